@@ -1,0 +1,14 @@
+# Every library comes from a Debian package that scripts/install-deps.sh installs.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(tl-expected REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+if(VORN_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(VORN_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
