@@ -6,6 +6,10 @@ find_package(spdlog REQUIRED)
 find_package(tl-expected REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
+# Libraries Debian ships with pkg-config files only.
+pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
+pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+
 if(VORN_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
