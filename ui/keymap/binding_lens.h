@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "ui/keymap/binding_description.h"
+#include "ui/keymap/bound_action.h"
+#include "ui/keymap/context_predicate.h"
+#include "ui/keymap/trigger.h"
+
+namespace vuvodo {
+
+// One keymap entry as lookups see it. Borrowed from the keymap: valid until it changes.
+struct BindingLens {
+  const Trigger& trigger;  // effective: a registered action's custom trigger when it has one
+  const SharedAction& action;
+  const ContextPredicate& context;
+  const BindingDescription* description;  // always set for a registered action
+  const Trigger* default_trigger;  // a registered action's own trigger while a custom one replaces it
+
+  // Fired by the custom tag, also through a registered action's replaced own trigger.
+  bool is_fired_by_custom_tag(uint64_t tag) const {
+    return trigger.is_custom(tag) || (default_trigger != nullptr && default_trigger->is_custom(tag));
+  }
+};
+
+// One registered action as command lists see it.
+struct RegisteredActionLens {
+  const std::string& name;
+  const BindingDescription& description;
+  const SharedAction& action;
+  const ContextPredicate& context;
+  const Trigger& trigger;
+  const Trigger* default_trigger;
+
+  BindingLens as_binding_lens() const {
+    return BindingLens{trigger, action, context, &description, default_trigger};
+  }
+};
+
+}  // namespace vuvodo

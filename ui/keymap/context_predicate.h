@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "base/error.h"
+#include "ui/keymap/context.h"
+
+namespace vuvodo {
+
+// Where a binding applies: a small boolean expression over a view's `Context`, such as
+// "EditorView && !IMEOpen" or "mode == vi".
+class ContextPredicate {
+ public:
+  struct Identifier {
+    std::string name;
+  };
+  struct Equal {
+    std::string key;
+    std::string value;
+  };
+  struct NotEqual {
+    std::string key;
+    std::string value;
+  };
+  struct Not {
+    std::unique_ptr<ContextPredicate> operand;
+  };
+  struct And {
+    std::unique_ptr<ContextPredicate> left;
+    std::unique_ptr<ContextPredicate> right;
+  };
+  struct Or {
+    std::unique_ptr<ContextPredicate> left;
+    std::unique_ptr<ContextPredicate> right;
+  };
+  struct Constant {
+    bool value;
+  };
+  using Variant = std::variant<Identifier, Equal, NotEqual, Not, And, Or, Constant>;
+
+  ContextPredicate(Variant variant) : variant_(std::move(variant)) {}
+
+  // Reads an expression: identifiers ([A-Za-z0-9_-]+), "!", "&&", "||", "==", "!=" and
+  // parentheses. "==" and "!=" bind tightest, then "!", "&&", "||"; both of the last group to
+  // the left. Malformed text fails with "error parsing context predicate".
+  static base::Result<ContextPredicate> parse(std::string_view text);
+
+  bool eval(const Context& context) const;
+
+  const Variant& variant() const { return variant_; }
+
+  friend bool operator==(const ContextPredicate& a, const ContextPredicate& b);
+
+ private:
+  Variant variant_;
+};
+
+}  // namespace vuvodo

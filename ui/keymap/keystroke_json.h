@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+#include "ui/keymap/keystroke.h"
+
+namespace vuvodo {
+
+// The stored form: {"ctrl":…,"alt":…,"shift":…,"cmd":…,"meta":…,"key":…} in that order.
+std::string keystroke_to_json(const Keystroke& keystroke);
+
+// Reads the object form (all six members, any order, each once; other members skipped) or
+// the array form (five booleans, then the key). The key is taken as stored, unchecked.
+base::Result<Keystroke> keystroke_from_json(std::string_view text);
+
+// Reads a keystroke kept in a setting. One that does not read, or whose key could not have
+// been typed in a binding, is logged and ignored.
+std::optional<Keystroke> read_stored_keystroke(std::string_view text);
+
+}  // namespace vuvodo
