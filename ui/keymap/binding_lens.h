@@ -15,11 +15,13 @@ struct BindingLens {
   const SharedAction& action;
   const ContextPredicate& context;
   const BindingDescription* description;  // always set for a registered action
-  const Trigger* default_trigger;  // a registered action's own trigger while a custom one replaces it
+  const Trigger*
+      default_trigger;  // a registered action's own trigger while a custom one replaces it
 
   // Fired by the custom tag, also through a registered action's replaced own trigger.
   bool is_fired_by_custom_tag(uint64_t tag) const {
-    return trigger.is_custom(tag) || (default_trigger != nullptr && default_trigger->is_custom(tag));
+    return trigger.is_custom(tag) ||
+           (default_trigger != nullptr && default_trigger->is_custom(tag));
   }
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
-
-#include <fmt/format.h>
 
 namespace vuvodo {
 

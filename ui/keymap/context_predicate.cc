@@ -96,9 +96,9 @@ class Parser {
       if (!right) {
         return std::nullopt;
       }
-      left = ContextPredicate(ContextPredicate::Or{
-          std::make_unique<ContextPredicate>(std::move(*left)),
-          std::make_unique<ContextPredicate>(std::move(*right))});
+      left = ContextPredicate(
+          ContextPredicate::Or{std::make_unique<ContextPredicate>(std::move(*left)),
+                               std::make_unique<ContextPredicate>(std::move(*right))});
     }
     return left;
   }
@@ -111,9 +111,9 @@ class Parser {
       if (!right) {
         return std::nullopt;
       }
-      left = ContextPredicate(ContextPredicate::And{
-          std::make_unique<ContextPredicate>(std::move(*left)),
-          std::make_unique<ContextPredicate>(std::move(*right))});
+      left = ContextPredicate(
+          ContextPredicate::And{std::make_unique<ContextPredicate>(std::move(*left)),
+                                std::make_unique<ContextPredicate>(std::move(*right))});
     }
     return left;
   }
@@ -221,7 +221,37 @@ struct Evaluate {
   bool operator()(const ContextPredicate::Constant& p) const { return p.value; }
 };
 
+std::unique_ptr<ContextPredicate> clone(const std::unique_ptr<ContextPredicate>& operand) {
+  return std::make_unique<ContextPredicate>(*operand);
+}
+
+struct Clone {
+  ContextPredicate::Variant operator()(const ContextPredicate::Not& p) const {
+    return ContextPredicate::Not{clone(p.operand)};
+  }
+  ContextPredicate::Variant operator()(const ContextPredicate::And& p) const {
+    return ContextPredicate::And{clone(p.left), clone(p.right)};
+  }
+  ContextPredicate::Variant operator()(const ContextPredicate::Or& p) const {
+    return ContextPredicate::Or{clone(p.left), clone(p.right)};
+  }
+  template <typename Leaf>
+  ContextPredicate::Variant operator()(const Leaf& leaf) const {
+    return leaf;
+  }
+};
+
 }  // namespace
+
+ContextPredicate::ContextPredicate(const ContextPredicate& other)
+    : variant_(std::visit(Clone{}, other.variant_)) {}
+
+ContextPredicate& ContextPredicate::operator=(const ContextPredicate& other) {
+  if (this != &other) {
+    variant_ = std::visit(Clone{}, other.variant_);
+  }
+  return *this;
+}
 
 base::Result<ContextPredicate> ContextPredicate::parse(std::string_view text) {
   std::optional<std::vector<Token>> tokens = tokenize(text);

@@ -11,7 +11,7 @@
 namespace vuvodo {
 
 // Where a binding applies: a small boolean expression over a view's `Context`, such as
-// "EditorView && !IMEOpen" or "mode == vi".
+// "EditorView && !IMEOpen" or "mode == vi". A plain value: a tree that owns its operands.
 class ContextPredicate {
  public:
   struct Identifier {
@@ -42,6 +42,11 @@ class ContextPredicate {
   using Variant = std::variant<Identifier, Equal, NotEqual, Not, And, Or, Constant>;
 
   ContextPredicate(Variant variant) : variant_(std::move(variant)) {}
+  // Copies are deep: operands are never shared.
+  ContextPredicate(const ContextPredicate& other);
+  ContextPredicate& operator=(const ContextPredicate& other);
+  ContextPredicate(ContextPredicate&&) noexcept = default;
+  ContextPredicate& operator=(ContextPredicate&&) noexcept = default;
 
   // Reads an expression: identifiers ([A-Za-z0-9_-]+), "!", "&&", "||", "==", "!=" and
   // parentheses. "==" and "!=" bind tightest, then "!", "&&", "||"; both of the last group to

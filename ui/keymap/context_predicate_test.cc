@@ -13,8 +13,12 @@ P ne(std::string key, std::string value) {
   return P(P::NotEqual{std::move(key), std::move(value)});
 }
 P not_(P operand) { return P(P::Not{std::make_unique<P>(std::move(operand))}); }
-P and_(P l, P r) { return P(P::And{std::make_unique<P>(std::move(l)), std::make_unique<P>(std::move(r))}); }
-P or_(P l, P r) { return P(P::Or{std::make_unique<P>(std::move(l)), std::make_unique<P>(std::move(r))}); }
+P and_(P l, P r) {
+  return P(P::And{std::make_unique<P>(std::move(l)), std::make_unique<P>(std::move(r))});
+}
+P or_(P l, P r) {
+  return P(P::Or{std::make_unique<P>(std::move(l)), std::make_unique<P>(std::move(r))});
+}
 
 Context with_set(std::initializer_list<std::string> names) {
   Context context;
@@ -49,9 +53,9 @@ TEST(ContextPredicateTest, ParsesWithPrecedenceAndLeftGrouping) {
 
 TEST(ContextPredicateTest, RejectsMalformedTexts) {
   const std::string_view rejected[] = {
-      "",     "   ",   "a & b", "a | b",  "a = b",  "&",      "|",      "=",
-      "a &&", "&& a",  "(a",    "a)",     "()",     "a b",    "a == b == c",
-      "(a) == b", "a == (b)", "!",  "a.b",    "é",      "a && b;", "!= a",
+      "",         "   ",  "a & b", "a | b", "a = b",   "&",    "|",           "=",
+      "a &&",     "&& a", "(a",    "a)",    "()",      "a b",  "a == b == c", "(a) == b",
+      "a == (b)", "!",    "a.b",   "é",     "a && b;", "!= a",
   };
   for (std::string_view text : rejected) {
     base::Result<P> parsed = P::parse(text);

@@ -36,8 +36,7 @@ std::vector<BindingLens> Keymap::bindings() const {
 
 std::vector<RegisteredActionLens> Keymap::registered_actions() const {
   std::vector<RegisteredActionLens> lenses;
-  for (auto action = registered_actions_.rbegin(); action != registered_actions_.rend();
-       ++action) {
+  for (auto action = registered_actions_.rbegin(); action != registered_actions_.rend(); ++action) {
     lenses.push_back(lens_of(*action));
   }
   return lenses;
@@ -47,8 +46,8 @@ RegisteredActionLens Keymap::lens_of(const RegisteredAction& action) const {
   if (!custom_triggers_.empty()) {
     auto custom = custom_triggers_.find(action.name);
     if (custom != custom_triggers_.end()) {
-      return RegisteredActionLens{action.name,   action.description, action.action,
-                                  action.context, custom->second,    &action.trigger};
+      return RegisteredActionLens{action.name,    action.description, action.action,
+                                  action.context, custom->second,     &action.trigger};
     }
   }
   return RegisteredActionLens{action.name,    action.description, action.action,

@@ -55,8 +55,7 @@ class Keymap {
 
   std::vector<Binding> bindings_;
   std::vector<RegisteredAction> registered_actions_;
-  std::unordered_map<std::string, Trigger, TransparentStringHash, std::equal_to<>>
-      custom_triggers_;
+  std::unordered_map<std::string, Trigger, TransparentStringHash, std::equal_to<>> custom_triggers_;
 };
 
 }  // namespace vuvodo

@@ -49,11 +49,11 @@ std::vector<std::string_view> split_at_separator(std::string_view text) {
 
 const std::unordered_set<std::string_view>& valid_special_keys() {
   static const std::unordered_set<std::string_view> keys = {
-      "up",     "down",      "left",   "right",  "home",   "end",         "pageup",
-      "pagedown", "backspace", "enter", "insert", "delete", "escape",      "tab",
-      "numpadenter", "f1",     "f2",     "f3",     "f4",     "f5",          "f6",
-      "f7",     "f8",        "f9",     "f10",    "f11",    "f12",         "f13",
-      "f14",    "f15",       "f16",    "f17",    "f18",    "f19",         "f20",
+      "up",          "down",      "left",  "right",  "home",   "end",    "pageup",
+      "pagedown",    "backspace", "enter", "insert", "delete", "escape", "tab",
+      "numpadenter", "f1",        "f2",    "f3",     "f4",     "f5",     "f6",
+      "f7",          "f8",        "f9",    "f10",    "f11",    "f12",    "f13",
+      "f14",         "f15",       "f16",   "f17",    "f18",    "f19",    "f20",
   };
   return keys;
 }
@@ -151,7 +151,7 @@ size_t std::hash<vuvodo::Keystroke>::operator()(const vuvodo::Keystroke& keystro
 
 fmt::format_context::iterator fmt::formatter<vuvodo::Keystroke>::format(
     const vuvodo::Keystroke& k, fmt::format_context& ctx) const {
-  return fmt::format_to(ctx.out(),
-                        "Keystroke {{ ctrl: {}, alt: {}, shift: {}, cmd: {}, meta: {}, key: {:?} }}",
-                        k.ctrl, k.alt, k.shift, k.cmd, k.meta, k.key);
+  return fmt::format_to(
+      ctx.out(), "Keystroke {{ ctrl: {}, alt: {}, shift: {}, cmd: {}, meta: {}, key: {:?} }}",
+      k.ctrl, k.alt, k.shift, k.cmd, k.meta, k.key);
 }

@@ -1,10 +1,9 @@
 #include "ui/keymap/keystroke_json.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "base/logging.h"
 
@@ -14,9 +13,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<std::string_view, 5> kFlagNames = {"ctrl", "alt", "shift", "cmd", "meta"};
-constexpr std::array<bool Keystroke::*, 5> kFlags = {&Keystroke::ctrl, &Keystroke::alt,
-                                                     &Keystroke::shift, &Keystroke::cmd,
-                                                     &Keystroke::meta};
+constexpr std::array<bool Keystroke::*, 5> kFlags = {
+    &Keystroke::ctrl, &Keystroke::alt, &Keystroke::shift, &Keystroke::cmd, &Keystroke::meta};
 constexpr std::string_view kKeyName = "key";
 
 // Parses JSON text, failing when an object names one member twice.
@@ -112,8 +110,8 @@ base::Result<Keystroke> keystroke_from_json(std::string_view text) {
 }
 
 std::optional<Keystroke> read_stored_keystroke(std::string_view text) {
-  base::Result<Keystroke> keystroke = keystroke_from_json(text).and_then(
-      [](Keystroke stored) -> base::Result<Keystroke> {
+  base::Result<Keystroke> keystroke =
+      keystroke_from_json(text).and_then([](Keystroke stored) -> base::Result<Keystroke> {
         // The key must be one that a binding text could name.
         base::Result<Keystroke> reparsed = Keystroke::parse(stored.normalized());
         if (!reparsed) {

@@ -8,8 +8,7 @@ namespace {
 TEST(KeystrokeJsonTest, WritesMembersInFieldOrderAndReadsBack) {
   Keystroke keystroke = *Keystroke::parse("ctrl-meta-f12");
   std::string json = keystroke_to_json(keystroke);
-  EXPECT_EQ(json,
-            R"({"ctrl":true,"alt":false,"shift":false,"cmd":false,"meta":true,"key":"f12"})");
+  EXPECT_EQ(json, R"({"ctrl":true,"alt":false,"shift":false,"cmd":false,"meta":true,"key":"f12"})");
   EXPECT_EQ(*keystroke_from_json(json), keystroke);
 }
 

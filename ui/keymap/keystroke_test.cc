@@ -1,8 +1,8 @@
 #include "ui/keymap/keystroke.h"
 
-#include <unordered_set>
-
 #include <gtest/gtest.h>
+
+#include <unordered_set>
 
 namespace vuvodo {
 namespace {
@@ -98,8 +98,9 @@ TEST(KeystrokeTest, DisplaysSymbols) {
 }
 
 TEST(KeystrokeTest, DebugFormNamesEveryField) {
-  EXPECT_EQ(fmt::format("{}", *Keystroke::parse("cmd-t")),
-            "Keystroke { ctrl: false, alt: false, shift: false, cmd: true, meta: false, key: \"t\" }");
+  EXPECT_EQ(
+      fmt::format("{}", *Keystroke::parse("cmd-t")),
+      "Keystroke { ctrl: false, alt: false, shift: false, cmd: true, meta: false, key: \"t\" }");
 }
 
 TEST(KeystrokeTest, SpecialKeysAreTheThirtyFiveNames) {

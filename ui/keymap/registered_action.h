@@ -23,10 +23,9 @@ struct RegisteredAction {
   // Applies everywhere and has no trigger of its own until the `with_` steps give them.
   template <typename A>
   static RegisteredAction make(std::string_view name, BindingDescription description, A action) {
-    return RegisteredAction{std::string(name), std::move(description),
-                            share_action(std::move(action)),
-                            ContextPredicate(ContextPredicate::Constant{true}),
-                            Trigger{Trigger::Empty{}}};
+    return RegisteredAction{
+        std::string(name), std::move(description), share_action(std::move(action)),
+        ContextPredicate(ContextPredicate::Constant{true}), Trigger{Trigger::Empty{}}};
   }
   // The description text is put in title case.
   template <typename A>

@@ -1,17 +1,17 @@
 #include "ui/keymap/title_case.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 #include <array>
 #include <vector>
-
-#include <utf8proc.h>
 
 namespace vuvodo {
 namespace {
 
 constexpr std::array<std::string_view, 19> kSmallWords = {
-    "a",  "an", "and", "as", "at", "but", "by", "en",  "for", "if",
-    "in", "of", "on",  "or", "the", "to", "v",  "via", "vs",
+    "a",  "an", "and", "as", "at",  "but", "by", "en",  "for", "if",
+    "in", "of", "on",  "or", "the", "to",  "v",  "via", "vs",
 };
 
 struct Character {
@@ -92,8 +92,8 @@ bool is_small_word(std::string_view word) {
 // Paths, addresses and words such as "iPhone" are kept exactly.
 bool keep_as_written(const std::vector<Character>& word) {
   for (size_t i = 0; i < word.size(); ++i) {
-    if (word[i].code == '/' || word[i].code == '@' || (word[i].code == '.' && i + 1 < word.size() &&
-                                                       is_letter_or_digit(word[i + 1]))) {
+    if (word[i].code == '/' || word[i].code == '@' ||
+        (word[i].code == '.' && i + 1 < word.size() && is_letter_or_digit(word[i + 1]))) {
       return true;
     }
     if (i > 0 && is_upper(word[i])) {
