@@ -89,31 +89,26 @@ class Parser {
   const Token& take() { return tokens_[position_++]; }
 
   std::optional<ContextPredicate> parse_or() {
-    std::optional<ContextPredicate> left = parse_and();
-    while (left && peek() == TokenKind::OrOr) {
-      take();
-      std::optional<ContextPredicate> right = parse_and();
-      if (!right) {
-        return std::nullopt;
-      }
-      left = ContextPredicate(
-          ContextPredicate::Or{std::make_unique<ContextPredicate>(std::move(*left)),
-                               std::make_unique<ContextPredicate>(std::move(*right))});
-    }
-    return left;
+    return parse_left_grouped<ContextPredicate::Or>(TokenKind::OrOr, &Parser::parse_and);
   }
 
   std::optional<ContextPredicate> parse_and() {
-    std::optional<ContextPredicate> left = parse_unary();
-    while (left && peek() == TokenKind::AndAnd) {
+    return parse_left_grouped<ContextPredicate::And>(TokenKind::AndAnd, &Parser::parse_unary);
+  }
+
+  // operand (operator operand)*, grouped from the left.
+  template <typename Node>
+  std::optional<ContextPredicate> parse_left_grouped(
+      TokenKind op, std::optional<ContextPredicate> (Parser::*parse_operand)()) {
+    std::optional<ContextPredicate> left = (this->*parse_operand)();
+    while (left && peek() == op) {
       take();
-      std::optional<ContextPredicate> right = parse_unary();
+      std::optional<ContextPredicate> right = (this->*parse_operand)();
       if (!right) {
         return std::nullopt;
       }
-      left = ContextPredicate(
-          ContextPredicate::And{std::make_unique<ContextPredicate>(std::move(*left)),
-                                std::make_unique<ContextPredicate>(std::move(*right))});
+      left = ContextPredicate(Node{std::make_unique<ContextPredicate>(std::move(*left)),
+                                   std::make_unique<ContextPredicate>(std::move(*right))});
     }
     return left;
   }

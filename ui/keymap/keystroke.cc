@@ -1,7 +1,5 @@
 #include "ui/keymap/keystroke.h"
 
-#include <array>
-
 #include "ui/keymap/unicode_text.h"
 
 namespace vuvodo {
@@ -11,20 +9,13 @@ constexpr std::string_view kModifierSeparator = "-";
 
 // Sets the flag a modifier word names; false when the piece is not a modifier word.
 bool apply_modifier(std::string_view piece, Keystroke& keystroke) {
-  if (piece == "ctrl") {
-    keystroke.ctrl = true;
-  } else if (piece == "alt") {
-    keystroke.alt = true;
-  } else if (piece == "shift") {
-    keystroke.shift = true;
-  } else if (piece == "cmd") {
-    keystroke.cmd = true;
-  } else if (piece == "meta") {
-    keystroke.meta = true;
-  } else {
-    return false;
+  for (const KeystrokeModifier& modifier : kKeystrokeModifiers) {
+    if (piece == modifier.word) {
+      keystroke.*modifier.flag = true;
+      return true;
+    }
   }
-  return true;
+  return false;
 }
 
 bool is_valid_key(std::string_view key) {
@@ -88,16 +79,10 @@ base::Result<Keystroke> Keystroke::parse(std::string_view text) {
 
 std::string Keystroke::normalized() const {
   std::string text;
-  const std::array<std::pair<bool, std::string_view>, 5> modifiers = {{
-      {ctrl, "ctrl-"},
-      {alt, "alt-"},
-      {shift, "shift-"},
-      {cmd, "cmd-"},
-      {meta, "meta-"},
-  }};
-  for (const auto& [held, word] : modifiers) {
-    if (held) {
-      text += word;
+  for (const KeystrokeModifier& modifier : kKeystrokeModifiers) {
+    if (this->*modifier.flag) {
+      text += modifier.word;
+      text += kModifierSeparator;
     }
   }
   text += key;
@@ -106,16 +91,9 @@ std::string Keystroke::normalized() const {
 
 std::string Keystroke::displayed() const {
   std::vector<std::string> parts;
-  const std::array<std::pair<bool, std::string_view>, 5> modifiers = {{
-      {ctrl, "⌃"},
-      {alt, "⌥"},
-      {shift, "⇧"},
-      {cmd, "⌘"},
-      {meta, "meta"},
-  }};
-  for (const auto& [held, symbol] : modifiers) {
-    if (held) {
-      parts.emplace_back(symbol);
+  for (const KeystrokeModifier& modifier : kKeystrokeModifiers) {
+    if (this->*modifier.flag) {
+      parts.emplace_back(modifier.symbol);
     }
   }
   std::string shown_key = key;

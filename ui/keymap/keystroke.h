@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -34,6 +35,20 @@ struct Keystroke {
 
   friend bool operator==(const Keystroke&, const Keystroke&) = default;
 };
+
+// The modifier flags in their fixed order, with their binding word and display symbol.
+struct KeystrokeModifier {
+  bool Keystroke::*flag;
+  std::string_view word;
+  std::string_view symbol;
+};
+inline constexpr std::array<KeystrokeModifier, 5> kKeystrokeModifiers = {{
+    {&Keystroke::ctrl, "ctrl", "⌃"},
+    {&Keystroke::alt, "alt", "⌥"},
+    {&Keystroke::shift, "shift", "⇧"},
+    {&Keystroke::cmd, "cmd", "⌘"},
+    {&Keystroke::meta, "meta", "meta"},
+}};
 
 // The key names that are not single characters: arrows, navigation and editing keys, f1 to f20.
 const std::unordered_set<std::string_view>& valid_special_keys();

@@ -12,9 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 5> kFlagNames = {"ctrl", "alt", "shift", "cmd", "meta"};
-constexpr std::array<bool Keystroke::*, 5> kFlags = {
-    &Keystroke::ctrl, &Keystroke::alt, &Keystroke::shift, &Keystroke::cmd, &Keystroke::meta};
 constexpr std::string_view kKeyName = "key";
 
 // Parses JSON text, failing when an object names one member twice.
@@ -62,7 +59,7 @@ base::Result<std::array<const json*, 6>> fields_of(const json& value) {
     return base::make_error("invalid type: expected a keystroke object or array");
   }
   for (size_t i = 0; i < fields.size(); ++i) {
-    std::string_view name = i < kFlagNames.size() ? kFlagNames[i] : kKeyName;
+    std::string_view name = i < kKeystrokeModifiers.size() ? kKeystrokeModifiers[i].word : kKeyName;
     auto member = value.find(name);
     if (member == value.end()) {
       return base::make_error(fmt::format("missing field `{}`", name));
@@ -76,8 +73,8 @@ base::Result<std::array<const json*, 6>> fields_of(const json& value) {
 
 std::string keystroke_to_json(const Keystroke& keystroke) {
   nlohmann::ordered_json value;
-  for (size_t i = 0; i < kFlags.size(); ++i) {
-    value[std::string(kFlagNames[i])] = keystroke.*kFlags[i];
+  for (const KeystrokeModifier& modifier : kKeystrokeModifiers) {
+    value[std::string(modifier.word)] = keystroke.*modifier.flag;
   }
   value[std::string(kKeyName)] = keystroke.key;
   return value.dump();
@@ -93,15 +90,15 @@ base::Result<Keystroke> keystroke_from_json(std::string_view text) {
     return tl::unexpected(fields.error());
   }
   Keystroke keystroke;
-  for (size_t i = 0; i < kFlags.size(); ++i) {
+  for (size_t i = 0; i < kKeystrokeModifiers.size(); ++i) {
     const json& held = *(*fields)[i];
     if (!held.is_boolean()) {
       return base::make_error(
-          fmt::format("invalid type for `{}`: expected a boolean", kFlagNames[i]));
+          fmt::format("invalid type for `{}`: expected a boolean", kKeystrokeModifiers[i].word));
     }
-    keystroke.*kFlags[i] = held.get<bool>();
+    keystroke.*kKeystrokeModifiers[i].flag = held.get<bool>();
   }
-  const json& key = *(*fields)[kFlags.size()];
+  const json& key = *(*fields)[kKeystrokeModifiers.size()];
   if (!key.is_string()) {
     return base::make_error("invalid type for `key`: expected a string");
   }
