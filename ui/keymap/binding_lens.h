@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/keymap/binding_description.h"
@@ -11,12 +12,14 @@ namespace vuvodo {
 
 // One keymap entry as lookups see it. Borrowed from the keymap: valid until it changes.
 struct BindingLens {
-  const Trigger& trigger;  // effective: a registered action's custom trigger when it has one
+  // Effective: a registered action's custom trigger when it has one.
+  const Trigger& trigger;
   const SharedAction& action;
   const ContextPredicate& context;
-  const BindingDescription* description;  // always set for a registered action
-  const Trigger*
-      default_trigger;  // a registered action's own trigger while a custom one replaces it
+  // Always set for a registered action.
+  const BindingDescription* description;
+  // A registered action's own trigger while a custom one replaces it.
+  const Trigger* default_trigger;
 
   // Fired by the custom tag, also through a registered action's replaced own trigger.
   bool is_fired_by_custom_tag(uint64_t tag) const {

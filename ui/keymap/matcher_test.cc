@@ -54,6 +54,11 @@ TEST_F(MatcherTest, SingleKeystrokeMatchesAndLeavesNothingPending) {
   EXPECT_EQ(push("cmd-u"), "none");
 }
 
+TEST_F(MatcherTest, EmptySequenceNeverMatches) {
+  matcher.add_bindings({Binding::make("  ", std::string("nothing"))});
+  EXPECT_EQ(push("cmd-t"), "none");
+}
+
 TEST_F(MatcherTest, SequenceCompletesOrEnds) {
   matcher.add_bindings({Binding::make("ctrl-x ctrl-s", std::string("save"), "EditorView")});
   EXPECT_EQ(push("ctrl-x"), "pending");
