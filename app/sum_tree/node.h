@@ -31,11 +31,12 @@ struct InternalNode {
   NodeArray<SumTree<T>> child_trees;
 };
 
+// The summaries come before the items so that a seek through a leaf reads adjacent memory.
 template <Item T>
 struct LeafNode {
   SummaryOf<T> summary;
-  NodeArray<T> items;
   NodeArray<SummaryOf<T>> item_summaries;
+  NodeArray<T> items;
 };
 
 template <Item T>
