@@ -121,9 +121,6 @@ class SumTree {
   }
 
  private:
-  using SummaryBuffer = boost::container::static_vector<Summary, 2 * NODE_CAPACITY>;
-  using TreeBuffer = boost::container::static_vector<SumTree, 2 * NODE_CAPACITY>;
-
   explicit SumTree(std::shared_ptr<NodeType> root) : root_(std::move(root)) {}
 
   // Copy on write: the node is copied first if anything else holds it.
@@ -172,25 +169,11 @@ class SumTree {
       return std::nullopt;
     }
 
-    SummaryBuffer all_summaries(std::make_move_iterator(internal.child_summaries.begin()),
-                                std::make_move_iterator(internal.child_summaries.end()));
-    TreeBuffer all_trees(std::make_move_iterator(internal.child_trees.begin()),
-                         std::make_move_iterator(internal.child_trees.end()));
-    for (Summary& summary : summaries_to_append) all_summaries.push_back(std::move(summary));
-    for (SumTree& tree : trees_to_append) all_trees.push_back(std::move(tree));
-
-    const std::size_t midpoint = split_point(all_trees.size());
     Internal right;
     right.height = internal.height;
-    internal.child_summaries.clear();
-    internal.child_trees.clear();
-    internal.summary = Summary();
-    for (std::size_t i = 0; i < all_trees.size(); ++i) {
-      Internal& half = i < midpoint ? internal : right;
-      half.summary += all_summaries[i];
-      half.child_summaries.push_back(std::move(all_summaries[i]));
-      half.child_trees.push_back(std::move(all_trees[i]));
-    }
+    split({internal.summary, internal.child_summaries, internal.child_trees},
+          std::move(summaries_to_append), std::move(trees_to_append),
+          {right.summary, right.child_summaries, right.child_trees});
     return SumTree(std::make_shared<NodeType>(std::move(right)));
   }
 
@@ -205,29 +188,45 @@ class SumTree {
       return std::nullopt;
     }
 
-    boost::container::static_vector<T, 2 * NODE_CAPACITY> all_items(
-        std::make_move_iterator(leaf.items.begin()), std::make_move_iterator(leaf.items.end()));
-    SummaryBuffer all_summaries(std::make_move_iterator(leaf.item_summaries.begin()),
-                                std::make_move_iterator(leaf.item_summaries.end()));
-    for (const T& item : other_items) all_items.push_back(item);
-    for (const Summary& summary : other_summaries) all_summaries.push_back(summary);
-
-    const std::size_t midpoint = split_point(all_items.size());
     Leaf right;
-    leaf.items.clear();
-    leaf.item_summaries.clear();
-    leaf.summary = Summary();
-    for (std::size_t i = 0; i < all_items.size(); ++i) {
-      Leaf& half = i < midpoint ? leaf : right;
-      half.summary += all_summaries[i];
-      half.item_summaries.push_back(std::move(all_summaries[i]));
-      half.items.push_back(std::move(all_items[i]));
-    }
+    split({leaf.summary, leaf.item_summaries, leaf.items}, other_summaries, other_items,
+          {right.summary, right.item_summaries, right.items});
     return SumTree(std::move(right));
   }
 
-  // The first half gets the odd entry: 13 splits 7 and 6.
-  static std::size_t split_point(std::size_t count) { return (count + (count & 1)) / 2; }
+  // The entries of one node, of either kind, with their summaries and their sum.
+  template <typename Entry>
+  struct Entries {
+    Summary& summary;
+    NodeArray<Summary>& summaries;
+    NodeArray<Entry>& entries;
+  };
+
+  // Spreads a node's entries followed by `more` over the node and `right`. The node keeps the
+  // first half, with the odd entry (13 split 7 and 6); both sums are recomputed.
+  template <typename Entry>
+  static void split(Entries<Entry> node, NodeArray<Summary> more_summaries,
+                    NodeArray<Entry> more_entries, Entries<Entry> right) {
+    boost::container::static_vector<Summary, 2 * NODE_CAPACITY> all_summaries(
+        std::make_move_iterator(node.summaries.begin()),
+        std::make_move_iterator(node.summaries.end()));
+    boost::container::static_vector<Entry, 2 * NODE_CAPACITY> all_entries(
+        std::make_move_iterator(node.entries.begin()), std::make_move_iterator(node.entries.end()));
+    for (Summary& summary : more_summaries) all_summaries.push_back(std::move(summary));
+    for (Entry& entry : more_entries) all_entries.push_back(std::move(entry));
+
+    const std::size_t count = all_entries.size();
+    const std::size_t midpoint = (count + (count & 1)) / 2;
+    node.summaries.clear();
+    node.entries.clear();
+    node.summary = Summary();
+    for (std::size_t i = 0; i < count; ++i) {
+      Entries<Entry>& half = i < midpoint ? node : right;
+      half.summary += all_summaries[i];
+      half.summaries.push_back(std::move(all_summaries[i]));
+      half.entries.push_back(std::move(all_entries[i]));
+    }
+  }
 
   std::shared_ptr<NodeType> root_;
 };
