@@ -1,0 +1,53 @@
+#pragma once
+
+#include <compare>
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
+namespace vorn::sum_tree {
+
+// A summary is a monoid: its default value is zero and `+=` adds another summary on the right.
+// Sums are always formed left to right, so the addition need not be commutative.
+template <typename S>
+concept Summary = std::default_initializable<S> && std::copyable<S> && requires(S& s, const S& other) {
+  { s += other } -> std::same_as<S&>;
+};
+
+// An item of a tree knows its own summary.
+template <typename T>
+concept Item = std::copyable<T> && requires(const T& item) {
+  { item.summary() } -> Summary;
+};
+
+template <Item T>
+using SummaryOf = std::remove_cvref_t<decltype(std::declval<const T&>().summary())>;
+
+// A quantity accumulated from summaries (a position measured in it). A summary type is a
+// dimension of itself, adding whole summaries.
+template <typename D, typename S>
+concept Dimension = std::default_initializable<D> && std::copyable<D> &&
+                    (std::same_as<D, S> || requires(D& d, const S& summary) { d.add_summary(summary); });
+
+// A dimension that a cursor can seek by: targets are compared with the positions it reaches.
+template <typename D, typename S>
+concept SeekDimension = Dimension<D, S> && std::totally_ordered<D>;
+
+template <typename D, typename S>
+  requires Dimension<D, S>
+void add_summary(D& dimension, const S& summary) {
+  if constexpr (std::same_as<D, S>) {
+    dimension += summary;
+  } else {
+    dimension.add_summary(summary);
+  }
+}
+
+// The dimension that carries nothing: for cursors that need only one of their two positions.
+struct Empty {
+  template <typename S>
+  void add_summary(const S&) {}
+  friend constexpr auto operator<=>(Empty, Empty) = default;
+};
+
+}  // namespace vorn::sum_tree
