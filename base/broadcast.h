@@ -45,8 +45,7 @@ class BroadcastReceiver;
 template <typename T>
 class BroadcastState {
  public:
-  BroadcastState(std::size_t capacity, Overflow overflow)
-      : overflow_(overflow), ring_(capacity) {}
+  BroadcastState(std::size_t capacity, Overflow overflow) : overflow_(overflow), ring_(capacity) {}
 
  private:
   friend class BroadcastSender<T>;
@@ -220,8 +219,7 @@ class BroadcastReceiver {
  public:
   BroadcastReceiver(std::shared_ptr<BroadcastState<T>> state, std::uint64_t cursor)
       : state_(std::move(state)), cursor_(cursor) {}
-  BroadcastReceiver(const BroadcastReceiver& other)
-      : state_(other.state_), cursor_(other.cursor_) {
+  BroadcastReceiver(const BroadcastReceiver& other) : state_(other.state_), cursor_(other.cursor_) {
     state_->add_receiver_at(cursor_);
   }
   BroadcastReceiver(BroadcastReceiver&& other) noexcept
@@ -272,7 +270,9 @@ class BroadcastSubscriber {
     }
   }
 
-  BroadcastReceiver<T> subscribe() const { return BroadcastReceiver<T>(state_, state_->subscribe()); }
+  BroadcastReceiver<T> subscribe() const {
+    return BroadcastReceiver<T>(state_, state_->subscribe());
+  }
 
  private:
   std::shared_ptr<BroadcastState<T>> state_;

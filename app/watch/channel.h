@@ -44,7 +44,7 @@ class Sender {
   // Subscriptions are drained on the main thread, so the main thread never calls this: it posts
   // the publication to a background thread.
   template <typename Change>
-    requires std::invocable<Change&, T&>
+  requires std::invocable<Change&, T&>
   void update(Change&& change) const {
     if (!changes_.send(apply(change))) {
       log_update_failure();
