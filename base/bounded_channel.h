@@ -18,12 +18,12 @@ class BoundedSender : public SenderHandle<T> {
 
   // Waits while the channel is full; hands the value back (`kClosed`) when the receiver is gone.
   tl::expected<void, Unsent<T>> send(T value) const {
-    return this->queue().push(std::move(value), /*wait=*/true);
+    return this->state().push(std::move(value), /*wait=*/true);
   }
 
   // Never waits: `kFull` or `kClosed` hand the value back.
   tl::expected<void, Unsent<T>> try_send(T value) const {
-    return this->queue().push(std::move(value), /*wait=*/false);
+    return this->state().push(std::move(value), /*wait=*/false);
   }
 };
 

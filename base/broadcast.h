@@ -13,6 +13,7 @@
 #include <tl/expected.hpp>
 
 #include "base/channel_queue.h"
+#include "base/counted_handle.h"
 #include "base/fatal.h"
 #include "base/recv_error.h"
 #include "base/send_error.h"
@@ -109,16 +110,17 @@ class BroadcastState {
                                            std::optional<Deadline> deadline) {
     std::vector<T> dead;
     Lock lock(mutex_);
-    if (cursor < head_) {
-      std::uint64_t missed = head_ - cursor;
-      cursor = head_;
-      return tl::unexpected(BroadcastRecvError{RecvError::kLagged, missed});
-    }
     auto ready = [&] { return cursor < tail_ || senders_ == 0; };
     if (wait && !deadline) {
       readable_.wait(lock, ready);
     } else if (wait && !readable_.wait_until(lock, *deadline, ready)) {
       return tl::unexpected(BroadcastRecvError{RecvError::kTimedOut});
+    }
+    // Also after waiting: a drop-oldest sender may have run past this cursor meanwhile.
+    if (cursor < head_) {
+      std::uint64_t missed = head_ - cursor;
+      cursor = head_;
+      return tl::unexpected(BroadcastRecvError{RecvError::kLagged, missed});
     }
     if (cursor == tail_) {
       return tl::unexpected(
@@ -190,26 +192,13 @@ class BroadcastState {
 // The sending end of a broadcast; copies are further senders. A send reaches every receiver
 // that exists at the time; it fails (`kClosed`) once no subscriber and no receiver is left.
 template <typename T>
-class BroadcastSender {
+class BroadcastSender : public CountedHandle<BroadcastState<T>, &BroadcastState<T>::add_sender,
+                                             &BroadcastState<T>::drop_sender> {
  public:
-  explicit BroadcastSender(std::shared_ptr<BroadcastState<T>> state) : state_(std::move(state)) {}
-  BroadcastSender(const BroadcastSender& other) : state_(other.state_) { state_->add_sender(); }
-  BroadcastSender(BroadcastSender&&) noexcept = default;
-  BroadcastSender& operator=(BroadcastSender other) noexcept {
-    std::swap(state_, other.state_);
-    return *this;
-  }
-  ~BroadcastSender() {
-    if (state_) {
-      state_->drop_sender();
-    }
-  }
+  using BroadcastSender::CountedHandle::CountedHandle;
 
   // With `Overflow::kWait`, waits while the slowest receiver is `capacity` messages behind.
-  tl::expected<void, Unsent<T>> send(T value) const { return state_->send(std::move(value)); }
-
- private:
-  std::shared_ptr<BroadcastState<T>> state_;
+  tl::expected<void, Unsent<T>> send(T value) const { return this->state().send(std::move(value)); }
 };
 
 // A read position in a broadcast. It takes every message sent after it was made, in order,
@@ -252,30 +241,15 @@ class BroadcastReceiver {
 // A receiving-side handle without a read position: it keeps the broadcast open and holds no
 // message back; `subscribe` makes a receiver that takes every message sent from then on.
 template <typename T>
-class BroadcastSubscriber {
+class BroadcastSubscriber
+    : public CountedHandle<BroadcastState<T>, &BroadcastState<T>::add_subscriber,
+                           &BroadcastState<T>::drop_subscriber> {
  public:
-  explicit BroadcastSubscriber(std::shared_ptr<BroadcastState<T>> state)
-      : state_(std::move(state)) {}
-  BroadcastSubscriber(const BroadcastSubscriber& other) : state_(other.state_) {
-    state_->add_subscriber();
-  }
-  BroadcastSubscriber(BroadcastSubscriber&&) noexcept = default;
-  BroadcastSubscriber& operator=(BroadcastSubscriber other) noexcept {
-    std::swap(state_, other.state_);
-    return *this;
-  }
-  ~BroadcastSubscriber() {
-    if (state_) {
-      state_->drop_subscriber();
-    }
-  }
+  using BroadcastSubscriber::CountedHandle::CountedHandle;
 
   BroadcastReceiver<T> subscribe() const {
-    return BroadcastReceiver<T>(state_, state_->subscribe());
+    return BroadcastReceiver<T>(this->shared_state(), this->state().subscribe());
   }
-
- private:
-  std::shared_ptr<BroadcastState<T>> state_;
 };
 
 template <typename T>

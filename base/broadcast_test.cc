@@ -87,6 +87,35 @@ TEST(BroadcastTest, DropOldestTellsALaggingReceiverHowManyItMissed) {
   EXPECT_EQ(drain(lagging), (std::vector<int>{3, 4, 5}));
 }
 
+TEST(BroadcastTest, DropOldestAccountsForEveryMessageWhileTheReceiverRuns) {
+  constexpr int kMessages = 2000;
+  auto [sender, subscriber] = make_broadcast<int>(2, Overflow::kDropOldest);
+  std::thread receiving([receiver = subscriber.subscribe()]() mutable {
+    std::uint64_t taken = 0;
+    std::uint64_t missed = 0;
+    int last = -1;
+    while (true) {
+      auto message = receiver.recv();
+      if (message) {
+        EXPECT_GT(*message, last);
+        last = *message;
+        ++taken;
+      } else if (message.error().reason == RecvError::kLagged) {
+        missed += message.error().missed;
+      } else {
+        EXPECT_EQ(message.error().reason, RecvError::kClosed);
+        break;
+      }
+    }
+    EXPECT_EQ(taken + missed, static_cast<std::uint64_t>(kMessages));
+  });
+  for (int i = 0; i < kMessages; ++i) {
+    ASSERT_TRUE(sender.send(i));
+  }
+  { auto gone = std::move(sender); }
+  receiving.join();
+}
+
 TEST(BroadcastTest, ClosesFromEitherSide) {
   {
     auto [sender, subscriber] = make_broadcast<int>(4, Overflow::kWait);

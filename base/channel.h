@@ -17,7 +17,7 @@ class Sender : public SenderHandle<T> {
 
   // Hands the value back (`kClosed`) when the receiver is gone.
   tl::expected<void, Unsent<T>> send(T value) const {
-    return this->queue().push(std::move(value), /*wait=*/false);
+    return this->state().push(std::move(value), /*wait=*/false);
   }
 };
 

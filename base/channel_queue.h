@@ -11,6 +11,7 @@
 
 #include <tl/expected.hpp>
 
+#include "base/counted_handle.h"
 #include "base/recv_error.h"
 #include "base/send_error.h"
 
@@ -102,29 +103,10 @@ class ChannelQueue {
   bool receiver_alive_ = true;
 };
 
-// A counted handle on the sending side: copying it adds a sender, dropping the last one closes
-// the channel for the receiver.
+// The sending side's handle: copies are further senders; when the last one goes the receiver
+// is told the channel is closed.
 template <typename T>
-class SenderHandle {
- public:
-  explicit SenderHandle(std::shared_ptr<ChannelQueue<T>> queue) : queue_(std::move(queue)) {}
-  SenderHandle(const SenderHandle& other) : queue_(other.queue_) { queue_->add_sender(); }
-  SenderHandle(SenderHandle&&) noexcept = default;
-  SenderHandle& operator=(SenderHandle other) noexcept {
-    std::swap(queue_, other.queue_);
-    return *this;
-  }
-  ~SenderHandle() {
-    if (queue_) {
-      queue_->drop_sender();
-    }
-  }
-
- protected:
-  ChannelQueue<T>& queue() const { return *queue_; }
-
- private:
-  std::shared_ptr<ChannelQueue<T>> queue_;
-};
+using SenderHandle =
+    CountedHandle<ChannelQueue<T>, &ChannelQueue<T>::add_sender, &ChannelQueue<T>::drop_sender>;
 
 }  // namespace base

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "base/fatal.h"
 
 namespace base {
@@ -36,5 +38,15 @@ std::optional<E> value_named(std::string_view name, const std::array<EnumName<E>
   }
   return std::nullopt;
 }
+
+// The fmt formatter of an enumeration with a name table:
+//   template <> struct fmt::formatter<Channel> : base::EnumNameFormatter<kChannelNames> {};
+template <const auto& kNames>
+struct EnumNameFormatter : fmt::formatter<std::string_view> {
+  template <typename E>
+  auto format(E value, fmt::format_context& ctx) const {
+    return fmt::formatter<std::string_view>::format(name_of(value, kNames), ctx);
+  }
+};
 
 }  // namespace base

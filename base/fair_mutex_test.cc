@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <thread>
 #include <vector>
 
+#include "base/test_wait.h"
+
 namespace base {
 namespace {
-
-// Polls a condition that another thread makes true; no sleeping as synchronisation.
-template <typename Condition>
-void wait_for(Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "condition never became true";
-    std::this_thread::yield();
-  }
-}
 
 TEST(FairMutexTest, WaitersAreServedInArrivalOrder) {
   FairMutex<std::vector<int>> order;
@@ -26,7 +19,7 @@ TEST(FairMutexTest, WaitersAreServedInArrivalOrder) {
     for (int i = 0; i < 5; ++i) {
       waiters.emplace_back([&order, i] { order.lock()->push_back(i); });
       // The next thread starts only once this one has its ticket.
-      wait_for([&] { return order.queued() == static_cast<std::uint64_t>(i) + 2; });
+      EXPECT_TRUE(wait_until([&] { return order.queued() == static_cast<std::uint64_t>(i) + 2; }));
     }
   }
   for (auto& t : waiters) t.join();
@@ -42,7 +35,7 @@ TEST(FairMutexTest, TryLockNeverJumpsTheQueue) {
     **held = 1;
     EXPECT_FALSE(mutex.try_lock());
     waiter = std::thread([&] { *mutex.lock() += 1; });
-    wait_for([&] { return mutex.queued() == 2; });
+    EXPECT_TRUE(wait_until([&] { return mutex.queued() == 2; }));
   }
   // Released, but the waiter's turn comes first.
   if (mutex.queued() == 1) {

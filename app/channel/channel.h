@@ -25,9 +25,5 @@ inline constexpr std::array<base::EnumName<Channel>, 7> kChannelNames = {{
 }  // namespace vorn::channel
 
 template <>
-struct fmt::formatter<vorn::channel::Channel> : fmt::formatter<std::string_view> {
-  auto format(vorn::channel::Channel channel, fmt::format_context& ctx) const {
-    return fmt::formatter<std::string_view>::format(
-        base::name_of(channel, vorn::channel::kChannelNames), ctx);
-  }
-};
+struct fmt::formatter<vorn::channel::Channel>
+    : base::EnumNameFormatter<vorn::channel::kChannelNames> {};

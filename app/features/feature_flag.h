@@ -74,9 +74,5 @@ extern const std::array<base::EnumName<FeatureFlag>, kFeatureFlagCount> kFeature
 }  // namespace vorn::features
 
 template <>
-struct fmt::formatter<vorn::features::FeatureFlag> : fmt::formatter<std::string_view> {
-  auto format(vorn::features::FeatureFlag flag, fmt::format_context& ctx) const {
-    return fmt::formatter<std::string_view>::format(
-        base::name_of(flag, vorn::features::kFeatureFlagNames), ctx);
-  }
-};
+struct fmt::formatter<vorn::features::FeatureFlag>
+    : base::EnumNameFormatter<vorn::features::kFeatureFlagNames> {};

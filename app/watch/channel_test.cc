@@ -11,18 +11,10 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "base/logging.h"
+#include "base/test_wait.h"
 
 namespace vorn::watch {
 namespace {
-
-template <typename Condition>
-void wait_for(Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "condition never became true";
-    std::this_thread::yield();
-  }
-}
 
 TEST(WatchChannelTest, IdlePlainReceiversNeverHoldASenderBack) {
   auto channel = std::make_optional(watch::channel(0));
@@ -32,7 +24,7 @@ TEST(WatchChannelTest, IdlePlainReceiversNeverHoldASenderBack) {
     for (int i = 0; i < 1100; ++i) s.update([](int& v) { ++v; });
     done = true;
   });
-  wait_for([&] { return done.load(); });
+  EXPECT_TRUE(base::wait_until([&] { return done.load(); }));
   EXPECT_EQ(idle.read(), 1100);
   if (!done) {
     channel.reset();  // let a stuck publisher go so the test ends
@@ -103,7 +95,7 @@ TEST(WatchChannelTest, LaggingSubscriptionMakesOnlyTheAnnouncementWait) {
     announced = true;
   });
   // Stored before it is announced, and readable while the announcement waits for room.
-  wait_for([&] { return receiver.read() == 1001; });
+  EXPECT_TRUE(base::wait_until([&] { return receiver.read() == 1001; }));
   EXPECT_FALSE(announced.load());
   EXPECT_EQ(subscription.recv()->next, 1);
   publisher.join();
