@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "app/settings/keystroke.h"
+#include "base/error.h"
+
+namespace vorn::settings {
+
+struct SizePercentages {
+  std::uint8_t width = 0;   // percent of the screen's width
+  std::uint8_t height = 0;  // percent of the screen's height
+
+  friend bool operator==(const SizePercentages&, const SizePercentages&) = default;
+};
+
+// The screen edge the hotkey window is pinned to.
+enum class QuakeModePinPosition { Top = 0, Bottom = 1, Left = 2, Right = 3 };
+
+struct PrimaryDisplay {
+  friend bool operator==(const PrimaryDisplay&, const PrimaryDisplay&) = default;
+};
+struct ExternalDisplay {
+  std::size_t index = 0;
+  friend bool operator==(const ExternalDisplay&, const ExternalDisplay&) = default;
+};
+using DisplayIdx = std::variant<PrimaryDisplay, ExternalDisplay>;
+
+// The default size for every edge; built on first use, never changed.
+const std::map<QuakeModePinPosition, SizePercentages>& DEFAULT_QUAKE_MODE_SIZE_PERCENTAGES();
+
+struct QuakeModeSettings {
+  std::optional<Keystroke> keybinding;
+  QuakeModePinPosition active_pin_position = QuakeModePinPosition::Top;
+  // Edges without an entry use the default size.
+  std::map<QuakeModePinPosition, SizePercentages> pin_position_to_size_percentages =
+      DEFAULT_QUAKE_MODE_SIZE_PERCENTAGES();
+  std::optional<DisplayIdx> pin_screen;
+  bool hide_window_when_unfocused = true;
+
+  friend bool operator==(const QuakeModeSettings&, const QuakeModeSettings&) = default;
+};
+
+// Stored under "QuakeModeSettings" as compact JSON, members in the order above.
+void append_json(std::string& out, const QuakeModeSettings& settings);
+base::Result<QuakeModeSettings> read_quake_mode_settings(std::string_view text);
+
+}  // namespace vorn::settings

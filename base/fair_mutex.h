@@ -1,0 +1,78 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace base {
+
+// A mutex around a `T` that serves waiting threads in the order they arrived (a ticket lock),
+// so a thread that locks in a tight loop cannot starve another one.
+template <typename T>
+class FairMutex {
+ public:
+  // Access to the value while the lock is held; unlocks when destroyed.
+  class Guard {
+   public:
+    Guard(Guard&& other) noexcept : mutex_(std::exchange(other.mutex_, nullptr)) {}
+    Guard& operator=(Guard&&) = delete;
+    ~Guard() {
+      if (mutex_ != nullptr) {
+        mutex_->unlock();
+      }
+    }
+
+    T& operator*() const { return mutex_->value_; }
+    T* operator->() const { return &mutex_->value_; }
+
+   private:
+    friend class FairMutex;
+    explicit Guard(FairMutex* mutex) : mutex_(mutex) {}
+    FairMutex* mutex_;
+  };
+
+  FairMutex() = default;
+  explicit FairMutex(T value) : value_(std::move(value)) {}
+  FairMutex(const FairMutex&) = delete;
+  FairMutex& operator=(const FairMutex&) = delete;
+
+  Guard lock() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t ticket = next_ticket_++;
+    turn_.wait(lock, [&] { return now_serving_ == ticket; });
+    return Guard(this);
+  }
+
+  // Succeeds only when nobody holds the lock or waits for it: it never jumps the queue.
+  std::optional<Guard> try_lock() {
+    std::lock_guard lock(mutex_);
+    if (next_ticket_ != now_serving_) {
+      return std::nullopt;
+    }
+    ++next_ticket_;
+    return Guard(this);
+  }
+
+  // Threads that hold or wait for the lock.
+  std::uint64_t queued() const {
+    std::lock_guard lock(mutex_);
+    return next_ticket_ - now_serving_;
+  }
+
+ private:
+  void unlock() {
+    std::lock_guard lock(mutex_);
+    ++now_serving_;
+    turn_.notify_all();
+  }
+
+  mutable std::mutex mutex_;
+  std::condition_variable turn_;
+  std::uint64_t next_ticket_ = 0;
+  std::uint64_t now_serving_ = 0;
+  T value_{};
+};
+
+}  // namespace base
