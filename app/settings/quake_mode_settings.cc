@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/strict_json.h"
+#include "ui/keymap/keystroke_json.h"
 
 namespace vorn::settings {
 namespace {
@@ -23,17 +24,6 @@ constexpr std::array<base::EnumName<QuakeModePinPosition>, 4> kPinPositionNames 
     {QuakeModePinPosition::Right, "Right"},
 }};
 
-Json keystroke_json(const Keystroke& keystroke) {
-  Json out;
-  out["ctrl"] = keystroke.ctrl;
-  out["alt"] = keystroke.alt;
-  out["shift"] = keystroke.shift;
-  out["cmd"] = keystroke.cmd;
-  out["meta"] = keystroke.meta;
-  out["key"] = keystroke.key;
-  return out;
-}
-
 Json display_json(const DisplayIdx& display) {
   if (const auto* external = std::get_if<ExternalDisplay>(&display)) {
     Json out;
@@ -41,18 +31,6 @@ Json display_json(const DisplayIdx& display) {
     return out;
   }
   return "Primary";
-}
-
-base::Result<Keystroke> read_keystroke(const Value& value) {
-  RecordReader record(value);
-  Keystroke keystroke;
-  record.required("ctrl", keystroke.ctrl, read_bool);
-  record.required("alt", keystroke.alt, read_bool);
-  record.required("shift", keystroke.shift, read_bool);
-  record.required("cmd", keystroke.cmd, read_bool);
-  record.required("meta", keystroke.meta, read_bool);
-  record.required("key", keystroke.key, read_string);
-  return record.finish(std::move(keystroke));
 }
 
 base::Result<QuakeModePinPosition> read_pin_position(const Value& value) {
@@ -108,7 +86,7 @@ base::Result<std::map<QuakeModePinPosition, SizePercentages>> read_sizes(const V
 base::Result<QuakeModeSettings> read_settings(const Value& value) {
   RecordReader record(value);
   QuakeModeSettings settings;
-  record.optional("keybinding", settings.keybinding, read_keystroke);
+  record.optional("keybinding", settings.keybinding, vuvodo::read_keystroke);
   record.required("active_pin_position", settings.active_pin_position, read_pin_position);
   record.required("pin_position_to_size_percentages", settings.pin_position_to_size_percentages,
                   read_sizes);
@@ -131,7 +109,7 @@ const std::map<QuakeModePinPosition, SizePercentages>& DEFAULT_QUAKE_MODE_SIZE_P
 
 void append_json(std::string& out, const QuakeModeSettings& settings) {
   Json json;
-  json["keybinding"] = settings.keybinding ? keystroke_json(*settings.keybinding) : Json();
+  json["keybinding"] = settings.keybinding ? vuvodo::keystroke_json(*settings.keybinding) : Json();
   json["active_pin_position"] = base::name_of(settings.active_pin_position, kPinPositionNames);
   Json sizes = Json::object();
   for (const auto& [edge, size] : settings.pin_position_to_size_percentages) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/settings/keystroke.h"
+#include "ui/keymap/keystroke.h"
 #include "base/error.h"
 
 namespace vorn::settings {
@@ -36,7 +36,7 @@ using DisplayIdx = std::variant<PrimaryDisplay, ExternalDisplay>;
 const std::map<QuakeModePinPosition, SizePercentages>& DEFAULT_QUAKE_MODE_SIZE_PERCENTAGES();
 
 struct QuakeModeSettings {
-  std::optional<Keystroke> keybinding;
+  std::optional<vuvodo::Keystroke> keybinding;
   QuakeModePinPosition active_pin_position = QuakeModePinPosition::Top;
   // Edges without an entry use the default size.
   std::map<QuakeModePinPosition, SizePercentages> pin_position_to_size_percentages =

@@ -146,7 +146,7 @@ TEST(ValueFormsTest, WrittenFormsAreCompactInDeclaredOrderAndReadBack) {
   EXPECT_EQ(read_notifications_settings(text).value(), notifications);
 
   QuakeModeSettings quake_settings;
-  quake_settings.keybinding = Keystroke{.ctrl = true, .key = "`"};
+  quake_settings.keybinding = vuvodo::Keystroke{.ctrl = true, .key = "`"};
   quake_settings.pin_screen = ExternalDisplay{2};
   quake_settings.pin_position_to_size_percentages = {{QuakeModePinPosition::Right, {40, 100}}};
   text.clear();

@@ -1,109 +1,69 @@
 #include "ui/keymap/keystroke_json.h"
 
-#include <array>
-#include <nlohmann/json.hpp>
-#include <set>
-#include <vector>
-
 #include "base/logging.h"
 
 namespace vuvodo {
 namespace {
 
-using nlohmann::json;
+namespace strict_json = base::strict_json;
 
 constexpr std::string_view kKeyName = "key";
+constexpr size_t kFieldCount = kKeystrokeModifiers.size() + 1;
 
-// Parses JSON text, failing when an object names one member twice.
-base::Result<json> parse_rejecting_duplicates(std::string_view text) {
-  std::vector<std::set<std::string>> open_objects;
-  std::optional<std::string> duplicate;
-  auto track_members = [&](int, json::parse_event_t event, json& parsed) {
-    if (event == json::parse_event_t::object_start) {
-      open_objects.emplace_back();
-    } else if (event == json::parse_event_t::object_end) {
-      open_objects.pop_back();
-    } else if (event == json::parse_event_t::key && !duplicate) {
-      const auto& name = parsed.get_ref<const std::string&>();
-      if (!open_objects.back().insert(name).second) {
-        duplicate = name;
-      }
-    }
-    return true;
-  };
-  try {
-    json value = json::parse(text.begin(), text.end(), track_members);
-    if (duplicate) {
-      return base::make_error(fmt::format("duplicate field `{}`", *duplicate));
-    }
-    return value;
-  } catch (const json::parse_error& error) {
-    return base::make_error(error.what());
+base::Result<Keystroke> read_array_form(const strict_json::Value::Array& fields) {
+  if (fields.size() != kFieldCount) {
+    return base::make_error(
+        fmt::format("invalid length {}, expected an array of {} elements", fields.size(),
+                    kFieldCount));
   }
-}
-
-// The six values in field order, from either stored form.
-base::Result<std::array<const json*, 6>> fields_of(const json& value) {
-  std::array<const json*, 6> fields{};
-  if (value.is_array()) {
-    if (value.size() != fields.size()) {
-      return base::make_error(
-          fmt::format("invalid length {}, expected an array of 6 elements", value.size()));
+  Keystroke keystroke;
+  for (size_t i = 0; i < kKeystrokeModifiers.size(); ++i) {
+    auto flag = strict_json::read_bool(fields[i]);
+    if (!flag) {
+      return tl::unexpected(std::move(flag.error()));
     }
-    for (size_t i = 0; i < fields.size(); ++i) {
-      fields[i] = &value[i];
-    }
-    return fields;
+    keystroke.*kKeystrokeModifiers[i].flag = *flag;
   }
-  if (!value.is_object()) {
-    return base::make_error("invalid type: expected a keystroke object or array");
+  auto key = strict_json::read_string(fields.back());
+  if (!key) {
+    return tl::unexpected(std::move(key.error()));
   }
-  for (size_t i = 0; i < fields.size(); ++i) {
-    std::string_view name = i < kKeystrokeModifiers.size() ? kKeystrokeModifiers[i].word : kKeyName;
-    auto member = value.find(name);
-    if (member == value.end()) {
-      return base::make_error(fmt::format("missing field `{}`", name));
-    }
-    fields[i] = &*member;
-  }
-  return fields;
+  keystroke.key = std::move(*key);
+  return keystroke;
 }
 
 }  // namespace
 
-std::string keystroke_to_json(const Keystroke& keystroke) {
+nlohmann::ordered_json keystroke_json(const Keystroke& keystroke) {
   nlohmann::ordered_json value;
   for (const KeystrokeModifier& modifier : kKeystrokeModifiers) {
     value[std::string(modifier.word)] = keystroke.*modifier.flag;
   }
   value[std::string(kKeyName)] = keystroke.key;
-  return value.dump();
+  return value;
+}
+
+std::string keystroke_to_json(const Keystroke& keystroke) { return keystroke_json(keystroke).dump(); }
+
+base::Result<Keystroke> read_keystroke(const strict_json::Value& value) {
+  if (const auto* fields = std::get_if<strict_json::Value::Array>(&value.data())) {
+    return read_array_form(*fields);
+  }
+  if (value.object() == nullptr) {
+    return base::make_error(
+        fmt::format("invalid type: {}, expected a keystroke object or array", value.kind()));
+  }
+  strict_json::RecordReader record(value);
+  Keystroke keystroke;
+  for (const KeystrokeModifier& modifier : kKeystrokeModifiers) {
+    record.required(modifier.word, keystroke.*modifier.flag, strict_json::read_bool);
+  }
+  record.required(kKeyName, keystroke.key, strict_json::read_string);
+  return record.finish(std::move(keystroke));
 }
 
 base::Result<Keystroke> keystroke_from_json(std::string_view text) {
-  base::Result<json> value = parse_rejecting_duplicates(text);
-  if (!value) {
-    return tl::unexpected(value.error());
-  }
-  base::Result<std::array<const json*, 6>> fields = fields_of(*value);
-  if (!fields) {
-    return tl::unexpected(fields.error());
-  }
-  Keystroke keystroke;
-  for (size_t i = 0; i < kKeystrokeModifiers.size(); ++i) {
-    const json& held = *(*fields)[i];
-    if (!held.is_boolean()) {
-      return base::make_error(
-          fmt::format("invalid type for `{}`: expected a boolean", kKeystrokeModifiers[i].word));
-    }
-    keystroke.*kKeystrokeModifiers[i].flag = held.get<bool>();
-  }
-  const json& key = *(*fields)[kKeystrokeModifiers.size()];
-  if (!key.is_string()) {
-    return base::make_error("invalid type for `key`: expected a string");
-  }
-  keystroke.key = key.get<std::string>();
-  return keystroke;
+  return strict_json::read_text(text, read_keystroke);
 }
 
 std::optional<Keystroke> read_stored_keystroke(std::string_view text) {

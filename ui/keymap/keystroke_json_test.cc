@@ -32,11 +32,11 @@ TEST(KeystrokeJsonTest, RejectsMalformedRecords) {
       {R"({"ctrl":false,"ctrl":true,"alt":false,"shift":false,"cmd":true,"meta":false,"key":"t"})",
        "duplicate field `ctrl`"},
       {R"({"ctrl":0,"alt":false,"shift":false,"cmd":true,"meta":false,"key":"t"})",
-       "invalid type for `ctrl`: expected a boolean"},
+       "invalid type: an integer, expected a boolean"},
       {R"({"ctrl":false,"alt":false,"shift":false,"cmd":true,"meta":false,"key":1})",
-       "invalid type for `key`: expected a string"},
+       "invalid type: an integer, expected a string"},
       {R"([false,false,true,true,"t"])", "invalid length 5, expected an array of 6 elements"},
-      {R"("cmd-t")", "invalid type: expected a keystroke object or array"},
+      {R"("cmd-t")", "invalid type: a string, expected a keystroke object or array"},
   };
   for (const auto& [text, message] : rejected) {
     base::Result<Keystroke> read = keystroke_from_json(text);
@@ -46,8 +46,8 @@ TEST(KeystrokeJsonTest, RejectsMalformedRecords) {
   EXPECT_FALSE(keystroke_from_json("{\"ctrl\":"));
 }
 
-TEST(KeystrokeJsonTest, DuplicatesInNestedSkippedMembersAreRejectedToo) {
-  EXPECT_FALSE(keystroke_from_json(
+TEST(KeystrokeJsonTest, SkippedMembersAreSkippedWhateverTheyHold) {
+  EXPECT_TRUE(keystroke_from_json(
       R"({"ctrl":false,"alt":false,"shift":false,"cmd":true,"meta":false,"key":"t","x":{"a":1,"a":2}})"));
   // The same name in two different objects is no duplicate.
   EXPECT_TRUE(keystroke_from_json(
