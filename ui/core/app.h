@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,14 +16,6 @@
 namespace vuvodo {
 
 using AppCell = RefCell<MutableAppContext>;
-
-// What add_window returns: the platform window is absent when the platform failed to open it.
-template <typename T>
-struct AddedWindow {
-  WindowId window_id;
-  ViewHandle<T> root_view;
-  std::shared_ptr<platform::Window> platform_window;
-};
 
 // The front through which the platform and start-up code reach the store. Every App is one
 // reference to the same store; copying one is cheap.
@@ -52,6 +45,40 @@ class App {
       return store.template add_model<T>(std::forward<Build>(build));
     });
   }
+
+  // Opens a window without bounds; see MutableAppContext::add_window.
+  template <typename T, typename Build>
+  AddedWindow<T> add_window(platform::WindowStyle style, Build&& build) const {
+    auto store = cell_->borrow_mut();
+    return store->template add_window<T>(style, std::nullopt, std::forward<Build>(build));
+  }
+
+  // Every view of the window whose type is T, in ascending id order; absent for an unknown
+  // window.
+  template <typename T>
+  std::optional<std::vector<ViewHandle<T>>> views_of_type(WindowId window_id) const {
+    auto store = cell_->borrow();
+    auto handles = store->template views_of_type<T>(window_id);
+    if (handles) {
+      std::sort(handles->begin(), handles->end(),
+                [](const auto& a, const auto& b) { return a.id() < b.id(); });
+    }
+    return handles;
+  }
+
+  // Runs at the next drawn frame of any window; replaces a callback set earlier.
+  void on_first_frame_drawn(base::UniqueFunction<void()> callback) const;
+  // The frame bookkeeping, called when the platform reports the window's frame drawn.
+  void on_frame_drawn(WindowId window_id) const;
+  // Raises the last-user-action timestamp to now.
+  static void record_last_active_timestamp();
+  // Replaces the hook that may rewrite every event before dispatch.
+  void set_event_munger(base::UniqueFunction<void(Event&)> munger) const;
+  // Offers a standard command of the window's platform menu to its responder chain.
+  void dispatch_standard_action(WindowId window_id, StandardAction action) const;
+
+  // The App of a store that is still alive; the program stops when it is gone.
+  static App from_store(const MutableAppContext& store);
 
   std::shared_ptr<AppCell> cell() const { return cell_; }
 

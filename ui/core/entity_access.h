@@ -143,4 +143,46 @@ decltype(auto) MutableAppContext::read_model(const ModelHandle<T>& handle, F&& f
   return f(*typed, static_cast<const AppContext&>(*this));
 }
 
+template <typename T, typename Build>
+AddedWindow<T> MutableAppContext::add_window(platform::WindowStyle style,
+                                             std::optional<RectF> bounds, Build&& build) {
+  WindowId window_id = WindowId::next();
+  windows.emplace(window_id, Window{});
+  EntityId view_id = EntityId::next();
+  ++pending_flushes;
+  ViewContext<T> cx(*this, window_id, view_id);
+  auto view = std::make_unique<ViewHolder<T>>(build, cx);
+  auto window = windows.find(window_id);
+  if (window == windows.end()) {
+    base::fatal("Window does not exist");
+  }
+  window->second.views.insert_or_assign(view_id, std::move(view));
+  window_invalidations[window_id].updated.insert(view_id);
+  ViewHandle<T> root(window_id, view_id, ref_counts);
+  flush_effects();
+  window = windows.find(window_id);
+  if (window == windows.end()) {
+    base::fatal("Window does not exist");
+  }
+  window->second.root_view = AnyViewHandle(root);
+  focus(window_id, view_id);
+  return AddedWindow<T>{window_id, std::move(root),
+                        open_platform_window(window_id, style, bounds)};
+}
+
+template <typename T>
+std::optional<std::vector<ViewHandle<T>>> MutableAppContext::views_of_type(WindowId window_id) const {
+  auto window = windows.find(window_id);
+  if (window == windows.end()) {
+    return std::nullopt;
+  }
+  std::vector<ViewHandle<T>> handles;
+  for (const auto& [view_id, view] : window->second.views) {
+    if (view->as_any().type() == TypeId::of<T>()) {
+      handles.emplace_back(window_id, view_id, ref_counts);
+    }
+  }
+  return handles;
+}
+
 }  // namespace vuvodo

@@ -16,6 +16,7 @@
 #include "ui/core/app_context.h"
 #include "ui/core/app_focus_info.h"
 #include "ui/core/background.h"
+#include "ui/core/draw_frame_time.h"
 #include "ui/core/effect.h"
 #include "ui/core/event.h"
 #include "ui/core/foreground.h"
@@ -33,6 +34,14 @@ template <typename T>
 class ViewContext;
 template <typename T>
 class ModelContext;
+
+// What add_window returns: the platform window is absent when the platform failed to open it.
+template <typename T>
+struct AddedWindow {
+  WindowId window_id;
+  ViewHandle<T> root_view;
+  std::shared_ptr<platform::Window> platform_window;
+};
 
 using ActionType = TypeId;
 using ViewType = TypeId;
@@ -81,6 +90,7 @@ class MutableAppContext : public AppContext {
   AppFocusInfo app_focus_info;
   std::optional<base::UniqueFunction<void()>> first_frame_drawn_callback;
   std::unordered_map<WindowId, std::vector<base::UniqueFunction<void()>>> next_frame_callbacks;
+  std::optional<base::Sender<DrawFrameTimeMs>> draw_frame_time_sender;
   std::unordered_map<WindowId, size_t> redraw_counts;
   base::UniqueFunction<void(Event&)> event_munger;
   ThinStrokes thin_strokes = ThinStrokes::OnLowDpiDisplays;
@@ -104,6 +114,26 @@ class MutableAppContext : public AppContext {
   void dispatch_global_action(std::string_view name, AnyRef argument);
   // Hands each window's pending invalidation to its redraw callback.
   void update_windows();
+
+  // Opens a window whose root view `build(ViewContext<T>&)` makes; the root is focused.
+  template <typename T, typename Build>
+  AddedWindow<T> add_window(platform::WindowStyle style, std::optional<RectF> bounds,
+                            Build&& build);
+  // Every view of the window whose type is T; absent for an unknown window.
+  template <typename T>
+  std::optional<std::vector<ViewHandle<T>>> views_of_type(WindowId window_id) const;
+  // The window's last mouse-moved cell, created empty on first request.
+  std::shared_ptr<RefCell<std::optional<Event>>> get_last_mouse_moved_event(WindowId window_id);
+  // Re-renders the invalidated views (none after a resize), lays the window out and hands the
+  // new scene to the platform window.
+  void redraw_window(platform::WindowContext& window, WindowId window_id,
+                     std::shared_ptr<RefCell<Presenter>> presenter,
+                     std::optional<WindowInvalidation> invalidation);
+
+  // Event intake: the munger, key bindings, the element tree and what its elements asked for.
+  // True when a binding consumed the event or an element raised an action or a notification.
+  bool handle_window_event(Event event, WindowId window_id,
+                           const std::shared_ptr<RefCell<Presenter>>& presenter);
 
   // Entity creation.
   template <typename T, typename Build>
@@ -141,6 +171,10 @@ class MutableAppContext : public AppContext {
   void deliver_model_notification(EntityId model_id);
 
  private:
+  // Steps of add_window that need no view type: opening the platform window and wiring it up.
+  std::shared_ptr<platform::Window> open_platform_window(WindowId window_id,
+                                                         platform::WindowStyle style,
+                                                         std::optional<RectF> bounds);
   void handle_effect(Effect effect);
   // Runs one lent-out view hook, destroying the view when its window went meanwhile.
   template <typename F>

@@ -8,7 +8,7 @@
 #include "ui/core/event.h"
 #include "ui/core/geometry.h"
 #include "ui/platform/fonts_cache.h"
-#include "ui/platform/standard_action.h"
+#include "ui/keymap/standard_action.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo::platform {
