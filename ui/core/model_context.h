@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "ui/core/any_box.h"
@@ -43,7 +44,7 @@ class ModelContext {
 
   // Queues an event for this model's subscribers.
   template <typename E = typename T::Event>
-  void emit(E event) {
+  void emit(std::type_identity_t<E> event) {
     store_.effects.push_back(effect::Event{model_id_, AnyBox::make<E>(std::move(event))});
   }
   // Queues a notification for this model's observers.

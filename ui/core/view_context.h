@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "base/fatal.h"
@@ -82,7 +83,7 @@ class ViewContext {
 
   // Queues an event for this view's subscribers.
   template <typename E = typename T::Event>
-  void emit(E event) {
+  void emit(std::type_identity_t<E> event) {
     store_.effects.push_back(effect::Event{view_id_, AnyBox::make<E>(std::move(event))});
   }
 
