@@ -89,6 +89,11 @@ void MutableAppContext::clear_window_state(WindowId window_id) {
   auto callback = invalidation_callbacks.extract(window_id);
   window_invalidations.erase(window_id);
   window_bounds.erase(window_id);
+  // The other per-window tables go too, so nothing of a closed window lingers.
+  auto frame_callbacks = next_frame_callbacks.extract(window_id);
+  redraw_counts.erase(window_id);
+  last_mouse_moved_events.erase(window_id);
+  key_binding_disabled_windows.erase(window_id);
 }
 
 void MutableAppContext::notify_view_observers(WindowId window_id, EntityId view_id) {
@@ -157,7 +162,10 @@ void MutableAppContext::update_windows() {
     for (auto& [window_id, invalidation] : taken) {
       auto callback = invalidation_callbacks.extract(window_id);
       if (callback.empty()) {
-        kept.insert_or_assign(window_id, std::move(invalidation));
+        // A window that never reached the platform keeps its changes; a closed one has none.
+        if (windows.contains(window_id)) {
+          kept.insert_or_assign(window_id, std::move(invalidation));
+        }
         continue;
       }
       callback.mapped()(std::move(invalidation), *this);

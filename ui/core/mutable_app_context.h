@@ -101,8 +101,7 @@ class MutableAppContext : public AppContext {
   void flush_effects();
   // Removes every entity whose last strong handle was released.
   void remove_dropped_items();
-  // Forgets a closing window: its record (and views), presenter, redraw callback, pending
-  // invalidation and bounds.
+  // Forgets a closing window: its record (and views), presenter and every per-window table.
   void clear_window_state(WindowId window_id);
 
   // Marks the view for rendering at the next redraw.
