@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/unique_function.h"
+#include "ui/core/any_box.h"
+#include "ui/core/app_context.h"
+#include "ui/core/app_focus_info.h"
+#include "ui/core/background.h"
+#include "ui/core/draw_frame_time.h"
+#include "ui/core/effect.h"
+#include "ui/core/event.h"
+#include "ui/core/foreground.h"
+#include "ui/core/geometry.h"
+#include "ui/core/ref_cell.h"
+#include "ui/core/subscription.h"
+#include "ui/core/window_invalidation.h"
+#include "ui/elements/assets_cache.h"
+#include "ui/platform/platform.h"
+#include "ui/presenter/presenter.h"
+
+namespace vuvodo {
+
+template <typename T>
+class ViewContext;
+template <typename T>
+class ModelContext;
+
+// What add_window returns: the platform window is absent when the platform failed to open it.
+template <typename T>
+struct AddedWindow {
+  WindowId window_id;
+  ViewHandle<T> root_view;
+  std::shared_ptr<platform::Window> platform_window;
+};
+
+using ActionType = TypeId;
+using ViewType = TypeId;
+
+// Handles a named action for one view; true when it handled it.
+using NamedActionHandler = base::UniqueFunction<bool(AnyView& view, AnyRef argument,
+                                                     MutableAppContext&, WindowId, EntityId)>;
+using TypedActionHandler = base::UniqueFunction<void(AnyView& view, AnyRef action,
+                                                     MutableAppContext&, WindowId, EntityId)>;
+using GlobalActionHandler = base::UniqueFunction<void(AnyRef argument, MutableAppContext&)>;
+using InvalidationCallback = base::UniqueFunction<void(WindowInvalidation, MutableAppContext&)>;
+
+enum class ThinStrokes : uint8_t { Never = 0, OnLowDpiDisplays = 1, OnHighDpiDisplays = 2, Always = 3 };
+enum class AccessibilityVerbosity : uint8_t { VERBOSE = 0, CONCISE = 1 };
+
+// The store: every window, view and model, the registries and the effect queue. Lives on the
+// main thread inside one RefCell, reached through App. Code running inside the store uses the
+// MutableAppContext it was given and never goes back through an App.
+class MutableAppContext : public AppContext {
+ public:
+  MutableAppContext(std::shared_ptr<platform::Platform> platform,
+                    std::shared_ptr<Foreground> foreground);
+
+  // Named, typed and global actions, filled by the action registry.
+  std::unordered_map<ViewType, std::unordered_map<std::string, std::vector<NamedActionHandler>>>
+      actions;
+  std::unordered_map<ActionType, std::unordered_map<ViewType, TypedActionHandler>> typed_actions;
+  std::unordered_map<WindowId, std::shared_ptr<RefCell<Presenter>>> presenters;
+  std::unordered_map<std::string, std::vector<GlobalActionHandler>> global_actions;
+  std::weak_ptr<RefCell<MutableAppContext>> weak_self;
+  std::unordered_map<EntityId, std::vector<Subscription>> subscriptions;
+  std::unordered_map<EntityId, std::vector<Observation>> observations;
+  std::unordered_map<WindowId, WindowInvalidation> window_invalidations;
+  std::unordered_map<WindowId, InvalidationCallback> invalidation_callbacks;
+  std::unordered_set<WindowId> key_binding_disabled_windows;
+  std::unordered_map<WindowId, std::optional<RectF>> window_bounds;
+  std::unordered_map<WindowId, std::shared_ptr<RefCell<std::optional<Event>>>>
+      last_mouse_moved_events;
+  std::shared_ptr<Foreground> foreground;
+  std::shared_ptr<Background> background;
+  uint64_t next_task_id = 0;
+  std::deque<Effect> effects;
+  size_t pending_flushes = 0;
+  std::shared_ptr<platform::Platform> platform;
+  std::shared_ptr<assets::Cache> assets;
+  AppFocusInfo app_focus_info;
+  std::optional<base::UniqueFunction<void()>> first_frame_drawn_callback;
+  std::unordered_map<WindowId, std::vector<base::UniqueFunction<void()>>> next_frame_callbacks;
+  std::optional<base::Sender<DrawFrameTimeMs>> draw_frame_time_sender;
+  std::unordered_map<WindowId, size_t> redraw_counts;
+  base::UniqueFunction<void(Event&)> event_munger;
+  ThinStrokes thin_strokes = ThinStrokes::OnLowDpiDisplays;
+  bool flushing_effects = false;
+  AccessibilityVerbosity accessibility_verbosity = AccessibilityVerbosity::VERBOSE;
+
+  // Closes one update scope; the last one drains the effect queue and redraws.
+  void flush_effects();
+  // Removes every entity whose last strong handle was released.
+  void remove_dropped_items();
+  // Forgets a closing window: its record (and views), presenter and every per-window table.
+  void clear_window_state(WindowId window_id);
+
+  // Marks the view for rendering at the next redraw.
+  void notify_view_observers(WindowId window_id, EntityId view_id);
+  void focus(WindowId window_id, EntityId view_id);
+  // True when the window's focused view is this view or lies inside it.
+  bool check_view_or_child_focused(WindowId window_id, EntityId view_id);
+  // Runs the global handlers of the name, newest first.
+  void dispatch_global_action(std::string_view name, AnyRef argument);
+  // Hands each window's pending invalidation to its redraw callback.
+  void update_windows();
+
+  // Opens a window whose root view `build(ViewContext<T>&)` makes; the root is focused.
+  template <typename T, typename Build>
+  AddedWindow<T> add_window(platform::WindowStyle style, std::optional<RectF> bounds,
+                            Build&& build);
+  // Every view of the window whose type is T; absent for an unknown window.
+  template <typename T>
+  std::optional<std::vector<ViewHandle<T>>> views_of_type(WindowId window_id) const;
+  // The window's last mouse-moved cell, created empty on first request.
+  std::shared_ptr<RefCell<std::optional<Event>>> get_last_mouse_moved_event(WindowId window_id);
+  // Re-renders the invalidated views (none after a resize), lays the window out and hands the
+  // new scene to the platform window.
+  void redraw_window(platform::WindowContext& window, WindowId window_id,
+                     std::shared_ptr<RefCell<Presenter>> presenter,
+                     std::optional<WindowInvalidation> invalidation);
+
+  // Event intake: the munger, key bindings, the element tree and what its elements asked for.
+  // True when a binding consumed the event or an element raised an action or a notification.
+  bool handle_window_event(Event event, WindowId window_id,
+                           const std::shared_ptr<RefCell<Presenter>>& presenter);
+
+  // Entity creation.
+  template <typename T, typename Build>
+  ViewHandle<T> add_view(WindowId window_id, Build&& build);
+  template <typename T, typename Build>
+  ModelHandle<T> add_model(Build&& build);
+
+  // Lookups, updates and reads through handles (capitalised fatal messages).
+  template <typename T>
+  const T& view(const ViewHandle<T>& handle) const {
+    return lookup_view<T>(handle, "Window does not exist", "Circular view reference",
+                          "Downcast is type safe");
+  }
+  template <typename T>
+  const T& model(const ModelHandle<T>& handle) const {
+    return lookup_model<T>(handle, "Circular model reference", "Downcast is type safe");
+  }
+  template <typename T, typename F>
+  decltype(auto) update_view(const ViewHandle<T>& handle, F&& f);
+  template <typename T, typename F>
+  decltype(auto) read_view(const ViewHandle<T>& handle, F&& f);
+  template <typename T, typename F>
+  decltype(auto) update_model(const ModelHandle<T>& handle, F&& f);
+  template <typename T, typename F>
+  decltype(auto) read_model(const ModelHandle<T>& handle, F&& f);
+
+  // Lending a view out: takes it out of its window (null when the window or view is absent)...
+  std::unique_ptr<AnyView> take_view(WindowId window_id, EntityId view_id);
+  // ...and puts it back; returns it when its window has gone meanwhile, for the caller to drop.
+  std::unique_ptr<AnyView> put_back_view(WindowId window_id, EntityId view_id,
+                                         std::unique_ptr<AnyView> view);
+
+  // Delivers an emitted event or a model notification to its registered records.
+  void deliver_event(EntityId emitter, const AnyBox& event);
+  void deliver_model_notification(EntityId model_id);
+
+ private:
+  // Steps of add_window that need no view type: opening the platform window and wiring it up.
+  std::shared_ptr<platform::Window> open_platform_window(WindowId window_id,
+                                                         platform::WindowStyle style,
+                                                         std::optional<RectF> bounds);
+  void handle_effect(Effect effect);
+  // Runs one lent-out view hook, destroying the view when its window went meanwhile.
+  template <typename F>
+  void with_lent_view(WindowId window_id, EntityId view_id, F&& f);
+  template <typename Payload>
+  void deliver(std::unordered_map<EntityId, std::vector<std::variant<HeldByModel<Payload>,
+                                                                     HeldByView<Payload>>>>& records,
+               EntityId key, Payload payload);
+};
+
+}  // namespace vuvodo

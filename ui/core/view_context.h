@@ -1,0 +1,140 @@
+#pragma once
+
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "base/fatal.h"
+#include "ui/core/any_box.h"
+#include "ui/core/checked_downcast.h"
+#include "ui/core/effect.h"
+#include "ui/core/handles.h"
+#include "ui/core/mutable_app_context.h"
+
+namespace vuvodo {
+
+// What a view receives whenever the store lends it out. Operations only record effects and
+// registrations; the store carries them out at the flush that ends the outermost update.
+template <typename T>
+class ViewContext {
+ public:
+  ViewContext(MutableAppContext& store, WindowId window_id, EntityId view_id)
+      : store_(store), window_id_(window_id), view_id_(view_id) {}
+  ViewContext(const ViewContext&) = delete;
+  ViewContext& operator=(const ViewContext&) = delete;
+
+  MutableAppContext& app() { return store_; }
+  const MutableAppContext& app() const { return store_; }
+  operator const AppContext&() const { return store_; }
+  WindowId window_id() const { return window_id_; }
+  EntityId view_id() const { return view_id_; }
+
+  // Lookups, updates and reads of other entities, as the store does them.
+  template <typename U>
+  const U& view(const ViewHandle<U>& handle) const {
+    return store_.view(handle);
+  }
+  template <typename M>
+  const M& model(const ModelHandle<M>& handle) const {
+    return store_.model(handle);
+  }
+  template <typename U, typename F>
+  decltype(auto) update_view(const ViewHandle<U>& handle, F&& f) {
+    return store_.update_view(handle, std::forward<F>(f));
+  }
+  template <typename U, typename F>
+  decltype(auto) read_view(const ViewHandle<U>& handle, F&& f) {
+    return store_.read_view(handle, std::forward<F>(f));
+  }
+  template <typename M, typename F>
+  decltype(auto) update_model(const ModelHandle<M>& handle, F&& f) {
+    return store_.update_model(handle, std::forward<F>(f));
+  }
+  template <typename M, typename F>
+  decltype(auto) read_model(const ModelHandle<M>& handle, F&& f) {
+    return store_.read_model(handle, std::forward<F>(f));
+  }
+
+  // A child view in this view's window: `build(ViewContext<S>&)` returns the S.
+  template <typename S, typename Build>
+  ViewHandle<S> add_view(Build&& build) {
+    return store_.template add_view<S>(window_id_, std::forward<Build>(build));
+  }
+  // A model: `build(ModelContext<M>&)` returns the M.
+  template <typename M, typename Build>
+  ModelHandle<M> add_model(Build&& build) {
+    return store_.template add_model<M>(std::forward<Build>(build));
+  }
+
+  // Focus for a view, which may live in another window.
+  template <typename U>
+  void focus(const ViewHandle<U>& handle) {
+    AnyViewHandle counted(handle);
+    store_.effects.push_back(effect::Focus{counted.window_id(), counted.id()});
+  }
+  void focus_self() { store_.effects.push_back(effect::Focus{window_id_, view_id_}); }
+  // Schedules this view's redraw.
+  void notify() { store_.effects.push_back(effect::ViewNotification{window_id_, view_id_}); }
+
+  template <typename Argument>
+  void dispatch_global_action(std::string_view name, Argument argument) {
+    store_.effects.push_back(effect::GlobalAction{name, AnyBox::make(std::move(argument))});
+  }
+
+  // Queues an event for this view's subscribers.
+  template <typename E = typename T::Event>
+  void emit(std::type_identity_t<E> event) {
+    store_.effects.push_back(effect::Event{view_id_, AnyBox::make<E>(std::move(event))});
+  }
+
+  // `f(T&, ViewHandle<V> emitter, const V::Event&, ViewContext<T>&)` for each event of the view.
+  template <typename V, typename F>
+  void subscribe_to_view(const ViewHandle<V>& emitter, F&& f) {
+    subscribe<typename V::Event>(emitter.id(), emitter.downgrade(), std::forward<F>(f));
+  }
+
+  // `f(T&, ModelHandle<M> emitter, const M::Event&, ViewContext<T>&)` for each event of the model.
+  template <typename M, typename F>
+  void subscribe_to_model(const ModelHandle<M>& emitter, F&& f) {
+    subscribe<typename M::Event>(emitter.id(), emitter.downgrade(), std::forward<F>(f));
+  }
+
+  // `f(T&, ModelHandle<M> observed, ViewContext<T>&)` each time the model is notified.
+  template <typename M, typename F>
+  void observe(const ModelHandle<M>& observed, F&& f) {
+    store_.observations[observed.id()].push_back(HeldByView<EntityId>{
+        window_id_, view_id_,
+        [f = std::forward<F>(f)](AnyMut observer, EntityId observed_id, MutableAppContext& store,
+                                 WindowId window_id, EntityId view_id) mutable {
+          T& self = checked_downcast<T>(observer);
+          ModelHandle<M> handle(observed_id, store.ref_counts);
+          ViewContext cx(store, window_id, view_id);
+          f(self, std::move(handle), cx);
+        }});
+  }
+
+ private:
+  // The callback runs only while the emitter is in the store (a lent-out emitter is absent).
+  template <typename Event, typename WeakEmitter, typename F>
+  void subscribe(EntityId emitter_id, WeakEmitter weak, F&& f) {
+    store_.subscriptions[emitter_id].push_back(HeldByView<AnyRef>{
+        window_id_, view_id_,
+        [weak, f = std::forward<F>(f)](AnyMut subscriber, AnyRef event, MutableAppContext& store,
+                                       WindowId window_id, EntityId view_id) mutable {
+          auto strong = weak.upgrade(store);
+          if (!strong) {
+            return;
+          }
+          T& self = checked_downcast<T>(subscriber);
+          const Event& typed_event = checked_downcast<const Event>(event);
+          ViewContext cx(store, window_id, view_id);
+          f(self, std::move(*strong), typed_event, cx);
+        }});
+  }
+
+  MutableAppContext& store_;
+  WindowId window_id_;
+  EntityId view_id_;
+};
+
+}  // namespace vuvodo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "ui/core/any_view.h"
+#include "ui/core/entity_id.h"
+#include "ui/core/handles.h"
+
+namespace vuvodo {
+
+// The store's record of one window.
+struct Window {
+  std::unordered_map<EntityId, std::unique_ptr<AnyView>> views;
+  // Strong, so the root lives as long as the record.
+  std::optional<AnyViewHandle> root_view;
+  // Not checked against `views`.
+  std::optional<EntityId> focused_view;
+};
+
+}  // namespace vuvodo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/error.h"
+#include "base/unique_function.h"
+#include "ui/core/entity_id.h"
+#include "ui/elements/accessibility_content.h"
+#include "ui/keymap/keystroke.h"
+#include "ui/platform/cursor.h"
+#include "ui/platform/notifications.h"
+#include "ui/platform/window.h"
+
+namespace vuvodo::platform {
+
+// The platform services the framework calls. Everything runs on the main thread and calls its
+// callbacks on the main thread.
+class Delegate {
+ public:
+  virtual ~Delegate() = default;
+
+  virtual base::Result<std::unique_ptr<Window>> open_window(WindowId id,
+                                                            WindowOptions options) = 0;
+  // Asks the key window, when it is ours, to end any input-method composition.
+  virtual void close_ime_async() = 0;
+  virtual bool is_ime_open() const = 0;
+  virtual void set_cursor_shape(Cursor cursor) = 0;
+  virtual void set_accessibility_contents(AccessibilityContent content) = 0;
+  // The key window when it is one of ours.
+  virtual std::optional<WindowId> active_window_id() const = 0;
+  virtual void register_global_shortcut(const Keystroke& keystroke) = 0;
+  virtual void unregister_global_shortcut(const Keystroke& keystroke) = 0;
+  // `on_error` runs at most once, only when delivery fails.
+  virtual void send_desktop_notification(
+      UserNotification notification,
+      base::UniqueFunction<void(NotificationSendError)> on_error) = 0;
+  // `on_outcome` runs exactly once.
+  virtual void request_desktop_notification_permissions(
+      base::UniqueFunction<void(RequestPermissionsOutcome)> on_outcome) = 0;
+};
+
+}  // namespace vuvodo::platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/platform/platform.h"
+
+namespace vuvodo::headless {
+
+// The platform for tests: the thread that creates it is the main thread, the main queue runs
+// only when a test asks, and every request is recorded.
+class HeadlessPlatform final : public platform::Platform {
+ public:
+  HeadlessPlatform();
+
+  // platform::DispatchDelegate
+  bool is_main_thread() const override;
+  void run_on_main_thread(base::UniqueFunction<void()> task) override;
+
+  // platform::Delegate
+  base::Result<std::unique_ptr<platform::Window>> open_window(
+      WindowId id, platform::WindowOptions options) override;
+  void close_ime_async() override { ++close_ime_calls_; }
+  bool is_ime_open() const override { return ime_open_; }
+  void set_cursor_shape(Cursor cursor) override { cursors_.push_back(cursor); }
+  void set_accessibility_contents(AccessibilityContent content) override;
+  std::optional<WindowId> active_window_id() const override { return active_window_; }
+  void register_global_shortcut(const Keystroke& keystroke) override;
+  void unregister_global_shortcut(const Keystroke& keystroke) override;
+  void send_desktop_notification(
+      platform::UserNotification notification,
+      base::UniqueFunction<void(platform::NotificationSendError)> on_error) override;
+  void request_desktop_notification_permissions(
+      base::UniqueFunction<void(platform::RequestPermissionsOutcome)> on_outcome) override;
+
+  // platform::App
+  void terminate() override { terminated_ = true; }
+
+  // The main queue: runs posted tasks (and those they post) until the queue is empty; returns
+  // how many ran.
+  size_t run_until_idle();
+  // Runs posted tasks until `done` holds or the deadline passes; true when `done` held.
+  bool run_until(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
+
+  // What a test arranges.
+  void fail_next_open_window(std::string message) { open_window_failure_ = std::move(message); }
+  void set_ime_open(bool open) { ime_open_ = open; }
+  void set_active_window(std::optional<WindowId> id) { active_window_ = id; }
+  // Posts the delivery failure of every sent notification; each callback runs once.
+  void fail_sent_notifications(const platform::NotificationSendError& error);
+  // Posts the outcome of every pending permission request; each callback runs once.
+  void answer_permission_requests(const platform::RequestPermissionsOutcome& outcome);
+
+  // What the framework asked for.
+  size_t close_ime_calls() const { return close_ime_calls_; }
+  const std::vector<Cursor>& cursors() const { return cursors_; }
+  const std::vector<AccessibilityContent>& accessibility_contents() const {
+    return accessibility_contents_;
+  }
+  const std::vector<Keystroke>& global_shortcuts() const { return global_shortcuts_; }
+  const std::vector<platform::UserNotification>& sent_notifications() const {
+    return sent_notifications_;
+  }
+  bool terminated() const { return terminated_; }
+
+ private:
+  std::thread::id main_thread_;
+
+  std::mutex queue_mutex_;
+  std::deque<base::UniqueFunction<void()>> queue_;
+
+  std::optional<std::string> open_window_failure_;
+  size_t close_ime_calls_ = 0;
+  bool ime_open_ = false;
+  std::optional<WindowId> active_window_;
+  std::vector<Cursor> cursors_;
+  std::vector<AccessibilityContent> accessibility_contents_;
+  std::vector<Keystroke> global_shortcuts_;
+  std::vector<platform::UserNotification> sent_notifications_;
+  std::vector<base::UniqueFunction<void(platform::NotificationSendError)>> notification_errors_;
+  std::vector<base::UniqueFunction<void(platform::RequestPermissionsOutcome)>>
+      permission_requests_;
+  bool terminated_ = false;
+};
+
+}  // namespace vuvodo::headless

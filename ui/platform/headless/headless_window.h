@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/platform/window.h"
+
+namespace vuvodo::headless {
+
+// A window without a screen: it records what the framework gives it, and tests play the
+// platform's part by calling the methods below.
+class HeadlessWindow final : public platform::Window,
+                             public platform::WindowContext,
+                             public std::enable_shared_from_this<HeadlessWindow> {
+ public:
+  explicit HeadlessWindow(platform::WindowOptions options);
+
+  // platform::Window
+  void on_resize(base::UniqueFunction<void(platform::WindowContext&)> callback) override;
+  void on_move(base::UniqueFunction<void(RectF)> callback) override;
+  void on_standard_action(base::UniqueFunction<void(StandardAction)> callback) override;
+  void on_will_close(base::UniqueFunction<void()> callback) override;
+  void on_event(base::UniqueFunction<bool(Event)> callback) override;
+  void on_frame_drawn(base::UniqueFunction<void()> callback) override;
+  platform::WindowContext& as_ctx() override { return *this; }
+  bool dispatch_event(Event event) override;
+
+  // platform::WindowContext
+  Vector2F size() const override { return size_; }
+  Vector2F origin() const override { return origin_; }
+  float backing_scale_factor() const override { return scale_factor_; }
+  void render_scene(Scene scene) override;
+
+  // The platform's side.
+  void resize(Vector2F size, float scale_factor);
+  void move_to(RectF frame);
+  void send_standard_action(StandardAction action);
+  // Presents the pending scene and reports the drawn frame.
+  void draw_frame();
+  // Reports the coming close, then drops every callback, as a closed native window does.
+  void close();
+
+  const platform::WindowOptions& options() const { return options_; }
+  const std::vector<Scene>& scenes() const { return scenes_; }
+  bool has_pending_scene() const { return has_pending_scene_; }
+
+ private:
+  platform::WindowOptions options_;
+  Vector2F size_;
+  Vector2F origin_;
+  float scale_factor_ = 1;
+  std::vector<Scene> scenes_;
+  bool has_pending_scene_ = false;
+
+  base::UniqueFunction<void(platform::WindowContext&)> resize_callback_;
+  base::UniqueFunction<void(RectF)> move_callback_;
+  base::UniqueFunction<void(StandardAction)> standard_action_callback_;
+  base::UniqueFunction<void()> will_close_callback_;
+  base::UniqueFunction<bool(Event)> event_callback_;
+  base::UniqueFunction<void()> frame_drawn_callback_;
+};
+
+}  // namespace vuvodo::headless
