@@ -1,0 +1,14 @@
+#include "app/terminal/tty/shell.h"
+
+namespace vorn::terminal {
+
+std::string_view shell_name(Shell shell) {
+  switch (shell) {
+    case Shell::Zsh: return "zsh";
+    case Shell::Bash: return "bash";
+    case Shell::Fish: return "fish";
+  }
+  return "zsh";
+}
+
+}  // namespace vorn::terminal
