@@ -1,6 +1,7 @@
 #include "base/subprocess.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,8 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
-
-#include <fmt/format.h>
 
 extern char** environ;
 
@@ -184,9 +183,8 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
       timed_out = true;
       break;
     }
-    pollfd fds[3] = {{out->read.get(), POLLIN, 0},
-                     {err->read.get(), POLLIN, 0},
-                     {exited.get(), POLLIN, 0}};
+    pollfd fds[3] = {
+        {out->read.get(), POLLIN, 0}, {err->read.get(), POLLIN, 0}, {exited.get(), POLLIN, 0}};
     const int ready = poll(fds, 3, static_cast<int>(std::min<int64_t>(left.count(), 1'000'000)));
     if (ready < 0 && errno != EINTR) {
       break;

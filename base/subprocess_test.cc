@@ -9,8 +9,8 @@ using namespace std::chrono_literals;
 
 TEST(RunProcess, CollectsBothStreamsAndTheExitCode) {
   // More than a pipe buffer on each stream: both must be read while the program runs.
-  const auto output = run_process(
-      {"bash", "-c", "head -c 200000 /dev/zero; head -c 200000 /dev/zero >&2; exit 3"});
+  const auto output =
+      run_process({"bash", "-c", "head -c 200000 /dev/zero; head -c 200000 /dev/zero >&2; exit 3"});
   ASSERT_TRUE(output) << output.error().to_string();
   EXPECT_EQ(output->exit_code, 3);
   EXPECT_EQ(output->stdout_bytes.size(), 200000u);

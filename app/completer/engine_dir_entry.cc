@@ -1,10 +1,10 @@
 #include "app/completer/engine_dir_entry.h"
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "app/util/utf8.h"
 
@@ -20,8 +20,8 @@ base::Result<EngineFileType> file_type_from(const json& value) {
   if (value == "File") {
     return EngineFileType::File;
   }
-  return base::make_error(fmt::format("unknown variant {}, expected `Directory` or `File`",
-                                      value.dump()));
+  return base::make_error(
+      fmt::format("unknown variant {}, expected `Directory` or `File`", value.dump()));
 }
 
 base::Result<EngineDirEntry> entry_from(const json& value) {
@@ -52,8 +52,7 @@ base::Result<EngineDirEntry> entry_from(const json& value) {
 
 EngineDirEntry EngineDirEntry::from(const std::filesystem::path& path) {
   std::filesystem::path trimmed = path;
-  while (trimmed.has_relative_path() &&
-         (trimmed.filename().empty() || trimmed.filename() == ".")) {
+  while (trimmed.has_relative_path() && (trimmed.filename().empty() || trimmed.filename() == ".")) {
     trimmed = trimmed.parent_path();
   }
   const std::filesystem::path last = trimmed.filename();

@@ -13,8 +13,7 @@ float linearise(uint8_t channel) {
 }
 
 float relative_luminance(base::ColorU color) {
-  return 0.2126f * linearise(color.r) + 0.7152f * linearise(color.g) +
-         0.0722f * linearise(color.b);
+  return 0.2126f * linearise(color.r) + 0.7152f * linearise(color.g) + 0.0722f * linearise(color.b);
 }
 
 float ratio_of(float a, float b) { return a > b ? a / b : b / a; }

@@ -3,9 +3,8 @@
 #include <compare>
 #include <cstddef>
 #include <span>
-#include <type_traits>
-
 #include <tl/expected.hpp>
+#include <type_traits>
 
 namespace vorn::util {
 

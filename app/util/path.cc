@@ -1,15 +1,14 @@
 #include "app/util/path.h"
 
 #include <pwd.h>
+#include <re2/re2.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <vector>
 
-#include <re2/re2.h>
-
-#include "base/fatal.h"
 #include "app/util/utf8.h"
+#include "base/fatal.h"
 
 namespace vorn::util {
 namespace {

@@ -36,7 +36,7 @@ class BorrowedOrOwned {
 BorrowedOrOwned user_friendly_path_with_home(std::string_view path, std::string_view home);
 
 struct PathSplit {
-  std::filesystem::path directory;  // the directory to list
+  std::filesystem::path directory;   // the directory to list
   std::string_view typed_directory;  // the typed text up to and including its last slash
   std::string_view base_name;        // the rest of the typed text
 };

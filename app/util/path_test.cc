@@ -50,12 +50,8 @@ TEST(UserFriendlyPathWithHome, Cases) {
     bool borrowed;
   };
   const Case cases[] = {
-      {"/home/u", "~", false},
-      {"/home/u/", "~/", false},
-      {"/home/u/a/b", "~/a/b", false},
-      {"/tmp/x", "/tmp/x", true},
-      {"/home", "/home", true},
-      {"/home/user2", "/home/user2", true},
+      {"/home/u", "~", false},    {"/home/u/", "~/", false}, {"/home/u/a/b", "~/a/b", false},
+      {"/tmp/x", "/tmp/x", true}, {"/home", "/home", true},  {"/home/user2", "/home/user2", true},
   };
   for (const auto& c : cases) {
     const auto shown = user_friendly_path_with_home(c.path, "/home/u");

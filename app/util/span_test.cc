@@ -47,8 +47,7 @@ TEST(FindInsertionIndex, PassesTheFirstFailureOn) {
   const std::vector<int> sorted{1, 2, 3, 4};
   int calls = 0;
   const auto result = find_insertion_index(
-      std::span<const int>(sorted),
-      [&](int) -> tl::expected<std::strong_ordering, std::string> {
+      std::span<const int>(sorted), [&](int) -> tl::expected<std::strong_ordering, std::string> {
         ++calls;
         return tl::unexpected(std::string("anchor not found"));
       });
@@ -63,7 +62,7 @@ TEST(TrimTrailingNewline, Cases) {
     std::string trimmed;
   };
   const Case cases[] = {
-      {"", ""},     {"\n", ""},       {"\r\n", ""},     {"\n\r", "\n"},
+      {"", ""},     {"\n", ""},       {"\r\n", ""}, {"\n\r", "\n"},
       {"a\r", "a"}, {"a\n\n", "a\n"}, {"ab", "ab"},
   };
   for (auto c : cases) {

@@ -18,16 +18,25 @@ size_t char_length(std::string_view text, size_t at) {
 std::string_view ansi_c_escape_value(std::string_view c) {
   if (c.size() == 1) {
     switch (c[0]) {
-      case 'a': return "\x07";
-      case 'b': return "\x08";
+      case 'a':
+        return "\x07";
+      case 'b':
+        return "\x08";
       case 'e':
-      case 'E': return "\x1b";
-      case 'f': return "\x0c";
-      case 'n': return "\n";
-      case 'r': return "\r";
-      case 't': return "\t";
-      case 'v': return "\x0b";
-      default: break;
+      case 'E':
+        return "\x1b";
+      case 'f':
+        return "\x0c";
+      case 'n':
+        return "\n";
+      case 'r':
+        return "\r";
+      case 't':
+        return "\t";
+      case 'v':
+        return "\x0b";
+      default:
+        break;
     }
   }
   return c;

@@ -10,14 +10,15 @@ auto& history_log() {
   return logger;
 }
 
-constexpr std::string_view kNoStartIndex = "session_start_index should be set before appending command";
+constexpr std::string_view kNoStartIndex =
+    "session_start_index should be set before appending command";
 constexpr std::string_view kNoShellHistory = "shell history should be set before appending command";
 constexpr std::string_view kNoSessionCommands =
     "session commands should be set before appending commands";
 
 }  // namespace
 
-ShellHost ShellHost::from(Shell shell, const HostInfo& host_info) {
+ShellHost ShellHost::from(tty::Shell shell, const HostInfo& host_info) {
   if (const SSHSession* ssh = host_info.remote()) {
     return {ssh->user, ssh->machine, shell};
   }

@@ -23,9 +23,9 @@ namespace vorn::terminal {
 struct ShellHost {
   std::string user;
   std::string machine;
-  Shell shell;
+  tty::Shell shell;
 
-  static ShellHost from(Shell shell, const HostInfo& host_info);
+  static ShellHost from(tty::Shell shell, const HostInfo& host_info);
 
   friend bool operator==(const ShellHost&, const ShellHost&) = default;
 };

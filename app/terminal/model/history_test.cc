@@ -2,11 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
 
 #include <future>
 #include <sstream>
-
-#include <spdlog/sinks/ostream_sink.h>
 
 #include "app/terminal/model/session_test_support.h"
 #include "base/logging.h"
@@ -14,15 +13,15 @@
 namespace vorn::terminal {
 namespace {
 
-using testing::FakeSsh;
-using testing::TempDir;
 using ::testing::ElementsAre;
+using testing::FakeSsh;
 using ::testing::HasSubstr;
+using testing::TempDir;
 using Views = std::vector<std::string_view>;
 
 const HostInfo kLocal{LocalSession{"local:user", "local:machine"}};
 
-Session make_session(Shell shell, std::optional<std::string> histfile,
+Session make_session(tty::Shell shell, std::optional<std::string> histfile,
                      HostInfo host = kLocal) {
   return Session(shell, std::nullopt, {}, std::move(histfile), std::move(host), std::nullopt, {},
                  {}, {});
@@ -64,8 +63,8 @@ class HistoryTest : public ::testing::Test {
 
 TEST_F(HistoryTest, SecondLocalSessionReusesTheReadAndSeesEarlierRecordings) {
   const auto file = write_history(".zsh_history", "ls -la\n");
-  const Session a = make_session(Shell::Zsh, file);
-  const Session b = make_session(Shell::Zsh, file);
+  const Session a = make_session(tty::Shell::Zsh, file);
+  const Session b = make_session(tty::Shell::Zsh, file);
   init(history_, 1, a);
   history_.append_command(SessionId{1}, "git status");
 
@@ -84,14 +83,14 @@ TEST_F(HistoryTest, ZshFileIsParsedWhenRead) {
                                   ": 1625846401:0;echo a\\\nb\n"
                                   ": 1625846402:0;echo caf\xC3\x83\x89\n"
                                   "ls -la\n");
-  init(history_, 1, make_session(Shell::Zsh, file));
+  init(history_, 1, make_session(tty::Shell::Zsh, file));
   EXPECT_EQ(history_.commands(SessionId{1}), (Views{"echo a\nb", "echo café", "ls -la"}));
 }
 
 TEST_F(HistoryTest, OtherSessionsDoNotSeeLaterRecordings) {
   const auto file = write_history(".bash_history", "#1625846400\nmake\n#1625846401\npwd\n");
-  init(history_, 1, make_session(Shell::Bash, file));
-  init(history_, 2, make_session(Shell::Bash, file));
+  init(history_, 1, make_session(tty::Shell::Bash, file));
+  init(history_, 2, make_session(tty::Shell::Bash, file));
   history_.append_command(SessionId{1}, "make");
 
   EXPECT_EQ(history_.commands(SessionId{1}), (Views{"pwd", "make"}));
@@ -100,8 +99,8 @@ TEST_F(HistoryTest, OtherSessionsDoNotSeeLaterRecordings) {
 
 TEST_F(HistoryTest, RecordingTwiceShowsOnceAtTheLaterPlace) {
   const auto file = write_history(".bash_history", "pwd\n");
-  init(history_, 1, make_session(Shell::Bash, file));
-  init(history_, 2, make_session(Shell::Bash, file));
+  init(history_, 1, make_session(tty::Shell::Bash, file));
+  init(history_, 2, make_session(tty::Shell::Bash, file));
   history_.append_command(SessionId{1}, "ls");
   history_.append_command(SessionId{1}, "cd /");
   history_.append_command(SessionId{1}, "ls");
@@ -116,7 +115,7 @@ TEST_F(HistoryTest, AppendCommandsHidesEmptyAndEarlierCopies) {
                                   "  when: 1625846400\n"
                                   "- cmd: printf a\\nb\n"
                                   "  when: 1625846401\n");
-  const Session session = make_session(Shell::Fish, file);
+  const Session session = make_session(tty::Shell::Fish, file);
   init(history_, 7, session);
   ASSERT_TRUE(history_.append_commands(SessionId{7}, {"ls", "", "cd x", "ls"}));
 
@@ -126,7 +125,7 @@ TEST_F(HistoryTest, AppendCommandsHidesEmptyAndEarlierCopies) {
 
 TEST_F(HistoryTest, SecondInitOfOneSessionChangesNothing) {
   const auto file = write_history(".bash_history", "a\nb\n");
-  const Session session = make_session(Shell::Bash, file);
+  const Session session = make_session(tty::Shell::Bash, file);
   init(history_, 1, session);
   history_.append_command(SessionId{1}, "c");
 
@@ -139,7 +138,7 @@ TEST_F(HistoryTest, SecondInitOfOneSessionChangesNothing) {
 }
 
 TEST_F(HistoryTest, UnknownSessions) {
-  const Session session = make_session(Shell::Bash, std::nullopt);
+  const Session session = make_session(tty::Shell::Bash, std::nullopt);
   EXPECT_EQ(history_.commands(SessionId{9}), std::nullopt);
   EXPECT_EQ(history_.total_history_session_commands_for(session), std::nullopt);
   EXPECT_EQ(history_.append_commands(SessionId{9}, {"ls"}).error().message(),
@@ -151,12 +150,12 @@ TEST_F(HistoryTest, UnknownSessions) {
 
 TEST_F(HistoryTest, LocalZshFallsBackToZhistoryInTheHome) {
   write_history(".zhistory", "from zhistory\n");
-  init(history_, 1, make_session(Shell::Zsh, std::nullopt));
+  init(history_, 1, make_session(tty::Shell::Zsh, std::nullopt));
   EXPECT_EQ(history_.commands(SessionId{1}), (Views{"from zhistory"}));
 }
 
 TEST_F(HistoryTest, MissingHistoryStartsEmpty) {
-  init(history_, 1, make_session(Shell::Bash, (home_.path() / "none").string()));
+  init(history_, 1, make_session(tty::Shell::Bash, (home_.path() / "none").string()));
   EXPECT_EQ(history_.commands(SessionId{1}), Views{});
   history_.append_command(SessionId{1}, "first");
   EXPECT_EQ(history_.commands(SessionId{1}), (Views{"first"}));
@@ -164,12 +163,12 @@ TEST_F(HistoryTest, MissingHistoryStartsEmpty) {
 
 TEST_F(HistoryTest, WhatSessionsDoWhileTheFileIsReadIsKeptInOrder) {
   const auto file = write_history(".bash_history", "old\nls\n");
-  auto read = history_.init_session(SessionId{1}, make_session(Shell::Bash, file));
+  auto read = history_.init_session(SessionId{1}, make_session(tty::Shell::Bash, file));
   ASSERT_TRUE(read);
   EXPECT_EQ(history_.commands(SessionId{1}), std::nullopt) << "not set up until read";
   ASSERT_TRUE(history_.append_commands(SessionId{1}, {"restored"}));
   history_.append_command(SessionId{1}, "ls");
-  EXPECT_FALSE(history_.init_session(SessionId{2}, make_session(Shell::Bash, file)))
+  EXPECT_FALSE(history_.init_session(SessionId{2}, make_session(tty::Shell::Bash, file)))
       << "one read per host";
   history_.append_command(SessionId{2}, "mine");
 
@@ -187,9 +186,10 @@ TEST_F(HistoryTest, RemoteHistoryTriesTheNextCandidate) {
   std::filesystem::create_directories(ssh.remote_home());
   std::ofstream(ssh.remote_home() / ".zhistory") << ": 1625846400:0;uptime\nuptime\nhtop\n";
   const HostInfo remote{SSHSession{"/tmp/vorn-test-control.sock", "me", "box", std::nullopt}};
-  auto read = history_.init_session(SessionId{3}, make_session(Shell::Zsh, std::nullopt, remote));
+  auto read =
+      history_.init_session(SessionId{3}, make_session(tty::Shell::Zsh, std::nullopt, remote));
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->shell_host, (ShellHost{"me", "box", Shell::Zsh}));
+  EXPECT_EQ(read->shell_host, (ShellHost{"me", "box", tty::Shell::Zsh}));
   auto commands = std::async(std::launch::async, [&] { return read->read(); }).get();
   history_.shell_history_loaded(read->shell_host, std::move(commands));
 
@@ -205,8 +205,8 @@ TEST_F(HistoryTest, RemoteHistoryTriesTheNextCandidate) {
 TEST_F(HistoryTest, HostsAreKeptApart) {
   const auto zsh_file = write_history("z", "zsh only\n");
   const auto bash_file = write_history("b", "bash only\n");
-  init(history_, 1, make_session(Shell::Zsh, zsh_file));
-  init(history_, 2, make_session(Shell::Bash, bash_file));
+  init(history_, 1, make_session(tty::Shell::Zsh, zsh_file));
+  init(history_, 2, make_session(tty::Shell::Bash, bash_file));
   history_.append_command(SessionId{1}, "shared");
   EXPECT_EQ(history_.commands(SessionId{2}), (Views{"bash only"}));
   EXPECT_EQ(history_.commands(SessionId{1}), (Views{"zsh only", "shared"}));

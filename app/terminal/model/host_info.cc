@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/util/utf8.h"
 #include "app/terminal/model/output_lines.h"
+#include "app/util/utf8.h"
 
 namespace vorn::terminal {
 namespace {

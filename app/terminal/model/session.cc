@@ -1,12 +1,11 @@
 #include "app/terminal/model/session.h"
 
+#include <fmt/ranges.h>
 #include <pthread.h>
 
 #include <filesystem>
 #include <system_error>
 #include <thread>
-
-#include <fmt/ranges.h>
 
 #include "app/terminal/model/output_lines.h"
 #include "app/terminal/model/remote_listing.h"
@@ -49,8 +48,7 @@ std::optional<std::vector<unsigned long>> version_parts(std::string_view version
   return parts;
 }
 
-std::optional<std::vector<completer::EngineDirEntry>> list_local_files(
-    std::string_view directory) {
+std::optional<std::vector<completer::EngineDirEntry>> list_local_files(std::string_view directory) {
   std::error_code error;
   std::filesystem::directory_iterator entries(std::filesystem::path(directory), error);
   if (error) {
@@ -74,7 +72,7 @@ const std::set<std::string>& BASELINE_COMMANDS() {
   return commands;
 }
 
-Session::Session(Shell shell, std::optional<std::string> shell_version,
+Session::Session(tty::Shell shell, std::optional<std::string> shell_version,
                  std::set<std::string> shell_options, std::optional<std::string> histfile,
                  HostInfo host_info, std::optional<std::string> path,
                  std::set<std::string> environment_variable_names,
@@ -146,7 +144,8 @@ std::optional<std::vector<completer::EngineDirEntry>> Session::list_files(
   if (util::is_valid_utf8(directory)) {
     working_directory = std::string(directory);
   }
-  const auto output = ssh->execute_remote_command(path_, working_directory, REMOTE_LISTING_SCRIPT());
+  const auto output =
+      ssh->execute_remote_command(path_, working_directory, REMOTE_LISTING_SCRIPT());
   if (!output) {
     completer_log()->error("Executing `ls` on remote box failed with error {}",
                            output.error().to_string());
@@ -157,7 +156,8 @@ std::optional<std::vector<completer::EngineDirEntry>> Session::list_files(
                            output->exit_code ? std::to_string(*output->exit_code) : "none");
     return std::nullopt;
   }
-  const std::string json = "[" + fmt::format("{}", fmt::join(output_lines(output->stdout_bytes), ",")) + "]";
+  const std::string json =
+      "[" + fmt::format("{}", fmt::join(output_lines(output->stdout_bytes), ",")) + "]";
   auto entries = completer::parse_engine_dir_entries(json);
   if (!entries) {
     completer_log()->trace("Unable to deserialize command output {}", entries.error().to_string());

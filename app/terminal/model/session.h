@@ -24,13 +24,13 @@ const std::set<std::string>& BASELINE_COMMANDS();
 // `external_commands` is filled once in the background.
 class Session {
  public:
-  Session(Shell shell, std::optional<std::string> shell_version,
+  Session(tty::Shell shell, std::optional<std::string> shell_version,
           std::set<std::string> shell_options, std::optional<std::string> histfile,
           HostInfo host_info, std::optional<std::string> path,
           std::set<std::string> environment_variable_names,
           std::map<std::string, std::string> aliases, std::vector<std::string> function_names);
 
-  Shell shell() const { return shell_; }
+  tty::Shell shell() const { return shell_; }
   const std::optional<std::string>& shell_version() const { return shell_version_; }
   const std::set<std::string>& shell_options() const { return shell_options_; }
   const std::optional<std::string>& histfile() const { return histfile_; }
@@ -67,7 +67,7 @@ class Session {
   std::vector<std::string> history(const std::optional<std::string>& home_dir) const;
 
  private:
-  Shell shell_;
+  tty::Shell shell_;
   std::optional<std::string> shell_version_;
   std::set<std::string> shell_options_;
   std::optional<std::string> histfile_;
@@ -80,7 +80,8 @@ class Session {
 };
 
 // The history a shell of this kind keeps on this host (`Session::history` without a session).
-std::vector<std::string> read_shell_history(Shell shell, const std::optional<std::string>& histfile,
+std::vector<std::string> read_shell_history(tty::Shell shell,
+                                            const std::optional<std::string>& histfile,
                                             const HostInfo& host_info,
                                             const std::optional<std::string>& home_dir);
 

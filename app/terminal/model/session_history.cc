@@ -1,10 +1,9 @@
-#include "app/terminal/model/session.h"
-
 #include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "app/terminal/model/session.h"
 #include "app/terminal/tty/shell_history.h"
 #include "app/util/list.h"
 #include "base/logging.h"
@@ -39,7 +38,7 @@ std::optional<std::string> read_remote(const SSHSession& ssh, const std::string&
   return std::move(output->stdout_bytes);
 }
 
-std::optional<std::string> read_local(Shell shell, const std::string& candidate,
+std::optional<std::string> read_local(tty::Shell shell, const std::string& candidate,
                                       const std::optional<std::string>& home_dir) {
   std::string file = candidate;
   if (starts_with_home(candidate)) {
@@ -66,17 +65,18 @@ std::optional<std::string> read_local(Shell shell, const std::string& candidate,
 
 }  // namespace
 
-std::vector<std::string> read_shell_history(Shell shell, const std::optional<std::string>& histfile,
+std::vector<std::string> read_shell_history(tty::Shell shell,
+                                            const std::optional<std::string>& histfile,
                                             const HostInfo& host_info,
                                             const std::optional<std::string>& home_dir) {
   const std::vector<std::string> candidates =
-      histfile ? std::vector<std::string>{*histfile} : history_files(shell);
+      histfile ? std::vector<std::string>{*histfile} : tty::history_files(shell);
   for (const std::string& candidate : candidates) {
     const SSHSession* ssh = host_info.remote();
     const std::optional<std::string> bytes =
         ssh ? read_remote(*ssh, candidate) : read_local(shell, candidate, home_dir);
     if (bytes) {
-      return util::dedupe_from_last(parse_history(shell, *bytes));
+      return util::dedupe_from_last(tty::parse_history(shell, *bytes));
     }
   }
   session_log()->info("No history file found for shell {}, starting with empty history", shell);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
-
-#include <fmt/format.h>
 
 namespace vorn::terminal {
 

@@ -22,7 +22,7 @@ const HostInfo kLocal{LocalSession{"local:user", "local:machine"}};
 
 Session make_session(HostInfo host, std::optional<std::string> path,
                      std::map<std::string, std::string> aliases = {}) {
-  return Session(Shell::Bash, "5.2.15(1)-release", {}, std::nullopt, std::move(host),
+  return Session(tty::Shell::Bash, "5.2.15(1)-release", {}, std::nullopt, std::move(host),
                  std::move(path), {}, std::move(aliases), {});
 }
 
@@ -30,9 +30,10 @@ HostInfo remote_host(std::string socket_path = "/tmp/vorn-test-control.sock") {
   return HostInfo{SSHSession{std::move(socket_path), "me", "box", std::nullopt}};
 }
 
-std::vector<std::string> ssh_prefix(const std::string& socket_path = "/tmp/vorn-test-control.sock") {
-  return {"-o", "PasswordAuthentication=no", "-q", "-o", "ControlPath=" + socket_path,
-          "vorn@control-socket.invalid"};
+std::vector<std::string> ssh_prefix(
+    const std::string& socket_path = "/tmp/vorn-test-control.sock") {
+  return {"-o", "PasswordAuthentication=no",  "-q",
+          "-o", "ControlPath=" + socket_path, "vorn@control-socket.invalid"};
 }
 
 std::vector<std::string> with_prefix(std::vector<std::string> words) {
@@ -137,9 +138,8 @@ TEST(RemoteSession, ExecuteCommandEntersAnAwkwardDirectoryLiterally) {
   EXPECT_EQ(output->stdout_bytes, awkward.string() + "\n/usr/bin:/bin");
   EXPECT_FALSE(std::filesystem::exists(ssh.remote_home() / "pwned"));
   EXPECT_FALSE(std::filesystem::exists(awkward / "pwned"));
-  EXPECT_THAT(ssh.calls(), ::testing::ElementsAre(with_prefix(
-                               {remote_command_line("/usr/bin:/bin", awkward.string(),
-                                                    "pwd; printf %s \"$PATH\"")})));
+  EXPECT_THAT(ssh.calls(), ::testing::ElementsAre(with_prefix({remote_command_line(
+                               "/usr/bin:/bin", awkward.string(), "pwd; printf %s \"$PATH\"")})));
 }
 
 TEST(RemoteSession, FailedDirectoryChangeRunsNothing) {
@@ -162,9 +162,9 @@ TEST(RemoteSession, ExternalCommandsFromCompgen) {
 TEST(RemoteSession, ListFilesRoundTripsEveryName) {
   FakeSsh ssh;
   TempDir dir;
-  const std::string names[] = {
-      "plain", ".hidden", "with space", "quo\"te", "back\\slash", "per%scent", "new\nline",
-      "tab\there", "it's", "ctl\x01x", "naïve"};
+  const std::string names[] = {"plain",       ".hidden",   "with space", "quo\"te",
+                               "back\\slash", "per%scent", "new\nline",  "tab\there",
+                               "it's",        "ctl\x01x",  "naïve"};
   for (const auto& name : names) {
     dir.write(name, "");
   }

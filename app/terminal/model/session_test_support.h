@@ -51,14 +51,19 @@ class FakeSsh {
   FakeSsh() : old_path_(getenv("PATH") ? getenv("PATH") : "") {
     std::filesystem::create_directories(remote_home());
     std::filesystem::create_directories(calls_dir());
-    dir_.write("bin/ssh",
-               "#!/bin/bash\n"
-               "calls='" + calls_dir().string() + "'\n"
-               "printf '%s\\0' \"$@\" > \"$calls/$(printf %05d \"$(ls \"$calls\" | wc -l)\")\"\n"
-               "export HOME='" + remote_home().string() + "' SHELL=/bin/bash\n"
-               "cd \"$HOME\"\n"
-               "exec bash -c \"${*:7}\"\n",
-               kExecutable);
+    dir_.write(
+        "bin/ssh",
+        "#!/bin/bash\n"
+        "calls='" +
+            calls_dir().string() +
+            "'\n"
+            "printf '%s\\0' \"$@\" > \"$calls/$(printf %05d \"$(ls \"$calls\" | wc -l)\")\"\n"
+            "export HOME='" +
+            remote_home().string() +
+            "' SHELL=/bin/bash\n"
+            "cd \"$HOME\"\n"
+            "exec bash -c \"${*:7}\"\n",
+        kExecutable);
     setenv("PATH", ((dir_.path() / "bin").string() + ":" + old_path_).c_str(), 1);
   }
   ~FakeSsh() { setenv("PATH", old_path_.c_str(), 1); }

@@ -4,7 +4,7 @@
 
 #include "app/util/utf8.h"
 
-namespace vorn::terminal {
+namespace vorn::terminal::tty {
 namespace {
 
 constexpr unsigned char kZshMeta = 0x83;
@@ -118,20 +118,26 @@ const std::vector<std::string>& history_files(Shell shell) {
   static const std::vector<std::string> bash{"~/.bash_history"};
   static const std::vector<std::string> fish{"~/.local/share/fish/fish_history"};
   switch (shell) {
-    case Shell::Zsh: return zsh;
-    case Shell::Bash: return bash;
-    case Shell::Fish: return fish;
+    case Shell::Zsh:
+      return zsh;
+    case Shell::Bash:
+      return bash;
+    case Shell::Fish:
+      return fish;
   }
   return zsh;
 }
 
 std::vector<std::string> parse_history(Shell shell, std::string_view bytes) {
   switch (shell) {
-    case Shell::Zsh: return parse_zsh(bytes);
-    case Shell::Bash: return parse_bash(bytes);
-    case Shell::Fish: return parse_fish(bytes);
+    case Shell::Zsh:
+      return parse_zsh(bytes);
+    case Shell::Bash:
+      return parse_bash(bytes);
+    case Shell::Fish:
+      return parse_fish(bytes);
   }
   return {};
 }
 
-}  // namespace vorn::terminal
+}  // namespace vorn::terminal::tty

@@ -6,7 +6,7 @@
 
 #include "app/terminal/tty/shell.h"
 
-namespace vorn::terminal {
+namespace vorn::terminal::tty {
 
 // Where the shell keeps its history by default, in the order to try; "~/" is the home directory.
 const std::vector<std::string>& history_files(Shell shell);
@@ -15,4 +15,4 @@ const std::vector<std::string>& history_files(Shell shell);
 // invalid UTF-8 becomes U+FFFD.
 std::vector<std::string> parse_history(Shell shell, std::string_view bytes);
 
-}  // namespace vorn::terminal
+}  // namespace vorn::terminal::tty

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vorn::terminal {
+namespace vorn::terminal::tty {
 namespace {
 
 using Commands = std::vector<std::string>;
@@ -40,7 +40,8 @@ TEST(ParseHistory, Fish) {
       "- cmd: echo \\\\ \\q\n"
       "- cmd: \n"
       "- cmd: trailing\\\n";
-  EXPECT_EQ(parse_history(Shell::Fish, file), (Commands{"printf a\nb", "echo \\ q", "", "trailing"}));
+  EXPECT_EQ(parse_history(Shell::Fish, file),
+            (Commands{"printf a\nb", "echo \\ q", "", "trailing"}));
 }
 
 TEST(HistoryFiles, CandidatesInOrder) {
@@ -50,4 +51,4 @@ TEST(HistoryFiles, CandidatesInOrder) {
 }
 
 }  // namespace
-}  // namespace vorn::terminal
+}  // namespace vorn::terminal::tty
