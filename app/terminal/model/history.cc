@@ -49,7 +49,7 @@ std::optional<ShellHistoryRead> History::init_session(SessionId session_id,
   }
   pending_sessions_.emplace(session_id, shell_host);
   auto [pending, first] = pending_.try_emplace(shell_host);
-  pending->second.push_back(PendingInit{session_id});
+  pending->second.push_back({PendingOperation::Kind::kInit, session_id, {}});
   if (!first) {
     return std::nullopt;  // the host's file is already being read
   }
@@ -71,16 +71,19 @@ void History::shell_history_loaded(const ShellHost& shell_host, std::vector<std:
     entries.push_back({std::nullopt, std::move(command)});
   }
   for (auto& operation : operations) {
-    if (auto* init = std::get_if<PendingInit>(&operation)) {
-      pending_sessions_.erase(init->session_id);
-      finish_init(init->session_id, shell_host);
-    } else if (auto* append = std::get_if<PendingAppend>(&operation)) {
-      record_command(append->session_id, std::move(append->command));
-    } else if (auto* append_all = std::get_if<PendingAppendAll>(&operation)) {
-      if (auto recorded = record_commands(append_all->session_id, append_all->commands);
-          !recorded) {
-        history_log()->error("{}", recorded.error().to_string());
-      }
+    switch (operation.kind) {
+      case PendingOperation::Kind::kInit:
+        pending_sessions_.erase(operation.session_id);
+        finish_init(operation.session_id, shell_host);
+        break;
+      case PendingOperation::Kind::kAppend:
+        record_command(operation.session_id, std::move(operation.commands.front()));
+        break;
+      case PendingOperation::Kind::kAppendAll:
+        if (auto recorded = record_commands(operation.session_id, operation.commands); !recorded) {
+          history_log()->error("{}", recorded.error().to_string());
+        }
+        break;
     }
   }
 }
@@ -144,7 +147,8 @@ base::Result<History::AppendTarget> History::append_target_of(SessionId session_
 
 void History::append_command(SessionId session_id, std::string command) {
   if (const auto pending = pending_sessions_.find(session_id); pending != pending_sessions_.end()) {
-    pending_[pending->second].push_back(PendingAppend{session_id, std::move(command)});
+    pending_[pending->second].push_back(
+        {PendingOperation::Kind::kAppend, session_id, {std::move(command)}});
     return;
   }
   record_command(session_id, std::move(command));
@@ -168,7 +172,7 @@ void History::record_command(SessionId session_id, std::string command) {
 base::Result<void> History::append_commands(SessionId session_id,
                                             const std::vector<std::string>& commands) {
   if (const auto pending = pending_sessions_.find(session_id); pending != pending_sessions_.end()) {
-    pending_[pending->second].push_back(PendingAppendAll{session_id, commands});
+    pending_[pending->second].push_back({PendingOperation::Kind::kAppendAll, session_id, commands});
     return {};
   }
   return record_commands(session_id, commands);

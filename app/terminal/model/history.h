@@ -6,7 +6,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <variant>
 #include <vector>
 
 #include "app/terminal/model/host_info.h"
@@ -77,18 +76,13 @@ class History {
   std::optional<size_t> total_history_session_commands_for(const Session& session) const;
 
  private:
-  struct PendingInit {
+  // What a session did while its host's history file was being read.
+  struct PendingOperation {
+    enum class Kind { kInit, kAppend, kAppendAll };
+    Kind kind;
     SessionId session_id;
+    std::vector<std::string> commands;  // exactly one for kAppend
   };
-  struct PendingAppend {
-    SessionId session_id;
-    std::string command;
-  };
-  struct PendingAppendAll {
-    SessionId session_id;
-    std::vector<std::string> commands;
-  };
-  using PendingOperation = std::variant<PendingInit, PendingAppend, PendingAppendAll>;
 
   // A host's shell history followed by its session commands; positions index this.
   struct CombinedList {
