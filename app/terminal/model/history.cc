@@ -53,10 +53,8 @@ std::optional<ShellHistoryRead> History::init_session(SessionId session_id,
   if (!first) {
     return std::nullopt;  // the host's file is already being read
   }
-  return ShellHistoryRead{
-      std::move(shell_host),
-      [shell = session.shell(), histfile = session.histfile(), host_info = session.host_info(),
-       home_dir = home_dir_] { return read_shell_history(shell, histfile, host_info, home_dir); }};
+  return ShellHistoryRead{std::move(shell_host),
+                          [session, home_dir = home_dir_] { return session.history(home_dir); }};
 }
 
 void History::shell_history_loaded(const ShellHost& shell_host, std::vector<std::string> commands) {

@@ -2,13 +2,18 @@
 
 #include <fmt/ranges.h>
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <thread>
 
 #include "app/terminal/model/output_lines.h"
 #include "app/terminal/model/remote_listing.h"
+#include "app/terminal/tty/shell_history.h"
+#include "app/util/list.h"
 #include "app/util/utf8.h"
 #include "base/logging.h"
 
@@ -63,6 +68,53 @@ std::optional<std::vector<completer::EngineDirEntry>> list_local_files(std::stri
                                                      entries->path().filename()));
   }
   return listed;
+}
+
+constexpr std::string_view kHomePrefix = "~/";
+
+bool starts_with_home(std::string_view candidate) {
+  return candidate.substr(0, kHomePrefix.size()) == kHomePrefix;
+}
+
+// The candidate as one remote shell word whose leading "~/" the remote shell expands.
+std::string remote_word(std::string_view candidate) {
+  if (starts_with_home(candidate)) {
+    return std::string(kHomePrefix) + single_quoted(candidate.substr(kHomePrefix.size()));
+  }
+  return single_quoted(candidate);
+}
+
+std::optional<std::string> read_remote(const SSHSession& ssh, const std::string& candidate) {
+  auto output = ssh.run_over_control_socket({"cat", remote_word(candidate)});
+  if (!output || !output->succeeded()) {
+    return std::nullopt;
+  }
+  return std::move(output->stdout_bytes);
+}
+
+std::optional<std::string> read_local(tty::Shell shell, const std::string& candidate,
+                                      const std::optional<std::string>& home_dir) {
+  std::string file = candidate;
+  if (starts_with_home(candidate)) {
+    if (!home_dir) {
+      return std::nullopt;
+    }
+    file = *home_dir + "/" + candidate.substr(kHomePrefix.size());
+  }
+  struct stat info {};
+  if (stat(file.c_str(), &info) != 0) {
+    return std::nullopt;
+  }
+  session_log()->info("Loading history from file {} for shell {}", candidate, shell);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -156,9 +208,8 @@ std::optional<std::vector<completer::EngineDirEntry>> Session::list_files(
                            output->exit_code ? std::to_string(*output->exit_code) : "none");
     return std::nullopt;
   }
-  const std::string json =
-      "[" + fmt::format("{}", fmt::join(output_lines(output->stdout_bytes), ",")) + "]";
-  auto entries = completer::parse_engine_dir_entries(json);
+  auto entries = completer::parse_engine_dir_entries(
+      fmt::format("[{}]", fmt::join(output_lines(output->stdout_bytes), ",")));
   if (!entries) {
     completer_log()->trace("Unable to deserialize command output {}", entries.error().to_string());
     return std::nullopt;
@@ -167,7 +218,18 @@ std::optional<std::vector<completer::EngineDirEntry>> Session::list_files(
 }
 
 std::vector<std::string> Session::history(const std::optional<std::string>& home_dir) const {
-  return read_shell_history(shell_, histfile_, host_info_, home_dir);
+  const std::vector<std::string> candidates =
+      histfile_ ? std::vector<std::string>{*histfile_} : tty::history_files(shell_);
+  for (const std::string& candidate : candidates) {
+    const SSHSession* ssh = host_info_.remote();
+    const std::optional<std::string> bytes =
+        ssh ? read_remote(*ssh, candidate) : read_local(shell_, candidate, home_dir);
+    if (bytes) {
+      return util::dedupe_from_last(tty::parse_history(shell_, *bytes));
+    }
+  }
+  session_log()->info("No history file found for shell {}, starting with empty history", shell_);
+  return {};
 }
 
 }  // namespace vorn::terminal

@@ -79,10 +79,4 @@ class Session {
   std::shared_ptr<ExternalCommands> external_commands_ = std::make_shared<ExternalCommands>();
 };
 
-// The history a shell of this kind keeps on this host (`Session::history` without a session).
-std::vector<std::string> read_shell_history(tty::Shell shell,
-                                            const std::optional<std::string>& histfile,
-                                            const HostInfo& host_info,
-                                            const std::optional<std::string>& home_dir);
-
 }  // namespace vorn::terminal
