@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/error.h"
+
+namespace base {
+
+struct ProcessOptions {
+  // Where the program runs; the caller's directory when absent.
+  std::optional<std::string> working_directory;
+  // Variables set on top of the inherited environment.
+  std::vector<std::pair<std::string, std::string>> environment;
+  // After this the program and everything it started are killed and the run fails.
+  std::chrono::milliseconds timeout{10'000};
+};
+
+struct ProcessOutput {
+  // The exit code; absent when a signal ended the program.
+  std::optional<int> exit_code;
+  std::string stdout_bytes;
+  std::string stderr_bytes;
+
+  bool succeeded() const { return exit_code == 0; }
+};
+
+// Runs `argv` (argv[0] looked up on the caller's PATH) to completion without a shell: stdin is
+// /dev/null, stdout and stderr are collected together as they come. Blocks the calling thread.
+Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
+                                  const ProcessOptions& options = {});
+
+}  // namespace base
