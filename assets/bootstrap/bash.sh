@@ -68,18 +68,18 @@
  __vorn_preexec() { __vorn_send Preexec '{}'; }
 
  __vorn_bootstrapped() {
-   local histfile home search aliases functions names version options
-   __vorn_json_string "${HISTFILE-}"; histfile=$__vorn_reply
-   __vorn_json_string "$HOME"; home=$__vorn_reply
-   __vorn_json_string "$PATH"; search=$__vorn_reply
-   __vorn_json_string "$(alias)"; aliases=$__vorn_reply
-   __vorn_json_string "$(compgen -A function)"; functions=$__vorn_reply
-   __vorn_json_string "$(compgen -e)"; names=$__vorn_reply
-   __vorn_json_string "${BASH_VERSINFO[0]}.${BASH_VERSINFO[1]}.${BASH_VERSINFO[2]}"; version=$__vorn_reply
-   options=${BASHOPTS//:/$'\n'}
-   if [[ -n ${HISTCONTROL-} ]]; then options+=$'\n\x21'histcontrol_$HISTCONTROL; fi
-   __vorn_json_string "$options"; options=$__vorn_reply
-   __vorn_send Bootstrapped "{\"histfile\":$histfile,\"session_id\":$__vorn_session_id,\"shell\":\"bash\",\"home_dir\":$home,\"path\":$search,\"aliases\":$aliases,\"function_names\":$functions,\"env_var_names\":$names,\"shell_version\":$version,\"shell_options\":$options}"
+   local j_histfile j_home j_path j_aliases j_functions j_names j_version j_options
+   __vorn_json_string "${HISTFILE-}"; j_histfile=$__vorn_reply
+   __vorn_json_string "$HOME"; j_home=$__vorn_reply
+   __vorn_json_string "$PATH"; j_path=$__vorn_reply
+   __vorn_json_string "$(alias)"; j_aliases=$__vorn_reply
+   __vorn_json_string "$(compgen -A function)"; j_functions=$__vorn_reply
+   __vorn_json_string "$(compgen -e)"; j_names=$__vorn_reply
+   __vorn_json_string "${BASH_VERSINFO[0]}.${BASH_VERSINFO[1]}.${BASH_VERSINFO[2]}"; j_version=$__vorn_reply
+   j_options=${BASHOPTS//:/$'\n'}
+   if [[ -n ${HISTCONTROL-} ]]; then j_options+=$'\n\x21'histcontrol_$HISTCONTROL; fi
+   __vorn_json_string "$j_options"; j_options=$__vorn_reply
+   __vorn_send Bootstrapped "{\"histfile\":$j_histfile,\"session_id\":$__vorn_session_id,\"shell\":\"bash\",\"home_dir\":$j_home,\"path\":$j_path,\"aliases\":$j_aliases,\"function_names\":$j_functions,\"env_var_names\":$j_names,\"shell_version\":$j_version,\"shell_options\":$j_options}"
  }
 
  __vorn_finish() {
@@ -100,4 +100,5 @@
  # Separates the typed-in script from what the start-up files print.
  __vorn_user_ps1=${PS1-}; __vorn_send_prompt_hooks 0
 
- for __vorn_rc in /etc/bash.bashrc ~/.bashrc; do [[ -r $__vorn_rc ]] && . "$__vorn_rc"; done; unset __vorn_rc; __vorn_finish
+ # bash was started with line editing off; it goes back on before the user's files run.
+ set -o emacs; for __vorn_rc in /etc/bash.bashrc ~/.bashrc; do [[ -r $__vorn_rc ]] && . "$__vorn_rc"; done; unset __vorn_rc; __vorn_finish

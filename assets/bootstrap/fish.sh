@@ -71,21 +71,22 @@ function __vorn_history_file
 end
 
 function __vorn_bootstrapped
+    set -l j_names (set --names | string collect)
+    __vorn_json_string "$j_names"
+    set j_names $__vorn_reply
     __vorn_json_string (__vorn_history_file)
-    set -l histfile $__vorn_reply
+    set -l j_histfile $__vorn_reply
     __vorn_json_string "$HOME"
-    set -l home $__vorn_reply
+    set -l j_home $__vorn_reply
     __vorn_json_string (string join : -- $PATH)
-    set -l search $__vorn_reply
+    set -l j_path $__vorn_reply
     __vorn_json_string (abbr --show | string collect)
-    set -l aliases $__vorn_reply
-    __vorn_json_string (functions --names | string collect)
-    set -l functions $__vorn_reply
-    __vorn_json_string (set --names | string collect)
-    set -l names $__vorn_reply
+    set -l j_aliases $__vorn_reply
+    __vorn_json_string (functions --all --names | string collect)
+    set -l j_functions $__vorn_reply
     __vorn_json_string "$FISH_VERSION"
-    set -l version $__vorn_reply
-    __vorn_send Bootstrapped "{\"histfile\":$histfile,\"session_id\":$__vorn_session_id,\"shell\":\"fish\",\"home_dir\":$home,\"path\":$search,\"aliases\":$aliases,\"function_names\":$functions,\"env_var_names\":$names,\"shell_version\":$version}"
+    set -l j_version $__vorn_reply
+    __vorn_send Bootstrapped "{\"histfile\":$j_histfile,\"session_id\":$__vorn_session_id,\"shell\":\"fish\",\"home_dir\":$j_home,\"path\":$j_path,\"aliases\":$j_aliases,\"function_names\":$j_functions,\"env_var_names\":$j_names,\"shell_version\":$j_version}"
 end
 
 # The shell shows empty prompts; Vorn draws the user's from the Precmd hook.

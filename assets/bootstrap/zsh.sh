@@ -68,16 +68,16 @@
 
  __vorn_bootstrapped() {
    emulate -L zsh
-   local histfile home search aliases functions names version options
-   __vorn_json_string "${HISTFILE-}"; histfile=$REPLY
-   __vorn_json_string "$HOME"; home=$REPLY
-   __vorn_json_string "$PATH"; search=$REPLY
-   __vorn_json_string "$(alias)"; aliases=$REPLY
-   __vorn_json_string "${(pj:\n:)${(k)functions}}"; functions=$REPLY
-   __vorn_json_string "${(j: :)${(k)parameters[(R)*export*]}}"; names=$REPLY
-   __vorn_json_string "$ZSH_VERSION"; version=$REPLY
-   __vorn_json_string "$(setopt)"; options=$REPLY
-   __vorn_send Bootstrapped "{\"histfile\":$histfile,\"session_id\":$__vorn_session_id,\"shell\":\"zsh\",\"home_dir\":$home,\"path\":$search,\"aliases\":$aliases,\"function_names\":$functions,\"env_var_names\":$names,\"shell_version\":$version,\"shell_options\":$options}"
+   local j_histfile j_home j_path j_aliases j_functions j_names j_version j_options
+   __vorn_json_string "${HISTFILE-}"; j_histfile=$REPLY
+   __vorn_json_string "$HOME"; j_home=$REPLY
+   __vorn_json_string "$PATH"; j_path=$REPLY
+   __vorn_json_string "$(alias)"; j_aliases=$REPLY
+   __vorn_json_string "${(pj:\n:)${(k)functions}}"; j_functions=$REPLY
+   __vorn_json_string "${(j: :)${(k)parameters[(R)*export*]}}"; j_names=$REPLY
+   __vorn_json_string "$ZSH_VERSION"; j_version=$REPLY
+   __vorn_json_string "$(setopt)"; j_options=$REPLY
+   __vorn_send Bootstrapped "{\"histfile\":$j_histfile,\"session_id\":$__vorn_session_id,\"shell\":\"zsh\",\"home_dir\":$j_home,\"path\":$j_path,\"aliases\":$j_aliases,\"function_names\":$j_functions,\"env_var_names\":$j_names,\"shell_version\":$j_version,\"shell_options\":$j_options}"
  }
 
  __vorn_finish() {

@@ -127,12 +127,12 @@ class PtyDriver {
   }
 
   // The next hook message named `name` after the last one waited for.
-  std::optional<nlohmann::json> wait_hook(std::string_view name) {
-    std::optional<nlohmann::json> found;
+  std::optional<FoundHook> wait_hook(std::string_view name) {
+    std::optional<FoundHook> found;
     read_until([&] {
       for (; next_hook_ < hooks_.size(); ++next_hook_) {
         if (hooks_[next_hook_].message.value("hook", "") == name) {
-          found = hooks_[next_hook_++].message;
+          found = hooks_[next_hook_++];
           return true;
         }
       }
