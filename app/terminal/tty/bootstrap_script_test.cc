@@ -269,6 +269,23 @@ TEST_P(BootstrapScriptTest, BootstrapLinesStayOutOfHistory) {
   }
 }
 
+// bash and zsh read the typed script as interactive input: a line without a leading space would
+// reach the history, a '!' would be history-expanded and a tab would ask for completion.
+TEST(BootstrapScriptTextTest, TypedScriptsSuitTheInteractiveLineReader) {
+  for (const char* path : {"bootstrap/bash.sh", "bootstrap/zsh.sh"}) {
+    auto script = Assets::get(path);
+    ASSERT_TRUE(script.has_value()) << path;
+    EXPECT_EQ(script->find_first_of("!\t"), std::string_view::npos) << path;
+    std::size_t start = 0;
+    while (start < script->size()) {
+      auto end = script->find('\n', start);
+      auto line = script->substr(start, end - start);
+      EXPECT_TRUE(line.empty() || line.front() == ' ') << path << ": " << line;
+      start = end == std::string_view::npos ? script->size() : end + 1;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shells, BootstrapScriptTest, ::testing::ValuesIn(kShells),
                          [](const auto& info) { return info.param.name; });
 

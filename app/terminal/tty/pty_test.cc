@@ -65,16 +65,14 @@ TEST(PtyTest, ChildLeadsASessionOnThePtyWithAClearSlate) {
   EXPECT_NE(out.find("SigBlk:\t0000000000000000"), std::string::npos) << out;
 }
 
-TEST(PtyTest, InteractiveShellReadsInputAndSeesResizes) {
-  auto shell = spawn(bash_command("exec /bin/bash --norc --noprofile -i"));
-  ASSERT_TRUE(shell.type("PS1='$ '; stty size; echo $((6 * 7))\n"));
-  ASSERT_TRUE(shell.read_until_text("24 80\r\n")) << shell.text();
-  ASSERT_TRUE(shell.read_until_text("42\r\n")) << shell.text();
+TEST(PtyTest, ChildReadsInputAndSeesResizes) {
+  auto shell = spawn(bash_command("while read -r line; do echo \"got $line\"; stty size; done"));
+  ASSERT_TRUE(shell.type("first\n"));
+  ASSERT_TRUE(shell.read_until_text("got first\r\n24 80\r\n")) << shell.text();
 
   ASSERT_TRUE(shell.pty().resize({50, 132, 1320.5f, 1000.0f}));
-  std::size_t from = shell.text().size();
-  ASSERT_TRUE(shell.type("stty size\n"));
-  EXPECT_TRUE(shell.read_until_text("50 132\r\n", from)) << shell.text();
+  ASSERT_TRUE(shell.type("second\n"));
+  EXPECT_TRUE(shell.read_until_text("got second\r\n50 132\r\n")) << shell.text();
 }
 
 TEST(PtyTest, ShellExitEndsInputAndReportsItsStatus) {
