@@ -1,6 +1,6 @@
- # Vorn's bash integration, typed into an interactive bash started with HISTCONTROL=ignorespace.
- # Every line starts with a space so that none of it reaches the history, and the text holds no
- # history-expansion character and no tab (readline would complete on it).
+ # Vorn's bash integration (see README.md), typed into an interactive bash started with
+ # HISTCONTROL=ignorespace and line editing off. Every line starts with a space so that none of
+ # it reaches the history, and the text holds no history-expansion character and no tab.
  # Hook messages: ESC P $ d, the hex of one JSON object and a newline, then the byte 0x9c.
  __vorn_nonce=${VORN_HOOK_NONCE-}; unset VORN_HOOK_NONCE
  printf -v __vorn_session_id '%(%s)T%s' -1 "$RANDOM"

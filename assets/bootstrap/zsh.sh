@@ -51,9 +51,10 @@
  }
  __vorn_preexec() { __vorn_send Preexec '{}' }
  __vorn_bootstrapped() {
+  local options=$(setopt)
   emulate -L zsh
   local out= key value
-  for key value in histfile "${HISTFILE-}" home_dir "$HOME" path "$PATH" aliases "$(alias)" function_names "${(pj:\n:)${(k)functions}}" env_var_names "${(j: :)${(k)parameters[(R)*export*]}}" shell_version "$ZSH_VERSION" shell_options "$(setopt)"; do
+  for key value in histfile "${HISTFILE-}" home_dir "$HOME" path "$PATH" aliases "$(alias)" function_names "${(pj:\n:)${(@k)functions}}" env_var_names "${(j: :)${(k)parameters[(R)*export*]}}" shell_version "$ZSH_VERSION" shell_options "$options"; do
    __vorn_json_string "$value"; out+=",\"$key\":$REPLY"
   done
   __vorn_send Bootstrapped "{\"session_id\":$__vorn_session_id,\"shell\":\"zsh\"$out}"

@@ -208,15 +208,17 @@ TEST_P(BootstrapScriptTest, BootstrappedDescribesTheShell) {
   EXPECT_NE(value["aliases"].get<std::string>().find("vorn_alias"), std::string::npos)
       << value["aliases"];
   EXPECT_NE(value["env_var_names"].get<std::string>().find("VORN_RC_MARKER"), std::string::npos);
-  EXPECT_NE(value["function_names"].get<std::string>().find("__vorn_send"), std::string::npos);
+  std::string functions = "\n" + value["function_names"].get<std::string>() + "\n";
+  EXPECT_NE(functions.find("\n__vorn_send\n"), std::string::npos) << functions;  // one per line
   if (GetParam().name == "bash") {
     EXPECT_NE(value["shell_options"].get<std::string>().find("!histcontrol_ignorespace"),
               std::string::npos)
         << value["shell_options"];
   } else if (GetParam().name == "zsh") {
-    EXPECT_NE(value["shell_options"].get<std::string>().find("histignorespace"),
-              std::string::npos)
-        << value["shell_options"];
+    // The user's options, not those the script's functions run with.
+    std::string options = value["shell_options"];
+    EXPECT_NE(options.find("histignorespace"), std::string::npos) << options;
+    EXPECT_EQ(options.find("localoptions"), std::string::npos) << options;
   } else {
     EXPECT_FALSE(value.contains("shell_options"));
   }
