@@ -48,3 +48,25 @@ function(vorn_benchmark name)
   add_executable(${name} "${CMAKE_SOURCE_DIR}/bench/${name}.cc")
   target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# Embeds files of assets/ into a library: generates OUTPUT (a path under the build tree's
+# `generated/` include root) with the table that the library's asset lookup includes.
+function(vorn_embed_assets name)
+  cmake_parse_arguments(ARG "" "OUTPUT" "FILES" ${ARGN})
+  set(root "${CMAKE_SOURCE_DIR}/assets")
+  set(output "${CMAKE_BINARY_DIR}/generated/${ARG_OUTPUT}")
+  set(inputs)
+  foreach(path IN LISTS ARG_FILES)
+    list(APPEND inputs "${root}/${path}")
+  endforeach()
+  string(REPLACE ";" "\\;" files "${ARG_FILES}")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" -DROOT=${root} -DOUTPUT=${output} "-DFILES=${files}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/embed_assets.cmake"
+    DEPENDS ${inputs} "${CMAKE_SOURCE_DIR}/cmake/embed_assets.cmake"
+    COMMENT "Embedding assets into ${name}"
+    VERBATIM)
+  target_sources(${name} PRIVATE "${output}")
+  target_include_directories(${name} PRIVATE "${CMAKE_BINARY_DIR}/generated")
+endfunction()

@@ -1,0 +1,31 @@
+#include "app/assets/assets.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vorn {
+namespace {
+
+struct EmbeddedAsset {
+  std::string_view path;
+  std::string_view bytes;
+};
+
+// Defines kEmbeddedAssets, sorted by path.
+#include "app/assets/embedded_assets.inc"
+
+}  // namespace
+
+std::optional<std::string_view> Assets::get(std::string_view path) {
+  std::string normalised(path);
+  std::replace(normalised.begin(), normalised.end(), '\\', '/');
+  auto found = std::lower_bound(
+      std::begin(kEmbeddedAssets), std::end(kEmbeddedAssets), normalised,
+      [](const EmbeddedAsset& asset, const std::string& key) { return asset.path < key; });
+  if (found == std::end(kEmbeddedAssets) || found->path != normalised) {
+    return std::nullopt;
+  }
+  return found->bytes;
+}
+
+}  // namespace vorn

@@ -1,0 +1,295 @@
+// The bootstrap scripts on real shells: each shell is started as the terminal starts it, the
+// script is typed in as the terminal types it, and commands are written as the input writes
+// them (ctrl-P, bracketed paste, the shell's terminator).
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/assets/assets.h"
+#include "app/terminal/tty/hook_nonce.h"
+#include "app/terminal/tty/shell_process.h"
+#include "app/terminal/tty/shell_test_support.h"
+
+namespace vorn::terminal::tty {
+namespace {
+
+using testing::FoundHook;
+using testing::PtyDriver;
+using testing::TempDir;
+using nlohmann::json;
+
+struct ShellCase {
+  std::string name;
+  std::string path;
+  std::string rc_file;       // the user's start-up file, relative to the home
+  std::string rc_text;
+  std::string history_file;  // relative to the home
+};
+
+std::ostream& operator<<(std::ostream& out, const ShellCase& shell) { return out << shell.name; }
+
+const ShellCase kShells[] = {
+    {"bash", "/bin/bash", ".bashrc",
+     "alias vorn_alias='echo aliased'\nPS1='vorn-prompt> '\nexport VORN_RC_MARKER=from-rc\n",
+     ".bash_history"},
+    {"zsh", "/bin/zsh", ".zshrc",
+     "alias vorn_alias='echo aliased'\nPROMPT='vorn-prompt> '\nHISTFILE=~/.zsh_history\n"
+     "SAVEHIST=100\nHISTSIZE=100\nexport VORN_RC_MARKER=from-rc\n",
+     ".zsh_history"},
+    {"fish", "/usr/bin/fish", ".config/fish/config.fish",
+     "abbr -a vorn_alias 'echo aliased'\nfunction fish_prompt; printf 'vorn-prompt> '; end\n"
+     "set -gx VORN_RC_MARKER from-rc\n",
+     ".local/share/fish/fish_history"},
+};
+
+std::string replace_all(std::string text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// The start-up command lines the terminal uses (bash and fish announce themselves with
+// InitShell; zsh's announcement is typed in as its first line).
+ShellLaunch launch_for(const ShellCase& shell, const std::string& home) {
+  std::string init_shell = "{\"hook\": \"InitShell\", \"value\": {\"shell\": \"" + shell.name +
+                           "\"}}";
+  std::string printf_hook = "printf '\\x1b\\x50\\x24\\x64" + testing::hex(init_shell) + "\\x9c'";
+  ShellLaunch launch;
+  launch.shell_path = shell.path;
+  launch.program = "/bin/bash";
+  launch.working_directory = home;
+  launch.size = {24, 80, 640, 480};
+  std::string line;
+  if (shell.name == "bash") {
+    line = "exec -a bash " + shell.path +
+           " --rcfile <(echo 'set -o vi; set +o vi; HISTCONTROL=ignorespace; " +
+           replace_all(printf_hook, "'", "'\\''") + "')";
+  } else if (shell.name == "fish") {
+    line = "exec -a -fish " + shell.path + " --init-command '" +
+           replace_all(printf_hook, "'", "'\\''") + "'";
+  } else {
+    line = "exec -a -zsh " + shell.path + " -g --no-rcs";
+    launch.initial_input = std::string(*Assets::get("bootstrap/zsh_pre_bootstrap.sh"));
+  }
+  launch.args = {"-c", line};
+  return launch;
+}
+
+std::string decode_prompt(const json& precmd) {
+  return testing::unhex(precmd["value"]["ps1"].get<std::string>()).value_or("<not hex>");
+}
+
+class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
+ protected:
+  void SetUp() override {
+    // Nothing the shells do may reach the real user's files.
+    const auto& root = home_.path();
+    setenv("XDG_CONFIG_HOME", (root / ".config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / ".local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (root / ".cache").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root / ".local/state").c_str(), 1);
+    setenv("TERM", "xterm-256color", 1);
+    for (const char* name : {"ZDOTDIR", "HISTFILE", "PROMPT_COMMAND", "BASH_ENV", "ENV",
+                             "fish_history", "PS1", "VIRTUAL_ENV", "CONDA_DEFAULT_ENV"}) {
+      unsetenv(name);
+    }
+    home_.write(GetParam().rc_file, GetParam().rc_text);
+
+    auto started = start_shell(launch_for(GetParam(), root.string()),
+                               {"vorn-test", root.string(), GetParam().path});
+    ASSERT_TRUE(started.has_value()) << started.error().to_string();
+    nonce_ = started->hook_nonce;
+    shell_.emplace(std::move(started->pty));
+
+    auto init = shell_->wait_hook("InitShell");
+    ASSERT_TRUE(init.has_value()) << shell_->text();
+    EXPECT_EQ(init->message["value"]["shell"], GetParam().name);
+    ASSERT_TRUE(type_bootstrap_script());
+    auto bootstrapped = shell_->wait_hook("Bootstrapped");
+    ASSERT_TRUE(bootstrapped.has_value()) << shell_->text() << dump_hooks();
+    bootstrapped_ = bootstrapped->message;
+    ASSERT_TRUE(shell_->wait_hook("Precmd").has_value());  // the first prompt
+  }
+
+  void TearDown() override {
+    if (!shell_) {
+      return;
+    }
+    // Every hook after InitShell is one of ours: it carries the session's nonce.
+    for (const auto& hook : shell_->hooks()) {
+      if (hook.message.value("hook", "") != "InitShell") {
+        EXPECT_EQ(hook.message.value(std::string(kHookNonceMember), ""), nonce_) << hook.message;
+      }
+    }
+  }
+
+  // As the terminal does on InitShell: zsh and bash get the script typed in; fish sources it
+  // from an exclusively created temporary file.
+  bool type_bootstrap_script() {
+    std::string name = GetParam().name;
+    auto script = Assets::get("bootstrap/" + name + ".sh");
+    if (!script) {
+      return false;
+    }
+    if (name != "fish") {
+      return shell_->type(*script);
+    }
+    std::string path = (temp_.path() / ".tmpXXXXXX").string();
+    int fd = mkstemp(path.data());  // O_EXCL, mode 0600
+    if (fd < 0 || ::write(fd, script->data(), script->size()) !=
+                      static_cast<ssize_t>(script->size())) {
+      return false;
+    }
+    close(fd);
+    return shell_->type(" source " + path + "\n");
+  }
+
+  std::string dump_hooks() const {
+    std::string out;
+    for (const auto& hook : shell_->hooks()) {
+      out += "\n" + hook.message.dump();
+    }
+    return out;
+  }
+
+  struct Block {
+    std::string output;  // between Preexec and BlockFinished
+    std::string typed;   // between the previous Precmd and Preexec: the echoed command
+    json finished;
+    json precmd;
+  };
+
+  // Writes `command` as the input does and collects the hooks of its block.
+  Block run(const std::string& command) {
+    Block block;
+    std::size_t start = shell_->text().size();
+    std::string terminator = GetParam().name == "fish" ? " \x7f\n" : "\n";
+    EXPECT_TRUE(shell_->type("\x10\x1b[200~" + command + "\x1b[201~" + terminator));
+    auto preexec = shell_->wait_hook("Preexec");
+    auto finished = shell_->wait_hook("BlockFinished");
+    auto precmd = shell_->wait_hook("Precmd");
+    if (!preexec || !finished || !precmd) {
+      ADD_FAILURE() << "no block hooks for " << command << " in " << shell_->text();
+      return block;
+    }
+    block.typed = shell_->text().substr(start, preexec->text_offset - start);
+    block.output =
+        shell_->text().substr(preexec->text_offset, finished->text_offset - preexec->text_offset);
+    block.finished = finished->message;
+    block.precmd = precmd->message;
+    return block;
+  }
+
+  TempDir home_;
+  TempDir temp_;
+  std::string nonce_;
+  std::optional<PtyDriver> shell_;
+  json bootstrapped_;
+};
+
+TEST_P(BootstrapScriptTest, BootstrappedDescribesTheShell) {
+  const auto& value = bootstrapped_["value"];
+  EXPECT_EQ(value["shell"], GetParam().name);
+  EXPECT_TRUE(std::regex_match(value["shell_version"].get<std::string>(),
+                               std::regex("[0-9]+\\.[0-9]+(\\.[0-9]+)?")))
+      << value["shell_version"];
+  EXPECT_TRUE(value["session_id"].is_number_unsigned()) << value["session_id"];
+  EXPECT_EQ(value["home_dir"], home_.path().string());
+  EXPECT_EQ(value["histfile"], (home_.path() / GetParam().history_file).string());
+  EXPECT_NE(value["path"].get<std::string>().find("/usr/bin:"), std::string::npos)
+      << value["path"];
+  EXPECT_NE(value["aliases"].get<std::string>().find("vorn_alias"), std::string::npos)
+      << value["aliases"];
+  EXPECT_NE(value["env_var_names"].get<std::string>().find("VORN_RC_MARKER"), std::string::npos);
+  std::string functions = "\n" + value["function_names"].get<std::string>() + "\n";
+  EXPECT_NE(functions.find("\n__vorn_send\n"), std::string::npos) << functions;  // one per line
+  if (GetParam().name == "bash") {
+    EXPECT_NE(value["shell_options"].get<std::string>().find("!histcontrol_ignorespace"),
+              std::string::npos)
+        << value["shell_options"];
+  } else if (GetParam().name == "zsh") {
+    // The user's options, not those the script's functions run with.
+    std::string options = value["shell_options"];
+    EXPECT_NE(options.find("histignorespace"), std::string::npos) << options;
+    EXPECT_EQ(options.find("localoptions"), std::string::npos) << options;
+  } else {
+    EXPECT_FALSE(value.contains("shell_options"));
+  }
+  // The nonce lives on only as a shell variable: commands do not inherit it.
+  auto block = run("echo \"marker=$VORN_RC_MARKER nonce=$VORN_HOOK_NONCE.\"");
+  EXPECT_NE(block.output.find("marker=from-rc nonce=."), std::string::npos)
+      << block.output << "|" << shell_->text();
+}
+
+TEST_P(BootstrapScriptTest, CommandsProduceBlockHooks) {
+  auto echo = run("echo hi");
+  EXPECT_NE(echo.output.find("hi\r\n"), std::string::npos) << echo.output;
+  EXPECT_EQ(echo.finished["value"]["exit_code"], 0);
+  EXPECT_EQ(echo.precmd["value"]["exit_code"], 0);
+  EXPECT_EQ(echo.precmd["value"]["pwd"], home_.path().string());
+  EXPECT_EQ(echo.precmd["value"]["session_id"], bootstrapped_["value"]["session_id"]);
+  EXPECT_EQ(echo.precmd["value"]["git_branch"], "");
+  // The user's prompt travels in the hook; the shell itself prints none.
+  EXPECT_EQ(decode_prompt(echo.precmd).rfind("vorn-prompt> ", 0), 0u) << decode_prompt(echo.precmd);
+  EXPECT_EQ(echo.typed.find("vorn-prompt"), std::string::npos) << echo.typed;
+
+  auto failed = run("false");
+  EXPECT_EQ(failed.finished["value"]["exit_code"], 1);
+  EXPECT_EQ(failed.precmd["value"]["exit_code"], 1);
+
+  auto cd = run("cd /tmp");
+  EXPECT_EQ(cd.finished["value"]["exit_code"], 0);
+  EXPECT_EQ(cd.precmd["value"]["pwd"], "/tmp");
+}
+
+TEST_P(BootstrapScriptTest, HookStringsAreJsonEscaped) {
+  std::string name = "q\"uote \\back\ttab\nline\x01";
+  std::filesystem::create_directory(home_.path() / name);
+  auto block = run("cd q*");  // a glob: no shell has to quote the name
+  EXPECT_EQ(block.precmd["value"]["pwd"], (home_.path() / name).string())
+      << block.precmd << block.typed << block.output;
+}
+
+TEST_P(BootstrapScriptTest, BootstrapLinesStayOutOfHistory) {
+  run("echo hi");
+  ASSERT_TRUE(shell_->type(std::string("\x10\x1b[200~exit\x1b[201~") +
+                           (GetParam().name == "fish" ? " \x7f\n" : "\n")));
+  auto status = shell_->wait_exit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code(), 0);
+  std::string history = home_.read(GetParam().history_file);
+  EXPECT_NE(history.find("echo hi"), std::string::npos) << history;
+  for (const char* bootstrap : {"__vorn", "source", "unsetopt", "VORN_HOOK_NONCE"}) {
+    EXPECT_EQ(history.find(bootstrap), std::string::npos) << bootstrap << " in " << history;
+  }
+}
+
+// bash and zsh read the typed script as interactive input: a line without a leading space would
+// reach the history, a '!' would be history-expanded and a tab would ask for completion.
+TEST(BootstrapScriptTextTest, TypedScriptsSuitTheInteractiveLineReader) {
+  for (const char* path : {"bootstrap/bash.sh", "bootstrap/zsh.sh"}) {
+    auto script = Assets::get(path);
+    ASSERT_TRUE(script.has_value()) << path;
+    EXPECT_EQ(script->find_first_of("!\t"), std::string_view::npos) << path;
+    std::size_t start = 0;
+    while (start < script->size()) {
+      auto end = script->find('\n', start);
+      auto line = script->substr(start, end - start);
+      EXPECT_TRUE(line.empty() || line.front() == ' ') << path << ": " << line;
+      start = end == std::string_view::npos ? script->size() : end + 1;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, BootstrapScriptTest, ::testing::ValuesIn(kShells),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vorn::terminal::tty

@@ -1,0 +1,73 @@
+ 2>/dev/null :; setopt interactive_comments
+ # Vorn's zsh integration (see README.md). Every line starts with a space, and none holds a
+ # history-expansion character. The first line tolerates a stray carriage return in front.
+ __vorn_nonce=${VORN_HOOK_NONCE-}; unset VORN_HOOK_NONCE
+ __vorn_session_id=${(%):-%D{%s}}$RANDOM
+ __vorn_hex() {
+  emulate -L zsh; setopt no_multibyte
+  local s=$1 c out= i
+  for (( i = 1; i <= $#s; i++ )); do c=$s[i]; out+=${(l:2::0:)$(( [##16] #c ))}; done
+  REPLY=${(L)out}
+ }
+ __vorn_json_string() {
+  emulate -L zsh; setopt extended_glob
+  local s=$1
+  s=${s//\\/\\\\}; s=${s//\"/\\\"}
+  s=${s//$'\b'/\\b}; s=${s//$'\t'/\\t}; s=${s//$'\f'/\\f}; s=${s//$'\r'/\\r}; s=${s//$'\n'/\\n}
+  s=${s//(#m)[[:cntrl:]]/\\u${(l:4::0:)${(L)$(( [##16] #MATCH ))}}}
+  REPLY=\"$s\"
+ }
+ __vorn_json_string "$__vorn_nonce"; __vorn_nonce_json=$REPLY
+ __vorn_send() {
+  emulate -L zsh
+  __vorn_hex "{\"hook\":\"$1\",\"value\":$2,\"nonce\":$__vorn_nonce_json}"
+  builtin printf '\033P$d%s\234' $REPLY
+ }
+ __vorn_return() { return $1 }
+ __vorn_send_prompt_hooks() {
+  local code=$1 prompt
+  __vorn_return $code
+  prompt=${(%%)__vorn_user_ps1}
+  emulate -L zsh
+  local branch= out= key value
+  __vorn_send BlockFinished "{\"exit_code\":$code}"
+  __vorn_hex "${prompt//$'\n'/ } "; prompt=$REPLY
+  (( $+commands[git] )) && branch=$(command git symbolic-ref --short -q HEAD 2>/dev/null)
+  for key value in pwd "$PWD" git_branch "$branch" virtual_env "${VIRTUAL_ENV-}" conda_env "${CONDA_DEFAULT_ENV-}"; do
+   __vorn_json_string "$value"; out+=",\"$key\":$REPLY"
+  done
+  __vorn_send Precmd "{\"ps1\":\"$prompt\",\"exit_code\":$code,\"session_id\":$__vorn_session_id$out}"
+ }
+ __vorn_precmd_begin() {
+  __vorn_status=$?
+  [[ -n $PS1 ]] || PS1=$__vorn_user_ps1
+  [[ -n $RPS1 ]] || RPS1=$__vorn_user_rps1
+  return $__vorn_status
+ }
+ __vorn_precmd_end() {
+  __vorn_user_ps1=$PS1; __vorn_user_rps1=$RPS1
+  PS1=; RPS1=
+  __vorn_send_prompt_hooks $__vorn_status
+ }
+ __vorn_preexec() { __vorn_send Preexec '{}' }
+ __vorn_bootstrapped() {
+  local options=$(setopt)
+  emulate -L zsh
+  local out= key value
+  for key value in histfile "${HISTFILE-}" home_dir "$HOME" path "$PATH" aliases "$(alias)" function_names "${(pj:\n:)${(@k)functions}}" env_var_names "${(j: :)${(k)parameters[(R)*export*]}}" shell_version "$ZSH_VERSION" shell_options "$options"; do
+   __vorn_json_string "$value"; out+=",\"$key\":$REPLY"
+  done
+  __vorn_send Bootstrapped "{\"session_id\":$__vorn_session_id,\"shell\":\"zsh\"$out}"
+ }
+ __vorn_finish() {
+  [[ -n $HISTFILE && -r $HISTFILE ]] && fc -R
+  local map
+  for map in emacs viins vicmd; do bindkey -M $map '^P' kill-buffer; done
+  typeset -ga zle_bracketed_paste=($'\e[?2004h' $'\e[?2004l')
+  unsetopt prompt_sp
+  precmd_functions=(__vorn_precmd_begin $precmd_functions __vorn_precmd_end)
+  preexec_functions=(__vorn_preexec $preexec_functions)
+  __vorn_bootstrapped
+ }
+ __vorn_user_ps1=$PS1; __vorn_send_prompt_hooks 0
+ unsetopt interactive_comments; setopt zle rcs; [[ -d /etc/zsh ]] && __vorn_etc=/etc/zsh || __vorn_etc=/etc; for __vorn_rc in :.zshenv $__vorn_etc/zprofile :.zprofile $__vorn_etc/zshrc :.zshrc $__vorn_etc/zlogin :.zlogin; do [[ -o rcs ]] || break; if [[ $__vorn_rc == :* ]]; then __vorn_rc=${ZDOTDIR:-$HOME}/${__vorn_rc#:}; elif [[ -o global_rcs ]]; then :; else continue; fi; [[ -r $__vorn_rc ]] && source $__vorn_rc; done; unset __vorn_rc __vorn_etc; __vorn_finish
