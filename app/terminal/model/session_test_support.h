@@ -10,36 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/test_temp_dir.h"
+
 namespace vorn::terminal::testing {
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
-  std::filesystem::path write(const std::filesystem::path& relative, std::string_view bytes,
-                              std::filesystem::perms perms = std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_write) {
-    const auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    std::filesystem::permissions(file, perms);
-    return file;
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using base::TempDir;
 
 inline constexpr auto kExecutable =
     std::filesystem::perms::owner_all | std::filesystem::perms::group_read;

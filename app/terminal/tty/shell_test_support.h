@@ -11,49 +11,21 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/terminal/tty/pty.h"
+#include "base/test_temp_dir.h"
 
 namespace vorn::terminal::tty::testing {
 
 using Clock = std::chrono::steady_clock;
 inline constexpr Clock::duration kTimeout = std::chrono::seconds(10);
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
-  void write(const std::filesystem::path& relative, std::string_view text) const {
-    auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-  }
-
-  std::string read(const std::filesystem::path& relative) const {
-    std::ifstream in(path_ / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using base::TempDir;
 
 inline std::string hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -114,7 +86,9 @@ class PtyDriver {
       if (left.count() <= 0) {
         return false;
       }
-      struct pollfd fd {pty_.master_fd(), POLLIN, 0};
+      struct pollfd fd {
+        pty_.master_fd(), POLLIN, 0
+      };
       if (poll(&fd, 1, static_cast<int>(left.count())) > 0) {
         drain();
       }
@@ -154,7 +128,9 @@ class PtyDriver {
         return false;
       }
       short events = bytes.empty() ? POLLIN : POLLIN | POLLOUT;
-      struct pollfd fd {pty_.master_fd(), events, 0};
+      struct pollfd fd {
+        pty_.master_fd(), events, 0
+      };
       if (poll(&fd, 1, 100) > 0 && (fd.revents & POLLIN)) {
         drain();
       }
@@ -170,7 +146,9 @@ class PtyDriver {
       if (auto status = pty_.try_wait()) {
         return status;
       }
-      struct pollfd fd {pty_.child_exit_fd(), POLLIN, 0};
+      struct pollfd fd {
+        pty_.child_exit_fd(), POLLIN, 0
+      };
       poll(&fd, 1, 100);
     }
     return std::nullopt;
