@@ -39,7 +39,7 @@ bool MutableAppContext::dispatch_action(WindowId window_id, std::span<const Enti
                                         std::string_view name, AnyRef argument,
                                         spdlog::level::level_enum level) {
   auto log = core_log();
-  log->log(level, "dispatching action for \"{}\"", name);
+  log->log(level, "dispatching action for {:?}", name);
   ++pending_flushes;
   bool handled = false;
   for (auto id = chain.rbegin(); id != chain.rend(); ++id) {
@@ -53,7 +53,7 @@ bool MutableAppContext::dispatch_action(WindowId window_id, std::span<const Enti
       auto handlers = by_name->second.extract(std::string(name));
       if (!handlers.empty()) {
         if (handled) {
-          log->log(level, "not propagating action \"{}\" to parent view", name);
+          log->log(level, "not propagating action {:?} to parent view", name);
         } else {
           auto& list = handlers.mapped();
           for (auto handler = list.rbegin(); handler != list.rend(); ++handler) {
@@ -68,7 +68,7 @@ bool MutableAppContext::dispatch_action(WindowId window_id, std::span<const Enti
     put_back_view(window_id, *id, std::move(view));
   }
   if (!handled) {
-    log->warn("Action \"{}\" was dispatched, but no view handled it", name);
+    log->warn("Action {:?} was dispatched, but no view handled it", name);
   }
   dispatch_global_action(name, argument);
   flush_effects();
