@@ -150,8 +150,7 @@ void MutableAppContext::dispatch_typed_action_for_view(WindowId window_id, Entit
   }
 }
 
-std::vector<EntityId> App::get_responder_chain(WindowId window_id,
-                                               const MutableAppContext& store) {
+std::vector<EntityId> App::get_responder_chain(WindowId window_id, const MutableAppContext& store) {
   auto window = store.windows.find(window_id);
   if (window == store.windows.end()) {
     return {};

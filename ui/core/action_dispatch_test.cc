@@ -4,21 +4,16 @@
 #include "base/test_log_capture.h"
 #include "ui/core/action_test_support.h"
 
-namespace vuvodo {
+namespace vuvodo::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using testing::ActionStoreTest;
-using testing::EditAction;
-using testing::Editor;
-using testing::Pane;
-using testing::Root;
-using testing::UnhandledAction;
 
 constexpr std::string_view kName = "editor:select_all";
-const std::string kNotPropagating = "info: not propagating action \"editor:select_all\" to parent view";
+const std::string kNotPropagating =
+    "info: not propagating action \"editor:select_all\" to parent view";
 const std::string kUnhandled =
     "warning: Action \"editor:select_all\" was dispatched, but no view handled it";
 
@@ -108,8 +103,8 @@ TEST_F(NamedActionTest, InnermostFirstUntilHandledThenGlobalHandlers) {
     add_global_logger();
     base::LogCapture capture("vuvodo::core");
     const int argument = 7;
-    std::span<const EntityId> along = c.use_chain ? std::span<const EntityId>(chain)
-                                                  : std::span<const EntityId>();
+    std::span<const EntityId> along =
+        c.use_chain ? std::span<const EntityId>(chain) : std::span<const EntityId>();
     EXPECT_EQ(dispatch(along, AnyRef::of(argument)), c.handled);
     EXPECT_THAT(*log, ElementsAreArray(c.runs));
     EXPECT_EQ(capture.count(kNotPropagating), c.not_propagating_lines);
@@ -154,16 +149,17 @@ TEST_F(NamedActionTest, AViewWhoseWindowClosesDuringItsHandlerIsDroppedAndTheCha
 
 TEST_F(NamedActionTest, HandlersRegisteredWhileTheirListRunsAreKept) {
   auto first_run = std::make_shared<bool>(true);
-  app.add_action<Editor, int>(kName, [first_run](Editor& view, const int&, ViewContext<Editor>& cx) {
-    view.log->push_back("first");
-    if (*first_run) {
-      cx.app().add_action<Editor, int>(kName, [](Editor& v, const int&, ViewContext<Editor>&) {
-        v.log->push_back("added while running");
-        return true;
+  app.add_action<Editor, int>(
+      kName, [first_run](Editor& view, const int&, ViewContext<Editor>& cx) {
+        view.log->push_back("first");
+        if (*first_run) {
+          cx.app().add_action<Editor, int>(kName, [](Editor& v, const int&, ViewContext<Editor>&) {
+            v.log->push_back("added while running");
+            return true;
+          });
+        }
+        return false;
       });
-    }
-    return false;
-  });
   auto first_global_run = std::make_shared<bool>(true);
   app.add_global_action<int>(kName, [this, first_global_run](const int&, MutableAppContext& store) {
     log->push_back("global");
@@ -178,8 +174,8 @@ TEST_F(NamedActionTest, HandlersRegisteredWhileTheirListRunsAreKept) {
   *first_run = false;
   log->clear();
   EXPECT_TRUE(dispatch(chain, AnyRef::of(argument)));
-  EXPECT_THAT(*log, ElementsAre("added while running", "first", "global added while running",
-                                "global"));
+  EXPECT_THAT(*log,
+              ElementsAre("added while running", "first", "global added while running", "global"));
 }
 
 class TypedActionTest : public ActionStoreTest {
@@ -241,11 +237,11 @@ struct Nester {
   ElementBox render(const AppContext&) const { return std::make_unique<Empty>(); }
   void handle_action(const EditAction&, ViewContext<Nester>& cx) {
     std::vector<EntityId> self = {cx.view_id()};
-    nested_result = cx.app().dispatch_typed_action(cx.window_id(), self, ActionHolder(EditAction::Paste),
-                                                   spdlog::level::info);
+    nested_result = cx.app().dispatch_typed_action(
+        cx.window_id(), self, ActionHolder(EditAction::Paste), spdlog::level::info);
     cx.add_typed_action_view<Pane>([this](ViewContext<Pane>&) { return Pane{log}; });
   }
-  testing::Log log;
+  Log log;
   std::optional<bool> nested_result;
 };
 
@@ -290,7 +286,8 @@ struct Announcer {
 TEST_F(TypedActionTest, AnnouncementsFollowTheVerbosity) {
   take_typed_actions<Announcer, Editor>();
   auto announcer = app.update([&](MutableAppContext& store) {
-    return store.add_view<Announcer>(window_id, [](ViewContext<Announcer>&) { return Announcer{}; });
+    return store.add_view<Announcer>(window_id,
+                                     [](ViewContext<Announcer>&) { return Announcer{}; });
   });
   struct Case {
     AccessibilityVerbosity verbosity;
@@ -328,7 +325,8 @@ TEST_F(ActionStoreTest, ViewsRaiseActionsFromTheirOwnPlace) {
   });
   app.update([&](MutableAppContext& store) {
     const int argument = 3;
-    EXPECT_TRUE(store.dispatch_action_for_view(window_id, editor->id(), kName, AnyRef::of(argument)));
+    EXPECT_TRUE(
+        store.dispatch_action_for_view(window_id, editor->id(), kName, AnyRef::of(argument)));
     store.dispatch_typed_action_for_view(window_id, editor->id(), ActionHolder(EditAction::Copy));
     EXPECT_FALSE(store.dispatch_action_for_view(WindowId{999999}, editor->id(), kName,
                                                 AnyRef::of(argument)));
@@ -346,13 +344,13 @@ TEST_F(ActionStoreTest, TheResponderChainEndsAtTheFocusedView) {
 }
 
 TEST_F(ActionStoreTest, AppFormsBoxTheArgument) {
-  app.add_action<Root, std::string>(kName, [](Root& view, const std::string& s, ViewContext<Root>&) {
-    view.log->push_back("Root " + s);
-    return true;
-  });
-  app.add_global_action<std::string>(kName, [this](const std::string& s, MutableAppContext&) {
-    log->push_back("global " + s);
-  });
+  app.add_action<Root, std::string>(kName,
+                                    [](Root& view, const std::string& s, ViewContext<Root>&) {
+                                      view.log->push_back("Root " + s);
+                                      return true;
+                                    });
+  app.add_global_action<std::string>(
+      kName, [this](const std::string& s, MutableAppContext&) { log->push_back("global " + s); });
   const std::vector<EntityId> root_only = {root->id()};
   app.dispatch_action(window_id, root_only, kName, std::string("a"));
   app.dispatch_global_action(kName, std::string("b"));
@@ -360,4 +358,4 @@ TEST_F(ActionStoreTest, AppFormsBoxTheArgument) {
 }
 
 }  // namespace
-}  // namespace vuvodo
+}  // namespace vuvodo::testing

@@ -63,9 +63,8 @@ void MutableAppContext::add_typed_action() {
               typed_view->action_accessibility_contents(*typed_action, cx);
           if (auto* ready = std::get_if<AccessibilityContent>(&content.value)) {
             store.announce_action(std::move(*ready));
-          } else if (auto* build =
-                         std::get_if<typename ActionAccessibilityContent<A>::Builder>(
-                             &content.value)) {
+          } else if (auto* build = std::get_if<typename ActionAccessibilityContent<A>::Builder>(
+                         &content.value)) {
             store.announce_action((*build)(*typed_action));
           }
         }
@@ -75,16 +74,15 @@ void MutableAppContext::add_typed_action() {
 template <typename T, typename F>
 void MutableAppContext::add_global_action(std::string_view name, F handler) {
   std::string owned_name(name);
-  global_actions[owned_name].push_back(
-      [name = std::move(owned_name), handler = std::move(handler)](
-          AnyRef argument, MutableAppContext& store) mutable {
-        const T* typed_argument = argument.downcast<T>();
-        if (typed_argument == nullptr) {
-          detail::log_argument_downcast_failure(name);
-          return;
-        }
-        handler(*typed_argument, store);
-      });
+  global_actions[owned_name].push_back([name = std::move(owned_name), handler = std::move(handler)](
+                                           AnyRef argument, MutableAppContext& store) mutable {
+    const T* typed_argument = argument.downcast<T>();
+    if (typed_argument == nullptr) {
+      detail::log_argument_downcast_failure(name);
+      return;
+    }
+    handler(*typed_argument, store);
+  });
 }
 
 template <typename V, typename T, typename F>

@@ -3,11 +3,11 @@
 // Shared by the action tests: a window whose chain is root -> pane -> editor, three view types
 // that record what reaches them, and the actions they take.
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "ui/core/action_registry.h"
 #include "ui/core/test_fixture.h"
@@ -39,6 +39,9 @@ struct fmt::formatter<vuvodo::testing::UnhandledAction> : fmt::formatter<std::st
 };
 
 namespace vuvodo::testing {
+
+// A keystroke from a text known to parse.
+inline Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
 
 // A view of the chain; `Name` is its type's ui name and keymap context. It records each typed
 // action as "<ui name> <action>".

@@ -17,8 +17,7 @@ Keystroke fold_meta_into_alt(Keystroke keystroke) {
 
 }  // namespace
 
-void MutableAppContext::register_global_shortcut(Keystroke keystroke,
-                                                 effect::GlobalAction action) {
+void MutableAppContext::register_global_shortcut(Keystroke keystroke, effect::GlobalAction action) {
   keystroke = fold_meta_into_alt(std::move(keystroke));
   global_shortcuts.insert_or_assign(keystroke, std::move(action));
   platform->register_global_shortcut(keystroke);

@@ -45,8 +45,7 @@ std::vector<BindingLens> MutableAppContext::key_bindings_for_view(WindowId windo
   return keystroke_matcher.bindings_for_view(contexts_for_window_and_view(window_id, view_id));
 }
 
-std::optional<BindingLens> MutableAppContext::active_binding_for_custom_action(
-    uint64_t tag) const {
+std::optional<BindingLens> MutableAppContext::active_binding_for_custom_action(uint64_t tag) const {
   std::optional<WindowId> window_id = platform->active_window_id();
   if (!window_id) {
     return std::nullopt;

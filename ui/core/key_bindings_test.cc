@@ -4,19 +4,11 @@
 #include "base/test_log_capture.h"
 #include "ui/core/action_test_support.h"
 
-namespace vuvodo {
+namespace vuvodo::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::ActionStoreTest;
-using testing::EditAction;
-using testing::Editor;
-using testing::Pane;
-using testing::Root;
-using testing::UnhandledAction;
-
-Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
 
 constexpr std::string_view kCopyName = "editor:copy";
 
@@ -78,8 +70,8 @@ TEST_F(KeyDispatchTest, KeystrokesBecomeTypedActionsOfTheChain) {
 TEST_F(KeyDispatchTest, CustomTriggersOverrideTheDefaultAndResettingRestoresIt) {
   take_typed_actions<Editor>();
   app.add_bindings({Binding::make("cmd-k", EditAction::Paste, "Editor")});
-  app.register_actions({RegisteredAction::make(kCopyName, "copy", EditAction::Copy)
-                            .with_key_binding("cmd-k")});
+  app.register_actions(
+      {RegisteredAction::make(kCopyName, "copy", EditAction::Copy).with_key_binding("cmd-k")});
   auto pressed = [&](std::string_view keystroke) {
     log->clear();
     EXPECT_TRUE(press(keystroke).value_or(false));
@@ -91,7 +83,8 @@ TEST_F(KeyDispatchTest, CustomTriggersOverrideTheDefaultAndResettingRestoresIt) 
   EXPECT_EQ(pressed("cmd-j"), "Editor Copy");
   EXPECT_EQ(pressed("cmd-k"), "Editor Paste");
 
-  app.update([](MutableAppContext& store) { store.keystroke_matcher.remove_custom_trigger(kCopyName); });
+  app.update(
+      [](MutableAppContext& store) { store.keystroke_matcher.remove_custom_trigger(kCopyName); });
   EXPECT_EQ(pressed("cmd-k"), "Editor Copy");
   log->clear();
   EXPECT_FALSE(press("cmd-j").value_or(true));
@@ -209,4 +202,4 @@ TEST_F(ActionStoreTest, MenuItemsFollowTheActiveBindingOfTheirTag) {
 }
 
 }  // namespace
-}  // namespace vuvodo
+}  // namespace vuvodo::testing

@@ -43,10 +43,9 @@ void App::dispatch_standard_action(WindowId window_id, StandardAction action) co
     log->error("error dispatching standard action: {}", contexts.error().to_string());
   } else {
     const Matcher& matcher = store->keystroke_matcher;
-    dispatch_matched_outward(*store, window_id, chain, std::move(*contexts),
-                             [&](const Context& context) {
-                               return matcher.match_standard(action, context);
-                             });
+    dispatch_matched_outward(
+        *store, window_id, chain, std::move(*contexts),
+        [&](const Context& context) { return matcher.match_standard(action, context); });
   }
   store->flush_effects();
 }
@@ -57,10 +56,9 @@ base::Result<bool> MutableAppContext::dispatch_custom_action(uint64_t tag, Windo
   if (!contexts) {
     return tl::unexpected(std::move(contexts.error()));
   }
-  return dispatch_matched_outward(*this, window_id, chain, std::move(*contexts),
-                                  [&](const Context& context) {
-                                    return keystroke_matcher.match_custom(tag, context);
-                                  });
+  return dispatch_matched_outward(
+      *this, window_id, chain, std::move(*contexts),
+      [&](const Context& context) { return keystroke_matcher.match_custom(tag, context); });
 }
 
 void App::dispatch_custom_tag(uint64_t tag, const std::string& debug_text,

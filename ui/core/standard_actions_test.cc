@@ -4,35 +4,27 @@
 #include "base/test_log_capture.h"
 #include "ui/core/action_test_support.h"
 
-namespace vuvodo {
+namespace vuvodo::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::ActionStoreTest;
-using testing::EditAction;
-using testing::Editor;
-using testing::Pane;
-using testing::Root;
-using testing::UnhandledAction;
-
-Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
 
 // The application's menu commands, numbered by their custom tags.
 enum class MenuCommand : uint64_t { SplitRight = 3, NewTab = 4 };
 
 }  // namespace
-}  // namespace vuvodo
+}  // namespace vuvodo::testing
 
 template <>
-struct fmt::formatter<vuvodo::MenuCommand> : fmt::formatter<std::string_view> {
-  auto format(vuvodo::MenuCommand command, format_context& ctx) const {
+struct fmt::formatter<vuvodo::testing::MenuCommand> : fmt::formatter<std::string_view> {
+  auto format(vuvodo::testing::MenuCommand command, format_context& ctx) const {
     return fmt::formatter<std::string_view>::format(
-        command == vuvodo::MenuCommand::SplitRight ? "SplitRight" : "NewTab", ctx);
+        command == vuvodo::testing::MenuCommand::SplitRight ? "SplitRight" : "NewTab", ctx);
   }
 };
 
-namespace vuvodo {
+namespace vuvodo::testing {
 namespace {
 
 constexpr uint64_t tag(MenuCommand command) { return static_cast<uint64_t>(command); }
@@ -73,10 +65,11 @@ TEST_F(StandardActionTest, AChainNamingAMissingViewIsLoggedAndNotDispatched) {
   app.update([&](MutableAppContext& store) { store.take_view(window_id, root->id()); });
   base::LogCapture capture("vuvodo::core");
   send(StandardAction::Close);
-  EXPECT_EQ(capture.count(fmt::format(
-                "error: error dispatching standard action: View {} in responder chain does not exist",
-                root->id())),
-            1u);
+  EXPECT_EQ(
+      capture.count(fmt::format(
+          "error: error dispatching standard action: View {} in responder chain does not exist",
+          root->id())),
+      1u);
 }
 
 class CustomActionTest : public ActionStoreTest {
@@ -133,8 +126,7 @@ TEST_F(ActionStoreTest, CustomActionDescriptionsComeFromTheFirstEntryInBindingOr
   });
   EXPECT_EQ(app.description_for_custom_action(tag(MenuCommand::SplitRight), "mac_menus"),
             "Split Pane Right");
-  EXPECT_EQ(app.description_for_custom_action(tag(MenuCommand::NewTab), "mac_menus"),
-            std::nullopt);
+  EXPECT_EQ(app.description_for_custom_action(tag(MenuCommand::NewTab), "mac_menus"), std::nullopt);
 
   // A registered action whose own trigger is the tag, while the user's keystroke replaces it.
   RegisteredAction split = RegisteredAction::make(
@@ -173,7 +165,8 @@ TEST_F(GlobalShortcutTest, MetaIsFoldedIntoAltEverywhere) {
   app.on_global_shortcut_triggered(key("ctrl-q"));
   EXPECT_THAT(*log, ElementsAre("toggle"));
 
-  app.update([&](MutableAppContext& store) { store.unregister_global_shortcut(key("ctrl-meta-q")); });
+  app.update(
+      [&](MutableAppContext& store) { store.unregister_global_shortcut(key("ctrl-meta-q")); });
   EXPECT_THAT(platform->global_shortcuts(), IsEmpty());
   app.on_global_shortcut_triggered(key("ctrl-alt-q"));
   EXPECT_THAT(*log, ElementsAre("toggle"));
@@ -200,4 +193,4 @@ TEST_F(GlobalShortcutTest, ARegistrationMadeByTheRunningShortcutIsKept) {
 }
 
 }  // namespace
-}  // namespace vuvodo
+}  // namespace vuvodo::testing
