@@ -113,8 +113,7 @@ class App {
   void dispatch_action(WindowId window_id, std::span<const EntityId> chain, std::string_view name,
                        T argument) const {
     AnyBox box = AnyBox::make(std::move(argument));
-    cell_->borrow_mut()->dispatch_action(window_id, chain, name, box.as_ref(),
-                                         spdlog::level::info);
+    cell_->borrow_mut()->dispatch_action(window_id, chain, name, box.as_ref(), spdlog::level::info);
   }
   template <typename T>
   void dispatch_global_action(std::string_view name, T argument) const {
