@@ -1,3 +1,4 @@
+#include <string_view>
 #include <utility>
 
 #include "ui/core/app.h"
@@ -31,14 +32,20 @@ void MutableAppContext::unregister_global_shortcut(Keystroke keystroke) {
 
 void App::on_global_shortcut_triggered(const Keystroke& keystroke) const {
   auto store = cell_->borrow_mut();
-  auto entry = store->global_shortcuts.extract(keystroke);
-  if (entry.empty()) {
+  auto entry = store->global_shortcuts.find(keystroke);
+  // An entry without its argument is running already.
+  if (entry == store->global_shortcuts.end() || !entry->second.argument) {
     return;
   }
-  // The entry is out while it runs, so its own action may replace it; the newer registration
-  // is kept and this one dropped.
-  store->dispatch_global_action(entry.mapped().name, entry.mapped().argument.as_ref());
-  store->global_shortcuts.insert(std::move(entry));
+  // The argument is out while the action runs, so the action may replace or remove its own
+  // entry; only an entry left untouched gets the argument back.
+  std::string_view name = entry->second.name;
+  AnyBox argument = std::move(entry->second.argument);
+  store->dispatch_global_action(name, argument.as_ref());
+  entry = store->global_shortcuts.find(keystroke);
+  if (entry != store->global_shortcuts.end() && !entry->second.argument) {
+    entry->second.argument = std::move(argument);
+  }
 }
 
 }  // namespace vuvodo

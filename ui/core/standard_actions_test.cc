@@ -179,17 +179,27 @@ TEST_F(GlobalShortcutTest, ALaterRegistrationReplacesTheEarlierOne) {
   EXPECT_THAT(*log, ElementsAre("second"));
 }
 
-TEST_F(GlobalShortcutTest, ARegistrationMadeByTheRunningShortcutIsKept) {
+TEST_F(GlobalShortcutTest, WhatTheRunningShortcutDoesToItselfIsKept) {
   app.add_global_action<int>("app:rebind", [](const int&, MutableAppContext& store) {
     store.register_global_shortcut(key("cmd-`"), "root_view:toggle_quake_mode_window",
                                    std::string("rebound"));
   });
+  app.add_global_action<int>("app:unbind", [](const int&, MutableAppContext& store) {
+    store.unregister_global_shortcut(key("cmd-u"));
+  });
   app.update([](MutableAppContext& store) {
     store.register_global_shortcut(key("cmd-`"), "app:rebind", 0);
+    store.register_global_shortcut(key("cmd-u"), "app:unbind", 0);
   });
   app.on_global_shortcut_triggered(key("cmd-`"));
   app.on_global_shortcut_triggered(key("cmd-`"));
   EXPECT_THAT(*log, ElementsAre("rebound"));
+
+  app.on_global_shortcut_triggered(key("cmd-u"));
+  app.update([](MutableAppContext& store) {
+    EXPECT_FALSE(store.global_shortcuts.contains(key("cmd-u")));
+  });
+  EXPECT_THAT(platform->global_shortcuts(), ElementsAre(key("cmd-`"), key("cmd-`")));
 }
 
 }  // namespace
