@@ -1,15 +1,18 @@
 #pragma once
 
-#include <string>
-
 #include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "ui/core/type_id.h"
 
 namespace vuvodo {
 
 // A typed action value in object-safe form, as bindings and the dispatcher carry it. Action
-// values are immutable once made.
+// values are immutable once made; the dispatcher finds typed-action handlers by `type()`.
 class Action {
  public:
   virtual ~Action() = default;
@@ -18,20 +21,40 @@ class Action {
   // For dispatch logging.
   virtual std::string debug_text() const = 0;
   virtual AnyRef as_any() const = 0;
+
+  template <typename A>
+  const A* downcast() const {
+    return as_any().downcast<A>();
+  }
 };
 
-// Adapts an action value type (formattable with fmt, for its debug text) to Action.
+// Adapts an action value type to Action. Its debug text is its fmt form when it has one.
 template <typename A>
 class ActionHolder final : public Action {
  public:
   explicit ActionHolder(A value) : value_(std::move(value)) {}
 
   TypeId type() const override { return TypeId::of<A>(); }
-  std::string debug_text() const override { return fmt::format("{}", value_); }
+  std::string debug_text() const override {
+    if constexpr (fmt::is_formattable<A>::value) {
+      return fmt::format("{}", value_);
+    } else {
+      return typeid(A).name();
+    }
+  }
   AnyRef as_any() const override { return AnyRef::of(value_); }
 
  private:
   const A value_;
 };
+
+// An action shared by the binding that holds it and every match that hands it out; the count
+// is atomic.
+using SharedAction = std::shared_ptr<const Action>;
+
+template <typename A>
+SharedAction share_action(A value) {
+  return std::make_shared<const ActionHolder<A>>(std::move(value));
+}
 
 }  // namespace vuvodo

@@ -43,7 +43,6 @@ std::vector<WindowId> App::window_ids() const {
   return ids;
 }
 
-
 App App::from_store(const MutableAppContext& store) {
   auto cell = store.weak_self.lock();
   if (!cell) {
@@ -77,12 +76,6 @@ void App::record_last_active_timestamp() { record_user_action_now(); }
 
 void App::set_event_munger(base::UniqueFunction<void(Event&)> munger) const {
   cell_->borrow_mut()->event_munger = std::move(munger);
-}
-
-void App::dispatch_standard_action(WindowId /*window_id*/, StandardAction action) const {
-  // Standard actions reach views through the keymap's bindings, matched along the window's
-  // responder chain once the keymap is wired into the store.
-  base::logger("vuvodo::core")->info("Dispatching standard action {}", action);
 }
 
 }  // namespace vuvodo

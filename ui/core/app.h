@@ -1,6 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -11,6 +15,7 @@
 #include "ui/core/entity_access.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/core/ref_cell.h"
+#include "ui/platform/menu_item_properties.h"
 #include "ui/platform/platform.h"
 
 namespace vuvodo {
@@ -76,6 +81,47 @@ class App {
   void set_event_munger(base::UniqueFunction<void(Event&)> munger) const;
   // Offers a standard command of the window's platform menu to its responder chain.
   void dispatch_standard_action(WindowId window_id, StandardAction action) const;
+  // Offers an application menu command (an enumeration value whose number is its custom tag,
+  // formattable for the log) to the responder chain of the window's focused view.
+  template <typename A>
+  void dispatch_custom_action(A action, WindowId window_id) const {
+    dispatch_custom_tag(static_cast<uint64_t>(action), fmt::format("{}", action), window_id);
+  }
+  // The description, worded for the context name, of the entry a custom tag fires.
+  std::optional<std::string> description_for_custom_action(
+      uint64_t tag, std::string_view description_context) const;
+  // Refreshes a menu item from the binding its custom tag has in the focused view: disabled
+  // without one; otherwise its title and its key equivalent (`key_equivalent(trigger)`).
+  void update_custom_action_binding(
+      uint64_t tag, platform::MenuItemProperties& item,
+      const std::function<std::optional<Keystroke>(const Trigger&)>& key_equivalent) const;
+
+  // Registration at start-up (templates in action_registry.h); see MutableAppContext.
+  template <typename V, typename T, typename F>
+  void add_action(std::string_view name, F handler) const;
+  template <typename T, typename F>
+  void add_global_action(std::string_view name, F handler) const;
+  // Each of these drops every view's pending keystroke sequence.
+  void register_actions(std::vector<RegisteredAction> actions) const;
+  void add_bindings(std::vector<Binding> bindings) const;
+  void set_custom_trigger(std::string action_name, Trigger trigger) const;
+
+  // The chain of the window's focused view, root first; the root alone without a focused view.
+  static std::vector<EntityId> get_responder_chain(WindowId window_id,
+                                                   const MutableAppContext& store);
+  template <typename T>
+  void dispatch_action(WindowId window_id, std::span<const EntityId> chain, std::string_view name,
+                       T argument) const {
+    AnyBox box = AnyBox::make(std::move(argument));
+    cell_->borrow_mut()->dispatch_action(window_id, chain, name, box.as_ref(), spdlog::level::info);
+  }
+  template <typename T>
+  void dispatch_global_action(std::string_view name, T argument) const {
+    AnyBox box = AnyBox::make(std::move(argument));
+    cell_->borrow_mut()->dispatch_global_action(name, box.as_ref());
+  }
+  // The platform's entry point for a fired system-wide shortcut.
+  void on_global_shortcut_triggered(const Keystroke& keystroke) const;
 
   // The App of a store that is still alive; the program stops when it is gone.
   static App from_store(const MutableAppContext& store);
@@ -84,6 +130,8 @@ class App {
 
  private:
   explicit App(std::shared_ptr<AppCell> cell) : cell_(std::move(cell)) {}
+
+  void dispatch_custom_tag(uint64_t tag, const std::string& debug_text, WindowId window_id) const;
 
   std::shared_ptr<AppCell> cell_;
 };

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "base/logging.h"
-
 namespace vuvodo {
 
 MutableAppContext::MutableAppContext(std::shared_ptr<platform::Platform> platform,
@@ -139,20 +137,6 @@ bool MutableAppContext::check_view_or_child_focused(WindowId window_id, EntityId
   }
   auto chain = presenter->second->borrow()->ancestors(*window->second.focused_view);
   return std::find(chain.begin(), chain.end(), view_id) != chain.end();
-}
-
-void MutableAppContext::dispatch_global_action(std::string_view name, AnyRef argument) {
-  auto handlers = global_actions.extract(std::string(name));
-  if (handlers.empty()) {
-    return;
-  }
-  base::logger("vuvodo::core")->info("dispatching global action for {}", name);
-  ++pending_flushes;
-  for (auto it = handlers.mapped().rbegin(); it != handlers.mapped().rend(); ++it) {
-    (*it)(argument, *this);
-  }
-  global_actions.insert(std::move(handlers));
-  flush_effects();
 }
 
 void MutableAppContext::update_windows() {

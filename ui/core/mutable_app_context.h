@@ -5,13 +5,18 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include <spdlog/common.h>
+
+#include "base/error.h"
 #include "base/unique_function.h"
+#include "ui/core/action.h"
 #include "ui/core/any_box.h"
 #include "ui/core/app_context.h"
 #include "ui/core/app_focus_info.h"
@@ -24,6 +29,7 @@
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
 #include "ui/core/window_invalidation.h"
+#include "ui/keymap/matcher.h"
 #include "ui/elements/assets_cache.h"
 #include "ui/platform/platform.h"
 #include "ui/presenter/presenter.h"
@@ -71,6 +77,7 @@ class MutableAppContext : public AppContext {
   std::unordered_map<ActionType, std::unordered_map<ViewType, TypedActionHandler>> typed_actions;
   std::unordered_map<WindowId, std::shared_ptr<RefCell<Presenter>>> presenters;
   std::unordered_map<std::string, std::vector<GlobalActionHandler>> global_actions;
+  Matcher keystroke_matcher;
   std::weak_ptr<RefCell<MutableAppContext>> weak_self;
   std::unordered_map<EntityId, std::vector<Subscription>> subscriptions;
   std::unordered_map<EntityId, std::vector<Observation>> observations;
@@ -89,6 +96,8 @@ class MutableAppContext : public AppContext {
   std::shared_ptr<assets::Cache> assets;
   AppFocusInfo app_focus_info;
   std::optional<base::UniqueFunction<void()>> first_frame_drawn_callback;
+  // Keys never carry meta: it is folded into alt.
+  std::unordered_map<Keystroke, effect::GlobalAction> global_shortcuts;
   std::unordered_map<WindowId, std::vector<base::UniqueFunction<void()>>> next_frame_callbacks;
   std::optional<base::Sender<DrawFrameTimeMs>> draw_frame_time_sender;
   std::unordered_map<WindowId, size_t> redraw_counts;
@@ -109,8 +118,63 @@ class MutableAppContext : public AppContext {
   void focus(WindowId window_id, EntityId view_id);
   // True when the window's focused view is this view or lies inside it.
   bool check_view_or_child_focused(WindowId window_id, EntityId view_id);
+
+  // Action registry (templates in action_registry.h). Later registrations run first; a view
+  // type keeps the first typed-action handler registered for it.
+  // `handler(V&, const T& argument, ViewContext<V>&)` returns true when it handled the action.
+  template <typename V, typename T, typename F>
+  void add_action(std::string_view name, F handler);
+  // Registers the TypedActionView V's handler under V's action type.
+  template <typename V>
+  void add_typed_action();
+  // `handler(const T& argument, MutableAppContext&)`.
+  template <typename T, typename F>
+  void add_global_action(std::string_view name, F handler);
+  // Announces what a typed action did, without its help text when asked to be concise.
+  void announce_action(AccessibilityContent content);
+
+  // Dispatch along a responder chain: the window's view ids, root first, innermost last.
+  // Named: every handler of the innermost views that have one until one reports it handled,
+  // then the global handlers of the name. True when a view handled it.
+  bool dispatch_action(WindowId window_id, std::span<const EntityId> chain, std::string_view name,
+                       AnyRef argument, spdlog::level::level_enum level);
+  // Typed: only the innermost view whose type has a handler. True when a view handled it.
+  bool dispatch_typed_action(WindowId window_id, std::span<const EntityId> chain,
+                             const Action& action, spdlog::level::level_enum level);
   // Runs the global handlers of the name, newest first.
   void dispatch_global_action(std::string_view name, AnyRef argument);
+  // Along the chain of the given view, as its window's presenter knows it.
+  bool dispatch_action_for_view(WindowId window_id, EntityId view_id, std::string_view name,
+                                AnyRef argument);
+  void dispatch_typed_action_for_view(WindowId window_id, EntityId view_id, const Action& action);
+
+  // Key bindings. The keymap contexts of a chain's views, in chain order; fails with "View {}
+  // in responder chain does not exist".
+  base::Result<std::vector<Context>> contexts_from_responder_chain(
+      WindowId window_id, std::span<const EntityId> chain) const;
+  // The contexts of the view and its ancestors, root first; empty after a logged failure.
+  std::vector<Context> contexts_for_window_and_view(WindowId window_id, EntityId view_id) const;
+  // What can act in the view, for the command palette; an outer duplicate trigger is dropped.
+  std::vector<BindingLens> key_bindings_for_view(WindowId window_id, EntityId view_id) const;
+  // The entry a custom tag fires for the active window's focused view.
+  std::optional<BindingLens> active_binding_for_custom_action(uint64_t tag) const;
+  // Offers a keystroke to the chain, focused view first, and dispatches what matches as a
+  // typed action. True when an action was handled or some view waits for more keystrokes.
+  base::Result<bool> dispatch_keystroke(WindowId window_id, std::span<const EntityId> chain,
+                                        const Keystroke& keystroke, bool ime_open);
+  // Dispatches the typed action a custom tag selects along the chain; true when handled.
+  base::Result<bool> dispatch_custom_action(uint64_t tag, WindowId window_id,
+                                            std::span<const EntityId> chain);
+
+  // System-wide shortcuts: the keystroke runs the named global action with the argument. A
+  // keystroke registered again replaces its earlier action.
+  template <typename T>
+  void register_global_shortcut(Keystroke keystroke, std::string_view name, T argument) {
+    register_global_shortcut(std::move(keystroke),
+                             effect::GlobalAction{name, AnyBox::make(std::move(argument))});
+  }
+  void register_global_shortcut(Keystroke keystroke, effect::GlobalAction action);
+  void unregister_global_shortcut(Keystroke keystroke);
   // Hands each window's pending invalidation to its redraw callback.
   void update_windows();
 

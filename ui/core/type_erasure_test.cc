@@ -96,5 +96,14 @@ TEST(ActionTest, CarriesItsTypeAndDebugText) {
   EXPECT_EQ(*action.as_any().downcast<MenuAction>(), MenuAction::Close);
 }
 
+TEST(ActionTest, SharedActionsDowncastOnlyToTheirOwnType) {
+  SharedAction action = share_action(std::string("close"));
+  EXPECT_EQ(action->type(), TypeId::of<std::string>());
+  EXPECT_EQ(action->debug_text(), "close");
+  EXPECT_EQ(action->downcast<int>(), nullptr);
+  ASSERT_NE(action->downcast<std::string>(), nullptr);
+  EXPECT_EQ(*action->downcast<std::string>(), "close");
+}
+
 }  // namespace
 }  // namespace vuvodo

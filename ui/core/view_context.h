@@ -60,6 +60,13 @@ class ViewContext {
   ViewHandle<S> add_view(Build&& build) {
     return store_.template add_view<S>(window_id_, std::forward<Build>(build));
   }
+  // A child view that takes typed actions (a TypedActionView): its type's handler is registered
+  // first, and the first registration for the type stays. Needs action_registry.h.
+  template <typename S, typename Build>
+  ViewHandle<S> add_typed_action_view(Build&& build) {
+    store_.template add_typed_action<S>();
+    return add_view<S>(std::forward<Build>(build));
+  }
   // A model: `build(ModelContext<M>&)` returns the M.
   template <typename M, typename Build>
   ModelHandle<M> add_model(Build&& build) {

@@ -7,7 +7,7 @@
 
 #include "ui/keymap/binding_description.h"
 #include "ui/keymap/binding_lens.h"
-#include "ui/keymap/bound_action.h"
+#include "ui/core/action.h"
 #include "ui/keymap/context_predicate.h"
 #include "ui/keymap/standard_action.h"
 #include "ui/keymap/trigger.h"

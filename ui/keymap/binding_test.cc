@@ -77,14 +77,6 @@ TEST(BindingDescriptionTest, TextForAContextName) {
   EXPECT_EQ(described.custom_texts->size(), 1u);
 }
 
-TEST(BoundActionTest, DowncastsOnlyToItsOwnType) {
-  SharedAction action = share_action(std::string("close"));
-  EXPECT_EQ(action->type(), typeid(std::string));
-  EXPECT_EQ(action->debug_text(), "close");
-  EXPECT_EQ(action->downcast<int>(), nullptr);
-  ASSERT_NE(action->downcast<std::string>(), nullptr);
-}
-
 TEST(BindingDeathTest, BadFixedTextsStopTheProgram) {
   EXPECT_DEATH(Binding::make("cmd-Enter", std::string("x")), "Key Binding should be valid");
   EXPECT_DEATH(Binding::make("cmd-t", std::string("x"), "a & b"), "Invalid context");

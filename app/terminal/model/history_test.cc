@@ -2,17 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <future>
-#include <sstream>
 
 #include "app/terminal/model/session_test_support.h"
-#include "base/logging.h"
+#include "base/test_log_capture.h"
 
 namespace vorn::terminal {
 namespace {
 
+using base::LogCapture;
 using ::testing::ElementsAre;
 using testing::FakeSsh;
 using ::testing::HasSubstr;
@@ -33,23 +32,6 @@ void init(History& history, uint64_t id, const Session& session) {
     history.shell_history_loaded(read->shell_host, read->read());
   }
 }
-
-// Collects what one log target writes while it lives.
-class LogCapture {
- public:
-  explicit LogCapture(std::string_view target)
-      : logger_(base::logger(target)),
-        sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_)) {
-    logger_->sinks().push_back(sink_);
-  }
-  ~LogCapture() { std::erase(logger_->sinks(), sink_); }
-  std::string text() const { return stream_.str(); }
-
- private:
-  std::ostringstream stream_;
-  std::shared_ptr<spdlog::logger> logger_;
-  spdlog::sink_ptr sink_;
-};
 
 class HistoryTest : public ::testing::Test {
  protected:

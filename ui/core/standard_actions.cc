@@ -1,0 +1,90 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/logging.h"
+#include "ui/core/app.h"
+#include "ui/core/mutable_app_context.h"
+
+namespace vuvodo {
+namespace {
+
+// What standard and custom actions share: from the innermost view outward, `match(context)`
+// selects a typed action in that view's context, dispatched to the chain cut after the view.
+// Stops at the first one handled.
+template <typename Match>
+bool dispatch_matched_outward(MutableAppContext& store, WindowId window_id,
+                              std::span<const EntityId> chain, std::vector<Context> contexts,
+                              Match&& match) {
+  for (size_t i = chain.size(); i-- > 0;) {
+    if (store.platform->is_ime_open()) {
+      contexts[i].set.insert(std::string(Matcher::kImeOpenIdentifier));
+    }
+    MatchResult result = match(contexts[i]);
+    if (result.kind == MatchResult::Kind::Matched &&
+        store.dispatch_typed_action(window_id, chain.first(i + 1), *result.action,
+                                    spdlog::level::info)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void App::dispatch_standard_action(WindowId window_id, StandardAction action) const {
+  auto log = base::logger("vuvodo::core");
+  log->info("Dispatching standard action {}", action);
+  auto store = cell_->borrow_mut();
+  ++store->pending_flushes;
+  std::vector<EntityId> chain = get_responder_chain(window_id, *store);
+  auto contexts = store->contexts_from_responder_chain(window_id, chain);
+  if (!contexts) {
+    log->error("error dispatching standard action: {}", contexts.error().to_string());
+  } else {
+    const Matcher& matcher = store->keystroke_matcher;
+    dispatch_matched_outward(
+        *store, window_id, chain, std::move(*contexts),
+        [&](const Context& context) { return matcher.match_standard(action, context); });
+  }
+  store->flush_effects();
+}
+
+base::Result<bool> MutableAppContext::dispatch_custom_action(uint64_t tag, WindowId window_id,
+                                                             std::span<const EntityId> chain) {
+  auto contexts = contexts_from_responder_chain(window_id, chain);
+  if (!contexts) {
+    return tl::unexpected(std::move(contexts.error()));
+  }
+  return dispatch_matched_outward(
+      *this, window_id, chain, std::move(*contexts),
+      [&](const Context& context) { return keystroke_matcher.match_custom(tag, context); });
+}
+
+void App::dispatch_custom_tag(uint64_t tag, const std::string& debug_text,
+                              WindowId window_id) const {
+  auto log = base::logger("vuvodo::core");
+  log->info("Dispatching custom action {}", debug_text);
+  auto store = cell_->borrow_mut();
+  ++store->pending_flushes;
+  std::vector<EntityId> chain = get_responder_chain(window_id, *store);
+  auto handled = store->dispatch_custom_action(tag, window_id, chain);
+  if (!handled) {
+    log->error("error dispatching custom action: {}", handled.error().to_string());
+  }
+  store->flush_effects();
+}
+
+std::optional<std::string> App::description_for_custom_action(
+    uint64_t tag, std::string_view description_context) const {
+  auto store = cell_->borrow();
+  // Context predicates are not consulted: menus word their items the same everywhere.
+  std::optional<BindingLens> entry = store->keystroke_matcher.keymap().find_binding(
+      [&](const BindingLens& lens) { return lens.is_fired_by_custom_tag(tag); });
+  if (!entry || entry->description == nullptr) {
+    return std::nullopt;
+  }
+  return entry->description->in_context(description_context);
+}
+
+}  // namespace vuvodo
