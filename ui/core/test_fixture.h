@@ -8,7 +8,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
+#include "base/logging.h"
 #include "ui/core/app.h"
 #include "ui/platform/headless/headless_platform.h"
 #include "ui/platform/headless/headless_window.h"
@@ -53,6 +55,38 @@ struct TestModel {
 
 struct OtherModel {
   using Event = int;
+};
+
+// Captures what one log target writes, as "level message" lines, while it lives.
+class LogCapture {
+ public:
+  explicit LogCapture(std::string_view target)
+      : logger_(base::logger(target)),
+        sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)),
+        previous_level_(logger_->level()) {
+    sink_->set_pattern("%l %v");
+    logger_->sinks().push_back(sink_);
+    logger_->set_level(spdlog::level::trace);
+  }
+  ~LogCapture() {
+    std::erase(logger_->sinks(), sink_);
+    logger_->set_level(previous_level_);
+  }
+
+  std::vector<std::string> lines() const {
+    std::vector<std::string> lines = sink_->last_formatted();
+    for (auto& line : lines) {
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+      }
+    }
+    return lines;
+  }
+
+ private:
+  std::shared_ptr<spdlog::logger> logger_;
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+  spdlog::level::level_enum previous_level_;
 };
 
 class StoreTest : public ::testing::Test {
