@@ -32,7 +32,8 @@ decltype(auto) call_then(F&& f, After&& after) {
 }  // namespace detail
 
 template <typename T, typename Build>
-ViewHandle<T> MutableAppContext::add_view(WindowId window_id, Build&& build) {
+ViewHandle<T> MutableAppContext::add_view(WindowId window_id, Build&& build,
+                                          void (*register_type)(MutableAppContext&)) {
   EntityId view_id = EntityId::next();
   ++pending_flushes;
   ViewContext<T> cx(*this, window_id, view_id);
@@ -42,6 +43,9 @@ ViewHandle<T> MutableAppContext::add_view(WindowId window_id, Build&& build) {
     base::fatal("Window does not exist");
   }
   window->second.views.insert_or_assign(view_id, std::move(view));
+  if (register_type != nullptr) {
+    register_type(*this);
+  }
   window_invalidations[window_id].updated.insert(view_id);
   ViewHandle<T> handle(window_id, view_id, ref_counts);
   flush_effects();

@@ -135,8 +135,10 @@ class MutableAppContext : public AppContext {
                            const std::shared_ptr<RefCell<Presenter>>& presenter);
 
   // Entity creation.
+  // `register_type` runs once the view is in its window, before the view is counted.
   template <typename T, typename Build>
-  ViewHandle<T> add_view(WindowId window_id, Build&& build);
+  ViewHandle<T> add_view(WindowId window_id, Build&& build,
+                         void (*register_type)(MutableAppContext&) = nullptr);
   template <typename T, typename Build>
   ModelHandle<T> add_model(Build&& build);
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +37,12 @@ class Presenter {
   // recorded by child-view elements; until the element tree has them, every view stands alone.
   std::vector<EntityId> ancestors(EntityId view_id) const { return {view_id}; }
 
+  // The rectangle a position-saving element recorded under the id at the last paint.
+  std::optional<RectF> saved_position(std::string_view id) const {
+    auto it = saved_positions_.find(std::string(id));
+    return it == saved_positions_.end() ? std::nullopt : std::optional<RectF>(it->second);
+  }
+
   // The number of scenes built so far.
   uint64_t frame_count() const { return frame_count_; }
 
@@ -43,6 +52,7 @@ class Presenter {
   std::shared_ptr<fonts::Cache> font_cache_;
   std::shared_ptr<assets::Cache> assets_;
   std::unordered_map<EntityId, ElementBox> rendered_views_;
+  std::unordered_map<std::string, RectF> saved_positions_;
   uint64_t frame_count_ = 0;
 };
 
