@@ -11,7 +11,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
+#include "base/error.h"
 #include "base/unique_function.h"
+#include "ui/core/action.h"
 #include "ui/core/any_box.h"
 #include "ui/core/app_context.h"
 #include "ui/core/app_focus_info.h"
@@ -20,11 +24,13 @@
 #include "ui/core/effect.h"
 #include "ui/core/event.h"
 #include "ui/core/foreground.h"
+#include "ui/core/main_thread_timer.h"
 #include "ui/core/geometry.h"
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
 #include "ui/core/window_invalidation.h"
 #include "ui/elements/assets_cache.h"
+#include "ui/elements/event_context.h"
 #include "ui/platform/platform.h"
 #include "ui/presenter/presenter.h"
 
@@ -83,6 +89,8 @@ class MutableAppContext : public AppContext {
   std::shared_ptr<Foreground> foreground;
   std::shared_ptr<Background> background;
   uint64_t next_task_id = 0;
+  // Element timers; dropping one cancels it.
+  std::unordered_map<TimerId, std::unique_ptr<MainThreadTimer>> timers;
   std::deque<Effect> effects;
   size_t pending_flushes = 0;
   std::shared_ptr<platform::Platform> platform;
@@ -109,6 +117,16 @@ class MutableAppContext : public AppContext {
   void focus(WindowId window_id, EntityId view_id);
   // True when the window's focused view is this view or lies inside it.
   bool check_view_or_child_focused(WindowId window_id, EntityId view_id);
+  // Offers a named action to the chain (root first, innermost last) from the innermost view
+  // outward, then to the global handlers of the name; true when a view handled it.
+  bool dispatch_action(WindowId window_id, const std::vector<EntityId>& chain,
+                       std::string_view name, AnyRef argument, spdlog::level::level_enum level);
+  // Offers a typed action to the innermost view of the chain whose type handles it.
+  bool dispatch_typed_action(WindowId window_id, const std::vector<EntityId>& chain,
+                             const Action& action, spdlog::level::level_enum level);
+  // Matches the keystroke against the key bindings along the chain; true when one consumed it.
+  base::Result<bool> dispatch_keystroke(WindowId window_id, const std::vector<EntityId>& chain,
+                                        const Keystroke& keystroke, bool is_composing);
   // Runs the global handlers of the name, newest first.
   void dispatch_global_action(std::string_view name, AnyRef argument);
   // Hands each window's pending invalidation to its redraw callback.
@@ -177,6 +195,7 @@ class MutableAppContext : public AppContext {
                                                          platform::WindowStyle style,
                                                          std::optional<RectF> bounds);
   void handle_effect(Effect effect);
+  void start_element_timer(TimerId timer_id, WindowId window_id, const TimerRequest& request);
   // Runs one lent-out view hook, destroying the view when its window went meanwhile.
   template <typename F>
   void with_lent_view(WindowId window_id, EntityId view_id, F&& f);

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "ui/core/entity_id.h"
+#include "ui/core/event.h"
 #include "ui/core/geometry.h"
 #include "ui/core/window_invalidation.h"
 #include "ui/elements/assets_cache.h"
 #include "ui/elements/element.h"
+#include "ui/elements/event_context.h"
 #include "ui/platform/delegate.h"
 #include "ui/platform/fonts_cache.h"
 #include "ui/scene/scene.h"
@@ -32,6 +34,9 @@ class Presenter {
   void invalidate(WindowInvalidation invalidation, const AppContext& cx);
 
   Scene build_scene(Vector2F window_size, float scale_factor, const AppContext& cx);
+
+  // Hands the event to the root view's element tree; nothing happens without a root view.
+  EventDispatchResult dispatch_event(Event event, const AppContext& cx);
 
   // The view ids from the window's root down to `view_id`, `view_id` last. Parent links are
   // recorded by child-view elements; until the element tree has them, every view stands alone.
