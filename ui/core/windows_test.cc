@@ -33,16 +33,31 @@ TEST_F(WindowsTest, ANewWindowFocusesItsRootAndGetsItsFirstSceneAtTheNextFlush) 
     EXPECT_EQ(store.windows.at(window.window_id).focused_view, window.root_view.id());
   });
   EXPECT_EQ(platform_window.scenes().size(), 1u);
+  EXPECT_TRUE(platform_window.has_pending_scene());
+  platform_window.draw_frame();
+  EXPECT_FALSE(platform_window.has_pending_scene());
   EXPECT_EQ(*log, (std::vector<std::string>{"root focus", "root render"}));
 }
 
-TEST_F(WindowsTest, AFailedOpenIsLoggedAndLeavesNoPlatformWindow) {
+TEST_F(WindowsTest, AFailedOpenIsLoggedAndTheWindowIsForgotten) {
   LogCapture capture("vuvodo::core");
   platform->fail_next_open_window("no display");
   auto window = open_window();
   EXPECT_EQ(window.platform_window, nullptr);
   EXPECT_EQ(capture.lines(), std::vector<std::string>{"error error opening window: no display"});
-  EXPECT_TRUE(app.is_window_open(window.window_id));
+  EXPECT_FALSE(app.is_window_open(window.window_id));
+  EXPECT_EQ(app.presenter(window.window_id), nullptr);
+  EXPECT_FALSE(app.has_window_invalidations(window.window_id));
+  app.update([&](MutableAppContext& store) {
+    EXPECT_FALSE(window.root_view.downgrade().upgrade(store).has_value());
+  });
+}
+
+TEST_F(WindowsTest, StandardActionsAreLogged) {
+  auto window = open_window();
+  LogCapture capture("vuvodo::core");
+  headless(*window.platform_window).send_standard_action(StandardAction::Close);
+  EXPECT_EQ(capture.lines(), std::vector<std::string>{"info Dispatching standard action Close"});
 }
 
 TEST_F(WindowsTest, ResizeRelaysOutWithoutRenderingAndMoveStoresTheFrame) {
