@@ -43,7 +43,6 @@ std::vector<WindowId> App::window_ids() const {
   return ids;
 }
 
-
 App App::from_store(const MutableAppContext& store) {
   auto cell = store.weak_self.lock();
   if (!cell) {

@@ -1,7 +1,6 @@
-#include "ui/core/mutable_app_context.h"
-
 #include <gtest/gtest.h>
 
+#include "ui/core/mutable_app_context.h"
 #include "ui/core/test_fixture.h"
 
 namespace vuvodo {
@@ -90,8 +89,7 @@ TEST_F(EffectsTest, FocusOnAViewOfAnotherWindowLeavesTheCallersWindowAlone) {
   auto child = app.update(
       [&](MutableAppContext& store) { return add_child(store, second.window_id, "child"); });
   app.update([&](MutableAppContext& store) {
-    first.root_view.update(store,
-                           [&](TestView&, ViewContext<TestView>& cx) { cx.focus(child); });
+    first.root_view.update(store, [&](TestView&, ViewContext<TestView>& cx) { cx.focus(child); });
   });
   EXPECT_EQ(focused(first.window_id), first.root_view.id());
   EXPECT_EQ(focused(second.window_id), child.id());

@@ -48,9 +48,7 @@ struct Describe {
   }
   std::string operator()(const LeftMouseDown& e) const { return clicked("LeftMouseDown", e); }
   std::string operator()(const LeftMouseUp& e) const { return pointer("LeftMouseUp", e); }
-  std::string operator()(const LeftMouseDragged& e) const {
-    return pointer("LeftMouseDragged", e);
-  }
+  std::string operator()(const LeftMouseDragged& e) const { return pointer("LeftMouseDragged", e); }
   std::string operator()(const MiddleMouseDown& e) const { return clicked("MiddleMouseDown", e); }
   std::string operator()(const RightMouseDown& e) const { return clicked("RightMouseDown", e); }
   std::string operator()(const MouseMoved& e) const { return pointer("MouseMoved", e); }
@@ -72,8 +70,8 @@ struct Describe {
   }
   template <typename E>
   static std::string clicked(std::string_view name, const E& e) {
-    return record(name, field("position", e.position), field("cmd", e.cmd),
-                  field("shift", e.shift), field("click_count", e.click_count));
+    return record(name, field("position", e.position), field("cmd", e.cmd), field("shift", e.shift),
+                  field("click_count", e.click_count));
   }
 };
 

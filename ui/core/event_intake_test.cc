@@ -17,8 +17,7 @@ enum class Ping { One, Two };
 template <>
 struct fmt::formatter<vuvodo::Ping> : fmt::formatter<std::string_view> {
   auto format(vuvodo::Ping ping, format_context& ctx) const {
-    return fmt::formatter<std::string_view>::format(ping == vuvodo::Ping::One ? "One" : "Two",
-                                                    ctx);
+    return fmt::formatter<std::string_view>::format(ping == vuvodo::Ping::One ? "One" : "Two", ctx);
   }
 };
 
@@ -77,10 +76,9 @@ class EventIntakeTest : public StoreTest {
  protected:
   void SetUp() override {
     script->log = log;
-    auto added = app.add_window<ScriptedView>(platform::WindowStyle::Normal,
-                                              [&](ViewContext<ScriptedView>&) {
-                                                return ScriptedView{script};
-                                              });
+    auto added = app.add_window<ScriptedView>(
+        platform::WindowStyle::Normal,
+        [&](ViewContext<ScriptedView>&) { return ScriptedView{script}; });
     window_id = added.window_id;
     window = added.platform_window;
     root.emplace(std::move(added.root_view));
@@ -90,8 +88,7 @@ class EventIntakeTest : public StoreTest {
           TypeId::of<ScriptedView>(),
           [](AnyView& view, AnyRef action, MutableAppContext& store, WindowId w, EntityId v) {
             ViewContext<ScriptedView> cx(store, w, v);
-            view.as_any_mut().downcast<ScriptedView>()->handle_action(
-                *action.downcast<Ping>(), cx);
+            view.as_any_mut().downcast<ScriptedView>()->handle_action(*action.downcast<Ping>(), cx);
           });
       store.actions[TypeId::of<ScriptedView>()]["panel:named"].push_back(
           [this](AnyView&, AnyRef argument, MutableAppContext&, WindowId, EntityId) {
@@ -165,9 +162,9 @@ TEST_F(EventIntakeTest, ATimerNotifiesItsViewAfterTheDeadline) {
   send(kClick);
   script->timer.reset();
   log->clear();
-  bool rendered = platform->run_until(
-      [&] { return std::count(log->begin(), log->end(), "render") == 1; },
-      std::chrono::steady_clock::now() + std::chrono::seconds(5));
+  bool rendered =
+      platform->run_until([&] { return std::count(log->begin(), log->end(), "render") == 1; },
+                          std::chrono::steady_clock::now() + std::chrono::seconds(5));
   EXPECT_TRUE(rendered);
   app.update([](MutableAppContext& store) { EXPECT_TRUE(store.timers.empty()); });
 }
@@ -185,7 +182,8 @@ TEST_F(EventIntakeTest, ARepeatedOrCancelledTimerIdDropsThePendingTimer) {
 }
 
 TEST_F(EventIntakeTest, KeysStillReachTheTreeWhileBindingsAreDisabled) {
-  app.update([&](MutableAppContext& store) { store.key_binding_disabled_windows.insert(window_id); });
+  app.update(
+      [&](MutableAppContext& store) { store.key_binding_disabled_windows.insert(window_id); });
   send(kKey);
   EXPECT_EQ(log->size(), 1u);
 }

@@ -27,9 +27,9 @@ TEST(EventTest, DebugTextNamesTheVariantAndItsFieldsInOrder) {
   }
   std::string key = event::debug_string(event::KeyDown{{.cmd = true, .key = "t"}, "t", {}, false});
   EXPECT_TRUE(key.starts_with("KeyDown { keystroke: Keystroke")) << key;
-  EXPECT_TRUE(key.ends_with(
-      "chars: \"t\", details: KeyEventDetails { left_alt: false, right_alt: false }, "
-      "is_composing: false }"))
+  EXPECT_TRUE(
+      key.ends_with("chars: \"t\", details: KeyEventDetails { left_alt: false, right_alt: false }, "
+                    "is_composing: false }"))
       << key;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <spdlog/spdlog.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -10,8 +12,6 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
-
-#include <spdlog/spdlog.h>
 
 #include "base/error.h"
 #include "base/unique_function.h"
@@ -24,8 +24,8 @@
 #include "ui/core/effect.h"
 #include "ui/core/event.h"
 #include "ui/core/foreground.h"
-#include "ui/core/main_thread_timer.h"
 #include "ui/core/geometry.h"
+#include "ui/core/main_thread_timer.h"
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
 #include "ui/core/window_invalidation.h"
@@ -60,7 +60,12 @@ using TypedActionHandler = base::UniqueFunction<void(AnyView& view, AnyRef actio
 using GlobalActionHandler = base::UniqueFunction<void(AnyRef argument, MutableAppContext&)>;
 using InvalidationCallback = base::UniqueFunction<void(WindowInvalidation, MutableAppContext&)>;
 
-enum class ThinStrokes : uint8_t { Never = 0, OnLowDpiDisplays = 1, OnHighDpiDisplays = 2, Always = 3 };
+enum class ThinStrokes : uint8_t {
+  Never = 0,
+  OnLowDpiDisplays = 1,
+  OnHighDpiDisplays = 2,
+  Always = 3
+};
 enum class AccessibilityVerbosity : uint8_t { VERBOSE = 0, CONCISE = 1 };
 
 // The store: every window, view and model, the registries and the effect queue. Lives on the
@@ -200,9 +205,10 @@ class MutableAppContext : public AppContext {
   template <typename F>
   void with_lent_view(WindowId window_id, EntityId view_id, F&& f);
   template <typename Payload>
-  void deliver(std::unordered_map<EntityId, std::vector<std::variant<HeldByModel<Payload>,
-                                                                     HeldByView<Payload>>>>& records,
-               EntityId key, Payload payload);
+  void deliver(
+      std::unordered_map<
+          EntityId, std::vector<std::variant<HeldByModel<Payload>, HeldByView<Payload>>>>& records,
+      EntityId key, Payload payload);
 };
 
 }  // namespace vuvodo

@@ -2,13 +2,13 @@
 
 // Shared by the core's tests: an App on the headless platform, and small views and models.
 
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "base/logging.h"
 #include "ui/core/app.h"
@@ -105,22 +105,24 @@ class StoreTest : public ::testing::Test {
   }
 
   AddedWindow<TestView> open_window(std::string root_name = "root") {
-    auto added = app.add_window<TestView>(platform::WindowStyle::Normal,
-                                          [&](ViewContext<TestView>&) {
-                                            return TestView{root_name, log, {}};
-                                          });
+    auto added =
+        app.add_window<TestView>(platform::WindowStyle::Normal, [&](ViewContext<TestView>&) {
+          return TestView{root_name, log, {}};
+        });
     windows_.push_back(added.platform_window);
     return added;
   }
 
   ViewHandle<TestView> add_child(MutableAppContext& store, WindowId window_id, std::string name) {
-    return store.add_view<TestView>(
-        window_id, [&](ViewContext<TestView>&) { return TestView{std::move(name), log, {}}; });
+    return store.add_view<TestView>(window_id, [&](ViewContext<TestView>&) {
+      return TestView{std::move(name), log, {}};
+    });
   }
 
   ModelHandle<TestModel> add_model(std::string name) {
-    return app.add_model<TestModel>(
-        [&](ModelContext<TestModel>&) { return TestModel{std::move(name), log, 0}; });
+    return app.add_model<TestModel>([&](ModelContext<TestModel>&) {
+      return TestModel{std::move(name), log, 0};
+    });
   }
 
   std::shared_ptr<headless::HeadlessPlatform> platform =

@@ -69,8 +69,7 @@ class ViewContext {
   // As add_view, for a view that handles its own action type; the first view of a type
   // registers the type's handler.
   template <typename S, typename Build>
-    requires TypedActionView<S>
-  ViewHandle<S> add_typed_action_view(Build&& build) {
+  requires TypedActionView<S> ViewHandle<S> add_typed_action_view(Build&& build) {
     return store_.template add_view<S>(window_id_, std::forward<Build>(build),
                                        &ViewContext<S>::register_typed_action_handler);
   }

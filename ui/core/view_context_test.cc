@@ -48,7 +48,9 @@ TEST_F(ViewContextTest, AChildViewIsCountedOnceLivesInTheWindowAndIsDrawnNext) {
   log->clear();
   std::optional<ViewHandle<TestView>> child;
   in_root(window, [&](ViewContext<TestView>& cx) {
-    child = cx.add_view<TestView>([&](ViewContext<TestView>&) { return TestView{"child", log, {}}; });
+    child = cx.add_view<TestView>([&](ViewContext<TestView>&) {
+      return TestView{"child", log, {}};
+    });
     EXPECT_EQ(cx.app().ref_counts->count(child->id()), 1u);
     EXPECT_EQ(child->window_id(), window.window_id);
     EXPECT_TRUE(log->empty());
@@ -99,7 +101,8 @@ TEST_F(ViewContextTest, NextFrameCallbacksRunOnceInOrderAtTheirWindowsFrame) {
   headless(*second.platform_window).draw_frame();
   EXPECT_TRUE(ran.empty());
   headless(*first.platform_window).draw_frame();
-  in_root(first, [&](ViewContext<TestView>& cx) { cx.on_next_frame_drawn([&] { ran.push_back("c"); }); });
+  in_root(first,
+          [&](ViewContext<TestView>& cx) { cx.on_next_frame_drawn([&] { ran.push_back("c"); }); });
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
   headless(*first.platform_window).draw_frame();
   headless(*first.platform_window).draw_frame();
@@ -122,9 +125,10 @@ TEST_F(ViewContextTest, KeyBindingDispatchIsSwitchedPerWindowAsASet) {
   in_root(window, [](ViewContext<TestView>& cx) { cx.enable_key_bindings_dispatching(); });
   EXPECT_FALSE(disabled());
   std::string id = fmt::format("{}", window.window_id);
-  EXPECT_EQ(capture.lines(), (std::vector<std::string>{"info disabling actions for window id " + id,
-                                                       "info disabling actions for window id " + id,
-                                                       "info enabling actions for window id " + id}));
+  EXPECT_EQ(capture.lines(),
+            (std::vector<std::string>{"info disabling actions for window id " + id,
+                                      "info disabling actions for window id " + id,
+                                      "info enabling actions for window id " + id}));
 }
 
 TEST_F(ViewContextTest, ElementPositionsAreAbsentUntilSaved) {
@@ -173,10 +177,9 @@ TEST_F(ViewContextTest, ANotificationErrorForAClosedViewIsDropped) {
   bool called = false;
   app.update([&](MutableAppContext& store) {
     panel.update(store, [&](Panel&, ViewContext<Panel>& cx) {
-      cx.send_desktop_notification({"t", "b", std::nullopt},
-                                   [&](Panel&, platform::NotificationSendError, ViewContext<Panel>&) {
-                                     called = true;
-                                   });
+      cx.send_desktop_notification(
+          {"t", "b", std::nullopt},
+          [&](Panel&, platform::NotificationSendError, ViewContext<Panel>&) { called = true; });
     });
   });
   { auto released = std::move(panel); }

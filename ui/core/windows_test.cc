@@ -111,7 +111,8 @@ TEST_F(WindowsTest, OneFrameTimeSamplePerDrawnFrame) {
   }
   EXPECT_EQ(app.update([&](MutableAppContext& store) {
     return store.next_frame_callbacks[window.window_id].size();
-  }), 1u);
+  }),
+            1u);
   EXPECT_FALSE(receiver.try_recv().has_value());
   platform_window.draw_frame();
   auto sample = receiver.try_recv();
@@ -169,8 +170,9 @@ TEST_F(WindowsTest, ViewsOfTypeAreListedInCreationOrder) {
   app.update([&](MutableAppContext& store) {
     for (int i = 0; i < 5; ++i) {
       window.root_view.update(store, [&](TestView& root, ViewContext<TestView>& cx) {
-        root.children.push_back(cx.add_view<TestView>(
-            [&](ViewContext<TestView>&) { return TestView{"child", log, {}}; }));
+        root.children.push_back(cx.add_view<TestView>([&](ViewContext<TestView>&) {
+          return TestView{"child", log, {}};
+        }));
         created.push_back(root.children.back().id());
       });
     }
