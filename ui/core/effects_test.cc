@@ -40,6 +40,25 @@ TEST_F(EffectsTest, AReleasedModelStaysUntilTheFlushAndLeavesWithItsRecords) {
   });
 }
 
+// A model that holds another one, so destroying it releases that one.
+struct Holder {
+  using Event = int;
+  std::optional<ModelHandle<TestModel>> held;
+};
+
+TEST_F(EffectsTest, HandlesReleasedByDestroyedEntitiesAreRemovedInTheSameFlush) {
+  auto inner = add_model("inner");
+  auto inner_weak = inner.downgrade();
+  auto outer = app.add_model<Holder>(
+      [&](ModelContext<Holder>&) { return Holder{std::move(inner)}; });
+  { auto released = std::move(outer); }
+  app.update([](MutableAppContext&) {});
+  app.update([&](MutableAppContext& store) {
+    EXPECT_FALSE(store.models.contains(inner_weak.id()));
+    EXPECT_TRUE(store.models.empty());
+  });
+}
+
 TEST_F(EffectsTest, ReleasingTheFocusedViewMovesFocusToTheRoot) {
   auto window = open_window();
   std::optional<ViewHandle<TestView>> child;
