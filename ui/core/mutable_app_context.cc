@@ -170,7 +170,10 @@ void MutableAppContext::update_windows() {
         continue;
       }
       callback.mapped()(std::move(invalidation), *this);
-      invalidation_callbacks.insert(std::move(callback));
+      // A window closed by its own redraw keeps no callback (it holds the platform window).
+      if (windows.contains(window_id)) {
+        invalidation_callbacks.insert(std::move(callback));
+      }
     }
   }
   for (auto& [window_id, invalidation] : kept) {
