@@ -188,5 +188,22 @@ TEST_F(EventIntakeTest, KeysStillReachTheTreeWhileBindingsAreDisabled) {
   EXPECT_EQ(log->size(), 1u);
 }
 
+TEST_F(EventIntakeTest, AWindowClosedByTheReplayedMouseMoveKeepsNoRedrawCallback) {
+  send(event::MouseMoved{{2, 2}, false, false});
+  app.update([&](MutableAppContext& store) {
+    store.actions[TypeId::of<ScriptedView>()]["panel:named"].push_back(
+        [](AnyView&, AnyRef, MutableAppContext& store, WindowId w, EntityId) {
+          store.clear_window_state(w);
+          return true;
+        });
+  });
+  script->raise = true;
+  app.update([&](MutableAppContext& store) { store.notify_view_observers(window_id, root->id()); });
+  app.update([&](MutableAppContext& store) {
+    EXPECT_FALSE(store.windows.contains(window_id));
+    EXPECT_FALSE(store.invalidation_callbacks.contains(window_id));
+  });
+}
+
 }  // namespace
 }  // namespace vuvodo
