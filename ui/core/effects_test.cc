@@ -49,8 +49,8 @@ struct Holder {
 TEST_F(EffectsTest, HandlesReleasedByDestroyedEntitiesAreRemovedInTheSameFlush) {
   auto inner = add_model("inner");
   auto inner_weak = inner.downgrade();
-  auto outer = app.add_model<Holder>(
-      [&](ModelContext<Holder>&) { return Holder{std::move(inner)}; });
+  auto outer =
+      app.add_model<Holder>([&](ModelContext<Holder>&) { return Holder{std::move(inner)}; });
   { auto released = std::move(outer); }
   app.update([](MutableAppContext&) {});
   app.update([&](MutableAppContext& store) {

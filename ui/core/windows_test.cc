@@ -75,6 +75,22 @@ TEST_F(WindowsTest, ResizeRelaysOutWithoutRenderingAndMoveStoresTheFrame) {
   EXPECT_TRUE(log->empty());
 }
 
+TEST_F(WindowsTest, AViewNotifiedAndReleasedBeforeTheRedrawIsSkippedWithALogLine) {
+  auto window = open_window();
+  auto& platform_window = headless(*window.platform_window);
+  auto child = app.update(
+      [&](MutableAppContext& store) { return add_child(store, window.window_id, "child"); });
+  size_t scenes = platform_window.scenes().size();
+  LogCapture capture("vuvodo::presenter");
+  app.update([&](MutableAppContext& store) {
+    store.notify_view_observers(window.window_id, child.id());
+    auto released = std::move(child);
+  });
+  EXPECT_EQ(capture.lines(),
+            std::vector<std::string>{"error View was not rendered, error: view not found"});
+  EXPECT_EQ(platform_window.scenes().size(), scenes + 1);
+}
+
 TEST_F(WindowsTest, ClosingTheWindowForgetsIt) {
   auto window = open_window();
   headless(*window.platform_window).close();
