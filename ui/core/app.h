@@ -126,8 +126,6 @@ class App {
   // The App of a store that is still alive; the program stops when it is gone.
   static App from_store(const MutableAppContext& store);
 
-  std::shared_ptr<AppCell> cell() const { return cell_; }
-
  private:
   explicit App(std::shared_ptr<AppCell> cell) : cell_(std::move(cell)) {}
 

@@ -1,8 +1,8 @@
 #include "ui/core/app.h"
 
-#include <future>
-
 #include <gtest/gtest.h>
+
+#include <future>
 
 #include "ui/core/test_fixture.h"
 #include "ui/platform/headless/headless_platform.h"

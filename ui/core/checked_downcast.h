@@ -19,8 +19,7 @@ U& checked_downcast(AnyMut any) {
 }
 
 template <typename U>
-  requires std::is_const_v<U>
-U& checked_downcast(AnyRef any) {
+requires std::is_const_v<U> U& checked_downcast(AnyRef any) {
   U* typed = any.downcast<std::remove_const_t<U>>();
   if (typed == nullptr) {
     base::fatal("downcast is type safe");

@@ -13,6 +13,9 @@ struct DrawFrameTimeMs {
   unsigned __int128 ms = 0;
 };
 
+// Whole milliseconds of a non-negative duration: seconds × 1000 + nanoseconds ÷ 1,000,000.
+unsigned __int128 whole_milliseconds(std::chrono::nanoseconds elapsed);
+
 // The next-frame callback that sends the time since `start` once the frame is drawn.
 base::UniqueFunction<void()> draw_frame_time_callback(std::chrono::system_clock::time_point start,
                                                       base::Sender<DrawFrameTimeMs> sender);

@@ -1,7 +1,6 @@
-#include "ui/core/mutable_app_context.h"
-
 #include <gtest/gtest.h>
 
+#include "ui/core/mutable_app_context.h"
 #include "ui/core/test_fixture.h"
 
 namespace vuvodo {
@@ -38,6 +37,25 @@ TEST_F(EffectsTest, AReleasedModelStaysUntilTheFlushAndLeavesWithItsRecords) {
     EXPECT_FALSE(store.models.contains(id));
     EXPECT_FALSE(store.observations.contains(id));
     EXPECT_FALSE(store.subscriptions.contains(id));
+  });
+}
+
+// A model that holds another one, so destroying it releases that one.
+struct Holder {
+  using Event = int;
+  std::optional<ModelHandle<TestModel>> held;
+};
+
+TEST_F(EffectsTest, HandlesReleasedByDestroyedEntitiesAreRemovedInTheSameFlush) {
+  auto inner = add_model("inner");
+  auto inner_weak = inner.downgrade();
+  auto outer =
+      app.add_model<Holder>([&](ModelContext<Holder>&) { return Holder{std::move(inner)}; });
+  { auto released = std::move(outer); }
+  app.update([](MutableAppContext&) {});
+  app.update([&](MutableAppContext& store) {
+    EXPECT_FALSE(store.models.contains(inner_weak.id()));
+    EXPECT_TRUE(store.models.empty());
   });
 }
 
@@ -90,8 +108,7 @@ TEST_F(EffectsTest, FocusOnAViewOfAnotherWindowLeavesTheCallersWindowAlone) {
   auto child = app.update(
       [&](MutableAppContext& store) { return add_child(store, second.window_id, "child"); });
   app.update([&](MutableAppContext& store) {
-    first.root_view.update(store,
-                           [&](TestView&, ViewContext<TestView>& cx) { cx.focus(child); });
+    first.root_view.update(store, [&](TestView&, ViewContext<TestView>& cx) { cx.focus(child); });
   });
   EXPECT_EQ(focused(first.window_id), first.root_view.id());
   EXPECT_EQ(focused(second.window_id), child.id());

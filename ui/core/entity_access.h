@@ -166,12 +166,12 @@ AddedWindow<T> MutableAppContext::add_window(platform::WindowStyle style,
   }
   window->second.root_view = AnyViewHandle(root);
   focus(window_id, view_id);
-  return AddedWindow<T>{window_id, std::move(root),
-                        open_platform_window(window_id, style, bounds)};
+  return AddedWindow<T>{window_id, std::move(root), open_platform_window(window_id, style, bounds)};
 }
 
 template <typename T>
-std::optional<std::vector<ViewHandle<T>>> MutableAppContext::views_of_type(WindowId window_id) const {
+std::optional<std::vector<ViewHandle<T>>> MutableAppContext::views_of_type(
+    WindowId window_id) const {
   auto window = windows.find(window_id);
   if (window == windows.end()) {
     return std::nullopt;

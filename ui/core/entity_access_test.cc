@@ -1,8 +1,8 @@
 #include "ui/core/entity_access.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "ui/core/test_fixture.h"
 
@@ -87,11 +87,11 @@ TEST_F(EntityAccessDeathTest, FatalMessages) {
        after_window_closed([&](auto& s) { root.as_ref(read_only(s)); }), "window does not exist"},
       {"read-only view lookup, lent out",
        in_root_update([&](auto& s) { root.as_ref(read_only(s)); }), "circular view reference"},
-      {"read-only view lookup, wrong type",
-       [&](auto& s) { as_other_view(s).as_ref(read_only(s)); }, "downcast should be type safe"},
-      {"model update, lent out",
-       in_model_update(
-           [&](auto& s) { model.update(s, [](TestModel&, ModelContext<TestModel>&) {}); }),
+      {"read-only view lookup, wrong type", [&](auto& s) { as_other_view(s).as_ref(read_only(s)); },
+       "downcast should be type safe"},
+      {"model update, lent out", in_model_update([&](auto& s) {
+         model.update(s, [](TestModel&, ModelContext<TestModel>&) {});
+       }),
        "Circular model update"},
       {"model update, wrong type",
        [&](MutableAppContext& s) {
@@ -123,9 +123,9 @@ TEST_F(EntityAccessTest, UpdateAndReadReturnTheCallbackResult) {
   auto window = open_window();
   auto model = add_model("m");
   app.update([&](MutableAppContext& store) {
-    EXPECT_EQ(window.root_view.update(store, [](TestView& v, ViewContext<TestView>&) {
-      return v.name;
-    }), "root");
+    EXPECT_EQ(
+        window.root_view.update(store, [](TestView& v, ViewContext<TestView>&) { return v.name; }),
+        "root");
     EXPECT_EQ(model.update(store, [](TestModel& m, ModelContext<TestModel>&) { return ++m.value; }),
               1);
     EXPECT_EQ(model.read(store, [](const TestModel& m, const AppContext&) { return m.value; }), 1);
@@ -150,9 +150,8 @@ TEST_F(EntityAccessTest, NestedUpdatesFlushOnceWhenTheOutermostEnds) {
   int observed = 0;
   app.update([&](MutableAppContext& store) {
     window.root_view.update(store, [&](TestView&, ViewContext<TestView>& cx) {
-      cx.observe(model, [&](TestView&, ModelHandle<TestModel>, ViewContext<TestView>&) {
-        ++observed;
-      });
+      cx.observe(model,
+                 [&](TestView&, ModelHandle<TestModel>, ViewContext<TestView>&) { ++observed; });
     });
   });
   app.update([&](MutableAppContext& store) {

@@ -23,14 +23,14 @@ class ViewHolder final : public AnyView {
   ElementBox render(const AppContext& cx) const override { return view_.render(cx); }
 
   void on_focus(MutableAppContext& store, WindowId window_id, EntityId view_id) override {
-    if constexpr (requires(ViewContext<V>& cx) { view_.on_focus(cx); }) {
+    if constexpr (requires(ViewContext<V> & cx) { view_.on_focus(cx); }) {
       ViewContext<V> cx(store, window_id, view_id);
       view_.on_focus(cx);
     }
   }
 
   void on_blur(MutableAppContext& store, WindowId window_id, EntityId view_id) override {
-    if constexpr (requires(ViewContext<V>& cx) { view_.on_blur(cx); }) {
+    if constexpr (requires(ViewContext<V> & cx) { view_.on_blur(cx); }) {
       ViewContext<V> cx(store, window_id, view_id);
       view_.on_blur(cx);
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <string>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace vuvodo {
 
@@ -41,15 +41,17 @@ struct WindowId {
 // "EntityId(42)", for logs and test failures.
 inline std::string debug_string(EntityId id) { return fmt::format("EntityId({})", id.value); }
 
-// Both ids serialise as their bare number.
+// Both ids serialise as their bare number; reading accepts only an unsigned integer.
+inline uint64_t read_id_number(const nlohmann::json& json) {
+  if (!json.is_number_unsigned()) {
+    throw nlohmann::json::type_error::create(302, "expected an unsigned integer id", &json);
+  }
+  return json.get<uint64_t>();
+}
 inline void to_json(nlohmann::json& json, EntityId id) { json = id.value; }
-inline void from_json(const nlohmann::json& json, EntityId& id) {
-  id.value = json.get<uint64_t>();
-}
+inline void from_json(const nlohmann::json& json, EntityId& id) { id.value = read_id_number(json); }
 inline void to_json(nlohmann::json& json, WindowId id) { json = id.value; }
-inline void from_json(const nlohmann::json& json, WindowId& id) {
-  id.value = json.get<uint64_t>();
-}
+inline void from_json(const nlohmann::json& json, WindowId& id) { id.value = read_id_number(json); }
 
 }  // namespace vuvodo
 

@@ -97,6 +97,9 @@ using Event = std::variant<KeyDown, ScrollWheel, LeftMouseDown, LeftMouseUp, Lef
                            MiddleMouseDown, RightMouseDown, MouseMoved, ModifierStateChanged,
                            TypedCharacters, DragAndDropFiles>;
 
+// The variant name and its fields by name, in order: "MouseMoved { position: ..., ... }".
+std::string debug_string(const Event& event);
+
 }  // namespace vuvodo::event
 
 namespace vuvodo {

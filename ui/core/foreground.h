@@ -16,7 +16,7 @@ class Foreground {
   static base::Result<std::shared_ptr<Foreground>> create(
       std::shared_ptr<platform::DispatchDelegate> dispatcher);
 
-  platform::DispatchDelegate& dispatcher() const { return *dispatcher_; }
+  const std::shared_ptr<platform::DispatchDelegate>& dispatcher() const { return dispatcher_; }
 
  private:
   explicit Foreground(std::shared_ptr<platform::DispatchDelegate> dispatcher)

@@ -35,13 +35,16 @@ TEST(EntityIdDeathTest, ViewsAndModelsDrawFromOneCounterStartingAtZero) {
         auto platform = std::make_shared<headless::HeadlessPlatform>();
         App app = *App::create(platform);
         testing::Log log = testing::make_log();
-        auto model = app.add_model<TestModel>(
-            [&](ModelContext<TestModel>&) { return TestModel{"m", log, 0}; });
-        auto window = app.add_window<TestView>(
-            platform::WindowStyle::Hidden,
-            [&](ViewContext<TestView>&) { return TestView{"root", log, {}}; });
-        auto next = app.add_model<TestModel>(
-            [&](ModelContext<TestModel>&) { return TestModel{"n", log, 0}; });
+        auto model = app.add_model<TestModel>([&](ModelContext<TestModel>&) {
+          return TestModel{"m", log, 0};
+        });
+        auto window =
+            app.add_window<TestView>(platform::WindowStyle::Hidden, [&](ViewContext<TestView>&) {
+              return TestView{"root", log, {}};
+            });
+        auto next = app.add_model<TestModel>([&](ModelContext<TestModel>&) {
+          return TestModel{"n", log, 0};
+        });
         bool ok = model.id() == EntityId{0} && window.root_view.id() == EntityId{1} &&
                   next.id() == EntityId{2} && window.window_id == WindowId{0};
         static_cast<headless::HeadlessWindow&>(*window.platform_window).close();
@@ -129,8 +132,9 @@ TEST(HandlesAfterStoreTest, CloneAndReleaseDoNothingOnceTheStoreIsGone) {
   {
     App app = *App::create(std::make_shared<headless::HeadlessPlatform>());
     testing::Log log = testing::make_log();
-    survivor = app.add_model<TestModel>(
-        [&](ModelContext<TestModel>&) { return TestModel{"m", log, 0}; });
+    survivor = app.add_model<TestModel>([&](ModelContext<TestModel>&) {
+      return TestModel{"m", log, 0};
+    });
   }
   ModelHandle<TestModel> clone = *survivor;
   survivor.reset();

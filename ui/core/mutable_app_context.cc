@@ -122,7 +122,8 @@ void MutableAppContext::focus(WindowId window_id, EntityId view_id) {
     }
   }
   platform->close_ime_async();
-  with_lent_view(window_id, view_id, [&](AnyView& view) { view.on_focus(*this, window_id, view_id); });
+  with_lent_view(window_id, view_id,
+                 [&](AnyView& view) { view.on_focus(*this, window_id, view_id); });
   flush_effects();
 }
 
@@ -153,7 +154,10 @@ void MutableAppContext::update_windows() {
         continue;
       }
       callback.mapped()(std::move(invalidation), *this);
-      invalidation_callbacks.insert(std::move(callback));
+      // A window closed by its own redraw keeps no callback (it holds the platform window).
+      if (windows.contains(window_id)) {
+        invalidation_callbacks.insert(std::move(callback));
+      }
     }
   }
   for (auto& [window_id, invalidation] : kept) {
@@ -182,9 +186,8 @@ std::unique_ptr<AnyView> MutableAppContext::put_back_view(WindowId window_id, En
 
 template <typename Payload>
 void MutableAppContext::deliver(
-    std::unordered_map<EntityId,
-                       std::vector<std::variant<HeldByModel<Payload>, HeldByView<Payload>>>>&
-        records,
+    std::unordered_map<
+        EntityId, std::vector<std::variant<HeldByModel<Payload>, HeldByView<Payload>>>>& records,
     EntityId key, Payload payload) {
   auto list = records.extract(key);
   if (list.empty()) {

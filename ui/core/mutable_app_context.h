@@ -1,5 +1,7 @@
 #pragma once
 
+#include <spdlog/spdlog.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -26,11 +28,13 @@
 #include "ui/core/event.h"
 #include "ui/core/foreground.h"
 #include "ui/core/geometry.h"
+#include "ui/core/main_thread_timer.h"
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
 #include "ui/core/window_invalidation.h"
 #include "ui/keymap/matcher.h"
 #include "ui/elements/assets_cache.h"
+#include "ui/elements/event_context.h"
 #include "ui/platform/platform.h"
 #include "ui/presenter/presenter.h"
 
@@ -60,7 +64,12 @@ using TypedActionHandler = base::UniqueFunction<void(AnyView& view, AnyRef actio
 using GlobalActionHandler = base::UniqueFunction<void(AnyRef argument, MutableAppContext&)>;
 using InvalidationCallback = base::UniqueFunction<void(WindowInvalidation, MutableAppContext&)>;
 
-enum class ThinStrokes : uint8_t { Never = 0, OnLowDpiDisplays = 1, OnHighDpiDisplays = 2, Always = 3 };
+enum class ThinStrokes : uint8_t {
+  Never = 0,
+  OnLowDpiDisplays = 1,
+  OnHighDpiDisplays = 2,
+  Always = 3
+};
 enum class AccessibilityVerbosity : uint8_t { VERBOSE = 0, CONCISE = 1 };
 
 // The store: every window, view and model, the registries and the effect queue. Lives on the
@@ -90,6 +99,8 @@ class MutableAppContext : public AppContext {
   std::shared_ptr<Foreground> foreground;
   std::shared_ptr<Background> background;
   uint64_t next_task_id = 0;
+  // Element timers; dropping one cancels it.
+  std::unordered_map<TimerId, std::unique_ptr<MainThreadTimer>> timers;
   std::deque<Effect> effects;
   size_t pending_flushes = 0;
   std::shared_ptr<platform::Platform> platform;
@@ -239,13 +250,15 @@ class MutableAppContext : public AppContext {
                                                          platform::WindowStyle style,
                                                          std::optional<RectF> bounds);
   void handle_effect(Effect effect);
+  void start_element_timer(TimerId timer_id, WindowId window_id, const TimerRequest& request);
   // Runs one lent-out view hook, destroying the view when its window went meanwhile.
   template <typename F>
   void with_lent_view(WindowId window_id, EntityId view_id, F&& f);
   template <typename Payload>
-  void deliver(std::unordered_map<EntityId, std::vector<std::variant<HeldByModel<Payload>,
-                                                                     HeldByView<Payload>>>>& records,
-               EntityId key, Payload payload);
+  void deliver(
+      std::unordered_map<
+          EntityId, std::vector<std::variant<HeldByModel<Payload>, HeldByView<Payload>>>>& records,
+      EntityId key, Payload payload);
 };
 
 }  // namespace vuvodo

@@ -19,8 +19,7 @@ void MutableAppContext::redraw_window(platform::WindowContext& window, WindowId 
   if (invalidation) {
     borrowed->invalidate(std::move(*invalidation), *this);
   }
-  window.render_scene(
-      borrowed->build_scene(window.size(), window.backing_scale_factor(), *this));
+  window.render_scene(borrowed->build_scene(window.size(), window.backing_scale_factor(), *this));
 }
 
 }  // namespace vuvodo

@@ -15,7 +15,8 @@ class MutableAppContext;
 template <typename Payload>
 struct HeldByModel {
   EntityId model_id;
-  base::UniqueFunction<void(AnyMut holder, Payload, MutableAppContext&, EntityId model_id)> callback;
+  base::UniqueFunction<void(AnyMut holder, Payload, MutableAppContext&, EntityId model_id)>
+      callback;
 };
 
 // A registered callback held by a view.

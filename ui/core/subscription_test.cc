@@ -126,9 +126,9 @@ TEST_F(SubscriptionTest, AnEventEmittedBySubscriberIsDeliveredInTheSameFlushAfte
     });
     EXPECT_TRUE(log->empty());
   });
-  EXPECT_EQ(*log, (std::vector<std::string>{"relay got a", "root got a", "relay got b",
-                                            "root got b", "root got relayed a",
-                                            "root got relayed b"}));
+  EXPECT_EQ(*log,
+            (std::vector<std::string>{"relay got a", "root got a", "relay got b", "root got b",
+                                      "root got relayed a", "root got relayed b"}));
 }
 
 TEST_F(SubscriptionTest, ADroppedEmittersPendingEventReachesNobody) {
@@ -136,10 +136,9 @@ TEST_F(SubscriptionTest, ADroppedEmittersPendingEventReachesNobody) {
   auto model = add_model("m");
   app.update([&](MutableAppContext& store) {
     window.root_view.update(store, [&](TestView&, ViewContext<TestView>& cx) {
-      cx.subscribe_to_model(model, [](TestView& self, ModelHandle<TestModel>,
-                                      const std::string& event, ViewContext<TestView>&) {
-        self.log->push_back("root got " + event);
-      });
+      cx.subscribe_to_model(
+          model, [](TestView& self, ModelHandle<TestModel>, const std::string& event,
+                    ViewContext<TestView>&) { self.log->push_back("root got " + event); });
       cx.observe(model, [](TestView& self, ModelHandle<TestModel>, ViewContext<TestView>&) {
         self.log->push_back("root saw a notification");
       });
@@ -187,9 +186,8 @@ TEST_F(SubscriptionTest, ARemovedSubscribersRecordGoesAtTheNextDelivery) {
   log->clear();
   emit_from(emitter, "x");
   EXPECT_TRUE(log->empty());
-  EXPECT_TRUE(app.update([&](MutableAppContext& store) {
-    return store.subscriptions[emitter.id()].empty();
-  }));
+  EXPECT_TRUE(app.update(
+      [&](MutableAppContext& store) { return store.subscriptions[emitter.id()].empty(); }));
 }
 
 }  // namespace

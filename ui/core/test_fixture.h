@@ -2,13 +2,15 @@
 
 // Shared by the core's tests: an App on the headless platform, and small views and models.
 
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "base/logging.h"
 #include "ui/core/app.h"
 #include "ui/platform/headless/headless_platform.h"
 #include "ui/platform/headless/headless_window.h"
@@ -55,6 +57,38 @@ struct OtherModel {
   using Event = int;
 };
 
+// Captures what one log target writes, as "level message" lines, while it lives.
+class LogCapture {
+ public:
+  explicit LogCapture(std::string_view target)
+      : logger_(base::logger(target)),
+        sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)),
+        previous_level_(logger_->level()) {
+    sink_->set_pattern("%l %v");
+    logger_->sinks().push_back(sink_);
+    logger_->set_level(spdlog::level::trace);
+  }
+  ~LogCapture() {
+    std::erase(logger_->sinks(), sink_);
+    logger_->set_level(previous_level_);
+  }
+
+  std::vector<std::string> lines() const {
+    std::vector<std::string> lines = sink_->last_formatted();
+    for (auto& line : lines) {
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+      }
+    }
+    return lines;
+  }
+
+ private:
+  std::shared_ptr<spdlog::logger> logger_;
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+  spdlog::level::level_enum previous_level_;
+};
+
 class StoreTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -71,22 +105,24 @@ class StoreTest : public ::testing::Test {
   }
 
   AddedWindow<TestView> open_window(std::string root_name = "root") {
-    auto added = app.add_window<TestView>(platform::WindowStyle::Normal,
-                                          [&](ViewContext<TestView>&) {
-                                            return TestView{root_name, log, {}};
-                                          });
+    auto added =
+        app.add_window<TestView>(platform::WindowStyle::Normal, [&](ViewContext<TestView>&) {
+          return TestView{root_name, log, {}};
+        });
     windows_.push_back(added.platform_window);
     return added;
   }
 
   ViewHandle<TestView> add_child(MutableAppContext& store, WindowId window_id, std::string name) {
-    return store.add_view<TestView>(
-        window_id, [&](ViewContext<TestView>&) { return TestView{std::move(name), log, {}}; });
+    return store.add_view<TestView>(window_id, [&](ViewContext<TestView>&) {
+      return TestView{std::move(name), log, {}};
+    });
   }
 
   ModelHandle<TestModel> add_model(std::string name) {
-    return app.add_model<TestModel>(
-        [&](ModelContext<TestModel>&) { return TestModel{std::move(name), log, 0}; });
+    return app.add_model<TestModel>([&](ModelContext<TestModel>&) {
+      return TestModel{std::move(name), log, 0};
+    });
   }
 
   std::shared_ptr<headless::HeadlessPlatform> platform =

@@ -30,10 +30,10 @@ concept View = requires(const V& view, const AppContext& cx) {
 // A view that handles its own action type:
 //   using Action = ...;  void handle_action(const Action&, ViewContext<V>&);
 template <typename V>
-concept TypedActionView =
-    View<V> && requires(V& view, const typename V::Action& action, ViewContext<V>& cx) {
-      view.handle_action(action, cx);
-    };
+concept TypedActionView = View<V> &&
+    requires(V& view, const typename V::Action& action, ViewContext<V>& cx) {
+  view.handle_action(action, cx);
+};
 
 // The keymap context of a view that does not make its own: exactly its ui_name.
 template <View V>

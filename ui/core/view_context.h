@@ -1,15 +1,21 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "base/fatal.h"
+#include "base/logging.h"
+#include "base/unique_function.h"
 #include "ui/core/any_box.h"
 #include "ui/core/checked_downcast.h"
 #include "ui/core/effect.h"
 #include "ui/core/handles.h"
 #include "ui/core/mutable_app_context.h"
+#include "ui/core/view.h"
+#include "ui/platform/notifications.h"
 
 namespace vuvodo {
 
@@ -88,6 +94,46 @@ class ViewContext {
     store_.effects.push_back(effect::GlobalAction{name, AnyBox::make(std::move(argument))});
   }
 
+  // The rectangle saved under the id when the window was last painted.
+  std::optional<RectF> element_position_by_id(std::string id) const {
+    auto presenter = store_.presenters.find(window_id_);
+    if (presenter == store_.presenters.end()) {
+      return std::nullopt;
+    }
+    return presenter->second->borrow()->saved_position(id);
+  }
+
+  // Runs once after this window's next drawn frame; it must not call into the store.
+  void on_next_frame_drawn(base::UniqueFunction<void()> callback) {
+    store_.next_frame_callbacks[window_id_].push_back(std::move(callback));
+  }
+
+  // Switches key-binding dispatch off and on for the whole window (a set, not a counter).
+  void disable_key_bindings_dispatching() {
+    base::logger("vuvodo::core")->info("disabling actions for window id {}", window_id_);
+    store_.key_binding_disabled_windows.insert(window_id_);
+  }
+  void enable_key_bindings_dispatching() {
+    base::logger("vuvodo::core")->info("enabling actions for window id {}", window_id_);
+    store_.key_binding_disabled_windows.erase(window_id_);
+  }
+
+  // `on_error(T&, NotificationSendError, ViewContext<T>&)` runs at most once, only when
+  // delivery fails, and not at all when this view is gone by then.
+  template <typename F>
+  void send_desktop_notification(platform::UserNotification notification, F&& on_error) {
+    store_.platform->send_desktop_notification(
+        std::move(notification),
+        call_back_later<platform::NotificationSendError>(std::forward<F>(on_error)));
+  }
+
+  // `on_outcome(T&, RequestPermissionsOutcome, ViewContext<T>&)` runs once, with the outcome.
+  template <typename F>
+  void request_desktop_notification_permissions(F&& on_outcome) {
+    store_.platform->request_desktop_notification_permissions(
+        call_back_later<platform::RequestPermissionsOutcome>(std::forward<F>(on_outcome)));
+  }
+
   // Queues an event for this view's subscribers.
   template <typename E = typename T::Event>
   void emit(std::type_identity_t<E> event) {
@@ -121,6 +167,34 @@ class ViewContext {
   }
 
  private:
+  template <typename>
+  friend class ViewContext;
+
+  // A platform callback that finds this view again when it runs: as one update of the store it
+  // kept alive, with the view lent out. Skipped when the window or view has gone.
+  template <typename Result, typename F>
+  base::UniqueFunction<void(Result)> call_back_later(F&& f) {
+    auto cell = store_.weak_self.lock();
+    if (!cell) {
+      base::fatal("weak ref to app should be defined");
+    }
+    return [cell = std::move(cell), window_id = window_id_, view_id = view_id_,
+            f = std::forward<F>(f)](Result result) mutable {
+      auto store = cell->borrow_mut();
+      ++store->pending_flushes;
+      if (std::unique_ptr<AnyView> view = store->take_view(window_id, view_id)) {
+        T* typed = view->as_any_mut().template downcast<T>();
+        if (typed == nullptr) {
+          base::fatal("Should be able to downcast to mutable view.");
+        }
+        ViewContext cx(*store, window_id, view_id);
+        f(*typed, std::move(result), cx);
+        store->put_back_view(window_id, view_id, std::move(view));
+      }
+      store->flush_effects();
+    };
+  }
+
   // The callback runs only while the emitter is in the store (a lent-out emitter is absent).
   template <typename Event, typename WeakEmitter, typename F>
   void subscribe(EntityId emitter_id, WeakEmitter weak, F&& f) {

@@ -34,6 +34,11 @@ std::shared_ptr<platform::Window> MutableAppContext::open_platform_window(
       window_id, platform::WindowOptions{bounds, font_cache, /*hide_title_bar=*/true, style});
   if (!opened) {
     base::logger("vuvodo::core")->error("error opening window: {}", opened.error().to_string());
+    // Without a platform window nothing would ever show or close it: forget it now, so none of
+    // its views keeps running.
+    ++pending_flushes;
+    clear_window_state(window_id);
+    flush_effects();
     return nullptr;
   }
   std::shared_ptr<platform::Window> window = std::move(*opened);

@@ -20,8 +20,7 @@ class Delegate {
  public:
   virtual ~Delegate() = default;
 
-  virtual base::Result<std::unique_ptr<Window>> open_window(WindowId id,
-                                                            WindowOptions options) = 0;
+  virtual base::Result<std::unique_ptr<Window>> open_window(WindowId id, WindowOptions options) = 0;
   // Asks the key window, when it is ours, to end any input-method composition.
   virtual void close_ime_async() = 0;
   virtual bool is_ime_open() const = 0;

@@ -7,8 +7,8 @@
 #include "base/unique_function.h"
 #include "ui/core/event.h"
 #include "ui/core/geometry.h"
-#include "ui/platform/fonts_cache.h"
 #include "ui/keymap/standard_action.h"
+#include "ui/platform/fonts_cache.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo::platform {

@@ -30,6 +30,20 @@ void Presenter::invalidate(WindowInvalidation invalidation, const AppContext& cx
   }
 }
 
+EventDispatchResult Presenter::dispatch_event(Event event, const AppContext& cx) {
+  auto root = cx.root_view_id(window_id_);
+  if (!root) {
+    return {};
+  }
+  auto tree = rendered_views_.find(*root);
+  if (tree == rendered_views_.end()) {
+    return {};
+  }
+  EventContext event_cx(*root);
+  tree->second->dispatch_event(event, event_cx);
+  return event_cx.take_result();
+}
+
 Scene Presenter::build_scene(Vector2F /*window_size*/, float scale_factor,
                              const AppContext& /*cx*/) {
   // Layout and paint join when elements can lay themselves out; the frame is counted already.

@@ -9,9 +9,7 @@ namespace vuvodo::headless {
 
 HeadlessPlatform::HeadlessPlatform() : main_thread_(std::this_thread::get_id()) {}
 
-bool HeadlessPlatform::is_main_thread() const {
-  return std::this_thread::get_id() == main_thread_;
-}
+bool HeadlessPlatform::is_main_thread() const { return std::this_thread::get_id() == main_thread_; }
 
 void HeadlessPlatform::run_on_main_thread(base::UniqueFunction<void()> task) {
   std::lock_guard lock(queue_mutex_);
@@ -92,8 +90,7 @@ void HeadlessPlatform::fail_sent_notifications(const platform::NotificationSendE
 void HeadlessPlatform::answer_permission_requests(
     const platform::RequestPermissionsOutcome& outcome) {
   for (auto& callback : std::exchange(permission_requests_, {})) {
-    run_on_main_thread(
-        [callback = std::move(callback), outcome]() mutable { callback(outcome); });
+    run_on_main_thread([callback = std::move(callback), outcome]() mutable { callback(outcome); });
   }
 }
 

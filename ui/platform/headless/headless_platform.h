@@ -84,8 +84,7 @@ class HeadlessPlatform final : public platform::Platform {
   std::vector<Keystroke> global_shortcuts_;
   std::vector<platform::UserNotification> sent_notifications_;
   std::vector<base::UniqueFunction<void(platform::NotificationSendError)>> notification_errors_;
-  std::vector<base::UniqueFunction<void(platform::RequestPermissionsOutcome)>>
-      permission_requests_;
+  std::vector<base::UniqueFunction<void(platform::RequestPermissionsOutcome)>> permission_requests_;
   bool terminated_ = false;
 };
 

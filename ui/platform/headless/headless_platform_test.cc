@@ -1,9 +1,9 @@
 #include "ui/platform/headless/headless_platform.h"
 
+#include <gtest/gtest.h>
+
 #include <future>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 namespace vuvodo::headless {
 namespace {

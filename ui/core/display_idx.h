@@ -1,0 +1,46 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+
+namespace vuvodo {
+
+// Which screen: the main one or an external one by index.
+struct DisplayIdx {
+  struct Primary {
+    friend bool operator==(const Primary&, const Primary&) = default;
+  };
+  struct External {
+    size_t index = 0;
+    friend bool operator==(const External&, const External&) = default;
+  };
+
+  std::variant<Primary, External> screen;
+
+  friend bool operator==(const DisplayIdx&, const DisplayIdx&) = default;
+};
+
+// "Primary" or "External(n)".
+std::string debug_string(const DisplayIdx& display);
+
+// "Primary", or {"External": n}; reading also takes {"Primary": null}. Anything else is an
+// error of the JSON reader.
+void to_json(nlohmann::json& json, const DisplayIdx& display);
+void from_json(const nlohmann::json& json, DisplayIdx& display);
+
+}  // namespace vuvodo
+
+// "Main Screen", or "Screen n+2" for external screen n (the first external screen is screen 2).
+template <>
+struct fmt::formatter<vuvodo::DisplayIdx> : fmt::formatter<std::string_view> {
+  auto format(const vuvodo::DisplayIdx& display, format_context& ctx) const {
+    const auto* external = std::get_if<vuvodo::DisplayIdx::External>(&display.screen);
+    std::string text =
+        external ? fmt::format("Screen {}", external->index + 2) : std::string("Main Screen");
+    return fmt::formatter<std::string_view>::format(text, ctx);
+  }
+};

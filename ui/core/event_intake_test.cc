@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "ui/core/test_fixture.h"
+#include "ui/elements/event_context.h"
+
+namespace vuvodo {
+namespace {
+
+using testing::LogCapture;
+using testing::StoreTest;
+
+enum class Ping { One, Two };
+
+}  // namespace
+}  // namespace vuvodo
+
+template <>
+struct fmt::formatter<vuvodo::Ping> : fmt::formatter<std::string_view> {
+  auto format(vuvodo::Ping ping, format_context& ctx) const {
+    return fmt::formatter<std::string_view>::format(ping == vuvodo::Ping::One ? "One" : "Two", ctx);
+  }
+};
+
+namespace vuvodo {
+namespace {
+
+// What the root view's element does with each event it is offered.
+struct Script {
+  testing::Log log;
+  bool raise = false;
+  bool notify = false;
+  std::optional<std::pair<TimerId, std::chrono::milliseconds>> timer;
+  std::optional<TimerId> cancel;
+  std::optional<Cursor> cursor;
+};
+
+class ScriptedElement final : public Element {
+ public:
+  explicit ScriptedElement(std::shared_ptr<Script> script) : script_(std::move(script)) {}
+
+  void dispatch_event(const Event& event, EventContext& cx) override {
+    script_->log->push_back("element got " + event::debug_string(event));
+    if (script_->raise) {
+      cx.dispatch_typed_action(Ping::One);
+      cx.dispatch_action("panel:named", 7);
+      cx.dispatch_typed_action(Ping::Two);
+    }
+    if (script_->notify) cx.notify();
+    if (script_->timer) {
+      cx.request_timer(script_->timer->first,
+                       std::chrono::steady_clock::now() + script_->timer->second);
+    }
+    if (script_->cancel) cx.cancel_timer(*script_->cancel);
+    if (script_->cursor) cx.set_cursor(*script_->cursor);
+  }
+
+ private:
+  std::shared_ptr<Script> script_;
+};
+
+struct ScriptedView {
+  using Event = int;
+  using Action = Ping;
+  static std::string_view ui_name() { return "ScriptedView"; }
+  ElementBox render(const AppContext&) const {
+    script->log->push_back("render");
+    return std::make_unique<ScriptedElement>(script);
+  }
+  void handle_action(const Ping& ping, ViewContext<ScriptedView>&) {
+    script->log->push_back(ping == Ping::One ? "handled One" : "handled Two");
+  }
+  std::shared_ptr<Script> script;
+};
+
+class EventIntakeTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    script->log = log;
+    auto added = app.add_window<ScriptedView>(
+        platform::WindowStyle::Normal,
+        [&](ViewContext<ScriptedView>&) { return ScriptedView{script}; });
+    window_id = added.window_id;
+    window = added.platform_window;
+    root.emplace(std::move(added.root_view));
+    app.update([&](MutableAppContext& store) {
+      // One typed and one named handler for the view type, as the action registry makes them.
+      store.typed_actions[TypeId::of<Ping>()].try_emplace(
+          TypeId::of<ScriptedView>(),
+          [](AnyView& view, AnyRef action, MutableAppContext& store, WindowId w, EntityId v) {
+            ViewContext<ScriptedView> cx(store, w, v);
+            view.as_any_mut().downcast<ScriptedView>()->handle_action(*action.downcast<Ping>(), cx);
+          });
+      store.actions[TypeId::of<ScriptedView>()]["panel:named"].push_back(
+          [this](AnyView&, AnyRef argument, MutableAppContext&, WindowId, EntityId) {
+            log->push_back("named " + std::to_string(*argument.downcast<int>()));
+            return true;
+          });
+    });
+    log->clear();
+  }
+  void TearDown() override {
+    root.reset();
+    static_cast<headless::HeadlessWindow&>(*window).close();
+  }
+
+  bool send(Event event) { return window->dispatch_event(std::move(event)); }
+
+  std::shared_ptr<Script> script = std::make_shared<Script>();
+  WindowId window_id;
+  std::shared_ptr<platform::Window> window;
+  std::optional<ViewHandle<ScriptedView>> root;
+};
+
+const Event kKey = event::KeyDown{{.key = "q"}, "q", {}, false};
+const Event kClick = event::LeftMouseDown{{1, 1}, false, false, 1};
+
+TEST_F(EventIntakeTest, AnUnboundKeyReachesTheElementTree) {
+  EXPECT_FALSE(send(kKey));
+  EXPECT_EQ(*log, std::vector<std::string>{"element got " + event::debug_string(kKey)});
+}
+
+TEST_F(EventIntakeTest, TheMungerSeesEveryEventFirstAndMayRewriteIt) {
+  app.set_event_munger([](Event& event) {
+    if (auto* key = std::get_if<event::KeyDown>(&event)) {
+      key->keystroke.meta = key->keystroke.alt;
+      key->keystroke.alt = false;
+    }
+  });
+  send(event::KeyDown{{.alt = true, .key = "b"}, "b", {}, false});
+  Event rewritten = event::KeyDown{{.meta = true, .key = "b"}, "b", {}, false};
+  EXPECT_EQ(*log, std::vector<std::string>{"element got " + event::debug_string(rewritten)});
+}
+
+TEST_F(EventIntakeTest, RaisedActionsRunLastRaisedFirst) {
+  script->raise = true;
+  EXPECT_TRUE(send(kClick));
+  EXPECT_EQ(*log, (std::vector<std::string>{"element got " + event::debug_string(kClick),
+                                            "handled Two", "named 7", "handled One"}));
+}
+
+TEST_F(EventIntakeTest, ActionsAreLoggedAtTraceForMouseMovesAndInfoOtherwise) {
+  script->raise = true;
+  LogCapture capture("vuvodo::core");
+  send(event::MouseMoved{{1, 1}, false, false});
+  send(kClick);
+  auto lines = capture.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "trace dispatching typed action: Two"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "info dispatching typed action: Two"), 1);
+}
+
+TEST_F(EventIntakeTest, OnlyActionsAndNotificationsCountAsHandled) {
+  script->cursor = Cursor::IBeam;
+  script->timer = {{1, std::chrono::hours(1)}};
+  EXPECT_FALSE(send(kClick));
+  EXPECT_EQ(platform->cursors(), std::vector<Cursor>{Cursor::IBeam});
+  script->notify = true;
+  EXPECT_TRUE(send(kClick));
+}
+
+TEST_F(EventIntakeTest, ATimerNotifiesItsViewAfterTheDeadline) {
+  script->timer = {{5, std::chrono::milliseconds(1)}};
+  send(kClick);
+  script->timer.reset();
+  log->clear();
+  bool rendered =
+      platform->run_until([&] { return std::count(log->begin(), log->end(), "render") == 1; },
+                          std::chrono::steady_clock::now() + std::chrono::seconds(5));
+  EXPECT_TRUE(rendered);
+  app.update([](MutableAppContext& store) { EXPECT_TRUE(store.timers.empty()); });
+}
+
+TEST_F(EventIntakeTest, ARepeatedOrCancelledTimerIdDropsThePendingTimer) {
+  script->timer = {{5, std::chrono::hours(1)}};
+  send(kClick);
+  script->timer = {{5, std::chrono::hours(2)}};
+  send(kClick);
+  app.update([](MutableAppContext& store) { EXPECT_EQ(store.timers.size(), 1u); });
+  script->timer.reset();
+  script->cancel = 5;
+  send(kClick);
+  app.update([](MutableAppContext& store) { EXPECT_TRUE(store.timers.empty()); });
+}
+
+TEST_F(EventIntakeTest, KeysStillReachTheTreeWhileBindingsAreDisabled) {
+  app.update(
+      [&](MutableAppContext& store) { store.key_binding_disabled_windows.insert(window_id); });
+  send(kKey);
+  EXPECT_EQ(log->size(), 1u);
+}
+
+TEST_F(EventIntakeTest, AWindowClosedByTheReplayedMouseMoveKeepsNoRedrawCallback) {
+  send(event::MouseMoved{{2, 2}, false, false});
+  app.update([&](MutableAppContext& store) {
+    store.actions[TypeId::of<ScriptedView>()]["panel:named"].push_back(
+        [](AnyView&, AnyRef, MutableAppContext& store, WindowId w, EntityId) {
+          store.clear_window_state(w);
+          return true;
+        });
+  });
+  script->raise = true;
+  app.update([&](MutableAppContext& store) { store.notify_view_observers(window_id, root->id()); });
+  app.update([&](MutableAppContext& store) {
+    EXPECT_FALSE(store.windows.contains(window_id));
+    EXPECT_FALSE(store.invalidation_callbacks.contains(window_id));
+  });
+}
+
+}  // namespace
+}  // namespace vuvodo
