@@ -243,8 +243,8 @@ void VtParser::advance_byte(Performer& performer, uint8_t byte) {
       utf8_remaining_ = 0;
       performer.print(U'\uFFFD');
     }
-    performer.execute(byte);
     enter(performer, State::Ground);
+    performer.execute(byte);
     return;
   }
 
