@@ -1,0 +1,3 @@
+#include "tools/vtreplay/replay_screen.h"
+
+#include <gtest/gtest.h>
