@@ -446,10 +446,10 @@ void GridHandler::scroll_down_relative(size_t origin, size_t count) {
 void GridHandler::set_scrolling_region(size_t top, std::optional<size_t> bottom) {
   const size_t lines = grid_.lines();
   size_t b = bottom.value_or(lines);
-  // Validated after clamping, so that an empty region never arises.
+  // Validated again after clamping, so that an empty region never arises.
   size_t start = std::min(top > 0 ? top - 1 : 0, lines);
   size_t end = std::min(b, lines);
-  if (start >= end) {
+  if (top >= b || start >= end) {
     log().debug("Invalid scrolling region: ({};{})", top, b);
     return;
   }
