@@ -43,7 +43,7 @@ BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored
       prompt.conda_env = stored.conda_env;
       prompt.exit_code = stored.exit_code;
       create_new_block(BootstrapStage::RestoreBlocks, prompt);
-      remeasure([&] { active().start(); });
+      start_active_block();
       processor.advance(*this, replies, stored.stylized_command);
       if (stored.did_execute) {
         preexec();
@@ -61,7 +61,7 @@ BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored
   }
   create_new_block(BootstrapStage::VornInput, std::nullopt);
   bootstrap_stage_ = BootstrapStage::VornInput;
-  remeasure([&] { active().start(); });
+  start_active_block();
 }
 
 Block& BlockList::active() {
@@ -116,9 +116,22 @@ float BlockList::block_top(BlockIndex index) const {
   return cursor.sum_position().value;
 }
 
+void BlockList::sync_active_block_height() {
+  const float height = active().height();
+  if (height - active_item_height_ > kHeightEpsilon ||
+      active_item_height_ - height > kHeightEpsilon) {
+    update_active_block_height();
+  }
+}
+
+void BlockList::start_active_block() {
+  remeasure([&] { active().start(); });
+}
+
 void BlockList::update_active_block_height() {
   const float old_total = block_heights_.summary().height;
   const float height = active().height();
+  active_item_height_ = height;
   {
     sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
     BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
@@ -155,7 +168,8 @@ void BlockList::update_active_block_height() {
 void BlockList::create_new_block(BootstrapStage stage, const std::optional<PrecmdValue>& precmd) {
   blocks_.push_back(std::make_unique<Block>(block_size_, event_listener_, executor_, stage,
                                             show_bootstrap_block_, blocks_.size(), honor_ps1_));
-  block_heights_.push(BlockHeightItem::block(blocks_.back()->height()));
+  active_item_height_ = blocks_.back()->height();
+  block_heights_.push(BlockHeightItem::block(active_item_height_));
   if (precmd) remeasure([&] { active().precmd(*precmd); });
 }
 
@@ -187,7 +201,8 @@ void BlockList::clear_visible_screen() {
     }
   }
   const auto rows = static_cast<float>(block_size_.size.lines);
-  const BlockHeightItem active_item = BlockHeightItem::block(active().height());
+  active_item_height_ = active().height();
+  const BlockHeightItem active_item = BlockHeightItem::block(active_item_height_);
   size_t gap_index;
   if (active().command_grid.started) {
     kept.push_back(active_item);
@@ -207,7 +222,8 @@ void BlockList::add_inline_banner(uint64_t id) {
   sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
   BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
   rebuilt.push(BlockHeightItem::inline_banner(id));
-  rebuilt.push(BlockHeightItem::block(active().height()));
+  active_item_height_ = active().height();
+  rebuilt.push(BlockHeightItem::block(active_item_height_));
   block_heights_ = std::move(rebuilt);
   send(event::Wakeup{});
   reindex();
@@ -250,6 +266,7 @@ void BlockList::relayout(F&& update) {
       case ItemKind::Block:
         update(*blocks_[block]);
         item.height = blocks_[block]->height();
+        active_item_height_ = item.height;  // the last block item is the active one
         ++block;
         break;
     }

@@ -55,6 +55,12 @@ class BlockList final : public Handler {
   void create_new_block(BootstrapStage stage, const std::optional<PrecmdValue>& precmd);
   void finalize_block_and_advance_list(uint64_t exit_code);
   void update_active_block_height();
+  // Brings the active block's item up to date when its height differs from the recorded one,
+  // also when the change came from its wakeup or long-running latch rather than an operation;
+  // the owner calls it when a wakeup arrives.
+  void sync_active_block_height();
+  // The user submitted the active block's command.
+  void start_active_block();
 
   void clear_visible_screen();
   void add_inline_banner(uint64_t id);
@@ -153,12 +159,8 @@ class BlockList final : public Handler {
   // moved.
   template <typename F>
   void remeasure(F&& change) {
-    const float before = active().height();
     change();
-    const float after = active().height();
-    if (after - before > kHeightEpsilon || before - after > kHeightEpsilon) {
-      update_active_block_height();
-    }
+    sync_active_block_height();
   }
   // The position, counted in items, of the active block's item.
   size_t active_item_position() const;
@@ -177,6 +179,8 @@ class BlockList final : public Handler {
 
   std::vector<std::unique_ptr<Block>> blocks_;
   BlockHeightTree block_heights_;
+  // The height the tree records for the active block.
+  float active_item_height_ = 0;
   BlockSize block_size_;
   std::map<uint64_t, size_t> banner_positions_;
   std::shared_ptr<ChannelEventListener> event_listener_;

@@ -19,7 +19,7 @@ void BlockList::input(char32_t c) {
   const bool before_bootstrap = bootstrap_stage_ == BootstrapStage::RestoreBlocks ||
                                 bootstrap_stage_ == BootstrapStage::VornInput ||
                                 bootstrap_stage_ == BootstrapStage::ScriptExecution;
-  if (before_bootstrap && !active().command_grid.started) remeasure([&] { active().start(); });
+  if (before_bootstrap && !active().command_grid.started) start_active_block();
   VORN_TO_ACTIVE_GRID(input(c));
   const Block& block = active();
   if (block.bootstrap_stage() == BootstrapStage::PostBootstrapPrecmd &&
@@ -45,7 +45,8 @@ void BlockList::clear_screen(ClearMode mode) {
     active().set_index(0);
     selection_.reset();
     active_gap_.reset();
-    block_heights_ = BlockHeightTree::from_item(BlockHeightItem::block(active().height()));
+    active_item_height_ = active().height();
+    block_heights_ = BlockHeightTree::from_item(BlockHeightItem::block(active_item_height_));
     reindex();
   }
   VORN_TO_ACTIVE_GRID(clear_screen(mode));
