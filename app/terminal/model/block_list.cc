@@ -219,6 +219,8 @@ void BlockList::clear_visible_screen() {
 }
 
 void BlockList::add_inline_banner(uint64_t id) {
+  // One item per banner: shown again, it moves to just above the active block.
+  remove_inline_banner(id);
   sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
   BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
   rebuilt.push(BlockHeightItem::inline_banner(id));
