@@ -66,6 +66,13 @@ std::optional<SelectionRange> selection_to_range(const Grid& grid, SelectionAnch
     }
   }
   if (end < start) return std::nullopt;
+  // Either half of a wide character selects all of it.
+  if (start.col > 0 && grid.absolute_row(start.row)[start.col].has(cell_flags::kWideSpacer)) {
+    --start.col;
+  }
+  if (end.col + 1 < columns && grid.absolute_row(end.row)[end.col].has(cell_flags::kWide)) {
+    ++end.col;
+  }
   return SelectionRange{start, end};
 }
 
