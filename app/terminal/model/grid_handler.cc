@@ -135,6 +135,46 @@ void GridHandler::input(char32_t c) {
   }
 }
 
+void GridHandler::input_ascii(std::span<const uint8_t> run) {
+  Cursor& cur = grid_.cursor;
+  const size_t columns = grid_.columns();
+  // Insert mode and DEC graphics change characters one by one.
+  bool simple = !has_mode(term_mode::kInsert) &&
+                cur.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
+                has_mode(term_mode::kLineWrap);
+  if (!simple) {
+    for (uint8_t b : run) input(b);
+    return;
+  }
+  const Color fg = cur.template_cell.fg;
+  const Color bg = cur.template_cell.bg;
+  const uint16_t flags = cur.template_cell.flags;
+  while (!run.empty()) {
+    if (cur.wrap_pending) wrapline();
+    size_t col = cur.point.col;
+    size_t n = std::min(run.size(), columns - col);
+    Row& row = grid_.visible_row(cur.point.line);
+    row.at_mut(col + n - 1);
+    auto& cells = row.cells_mut_keep_occupied();
+    for (size_t i = 0; i < n; ++i) {
+      Cell& cell = cells[col + i];
+      cell.c = run[i];
+      cell.fg = fg;
+      cell.bg = bg;
+      cell.flags = flags | (cell.flags & cell_flags::kMaxCursorMark);
+      cell.extra.reset();
+    }
+    run = run.subspan(n);
+    if (col + n < columns) {
+      cur.point.col = col + n;
+    } else {
+      cur.point.col = columns - 1;
+      cur.wrap_pending = true;
+    }
+    grid_.update_max_cursor();
+  }
+}
+
 void GridHandler::wrapline() {
   if (!has_mode(term_mode::kLineWrap)) return;
   log().trace("Wrapping input");

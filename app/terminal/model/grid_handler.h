@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "app/terminal/model/char_width.h"
@@ -43,6 +44,8 @@ class GridHandler final : public Handler {
   void set_cursor_style(std::optional<CursorStyle> style) override;
   void set_cursor_shape(CursorShape shape) override;
   void input(char32_t c) override;
+  // `input` for each byte of a run of printable ASCII, written row by row.
+  void input_ascii(std::span<const uint8_t> run);
   void goto_point(size_t line, size_t col) override;
   void goto_line(size_t line) override;
   void goto_col(size_t col) override;
