@@ -474,12 +474,14 @@ void GridHandler::scroll_down(size_t count) { scroll_down_relative(region_start_
 void GridHandler::scroll_up_relative(size_t origin, size_t count) {
   log().trace("Scrolling up relative: origin={}, lines={}", origin, count);
   size_t k = std::min(count, region_end_ - region_start_);
+  adjust_selection_scrolling_up(origin, k);
   grid_.scroll_up(origin, region_end_, k);
 }
 
 void GridHandler::scroll_down_relative(size_t origin, size_t count) {
   log().trace("Scrolling down relative: origin={}, rows={}", origin, count);
   size_t k = std::min({count, region_end_ - region_start_, region_end_ - origin});
+  adjust_selection_scrolling_down(origin, k);
   grid_.scroll_down(origin, region_end_, k);
 }
 
