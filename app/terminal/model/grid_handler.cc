@@ -64,6 +64,25 @@ GridHandler::GridHandler(const SizeInfo& size, GridHandlerOptions options,
   reset_tabs(grid_.columns());
 }
 
+void GridHandler::resize(const SizeInfo& size) {
+  set_cell_size(size);
+  size_t lines = std::max<size_t>(size.lines, 1);
+  size_t columns = std::max<size_t>(size.columns, 1);
+  if (lines == grid_.lines() && columns == grid_.columns()) {
+    log().debug("Term::resize dimensions unchanged");
+    return;
+  }
+  log().debug("New num_cols is {} and num_lines is {}", columns, lines);
+  if (columns != tabs_.size()) {
+    size_t old = tabs_.size();
+    tabs_.resize(columns, false);
+    for (size_t i = old; i < columns; ++i) tabs_[i] = i % 8 == 0;
+  }
+  grid_.resize(!options_.alt_screen, lines, columns);
+  region_start_ = 0;
+  region_end_ = grid_.lines();
+}
+
 void GridHandler::set_cell_size(const SizeInfo& size) {
   cell_width_ = pixels(size.cell_width);
   cell_height_ = pixels(size.cell_height);

@@ -58,6 +58,9 @@ class GridHandler final : public Handler {
   // that is not a bare space.
   size_t line_length(size_t row) const;
 
+  // Follows a new pane size; the alternate screen does not reflow.
+  void resize(const SizeInfo& size);
+
   // Handler operations.
   void set_cursor_style(std::optional<CursorStyle> style) override;
   void set_cursor_shape(CursorShape shape) override;
