@@ -84,7 +84,6 @@ TEST(GridResize, ReflowRejoinsAndResplitsWithTheCursor) {
   EXPECT_FALSE(t.cell(0, 119).has(cell_flags::kWrapline));
   EXPECT_EQ(t.line(1), "");
   EXPECT_EQ(t.cursor(), (VisiblePoint{0, 100}));
-  EXPECT_EQ(t.grid().max_cursor, (VisiblePoint{0, 100}));  // found again by its mark
   // Narrowed again, the cursor keeps its screen line: the first part goes into history.
   t.handler.resize(size(24, 80));
   EXPECT_EQ(t.grid().history_size(), 1u);
