@@ -34,7 +34,7 @@ void EventLog::send_event(GridEvent event) {
 
 ReplayScreen::ReplayScreen(const SizeInfo& size, size_t history_limit)
     : primary_(size, GridHandlerOptions{.history_limit = history_limit}, events_),
-      alt_(size, GridHandlerOptions{.history_limit = 0, .alt_screen = true}, events_) {}
+      alt_(size, events_) {}
 
 void ReplayScreen::feed(std::string_view bytes) { processor_.advance(*this, replies_, bytes); }
 
@@ -45,41 +45,38 @@ void ReplayScreen::set_title(std::optional<std::string> title) {
 
 void ReplayScreen::terminal_attribute(const Attr& attr) {
   ForwardingHandler::terminal_attribute(attr);
-  (alt_active_ ? primary_ : alt_).terminal_attribute(attr);
+  hidden().terminal_attribute(attr);
 }
 
 void ReplayScreen::set_mode(Mode mode) {
   if (mode == Mode::SwapScreenAndSetRestoreCursor) {
     report([] { return std::string("set_mode(SwapScreenAndSetRestoreCursor)"); });
-    if (!alt_active_) enter_alt();
+    if (!alt_active_) {
+      alt_.enter(primary_.grid_mut());
+      alt_active_ = true;
+    }
     return;
   }
   ForwardingHandler::set_mode(mode);
-  (alt_active_ ? primary_ : alt_).set_mode(mode);
+  hidden().set_mode(mode);
 }
 
 void ReplayScreen::unset_mode(Mode mode) {
   if (mode == Mode::SwapScreenAndSetRestoreCursor) {
     report([] { return std::string("unset_mode(SwapScreenAndSetRestoreCursor)"); });
-    alt_active_ = false;
+    if (alt_active_) {
+      alt_.leave();
+      alt_active_ = false;
+    }
     return;
   }
   ForwardingHandler::unset_mode(mode);
-  (alt_active_ ? primary_ : alt_).unset_mode(mode);
+  hidden().unset_mode(mode);
 }
 
 void ReplayScreen::reset_state() {
   ForwardingHandler::reset_state();
-  (alt_active_ ? primary_ : alt_).reset_state();
-}
-
-void ReplayScreen::enter_alt() {
-  Grid& primary = primary_.grid_mut();
-  Grid& alt = alt_.grid_mut();
-  alt.cursor = primary.cursor;
-  primary.saved_cursor = primary.cursor;
-  alt.reset_lines(0, alt.lines());
-  alt_active_ = true;
+  hidden().reset_state();
 }
 
 std::vector<std::string> screen_text(const Grid& grid) {

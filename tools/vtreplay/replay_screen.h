@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/terminal/model/alt_screen.h"
 #include "app/terminal/model/forwarding_handler.h"
 #include "app/terminal/model/grid_handler.h"
 #include "app/terminal/model/processor.h"
@@ -26,7 +27,7 @@ class ReplayScreen final : public ForwardingHandler {
   // Feeds output bytes as the shell wrote them.
   void feed(std::string_view bytes);
 
-  const GridHandler& active() const { return alt_active_ ? alt_ : primary_; }
+  const GridHandler& active() const { return alt_active_ ? alt_.grid_handler() : primary_; }
   const GridHandler& primary() const { return primary_; }
   bool alt_active() const { return alt_active_; }
   const std::string& replies() const { return replies_.bytes; }
@@ -43,18 +44,19 @@ class ReplayScreen final : public ForwardingHandler {
   void reset_state() override;
 
  protected:
-  Handler& target() override { return alt_active_ ? alt_ : primary_; }
+  Handler& target() override {
+    return alt_active_ ? static_cast<Handler&>(alt_) : primary_;
+  }
+  Handler& hidden() { return alt_active_ ? static_cast<Handler&>(primary_) : alt_; }
 
  private:
   struct CollectingWriter final : ReplyWriter {
     void write(std::string_view b) override { bytes.append(b); }
     std::string bytes;
   };
-  void enter_alt();
-
   std::shared_ptr<EventLog> events_ = std::make_shared<EventLog>();
   GridHandler primary_;
-  GridHandler alt_;
+  AltScreen alt_;
   bool alt_active_ = false;
   std::optional<std::string> title_;
   CollectingWriter replies_;

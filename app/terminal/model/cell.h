@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+
+#include <boost/container/small_vector.hpp>
 
 #include "app/terminal/model/color.h"
 
@@ -26,9 +27,11 @@ inline constexpr uint16_t kMaxCursorMark = 0x1000;
 inline constexpr uint16_t kVisibleMarks = 0x0e59;
 }  // namespace cell_flags
 
-// Zero-width characters (combining marks and the like) drawn over a cell's own character.
+// Zero-width characters (combining marks and the like) drawn over a cell's own character;
+// the first few live inline, so a combining mark costs one allocation.
+using ZeroWidthChars = boost::container::small_vector<char32_t, 4>;
 struct CellExtra {
-  std::vector<char32_t> zero_width;
+  ZeroWidthChars zero_width;
 };
 
 // One character position. Kept at 24 bytes: the zero-width characters live out of line.
@@ -63,7 +66,7 @@ struct Cell {
   }
 
   bool has(uint16_t flag) const { return (flags & flag) != 0; }
-  const std::vector<char32_t>* zero_width() const {
+  const ZeroWidthChars* zero_width() const {
     return extra && !extra->zero_width.empty() ? &extra->zero_width : nullptr;
   }
   void push_zero_width(char32_t ch) {

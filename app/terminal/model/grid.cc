@@ -8,17 +8,19 @@ Grid::Grid(size_t lines, size_t columns, size_t history_limit)
       columns_(std::max<size_t>(columns, 1)),
       history_limit_(history_limit) {}
 
+void Grid::set_mark(VisiblePoint p, bool on) {
+  if (p.line >= lines_) return;
+  Row& row = visible_row(p.line);
+  if (p.col >= row.size()) return;
+  Cell& cell = row.at_mut(p.col);
+  cell.flags = on ? (cell.flags | cell_flags::kMaxCursorMark)
+                  : (cell.flags & ~cell_flags::kMaxCursorMark);
+}
+
 void Grid::move_max_cursor(VisiblePoint to) {
-  auto mark = [this](VisiblePoint p, bool on) {
-    Row& row = visible_row(p.line);
-    if (p.col >= row.size()) return;
-    Cell& cell = row.at_mut(p.col);
-    cell.flags = on ? (cell.flags | cell_flags::kMaxCursorMark)
-                    : (cell.flags & ~cell_flags::kMaxCursorMark);
-  };
-  mark(max_cursor, false);
+  set_mark(max_cursor, false);
   max_cursor = to;
-  mark(max_cursor, true);
+  set_mark(max_cursor, true);
 }
 
 void Grid::reset_lines(size_t start, size_t end) {

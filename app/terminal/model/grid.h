@@ -78,7 +78,18 @@ class Grid {
   void clear_history();
   void reset();
 
+  // Changes the size. New lines are filled from history; with `reflow`, rows joined by
+  // WRAPLINE are re-wrapped to the new width and the cursors follow the text.
+  void resize(bool reflow, size_t lines, size_t columns);
+
  private:
+  void grow_lines(size_t lines);
+  void shrink_lines(size_t lines);
+  void grow_columns(bool reflow, size_t columns);
+  void shrink_columns(bool reflow, size_t columns);
+  void set_mark(VisiblePoint p, bool on);
+  // Finds the furthest-cursor mark again after a reflow, starting at absolute `row`, `col`.
+  void relocate_max_cursor(size_t row, size_t col, bool forward);
 
   Storage storage_;
   size_t lines_;

@@ -64,6 +64,25 @@ GridHandler::GridHandler(const SizeInfo& size, GridHandlerOptions options,
   reset_tabs(grid_.columns());
 }
 
+void GridHandler::resize(const SizeInfo& size) {
+  set_cell_size(size);
+  size_t lines = std::max<size_t>(size.lines, 1);
+  size_t columns = std::max<size_t>(size.columns, 1);
+  if (lines == grid_.lines() && columns == grid_.columns()) {
+    log().debug("Term::resize dimensions unchanged");
+    return;
+  }
+  log().debug("New num_cols is {} and num_lines is {}", columns, lines);
+  if (columns != tabs_.size()) {
+    size_t old = tabs_.size();
+    tabs_.resize(columns, false);
+    for (size_t i = old; i < columns; ++i) tabs_[i] = i % 8 == 0;
+  }
+  grid_.resize(!options_.alt_screen, lines, columns);
+  region_start_ = 0;
+  region_end_ = grid_.lines();
+}
+
 void GridHandler::set_cell_size(const SizeInfo& size) {
   cell_width_ = pixels(size.cell_width);
   cell_height_ = pixels(size.cell_height);
@@ -132,6 +151,46 @@ void GridHandler::input(char32_t c) {
     grid_.update_max_cursor();
   } else {
     cur.wrap_pending = true;
+  }
+}
+
+void GridHandler::input_ascii(std::span<const uint8_t> run) {
+  Cursor& cur = grid_.cursor;
+  const size_t columns = grid_.columns();
+  // Insert mode and DEC graphics change characters one by one.
+  bool simple = !has_mode(term_mode::kInsert) &&
+                cur.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
+                has_mode(term_mode::kLineWrap);
+  if (!simple) {
+    for (uint8_t b : run) input(b);
+    return;
+  }
+  const Color fg = cur.template_cell.fg;
+  const Color bg = cur.template_cell.bg;
+  const uint16_t flags = cur.template_cell.flags;
+  while (!run.empty()) {
+    if (cur.wrap_pending) wrapline();
+    size_t col = cur.point.col;
+    size_t n = std::min(run.size(), columns - col);
+    Row& row = grid_.visible_row(cur.point.line);
+    row.at_mut(col + n - 1);
+    auto& cells = row.cells_mut_keep_occupied();
+    for (size_t i = 0; i < n; ++i) {
+      Cell& cell = cells[col + i];
+      cell.c = run[i];
+      cell.fg = fg;
+      cell.bg = bg;
+      cell.flags = flags | (cell.flags & cell_flags::kMaxCursorMark);
+      cell.extra.reset();
+    }
+    run = run.subspan(n);
+    if (col + n < columns) {
+      cur.point.col = col + n;
+    } else {
+      cur.point.col = columns - 1;
+      cur.wrap_pending = true;
+    }
+    grid_.update_max_cursor();
   }
 }
 
@@ -434,12 +493,14 @@ void GridHandler::scroll_down(size_t count) { scroll_down_relative(region_start_
 void GridHandler::scroll_up_relative(size_t origin, size_t count) {
   log().trace("Scrolling up relative: origin={}, lines={}", origin, count);
   size_t k = std::min(count, region_end_ - region_start_);
+  adjust_selection_scrolling_up(origin, k);
   grid_.scroll_up(origin, region_end_, k);
 }
 
 void GridHandler::scroll_down_relative(size_t origin, size_t count) {
   log().trace("Scrolling down relative: origin={}, rows={}", origin, count);
   size_t k = std::min({count, region_end_ - region_start_, region_end_ - origin});
+  adjust_selection_scrolling_down(origin, k);
   grid_.scroll_down(origin, region_end_, k);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "app/terminal/model/char_width.h"
 #include "app/terminal/model/grid.h"
 #include "app/terminal/model/grid_event.h"
 #include "app/terminal/model/handler.h"
+#include "app/terminal/model/selection.h"
 #include "app/terminal/model/size_info.h"
 #include "app/terminal/model/terminal_mode.h"
 
@@ -39,10 +41,32 @@ class GridHandler final : public Handler {
   bool is_tab_stop(size_t col) const { return col < tabs_.size() && tabs_[col]; }
   void set_clipboard_read_allowed(bool allowed) { options_.clipboard_read_allowed = allowed; }
 
+  // Text selection: Begin starts a new one, Update moves its end, End keeps it.
+  const std::optional<Selection>& selection() const { return selection_; }
+  void select(const SelectAction& action);
+  void clear_selection() { selection_.reset(); }
+
+  // Text of the cells from `start` to `end` inclusive; `with_colors` writes colours and styles
+  // as SGR sequences and ends every line with "\r\n".
+  std::string bounds_to_string(Point start, Point end, bool with_colors) const;
+  // The first and last cell of the word around a point (double click).
+  Point semantic_search_left(Point point) const;
+  Point semantic_search_right(Point point) const;
+  // The bracket matching the one at `point`.
+  std::optional<Point> bracket_search(Point point) const;
+  // Cells of a row that hold text: the whole row when it wraps on, else up to the last cell
+  // that is not a bare space.
+  size_t line_length(size_t row) const;
+
+  // Follows a new pane size; the alternate screen does not reflow.
+  void resize(const SizeInfo& size);
+
   // Handler operations.
   void set_cursor_style(std::optional<CursorStyle> style) override;
   void set_cursor_shape(CursorShape shape) override;
   void input(char32_t c) override;
+  // `input` for each byte of a run of printable ASCII, written row by row.
+  void input_ascii(std::span<const uint8_t> run);
   void goto_point(size_t line, size_t col) override;
   void goto_line(size_t line) override;
   void goto_col(size_t col) override;
@@ -106,6 +130,8 @@ class GridHandler final : public Handler {
   void move_to(size_t line, size_t col);
   void scroll_up_relative(size_t origin, size_t count);
   void scroll_down_relative(size_t origin, size_t count);
+  void adjust_selection_scrolling_up(size_t origin, size_t count);
+  void adjust_selection_scrolling_down(size_t origin, size_t count);
   void erase_cells(Row& row, size_t from, size_t to);
   void write_cell(char32_t c, uint16_t extra_flags);
   void reset_tabs(size_t columns);
@@ -124,6 +150,11 @@ class GridHandler final : public Handler {
   CursorShape cursor_shape_ = CursorShape::Block;
   bool cursor_blinking_ = false;
   CharsetSlot active_charset_ = CharsetSlot::G0;
+  std::optional<Selection> selection_;
 };
+
+// The SGR parameter text of a colour ("38;2;255;0;10", "48;5;200").
+std::string color_to_escape_sequence(std::string_view palette_prefix, std::string_view rgb_prefix,
+                                     const Color& color);
 
 }  // namespace vorn::terminal

@@ -26,6 +26,26 @@ TEST(GridHandlerPrinting, WrapsAtTheLastColumn) {
   EXPECT_TRUE(nowrap.grid().cursor.wrap_pending);
 }
 
+TEST(GridHandlerPrinting, AsciiRunsActLikeSingleCharacters) {
+  for (std::string_view setup : {"", "\x1b[?7l", "\x1b[4h", "\x1b(0", "\x1b[3;78H\x1b[1;31m"}) {
+    TestTerminal bulk(4, 10);
+    TestTerminal single(4, 10);
+    bulk.feed(setup);
+    single.feed(setup);
+    std::string_view text = "abcdefghijklmnopqrstuvwxyz0123456789";
+    bulk.handler.input_ascii({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    for (char c : text) single.handler.input(static_cast<char32_t>(c));
+    for (size_t line = 0; line < 4; ++line) {
+      for (size_t col = 0; col < 10; ++col) {
+        EXPECT_EQ(bulk.cell(line, col), single.cell(line, col)) << setup << line << "," << col;
+      }
+    }
+    EXPECT_EQ(bulk.cursor(), single.cursor());
+    EXPECT_EQ(bulk.grid().max_cursor, single.grid().max_cursor);
+    EXPECT_EQ(bulk.grid().cursor.wrap_pending, single.grid().cursor.wrap_pending);
+  }
+}
+
 TEST(GridHandlerPrinting, WideCharacterAtTheLastColumn) {
   TestTerminal t;
   t.feed("\x1b[1;80H\xe6\x97\xa5");  // U+65E5, two cells

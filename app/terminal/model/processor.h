@@ -54,6 +54,16 @@ class Processor {
       handler.input(c);
       processor.preceding_char_ = c;
     }
+    // A receiver may print a whole run at once (the grid handler does); the effect is that of
+    // `input` for each character.
+    void print_ascii(std::span<const uint8_t> run) {
+      if constexpr (requires { handler.input_ascii(run); }) {
+        handler.input_ascii(run);
+      } else {
+        for (uint8_t b : run) handler.input(b);
+      }
+      processor.preceding_char_ = run.back();
+    }
     void execute(uint8_t byte) { processor.execute(handler, byte); }
     void esc_dispatch(const Intermediates& ints, bool, uint8_t final) {
       processor.esc_dispatch(handler, writer, ints, final);

@@ -30,6 +30,8 @@ class Row {
     return cells_;
   }
   const std::vector<Cell>& cells() const { return cells_; }
+  // For writers that have already raised `occupied` over what they touch.
+  std::vector<Cell>& cells_mut_keep_occupied() { return cells_; }
 
   // Makes the touched cells blank with `template_cell`'s background.
   void reset(const Cell& template_cell);

@@ -51,7 +51,8 @@ class OscParams {
 //   csi_dispatch(const Params&, const Intermediates&, bool ignored, uint8_t final),
 //   hook(const Params&, const Intermediates&, bool ignored, uint8_t final), put(uint8_t),
 //   unhook(), osc_dispatch(const OscParams&, bool bell_terminated),
-//   osc_overflow() when an OSC string exceeded kMaxOscBytes and was dropped.
+//   osc_overflow() when an OSC string exceeded kMaxOscBytes and was dropped,
+//   print_ascii(std::span<const uint8_t>) for a run of printable ASCII in the ground state.
 class VtParser {
  public:
   // Large enough for OSC 52 clipboard payloads of several hundred kilobytes.
@@ -121,6 +122,37 @@ class VtParser {
   }
   void osc_put(uint8_t byte);
 
+  // The length of the well-formed UTF-8 character at `p` when it lies wholly before `end`,
+  // else 0 (the byte-by-byte decoder then handles it, errors included).
+  static size_t complete_utf8(const uint8_t* p, const uint8_t* end) {
+    uint8_t b = p[0];
+    size_t len;
+    uint8_t lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      len = 3;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      len = 4;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+    } else {
+      return 0;
+    }
+    if (static_cast<size_t>(end - p) < len || p[1] < lo || p[1] > hi) return 0;
+    for (size_t i = 2; i < len; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return 0;
+    }
+    return len;
+  }
+  static char32_t decode_utf8(const uint8_t* p, size_t len) {
+    char32_t c = p[0] & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i) c = (c << 6) | (p[i] & 0x3F);
+    return c;
+  }
+
   State state_ = State::Ground;
   Params params_;
   Intermediates intermediates_;
@@ -147,8 +179,29 @@ void VtParser::advance(Performer& performer, std::span<const uint8_t> bytes) {
   while (p < end) {
     // Runs of printable ASCII are the bulk of terminal output.
     if (state_ == State::Ground && utf8_remaining_ == 0) {
-      while (p < end && *p >= 0x20 && *p < 0x7F) {
-        performer.print(static_cast<char32_t>(*p++));
+      const uint8_t* run = p;
+      while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
+      if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
+      if (p == end) break;
+      // Whole UTF-8 characters inside this read are decoded in one step.
+      if (size_t len = complete_utf8(p, end)) {
+        performer.print(decode_utf8(p, len));
+        p += len;
+        continue;
+      }
+    } else if (state_ == State::CsiParam || state_ == State::CsiEntry) {
+      // Digits and separators of CSI parameters, the bulk of colour sequences.
+      while (p < end) {
+        uint8_t b = *p;
+        if (b >= '0' && b <= '9') {
+          param_digit(b);
+        } else if (b == ';' || b == ':') {
+          if (!end_param(b == ':')) break;
+        } else {
+          break;
+        }
+        state_ = State::CsiParam;
+        ++p;
       }
       if (p == end) break;
     }

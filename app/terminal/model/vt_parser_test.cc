@@ -11,6 +11,9 @@ namespace {
 struct Recorder {
   std::vector<std::string> out;
   void print(char32_t c) { out.push_back(fmt::format("print {:04X}", static_cast<uint32_t>(c))); }
+  void print_ascii(std::span<const uint8_t> run) {
+    for (uint8_t b : run) print(b);
+  }
   void execute(uint8_t b) { out.push_back(fmt::format("execute {:02x}", b)); }
   void esc_dispatch(const Intermediates& i, bool ignored, uint8_t f) {
     out.push_back(fmt::format("esc {} {} {}", i.bytes(), ignored, static_cast<char>(f)));
