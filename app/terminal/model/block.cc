@@ -65,6 +65,12 @@ const BlockGrid& Block::grid(GridType type) const {
   return output_grid;
 }
 
+void Block::resize(const SizeInfo& size) {
+  for (BlockGrid* grid : {&prompt_grid, &command_grid, &output_grid}) {
+    grid->grid_handler_mut().resize(size);
+  }
+}
+
 void Block::start() {
   if (!start_ts) start_ts = local_now();
   command_grid.started = true;

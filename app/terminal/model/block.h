@@ -102,6 +102,7 @@ class Block {
 
   std::optional<std::string> virtual_env_short_name() const;
 
+  void resize(const SizeInfo& size);
   void set_padding(const BlockPadding& padding) { padding_ = padding; }
   void set_show_bootstrap_block(bool show) { show_bootstrap_block_ = show; }
 

@@ -1,6 +1,5 @@
 #include "app/terminal/model/block_grid.h"
 
-#include "app/terminal/model/grid_text.h"
 #include "base/logging.h"
 
 namespace vorn::terminal {
@@ -33,8 +32,8 @@ std::string BlockGrid::contents_to_string(bool include_escape_sequences,
   const size_t first_row = max_rows && last_row >= *max_rows ? last_row - *max_rows : 0;
   const size_t columns = grid().columns();
   const size_t last_col = columns == 0 ? 0 : columns - 1;
-  return bounds_to_string(grid(), Point{first_row, 0}, Point{last_row, last_col},
-                          include_escape_sequences);
+  return grid_handler_.bounds_to_string(Point{first_row, 0}, Point{last_row, last_col},
+                                        include_escape_sequences);
 }
 
 void BlockGrid::set_color(size_t, Rgba) { ignored("Handled at model layer"); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/terminal/model/block_test_support.h"
 #include "app/terminal/model/processor.h"
 #include "app/terminal/model/test_terminal.h"
 
@@ -77,6 +78,10 @@ TEST_F(BlockGridTest, StyledContentsReplayIntoTheSameCells) {
       // Where the cursor went last is no part of the content.
       got.flags &= ~cell_flags::kMaxCursorMark;
       want.flags &= ~cell_flags::kMaxCursorMark;
+      for (Cell* cell : {&got, &want}) {
+        cell->fg = testing::palette_slot(cell->fg);
+        cell->bg = testing::palette_slot(cell->bg);
+      }
       EXPECT_EQ(got, want) << r << "," << c;
     }
   }

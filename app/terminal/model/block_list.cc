@@ -280,9 +280,7 @@ void BlockList::relayout(F&& update) {
 void BlockList::resize(const SizeInfo& size) {
   block_size_.size = size;
   selection_.reset();
-  // Existing grids keep their layout until the grid handler can re-lay them out; new blocks
-  // take the new size.
-  relayout([](Block&) {});
+  relayout([&](Block& block) { block.resize(size); });
 }
 
 void BlockList::update_block_padding(const BlockPadding& padding) {

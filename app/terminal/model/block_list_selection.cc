@@ -4,7 +4,6 @@
 
 #include "app/sum_tree/cursor.h"
 #include "app/terminal/model/block_list.h"
-#include "app/terminal/model/grid_text.h"
 #include "base/fatal.h"
 
 namespace vorn::terminal {
@@ -41,7 +40,7 @@ std::string grid_text(const BlockGrid& grid, std::optional<Point> from, std::opt
   const Point start = std::min(from.value_or(Point{}), end_of_grid);
   const Point end = std::min(to.value_or(end_of_grid), end_of_grid);
   if (end < start) return {};
-  return bounds_to_string(grid.grid(), start, end, false);
+  return grid.grid_handler().bounds_to_string(start, end, false);
 }
 
 // The text of a block's grids from `from_grid` through `to_grid`, the first from `from` and the
@@ -138,14 +137,15 @@ std::optional<ExpandedSelection> BlockList::expand_selection() const {
   const std::optional<GridPoint> to = clamp_block_list_point_to_grid(last.point);
   if (!from || !to) return std::nullopt;
 
-  auto expand = [&](const GridPoint& where, SelectionAnchor a, SelectionAnchor b) {
+  auto expand = [&](const GridPoint& where, Point a, Side a_side, Point b, Side b_side) {
     const Block& block = block_at(blocks_, where.block_index);
-    return selection_to_range(grid_at(block, where.grid).grid(), a, b, selection_->selection_type);
+    return Selection{a, a_side, b, b_side, selection_->selection_type}.to_range(
+        grid_at(block, where.grid).grid_handler());
   };
   std::optional<Point> start;
   std::optional<Point> end;
   if (from->block_index == to->block_index && from->grid == to->grid) {
-    auto range = expand(*from, {from->inner, first.side}, {to->inner, last.side});
+    auto range = expand(*from, from->inner, first.side, to->inner, last.side);
     if (!range) return std::nullopt;
     start = range->start;
     end = range->end;
@@ -153,8 +153,8 @@ std::optional<ExpandedSelection> BlockList::expand_selection() const {
     const BlockGrid& first_grid = grid_at(block_at(blocks_, from->block_index), from->grid);
     const size_t columns = first_grid.grid().columns();
     const Point first_end{last_row(first_grid), columns == 0 ? 0 : columns - 1};
-    auto head = expand(*from, {from->inner, first.side}, {first_end, Side::Right});
-    auto tail = expand(*to, {Point{0, 0}, Side::Left}, {to->inner, last.side});
+    auto head = expand(*from, from->inner, first.side, first_end, Side::Right);
+    auto tail = expand(*to, Point{0, 0}, Side::Left, to->inner, last.side);
     if (!head || !tail) return std::nullopt;
     start = head->start;
     end = tail->end;

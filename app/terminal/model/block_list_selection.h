@@ -6,7 +6,7 @@
 
 #include "app/terminal/model/block_index.h"
 #include "app/terminal/model/grid.h"
-#include "app/terminal/model/grid_selection.h"
+#include "app/terminal/model/selection.h"
 
 namespace vorn::terminal {
 

@@ -148,7 +148,9 @@ TEST(BlockList, RestoreReplaysBlocks) {
   EXPECT_EQ(first.command_grid.contents_to_string(false, std::nullopt), "echo one");
   EXPECT_EQ(first.output_grid.contents_to_string(false, std::nullopt), "red word");
   const Row& row = first.output_grid.grid().absolute_row(0);
-  for (size_t c = 0; c < 3; ++c) EXPECT_EQ(row[c].fg, Color(NamedColor::Red)) << c;
+  for (size_t c = 0; c < 3; ++c) {
+    EXPECT_EQ(testing::palette_slot(row[c].fg), testing::palette_slot(NamedColor::Red)) << c;
+  }
   EXPECT_EQ(row[4].fg, Color(NamedColor::Foreground));
   EXPECT_EQ(first.start_ts, stored[0].start_ts);
   EXPECT_EQ(first.state(), BlockState::DoneWithExecution);
@@ -275,6 +277,20 @@ TEST(BlockList, PaddingChangeRelaysEveryBlock) {
   EXPECT_FLOAT_EQ(f.total_height(), before + 1);  // one visible block
   f.list.update_show_bootstrap_block(true);
   EXPECT_GT(f.total_height(), before + 1);  // the bootstrap block is shown now
+}
+
+TEST(BlockList, ResizeReflowsEveryBlock) {
+  BlockListFixture f;
+  f.bootstrap();
+  f.run("printf", std::string(100, 'x') + "\r\n");
+  const Block& block = *f.list.blocks()[1];
+  ASSERT_EQ(block.output_grid.len(), 2u);
+  f.list.set_selection(BlockListSelection{});
+  f.list.resize(SizeInfo{10, 20, 40, 40});
+  EXPECT_EQ(block.output_grid.len(), 3u);
+  EXPECT_FALSE(f.list.selection().has_value());
+  EXPECT_FLOAT_EQ(f.items()[1].height, block.height());
+  EXPECT_EQ(f.list.size().columns, 40u);
 }
 
 TEST(BlockList, TitlesAreNotGridOperations) {

@@ -252,9 +252,9 @@ TEST_F(BlockTest, SerializedOutputKeepsTheLast5001Rows) {
     SerializedBlock stored = SerializedBlock::from(*block);
     const int first = rows - 5001;
     EXPECT_TRUE(stored.stylized_output.starts_with(fmt::format("{}\r\n", first))) << rows;
-    EXPECT_TRUE(stored.stylized_output.ends_with(fmt::format("\r\n{}", rows - 1))) << rows;
+    EXPECT_TRUE(stored.stylized_output.ends_with(fmt::format("\r\n{}\r\n", rows - 1))) << rows;
     EXPECT_EQ(std::count(stored.stylized_output.begin(), stored.stylized_output.end(), '\n'),
-              5000);
+              5001);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/terminal/model/channel_event_listener.h"
+#include "app/terminal/model/color.h"
 #include "app/terminal/model/hook_message.h"
 #include "app/terminal/model/scheduler.h"
 
@@ -89,6 +90,15 @@ inline std::string hex_of(std::string_view bytes) {
     hex += kDigits[c & 15];
   }
   return hex;
+}
+
+// The palette slot a colour names, so that a named colour and the indexed colour of the same
+// slot (as styled text writes it) compare equal.
+inline Color palette_slot(Color color) {
+  if (color.kind() == Color::Kind::Named && static_cast<uint16_t>(color.named()) < 16) {
+    return Color::indexed(static_cast<uint8_t>(color.named()));
+  }
+  return color;
 }
 
 // A Precmd hook carrying the given prompt string.
