@@ -6,7 +6,7 @@
 #include "app/terminal/model/processor.h"
 #include "app/terminal/model/serialized_block.h"
 #include "base/hex.h"
-#include "base/logging.h"
+#include "app/terminal/model/model_log.h"
 
 namespace vorn::terminal {
 namespace {
@@ -14,11 +14,6 @@ namespace {
 // Commands whose latency the user interface measures. The session module owns this list; it
 // is repeated here only until the two meet.
 constexpr std::array<std::string_view, 3> kBaselineCommands = {"pwd", "whoami", "cd"};
-
-auto& log() {
-  static auto logger = base::logger("vorn::terminal::model");
-  return logger;
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ void Block::finish(uint64_t exit_code) {
   if (!completed_ts) completed_ts = local_now();
   state_ = state_ == BlockState::Executing ? BlockState::DoneWithExecution
                                            : BlockState::DoneWithNoExecution;
-  log()->info("Block finished with new state {}", to_string(state_));
+  model_log().info("Block finished with new state {}", to_string(state_));
 
   std::optional<event::BaselineCommand> baseline;
   if (bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd && command_grid.started_at) {

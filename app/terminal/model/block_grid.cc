@@ -1,11 +1,11 @@
 #include "app/terminal/model/block_grid.h"
 
-#include "base/logging.h"
+#include "app/terminal/model/model_log.h"
 
 namespace vorn::terminal {
 namespace {
 
-void ignored(std::string_view why) { base::logger("vorn::terminal::model")->debug("{}", why); }
+void ignored(std::string_view why) { model_log().debug("{}", why); }
 
 }  // namespace
 

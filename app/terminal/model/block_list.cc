@@ -3,15 +3,10 @@
 #include "app/sum_tree/cursor.h"
 #include "app/terminal/model/processor.h"
 #include "base/fatal.h"
-#include "base/logging.h"
+#include "app/terminal/model/model_log.h"
 
 namespace vorn::terminal {
 namespace {
-
-auto& log() {
-  static auto logger = base::logger("vorn::terminal::model");
-  return logger;
-}
 
 using ItemKind = BlockHeightItem::Kind;
 
@@ -148,7 +143,7 @@ void BlockList::update_active_block_height() {
   BlockHeightTree rebuilt = cursor.slice(TotalIndex{gap->index}, sum_tree::Bias::Right);
   const BlockHeightItem* item = cursor.item();
   if (!item || item->kind != ItemKind::Gap) {
-    log()->error("a gap is not contained at the active gap index");
+    model_log().error("a gap is not contained at the active gap index");
     return;
   }
   const float new_height = std::min(gap->full_height, std::max(0.0f, item->height - growth));
@@ -182,7 +177,7 @@ void BlockList::finalize_block_and_advance_list(uint64_t exit_code) {
   clamp_selection_to_height(block_heights_.summary().height);
   create_new_block(stage, std::nullopt);
   if (stage != bootstrap_stage_) {
-    log()->info("Incrementing stage from {} to {}", bootstrap_stage_, stage);
+    model_log().info("Incrementing stage from {} to {}", bootstrap_stage_, stage);
     bootstrap_stage_ = stage;
   }
 }
@@ -240,7 +235,7 @@ void BlockList::remove_inline_banner(uint64_t id) {
   const BlockHeightItem* item = cursor.item();
   if (!item || item->kind != ItemKind::InlineBanner || item->banner_id != id) {
     // Positions are kept true on every change, so this never removes another item.
-    log()->error("inline banner {} is not at its recorded position", id);
+    model_log().error("inline banner {} is not at its recorded position", id);
     return;
   }
   cursor.next();
@@ -262,7 +257,7 @@ void BlockList::relayout(F&& update) {
         if (active_gap_) {
           item.height = active_gap_->height;
         } else {
-          log()->warn("Active gap should exist");
+          model_log().warn("Active gap should exist");
         }
         break;
       case ItemKind::Block:

@@ -1,18 +1,9 @@
 // Terminal operations on the block list: each lands in the active block's active grid, and the
 // active block is re-measured afterwards.
 #include "app/terminal/model/block_list.h"
-#include "base/logging.h"
+#include "app/terminal/model/model_log.h"
 
 namespace vorn::terminal {
-namespace {
-
-auto& log() {
-  static auto logger = base::logger("vorn::terminal::model");
-  return logger;
-}
-
-}  // namespace
-
 #define VORN_TO_ACTIVE_GRID(call) remeasure([&] { active_grid().call; })
 
 void BlockList::input(char32_t c) {
@@ -55,13 +46,13 @@ void BlockList::clear_screen(ClearMode mode) {
 // Titles belong to the terminal model. Only stored text replayed here could carry one; it is
 // dropped rather than trusted.
 void BlockList::set_title(std::optional<std::string>) {
-  log()->error("Handled at model layer");
+  model_log().error("Handled at model layer");
 }
-void BlockList::push_title() { log()->error("Handled at model layer"); }
-void BlockList::pop_title() { log()->error("Handled at model layer"); }
+void BlockList::push_title() { model_log().error("Handled at model layer"); }
+void BlockList::pop_title() { model_log().error("Handled at model layer"); }
 
 void BlockList::bell() {
-  log()->trace("Bell");
+  model_log().trace("Bell");
   active_grid().bell();
 }
 
