@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "app/terminal/model/model_log.h"
 #include "app/terminal/model/processor.h"
 #include "app/terminal/model/serialized_block.h"
 #include "base/hex.h"
-#include "app/terminal/model/model_log.h"
 
 namespace vorn::terminal {
 namespace {
@@ -136,9 +136,9 @@ void Block::precmd(const PrecmdValue& value) {
     }
   }
   precmd_received_ = true;
-  event_listener_->send_event(Event(event::PromptInfo{
-      value.session_id, value.pwd, BlockIndex(index_),
-      bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd}));
+  event_listener_->send_event(
+      Event(event::PromptInfo{value.session_id, value.pwd, BlockIndex(index_),
+                              bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd}));
 }
 
 bool Block::is_active_and_long_running() const {

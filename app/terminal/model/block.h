@@ -42,8 +42,15 @@ std::string_view to_string(BlockState state);
 // A place inside a block; the row is set for the three row kinds.
 struct BlockSection {
   enum class Kind {
-    TopPadding, PromptRow, CommandPadding, CommandRow, MiddlePadding, OutputRow, BottomPadding,
-    BlockBottom, OutsideBlock,
+    TopPadding,
+    PromptRow,
+    CommandPadding,
+    CommandRow,
+    MiddlePadding,
+    OutputRow,
+    BottomPadding,
+    BlockBottom,
+    OutsideBlock,
   };
   Kind kind = Kind::OutsideBlock;
   size_t row = 0;
@@ -70,7 +77,9 @@ class Block {
   void wakeup_after_delay();
 
   // The grid terminal output goes to: the command grid before execution, then the output.
-  BlockGrid& active_grid() { return state_ == BlockState::BeforeExecution ? command_grid : output_grid; }
+  BlockGrid& active_grid() {
+    return state_ == BlockState::BeforeExecution ? command_grid : output_grid;
+  }
   const BlockGrid& active_grid() const {
     return state_ == BlockState::BeforeExecution ? command_grid : output_grid;
   }

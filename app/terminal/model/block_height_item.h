@@ -43,9 +43,7 @@ struct BlockHeightItem {
     return {Kind::InlineBanner, kInlineBannerHeight, id};
   }
 
-  BlockHeightSummary summary() const {
-    return {1, kind == Kind::Block ? 1u : 0u, height};
-  }
+  BlockHeightSummary summary() const { return {1, kind == Kind::Block ? 1u : 0u, height}; }
   friend bool operator==(const BlockHeightItem&, const BlockHeightItem&) = default;
 };
 

@@ -70,14 +70,18 @@ BlockSection Block::find(float y) const {
     return offset <= 0 ? size_t{0} : static_cast<size_t>(std::floor(offset));
   };
   const std::pair<Kind, float> sections[] = {
-      {Kind::TopPadding, padding_top()},         {Kind::PromptRow, prompt_height()},
-      {Kind::CommandPadding, command_padding_top()}, {Kind::CommandRow, command_grid_height()},
-      {Kind::MiddlePadding, padding_middle()},   {Kind::OutputRow, output_grid_height()},
+      {Kind::TopPadding, padding_top()},
+      {Kind::PromptRow, prompt_height()},
+      {Kind::CommandPadding, command_padding_top()},
+      {Kind::CommandRow, command_grid_height()},
+      {Kind::MiddlePadding, padding_middle()},
+      {Kind::OutputRow, output_grid_height()},
   };
   float rest = y;
   for (auto [kind, section_height] : sections) {
     if (rest < section_height) {
-      bool has_rows = kind == Kind::PromptRow || kind == Kind::CommandRow || kind == Kind::OutputRow;
+      bool has_rows =
+          kind == Kind::PromptRow || kind == Kind::CommandRow || kind == Kind::OutputRow;
       return {kind, has_rows ? row_of(rest) : 0};
     }
     rest -= section_height;

@@ -1,9 +1,9 @@
 #include "app/terminal/model/block_list.h"
 
 #include "app/sum_tree/cursor.h"
+#include "app/terminal/model/model_log.h"
 #include "app/terminal/model/processor.h"
 #include "base/fatal.h"
-#include "app/terminal/model/model_log.h"
 
 namespace vorn::terminal {
 namespace {
@@ -15,8 +15,8 @@ using ItemKind = BlockHeightItem::Kind;
 BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored,
                      const BlockSize& block_size,
                      std::shared_ptr<ChannelEventListener> event_listener,
-                     std::shared_ptr<Scheduler> executor, bool show_bootstrap_block,
-                     bool honor_ps1, BlockListOptions options)
+                     std::shared_ptr<Scheduler> executor, bool show_bootstrap_block, bool honor_ps1,
+                     BlockListOptions options)
     : block_size_(block_size),
       event_listener_(std::move(event_listener)),
       executor_(std::move(executor)),

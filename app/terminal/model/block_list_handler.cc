@@ -4,6 +4,7 @@
 #include "app/terminal/model/model_log.h"
 
 namespace vorn::terminal {
+
 #define VORN_TO_ACTIVE_GRID(call) remeasure([&] { active_grid().call; })
 
 void BlockList::input(char32_t c) {
@@ -59,7 +60,9 @@ void BlockList::bell() {
 void BlockList::set_cursor_style(std::optional<CursorStyle> style) {
   VORN_TO_ACTIVE_GRID(set_cursor_style(style));
 }
-void BlockList::set_cursor_shape(CursorShape shape) { VORN_TO_ACTIVE_GRID(set_cursor_shape(shape)); }
+void BlockList::set_cursor_shape(CursorShape shape) {
+  VORN_TO_ACTIVE_GRID(set_cursor_shape(shape));
+}
 void BlockList::goto_point(size_t line, size_t col) { VORN_TO_ACTIVE_GRID(goto_point(line, col)); }
 void BlockList::goto_line(size_t line) { VORN_TO_ACTIVE_GRID(goto_line(line)); }
 void BlockList::goto_col(size_t col) { VORN_TO_ACTIVE_GRID(goto_col(col)); }
@@ -87,28 +90,38 @@ void BlockList::insert_blank_lines(size_t count) { VORN_TO_ACTIVE_GRID(insert_bl
 void BlockList::delete_lines(size_t count) { VORN_TO_ACTIVE_GRID(delete_lines(count)); }
 void BlockList::erase_chars(size_t columns) { VORN_TO_ACTIVE_GRID(erase_chars(columns)); }
 void BlockList::delete_chars(size_t count) { VORN_TO_ACTIVE_GRID(delete_chars(count)); }
-void BlockList::move_backward_tabs(uint16_t count) { VORN_TO_ACTIVE_GRID(move_backward_tabs(count)); }
+void BlockList::move_backward_tabs(uint16_t count) {
+  VORN_TO_ACTIVE_GRID(move_backward_tabs(count));
+}
 void BlockList::move_forward_tabs(uint16_t count) { VORN_TO_ACTIVE_GRID(move_forward_tabs(count)); }
 void BlockList::save_cursor_position() { VORN_TO_ACTIVE_GRID(save_cursor_position()); }
 void BlockList::restore_cursor_position() { VORN_TO_ACTIVE_GRID(restore_cursor_position()); }
 void BlockList::clear_line(LineClearMode mode) { VORN_TO_ACTIVE_GRID(clear_line(mode)); }
 void BlockList::reset_state() { VORN_TO_ACTIVE_GRID(reset_state()); }
 void BlockList::reverse_index() { VORN_TO_ACTIVE_GRID(reverse_index()); }
-void BlockList::terminal_attribute(const Attr& attr) { VORN_TO_ACTIVE_GRID(terminal_attribute(attr)); }
+void BlockList::terminal_attribute(const Attr& attr) {
+  VORN_TO_ACTIVE_GRID(terminal_attribute(attr));
+}
 void BlockList::set_mode(Mode mode) { VORN_TO_ACTIVE_GRID(set_mode(mode)); }
 void BlockList::unset_mode(Mode mode) { VORN_TO_ACTIVE_GRID(unset_mode(mode)); }
 void BlockList::set_scrolling_region(size_t top, std::optional<size_t> bottom) {
   VORN_TO_ACTIVE_GRID(set_scrolling_region(top, bottom));
 }
-void BlockList::set_keypad_application_mode() { VORN_TO_ACTIVE_GRID(set_keypad_application_mode()); }
+void BlockList::set_keypad_application_mode() {
+  VORN_TO_ACTIVE_GRID(set_keypad_application_mode());
+}
 void BlockList::unset_keypad_application_mode() {
   VORN_TO_ACTIVE_GRID(unset_keypad_application_mode());
 }
-void BlockList::set_active_charset(CharsetSlot slot) { VORN_TO_ACTIVE_GRID(set_active_charset(slot)); }
+void BlockList::set_active_charset(CharsetSlot slot) {
+  VORN_TO_ACTIVE_GRID(set_active_charset(slot));
+}
 void BlockList::configure_charset(CharsetSlot slot, CharsetKind charset) {
   VORN_TO_ACTIVE_GRID(configure_charset(slot, charset));
 }
-void BlockList::set_color(size_t index, Rgba color) { VORN_TO_ACTIVE_GRID(set_color(index, color)); }
+void BlockList::set_color(size_t index, Rgba color) {
+  VORN_TO_ACTIVE_GRID(set_color(index, color));
+}
 void BlockList::dynamic_color_sequence(ReplyWriter& writer, uint8_t osc, size_t index,
                                        std::string_view terminator) {
   VORN_TO_ACTIVE_GRID(dynamic_color_sequence(writer, osc, index, terminator));

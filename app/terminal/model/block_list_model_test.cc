@@ -28,7 +28,8 @@ void expect_consistent(const testing::BlockListFixture& f, int step) {
     }
     if (items[k].kind != Kind::Block) continue;
     ASSERT_LT(block, blocks.size()) << step;
-    EXPECT_NEAR(items[k].height, blocks[block]->height(), kHeightEpsilon) << step << " block " << block;
+    EXPECT_NEAR(items[k].height, blocks[block]->height(), kHeightEpsilon)
+        << step << " block " << block;
     ++block;
   }
   EXPECT_EQ(block, blocks.size()) << step;
@@ -54,17 +55,28 @@ TEST(BlockListModel, HeightIndexEqualsALinearSum) {
   size_t most_blocks = 0;
   for (uint32_t seed : {1u, 2u, 3u}) {
     std::mt19937 rng(seed);
-    testing::BlockListFixture f(BlockListOptions{.faster_blocks = seed == 2},
-                                std::nullopt,
+    testing::BlockListFixture f(BlockListOptions{.faster_blocks = seed == 2}, std::nullopt,
                                 BlockSize{SizeInfo{10, 20, 12, 40}, 30, BlockPadding{}, 0.9f});
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
     static constexpr std::string_view kOutputs[] = {
-        "word ", "\r\n", "\x1b[31mred\x1b[0m\r\n", "\xe4\xb8\xad\xe6\x96\x87", "\x1b[2J",
-        "\x1b[A", "\x1b[5;3H", "\r\n\r\n\r\n", "\t|", "\x1b[K",
+        "word ",
+        "\r\n",
+        "\x1b[31mred\x1b[0m\r\n",
+        "\xe4\xb8\xad\xe6\x96\x87",
+        "\x1b[2J",
+        "\x1b[A",
+        "\x1b[5;3H",
+        "\r\n\r\n\r\n",
+        "\t|",
+        "\x1b[K",
     };
     for (int step = 0; step < 1500; ++step) {
       switch (pick(16)) {
-        case 0: case 1: case 2: case 3: case 4:
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
           f.feed(kOutputs[pick(std::size(kOutputs))]);
           break;
         case 5:

@@ -144,7 +144,8 @@ TEST_F(SelectionTest, FinalizeClampsToTheNewHeight) {
 }
 
 struct FullScrollbackTest : SelectionTest {
-  FullScrollbackTest() : SelectionTest(BlockSize{SizeInfo{10, 20, 4, 80}, 5, BlockPadding{}, 0.9f}) {}
+  FullScrollbackTest()
+      : SelectionTest(BlockSize{SizeInfo{10, 20, 4, 80}, 5, BlockPadding{}, 0.9f}) {}
 
   // Runs a command whose output fills the scroll-back exactly.
   void fill() {
@@ -154,7 +155,8 @@ struct FullScrollbackTest : SelectionTest {
     f.list.preexec();
     f.scheduler->advance(50ms);
     f.list.sync_active_block_height();
-    while (f.list.active_block().output_grid.history_size() < 5) f.feed(fmt::format("l{}\r\n", n++));
+    while (f.list.active_block().output_grid.history_size() < 5)
+      f.feed(fmt::format("l{}\r\n", n++));
   }
   int n = 0;
 };

@@ -242,7 +242,9 @@ TEST(BlockList, ResetAndClearKeepsTheActiveBlockAsBlockZero) {
   f.run("ls", "a\r\n");
   f.list.add_inline_banner(4);
   f.list.clear_visible_screen();
-  f.feed("\x1b[3J\x1b" "c");  // clear saved lines, then a full reset (RIS)
+  f.feed(
+      "\x1b[3J\x1b"
+      "c");  // clear saved lines, then a full reset (RIS)
   f.list.clear_screen(ClearMode::ResetAndClear);
   ASSERT_EQ(f.list.blocks().size(), 1u);
   EXPECT_EQ(f.list.active_block().index(), 0u);
@@ -257,8 +259,8 @@ TEST(BlockList, ResetAndClearKeepsTheActiveBlockAsBlockZero) {
 
 TEST(BlockList, NonHiddenNeighbours) {
   BlockListFixture f;
-  f.bootstrap();  // blocks 0 (VornInput, hidden) and 1
-  f.run("ls", "a\r\n");  // block 1 shown
+  f.bootstrap();          // blocks 0 (VornInput, hidden) and 1
+  f.run("ls", "a\r\n");   // block 1 shown
   f.run("pwd", "/\r\n");  // block 2 shown, block 3 active and empty
   EXPECT_EQ(f.list.next_non_hidden_block_from_index(0), BlockIndex(1));
   EXPECT_EQ(f.list.next_non_hidden_block_from_index(2), std::nullopt);

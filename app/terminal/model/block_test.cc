@@ -121,7 +121,7 @@ TEST_F(BlockTest, BuiltinPromptHeightWhenPs1IsNotHonoured) {
 TEST_F(BlockTest, EmptyCommandTakesOneRowOnlyInSomeStages) {
   using S = BootstrapStage;
   const std::pair<S, size_t> cases[] = {
-      {S::RestoreBlocks, 1}, {S::PostBootstrapPrecmd, 1}, {S::VornInput, 0},
+      {S::RestoreBlocks, 1},   {S::PostBootstrapPrecmd, 1}, {S::VornInput, 0},
       {S::ScriptExecution, 0}, {S::Bootstrapped, 0},
   };
   for (auto [stage, rows] : cases) {
@@ -170,10 +170,10 @@ TEST_F(BlockTest, FindAndOffsets) {
   // 0.5 top, 1 prompt row, 0.25, 1 command row, 0.5, 2 output rows, 0.75 bottom.
   ASSERT_FLOAT_EQ(block->height(), 6.0f);
   const std::pair<float, BlockSection> cases[] = {
-      {0.0f, {Kind::TopPadding, 0}},   {0.5f, {Kind::PromptRow, 0}},
+      {0.0f, {Kind::TopPadding, 0}},     {0.5f, {Kind::PromptRow, 0}},
       {1.6f, {Kind::CommandPadding, 0}}, {1.75f, {Kind::CommandRow, 0}},
-      {2.9f, {Kind::MiddlePadding, 0}}, {3.25f, {Kind::OutputRow, 0}},
-      {4.3f, {Kind::OutputRow, 1}},    {5.5f, {Kind::BottomPadding, 0}},
+      {2.9f, {Kind::MiddlePadding, 0}},  {3.25f, {Kind::OutputRow, 0}},
+      {4.3f, {Kind::OutputRow, 1}},      {5.5f, {Kind::BottomPadding, 0}},
       {6.0f, {Kind::OutsideBlock, 0}},
   };
   for (auto [y, section] : cases) EXPECT_EQ(block->find(y), section) << y;
@@ -253,8 +253,7 @@ TEST_F(BlockTest, SerializedOutputKeepsTheLast5001Rows) {
     const int first = rows - 5001;
     EXPECT_TRUE(stored.stylized_output.starts_with(fmt::format("{}\r\n", first))) << rows;
     EXPECT_TRUE(stored.stylized_output.ends_with(fmt::format("\r\n{}\r\n", rows - 1))) << rows;
-    EXPECT_EQ(std::count(stored.stylized_output.begin(), stored.stylized_output.end(), '\n'),
-              5001);
+    EXPECT_EQ(std::count(stored.stylized_output.begin(), stored.stylized_output.end(), '\n'), 5001);
   }
 }
 

@@ -68,10 +68,9 @@ void SelectedBlocks::toggle(BlockIndex index, std::optional<BlockIndex> next_ind
 
 std::vector<SelectedBlockRange> SelectedBlocks::sorted_ranges() const {
   std::vector<SelectedBlockRange> sorted = ranges_;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const SelectedBlockRange& a, const SelectedBlockRange& b) {
-                     return a.low() < b.low();
-                   });
+  std::stable_sort(
+      sorted.begin(), sorted.end(),
+      [](const SelectedBlockRange& a, const SelectedBlockRange& b) { return a.low() < b.low(); });
   return sorted;
 }
 
