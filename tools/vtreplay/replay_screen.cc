@@ -38,6 +38,12 @@ ReplayScreen::ReplayScreen(const SizeInfo& size, size_t history_limit)
 
 void ReplayScreen::feed(std::string_view bytes) { processor_.advance(*this, replies_, bytes); }
 
+void ReplayScreen::resize(const SizeInfo& size) {
+  alt_.grid_handler().clear_selection();
+  alt_.grid_handler().resize(size);
+  primary_.resize(size);
+}
+
 void ReplayScreen::set_title(std::optional<std::string> title) {
   ForwardingHandler::set_title(title);
   title_ = std::move(title);

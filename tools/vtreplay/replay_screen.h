@@ -26,6 +26,8 @@ class ReplayScreen final : public ForwardingHandler {
 
   // Feeds output bytes as the shell wrote them.
   void feed(std::string_view bytes);
+  // Resizes both screens, as the terminal model does when the pane changes size.
+  void resize(const SizeInfo& size);
 
   const GridHandler& active() const { return alt_active_ ? alt_.grid_handler() : primary_; }
   const GridHandler& primary() const { return primary_; }

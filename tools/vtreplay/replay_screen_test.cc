@@ -60,5 +60,20 @@ TEST(CapturedSessions, VimShowingAFile) {
   EXPECT_EQ(screen_text(screen.primary().grid())[0], "");
 }
 
+TEST(CapturedSessions, ResizingReflowsThePrimaryScreenOnly) {
+  auto ls = replay("ls_color.bytes");
+  ls.resize(SizeInfo{8, 16, 24, 30});
+  std::string all = ls.active().bounds_to_string(
+      {0, 0}, {ls.active().grid().total_lines() - 1, 29}, false);
+  EXPECT_EQ(all.substr(0, all.find('\n')), "README.md  docs  link  notes.txt  run.sh  src");
+
+  auto vim = replay("vim_file.bytes");
+  vim.resize(SizeInfo{8, 16, 10, 20});
+  auto lines = screen_text(vim.active().grid());
+  EXPECT_EQ(lines[2], "wide: 日本語 and e\u0301 c");  // cut, not re-wrapped
+  EXPECT_EQ(lines[3], "~");
+  EXPECT_EQ(vim.active().grid().history_size(), 0u);
+}
+
 }  // namespace
 }  // namespace vorn::terminal::replay

@@ -83,6 +83,13 @@ class Grid {
   void resize(bool reflow, size_t lines, size_t columns);
 
  private:
+  // The rows (oldest first) and cursor rows a column change starts from.
+  struct ReflowInput {
+    std::vector<Row> rows;
+    size_t cursor_row = 0;
+    size_t max_cursor_row = 0;
+  };
+  ReflowInput begin_column_change(bool reflow, size_t columns);
   void grow_lines(size_t lines);
   void shrink_lines(size_t lines);
   void grow_columns(bool reflow, size_t columns);

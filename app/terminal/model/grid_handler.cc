@@ -560,54 +560,41 @@ void GridHandler::terminal_attribute(const Attr& attr) {
 
 void GridHandler::set_mode(Mode mode) {
   log().trace("Setting mode: {}", mode);
-  using namespace term_mode;
-  switch (mode) {
-    case Mode::ReportMouseClicks:
-    case Mode::ReportCellMouseMotion:
-    case Mode::ReportAllMouseMotion:
-      mode_ = (mode_ & ~kAnyMouseReport) | mode_bit(mode);
-      send(grid_event::MouseModeChanged{});
-      return;
-    case Mode::Utf8Mouse:
-    case Mode::SgrMouse:
-      mode_ = (mode_ & ~(kUtf8Mouse | kSgrMouse)) | mode_bit(mode);
-      return;
-    case Mode::BlinkingCursor:
-      cursor_blinking_ = true;
-      send(grid_event::CursorBlinkingChanged{true});
-      return;
-    case Mode::DECCOLM:
-      set_scrolling_region(1, std::nullopt);
-      grid_.reset_lines(0, grid_.lines());
-      return;
-    case Mode::SwapScreenAndSetRestoreCursor:
-      return;
-    default:
-      mode_ |= mode_bit(mode);
-  }
+  change_mode(mode, true);
 }
 
 void GridHandler::unset_mode(Mode mode) {
   log().trace("Unsetting mode: {}", mode);
+  change_mode(mode, false);
+}
+
+void GridHandler::change_mode(Mode mode, bool on) {
+  using namespace term_mode;
+  const uint32_t bit = mode_bit(mode);
   switch (mode) {
     case Mode::ReportMouseClicks:
     case Mode::ReportCellMouseMotion:
     case Mode::ReportAllMouseMotion:
-      mode_ &= ~mode_bit(mode);
+      // One mouse reporting mode at a time.
+      mode_ = on ? (mode_ & ~kAnyMouseReport) | bit : mode_ & ~bit;
       send(grid_event::MouseModeChanged{});
       return;
+    case Mode::Utf8Mouse:
+    case Mode::SgrMouse:
+      mode_ = on ? (mode_ & ~(kUtf8Mouse | kSgrMouse)) | bit : mode_ & ~bit;
+      return;
     case Mode::BlinkingCursor:
-      cursor_blinking_ = false;
-      send(grid_event::CursorBlinkingChanged{false});
+      cursor_blinking_ = on;
+      send(grid_event::CursorBlinkingChanged{on});
       return;
     case Mode::DECCOLM:
       set_scrolling_region(1, std::nullopt);
       grid_.reset_lines(0, grid_.lines());
       return;
     case Mode::SwapScreenAndSetRestoreCursor:
-      return;
+      return;  // the terminal model's
     default:
-      mode_ &= ~mode_bit(mode);
+      mode_ = on ? mode_ | bit : mode_ & ~bit;
   }
 }
 

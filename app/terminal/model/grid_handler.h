@@ -126,6 +126,7 @@ class GridHandler final : public Handler {
 
  private:
   void wrapline();
+  void change_mode(Mode mode, bool on);
   // Moves with the limits of `goto_point`, starting from a line already on the screen.
   void move_to(size_t line, size_t col);
   void scroll_up_relative(size_t origin, size_t count);

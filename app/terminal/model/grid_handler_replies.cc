@@ -4,6 +4,7 @@
 #include "app/terminal/model/grid_handler.h"
 #include "base/base64.h"
 #include "base/logging.h"
+#include "base/utf8.h"
 
 namespace vorn::terminal {
 namespace {
@@ -20,30 +21,6 @@ std::optional<ClipboardKind> clipboard_kind(uint8_t selector) {
     case 's': return ClipboardKind::Selection;
     default: return std::nullopt;
   }
-}
-
-bool is_valid_utf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t len;
-    char32_t min;
-    if (b < 0x80) { ++i; continue; }
-    if ((b >> 5) == 6) { len = 2; min = 0x80; }
-    else if ((b >> 4) == 14) { len = 3; min = 0x800; }
-    else if ((b >> 3) == 30) { len = 4; min = 0x10000; }
-    else return false;
-    if (i + len > s.size()) return false;
-    char32_t c = b & (0x7F >> len);
-    for (size_t j = 1; j < len; ++j) {
-      auto cont = static_cast<unsigned char>(s[i + j]);
-      if ((cont & 0xC0) != 0x80) return false;
-      c = (c << 6) | (cont & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
 }
 
 }  // namespace
@@ -85,7 +62,7 @@ void GridHandler::clipboard_store(uint8_t selector, std::string_view base64) {
   auto kind = clipboard_kind(selector);
   if (!kind) return;
   auto bytes = base::base64_decode(base64);
-  if (!bytes || !is_valid_utf8(*bytes)) return;
+  if (!bytes || !base::is_valid_utf8(*bytes)) return;
   send(grid_event::ClipboardStore{*kind, std::move(*bytes)});
 }
 

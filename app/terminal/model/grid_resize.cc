@@ -76,17 +76,23 @@ void Grid::shrink_lines(size_t lines) {
   storage_.free_spare_rows();
 }
 
-void Grid::grow_columns(bool reflow, size_t columns) {
-  const size_t old_history = history_size();
-  const size_t max_abs = old_history + max_cursor.line;
-  const size_t max_col = max_cursor.col;
+Grid::ReflowInput Grid::begin_column_change(bool reflow, size_t columns) {
+  ReflowInput input;
+  input.max_cursor_row = history_size() + max_cursor.line;
+  input.cursor_row = history_size() + cursor.point.line;
   columns_ = columns;
+  // A pending wrap becomes a column just past the old edge, so the cursor follows the text.
   if (reflow && cursor.wrap_pending) {
     cursor.wrap_pending = false;
     ++cursor.point.col;
   }
-  std::vector<Row> rows = storage_.take_rows_oldest_first();
-  const size_t cursor_abs = old_history + cursor.point.line;
+  input.rows = storage_.take_rows_oldest_first();
+  return input;
+}
+
+void Grid::grow_columns(bool reflow, size_t columns) {
+  const size_t max_col = max_cursor.col;
+  auto [rows, cursor_abs, max_abs] = begin_column_change(reflow, columns);
   std::vector<Row> out;
   out.reserve(rows.size());
   size_t line_correction = 0;
@@ -170,16 +176,8 @@ void Grid::grow_columns(bool reflow, size_t columns) {
 }
 
 void Grid::shrink_columns(bool reflow, size_t columns) {
-  const size_t old_history = history_size();
-  const size_t max_abs = old_history + max_cursor.line;
   const size_t max_col = std::min(max_cursor.col, columns - 1);
-  columns_ = columns;
-  if (reflow && cursor.wrap_pending) {
-    cursor.wrap_pending = false;
-    ++cursor.point.col;
-  }
-  std::vector<Row> rows = storage_.take_rows_oldest_first();
-  const size_t cursor_abs = old_history + cursor.point.line;
+  auto [rows, cursor_abs, max_abs] = begin_column_change(reflow, columns);
   std::vector<Row> out;
   out.reserve(rows.size());
   std::vector<Cell> buffered;

@@ -7,6 +7,7 @@
 #include "app/terminal/model/sgr.h"
 #include "base/hex.h"
 #include "base/logging.h"
+#include "base/utf8.h"
 
 namespace vorn::terminal {
 namespace {
@@ -47,28 +48,6 @@ std::optional<uint8_t> decimal_u8(std::string_view s) {
   }
   if (value > 255) return std::nullopt;
   return static_cast<uint8_t>(value);
-}
-
-bool is_valid_utf8_text(std::string_view s) {
-  // Titles are short; a strict check through the same rules the UTF-8 decoder applies.
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t len = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-               : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (size_t j = 1; j < len; ++j) {
-      auto c = static_cast<unsigned char>(s[i + j]);
-      unsigned lo = 0x80, hi = 0xBF;
-      if (j == 1 && b == 0xE0) lo = 0xA0;
-      if (j == 1 && b == 0xED) hi = 0x9F;
-      if (j == 1 && b == 0xF0) lo = 0x90;
-      if (j == 1 && b == 0xF4) hi = 0x8F;
-      if (c < lo || c > hi) return false;
-    }
-    i += len;
-  }
-  return true;
 }
 
 std::string_view trim_ascii_space(std::string_view s) {
@@ -296,7 +275,7 @@ void Processor::osc_dispatch(Handler& handler, ReplyWriter& writer, const OscPar
     std::string title;
     bool first = true;
     for (size_t i = 1; i < params.size(); ++i) {
-      if (!is_valid_utf8_text(params[i])) continue;
+      if (!base::is_valid_utf8(params[i])) continue;
       if (!first) title += ';';
       title += params[i];
       first = false;
