@@ -9,6 +9,7 @@
 #include "app/terminal/model/block_index.h"
 #include "app/terminal/model/bootstrap_stage.h"
 #include "app/terminal/model/channel_event_listener.h"
+#include "app/terminal/model/links.h"
 #include "app/terminal/model/local_date_time.h"
 #include "app/terminal/model/scheduler.h"
 #include "app/terminal/model/size_info.h"
@@ -110,6 +111,14 @@ class Block {
   event::BlockType to_block_type() const;
 
   std::optional<std::string> virtual_env_short_name() const;
+
+  // The links in this block's grids from `start` (a row of one grid, with this block's index)
+  // through `end`, in the order prompt, command, output; the end row is not searched.
+  struct GridRow {
+    GridType grid = GridType::Output;
+    size_t row = 0;
+  };
+  std::vector<WithinBlock<PointRange>> find_urls(WithinBlock<size_t> start, GridRow end) const;
 
   void resize(const SizeInfo& size);
   void set_padding(const BlockPadding& padding) { padding_ = padding; }

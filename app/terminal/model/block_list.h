@@ -86,6 +86,8 @@ class BlockList final : public Handler {
   std::optional<ExpandedSelection> expand_selection() const;
   std::optional<std::pair<BlockListPoint, BlockListPoint>> selection_range() const;
   std::optional<std::string> selection_to_string() const;
+  // Candidate file paths under a point of a command or output grid.
+  std::vector<WithinBlock<PossiblePath>> possible_file_paths_at_point(const GridPoint& point) const;
 
   // Hooks.
   void block_finished(BlockFinishedValue value) override;

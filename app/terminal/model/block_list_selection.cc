@@ -209,6 +209,18 @@ std::optional<std::string> BlockList::selection_to_string() const {
   return text;
 }
 
+std::vector<WithinBlock<PossiblePath>> BlockList::possible_file_paths_at_point(
+    const GridPoint& point) const {
+  const Block& block = block_at(blocks_, point.block_index);
+  const BlockGrid& grid = point.grid == GridType::Command ? block.command_grid : block.output_grid;
+  std::vector<WithinBlock<PossiblePath>> out;
+  for (PossiblePath& path :
+       vorn::terminal::possible_file_paths_at_point(grid.grid_handler(), point.inner)) {
+    out.push_back({std::move(path), point.block_index, point.grid});
+  }
+  return out;
+}
+
 void BlockList::clamp_selection_to_height(float total_height) {
   if (!selection_) return;
   const bool start_is_later = selection_->end.point < selection_->start.point;

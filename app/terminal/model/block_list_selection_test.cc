@@ -143,6 +143,18 @@ TEST_F(SelectionTest, FinalizeClampsToTheNewHeight) {
   EXPECT_FALSE(f.list.selection().has_value());
 }
 
+TEST_F(SelectionTest, FilePathsUnderAPoint) {
+  f.bootstrap();
+  command("make", "error in src/main.cc:12 here\r\n", "");
+  auto paths = f.list.possible_file_paths_at_point(GridPoint{Point{0, 12}, 1, GridType::Output});
+  auto found = std::find_if(paths.begin(), paths.end(), [](const auto& candidate) {
+    return candidate.inner.path == "src/main.cc" && candidate.inner.line == 12u;
+  });
+  ASSERT_NE(found, paths.end());
+  EXPECT_EQ(found->block_index, BlockIndex(1));
+  EXPECT_EQ(found->grid, GridType::Output);
+}
+
 struct FullScrollbackTest : SelectionTest {
   FullScrollbackTest()
       : SelectionTest(BlockSize{SizeInfo{10, 20, 4, 80}, 5, BlockPadding{}, 0.9f}) {}

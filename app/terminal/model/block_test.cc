@@ -230,6 +230,30 @@ TEST_F(BlockTest, BlockTypeByStage) {
   EXPECT_TRUE(completed->serialized_block->did_execute);
 }
 
+TEST_F(BlockTest, FindUrlsAcrossGrids) {
+  for (bool honor_ps1 : {true, false}) {
+    auto block = make(BootstrapStage::PostBootstrapPrecmd, honor_ps1);
+    block->precmd(testing::precmd_with_ps1(testing::hex_of("see https://a.example/p $ ")));
+    block->start();
+    feed(block->command_grid, "curl https://b.example");
+    block->preexec();
+    feed(block->output_grid, "got https://c.example/x\r\n");
+    block->finish(0);
+
+    auto all =
+        block->find_urls({0, 3, GridType::Prompt}, {GridType::Output, block->output_grid.len()});
+    ASSERT_EQ(all.size(), honor_ps1 ? 3u : 2u) << honor_ps1;
+    EXPECT_EQ(all.back().grid, GridType::Output);
+    EXPECT_EQ(all.back().block_index, BlockIndex(3));
+    EXPECT_EQ(all.back().inner.start, (Point{0, 4}));
+
+    auto command_only = block->find_urls({0, 3, GridType::Command}, {GridType::Command, 1});
+    ASSERT_EQ(command_only.size(), 1u);
+    EXPECT_EQ(command_only[0].grid, GridType::Command);
+    EXPECT_TRUE(block->find_urls({0, 3, GridType::Output}, {GridType::Command, 1}).empty());
+  }
+}
+
 TEST_F(BlockTest, VirtualEnvShortName) {
   auto block = make(BootstrapStage::PostBootstrapPrecmd);
   EXPECT_EQ(block->virtual_env_short_name(), std::nullopt);
