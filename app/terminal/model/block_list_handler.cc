@@ -52,10 +52,8 @@ void BlockList::set_title(std::optional<std::string>) {
 void BlockList::push_title() { model_log().error("Handled at model layer"); }
 void BlockList::pop_title() { model_log().error("Handled at model layer"); }
 
-void BlockList::bell() {
-  model_log().trace("Bell");
-  active_grid().bell();
-}
+// The grid sends the bell event through its listener.
+void BlockList::bell() { active_grid().bell(); }
 
 void BlockList::set_cursor_style(std::optional<CursorStyle> style) {
   VORN_TO_ACTIVE_GRID(set_cursor_style(style));
