@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ class BlockList final : public Handler {
   void set_cursor_style(std::optional<CursorStyle> style) override;
   void set_cursor_shape(CursorShape shape) override;
   void input(char32_t c) override;
+  // `input` for each byte of a run of printable ASCII, re-measured once.
+  void input_ascii(std::span<const uint8_t> run);
   void goto_point(size_t line, size_t col) override;
   void goto_line(size_t line) override;
   void goto_col(size_t col) override;
@@ -156,6 +159,9 @@ class BlockList final : public Handler {
 
  private:
   Block& active();
+  // What typing does to the active block before and after the characters land.
+  void before_input();
+  void after_input();
   BlockGrid& active_grid() { return active().active_grid(); }
   // Runs `change` on the active block and brings its tree item up to date when its height
   // moved.

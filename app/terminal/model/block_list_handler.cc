@@ -7,17 +7,31 @@ namespace vorn::terminal {
 
 #define VORN_TO_ACTIVE_GRID(call) remeasure([&] { active_grid().call; })
 
-void BlockList::input(char32_t c) {
+void BlockList::before_input() {
   const bool before_bootstrap = bootstrap_stage_ == BootstrapStage::RestoreBlocks ||
                                 bootstrap_stage_ == BootstrapStage::VornInput ||
                                 bootstrap_stage_ == BootstrapStage::ScriptExecution;
   if (before_bootstrap && !active().command_grid.started) start_active_block();
-  VORN_TO_ACTIVE_GRID(input(c));
+}
+
+void BlockList::after_input() {
   const Block& block = active();
   if (block.bootstrap_stage() == BootstrapStage::PostBootstrapPrecmd &&
       !block.command_grid.started && block.state() == BlockState::BeforeExecution) {
     send(event::Typeahead{});
   }
+}
+
+void BlockList::input(char32_t c) {
+  before_input();
+  VORN_TO_ACTIVE_GRID(input(c));
+  after_input();
+}
+
+void BlockList::input_ascii(std::span<const uint8_t> run) {
+  before_input();
+  remeasure([&] { active_grid().grid_handler_mut().input_ascii(run); });
+  after_input();
 }
 
 void BlockList::linefeed() {
