@@ -60,6 +60,24 @@ TEST(CapturedSessions, VimShowingAFile) {
   EXPECT_EQ(screen_text(screen.primary().grid())[0], "");
 }
 
+TEST(CapturedSessions, HtopFrame) {
+  auto screen = replay("htop.bytes");
+  ASSERT_TRUE(screen.alt_active());
+  auto lines = screen_text(screen.active().grid());
+  EXPECT_NE(lines[1].find("0["), std::string::npos) << lines[1];
+  EXPECT_NE(lines[5].find("Mem["), std::string::npos) << lines[5];
+  EXPECT_NE(lines[6].find("Load average:"), std::string::npos) << lines[6];
+  EXPECT_TRUE(lines[10].starts_with("  PID USER       PRI  NI  VIRT   RES   SHR S  CPU%"))
+      << lines[10];
+  EXPECT_EQ(lines[23],
+            "F1Help  F2Setup F3SearchF4FilterF5Tree  F6SortByF7Nice -F8Nice +F9Kill  F10Quit");
+  const Grid& grid = screen.active().grid();
+  // The column header is drawn in reverse video on a coloured background; the key names too.
+  EXPECT_NE(grid.visible_row(10)[2].bg, Color(NamedColor::Background));
+  EXPECT_NE(grid.visible_row(23)[0].fg, grid.visible_row(23)[2].fg);
+  EXPECT_FALSE(screen.active().has_mode(term_mode::kShowCursor));
+}
+
 TEST(CapturedSessions, ResizingReflowsThePrimaryScreenOnly) {
   auto ls = replay("ls_color.bytes");
   ls.resize(SizeInfo{8, 16, 24, 30});

@@ -63,7 +63,6 @@ class Grid {
       move_max_cursor(p);
     }
   }
-  void move_max_cursor(VisiblePoint to);
 
   // Text of lines [start, end) moves up by `positions`; lines leaving a region that starts at
   // line 0 go into history.
@@ -83,6 +82,7 @@ class Grid {
   void resize(bool reflow, size_t lines, size_t columns);
 
  private:
+  void move_max_cursor(VisiblePoint to);
   // The rows (oldest first) and cursor rows a column change starts from.
   struct ReflowInput {
     std::vector<Row> rows;

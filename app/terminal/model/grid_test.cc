@@ -1,5 +1,7 @@
 #include "app/terminal/model/grid.h"
 
+#include "app/terminal/model/grid_iterator.h"
+
 #include <gtest/gtest.h>
 
 namespace vorn::terminal {
@@ -121,6 +123,22 @@ TEST(GridMaxCursor, MarkTravelsWithTheFurthestPosition) {
   grid.cursor.point = {1, 79};
   grid.update_max_cursor();
   EXPECT_EQ(grid.max_cursor, (VisiblePoint{2, 0}));
+}
+
+TEST(GridIterator, StopsAtTheEnds) {
+  Grid grid(2, 3, 0);
+  grid.visible_row(1).at_mut(0).c = U'x';
+  GridIterator it(grid, Point{0, 2});
+  const Cell* next = it.next();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->c, U'x');
+  EXPECT_EQ(it.point(), (Point{1, 0}));
+  GridIterator end(grid, Point{1, 2});
+  EXPECT_EQ(end.next(), nullptr);
+  EXPECT_EQ(end.point(), (Point{1, 2}));
+  GridIterator start(grid, Point{0, 0});
+  EXPECT_EQ(start.prev(), nullptr);
+  EXPECT_EQ(it.prev(), &grid.visible_row(0)[2]);
 }
 
 }  // namespace

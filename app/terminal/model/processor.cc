@@ -27,13 +27,19 @@ void log_unhandled_csi(const Params& params, const Intermediates& ints, uint8_t 
               static_cast<char>(final), params.to_string(), ints.bytes());
 }
 
+// Only the command number is written out: the other parameters are program output (titles,
+// clipboard data) and stay out of the log.
 void log_unhandled_osc(const OscParams& params, int line) {
   if (!log().should_log(spdlog::level::debug)) return;
   std::string text = "[unhandled osc_dispatch]: [";
   for (size_t i = 0; i < params.size(); ++i) {
-    text += "[";
-    for (char c : params[i]) text += fmt::format("'{}'", c);
-    text += "],";
+    if (i == 0 && params[0].size() <= 4) {
+      text += "[";
+      for (char c : params[0]) text += fmt::format("'{}'", c);
+      text += "],";
+    } else {
+      text += fmt::format("<{} bytes>,", params[i].size());
+    }
   }
   log().debug("{}] at line {}", text, line);
 }

@@ -117,8 +117,8 @@ std::optional<Attr> attr_with_subparams(std::span<const uint16_t> group) {
 
 }  // namespace
 
-std::vector<std::optional<Attr>> attrs_from_sgr_parameters(const Params& params) {
-  std::vector<std::optional<Attr>> attrs;
+SgrAttrs attrs_from_sgr_parameters(const Params& params) {
+  SgrAttrs attrs;
   attrs.reserve(params.size());
   Params::Reader reader(params);
   while (!reader.done()) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "app/terminal/model/grid_handler.h"
+#include "app/terminal/model/grid_iterator.h"
 #include "base/utf8.h"
 
 namespace vorn::terminal {
@@ -176,28 +177,17 @@ std::optional<Point> GridHandler::bracket_search(Point point) const {
     case U'>': partner = U'<'; forward = false; break;
     default: return std::nullopt;
   }
-  const size_t columns = grid_.columns();
-  const size_t last_row = grid_.total_lines() - 1;
   int depth = 0;
-  Point p = point;
-  while (true) {
-    if (forward) {
-      if (p.row == last_row && p.col + 1 >= columns) return std::nullopt;
-      p = p.col + 1 < columns ? Point{p.row, p.col + 1} : Point{p.row + 1, 0};
-    } else {
-      if (p.row == 0 && p.col == 0) return std::nullopt;
-      p = p.col > 0 ? Point{p.row, p.col - 1} : Point{p.row - 1, columns - 1};
-    }
-    const Row& row = grid_.absolute_row(p.row);
-    if (p.col >= row.size()) return std::nullopt;
-    char32_t here = row[p.col].c;
-    if (here == partner) {
-      if (depth == 0) return p;
+  GridIterator it(grid_, point);
+  while (const Cell* cell = forward ? it.next() : it.prev()) {
+    if (cell->c == partner) {
+      if (depth == 0) return it.point();
       --depth;
-    } else if (here == c) {
+    } else if (cell->c == c) {
       ++depth;
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace vorn::terminal

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the captured sessions in this folder: real programs on a real PTY under
-# `script`, 24 x 80, TERM=xterm-256color. The header and footer lines that `script` itself
-# adds are cut off; the vim capture ends where vim had drawn its screen and shown the cursor,
+# Regenerates the captured sessions in this folder (ls, vim, htop): real programs on a real
+# PTY under `script`, 24 x 80, TERM=xterm-256color. The header and footer lines that `script`
+# itself adds are cut off; the vim capture ends where vim had drawn its screen and shown the cursor,
 # before its timer quits it.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -41,3 +41,18 @@ show_cursor = b'\x1b[?25h'
 data = data[:data.rindex(show_cursor) + len(show_cursor)]
 open(sys.argv[2], 'wb').write(data)
 PY
+
+# htop (only where it is installed): cut where its last frame was drawn, before it clears the
+# bottom line to quit.
+if command -v htop >/dev/null; then
+  (cd "$work" && timeout 10 script -q -O htop.typescript -c \
+    "stty rows 24 cols 80; HTOPRC=/dev/null timeout -s INT 1.5 htop -d 5 --no-mouse" \
+    </dev/null >/dev/null)
+  python3 - "$work/htop.typescript" "$here/htop.bytes" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+data = data[data.index(b'\n') + 1:]
+data = data[:data.rindex(b'\x1b[24;80H\r\x1b[J')]
+open(sys.argv[2], 'wb').write(data)
+PY
+fi
