@@ -24,26 +24,13 @@ inline void append_utf8(std::string& out, char32_t c) {
   }
 }
 
-// Whether `s` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-inline bool is_valid_utf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t len = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-               : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (size_t j = 1; j < len; ++j) {
-      auto c = static_cast<unsigned char>(s[i + j]);
-      unsigned lo = 0x80, hi = 0xBF;
-      if (j == 1 && b == 0xE0) lo = 0xA0;
-      if (j == 1 && b == 0xED) hi = 0x9F;
-      if (j == 1 && b == 0xF0) lo = 0x90;
-      if (j == 1 && b == 0xF4) hi = 0x8F;
-      if (c < lo || c > hi) return false;
-    }
-    i += len;
-  }
-  return true;
-}
+// Whether `bytes` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool is_valid_utf8(std::string_view bytes);
+
+// The bytes as text, each maximal invalid sequence replaced by U+FFFD.
+std::string utf8_lossy(std::string_view bytes);
+
+// The length of the UTF-8 sequence starting at `bytes[at]` when it is valid, else 0.
+size_t utf8_sequence_length(std::string_view bytes, size_t at);
 
 }  // namespace base

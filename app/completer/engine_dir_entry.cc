@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 
 namespace vorn::completer {
 namespace {
@@ -59,7 +59,7 @@ EngineDirEntry EngineDirEntry::from(const std::filesystem::path& path) {
   const bool normal = !last.empty() && last != "..";
   std::error_code error;
   const bool directory = std::filesystem::is_directory(path, error);
-  return {normal ? util::utf8_lossy(last.native()) : std::string(),
+  return {normal ? base::utf8_lossy(last.native()) : std::string(),
           directory ? EngineFileType::Directory : EngineFileType::File};
 }
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 #include "base/fatal.h"
 
 namespace vorn::util {
@@ -29,7 +29,7 @@ std::optional<std::string> look_up_home_dir() {
     }
     home = found->pw_dir;
   }
-  if (!is_valid_utf8(home)) {
+  if (!base::is_valid_utf8(home)) {
     return std::nullopt;
   }
   return home;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 
 namespace vorn::util {
 namespace {
@@ -11,7 +11,7 @@ enum class QuoteState { kPlain, kSingleQuoted, kAnsiCQuoted };
 
 // One character's bytes; a stray byte of invalid UTF-8 counts as one character.
 size_t char_length(std::string_view text, size_t at) {
-  const size_t length = utf8_sequence_length(text, at);
+  const size_t length = base::utf8_sequence_length(text, at);
   return length == 0 ? 1 : length;
 }
 

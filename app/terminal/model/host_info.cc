@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/terminal/model/output_lines.h"
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 
 namespace vorn::terminal {
 namespace {
@@ -34,7 +34,7 @@ std::set<std::string> local_executables(const std::string& path) {
       }
       const std::filesystem::path& entry = entries->path();
       std::string name = entry.filename().native();
-      if (is_executable_file(entry) && util::is_valid_utf8(name)) {
+      if (is_executable_file(entry) && base::is_valid_utf8(name)) {
         names.insert(std::move(name));
       }
     }

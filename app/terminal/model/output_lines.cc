@@ -1,11 +1,11 @@
 #include "app/terminal/model/output_lines.h"
 
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 
 namespace vorn::terminal {
 
 std::vector<std::string> output_lines(std::string_view bytes) {
-  const std::string text = util::utf8_lossy(bytes);
+  const std::string text = base::utf8_lossy(bytes);
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {

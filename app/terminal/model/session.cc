@@ -14,7 +14,7 @@
 #include "app/terminal/model/remote_listing.h"
 #include "app/terminal/tty/shell_history.h"
 #include "app/util/list.h"
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 #include "base/logging.h"
 
 namespace vorn::terminal {
@@ -193,7 +193,7 @@ std::optional<std::vector<completer::EngineDirEntry>> Session::list_files(
     return list_local_files(directory);
   }
   std::optional<std::string> working_directory;
-  if (util::is_valid_utf8(directory)) {
+  if (base::is_valid_utf8(directory)) {
     working_directory = std::string(directory);
   }
   const auto output =

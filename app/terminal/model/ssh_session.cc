@@ -1,6 +1,6 @@
 #include "app/terminal/model/ssh_session.h"
 
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 
 namespace vorn::terminal {
 
@@ -43,7 +43,7 @@ base::Result<base::ProcessOutput> SSHSession::execute_remote_command(
 
 base::Result<base::ProcessOutput> SSHSession::run_over_control_socket(
     std::vector<std::string> remote_words) const {
-  if (!util::is_valid_utf8(socket_path)) {
+  if (!base::is_valid_utf8(socket_path)) {
     return base::make_error("socket path must exist");
   }
   std::vector<std::string> argv = {"ssh",

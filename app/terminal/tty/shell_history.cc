@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 
 namespace vorn::terminal::tty {
 namespace {
@@ -60,7 +60,7 @@ size_t extended_history_prefix(std::string_view line) {
 }
 
 std::vector<std::string> parse_zsh(std::string_view bytes) {
-  const std::string text = util::utf8_lossy(unmetafy(bytes));
+  const std::string text = base::utf8_lossy(unmetafy(bytes));
   std::vector<std::string> commands;
   std::string pending;
   for (std::string_view line : split_lines(text)) {
@@ -76,7 +76,7 @@ std::vector<std::string> parse_zsh(std::string_view bytes) {
 }
 
 std::vector<std::string> parse_bash(std::string_view bytes) {
-  const std::string text = util::utf8_lossy(bytes);
+  const std::string text = base::utf8_lossy(bytes);
   std::vector<std::string> commands;
   for (std::string_view line : split_lines(text)) {
     if (!line.empty() && line.front() != '#') {
@@ -101,7 +101,7 @@ std::string unescape_fish(std::string_view escaped) {
 
 std::vector<std::string> parse_fish(std::string_view bytes) {
   constexpr std::string_view kCommandKey = "- cmd: ";
-  const std::string text = util::utf8_lossy(bytes);
+  const std::string text = base::utf8_lossy(bytes);
   std::vector<std::string> commands;
   for (std::string_view line : split_lines(text)) {
     if (line.substr(0, kCommandKey.size()) == kCommandKey) {

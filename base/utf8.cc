@@ -1,6 +1,6 @@
-#include "app/util/utf8.h"
+#include "base/utf8.h"
 
-namespace vorn::util {
+namespace base {
 namespace {
 
 struct Decoded {
@@ -80,4 +80,4 @@ std::string utf8_lossy(std::string_view bytes) {
   return text;
 }
 
-}  // namespace vorn::util
+}  // namespace base
