@@ -5,16 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "base/color.h"
+
 namespace vorn::terminal {
 
-// An 8-bit colour with alpha.
-struct Rgba {
-  uint8_t r = 0;
-  uint8_t g = 0;
-  uint8_t b = 0;
-  uint8_t a = 255;
-  friend bool operator==(const Rgba&, const Rgba&) = default;
-};
+using Rgba = base::ColorU;
 
 // A palette slot by name; the value is the slot's index in the terminal palette.
 enum class NamedColor : uint16_t {
