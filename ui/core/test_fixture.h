@@ -90,7 +90,7 @@ class StoreTest : public ::testing::Test {
   }
 
   std::shared_ptr<headless::HeadlessPlatform> platform =
-      std::make_shared<headless::HeadlessPlatform>();
+      std::make_shared<headless::HeadlessPlatform>(headless::HeadlessClock::kManual);
   App app = *App::create(platform);
   Log log = make_log();
 
