@@ -25,6 +25,20 @@ class Throttle {
       : inner_(std::move(inner)), period_(period) {}
 
   tl::expected<Item, base::RecvError> poll_next(base::PollContext& cx) {
+    base::Deadline now = cx.timers().now();
+    if (period_end_ && now >= *period_end_) {
+      period_end_.reset();
+    }
+    // Idle: the next item passes at once.
+    if (!period_end_ && !held_ && !inner_ended_) {
+      auto item = inner_.poll_next(cx);
+      if (item) {
+        start_period(now, cx);
+        return item;
+      }
+      inner_ended_ = item.error() == base::RecvError::kClosed;
+    }
+    // In a period: collapse what arrives into the newest.
     while (!inner_ended_) {
       auto item = inner_.poll_next(cx);
       if (item) {
@@ -35,13 +49,8 @@ class Throttle {
         break;
       }
     }
-    base::Deadline now = cx.timers().now();
-    if (period_end_ && now >= *period_end_) {
-      period_end_.reset();
-    }
     if (!period_end_ && held_) {
-      period_end_ = now + period_;
-      period_timer_ = cx.wake_at(*period_end_);
+      start_period(now, cx);
       return std::exchange(held_, std::nullopt).value();
     }
     if (inner_ended_ && !held_) {
@@ -51,6 +60,11 @@ class Throttle {
   }
 
  private:
+  void start_period(base::Deadline now, base::PollContext& cx) {
+    period_end_ = now + period_;
+    period_timer_ = cx.wake_at(*period_end_);
+  }
+
   Stream inner_;
   std::chrono::nanoseconds period_;
   std::optional<Item> held_;

@@ -1,0 +1,79 @@
+#include "ui/core/background.h"
+
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "base/thread_name.h"
+
+namespace vuvodo {
+namespace {
+
+struct PoolSize {
+  long online_processors;
+  std::set<std::string> names;
+};
+
+class BackgroundPoolTest : public ::testing::TestWithParam<PoolSize> {};
+
+TEST_P(BackgroundPoolTest, HasOneNamedWorkerPerOnlineProcessorAndAtLeastOne) {
+  const PoolSize& size = GetParam();
+  Background background(size.online_processors);
+  // Each piece of work holds its worker until every worker is busy, so each runs on its own.
+  // Shared, since a worker may still be leaving a latch when the test goes on.
+  struct Seen {
+    explicit Seen(std::ptrdiff_t workers) : all_busy(workers), recorded(workers) {}
+    std::latch all_busy;
+    std::latch recorded;
+    std::mutex mutex;
+    std::set<std::string> names;
+  };
+  auto seen = std::make_shared<Seen>(static_cast<std::ptrdiff_t>(size.names.size()));
+  for (size_t i = 0; i < size.names.size(); ++i) {
+    background.spawn([seen] {
+      {
+        std::lock_guard lock(seen->mutex);
+        seen->names.insert(base::thread_name());
+      }
+      seen->all_busy.arrive_and_wait();
+      seen->recorded.count_down();
+    });
+  }
+  seen->recorded.wait();
+  std::lock_guard lock(seen->mutex);
+  EXPECT_EQ(seen->names, size.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Background, BackgroundPoolTest,
+    ::testing::Values(
+        PoolSize{8,
+                 {"background-executor-0", "background-executor-1", "background-executor-2",
+                  "background-executor-3", "background-executor-4", "background-executor-5",
+                  "background-executor-6", "background-executor-7"}},
+        PoolSize{0, {"background-executor-0"}}, PoolSize{-1, {"background-executor-0"}}));
+
+TEST(BackgroundTest, WorkNotStartedWhenThePoolGoesIsDroppedUnrun) {
+  auto started = std::make_shared<std::latch>(1);
+  auto release = std::make_shared<std::latch>(1);
+  auto never_run = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = never_run;
+  {
+    Background background(1);
+    background.spawn([started, release] {
+      started->count_down();
+      release->wait();
+    });
+    started->wait();
+    background.spawn([held = std::move(never_run)] { ++*held; });
+  }
+  EXPECT_TRUE(watch.expired());
+  release->count_down();
+}
+
+}  // namespace
+}  // namespace vuvodo
