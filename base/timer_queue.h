@@ -54,8 +54,9 @@ class TimerQueue {
 
   // `on_earlier_deadline` runs (on the scheduling thread) when a new timer becomes the first to
   // fall due, so that a loop sleeping until the old first deadline can wake up.
-  explicit TimerQueue(Clock clock = [] { return std::chrono::steady_clock::now(); },
-                      std::function<void()> on_earlier_deadline = {});
+  explicit TimerQueue(
+      Clock clock = [] { return std::chrono::steady_clock::now(); },
+      std::function<void()> on_earlier_deadline = {});
 
   Deadline now() const { return clock_(); }
 

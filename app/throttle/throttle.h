@@ -2,9 +2,8 @@
 
 #include <chrono>
 #include <optional>
-#include <utility>
-
 #include <tl/expected.hpp>
+#include <utility>
 
 #include "base/poll_context.h"
 #include "base/recv_error.h"

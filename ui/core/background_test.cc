@@ -50,12 +50,13 @@ TEST_P(BackgroundPoolTest, HasOneNamedWorkerPerOnlineProcessorAndAtLeastOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Background, BackgroundPoolTest,
-    ::testing::Values(
-        PoolSize{8,
-                 {"background-executor-0", "background-executor-1", "background-executor-2",
-                  "background-executor-3", "background-executor-4", "background-executor-5",
-                  "background-executor-6", "background-executor-7"}},
-        PoolSize{0, {"background-executor-0"}}, PoolSize{-1, {"background-executor-0"}}));
+    ::testing::Values(PoolSize{8,
+                               {"background-executor-0", "background-executor-1",
+                                "background-executor-2", "background-executor-3",
+                                "background-executor-4", "background-executor-5",
+                                "background-executor-6", "background-executor-7"}},
+                      PoolSize{0, {"background-executor-0"}},
+                      PoolSize{-1, {"background-executor-0"}}));
 
 TEST(BackgroundTest, WorkNotStartedWhenThePoolGoesIsDroppedUnrun) {
   auto started = std::make_shared<std::latch>(1);

@@ -24,8 +24,8 @@ namespace vuvodo {
 namespace detail {
 
 template <typename Wait>
-using WaitOutput = typename decltype(std::declval<Wait&>().poll(
-    std::declval<base::PollContext&>()))::value_type;
+using WaitOutput =
+    typename decltype(std::declval<Wait&>().poll(std::declval<base::PollContext&>()))::value_type;
 
 template <typename Stream>
 using StreamItem = typename decltype(std::declval<Stream&>().poll_next(
@@ -103,7 +103,8 @@ class StreamRelay : public std::enable_shared_from_this<StreamRelay<Stream>> {
       if (!item && item.error() != base::RecvError::kClosed) {
         return;  // the stream wakes the relay when it has more
       }
-      if (item && !cell->borrow_mut()->relay_task_output(task_id_, AnyBox::make(std::move(*item)))) {
+      if (item &&
+          !cell->borrow_mut()->relay_task_output(task_id_, AnyBox::make(std::move(*item)))) {
         continue;
       }
       stream_.reset();
@@ -161,6 +162,15 @@ auto start_background(Background& background, Work work) {
   return BackgroundOutput<Output>(std::move(receiver));
 }
 
+// Runs `f(T&, ViewContext<T>&)` on a view the store has lent out to a task record.
+template <typename T, typename F>
+decltype(auto) with_view_context(AnyView& view, MutableAppContext& store, WindowId window_id,
+                                 EntityId view_id, F&& f) {
+  T& self = checked_downcast<T>(view.as_any_mut());
+  ViewContext<T> cx(store, window_id, view_id);
+  return f(self, cx);
+}
+
 // Calls a callback with the entity, the output (none for work without one) and the context.
 template <typename Output, typename Self, typename Callback, typename Cx>
 void call_with_output(Callback& callback, Self& self, AnyBox& output, Cx& cx) {
@@ -206,9 +216,10 @@ void ViewContext<T>::spawn_local(Wait wait, Callback callback) {
           window_id_, view_id_,
           [callback = std::move(callback)](AnyView& view, AnyBox output, MutableAppContext& store,
                                            WindowId window_id, EntityId view_id) mutable {
-            T& self = checked_downcast<T>(view.as_any_mut());
-            ViewContext<T> cx(store, window_id, view_id);
-            detail::call_with_output<Output>(callback, self, output, cx);
+            detail::with_view_context<T>(
+                view, store, window_id, view_id, [&](T& self, ViewContext<T>& cx) {
+                  detail::call_with_output<Output>(callback, self, output, cx);
+                });
           }});
 }
 
@@ -229,16 +240,15 @@ void ViewContext<T>::spawn_stream_local(Stream stream, OnItem on_item, OnDone on
           window_id_, view_id_,
           [on_item = std::move(on_item)](AnyView& view, AnyBox item, MutableAppContext& store,
                                          WindowId window_id, EntityId view_id) mutable {
-            T& self = checked_downcast<T>(view.as_any_mut());
-            ViewContext<T> cx(store, window_id, view_id);
-            on_item(self, detail::take_boxed<Item>(item), cx);
-            return cx.stream_stop_requested();
+            return detail::with_view_context<T>(view, store, window_id, view_id,
+                                                [&](T& self, ViewContext<T>& cx) {
+                                                  on_item(self, detail::take_boxed<Item>(item), cx);
+                                                  return cx.stream_stop_requested();
+                                                });
           },
           [on_done = std::move(on_done)](AnyView& view, MutableAppContext& store,
                                          WindowId window_id, EntityId view_id) mutable {
-            T& self = checked_downcast<T>(view.as_any_mut());
-            ViewContext<T> cx(store, window_id, view_id);
-            on_done(self, cx);
+            detail::with_view_context<T>(view, store, window_id, view_id, on_done);
           }});
 }
 

@@ -43,7 +43,7 @@ struct OnViewFromStream {
 
 }  // namespace task_callback
 
-using TaskCallback = std::variant<task_callback::OnModelFromFuture,
-                                  task_callback::OnViewFromFuture, task_callback::OnViewFromStream>;
+using TaskCallback = std::variant<task_callback::OnModelFromFuture, task_callback::OnViewFromFuture,
+                                  task_callback::OnViewFromStream>;
 
 }  // namespace vuvodo

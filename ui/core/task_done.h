@@ -12,7 +12,8 @@ namespace vuvodo {
 struct TaskDoneChannel {
   static constexpr std::size_t kCapacity = 256;
 
-  TaskDoneChannel() : TaskDoneChannel(base::make_broadcast<TaskId>(kCapacity, base::Overflow::kDropOldest)) {}
+  TaskDoneChannel()
+      : TaskDoneChannel(base::make_broadcast<TaskId>(kCapacity, base::Overflow::kDropOldest)) {}
 
   base::BroadcastSender<TaskId> sender;
   base::BroadcastSubscriber<TaskId> notices;

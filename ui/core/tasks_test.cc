@@ -149,7 +149,8 @@ TEST_P(GoneViewTest, SkipsTheCallbackButTheTaskStillCountsAsDone) {
   auto window = open_window();
   listen_for_done();
   std::optional<ViewHandle<TestView>> child;
-  app.update([&](MutableAppContext& store) { child = add_child(store, window.window_id, "child"); });
+  app.update(
+      [&](MutableAppContext& store) { child = add_child(store, window.window_id, "child"); });
   std::latch release(1);
   std::atomic<bool> output_destroyed{false};
   struct Output {
@@ -307,7 +308,8 @@ TEST_F(StreamTest, AnItemForAViewThatHasGoneEndsTheStreamWithoutEitherCallback) 
   auto window = open_window();
   listen_for_done();
   std::optional<ViewHandle<TestView>> child;
-  app.update([&](MutableAppContext& store) { child = add_child(store, window.window_id, "child"); });
+  app.update(
+      [&](MutableAppContext& store) { child = add_child(store, window.window_id, "child"); });
   auto [sender, receiver] = base::make_channel<int>();
   TaskId id = follow(*child, std::move(receiver));
   child.reset();
@@ -324,8 +326,8 @@ TEST_F(StreamTest, AnItemForAViewThatHasGoneEndsTheStreamWithoutEitherCallback) 
 TEST_F(StreamTest, AStreamStartedInAViewsConstructorReachesThatView) {
   auto [sender, receiver] = base::make_channel<int>();
   ASSERT_TRUE(sender.send(5));
-  auto added = app.add_window<TestView>(
-      platform::WindowStyle::Normal, [&](ViewContext<TestView>& cx) {
+  auto added =
+      app.add_window<TestView>(platform::WindowStyle::Normal, [&](ViewContext<TestView>& cx) {
         cx.spawn_stream_local(
             std::move(receiver),
             [](TestView& self, int item, ViewContext<TestView>&) {
@@ -339,6 +341,31 @@ TEST_F(StreamTest, AStreamStartedInAViewsConstructorReachesThatView) {
   ASSERT_FALSE(log->empty());
   EXPECT_EQ(log->front(), "item 5");
   static_cast<headless::HeadlessWindow&>(*added.platform_window).close();
+}
+
+TEST(TasksStoreGoneTest, PendingTasksEndQuietlyOnceTheStoreHasGone) {
+  auto platform = std::make_shared<headless::HeadlessPlatform>(headless::HeadlessClock::kManual);
+  auto [sender, receiver] = base::make_channel<int>();
+  bool called = false;
+  {
+    App app = *App::create(platform);
+    auto window =
+        app.add_window<TestView>(platform::WindowStyle::Normal, [&](ViewContext<TestView>& cx) {
+          cx.spawn_stream_local(
+              std::move(receiver), [&](TestView&, int, ViewContext<TestView>&) { called = true; },
+              [&](TestView&, ViewContext<TestView>&) { called = true; });
+          cx.spawn_local(base::Delay(1ms),
+                         [&](TestView&, base::Elapsed, ViewContext<TestView>&) { called = true; });
+          return TestView{"root", testing::make_log(), {}};
+        });
+    platform->run_until_idle();
+    static_cast<headless::HeadlessWindow&>(*window.platform_window).close();
+  }
+  ASSERT_TRUE(sender.send(1));
+  platform->advance_clock(1ms);
+  platform->run_until_idle();
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(sender.send(2));  // the relay let its stream go
 }
 
 }  // namespace

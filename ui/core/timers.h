@@ -25,8 +25,7 @@ struct ViewToNotify {
 struct TimerRequests {
   // Asks for `view_id` to be re-rendered `delay` after `now` (the main loop's clock); returns the
   // new timer's id and deadline.
-  std::pair<TimerId, base::Deadline> notify_after(EntityId view_id,
-                                                  std::chrono::nanoseconds delay,
+  std::pair<TimerId, base::Deadline> notify_after(EntityId view_id, std::chrono::nanoseconds delay,
                                                   base::Deadline now);
   void cancel(TimerId id) { cancelled.insert(id); }
 

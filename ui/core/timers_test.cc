@@ -1,12 +1,11 @@
 #include "ui/core/timers.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
-
-#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "base/logging.h"
 #include "ui/core/test_fixture.h"
@@ -23,9 +22,8 @@ class TimersTest : public StoreTest {
 
   // What one event dispatch of the window asked for.
   void dispatch(WindowId window_id, TimerRequests requests) {
-    app.update([&](MutableAppContext& store) {
-      store.schedule_timers(window_id, std::move(requests));
-    });
+    app.update(
+        [&](MutableAppContext& store) { store.schedule_timers(window_id, std::move(requests)); });
   }
 
   size_t pending_timers() {
@@ -60,10 +58,9 @@ TEST_F(TimersTest, ATimerNotifiesItsViewOnceItsDeadlineHasPassed) {
   EXPECT_EQ(pending_timers(), 0u);
   std::vector<std::string> lines = sink->last_formatted();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(
-      lines[0].find("notifying view observers and updating windows for timer id " +
-                    std::to_string(id)),
-      std::string::npos);
+  EXPECT_NE(lines[0].find("notifying view observers and updating windows for timer id " +
+                          std::to_string(id)),
+            std::string::npos);
 }
 
 TEST_F(TimersTest, AZeroDelayFiresOnTheNextTurnNotDuringTheDispatch) {
@@ -125,9 +122,8 @@ TEST_F(TimersTest, ATimerForAClosedWindowFiresWithoutHarm) {
   platform->advance_clock(5ms);
   platform->run_until_idle();
   EXPECT_EQ(pending_timers(), 0u);
-  EXPECT_TRUE(app.update([](MutableAppContext& store) {
-    return store.window_invalidations.empty();
-  }));
+  EXPECT_TRUE(
+      app.update([](MutableAppContext& store) { return store.window_invalidations.empty(); }));
 }
 
 }  // namespace
