@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <tl/expected.hpp>
+
 #include "base/timer_queue.h"
 #include "base/waker.h"
 
@@ -29,5 +31,13 @@ class PollContext {
   Waker waker_;
   TimerQueue& timers_;
 };
+
+// The item type of a stream and the output type of a wait.
+template <typename Stream>
+using StreamItem =
+    typename decltype(std::declval<Stream&>().poll_next(std::declval<PollContext&>()))::value_type;
+template <typename Wait>
+using WaitOutput =
+    typename decltype(std::declval<Wait&>().poll(std::declval<PollContext&>()))::value_type;
 
 }  // namespace base

@@ -16,8 +16,7 @@ namespace vorn::debounce {
 template <typename Stream>
 class Debounce {
  public:
-  using Item = typename decltype(std::declval<Stream&>().poll_next(
-      std::declval<base::PollContext&>()))::value_type;
+  using Item = base::StreamItem<Stream>;
 
   Debounce(Stream inner, std::chrono::nanoseconds delay)
       : inner_(std::move(inner)), delay_(delay) {}

@@ -17,8 +17,7 @@ namespace vorn::throttle {
 template <typename Stream>
 class Throttle {
  public:
-  using Item = typename decltype(std::declval<Stream&>().poll_next(
-      std::declval<base::PollContext&>()))::value_type;
+  using Item = base::StreamItem<Stream>;
 
   Throttle(Stream inner, std::chrono::nanoseconds period)
       : inner_(std::move(inner)), period_(period) {}

@@ -23,14 +23,6 @@
 namespace vuvodo {
 namespace detail {
 
-template <typename Wait>
-using WaitOutput =
-    typename decltype(std::declval<Wait&>().poll(std::declval<base::PollContext&>()))::value_type;
-
-template <typename Stream>
-using StreamItem = typename decltype(std::declval<Stream&>().poll_next(
-    std::declval<base::PollContext&>()))::value_type;
-
 // The empty output of background work that returns nothing.
 struct NoOutput {};
 
@@ -64,7 +56,7 @@ class WaitRelay : public std::enable_shared_from_this<WaitRelay<Wait>> {
     std::shared_ptr<Foreground> foreground = cell->borrow()->foreground;
     base::PollContext cx(foreground->waker([self = this->shared_from_this()] { self->run(); }),
                          foreground->timers());
-    std::optional<WaitOutput<Wait>> output = wait_->poll(cx);
+    std::optional<base::WaitOutput<Wait>> output = wait_->poll(cx);
     if (!output) {
       return;
     }
@@ -208,7 +200,7 @@ TaskId MutableAppContext::spawn_stream_local(Stream stream) {
 template <typename T>
 template <typename Wait, typename Callback>
 void ViewContext<T>::spawn_local(Wait wait, Callback callback) {
-  using Output = detail::WaitOutput<Wait>;
+  using Output = base::WaitOutput<Wait>;
   TaskId task_id = store_.spawn_local(std::move(wait));
   store_.task_callbacks.insert_or_assign(
       task_id,
@@ -232,7 +224,7 @@ void ViewContext<T>::spawn(Work work, Callback callback) {
 template <typename T>
 template <typename Stream, typename OnItem, typename OnDone>
 void ViewContext<T>::spawn_stream_local(Stream stream, OnItem on_item, OnDone on_done) {
-  using Item = detail::StreamItem<Stream>;
+  using Item = base::StreamItem<Stream>;
   TaskId task_id = store_.spawn_stream_local(std::move(stream));
   store_.task_callbacks.insert_or_assign(
       task_id,
@@ -255,7 +247,7 @@ void ViewContext<T>::spawn_stream_local(Stream stream, OnItem on_item, OnDone on
 template <typename T>
 template <typename Wait, typename Callback>
 void ModelContext<T>::spawn_local(Wait wait, Callback callback) {
-  using Output = detail::WaitOutput<Wait>;
+  using Output = base::WaitOutput<Wait>;
   TaskId task_id = store_.spawn_local(std::move(wait));
   store_.task_callbacks.insert_or_assign(
       task_id, task_callback::OnModelFromFuture{
