@@ -57,14 +57,21 @@ std::optional<Deadline> TimerQueue::next_deadline() const {
 }
 
 std::size_t TimerQueue::run_due() {
+  // What was due when the call began: a timer that keeps scheduling itself cannot hold the loop.
+  const Deadline now = clock_();
+  std::uint64_t first_unseen;
+  {
+    std::lock_guard lock(state_->mutex);
+    first_unseen = state_->next_id;
+  }
   std::size_t ran = 0;
   for (;;) {
     UniqueFunction<void()> callback;
     {
-      Deadline now = clock_();
       std::lock_guard lock(state_->mutex);
       state_->discard_cancelled();
-      if (state_->heap.empty() || state_->heap.top().deadline > now) {
+      if (state_->heap.empty() || state_->heap.top().deadline > now ||
+          state_->heap.top().id >= first_unseen) {
         return ran;
       }
       auto node = state_->callbacks.extract(state_->heap.top().id);

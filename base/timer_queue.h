@@ -65,8 +65,8 @@ class TimerQueue {
   // The earliest deadline of a timer still pending.
   std::optional<Deadline> next_deadline() const;
 
-  // Runs every timer whose deadline is not after now(), earliest first and in scheduling order
-  // for equal deadlines; timers they schedule for a passed deadline run too. Returns how many ran.
+  // Runs every timer that was due when the call began, earliest first and in scheduling order
+  // for equal deadlines; timers they schedule wait for the next call. Returns how many ran.
   std::size_t run_due();
 
  private:

@@ -49,13 +49,14 @@ TEST_F(TimerQueueTest, DestroyingOrCancellingAHandleStopsItsTimerDetachingDoesNo
   EXPECT_EQ(timers.next_deadline(), std::nullopt);
 }
 
-TEST_F(TimerQueueTest, TimersScheduledByADueTimerForAPassedDeadlineRunInTheSameCall) {
+TEST_F(TimerQueueTest, TimersScheduledByADueTimerWaitForTheNextRun) {
   std::optional<TimerHandle> chained;
   auto first = timers.schedule(start, [&] {
     fired.push_back("first");
     chained = at(0ms, "chained");
   });
-  EXPECT_EQ(timers.run_due(), 2u);
+  EXPECT_EQ(timers.run_due(), 1u);
+  EXPECT_EQ(timers.run_due(), 1u);
   EXPECT_EQ(fired, (std::vector<std::string>{"first", "chained"}));
 }
 
