@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <latch>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "base/test_wait.h"
 #include "base/thread_name.h"
 
 namespace vuvodo {
@@ -74,6 +78,26 @@ TEST(BackgroundTest, WorkNotStartedWhenThePoolGoesIsDroppedUnrun) {
   }
   EXPECT_TRUE(watch.expired());
   release->count_down();
+}
+
+// The threads of this process that carry a worker's name (the kernel keeps its first 15 bytes).
+size_t running_workers() {
+  size_t count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    count += name == "background-exec" ? 1 : 0;
+  }
+  return count;
+}
+
+TEST(BackgroundTest, TheWorkersEndWhenThePoolGoes) {
+  ASSERT_TRUE(base::wait_until([] { return running_workers() == 0; }));
+  std::optional<Background> background(std::in_place, 3);
+  EXPECT_TRUE(base::wait_until([] { return running_workers() == 3; }));
+  background.reset();
+  EXPECT_TRUE(base::wait_until([] { return running_workers() == 0; }));
 }
 
 }  // namespace

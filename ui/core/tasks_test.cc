@@ -7,7 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+
 #include "base/channel.h"
+#include "base/logging.h"
 #include "base/delay.h"
 #include "base/test_wait.h"
 #include "ui/core/test_fixture.h"
@@ -341,6 +344,38 @@ TEST_F(StreamTest, AStreamStartedInAViewsConstructorReachesThatView) {
   ASSERT_FALSE(log->empty());
   EXPECT_EQ(log->front(), "item 5");
   static_cast<headless::HeadlessWindow&>(*added.platform_window).close();
+}
+
+TEST(TasksStoreGoneTest, AnOutputWithNobodyLeftToTakeItIsLogged) {
+  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+  base::logger("vuvodo::core")->sinks().push_back(sink);
+  auto started = std::make_shared<std::latch>(1);
+  auto release = std::make_shared<std::latch>(1);
+  {
+    auto platform = std::make_shared<headless::HeadlessPlatform>();
+    App app = *App::create(platform);
+    app.add_model<TestModel>([&](ModelContext<TestModel>& cx) {
+      cx.spawn(
+          [started, release] {
+            started->count_down();
+            release->wait();
+            return 1;
+          },
+          [](TestModel&, int, ModelContext<TestModel>&) {});
+      return TestModel{};
+    });
+    started->wait();  // work that has not started would be dropped with the pool
+  }  // the relay goes with the platform's queue before it ever ran
+  release->count_down();
+  EXPECT_TRUE(base::wait_until([&] {
+    for (const auto& line : sink->last_formatted()) {
+      if (line.find("Error sending background task result to main thread") != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }));
+  base::logger("vuvodo::core")->sinks().pop_back();
 }
 
 TEST(TasksStoreGoneTest, PendingTasksEndQuietlyOnceTheStoreHasGone) {
