@@ -132,10 +132,10 @@ TEST_F(NotifyViewOnChangeTest, TheViewIsRenderedAgainAfterEveryChange) {
   auto [sender, receiver] = watch::channel(0);
   auto window = open_window();
   app.update([&](vuvodo::MutableAppContext& store) {
-    window.root_view.update(store, [&](vuvodo::testing::TestView&,
-                                       vuvodo::ViewContext<vuvodo::testing::TestView>& cx) {
-      receiver.notify_view_on_change(cx);
-    });
+    window.root_view.update(
+        store, [&](vuvodo::testing::TestView&, vuvodo::ViewContext<vuvodo::testing::TestView>& cx) {
+          receiver.notify_view_on_change(cx);
+        });
   });
   platform->run_until_idle();
   log->clear();

@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "background-executor-4", "background-executor-5",
                                 "background-executor-6", "background-executor-7"}},
                       PoolSize{0, {"background-executor-0"}},
-                      PoolSize{-1, {"background-executor-0"}}));
+                      PoolSize{-1, {"background-executor-0"}}),
+    [](const ::testing::TestParamInfo<PoolSize>& info) {
+      long count = info.param.online_processors;
+      return (count < 0 ? "Minus" : "") + std::to_string(count < 0 ? -count : count) +
+             "Processors";
+    });
 
 TEST(BackgroundTest, WorkNotStartedWhenThePoolGoesIsDroppedUnrun) {
   auto started = std::make_shared<std::latch>(1);

@@ -189,7 +189,11 @@ TEST_P(GoneViewTest, SkipsTheCallbackButTheTaskStillCountsAsDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, GoneViewTest,
-                         ::testing::Values(Gone::kViewDropped, Gone::kWindowClosed));
+                         ::testing::Values(Gone::kViewDropped, Gone::kWindowClosed),
+                         [](const ::testing::TestParamInfo<Gone>& info) {
+                           return info.param == Gone::kViewDropped ? "ViewDropped"
+                                                                   : "WindowClosed";
+                         });
 
 TEST_F(TasksTest, AModelReceivesItsBackgroundResultUnlessItHasGone) {
   auto kept = add_model("kept");
@@ -364,7 +368,8 @@ TEST(TasksStoreGoneTest, AnOutputWithNobodyLeftToTakeItIsLogged) {
           [](TestModel&, int, ModelContext<TestModel>&) {});
       return TestModel{};
     });
-    started->wait();  // work that has not started would be dropped with the pool
+    // Work that has not started would be dropped with the pool.
+    started->wait();
   }  // the relay goes with the platform's queue before it ever ran
   release->count_down();
   EXPECT_TRUE(base::wait_until([&] {

@@ -57,6 +57,10 @@ struct OtherModel {
 
 class StoreTest : public ::testing::Test {
  protected:
+  // The store starts the background pool's threads; a death test forked beside them could
+  // inherit a lock one of them holds, so it runs in a fresh process instead.
+  StoreTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
   void TearDown() override {
     // Closing drops the callbacks through which each window holds the App.
     for (auto& window : windows_) {
