@@ -11,7 +11,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "base/timer_queue.h"
 #include "base/unique_function.h"
 #include "ui/core/any_box.h"
 #include "ui/core/app_context.h"

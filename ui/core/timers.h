@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "base/channel_queue.h"
+#include "base/timer_queue.h"
 #include "ui/core/entity_id.h"
 
 namespace vuvodo {
