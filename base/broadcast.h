@@ -15,8 +15,10 @@
 #include "base/channel_queue.h"
 #include "base/counted_handle.h"
 #include "base/fatal.h"
+#include "base/poll_context.h"
 #include "base/recv_error.h"
 #include "base/send_error.h"
+#include "base/waker.h"
 
 namespace base {
 
@@ -103,11 +105,19 @@ class BroadcastState {
     s.value.emplace(std::move(value));
     s.pending = receivers_;
     readable_.notify_all();
+    std::vector<Waker> wakers = std::exchange(wakers_, {});
+    lock.unlock();
+    for (const Waker& waker : wakers) {
+      waker.wake();
+    }
     return {};
   }
 
+  // Without `wait`, a `waker` is kept when nothing is there yet and called at the next send or
+  // at the close.
   tl::expected<T, BroadcastRecvError> recv(std::uint64_t& cursor, bool wait,
-                                           std::optional<Deadline> deadline) {
+                                           std::optional<Deadline> deadline,
+                                           const Waker* waker = nullptr) {
     std::vector<T> dead;
     Lock lock(mutex_);
     auto ready = [&] { return cursor < tail_ || senders_ == 0; };
@@ -123,6 +133,9 @@ class BroadcastState {
       return tl::unexpected(BroadcastRecvError{RecvError::kLagged, missed});
     }
     if (cursor == tail_) {
+      if (waker != nullptr && senders_ != 0) {
+        wakers_.push_back(*waker);
+      }
       return tl::unexpected(
           BroadcastRecvError{senders_ == 0 ? RecvError::kClosed : RecvError::kEmpty});
     }
@@ -171,9 +184,16 @@ class BroadcastState {
     ++senders_;
   }
   void drop_sender() {
-    std::lock_guard lock(mutex_);
-    if (--senders_ == 0) {
-      readable_.notify_all();
+    std::vector<Waker> wakers;
+    {
+      std::lock_guard lock(mutex_);
+      if (--senders_ == 0) {
+        readable_.notify_all();
+        wakers = std::exchange(wakers_, {});
+      }
+    }
+    for (const Waker& waker : wakers) {
+      waker.wake();
     }
   }
 
@@ -187,6 +207,8 @@ class BroadcastState {
   std::size_t senders_ = 1;
   std::size_t subscribers_ = 1;
   std::size_t receivers_ = 0;
+  // Of receivers polled as streams that found nothing; each is called once.
+  std::vector<Waker> wakers_;
 };
 
 // The sending end of a broadcast; copies are further senders. A send reaches every receiver
@@ -231,6 +253,18 @@ class BroadcastReceiver {
   }
   tl::expected<T, BroadcastRecvError> try_recv() {
     return state_->recv(cursor_, false, std::nullopt);
+  }
+  // The receiver as a stream; messages a drop-oldest sender ran past are skipped.
+  tl::expected<T, RecvError> poll_next(PollContext& cx) {
+    for (;;) {
+      auto taken = state_->recv(cursor_, false, std::nullopt, &cx.waker());
+      if (taken) {
+        return std::move(*taken);
+      }
+      if (taken.error().reason != RecvError::kLagged) {
+        return tl::unexpected(taken.error().reason);
+      }
+    }
   }
 
  private:

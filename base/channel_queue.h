@@ -14,6 +14,7 @@
 #include "base/counted_handle.h"
 #include "base/recv_error.h"
 #include "base/send_error.h"
+#include "base/waker.h"
 
 namespace base {
 
@@ -33,17 +34,24 @@ class ChannelQueue {
     ++senders_;
   }
   void drop_sender() {
-    std::lock_guard lock(mutex_);
-    if (--senders_ == 0) {
-      readable_.notify_all();
+    Waker waker;
+    {
+      std::lock_guard lock(mutex_);
+      if (--senders_ == 0) {
+        readable_.notify_all();
+        waker = std::exchange(waker_, {});
+      }
     }
+    waker.wake();
   }
   void drop_receiver() {
     std::deque<T> unread;
+    Waker waker;
     {
       std::lock_guard lock(mutex_);
       receiver_alive_ = false;
       unread.swap(queue_);
+      waker = std::exchange(waker_, {});
       writable_.notify_all();
     }
     // `unread` is destroyed outside the lock: a value's destructor may use the channel.
@@ -61,6 +69,9 @@ class ChannelQueue {
     }
     queue_.push_back(std::move(value));
     readable_.notify_one();
+    Waker waker = std::exchange(waker_, {});
+    lock.unlock();
+    waker.wake();
     return {};
   }
 
@@ -79,6 +90,17 @@ class ChannelQueue {
   tl::expected<T, RecvError> try_pop() {
     std::unique_lock lock(mutex_);
     return take(lock);
+  }
+
+  // As `try_pop`; finding nothing while senders remain, it keeps `waker` and calls it once at
+  // the next value or at the close.
+  tl::expected<T, RecvError> poll(const Waker& waker) {
+    std::unique_lock lock(mutex_);
+    auto taken = take(lock);
+    if (!taken && taken.error() == RecvError::kEmpty) {
+      waker_ = waker;
+    }
+    return taken;
   }
 
  private:
@@ -101,6 +123,7 @@ class ChannelQueue {
   std::deque<T> queue_;
   std::size_t senders_ = 1;
   bool receiver_alive_ = true;
+  Waker waker_;
 };
 
 // The sending side's handle: copies are further senders; when the last one goes the receiver

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/channel_queue.h"
+#include "base/poll_context.h"
 
 namespace base {
 
@@ -27,6 +28,8 @@ class Receiver {
   tl::expected<T, RecvError> recv() { return queue_->pop_waiting(std::nullopt); }
   tl::expected<T, RecvError> recv_until(Deadline deadline) { return queue_->pop_waiting(deadline); }
   tl::expected<T, RecvError> try_recv() { return queue_->try_pop(); }
+  // The receiver as a stream: `kEmpty` means the context's waker will be called.
+  tl::expected<T, RecvError> poll_next(PollContext& cx) { return queue_->poll(cx.waker()); }
 
  private:
   void release() {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/broadcast.h"
+#include "ui/core/spawn.h"
 
 namespace vorn::watch {
 
@@ -82,6 +83,14 @@ class Receiver {
   }
 
   base::BroadcastReceiver<ValueChange<T>> subscribe() const { return changes_.subscribe(); }
+
+  // Re-renders the view after every later change; it reads what it needs while rendering.
+  template <typename V>
+  void notify_view_on_change(vuvodo::ViewContext<V>& cx) const {
+    cx.spawn_stream_local(
+        subscribe(), [](V&, ValueChange<T>, vuvodo::ViewContext<V>& cx) { cx.notify(); },
+        [](V&, vuvodo::ViewContext<V>&) {});
+  }
 
  private:
   std::shared_ptr<SharedValue<T>> value_;

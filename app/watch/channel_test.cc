@@ -12,6 +12,7 @@
 
 #include "base/logging.h"
 #include "base/test_wait.h"
+#include "ui/core/test_fixture.h"
 
 namespace vorn::watch {
 namespace {
@@ -123,6 +124,29 @@ TEST(WatchChannelTest, ChangeIsStoredAndAWarningLoggedOnceNobodyListens) {
   auto lines = sink->last_formatted();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("Error calling update: "), std::string::npos);
+}
+
+using NotifyViewOnChangeTest = vuvodo::testing::StoreTest;
+
+TEST_F(NotifyViewOnChangeTest, TheViewIsRenderedAgainAfterEveryChange) {
+  auto [sender, receiver] = watch::channel(0);
+  auto window = open_window();
+  app.update([&](vuvodo::MutableAppContext& store) {
+    window.root_view.update(
+        store, [&](vuvodo::testing::TestView&, vuvodo::ViewContext<vuvodo::testing::TestView>& cx) {
+          receiver.notify_view_on_change(cx);
+        });
+  });
+  platform->run_until_idle();
+  log->clear();
+  // Publications run off the main thread, as the settings setters do.
+  std::thread([s = sender] {
+    s.update([](int& v) { v = 1; });
+    s.update([](int& v) { v = 2; });
+  }).join();
+  platform->run_until_idle();
+  EXPECT_EQ(*log, (std::vector<std::string>{"root render", "root render"}));
+  EXPECT_EQ(receiver.read(), 2);
 }
 
 }  // namespace

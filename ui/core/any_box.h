@@ -29,16 +29,23 @@ class AnyBox {
   const T* downcast() const {
     return value_ ? value_->as_ref().template downcast<T>() : nullptr;
   }
+  // The value itself, for moving it out; null when the box holds another type or nothing.
+  template <typename T>
+  T* downcast_mut() {
+    return value_ ? value_->as_mut().template downcast<T>() : nullptr;
+  }
 
  private:
   struct Concept {
     virtual ~Concept() = default;
     virtual AnyRef as_ref() const = 0;
+    virtual AnyMut as_mut() = 0;
   };
   template <typename T>
   struct Holder final : Concept {
     explicit Holder(T v) : value(std::move(v)) {}
     AnyRef as_ref() const override { return AnyRef::of(value); }
+    AnyMut as_mut() override { return AnyMut::of(value); }
     T value;
   };
 

@@ -186,3 +186,5 @@ std::optional<std::vector<ViewHandle<T>>> MutableAppContext::views_of_type(
 }
 
 }  // namespace vuvodo
+
+#include "ui/core/spawn.h"

@@ -64,6 +64,13 @@ class ModelContext {
         }});
   }
 
+  // Tasks (spawn.h), as for views: `callback(T&, output, ModelContext<T>&)` runs on the main
+  // thread as an update of this model, and not at all when the model has gone by then.
+  template <typename Work, typename Callback>
+  void spawn(Work work, Callback callback);
+  template <typename Wait, typename Callback>
+  void spawn_local(Wait wait, Callback callback);
+
   // `f(T&, ModelHandle<M> observed, ModelContext<T>&)` each time the model is notified.
   template <typename M, typename F>
   void observe(const ModelHandle<M>& observed, F&& f) {

@@ -31,6 +31,9 @@
 #include "ui/core/main_thread_timer.h"
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
+#include "ui/core/task_callback.h"
+#include "ui/core/task_done.h"
+#include "ui/core/timers.h"
 #include "ui/core/window_invalidation.h"
 #include "ui/keymap/matcher.h"
 #include "ui/elements/assets_cache.h"
@@ -116,6 +119,11 @@ class MutableAppContext : public AppContext {
   ThinStrokes thin_strokes = ThinStrokes::OnLowDpiDisplays;
   bool flushing_effects = false;
   AccessibilityVerbosity accessibility_verbosity = AccessibilityVerbosity::VERBOSE;
+  // Tasks: the continuation of each one in flight, the notice of each finished one, and the
+  // pending view-notification timers.
+  std::unordered_map<TaskId, TaskCallback> task_callbacks;
+  TaskDoneChannel task_done_channel;
+  std::unordered_map<TimerId, base::TimerHandle> timers;
 
   // Closes one update scope; the last one drains the effect queue and redraws.
   void flush_effects();
@@ -243,6 +251,24 @@ class MutableAppContext : public AppContext {
   // Delivers an emitted event or a model notification to its registered records.
   void deliver_event(EntityId emitter, const AnyBox& event);
   void deliver_model_notification(EntityId model_id);
+
+  // Tasks (spawn.h, tasks.cc). Each start takes the next task id and relays what comes to the
+  // record the caller registers under it; no relay runs before the caller returns to the loop.
+  // `wait.poll(base::PollContext&)` gives its output once it is done.
+  template <typename Wait>
+  TaskId spawn_local(Wait wait);
+  // `stream.poll_next(base::PollContext&)` gives items until it ends.
+  template <typename Stream>
+  TaskId spawn_stream_local(Stream stream);
+  // Hands one output or stream item to the task's record as one update; for a stream, true asks
+  // for it to end.
+  bool relay_task_output(TaskId task_id, AnyBox output);
+  // Delivers the end of a stream.
+  void stream_completed(TaskId task_id);
+  // Announces a finished task on `task_done_channel`, from a later turn of the main queue.
+  void task_done(TaskId task_id);
+  // Arms the timers one event dispatch requested, then cancels those it asked to cancel.
+  void schedule_timers(WindowId window_id, TimerRequests requests);
 
  private:
   // Steps of add_window that need no view type: opening the platform window and wiring it up.

@@ -91,6 +91,10 @@ class LogCapture {
 
 class StoreTest : public ::testing::Test {
  protected:
+  // The store starts the background pool's threads; a death test forked beside them could
+  // inherit a lock one of them holds, so it runs in a fresh process instead.
+  StoreTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
   void TearDown() override {
     // Closing drops the callbacks through which each window holds the App.
     for (auto& window : windows_) {
@@ -126,7 +130,7 @@ class StoreTest : public ::testing::Test {
   }
 
   std::shared_ptr<headless::HeadlessPlatform> platform =
-      std::make_shared<headless::HeadlessPlatform>();
+      std::make_shared<headless::HeadlessPlatform>(headless::HeadlessClock::kManual);
   App app = *App::create(platform);
   Log log = make_log();
 

@@ -152,6 +152,24 @@ class ViewContext {
     subscribe<typename M::Event>(emitter.id(), emitter.downgrade(), std::forward<F>(f));
   }
 
+  // Tasks (spawn.h); each callback runs on the main thread as an update of this view, and not at
+  // all when the view or its window has gone by then.
+  // `work()` runs on the background pool; `callback(T&, output, ViewContext<T>&)` receives what
+  // it returns (`callback(T&, ViewContext<T>&)` when it returns nothing).
+  template <typename Work, typename Callback>
+  void spawn(Work work, Callback callback);
+  // `wait.poll(base::PollContext&)` is polled on the main thread until it gives its output,
+  // which `callback(T&, output, ViewContext<T>&)` receives.
+  template <typename Wait, typename Callback>
+  void spawn_local(Wait wait, Callback callback);
+  // `on_item(T&, item, ViewContext<T>&)` receives each item of the stream, each in its own update;
+  // `on_done(T&, ViewContext<T>&)` runs once at its end.
+  template <typename Stream, typename OnItem, typename OnDone>
+  void spawn_stream_local(Stream stream, OnItem on_item, OnDone on_done);
+  // From an item callback: ends the stream after this item.
+  void stop_stream() { stop_stream_ = true; }
+  bool stream_stop_requested() const { return stop_stream_; }
+
   // `f(T&, ModelHandle<M> observed, ViewContext<T>&)` each time the model is notified.
   template <typename M, typename F>
   void observe(const ModelHandle<M>& observed, F&& f) {
@@ -216,6 +234,7 @@ class ViewContext {
   MutableAppContext& store_;
   WindowId window_id_;
   EntityId view_id_;
+  bool stop_stream_ = false;
 };
 
 }  // namespace vuvodo

@@ -7,7 +7,14 @@
 
 namespace vuvodo::headless {
 
-HeadlessPlatform::HeadlessPlatform() : main_thread_(std::this_thread::get_id()) {}
+HeadlessPlatform::HeadlessPlatform(HeadlessClock clock)
+    : main_thread_(std::this_thread::get_id()),
+      clock_(clock),
+      start_(std::chrono::steady_clock::now()),
+      timers_([this] {
+        auto base = clock_ == HeadlessClock::kReal ? std::chrono::steady_clock::now() : start_;
+        return base + std::chrono::steady_clock::duration(clock_offset_.load());
+      }) {}
 
 bool HeadlessPlatform::is_main_thread() const { return std::this_thread::get_id() == main_thread_; }
 
@@ -22,14 +29,19 @@ size_t HeadlessPlatform::run_until_idle() {
     base::UniqueFunction<void()> task;
     {
       std::lock_guard lock(queue_mutex_);
-      if (queue_.empty()) {
-        return ran;
+      if (!queue_.empty()) {
+        task = std::move(queue_.front());
+        queue_.pop_front();
       }
-      task = std::move(queue_.front());
-      queue_.pop_front();
     }
-    task();
-    ++ran;
+    if (task) {
+      task();
+      ++ran;
+    } else if (size_t fired = timers_.run_due(); fired != 0) {
+      ran += fired;
+    } else {
+      return ran;
+    }
   }
 }
 

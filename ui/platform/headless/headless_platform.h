@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -9,19 +10,24 @@
 #include <thread>
 #include <vector>
 
+#include "base/timer_queue.h"
 #include "ui/platform/platform.h"
 
 namespace vuvodo::headless {
 
-// The platform for tests: the thread that creates it is the main thread, the main queue runs
-// only when a test asks, and every request is recorded.
+// How the main loop's clock moves: with real time, or only when a test advances it.
+enum class HeadlessClock { kReal, kManual };
+
+// The platform for tests: the thread that creates it is the main thread, the main queue and its
+// timers run only when a test asks, and every request is recorded.
 class HeadlessPlatform final : public platform::Platform {
  public:
-  HeadlessPlatform();
+  explicit HeadlessPlatform(HeadlessClock clock = HeadlessClock::kReal);
 
   // platform::DispatchDelegate
   bool is_main_thread() const override;
   void run_on_main_thread(base::UniqueFunction<void()> task) override;
+  base::TimerQueue& main_thread_timers() override { return timers_; }
 
   // platform::Delegate
   base::Result<std::unique_ptr<platform::Window>> open_window(
@@ -42,9 +48,11 @@ class HeadlessPlatform final : public platform::Platform {
   // platform::App
   void terminate() override { terminated_ = true; }
 
-  // The main queue: runs posted tasks (and those they post) until the queue is empty; returns
-  // how many ran.
+  // The main queue: runs posted tasks (and those they post) and the timers that are due until
+  // nothing is left to run; returns how many ran.
   size_t run_until_idle();
+  // Moves the main loop's clock forward; due timers run at the next run_until_idle.
+  void advance_clock(std::chrono::steady_clock::duration by) { clock_offset_ += by.count(); }
   // Runs posted tasks until `done` holds or the deadline passes; true when `done` held.
   bool run_until(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
 
@@ -71,6 +79,10 @@ class HeadlessPlatform final : public platform::Platform {
 
  private:
   std::thread::id main_thread_;
+  const HeadlessClock clock_;
+  const std::chrono::steady_clock::time_point start_;
+  std::atomic<std::chrono::steady_clock::rep> clock_offset_{0};
+  base::TimerQueue timers_;
 
   std::mutex queue_mutex_;
   std::deque<base::UniqueFunction<void()>> queue_;

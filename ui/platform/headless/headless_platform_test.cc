@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace vuvodo::headless {
@@ -34,6 +36,23 @@ TEST(HeadlessPlatformTest, RunUntilWaitsForWorkPostedFromOtherThreads) {
                                  std::chrono::steady_clock::now() + std::chrono::seconds(5)));
   worker.join();
   EXPECT_FALSE(platform.run_until([] { return false; }, std::chrono::steady_clock::now()));
+}
+
+TEST(HeadlessPlatformTest, AManualClockMovesOnlyWhenAdvancedAndDueTimersRunWithTheQueue) {
+  HeadlessPlatform platform(HeadlessClock::kManual);
+  base::TimerQueue& timers = platform.main_thread_timers();
+  auto start = timers.now();
+  std::vector<std::string> ran;
+  auto timer = timers.schedule(start + std::chrono::milliseconds(10), [&] {
+    ran.push_back("timer");
+    platform.run_on_main_thread([&] { ran.push_back("posted by the timer"); });
+  });
+  EXPECT_EQ(platform.run_until_idle(), 0u);
+  EXPECT_EQ(timers.now(), start);
+  platform.advance_clock(std::chrono::milliseconds(10));
+  EXPECT_EQ(timers.now(), start + std::chrono::milliseconds(10));
+  EXPECT_EQ(platform.run_until_idle(), 2u);
+  EXPECT_EQ(ran, (std::vector<std::string>{"timer", "posted by the timer"}));
 }
 
 TEST(HeadlessPlatformTest, OpenWindowFailsWhenToldTo) {
