@@ -7,35 +7,6 @@
 
 namespace vuvodo {
 
-void MutableAppContext::start_element_timer(TimerId timer_id, WindowId window_id,
-                                            const TimerRequest& request) {
-  auto cell = weak_self.lock();
-  if (!cell) {
-    base::fatal("weak ref to app should be defined");
-  }
-  std::weak_ptr<RefCell<MutableAppContext>> weak_store = cell;
-  EntityId view_id = request.view_id;
-  // A timer stored under the same id is dropped, which cancels it.
-  timers.insert_or_assign(
-      timer_id,
-      std::make_unique<MainThreadTimer>(
-          foreground->dispatcher(), request.deadline, [weak_store, timer_id, window_id, view_id] {
-            auto cell = weak_store.lock();
-            if (!cell) {
-              return;
-            }
-            auto store = cell->borrow_mut();
-            auto timer = store->timers.extract(timer_id);
-            if (timer.empty()) {
-              return;
-            }
-            base::logger("vuvodo::core")
-                ->info("notifying view observers and updating windows for timer id {}", timer_id);
-            store->notify_view_observers(window_id, view_id);
-            store->update_windows();
-          }));
-}
-
 bool MutableAppContext::handle_window_event(Event event, WindowId window_id,
                                             const std::shared_ptr<RefCell<Presenter>>& presenter) {
   event_munger(event);
@@ -66,12 +37,7 @@ bool MutableAppContext::handle_window_event(Event event, WindowId window_id,
   EventDispatchResult result = presenter->borrow_mut()->dispatch_event(std::move(event), *this);
   bool handled = !result.actions.empty() || !result.views_to_notify.empty();
 
-  for (const auto& [timer_id, request] : result.timer_requests) {
-    start_element_timer(timer_id, window_id, request);
-  }
-  for (TimerId timer_id : result.cancelled_timers) {
-    timers.erase(timer_id);
-  }
+  schedule_timers(window_id, std::move(result.timers));
   for (EntityId view_id : result.views_to_notify) {
     notify_view_observers(window_id, view_id);
   }

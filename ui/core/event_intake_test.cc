@@ -29,8 +29,10 @@ struct Script {
   testing::Log log;
   bool raise = false;
   bool notify = false;
-  std::optional<std::pair<TimerId, std::chrono::milliseconds>> timer;
+  std::optional<std::chrono::milliseconds> timer;
   std::optional<TimerId> cancel;
+  std::vector<TimerId> timer_ids;
+  std::function<base::Deadline()> now;  // the main loop's clock
   std::optional<Cursor> cursor;
 };
 
@@ -47,8 +49,8 @@ class ScriptedElement final : public Element {
     }
     if (script_->notify) cx.notify();
     if (script_->timer) {
-      cx.request_timer(script_->timer->first,
-                       std::chrono::steady_clock::now() + script_->timer->second);
+      script_->timer_ids.push_back(
+          cx.notify_after(*script_->timer, script_->now()));
     }
     if (script_->cancel) cx.cancel_timer(*script_->cancel);
     if (script_->cursor) cx.set_cursor(*script_->cursor);
@@ -76,6 +78,7 @@ class EventIntakeTest : public StoreTest {
  protected:
   void SetUp() override {
     script->log = log;
+    script->now = [this] { return platform->main_thread_timers().now(); };
     auto added = app.add_window<ScriptedView>(
         platform::WindowStyle::Normal,
         [&](ViewContext<ScriptedView>&) { return ScriptedView{script}; });
@@ -150,7 +153,7 @@ TEST_F(EventIntakeTest, ActionsAreLoggedAtTraceForMouseMovesAndInfoOtherwise) {
 
 TEST_F(EventIntakeTest, OnlyActionsAndNotificationsCountAsHandled) {
   script->cursor = Cursor::IBeam;
-  script->timer = {{1, std::chrono::hours(1)}};
+  script->timer = std::chrono::hours(1);
   EXPECT_FALSE(send(kClick));
   EXPECT_EQ(platform->cursors(), std::vector<Cursor>{Cursor::IBeam});
   script->notify = true;
@@ -158,10 +161,11 @@ TEST_F(EventIntakeTest, OnlyActionsAndNotificationsCountAsHandled) {
 }
 
 TEST_F(EventIntakeTest, ATimerNotifiesItsViewAfterTheDeadline) {
-  script->timer = {{5, std::chrono::milliseconds(1)}};
+  script->timer = std::chrono::milliseconds(1);
   send(kClick);
   script->timer.reset();
   log->clear();
+  platform->advance_clock(std::chrono::milliseconds(1));
   bool rendered =
       platform->run_until([&] { return std::count(log->begin(), log->end(), "render") == 1; },
                           std::chrono::steady_clock::now() + std::chrono::seconds(5));
@@ -169,16 +173,15 @@ TEST_F(EventIntakeTest, ATimerNotifiesItsViewAfterTheDeadline) {
   app.update([](MutableAppContext& store) { EXPECT_TRUE(store.timers.empty()); });
 }
 
-TEST_F(EventIntakeTest, ARepeatedOrCancelledTimerIdDropsThePendingTimer) {
-  script->timer = {{5, std::chrono::hours(1)}};
+TEST_F(EventIntakeTest, ACancelledTimerIdDropsThePendingTimer) {
+  script->timer = std::chrono::hours(1);
   send(kClick);
-  script->timer = {{5, std::chrono::hours(2)}};
+  send(kClick);
+  app.update([](MutableAppContext& store) { EXPECT_EQ(store.timers.size(), 2u); });
+  script->timer.reset();
+  script->cancel = script->timer_ids.front();
   send(kClick);
   app.update([](MutableAppContext& store) { EXPECT_EQ(store.timers.size(), 1u); });
-  script->timer.reset();
-  script->cancel = 5;
-  send(kClick);
-  app.update([](MutableAppContext& store) { EXPECT_TRUE(store.timers.empty()); });
 }
 
 TEST_F(EventIntakeTest, KeysStillReachTheTreeWhileBindingsAreDisabled) {

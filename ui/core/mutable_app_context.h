@@ -28,7 +28,6 @@
 #include "ui/core/event.h"
 #include "ui/core/foreground.h"
 #include "ui/core/geometry.h"
-#include "ui/core/main_thread_timer.h"
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
 #include "ui/core/task_callback.h"
@@ -102,8 +101,6 @@ class MutableAppContext : public AppContext {
   std::shared_ptr<Foreground> foreground;
   std::shared_ptr<Background> background;
   uint64_t next_task_id = 0;
-  // Element timers; dropping one cancels it.
-  std::unordered_map<TimerId, std::unique_ptr<MainThreadTimer>> timers;
   std::deque<Effect> effects;
   size_t pending_flushes = 0;
   std::shared_ptr<platform::Platform> platform;
@@ -276,7 +273,6 @@ class MutableAppContext : public AppContext {
                                                          platform::WindowStyle style,
                                                          std::optional<RectF> bounds);
   void handle_effect(Effect effect);
-  void start_element_timer(TimerId timer_id, WindowId window_id, const TimerRequest& request);
   // Runs one lent-out view hook, destroying the view when its window went meanwhile.
   template <typename F>
   void with_lent_view(WindowId window_id, EntityId view_id, F&& f);

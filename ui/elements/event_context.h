@@ -13,11 +13,10 @@
 #include "ui/core/action.h"
 #include "ui/core/any_box.h"
 #include "ui/core/entity_id.h"
+#include "ui/core/timers.h"
 #include "ui/platform/cursor.h"
 
 namespace vuvodo {
-
-using TimerId = uint64_t;
 
 // An action an element raised, with the view whose element raised it.
 struct TypedActionRaised {
@@ -31,12 +30,6 @@ struct NamedActionRaised {
 };
 using RaisedAction = std::variant<TypedActionRaised, NamedActionRaised>;
 
-// A view to notify once the deadline has passed.
-struct TimerRequest {
-  EntityId view_id;
-  std::chrono::steady_clock::time_point deadline;
-};
-
 struct SetCursor {
   Cursor cursor;
 };
@@ -48,8 +41,7 @@ using CursorRequest = std::variant<std::monostate, SetCursor, ResetCursor>;
 struct EventDispatchResult {
   std::vector<RaisedAction> actions;  // in the order raised
   std::unordered_set<EntityId> views_to_notify;
-  std::unordered_map<TimerId, TimerRequest> timer_requests;
-  std::unordered_set<TimerId> cancelled_timers;
+  TimerRequests timers;
   CursorRequest cursor;
 };
 
@@ -72,10 +64,11 @@ class EventContext {
         NamedActionRaised{view_id_, std::move(name), AnyBox::make(std::move(argument))});
   }
   void notify() { result_.views_to_notify.insert(view_id_); }
-  void request_timer(TimerId id, std::chrono::steady_clock::time_point deadline) {
-    result_.timer_requests.insert_or_assign(id, TimerRequest{view_id_, deadline});
+  // Re-renders this view `delay` after `now` (the main loop's clock); returns the timer's id.
+  TimerId notify_after(std::chrono::nanoseconds delay, base::Deadline now) {
+    return result_.timers.notify_after(view_id_, delay, now).first;
   }
-  void cancel_timer(TimerId id) { result_.cancelled_timers.insert(id); }
+  void cancel_timer(TimerId id) { result_.timers.cancel(id); }
   void set_cursor(Cursor cursor) { result_.cursor = SetCursor{cursor}; }
   void reset_cursor() { result_.cursor = ResetCursor{}; }
 
