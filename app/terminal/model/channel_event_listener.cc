@@ -13,9 +13,9 @@ void ChannelEventListener::send_event(Event event) const {
 }
 
 std::pair<std::shared_ptr<ChannelEventListener>, EventReceivers> make_channel_event_listener() {
-  auto [events, events_rx] = make_event_channel<Event>();
-  auto [wakeups, wakeups_rx] = make_event_channel<ChannelEventListener::Signal>();
-  auto [typeahead, typeahead_rx] = make_event_channel<ChannelEventListener::Signal>();
+  auto [events, events_rx] = base::make_channel<Event>();
+  auto [wakeups, wakeups_rx] = base::make_channel<ChannelEventListener::Signal>();
+  auto [typeahead, typeahead_rx] = base::make_channel<ChannelEventListener::Signal>();
   return {std::make_shared<ChannelEventListener>(std::move(events), std::move(wakeups),
                                                  std::move(typeahead)),
           EventReceivers{std::move(events_rx), std::move(wakeups_rx), std::move(typeahead_rx)}};

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/terminal/model/event_channel.h"
+#include "base/channel.h"
 #include "app/terminal/model/grid_event.h"
 #include "app/terminal/model/terminal_event.h"
 
@@ -17,8 +17,8 @@ class ChannelEventListener final : public EventListener {
  public:
   struct Signal {};
 
-  ChannelEventListener(EventSender<Event> events, EventSender<Signal> wakeups,
-                       EventSender<Signal> typeahead)
+  ChannelEventListener(base::Sender<Event> events, base::Sender<Signal> wakeups,
+                       base::Sender<Signal> typeahead)
       : events_(std::move(events)),
         wakeups_(std::move(wakeups)),
         typeahead_(std::move(typeahead)) {}
@@ -27,16 +27,16 @@ class ChannelEventListener final : public EventListener {
   void send_event(GridEvent event) override { send_event(from_grid_event(std::move(event))); }
 
  private:
-  EventSender<Event> events_;
-  EventSender<Signal> wakeups_;
-  EventSender<Signal> typeahead_;
+  base::Sender<Event> events_;
+  base::Sender<Signal> wakeups_;
+  base::Sender<Signal> typeahead_;
 };
 
 // The user interface's ends of a listener's three channels.
 struct EventReceivers {
-  EventReceiver<Event> events;
-  EventReceiver<ChannelEventListener::Signal> wakeups;
-  EventReceiver<ChannelEventListener::Signal> typeahead;
+  base::Receiver<Event> events;
+  base::Receiver<ChannelEventListener::Signal> wakeups;
+  base::Receiver<ChannelEventListener::Signal> typeahead;
 };
 
 std::pair<std::shared_ptr<ChannelEventListener>, EventReceivers> make_channel_event_listener();
