@@ -6,16 +6,10 @@
 #include "app/terminal/model/model_log.h"
 #include "app/terminal/model/processor.h"
 #include "app/terminal/model/serialized_block.h"
+#include "app/terminal/model/session.h"
 #include "base/hex.h"
 
 namespace vorn::terminal {
-namespace {
-
-// Commands whose latency the user interface measures. The session module owns this list; it
-// is repeated here only until the two meet.
-constexpr std::array<std::string_view, 3> kBaselineCommands = {"pwd", "whoami", "cd"};
-
-}  // namespace
 
 std::string_view to_string(BlockState state) {
   switch (state) {
@@ -107,8 +101,8 @@ void Block::finish(uint64_t exit_code) {
   std::optional<event::BaselineCommand> baseline;
   if (bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd && command_grid.started_at) {
     std::string command = command_grid.contents_to_string(false, 1);
-    for (std::string_view member : kBaselineCommands) {
-      if (command == member) baseline = event::BaselineCommand{command, *command_grid.started_at};
+    if (BASELINE_COMMANDS().contains(command)) {
+      baseline = event::BaselineCommand{command, *command_grid.started_at};
     }
   }
   event_listener_->send_event(Event(event::BlockFinished{std::move(baseline), bootstrap_stage_}));
