@@ -107,8 +107,10 @@ class Text {
   std::size_t char_offset_for_byte_offset(std::size_t byte_offset) const;
   TextSummary summary() const;
 
-  // The byte offset of the window's start in the whole string.
-  std::size_t start_byte() const { return locate(start_).bytes; }
+  // The bytes between the window's start and character `offset` of the window.
+  std::size_t byte_offset(std::size_t offset) const {
+    return locate(start_ + offset).bytes - locate(start_).bytes;
+  }
   // The window's bounds in the whole string's characters.
   std::size_t start() const { return start_; }
   std::size_t end() const { return end_; }

@@ -34,7 +34,7 @@ TEST(TextTest, MultiByteCharacters) {
   EXPECT_EQ(mixed.slice(1, 2).as_str(), "\u00e9");
 
   const Text line = Text::from("\u00e9\n");
-  EXPECT_EQ(line.slice(1, 2).start_byte(), 2u);
+  EXPECT_EQ(line.byte_offset(1), 2u);
   EXPECT_EQ(Text::from("\u00e9a").char_offset_for_byte_offset(1), 0u);
   EXPECT_EQ(Text::from("\u00e9a").char_offset_for_byte_offset(2), 1u);
 }
