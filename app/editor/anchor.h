@@ -17,8 +17,8 @@ struct Anchor {
   std::size_t offset = 0;
   sum_tree::Bias bias = sum_tree::Bias::Left;
 
-  static Anchor start() { return {Kind::Start}; }
-  static Anchor end() { return {Kind::End}; }
+  static Anchor start() { return {Kind::Start, {}, 0, sum_tree::Bias::Left}; }
+  static Anchor end() { return {Kind::End, {}, 0, sum_tree::Bias::Left}; }
   static Anchor middle(Local insertion_id, std::size_t offset, sum_tree::Bias bias) {
     return {Kind::Middle, insertion_id, offset, bias};
   }
