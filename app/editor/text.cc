@@ -131,21 +131,22 @@ std::uint32_t Text::line_len(std::uint32_t row) const {
   return static_cast<std::uint32_t>(length);
 }
 
+// Among rows of equal length the earliest wins, as in the addition of summaries, so a
+// window's summary equals the sum of its pieces' summaries.
 Point Text::rightmost_point() const {
   const Point extent = lines();
-  Point best = extent;
-  auto consider = [&best](Point candidate) {
-    if (candidate.column >= best.column) best = candidate;
-  };
-  if (extent.row >= 1) consider({0, line_len(0)});
+  if (extent.row == 0) return extent;
+  Point best{0, line_len(0)};
   if (extent.row >= 2) {
     const std::uint32_t start_row = locate(start_).point.row;
     auto cursor = runs_.cursor<Point, sum_tree::Empty>();
     cursor.seek({start_row + 1, 0}, Bias::Right);
     const TextSummary middle =
         cursor.summary<TextSummary>({start_row + extent.row, 0}, Bias::Left);
-    consider(Point{1, 0} + middle.rightmost_point);
+    const Point candidate = Point{1, 0} + middle.rightmost_point;
+    if (candidate.column > best.column) best = candidate;
   }
+  if (extent.column > best.column) best = extent;
   return best;
 }
 
