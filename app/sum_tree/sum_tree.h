@@ -69,6 +69,12 @@ class SumTree {
   // Appends every item of `other`, in order, at the right end.
   void push_tree(SumTree other) {
     if (other.is_empty()) return;
+    // Into an empty tree, a tree is taken whole rather than taken apart level by level; a
+    // single entry (what `push` appends) still joins the root leaf.
+    if (is_empty() && other.node().entry_count() > 1) {
+      *this = std::move(other);
+      return;
+    }
     if (height() < other.height()) {
       if (other.root_.use_count() == 1) {
         for (SumTree& child : other.root_->internal().child_trees) push_tree(std::move(child));
