@@ -14,11 +14,10 @@ concept Summary = std::default_initializable<S> && std::copyable<S> && requires(
   { s += other } -> std::same_as<S&>;
 };
 
-// An item of a tree knows its own summary.
+// An item of a tree knows its own summary (by value or by reference).
 template <typename T>
-concept Item = std::copyable<T> && requires(const T& item) {
-  { item.summary() } -> Summary;
-};
+concept Item = std::copyable<T> && requires(const T& item) { item.summary(); } &&
+               Summary<std::remove_cvref_t<decltype(std::declval<const T&>().summary())>>;
 
 template <Item T>
 using SummaryOf = std::remove_cvref_t<decltype(std::declval<const T&>().summary())>;
