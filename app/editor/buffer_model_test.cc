@@ -9,6 +9,7 @@
 
 #include "app/editor/buffer.h"
 #include "app/editor/buffer_chars.h"
+#include "app/editor/display_map.h"
 #include "app/editor/buffer_test_support.h"
 #include "app/editor/utf8.h"
 #include "app/sum_tree/cursor.h"
@@ -50,6 +51,43 @@ void expect_summaries_cached(const Fragments& tree) {
   ASSERT_EQ(node.summary().max_version, sum.max_version);
 }
 
+// The folded text by a plain reading of the folds: the union of their non-empty ranges, each
+// joined stretch shown as one ellipsis.
+std::u32string reference_fold(const Buffer& buffer, const FoldMap& map,
+                              const std::u32string& text) {
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  for (const Fold& fold : map.folds()) {
+    const std::size_t start = buffer.summary_for_anchor(fold.start)->chars;
+    const std::size_t end = buffer.summary_for_anchor(fold.end)->chars;
+    if (start < end) ranges.emplace_back(start, end);
+  }
+  std::sort(ranges.begin(), ranges.end());
+  std::u32string folded;
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < ranges.size();) {
+    auto [start, end] = ranges[i++];
+    while (i < ranges.size() && ranges[i].first <= end) end = std::max(end, ranges[i++].second);
+    folded += text.substr(copied, start - copied) + U"\u2026";
+    copied = end;
+  }
+  return folded + text.substr(copied);
+}
+
+std::vector<std::u32string> reference_display_rows(const std::u32string& folded,
+                                                   std::uint32_t tab_size) {
+  std::vector<std::u32string> rows(1);
+  for (char32_t c : folded) {
+    if (c == U'\n') {
+      rows.emplace_back();
+    } else if (c == U'\t') {
+      rows.back().append(tab_size - rows.back().size() % tab_size, U' ');
+    } else {
+      rows.back() += c;
+    }
+  }
+  return rows;
+}
+
 class BufferModelTest : public ::testing::Test {
  protected:
   std::mt19937 random_{4242};
@@ -59,7 +97,7 @@ class BufferModelTest : public ::testing::Test {
   }
 
   std::u32string random_text(std::size_t max_length) {
-    static const std::u32string alphabet = U"abc xyz\n\u00e9\u4e2d\U0001F600";
+    static const std::u32string alphabet = U"abc xyz\n\t\u00e9\u4e2d\U0001F600";
     std::u32string text(below(max_length + 1), U' ');
     for (char32_t& c : text) c = alphabet[below(alphabet.size())];
     return text;
@@ -81,7 +119,9 @@ class BufferModelTest : public ::testing::Test {
 TEST_F(BufferModelTest, AgreesWithAString) {
   std::u32string model = U"hello\nworld";
   Buffer buffer(0, utf8(model));
+  DisplayMap display(buffer, 1 + below(4));
   std::vector<Anchor> anchors;
+  int rounds_with_folds = 0;
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE(round);
     const std::vector<CharRange> ranges = random_ranges(model.size());
@@ -94,6 +134,7 @@ TEST_F(BufferModelTest, AgreesWithAString) {
     }
     RecordingSink sink;
     ASSERT_TRUE(buffer.edit(ranges, text, false, &sink));
+    for (const Event& event : sink.events) display.on_buffer_event(buffer, event);
 
     const std::u32string old_model = model;
     std::u32string next;
@@ -152,6 +193,31 @@ TEST_F(BufferModelTest, AgreesWithAString) {
                 Text::from(utf8(model.substr(offset, end - offset))).summary());
     }
 
+    // Folds and tabs show as a plain reading of them says.
+    if (below(3) == 0) {
+      const std::size_t start = below(model.size() + 1);
+      const std::size_t end = start + below(std::min<std::size_t>(model.size() - start, 12) + 1);
+      std::vector<PointRange> range = {{point_in(model, start), point_in(model, end)}};
+      if (below(3) == 0) {
+        ASSERT_TRUE(display.fold_map().unfold(buffer, range));
+      } else {
+        ASSERT_TRUE(display.fold_map().fold(buffer, range));
+      }
+    }
+    const std::u32string folded = reference_fold(buffer, display.fold_map(), model);
+    std::u32string shown;
+    FoldChars fold_chars = *display.fold_map().chars_with_style_at(buffer, display_point(0, 0));
+    while (std::optional<StylizedChar> c = fold_chars.next()) shown += c->character;
+    ASSERT_EQ(shown, folded);
+    if (folded != model) ++rounds_with_folds;
+    const std::vector<std::u32string> rows = reference_display_rows(folded, display.tab_size());
+    ASSERT_EQ(display.max_point(buffer),
+              display_point(rows.size() - 1, rows.back().size()));
+    for (std::uint32_t row = 0; row < rows.size(); ++row) {
+      ASSERT_EQ(*display.line(buffer, row), utf8(rows[row]));
+      ASSERT_EQ(*display.line_len(buffer, row), rows[row].size());
+    }
+
     // Every anchor resolves, and anchors order as their offsets do.
     const std::size_t offset = below(model.size() + 1);
     anchors.push_back(*buffer.anchor_at(offset, below(2) ? Bias::Left : Bias::Right));
@@ -172,6 +238,7 @@ TEST_F(BufferModelTest, AgreesWithAString) {
       }
     }
   }
+  EXPECT_GT(rounds_with_folds, 20);
 }
 
 }  // namespace
