@@ -53,13 +53,13 @@ class Buffer::EditBuilder {
     if (base::Result<void> flushed = flush_current(); !flushed) {
       return tl::unexpected(flushed.error());
     }
-    new_tree_.push_tree(cursor_.suffix());
+    tree().push_tree(cursor_.suffix());
     return operations;
   }
 
   // Replaces the buffer's trees with the ones built.
   void commit() && {
-    buffer_.fragments_ = std::move(new_tree_);
+    buffer_.fragments_ = std::move(tree());
     for (auto& [id, splits] : changed_splits_) {
       buffer_.insertion_splits_.insert_or_assign(id, std::move(splits));
     }
@@ -89,7 +89,7 @@ class Buffer::EditBuilder {
     if (current_ && current_->start < range.start) {
       base::Result<Fragment> left = cut(range.start);
       if (!left) return tl::unexpected(left.error());
-      new_tree_.push(std::move(*left));
+      push(std::move(*left));
     }
     base::Result<const Fragment*> last = last_fragment();
     if (!last) return tl::unexpected(last.error());
@@ -105,7 +105,7 @@ class Buffer::EditBuilder {
                                          : current_->fragment.text.style();
       }
       last = last_fragment();
-      new_tree_.push(build_fragment_to_insert(**last, current_ ? &current_->fragment : nullptr,
+      push(build_fragment_to_insert(**last, current_ ? &current_->fragment : nullptr,
                                               new_text.with_style(style), local, lamport));
     }
 
@@ -116,7 +116,7 @@ class Buffer::EditBuilder {
         base::Result<Fragment> left = cut(range.end);
         if (!left) return tl::unexpected(left.error());
         left->deletions.insert(local);
-        new_tree_.push(std::move(*left));
+        push(std::move(*left));
         args.end_id = fragment.insertion->id;
         args.end_offset = fragment.text.start();
         break;
@@ -139,7 +139,7 @@ class Buffer::EditBuilder {
   base::Result<void> advance_to(std::size_t target) {
     if (current_ && current_->end() > target) return {};
     if (base::Result<void> flushed = flush_current(); !flushed) return flushed;
-    new_tree_.push_tree(cursor_.slice({target}, Bias::Right));
+    tree().push_tree(cursor_.slice({target}, Bias::Right));
     load_current();
     return {};
   }
@@ -163,13 +163,13 @@ class Buffer::EditBuilder {
       if (!old_splits) return error("Current fragment does not exist in insertion_splits");
       auto cursor = old_splits->cursor<CharOffset, Empty>();
       InsertionSplits splits = cursor.slice({current.original_start}, Bias::Right);
-      for (InsertionSplit& piece : current.pieces) splits.push(std::move(piece));
-      splits.push({current.fragment.len(), current.fragment.id});
+      current.pieces.push_back({current.fragment.len(), current.fragment.id});
+      splits.extend(std::move(current.pieces));
       cursor.next();
       splits.push_tree(cursor.suffix());
       changed_splits_.insert_or_assign(insertion_id, std::move(splits));
     }
-    new_tree_.push(std::move(current.fragment));
+    push(std::move(current.fragment));
     return {};
   }
 
@@ -190,8 +190,20 @@ class Buffer::EditBuilder {
     return left;
   }
 
+  // Fragments are gathered and appended in packed leaves; a push of each alone would leave a
+  // leaf per fragment behind every edit.
+  void push(Fragment fragment) { pending_.push_back(std::move(fragment)); }
+
+  Fragments& tree() {
+    if (!pending_.empty()) {
+      new_tree_.extend(std::move(pending_));
+      pending_.clear();
+    }
+    return new_tree_;
+  }
+
   base::Result<const Fragment*> last_fragment() const {
-    const Fragment* last = new_tree_.last();
+    const Fragment* last = pending_.empty() ? new_tree_.last() : &pending_.back();
     if (!last) return error("New fragment tree should have at least one item");
     return last;
   }
@@ -219,7 +231,7 @@ class Buffer::EditBuilder {
   // Text typed right after a deletion takes the deleted text's style, once; otherwise the
   // style of the visible text to its left applies.
   std::optional<vuvodo::TextStyle> style_from_left_visible_or_recently_deleted_fragment() {
-    const std::size_t total = new_tree_.summary().text.chars;
+    const std::size_t total = tree().summary().text.chars;
     auto cursor = new_tree_.cursor<CharOffset, Empty>();
     cursor.seek({total}, Bias::Left);
     if (cursor.item() && cursor.item()->is_visible()) cursor.next();
@@ -255,6 +267,7 @@ class Buffer::EditBuilder {
   Buffer& buffer_;
   sum_tree::Cursor<Fragment, CharOffset, Empty> cursor_;
   Fragments new_tree_;
+  std::vector<Fragment> pending_;  // to append to `new_tree_`
   std::optional<Current> current_;
   InsertionSplitMap changed_splits_;
 };

@@ -3,61 +3,48 @@
 #include <algorithm>
 
 namespace vorn::editor {
-namespace {
-
-template <typename Entries>
-auto find_replica(Entries& entries, ReplicaId replica) {
-  return std::lower_bound(entries.begin(), entries.end(), replica,
-                          [](const auto& entry, ReplicaId r) { return entry.first < r; });
-}
-
-}  // namespace
 
 std::uint64_t Global::get(ReplicaId replica) const {
-  if (!entries_) return 0;
-  auto it = find_replica(*entries_, replica);
-  return it != entries_->end() && it->first == replica ? it->second : 0;
+  for (const Entry& entry : entries()) {
+    if (entry.replica_id == replica) return entry.value;
+  }
+  return 0;
 }
 
 void Global::observe(Local timestamp) {
-  if (entries_) {
-    auto it = find_replica(*entries_, timestamp.replica_id);
-    if (it != entries_->end() && it->first == timestamp.replica_id &&
-        it->second >= timestamp.value) {
-      return;
-    }
+  std::span<Entry> entries = spilled_.empty() ? std::span<Entry>(inline_.data(), inline_size_)
+                                              : std::span<Entry>(spilled_);
+  auto it = std::lower_bound(
+      entries.begin(), entries.end(), timestamp.replica_id,
+      [](const Entry& entry, ReplicaId replica) { return entry.replica_id < replica; });
+  if (it != entries.end() && it->replica_id == timestamp.replica_id) {
+    it->value = std::max(it->value, timestamp.value);
+    return;
   }
-  Entries changed = entries_ ? *entries_ : Entries();
-  auto it = find_replica(changed, timestamp.replica_id);
-  if (it != changed.end() && it->first == timestamp.replica_id) {
-    it->second = timestamp.value;
-  } else {
-    changed.insert(it, {timestamp.replica_id, timestamp.value});
+  const Entry entry{timestamp.replica_id, timestamp.value};
+  const auto index = it - entries.begin();
+  if (spilled_.empty() && inline_size_ < inline_.size()) {
+    std::copy_backward(inline_.begin() + index, inline_.begin() + inline_size_,
+                       inline_.begin() + inline_size_ + 1);
+    inline_[index] = entry;
+    ++inline_size_;
+    return;
   }
-  entries_ = std::make_shared<const Entries>(std::move(changed));
+  if (spilled_.empty()) spilled_.assign(inline_.begin(), inline_.begin() + inline_size_);
+  spilled_.insert(spilled_.begin() + index, entry);
 }
 
 void Global::join(const Global& other) {
-  if (!other.entries_ || other.entries_ == entries_) return;
-  if (!entries_) {
-    entries_ = other.entries_;
-    return;
-  }
-  for (const auto& [replica, value] : *other.entries_) observe({replica, value});
+  for (const Entry& entry : other.entries()) observe({entry.replica_id, entry.value});
 }
 
 bool Global::changed_since(const Global& other) const {
-  if (!entries_) return false;
-  for (const auto& [replica, value] : *entries_) {
-    if (value > other.get(replica)) return true;
-  }
-  return false;
+  return std::any_of(entries().begin(), entries().end(),
+                     [&](const Entry& entry) { return entry.value > other.get(entry.replica_id); });
 }
 
 bool operator==(const Global& a, const Global& b) {
-  if (a.entries_ == b.entries_) return true;
-  const Global::Entries empty;
-  return (a.entries_ ? *a.entries_ : empty) == (b.entries_ ? *b.entries_ : empty);
+  return std::ranges::equal(a.entries(), b.entries());
 }
 
 }  // namespace vorn::editor

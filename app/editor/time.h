@@ -2,8 +2,9 @@
 
 #include <compare>
 #include <cstdint>
-#include <memory>
 #include <utility>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace vorn::editor {
@@ -31,10 +32,17 @@ struct Lamport {
   friend bool operator==(const Lamport&, const Lamport&) = default;
 };
 
-// A version vector: the highest local value seen per replica (absent counts as 0). Copies share
-// the entries; a change to shared entries copies them first, so other holders never see it.
+// A version vector: the highest local value seen per replica (absent counts as 0). A buffer has
+// one replica, so up to two entries are held inline: a copy is a plain copy, with no allocation
+// and no shared count, and never sees later changes.
 class Global {
  public:
+  struct Entry {
+    ReplicaId replica_id;
+    std::uint64_t value;
+    friend bool operator==(const Entry&, const Entry&) = default;
+  };
+
   // The highest value observed for `replica`, 0 when none.
   std::uint64_t get(ReplicaId replica) const;
 
@@ -46,12 +54,18 @@ class Global {
   // True when some replica here has a value above `other`'s for it.
   bool changed_since(const Global& other) const;
 
+  // Sorted by replica.
+  std::span<const Entry> entries() const {
+    return spilled_.empty() ? std::span<const Entry>(inline_.data(), inline_size_)
+                            : std::span<const Entry>(spilled_);
+  }
+
   friend bool operator==(const Global& a, const Global& b);
 
  private:
-  using Entries = std::vector<std::pair<ReplicaId, std::uint64_t>>;  // sorted by replica
-
-  std::shared_ptr<const Entries> entries_;
+  std::array<Entry, 2> inline_{};
+  std::uint8_t inline_size_ = 0;
+  std::vector<Entry> spilled_;  // every entry, once more than two replicas are seen
 };
 
 }  // namespace vorn::editor
