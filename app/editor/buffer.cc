@@ -10,14 +10,6 @@ namespace vorn::editor {
 using sum_tree::Bias;
 using sum_tree::Empty;
 
-namespace {
-
-tl::unexpected<base::Error> error(const char* message) {
-  return tl::unexpected(base::Error(message));
-}
-
-}  // namespace
-
 Buffer::Buffer(ReplicaId replica_id, std::string base_text)
     : replica_id_(replica_id), local_clock_{replica_id, 1}, lamport_clock_{replica_id, 1} {
   auto base = std::make_shared<Insertion>(
@@ -40,7 +32,7 @@ base::Result<Point> Buffer::point_for_offset(std::size_t offset) const {
   auto cursor = fragments_.cursor<CharOffset, Point>();
   cursor.seek({offset}, Bias::Left);
   const Fragment* fragment = cursor.item();
-  if (!fragment) return error("offset is out of range");
+  if (!fragment) return base::make_error("offset is out of range");
   const std::size_t inside = offset - cursor.seek_position().value;
   return cursor.sum_position() + fragment->text.slice(0, inside).lines();
 }
@@ -59,7 +51,7 @@ base::Result<PointLocation> locate_point(const Fragments& fragments, Point point
   auto cursor = fragments.cursor<Point, TextSummary>();
   cursor.seek(point, Bias::Left);
   const Fragment* fragment = cursor.item();
-  if (!fragment) return error("point is out of range");
+  if (!fragment) return base::make_error("point is out of range");
   return PointLocation{fragment, cursor.sum_position(), point - cursor.seek_position()};
 }
 
@@ -96,7 +88,7 @@ TextSummary Buffer::text_summary_for_range(std::size_t start, std::size_t end) c
 }
 
 base::Result<Anchor> Buffer::anchor_at(std::size_t offset, Bias bias) const {
-  if (offset > len()) return error("offset is out of range");
+  if (offset > len()) return base::make_error("offset is out of range");
   if (bias == Bias::Right && offset == len()) return Anchor::end();
   if (bias == Bias::Left && offset == 0) return Anchor::start();
   auto cursor = fragments_.cursor<CharOffset, Empty>();
@@ -113,11 +105,11 @@ base::Result<Anchor> Buffer::anchor_at(Point point, Bias bias) const {
 
 base::Result<FragmentId> Buffer::fragment_id_for_anchor(const Anchor& anchor) const {
   auto splits = insertion_splits_.find(anchor.insertion_id);
-  if (splits == insertion_splits_.end()) return error("split does not exist for insertion id");
+  if (splits == insertion_splits_.end()) return base::make_error("split does not exist for insertion id");
   auto cursor = splits->second.cursor<CharOffset, Empty>();
   cursor.seek({anchor.offset}, anchor.bias);
   const InsertionSplit* split = cursor.item();
-  if (!split) return error("split offset is out of range");
+  if (!split) return base::make_error("split offset is out of range");
   return split->fragment_id;
 }
 
@@ -135,7 +127,7 @@ base::Result<TextSummary> Buffer::summary_for_anchor(const Anchor& anchor) const
         auto cursor = fragments_.cursor<FragmentIdDimension, TextSummary>();
         cursor.seek({id}, Bias::Left);
         const Fragment* fragment = cursor.item();
-        if (!fragment || fragment->id != id) return error("fragment id does not exist");
+        if (!fragment || fragment->id != id) return base::make_error("fragment id does not exist");
         TextSummary summary = cursor.sum_position();
         if (fragment->is_visible()) {
           const std::size_t end = std::min(anchor.offset, fragment->text.end());

@@ -17,19 +17,15 @@ using sum_tree::Empty;
 
 namespace {
 
-tl::unexpected<base::Error> error(const char* message) {
-  return tl::unexpected(base::Error(message));
-}
-
 // The ranges an edit processes: empty ones only when there is text to insert.
 base::Result<std::vector<CharRange>> ranges_to_process(std::span<const CharRange> ranges,
                                                        bool has_new_text, std::size_t length) {
   std::vector<CharRange> kept;
   for (const CharRange& range : ranges) {
     if (!has_new_text && range.end <= range.start) continue;
-    if (range.start > length || range.end > length) return error("offset is out of range");
+    if (range.start > length || range.end > length) return base::make_error("offset is out of range");
     if (range.end < range.start || (!kept.empty() && range.start < kept.back().end)) {
-      return error("edit ranges must be sorted and must not overlap");
+      return base::make_error("edit ranges must be sorted and must not overlap");
     }
     kept.push_back(range);
   }
@@ -160,7 +156,7 @@ class Buffer::EditBuilder {
     if (!current.pieces.empty()) {
       const Local insertion_id = current.fragment.insertion->id;
       const InsertionSplits* old_splits = splits_of(insertion_id);
-      if (!old_splits) return error("Current fragment does not exist in insertion_splits");
+      if (!old_splits) return base::make_error("Current fragment does not exist in insertion_splits");
       auto cursor = old_splits->cursor<CharOffset, Empty>();
       InsertionSplits splits = cursor.slice({current.original_start}, Bias::Right);
       current.pieces.push_back({current.fragment.len(), current.fragment.id});
@@ -204,7 +200,7 @@ class Buffer::EditBuilder {
 
   base::Result<const Fragment*> last_fragment() const {
     const Fragment* last = pending_.empty() ? new_tree_.last() : &pending_.back();
-    if (!last) return error("New fragment tree should have at least one item");
+    if (!last) return base::make_error("New fragment tree should have at least one item");
     return last;
   }
 

@@ -19,7 +19,7 @@ bool is_indent_whitespace(char32_t c) { return c == ' ' || c == '\t' || c == '\f
 base::Result<std::vector<Operation>> Buffer::indent(std::uint32_t start_row, std::uint32_t end_row,
                                                     BufferEventSink* events) {
   if (start_row > row_count() || end_row > row_count()) {
-    return tl::unexpected(base::Error("row range invalid"));
+    return base::make_error("row range invalid");
   }
   std::vector<CharRange> ranges;
   for (std::uint32_t row = start_row; row < end_row; ++row) {
@@ -36,7 +36,7 @@ base::Result<std::vector<Operation>> Buffer::unindent(std::span<const RowRange> 
   for (const RowRange& range : rows) {
     for (std::uint32_t row = range.start; row < range.end; ++row) {
       if (row >= row_count()) {
-        return tl::unexpected(base::Error("invalid row: " + std::to_string(row)));
+        return base::make_error("invalid row: " + std::to_string(row));
       }
       base::Result<std::size_t> offset = to_char_offset({row, 0});
       if (!offset) return tl::unexpected(offset.error());

@@ -14,10 +14,6 @@ namespace {
 
 constexpr char32_t kEllipsis = U'\u2026';
 
-tl::unexpected<base::Error> error(std::string message) {
-  return tl::unexpected(base::Error(std::move(message)));
-}
-
 Transform plain_transform(const Buffer& buffer, std::size_t start, std::size_t end) {
   const TextSummary summary = buffer.text_summary_for_range(start, end);
   return {{summary, summary}, std::nullopt};
@@ -194,7 +190,7 @@ base::Result<DisplayOffset> FoldMap::to_display_offset(const Buffer& buffer,
   const Point overshoot = point.point - start.display.lines;
   if (overshoot == Point()) return DisplayOffset{start.display.chars};
   const Transform* transform = cursor.item();
-  if (!transform) return error("display point " + debug_string(point) + " is out of range");
+  if (!transform) return base::make_error("display point " + debug_string(point) + " is out of range");
   if (transform->display_text) base::fatal("assertion failed: transform.display_text.is_none()");
   return buffer.to_char_offset(start.buffer.lines + overshoot).map([&](std::size_t offset) {
     return DisplayOffset{start.display.chars + (offset - start.buffer.chars)};
