@@ -164,4 +164,18 @@ base::Result<CharsWithStyle> Buffer::chars_at(Point point) const {
 
 TextStyleRuns Buffer::text_style_runs() const { return TextStyleRuns(fragments_); }
 
+base::Result<WordBoundaries> Buffer::word_starts_backward_from_offset_exclusive(
+    Point point) const {
+  return to_char_offset(point).map([&](std::size_t offset) {
+    return WordBoundaries(*this, offset, WordDirection::BackwardToStarts, false);
+  });
+}
+
+base::Result<WordBoundaries> Buffer::word_starts_backward_from_offset_inclusive(
+    Point point) const {
+  return to_char_offset(point).map([&](std::size_t offset) {
+    return WordBoundaries(*this, offset, WordDirection::BackwardToStarts, true);
+  });
+}
+
 }  // namespace vorn::editor

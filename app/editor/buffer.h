@@ -33,6 +33,7 @@ using InsertionSplitMap = std::unordered_map<Local, InsertionSplits, LocalHash>;
 
 class CharsWithStyle;
 class TextStyleRuns;
+class WordBoundaries;
 
 // The text model behind every editor: fragments of insertions in document order, deleted text
 // kept and marked, every character with an optional style. Positions are character offsets
@@ -43,7 +44,6 @@ class Buffer {
 
   std::size_t len() const { return fragments_.summary().text.chars; }
   std::uint32_t row_count() const { return fragments_.summary().text.lines.row + 1; }
-  Point max_point() const { return fragments_.summary().text.lines; }
 
   base::Result<Point> point_for_offset(std::size_t offset) const;
   // The column is not clipped to its row: past the row's end it runs on into the next rows.
@@ -61,6 +61,10 @@ class Buffer {
   CharsWithStyle stylized_chars_at(std::size_t offset) const;
   base::Result<CharsWithStyle> chars_at(Point point) const;
   TextStyleRuns text_style_runs() const;
+  // Word starts walking back from a point: the inclusive walk yields the point itself when the
+  // character before it is a separator, the exclusive one never does (except at 0).
+  base::Result<WordBoundaries> word_starts_backward_from_offset_exclusive(Point point) const;
+  base::Result<WordBoundaries> word_starts_backward_from_offset_inclusive(Point point) const;
 
   // Replaces every range (offsets into the text before the call, sorted, not overlapping) with
   // `new_text`. Deleted text stays as marked fragments. On an error nothing changes.
@@ -85,7 +89,6 @@ class Buffer {
                                                 BufferEventSink* events = nullptr);
 
   const Fragments& fragments() const { return fragments_; }
-  const InsertionSplitMap& insertion_splits() const { return insertion_splits_; }
   const Global& version() const { return version_; }
   Local last_edit() const { return last_edit_; }
 

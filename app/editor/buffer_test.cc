@@ -302,7 +302,22 @@ TEST(AnchorTest, AnchorsOfAnotherBufferFail) {
   }
 }
 
-TEST(WordBoundariesTest, Walks) {
+std::vector<Point> points_of(WordBoundaries walk) {
+  std::vector<Point> points;
+  while (std::optional<Point> point = walk.next()) points.push_back(*point);
+  return points;
+}
+
+TEST(WordBoundariesTest, BackwardWalksFromAPoint) {
+  const Buffer buffer(0, "foo bar");
+  EXPECT_EQ(points_of(*buffer.word_starts_backward_from_offset_inclusive({0, 4})),
+            (std::vector<Point>{{0, 4}, {0, 0}}));
+  EXPECT_EQ(points_of(*buffer.word_starts_backward_from_offset_exclusive({0, 4})),
+            (std::vector<Point>{{0, 0}}));
+  EXPECT_FALSE(buffer.word_starts_backward_from_offset_exclusive({3, 0}));
+}
+
+TEST(WordBoundariesTest, ForwardWalks) {
   const Buffer buffer(0, "foo bar");
   struct Case {
     std::size_t offset;
@@ -311,17 +326,12 @@ TEST(WordBoundariesTest, Walks) {
     std::vector<Point> points;
   };
   const Case cases[] = {
-      // Backward inclusive, backward exclusive, forward to word ends, forward to word starts.
-      {4, WordDirection::BackwardToStarts, true, {{0, 4}, {0, 0}}},
-      {4, WordDirection::BackwardToStarts, false, {{0, 0}}},
       {0, WordDirection::ForwardToEnds, false, {{0, 3}, {0, 7}}},
       {1, WordDirection::ForwardToStarts, true, {{0, 4}, {0, 7}}},
   };
   for (const Case& c : cases) {
-    WordBoundaries walk(buffer, c.offset, c.direction, c.in_word);
-    std::vector<Point> points;
-    while (std::optional<Point> point = walk.next()) points.push_back(*point);
-    EXPECT_EQ(points, c.points) << c.offset;
+    EXPECT_EQ(points_of(WordBoundaries(buffer, c.offset, c.direction, c.in_word)), c.points)
+        << c.offset;
   }
 }
 
