@@ -1,14 +1,14 @@
 // Text buffer: single-character inserts at random offsets into a 1 MiB buffer, and offset <->
 // point conversions on buffers of 10 KiB and 1 MiB that were edited in the same proportion.
 
+#include "app/editor/buffer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "app/editor/buffer.h"
 
 namespace {
 

@@ -105,7 +105,8 @@ base::Result<Anchor> Buffer::anchor_at(Point point, Bias bias) const {
 
 base::Result<FragmentId> Buffer::fragment_id_for_anchor(const Anchor& anchor) const {
   auto splits = insertion_splits_.find(anchor.insertion_id);
-  if (splits == insertion_splits_.end()) return base::make_error("split does not exist for insertion id");
+  if (splits == insertion_splits_.end())
+    return base::make_error("split does not exist for insertion id");
   auto cursor = splits->second.cursor<CharOffset, Empty>();
   cursor.seek({anchor.offset}, anchor.bias);
   const InsertionSplit* split = cursor.item();
@@ -164,15 +165,13 @@ base::Result<CharsWithStyle> Buffer::chars_at(Point point) const {
 
 TextStyleRuns Buffer::text_style_runs() const { return TextStyleRuns(fragments_); }
 
-base::Result<WordBoundaries> Buffer::word_starts_backward_from_offset_exclusive(
-    Point point) const {
+base::Result<WordBoundaries> Buffer::word_starts_backward_from_offset_exclusive(Point point) const {
   return to_char_offset(point).map([&](std::size_t offset) {
     return WordBoundaries(*this, offset, WordDirection::BackwardToStarts, false);
   });
 }
 
-base::Result<WordBoundaries> Buffer::word_starts_backward_from_offset_inclusive(
-    Point point) const {
+base::Result<WordBoundaries> Buffer::word_starts_backward_from_offset_inclusive(Point point) const {
   return to_char_offset(point).map([&](std::size_t offset) {
     return WordBoundaries(*this, offset, WordDirection::BackwardToStarts, true);
   });

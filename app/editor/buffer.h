@@ -69,10 +69,9 @@ class Buffer {
   // Replaces every range (offsets into the text before the call, sorted, not overlapping) with
   // `new_text`. Deleted text stays as marked fragments. On an error nothing changes.
   base::Result<std::vector<Operation>> edit(std::span<const CharRange> ranges, Text new_text,
+                                            bool forwarded_flag, BufferEventSink* events = nullptr);
+  base::Result<std::vector<Operation>> edit(std::span<const CharRange> ranges, std::string new_text,
                                             bool forwarded_flag,
-                                            BufferEventSink* events = nullptr);
-  base::Result<std::vector<Operation>> edit(std::span<const CharRange> ranges,
-                                            std::string new_text, bool forwarded_flag,
                                             BufferEventSink* events = nullptr) {
     return edit(ranges, Text::from(std::move(new_text)), forwarded_flag, events);
   }

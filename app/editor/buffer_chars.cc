@@ -16,8 +16,8 @@ vuvodo::TextStyle style_of(const Fragment& fragment) {
 
 char32_t decode_first(std::string_view& text) {
   utf8proc_int32_t code_point = 0;
-  auto width = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                text.size(), &code_point);
+  auto width = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), text.size(),
+                                &code_point);
   if (width <= 0) width = 1;  // text is valid UTF-8; never loop on a stray byte
   text.remove_prefix(width);
   return static_cast<char32_t>(code_point);
@@ -105,8 +105,8 @@ std::optional<TextRun> TextStyleRuns::next() {
   return run;
 }
 
-WordBoundaries::WordBoundaries(const Buffer& buffer, std::size_t offset,
-                               WordDirection direction, bool in_word)
+WordBoundaries::WordBoundaries(const Buffer& buffer, std::size_t offset, WordDirection direction,
+                               bool in_word)
     : buffer_(&buffer),
       offset_(offset),
       chars_(buffer.stylized_chars_at(offset)),

@@ -31,7 +31,7 @@ class CharsWithStyle {
   void take_fragment(const Fragment& fragment);
 
   sum_tree::Cursor<Fragment, CharOffset, sum_tree::Empty> cursor_;
-  std::string_view text_;  // the part of the current fragment not yet returned
+  std::string_view text_;   // the part of the current fragment not yet returned
   std::size_t offset_ = 0;  // characters of the fragment's window before the position
   vuvodo::TextStyle style_;
   bool reversed_ = false;
@@ -61,8 +61,7 @@ enum class WordDirection { ForwardToStarts, ForwardToEnds, BackwardToStarts };
 // Walks word boundaries from a position, yielding their points; ends quietly on any error.
 class WordBoundaries {
  public:
-  WordBoundaries(const Buffer& buffer, std::size_t offset, WordDirection direction,
-                 bool in_word);
+  WordBoundaries(const Buffer& buffer, std::size_t offset, WordDirection direction, bool in_word);
 
   std::optional<Point> next();
 

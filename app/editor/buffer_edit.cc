@@ -23,7 +23,8 @@ base::Result<std::vector<CharRange>> ranges_to_process(std::span<const CharRange
   std::vector<CharRange> kept;
   for (const CharRange& range : ranges) {
     if (!has_new_text && range.end <= range.start) continue;
-    if (range.start > length || range.end > length) return base::make_error("offset is out of range");
+    if (range.start > length || range.end > length)
+      return base::make_error("offset is out of range");
     if (range.end < range.start || (!kept.empty() && range.start < kept.back().end)) {
       return base::make_error("edit ranges must be sorted and must not overlap");
     }
@@ -65,8 +66,8 @@ class Buffer::EditBuilder {
   // The fragment in hand: taken from the old tree, possibly cut on its left already.
   struct Current {
     Fragment fragment;
-    std::size_t start;  // its visible start in the old text
-    std::size_t original_start;  // its window in its insertion before any cut
+    std::size_t start;                   // its visible start in the old text
+    std::size_t original_start;          // its window in its insertion before any cut
     std::vector<InsertionSplit> pieces;  // the pieces cut off its left, in order
     std::size_t end() const { return start + fragment.visible_len(); }
   };
@@ -102,7 +103,7 @@ class Buffer::EditBuilder {
       }
       last = last_fragment();
       push(build_fragment_to_insert(**last, current_ ? &current_->fragment : nullptr,
-                                              new_text.with_style(style), local, lamport));
+                                    new_text.with_style(style), local, lamport));
     }
 
     while (current_ && current_->start < range.end) {
@@ -156,7 +157,8 @@ class Buffer::EditBuilder {
     if (!current.pieces.empty()) {
       const Local insertion_id = current.fragment.insertion->id;
       const InsertionSplits* old_splits = splits_of(insertion_id);
-      if (!old_splits) return base::make_error("Current fragment does not exist in insertion_splits");
+      if (!old_splits)
+        return base::make_error("Current fragment does not exist in insertion_splits");
       auto cursor = old_splits->cursor<CharOffset, Empty>();
       InsertionSplits splits = cursor.slice({current.original_start}, Bias::Right);
       current.pieces.push_back({current.fragment.len(), current.fragment.id});
@@ -214,8 +216,7 @@ class Buffer::EditBuilder {
 
   Fragment build_fragment_to_insert(const Fragment& left, const Fragment* right, Text text,
                                     Local local, Lamport lamport) {
-    const FragmentId id =
-        FragmentId::between(left.id, right ? right->id : FragmentId::max_value());
+    const FragmentId id = FragmentId::between(left.id, right ? right->id : FragmentId::max_value());
     InsertionSplits splits;
     splits.push({text.len(), id});
     changed_splits_.insert_or_assign(local, std::move(splits));
@@ -268,9 +269,8 @@ class Buffer::EditBuilder {
   InsertionSplitMap changed_splits_;
 };
 
-base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ranges,
-                                                  Text new_text, bool forwarded_flag,
-                                                  BufferEventSink* events) {
+base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ranges, Text new_text,
+                                                  bool forwarded_flag, BufferEventSink* events) {
   base::Result<std::vector<CharRange>> kept = ranges_to_process(ranges, new_text.len() > 0, len());
   if (!kept) return tl::unexpected(kept.error());
   if (kept->empty()) return std::vector<Operation>();

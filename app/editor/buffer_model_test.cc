@@ -9,8 +9,8 @@
 
 #include "app/editor/buffer.h"
 #include "app/editor/buffer_chars.h"
-#include "app/editor/display_map.h"
 #include "app/editor/buffer_test_support.h"
+#include "app/editor/display_map.h"
 #include "app/editor/utf8.h"
 #include "app/sum_tree/cursor.h"
 
@@ -128,9 +128,8 @@ TEST_F(BufferModelTest, AgreesWithAString) {
     const std::u32string inserted = random_text(4);
     Text text = Text::from(utf8(inserted));
     if (below(3) == 0) {
-      text = text.with_style(vuvodo::TextStyle{vuvodo::ColorU{static_cast<std::uint8_t>(below(3)),
-                                                               0, 0, 255},
-                                               std::nullopt});
+      text = text.with_style(vuvodo::TextStyle{
+          vuvodo::ColorU{static_cast<std::uint8_t>(below(3)), 0, 0, 255}, std::nullopt});
     }
     RecordingSink sink;
     ASSERT_TRUE(buffer.edit(ranges, text, false, &sink));
@@ -211,8 +210,7 @@ TEST_F(BufferModelTest, AgreesWithAString) {
     ASSERT_EQ(shown, folded);
     if (folded != model) ++rounds_with_folds;
     const std::vector<std::u32string> rows = reference_display_rows(folded, display.tab_size());
-    ASSERT_EQ(display.max_point(buffer),
-              display_point(rows.size() - 1, rows.back().size()));
+    ASSERT_EQ(display.max_point(buffer), display_point(rows.size() - 1, rows.back().size()));
     for (std::uint32_t row = 0; row < rows.size(); ++row) {
       ASSERT_EQ(*display.line(buffer, row), utf8(rows[row]));
       ASSERT_EQ(*display.line_len(buffer, row), rows[row].size());

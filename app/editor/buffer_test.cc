@@ -176,8 +176,8 @@ TEST(BufferEditTest, ARangeEndingInsideAFragmentDeletesOnlyItsLeftPiece) {
   while (const Fragment* fragment = cursor.next_item()) {
     pieces.emplace_back(std::string(fragment->text.as_str()), fragment->is_visible());
   }
-  EXPECT_EQ(pieces, (std::vector<std::pair<std::string, bool>>{
-                        {"", true}, {"ab", false}, {"cdef", true}}));
+  EXPECT_EQ(pieces,
+            (std::vector<std::pair<std::string, bool>>{{"", true}, {"ab", false}, {"cdef", true}}));
 }
 
 TEST(BufferEditTest, RangesOutOfBoundsOrOutOfOrderChangeNothing) {
@@ -229,12 +229,12 @@ TEST(BufferStyleTest, TypingWhereStyledTextWasDeletedReusesItsStyleOnce) {
   ASSERT_TRUE(buffer.edit(word, "", false));
   const CharRange at[] = {{3, 3}};
   ASSERT_TRUE(buffer.edit(at, "x", false));
-  EXPECT_EQ(runs_of(buffer), (std::vector<std::pair<std::string, vuvodo::TextStyle>>{
-                                 {"ab ", {}}, {"x", kRed}}));
+  EXPECT_EQ(runs_of(buffer),
+            (std::vector<std::pair<std::string, vuvodo::TextStyle>>{{"ab ", {}}, {"x", kRed}}));
   const CharRange before[] = {{3, 3}};
   ASSERT_TRUE(buffer.edit(before, "y", false));
-  EXPECT_EQ(runs_of(buffer), (std::vector<std::pair<std::string, vuvodo::TextStyle>>{
-                                 {"ab y", {}}, {"x", kRed}}));
+  EXPECT_EQ(runs_of(buffer),
+            (std::vector<std::pair<std::string, vuvodo::TextStyle>>{{"ab y", {}}, {"x", kRed}}));
 }
 
 TEST(BufferStyleTest, InsertedTextTakesTheStyleOnItsLeftOrOfWhatItReplaces) {
@@ -254,8 +254,8 @@ TEST(BufferStyleTest, InsertedTextTakesTheStyleOnItsLeftOrOfWhatItReplaces) {
 
 TEST(BufferStyleTest, DeletedTextDoesNotBreakARun) {
   Buffer buffer(0, "");
-  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{0, 0}}, Text::from("abc").with_style(kRed),
-                          false));
+  ASSERT_TRUE(
+      buffer.edit(std::vector<CharRange>{{0, 0}}, Text::from("abc").with_style(kRed), false));
   ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{1, 2}}, "", false));
   const auto runs = runs_of(buffer);
   ASSERT_EQ(runs.size(), 1u);
@@ -297,8 +297,7 @@ TEST(AnchorTest, AnchorsOfAnotherBufferFail) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(buffer.summary_for_anchor(c.anchor).error().message(), c.error);
-    EXPECT_EQ(buffer.cmp(c.anchor, *buffer.anchor_at(1, Bias::Left)).error().message(),
-              c.error);
+    EXPECT_EQ(buffer.cmp(c.anchor, *buffer.anchor_at(1, Bias::Left)).error().message(), c.error);
   }
 }
 

@@ -20,8 +20,8 @@ std::uint32_t expand_tabs(FoldChars chars, std::uint32_t columns, std::uint32_t 
   return x;
 }
 
-DisplayChars::DisplayChars(FoldChars fold_chars, std::uint32_t column,
-                           std::uint32_t pending_spaces, std::uint32_t tab_size)
+DisplayChars::DisplayChars(FoldChars fold_chars, std::uint32_t column, std::uint32_t pending_spaces,
+                           std::uint32_t tab_size)
     : fold_chars_(std::move(fold_chars)),
       column_(column),
       pending_spaces_(pending_spaces),
@@ -58,8 +58,9 @@ base::Result<FoldChars> DisplayMap::row_chars(const Buffer& buffer, std::uint32_
   return fold_map_.chars_with_style_at(buffer, display_point(row, 0));
 }
 
-base::Result<std::pair<DisplayPoint, std::uint32_t>> DisplayMap::collapse_tabs(
-    const Buffer& buffer, DisplayPoint point, Bias bias) const {
+base::Result<std::pair<DisplayPoint, std::uint32_t>> DisplayMap::collapse_tabs(const Buffer& buffer,
+                                                                               DisplayPoint point,
+                                                                               Bias bias) const {
   base::Result<FoldChars> chars = row_chars(buffer, point.row());
   if (!chars) return tl::unexpected(chars.error());
   std::uint32_t x = 0;
@@ -70,7 +71,8 @@ base::Result<std::pair<DisplayPoint, std::uint32_t>> DisplayMap::collapse_tabs(
     if (next->character == U'\t') {
       const std::uint32_t stop = x + tab_size_ - x % tab_size_;
       if (stop > point.column()) {
-        if (bias == Bias::Left) return std::pair(display_point(point.row(), c), stop - point.column());
+        if (bias == Bias::Left)
+          return std::pair(display_point(point.row(), c), stop - point.column());
         return std::pair(display_point(point.row(), c + 1), 0u);
       }
       x = stop;
@@ -86,8 +88,7 @@ base::Result<Point> DisplayMap::to_buffer_point(const Buffer& buffer, DisplayPoi
                                                 Bias bias) const {
   return collapse_tabs(buffer, point, bias).map([&](const auto& collapsed) {
     const DisplayPoint fold_point = collapsed.first;
-    auto cursor =
-        fold_map_.transforms().cursor<DisplayPointDimension, TransformSummary>();
+    auto cursor = fold_map_.transforms().cursor<DisplayPointDimension, TransformSummary>();
     cursor.seek({fold_point}, Bias::Right);
     const TransformSummary& start = cursor.sum_position();
     return start.buffer.lines + (fold_point.point - start.display.lines);
@@ -155,8 +156,9 @@ base::Result<std::string> DisplayMap::line(const Buffer& buffer, std::uint32_t r
 base::Result<std::uint32_t> DisplayMap::line_len(const Buffer& buffer, std::uint32_t row) const {
   base::Result<std::uint32_t> fold_len = fold_map_.line_len(buffer, row);
   if (!fold_len) return fold_len;
-  return row_chars(buffer, row).map(
-      [&](FoldChars chars) { return expand_tabs(std::move(chars), *fold_len, tab_size_); });
+  return row_chars(buffer, row).map([&](FoldChars chars) {
+    return expand_tabs(std::move(chars), *fold_len, tab_size_);
+  });
 }
 
 DisplayPoint DisplayMap::max_point(const Buffer& buffer) const {

@@ -5,8 +5,7 @@
 namespace vorn::editor {
 
 std::string debug_string(const DisplayPoint& point) {
-  return fmt::format("DisplayPoint(Point {{ row: {}, column: {} }})", point.row(),
-                     point.column());
+  return fmt::format("DisplayPoint(Point {{ row: {}, column: {} }})", point.row(), point.column());
 }
 
 }  // namespace vorn::editor

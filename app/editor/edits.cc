@@ -12,10 +12,9 @@ std::optional<Edit> Edits::next() {
   while (const Fragment* fragment = cursor_.item()) {
     const std::size_t new_offset = cursor_.sum_position().value;
     const std::size_t old_offset = new_offset - delta_;
-    const bool was_visible =
-        known(fragment->insertion->id) &&
-        std::none_of(fragment->deletions.begin(), fragment->deletions.end(),
-                     [this](Local deletion) { return known(deletion); });
+    const bool was_visible = known(fragment->insertion->id) &&
+                             std::none_of(fragment->deletions.begin(), fragment->deletions.end(),
+                                          [this](Local deletion) { return known(deletion); });
     const bool is_visible = fragment->is_visible();
     const std::size_t length = fragment->len();
     if (is_visible != was_visible) {

@@ -45,7 +45,9 @@ std::optional<ResolvedFold> resolve(const Buffer& buffer, const Fold& fold) {
 
 }  // namespace
 
-FoldMap::FoldMap(const Buffer& buffer) { transforms_.push(plain_transform(buffer, 0, buffer.len())); }
+FoldMap::FoldMap(const Buffer& buffer) {
+  transforms_.push(plain_transform(buffer, 0, buffer.len()));
+}
 
 base::Result<void> FoldMap::fold(const Buffer& buffer, std::vector<PointRange> ranges) {
   std::vector<Edit> edits;
@@ -190,7 +192,8 @@ base::Result<DisplayOffset> FoldMap::to_display_offset(const Buffer& buffer,
   const Point overshoot = point.point - start.display.lines;
   if (overshoot == Point()) return DisplayOffset{start.display.chars};
   const Transform* transform = cursor.item();
-  if (!transform) return base::make_error("display point " + debug_string(point) + " is out of range");
+  if (!transform)
+    return base::make_error("display point " + debug_string(point) + " is out of range");
   if (transform->display_text) base::fatal("assertion failed: transform.display_text.is_none()");
   return buffer.to_char_offset(start.buffer.lines + overshoot).map([&](std::size_t offset) {
     return DisplayOffset{start.display.chars + (offset - start.buffer.chars)};
@@ -220,8 +223,9 @@ base::Result<std::uint32_t> FoldMap::line_len(const Buffer& buffer, std::uint32_
 
 base::Result<FoldChars> FoldMap::chars_with_style_at(const Buffer& buffer,
                                                      DisplayPoint point) const {
-  return to_display_offset(buffer, point).map(
-      [&](DisplayOffset offset) { return FoldChars(transforms_, buffer, offset); });
+  return to_display_offset(buffer, point).map([&](DisplayOffset offset) {
+    return FoldChars(transforms_, buffer, offset);
+  });
 }
 
 FoldChars::FoldChars(const Transforms& transforms, const Buffer& buffer, DisplayOffset offset)
@@ -252,8 +256,8 @@ std::optional<StylizedChar> FoldChars::next() {
     }
     const TransformSummary& start = cursor_.sum_position();
     const std::size_t offset = display_offset_.value - start.display.chars + start.buffer.chars;
-    buffer_chars_ = BufferChars{buffer_->stylized_chars_at(offset),
-                                cursor_.end().buffer.chars - offset};
+    buffer_chars_ =
+        BufferChars{buffer_->stylized_chars_at(offset), cursor_.end().buffer.chars - offset};
   }
 }
 

@@ -88,9 +88,9 @@ TEST(FoldMapTest, UnfoldRemovesTouchedFolds) {
     std::string shown;
   };
   const Case cases[] = {
-      {{{{0, 2}, {0, 2}}}, "012345\u2026bc\u2026f"},  // a cursor at the first fold's start
-      {{{{0, 5}, {0, 5}}}, "012345\u2026bc\u2026f"},  // at its end
-      {{{{0, 3}, {0, 13}}}, "0123456789abcdef"},       // touching all three
+      {{{{0, 2}, {0, 2}}}, "012345\u2026bc\u2026f"},    // a cursor at the first fold's start
+      {{{{0, 5}, {0, 5}}}, "012345\u2026bc\u2026f"},    // at its end
+      {{{{0, 3}, {0, 13}}}, "0123456789abcdef"},        // touching all three
       {{{{0, 7}, {0, 8}}}, "01\u202656789abc\u2026f"},  // inside the second only
   };
   for (const Case& c : cases) {

@@ -94,8 +94,7 @@ Text::Location Text::locate(std::size_t offset) const {
   std::size_t width = 0;
   if (const Run* run = cursor.item()) width = run->newline ? 1 : run->char_size;
   const std::size_t inside = offset - start.chars;
-  return {start.bytes + inside * width,
-          start.lines + Point{0, static_cast<std::uint32_t>(inside)}};
+  return {start.bytes + inside * width, start.lines + Point{0, static_cast<std::uint32_t>(inside)}};
 }
 
 std::string_view Text::as_str() const {
@@ -141,8 +140,7 @@ Point Text::rightmost_point() const {
     const std::uint32_t start_row = locate(start_).point.row;
     auto cursor = runs_.cursor<Point, sum_tree::Empty>();
     cursor.seek({start_row + 1, 0}, Bias::Right);
-    const TextSummary middle =
-        cursor.summary<TextSummary>({start_row + extent.row, 0}, Bias::Left);
+    const TextSummary middle = cursor.summary<TextSummary>({start_row + extent.row, 0}, Bias::Left);
     const Point candidate = Point{1, 0} + middle.rightmost_point;
     if (candidate.column > best.column) best = candidate;
   }
@@ -171,8 +169,7 @@ std::size_t Text::char_offset_for_byte_offset(std::size_t byte_offset) const {
 TextSummary Text::summary() const {
   const Location start = locate(start_);
   const Location end = locate(end_);
-  return {len(), end.bytes - start.bytes, end.point - start.point, line_len(0),
-          rightmost_point()};
+  return {len(), end.bytes - start.bytes, end.point - start.point, line_len(0), rightmost_point()};
 }
 
 Text Text::with_style(std::optional<vuvodo::TextStyle> style) const {

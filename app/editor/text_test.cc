@@ -60,8 +60,12 @@ TEST(TextTest, RightmostPointOfAMiddleRow) {
 }
 
 TEST(TextTest, InvalidUtf8BecomesReplacementCharacters) {
-  const Text text = Text::from(std::string("a\xff" "b"));
-  EXPECT_EQ(text.as_str(), "a\xEF\xBF\xBD" "b");
+  const Text text =
+      Text::from(std::string("a\xff"
+                             "b"));
+  EXPECT_EQ(text.as_str(),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(text.len(), 3u);
 }
 

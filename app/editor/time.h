@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
-#include <utility>
-#include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vorn::editor {

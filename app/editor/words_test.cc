@@ -21,8 +21,9 @@ TEST(WordsTest, SplitAtNextWordStart) {
     std::string_view rest;
   };
   const Case cases[] = {
-      {"foo  bar", "foo  ", "bar"}, {"  foo", "  ", "foo"}, {"word", "word", ""},
-      {"", "", ""},                 {"a-b", "a-", "b"},     {"\u00e9t\u00e9 x", "\u00e9t\u00e9 ", "x"},
+      {"foo  bar", "foo  ", "bar"}, {"  foo", "  ", "foo"},
+      {"word", "word", ""},         {"", "", ""},
+      {"a-b", "a-", "b"},           {"\u00e9t\u00e9 x", "\u00e9t\u00e9 ", "x"},
   };
   for (const Case& c : cases) {
     const auto [first, rest] = split_at_next_word_start(c.text);
