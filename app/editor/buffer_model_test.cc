@@ -129,7 +129,7 @@ TEST_F(BufferModelTest, AgreesWithAString) {
     Text text = Text::from(utf8(inserted));
     if (below(3) == 0) {
       text = text.with_style(vuvodo::TextStyle{
-          vuvodo::ColorU{static_cast<std::uint8_t>(below(3)), 0, 0, 255}, std::nullopt});
+          base::ColorU{static_cast<std::uint8_t>(below(3)), 0, 0, 255}, std::nullopt});
     }
     RecordingSink sink;
     ASSERT_TRUE(buffer.edit(ranges, text, false, &sink));

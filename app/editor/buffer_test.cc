@@ -21,8 +21,8 @@ std::vector<std::vector<std::uint16_t>> fragment_ids(const Buffer& buffer) {
   return ids;
 }
 
-const vuvodo::TextStyle kRed{vuvodo::ColorU{255, 0, 0, 255}, std::nullopt};
-const vuvodo::TextStyle kBlue{vuvodo::ColorU{0, 0, 255, 255}, std::nullopt};
+const vuvodo::TextStyle kRed{base::ColorU{255, 0, 0, 255}, std::nullopt};
+const vuvodo::TextStyle kBlue{base::ColorU{0, 0, 255, 255}, std::nullopt};
 
 TEST(BufferTest, NewEmptyBuffer) {
   const Buffer buffer(0, "");

@@ -46,7 +46,7 @@ TEST(DisplayMapTest, ColumnsInsideATabCollapseByBias) {
 
 TEST(DisplayMapTest, CharactersFromInsideATab) {
   Buffer buffer(0, "");
-  const vuvodo::TextStyle red{vuvodo::ColorU{255, 0, 0, 255}, std::nullopt};
+  const vuvodo::TextStyle red{base::ColorU{255, 0, 0, 255}, std::nullopt};
   const CharRange at[] = {{0, 0}};
   ASSERT_TRUE(buffer.edit(at, Text::from("a\tb").with_style(red), false));
   const DisplayMap map(buffer, 4);

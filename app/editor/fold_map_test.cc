@@ -112,7 +112,7 @@ TEST(FoldMapTest, AFoldRequestIsCheckedWhole) {
 TEST(FoldMapTest, TheEllipsisHasNoStyle) {
   Buffer buffer(0, "");
   const CharRange at[] = {{0, 0}};
-  const vuvodo::TextStyle red{vuvodo::ColorU{255, 0, 0, 255}, std::nullopt};
+  const vuvodo::TextStyle red{base::ColorU{255, 0, 0, 255}, std::nullopt};
   ASSERT_TRUE(buffer.edit(at, Text::from("abcdef").with_style(red), false));
   FoldMap map(buffer);
   ASSERT_TRUE(map.fold(buffer, {{{0, 2}, {0, 4}}}));
