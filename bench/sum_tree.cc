@@ -1,6 +1,8 @@
 // Summary tree: appending, seeking by each dimension and slicing at 10k and 1M items, and the
 // memory a tree takes per item next to a std::vector of the same items.
 
+#include "app/sum_tree/sum_tree.h"
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "app/sum_tree/cursor.h"
-#include "app/sum_tree/sum_tree.h"
 
 namespace {
 

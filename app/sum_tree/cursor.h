@@ -36,8 +36,8 @@ class Cursor {
 
   // The current item, or null before the first and past the last.
   const T* item() const {
-    const StackEntry* entry = current_leaf_entry("item: The last item in the cursor stack is not a leaf",
-                                                 spdlog::level::warn);
+    const StackEntry* entry = current_leaf_entry(
+        "item: The last item in the cursor stack is not a leaf", spdlog::level::warn);
     if (!entry) return nullptr;
     const NodeArray<T>& items = entry->tree->node().items();
     return entry->index < items.size() ? &items[entry->index] : nullptr;
@@ -118,9 +118,7 @@ class Cursor {
   // Moves to the item at `target`, starting again from the root. True when the position
   // reached equals the target: with right bias the start of the item the cursor stops on,
   // with left bias its end.
-  bool seek(const S& target, Bias bias)
-    requires std::totally_ordered<S>
-  {
+  bool seek(const S& target, Bias bias) requires std::totally_ordered<S> {
     stack_.clear();
     seek_position_ = S();
     sum_position_ = U();
@@ -132,18 +130,14 @@ class Cursor {
 
   // The items from the current one up to `end`, as a tree sharing whole subtrees with the
   // source; the cursor moves on to `end`.
-  SumTree<T> slice(const S& end, Bias bias)
-    requires std::totally_ordered<S>
-  {
+  SumTree<T> slice(const S& end, Bias bias) requires std::totally_ordered<S> {
     SliceAggregate<T> slice;
     seek_internal(end, bias, slice);
     return std::move(slice).take();
   }
 
   // Every item from the current one to the end of the tree.
-  SumTree<T> suffix()
-    requires std::totally_ordered<S>
-  {
+  SumTree<T> suffix() requires std::totally_ordered<S> {
     S total;
     add_summary(total, tree_->summary());
     SliceAggregate<T> slice;
@@ -153,9 +147,7 @@ class Cursor {
 
   // The sum in `D` of the items from the current one up to `end`; the cursor moves on to `end`.
   template <Dimension<Summary> D>
-  D summary(const S& end, Bias bias)
-    requires std::totally_ordered<S>
-  {
+  D summary(const S& end, Bias bias) requires std::totally_ordered<S> {
     SummaryAggregate<D> sum;
     seek_internal(end, bias, sum);
     return std::move(sum).take();
@@ -225,7 +217,8 @@ class Cursor {
     if (!positioned_) base::fatal("Must seek before calling this method");
   }
 
-  const StackEntry* current_leaf_entry(const char* not_a_leaf, spdlog::level::level_enum level) const {
+  const StackEntry* current_leaf_entry(const char* not_a_leaf,
+                                       spdlog::level::level_enum level) const {
     require_positioned();
     if (stack_.empty()) return nullptr;
     const StackEntry& entry = stack_.back();

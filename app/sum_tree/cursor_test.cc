@@ -48,9 +48,9 @@ TEST(CursorTest, SeekStopsByBias) {
       {{}, 1, Bias::Right, std::nullopt, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "target " << c.target << " bias "
-                                      << (c.bias == Bias::Left ? "left" : "right") << " over "
-                                      << c.extents.size() << " items");
+    SCOPED_TRACE(::testing::Message()
+                 << "target " << c.target << " bias " << (c.bias == Bias::Left ? "left" : "right")
+                 << " over " << c.extents.size() << " items");
     const Tree tree = tree_of(items_with_extents(c.extents));
     ExtentCursor cursor = tree.cursor<Extent, Count>();
     EXPECT_EQ(cursor.seek({c.target}, c.bias), c.result);
@@ -171,10 +171,8 @@ TEST(CursorTest, SliceSharesWholeSubtreesWithTheSource) {
 TEST(CursorDeathTest, AccessBeforeSeekingStops) {
   const Tree tree = tree_of(items_counting(3));
   const std::function<void(ExtentCursor&)> uses[] = {
-      [](ExtentCursor& c) { c.item(); },
-      [](ExtentCursor& c) { c.item_summary(); },
-      [](ExtentCursor& c) { c.end(); },
-      [](ExtentCursor& c) { c.next(); },
+      [](ExtentCursor& c) { c.item(); }, [](ExtentCursor& c) { c.item_summary(); },
+      [](ExtentCursor& c) { c.end(); },  [](ExtentCursor& c) { c.next(); },
       [](ExtentCursor& c) { c.prev(); },
   };
   for (const auto& use : uses) {

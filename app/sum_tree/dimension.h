@@ -10,15 +10,16 @@ namespace vorn::sum_tree {
 // A summary is a monoid: its default value is zero and `+=` adds another summary on the right.
 // Sums are always formed left to right, so the addition need not be commutative.
 template <typename S>
-concept Summary = std::default_initializable<S> && std::copyable<S> && requires(S& s, const S& other) {
+concept Summary = std::default_initializable<S> && std::copyable<S> &&
+    requires(S& s, const S& other) {
   { s += other } -> std::same_as<S&>;
 };
 
-// An item of a tree knows its own summary.
+// An item of a tree knows its own summary (by value or by reference).
 template <typename T>
 concept Item = std::copyable<T> && requires(const T& item) {
-  { item.summary() } -> Summary;
-};
+  item.summary();
+} && Summary<std::remove_cvref_t<decltype(std::declval<const T&>().summary())>>;
 
 template <Item T>
 using SummaryOf = std::remove_cvref_t<decltype(std::declval<const T&>().summary())>;
@@ -27,14 +28,14 @@ using SummaryOf = std::remove_cvref_t<decltype(std::declval<const T&>().summary(
 // dimension of itself, adding whole summaries.
 template <typename D, typename S>
 concept Dimension = std::default_initializable<D> && std::copyable<D> &&
-                    (std::same_as<D, S> || requires(D& d, const S& summary) { d.add_summary(summary); });
+    (std::same_as<D, S> || requires(D & d, const S& summary) { d.add_summary(summary); });
 
 // A dimension that a cursor can seek by: targets are compared with the positions it reaches.
 template <typename D, typename S>
 concept SeekDimension = Dimension<D, S> && std::totally_ordered<D>;
 
 template <typename D, typename S>
-  requires Dimension<D, S>
+requires Dimension<D, S>
 void add_summary(D& dimension, const S& summary) {
   if constexpr (std::same_as<D, S>) {
     dimension += summary;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <boost/container/static_vector.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <variant>
-
-#include <boost/container/static_vector.hpp>
 
 #include "app/sum_tree/dimension.h"
 #include "base/fatal.h"

@@ -10,8 +10,8 @@ namespace vorn::sum_tree {
 // What a seek gathers from the subtrees and items it passes, chosen at compile time. Items
 // are passed leaf by leaf, between `begin_leaf` and `end_leaf`.
 template <typename A, typename T>
-concept SeekAggregate = Item<T> && requires(A& aggregate, const SumTree<T>& tree, const T& item,
-                                            const SummaryOf<T>& summary) {
+concept SeekAggregate = Item<T> &&
+    requires(A& aggregate, const SumTree<T>& tree, const T& item, const SummaryOf<T>& summary) {
   aggregate.push_tree(tree, summary);
   aggregate.begin_leaf();
   aggregate.push_item(item, summary);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <boost/container/static_vector.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +70,12 @@ class SumTree {
   // Appends every item of `other`, in order, at the right end.
   void push_tree(SumTree other) {
     if (other.is_empty()) return;
+    // Into an empty tree, a tree is taken whole rather than taken apart level by level; a
+    // single entry (what `push` appends) still joins the root leaf.
+    if (is_empty() && other.node().entry_count() > 1) {
+      *this = std::move(other);
+      return;
+    }
     if (height() < other.height()) {
       if (other.root_.use_count() == 1) {
         for (SumTree& child : other.root_->internal().child_trees) push_tree(std::move(child));
@@ -85,19 +92,17 @@ class SumTree {
 
   // Appends the items in order, packed into full leaves.
   void extend(std::vector<T> items) {
-    std::optional<Leaf> leaf;
-    for (T& item : items) {
-      if (leaf && leaf->items.size() == NODE_CAPACITY) {
-        push_tree(SumTree(std::move(*leaf)));
-        leaf.reset();
+    for (std::size_t start = 0; start < items.size(); start += NODE_CAPACITY) {
+      Leaf leaf;
+      const std::size_t end = std::min(items.size(), start + NODE_CAPACITY);
+      for (std::size_t i = start; i < end; ++i) {
+        Summary summary = items[i].summary();
+        leaf.summary += summary;
+        leaf.item_summaries.push_back(std::move(summary));
+        leaf.items.push_back(std::move(items[i]));
       }
-      if (!leaf) leaf.emplace();
-      Summary summary = item.summary();
-      leaf->summary += summary;
-      leaf->item_summaries.push_back(std::move(summary));
-      leaf->items.push_back(std::move(item));
+      push_tree(SumTree(std::move(leaf)));
     }
-    if (leaf) push_tree(SumTree(std::move(*leaf)));
   }
 
   // The sum over all items.

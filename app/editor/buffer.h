@@ -1,0 +1,106 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/editor/anchor.h"
+#include "app/editor/buffer_event.h"
+#include "app/editor/fragment.h"
+#include "app/editor/operation.h"
+#include "app/editor/text.h"
+#include "app/editor/time.h"
+#include "app/sum_tree/bias.h"
+#include "app/sum_tree/sum_tree.h"
+#include "base/error.h"
+
+namespace vorn::editor {
+
+struct LocalHash {
+  std::size_t operator()(Local local) const {
+    return std::hash<std::uint64_t>()(local.value) ^ (std::size_t{local.replica_id} << 48);
+  }
+};
+
+using Fragments = sum_tree::SumTree<Fragment>;
+using InsertionSplits = sum_tree::SumTree<InsertionSplit>;
+using InsertionSplitMap = std::unordered_map<Local, InsertionSplits, LocalHash>;
+
+class CharsWithStyle;
+class TextStyleRuns;
+class WordBoundaries;
+
+// The text model behind every editor: fragments of insertions in document order, deleted text
+// kept and marked, every character with an optional style. Positions are character offsets
+// unless a name says bytes.
+class Buffer {
+ public:
+  Buffer(ReplicaId replica_id, std::string base_text);
+
+  std::size_t len() const { return fragments_.summary().text.chars; }
+  std::uint32_t row_count() const { return fragments_.summary().text.lines.row + 1; }
+
+  base::Result<Point> point_for_offset(std::size_t offset) const;
+  // The column is not clipped to its row: past the row's end it runs on into the next rows.
+  base::Result<std::size_t> to_char_offset(Point point) const;
+  base::Result<std::size_t> to_byte_offset(Point point) const;
+  TextSummary text_summary_for_range(std::size_t start, std::size_t end) const;
+
+  base::Result<Anchor> anchor_at(std::size_t offset, sum_tree::Bias bias) const;
+  base::Result<Anchor> anchor_at(Point point, sum_tree::Bias bias) const;
+  base::Result<FragmentId> fragment_id_for_anchor(const Anchor& anchor) const;
+  // The visible text before the anchor's current position.
+  base::Result<TextSummary> summary_for_anchor(const Anchor& anchor) const;
+  base::Result<std::strong_ordering> cmp(const Anchor& a, const Anchor& b) const;
+
+  CharsWithStyle stylized_chars_at(std::size_t offset) const;
+  base::Result<CharsWithStyle> chars_at(Point point) const;
+  TextStyleRuns text_style_runs() const;
+  // Word starts walking back from a point: the inclusive walk yields the point itself when the
+  // character before it is a separator, the exclusive one never does (except at 0).
+  base::Result<WordBoundaries> word_starts_backward_from_offset_exclusive(Point point) const;
+  base::Result<WordBoundaries> word_starts_backward_from_offset_inclusive(Point point) const;
+
+  // Replaces every range (offsets into the text before the call, sorted, not overlapping) with
+  // `new_text`. Deleted text stays as marked fragments. On an error nothing changes.
+  base::Result<std::vector<Operation>> edit(std::span<const CharRange> ranges, Text new_text,
+                                            bool forwarded_flag, BufferEventSink* events = nullptr);
+  base::Result<std::vector<Operation>> edit(std::span<const CharRange> ranges, std::string new_text,
+                                            bool forwarded_flag,
+                                            BufferEventSink* events = nullptr) {
+    return edit(ranges, Text::from(std::move(new_text)), forwarded_flag, events);
+  }
+
+  // Four spaces at the start of each row of `start_row`..`end_row` (end exclusive).
+  base::Result<std::vector<Operation>> indent(std::uint32_t start_row, std::uint32_t end_row,
+                                              BufferEventSink* events = nullptr);
+  struct RowRange {
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+  };
+  // Up to four leading whitespace characters of each row, never the row's line break.
+  base::Result<std::vector<Operation>> unindent(std::span<const RowRange> rows,
+                                                BufferEventSink* events = nullptr);
+
+  const Fragments& fragments() const { return fragments_; }
+  const Global& version() const { return version_; }
+  Local last_edit() const { return last_edit_; }
+
+ private:
+  class EditBuilder;
+
+  Fragments fragments_;
+  InsertionSplitMap insertion_splits_;
+  Global version_;
+  Local last_edit_;
+  ReplicaId replica_id_;
+  Local local_clock_;
+  Lamport lamport_clock_;
+};
+
+}  // namespace vorn::editor

@@ -1,0 +1,338 @@
+#include "app/editor/buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/editor/buffer_chars.h"
+#include "app/editor/buffer_test_support.h"
+#include "app/sum_tree/cursor.h"
+
+namespace vorn::editor::testing {
+namespace {
+
+using sum_tree::Bias;
+
+std::vector<std::vector<std::uint16_t>> fragment_ids(const Buffer& buffer) {
+  std::vector<std::vector<std::uint16_t>> ids;
+  auto cursor = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
+  while (const Fragment* fragment = cursor.next_item()) ids.push_back(fragment->id.digits());
+  return ids;
+}
+
+const vuvodo::TextStyle kRed{base::ColorU{255, 0, 0, 255}, std::nullopt};
+const vuvodo::TextStyle kBlue{base::ColorU{0, 0, 255, 255}, std::nullopt};
+
+TEST(BufferTest, NewEmptyBuffer) {
+  const Buffer buffer(0, "");
+  EXPECT_EQ(fragment_ids(buffer).size(), 1u);
+  EXPECT_EQ(buffer.len(), 0u);
+  EXPECT_EQ(buffer.row_count(), 1u);
+  EXPECT_EQ(*buffer.point_for_offset(0), (Point{0, 0}));
+  EXPECT_EQ(buffer.point_for_offset(1).error().message(), "offset is out of range");
+  EXPECT_EQ(buffer.to_char_offset({1, 0}).error().message(), "point is out of range");
+  EXPECT_EQ(buffer.anchor_at(0, Bias::Left).value(), Anchor::start());
+  EXPECT_EQ(buffer.anchor_at(0, Bias::Right).value(), Anchor::end());
+  EXPECT_EQ(buffer.anchor_at(1, Bias::Left).error().message(), "offset is out of range");
+}
+
+TEST(BufferTest, PositionsOfTwoRows) {
+  const Buffer buffer(0, "ab\ncd");
+  EXPECT_EQ(fragment_ids(buffer), (std::vector<std::vector<std::uint16_t>>{{0}, {8}}));
+  EXPECT_EQ(*buffer.to_char_offset({0, 5}), 5u);
+  EXPECT_EQ(*buffer.to_char_offset({1, 0}), 3u);
+  EXPECT_EQ(*buffer.point_for_offset(4), (Point{1, 1}));
+  EXPECT_EQ(*buffer.to_byte_offset({1, 1}), 4u);
+  const TextSummary range = buffer.text_summary_for_range(1, 4);
+  EXPECT_EQ(range.chars, 3u);
+  EXPECT_EQ(range.lines, (Point{1, 1}));
+  EXPECT_EQ(range.first_line_len, 1u);
+  EXPECT_EQ(buffer.row_count(), 2u);
+}
+
+TEST(BufferTest, CharactersForwardAndBackward) {
+  const Buffer buffer(0, "x\u00e9y");
+  EXPECT_FALSE(buffer.stylized_chars_at(3).next());
+  CharsWithStyle backward = buffer.stylized_chars_at(3);
+  backward.rev();
+  EXPECT_EQ(backward.next()->character, U'y');
+  EXPECT_EQ(backward.next()->character, U'\u00e9');
+  CharsWithStyle middle = buffer.stylized_chars_at(1);
+  EXPECT_EQ(middle.next()->character, U'\u00e9');
+  middle.rev();
+  EXPECT_EQ(middle.next()->character, U'\u00e9');
+  EXPECT_EQ(middle.next()->character, U'x');
+  EXPECT_FALSE(middle.next());
+}
+
+TEST(BufferEditTest, InsertInTheMiddle) {
+  Buffer buffer(0, "hello");
+  RecordingSink sink;
+  const CharRange at[] = {{3, 3}};
+  auto operations = buffer.edit(at, "x", false, &sink);
+  ASSERT_TRUE(operations);
+  ASSERT_EQ(operations->size(), 1u);
+  const OperationEditArgs& op = (*operations)[0].edit;
+  EXPECT_EQ(op.start_id, Local());
+  EXPECT_EQ(op.start_offset, 3u);
+  EXPECT_EQ(op.end_id, Local());
+  EXPECT_EQ(op.end_offset, 3u);
+  EXPECT_EQ(op.local_timestamp, (Local{0, 1}));
+  EXPECT_EQ(text_of(buffer), "helxlo");
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"notify", "emit"}));
+  ASSERT_EQ(sink.events.size(), 1u);
+  EXPECT_EQ(sink.events[0].edits, (std::vector<Edit>{{{3, 3}, {3, 4}}}));
+  EXPECT_FALSE(sink.events[0].forwarded_flag);
+  EXPECT_EQ(buffer.last_edit(), (Local{0, 1}));
+  EXPECT_EQ(buffer.version().get(0), 1u);
+}
+
+TEST(BufferEditTest, ReplaceARange) {
+  Buffer buffer(0, "hello");
+  RecordingSink sink;
+  const CharRange range[] = {{1, 4}};
+  auto operations = buffer.edit(range, "EY", true, &sink);
+  ASSERT_TRUE(operations);
+  EXPECT_EQ(text_of(buffer), "hEYo");
+  EXPECT_EQ(sink.events[0].edits, (std::vector<Edit>{{{1, 4}, {1, 3}}}));
+  EXPECT_TRUE(sink.events[0].forwarded_flag);
+  Global base;
+  base.observe(Local());
+  EXPECT_EQ((*operations)[0].edit.version_in_range, base);
+}
+
+TEST(BufferEditTest, NothingToDoChangesNothing) {
+  Buffer buffer(0, "hello");
+  RecordingSink sink;
+  const CharRange empty[] = {{2, 2}, {4, 4}};
+  for (std::span<const CharRange> ranges :
+       {std::span<const CharRange>(), std::span<const CharRange>(empty)}) {
+    auto operations = buffer.edit(ranges, "", false, &sink);
+    ASSERT_TRUE(operations);
+    EXPECT_TRUE(operations->empty());
+  }
+  EXPECT_TRUE(sink.calls.empty());
+  EXPECT_EQ(buffer.version(), Global());
+  const CharRange one[] = {{0, 1}};
+  EXPECT_EQ((*buffer.edit(one, "", false))[0].edit.local_timestamp, (Local{0, 1}));
+}
+
+TEST(BufferEditTest, SeveralRangesInOneCall) {
+  struct Case {
+    std::string base;
+    std::vector<CharRange> ranges;
+    std::string text;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"hello world", {{0, 1}, {6, 7}}, "X", "Xello Xorld"},
+      {"ab", {{1, 1}, {1, 1}}, "X", "aXXb"},
+      // Several empty ranges at the end each insert.
+      {"ab", {{2, 2}, {2, 2}}, "Z", "abZZ"},
+      {"", {{0, 0}, {0, 0}}, "q", "qq"},
+      {"abcdef", {{1, 2}, {2, 4}, {5, 6}}, "", "ae"},
+      {"abcdef", {{0, 6}}, "\u00e9\n", "\u00e9\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base + " -> " + c.result);
+    Buffer buffer(0, c.base);
+    auto operations = buffer.edit(c.ranges, c.text, false);
+    ASSERT_TRUE(operations);
+    EXPECT_EQ(text_of(buffer), c.result);
+    for (std::size_t i = 0; i < operations->size(); ++i) {
+      EXPECT_EQ((*operations)[i].edit.local_timestamp, (Local{0, i + 1}));
+      EXPECT_EQ((*operations)[i].edit.lamport_timestamp, (Lamport{0, i + 1}));
+    }
+  }
+}
+
+TEST(BufferEditTest, TheSecondOfTwoInsertsAtOneOffsetGoesAfterTheFirst) {
+  Buffer buffer(0, "ab");
+  const CharRange at[] = {{1, 1}, {1, 1}};
+  ASSERT_TRUE(buffer.edit(at, "X", false));
+  std::vector<std::uint64_t> insertions;
+  auto cursor = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
+  while (const Fragment* fragment = cursor.next_item()) {
+    insertions.push_back(fragment->insertion->id.value);
+  }
+  EXPECT_EQ(insertions, (std::vector<std::uint64_t>{0, 0, 1, 2, 0}));
+}
+
+TEST(BufferEditTest, InsertAtTheEndTakesAnIdBeforeTheMaximum) {
+  Buffer buffer(0, "ab");
+  const CharRange at[] = {{2, 2}};
+  ASSERT_TRUE(buffer.edit(at, "c", false));
+  EXPECT_EQ(fragment_ids(buffer).back(), (std::vector<std::uint16_t>{16}));
+}
+
+TEST(BufferEditTest, ARangeEndingInsideAFragmentDeletesOnlyItsLeftPiece) {
+  Buffer buffer(0, "abcdef");
+  const CharRange range[] = {{0, 2}};
+  ASSERT_TRUE(buffer.edit(range, "", false));
+  EXPECT_EQ(text_of(buffer), "cdef");
+  std::vector<std::pair<std::string, bool>> pieces;
+  auto cursor = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
+  while (const Fragment* fragment = cursor.next_item()) {
+    pieces.emplace_back(std::string(fragment->text.as_str()), fragment->is_visible());
+  }
+  EXPECT_EQ(pieces,
+            (std::vector<std::pair<std::string, bool>>{{"", true}, {"ab", false}, {"cdef", true}}));
+}
+
+TEST(BufferEditTest, RangesOutOfBoundsOrOutOfOrderChangeNothing) {
+  struct Case {
+    std::vector<CharRange> ranges;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{{0, 10}}, "offset is out of range"},
+      {{{6, 6}}, "offset is out of range"},
+      {{{3, 4}, {1, 2}}, "edit ranges must be sorted and must not overlap"},
+      {{{1, 3}, {2, 4}}, "edit ranges must be sorted and must not overlap"},
+      {{{3, 1}}, "edit ranges must be sorted and must not overlap"},
+  };
+  for (const Case& c : cases) {
+    Buffer buffer(0, "hello");
+    RecordingSink sink;
+    auto operations = buffer.edit(c.ranges, "x", false, &sink);
+    ASSERT_FALSE(operations);
+    EXPECT_EQ(operations.error().message(), c.error);
+    EXPECT_EQ(text_of(buffer), "hello");
+    EXPECT_TRUE(sink.calls.empty());
+    const CharRange next[] = {{0, 0}};
+    EXPECT_EQ((*buffer.edit(next, "y", false))[0].edit.local_timestamp, (Local{0, 1}));
+  }
+}
+
+TEST(BufferEditTest, WithoutASinkTheBufferChangesAlike) {
+  Buffer buffer(0, "hello");
+  const CharRange at[] = {{5, 5}};
+  ASSERT_TRUE(buffer.edit(at, "!", false));
+  EXPECT_EQ(text_of(buffer), "hello!");
+  EXPECT_EQ(buffer.last_edit(), (Local{0, 1}));
+  EXPECT_EQ(buffer.version().get(0), 1u);
+}
+
+std::vector<std::pair<std::string, vuvodo::TextStyle>> runs_of(const Buffer& buffer) {
+  std::vector<std::pair<std::string, vuvodo::TextStyle>> runs;
+  TextStyleRuns walk = buffer.text_style_runs();
+  while (std::optional<TextRun> run = walk.next()) runs.emplace_back(run->text, run->style);
+  return runs;
+}
+
+TEST(BufferStyleTest, TypingWhereStyledTextWasDeletedReusesItsStyleOnce) {
+  Buffer buffer(0, "ab ");
+  const CharRange end[] = {{3, 3}};
+  ASSERT_TRUE(buffer.edit(end, Text::from("word").with_style(kRed), false));
+  const CharRange word[] = {{3, 7}};
+  ASSERT_TRUE(buffer.edit(word, "", false));
+  const CharRange at[] = {{3, 3}};
+  ASSERT_TRUE(buffer.edit(at, "x", false));
+  EXPECT_EQ(runs_of(buffer),
+            (std::vector<std::pair<std::string, vuvodo::TextStyle>>{{"ab ", {}}, {"x", kRed}}));
+  const CharRange before[] = {{3, 3}};
+  ASSERT_TRUE(buffer.edit(before, "y", false));
+  EXPECT_EQ(runs_of(buffer),
+            (std::vector<std::pair<std::string, vuvodo::TextStyle>>{{"ab y", {}}, {"x", kRed}}));
+}
+
+TEST(BufferStyleTest, InsertedTextTakesTheStyleOnItsLeftOrOfWhatItReplaces) {
+  Buffer buffer(0, "");
+  const CharRange start[] = {{0, 0}};
+  ASSERT_TRUE(buffer.edit(start, "plain", false));
+  EXPECT_EQ(runs_of(buffer).size(), 1u);
+  EXPECT_EQ(runs_of(buffer)[0].second, vuvodo::TextStyle());
+
+  const CharRange end[] = {{5, 5}};
+  ASSERT_TRUE(buffer.edit(end, Text::from("blue").with_style(kBlue), false));
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{9, 9}}, "ish", false));
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{5, 6}}, "B", false));
+  EXPECT_EQ(runs_of(buffer), (std::vector<std::pair<std::string, vuvodo::TextStyle>>{
+                                 {"plain", {}}, {"Blueish", kBlue}}));
+}
+
+TEST(BufferStyleTest, DeletedTextDoesNotBreakARun) {
+  Buffer buffer(0, "");
+  ASSERT_TRUE(
+      buffer.edit(std::vector<CharRange>{{0, 0}}, Text::from("abc").with_style(kRed), false));
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{1, 2}}, "", false));
+  const auto runs = runs_of(buffer);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].first, "ac");
+}
+
+TEST(AnchorTest, BiasDecidesTheSideOfAnInsert) {
+  Buffer buffer(0, "0123456789");
+  const Anchor left = *buffer.anchor_at(5, Bias::Left);
+  const Anchor right = *buffer.anchor_at(5, Bias::Right);
+  EXPECT_EQ(*buffer.cmp(left, right), std::strong_ordering::less);
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{5, 5}}, "abc", false));
+  EXPECT_EQ(buffer.summary_for_anchor(left)->chars, 5u);
+  EXPECT_EQ(buffer.summary_for_anchor(right)->chars, 8u);
+}
+
+TEST(AnchorTest, AnAnchorInDeletedTextSitsWhereTheTextWas) {
+  Buffer buffer(0, "0123456789");
+  const Anchor inside = *buffer.anchor_at(5, Bias::Left);
+  const Anchor after = *buffer.anchor_at(8, Bias::Right);
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{3, 7}}, "", false));
+  EXPECT_EQ(buffer.summary_for_anchor(inside)->chars, 3u);
+  EXPECT_EQ(buffer.summary_for_anchor(after)->chars, 4u);
+  EXPECT_EQ(*buffer.cmp(inside, after), std::strong_ordering::less);
+  EXPECT_EQ(*buffer.cmp(after, inside), std::strong_ordering::greater);
+  EXPECT_EQ(*buffer.cmp(Anchor::start(), inside), std::strong_ordering::less);
+  EXPECT_EQ(*buffer.cmp(Anchor::end(), inside), std::strong_ordering::greater);
+}
+
+TEST(AnchorTest, AnchorsOfAnotherBufferFail) {
+  const Buffer buffer(0, "abc");
+  struct Case {
+    Anchor anchor;
+    std::string error;
+  };
+  const Case cases[] = {
+      {Anchor::middle({0, 42}, 0, Bias::Left), "split does not exist for insertion id"},
+      {Anchor::middle(Local(), 3, Bias::Right), "split offset is out of range"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(buffer.summary_for_anchor(c.anchor).error().message(), c.error);
+    EXPECT_EQ(buffer.cmp(c.anchor, *buffer.anchor_at(1, Bias::Left)).error().message(), c.error);
+  }
+}
+
+std::vector<Point> points_of(WordBoundaries walk) {
+  std::vector<Point> points;
+  while (std::optional<Point> point = walk.next()) points.push_back(*point);
+  return points;
+}
+
+TEST(WordBoundariesTest, BackwardWalksFromAPoint) {
+  const Buffer buffer(0, "foo bar");
+  EXPECT_EQ(points_of(*buffer.word_starts_backward_from_offset_inclusive({0, 4})),
+            (std::vector<Point>{{0, 4}, {0, 0}}));
+  EXPECT_EQ(points_of(*buffer.word_starts_backward_from_offset_exclusive({0, 4})),
+            (std::vector<Point>{{0, 0}}));
+  EXPECT_FALSE(buffer.word_starts_backward_from_offset_exclusive({3, 0}));
+}
+
+TEST(WordBoundariesTest, ForwardWalks) {
+  const Buffer buffer(0, "foo bar");
+  struct Case {
+    std::size_t offset;
+    WordDirection direction;
+    bool in_word;
+    std::vector<Point> points;
+  };
+  const Case cases[] = {
+      {0, WordDirection::ForwardToEnds, false, {{0, 3}, {0, 7}}},
+      {1, WordDirection::ForwardToStarts, true, {{0, 4}, {0, 7}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(points_of(WordBoundaries(buffer, c.offset, c.direction, c.in_word)), c.points)
+        << c.offset;
+  }
+}
+
+}  // namespace
+}  // namespace vorn::editor::testing

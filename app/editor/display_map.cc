@@ -1,0 +1,171 @@
+#include "app/editor/display_map.h"
+
+#include <algorithm>
+
+#include "app/editor/utf8.h"
+#include "app/sum_tree/cursor.h"
+#include "base/fatal.h"
+
+namespace vorn::editor {
+
+using sum_tree::Bias;
+
+std::uint32_t expand_tabs(FoldChars chars, std::uint32_t columns, std::uint32_t tab_size) {
+  std::uint32_t x = 0;
+  for (std::uint32_t taken = 0; taken < columns; ++taken) {
+    std::optional<StylizedChar> c = chars.next();
+    if (!c) break;
+    x = c->character == U'\t' ? x + tab_size - x % tab_size : x + 1;
+  }
+  return x;
+}
+
+DisplayChars::DisplayChars(FoldChars fold_chars, std::uint32_t column, std::uint32_t pending_spaces,
+                           std::uint32_t tab_size)
+    : fold_chars_(std::move(fold_chars)),
+      column_(column),
+      pending_spaces_(pending_spaces),
+      tab_size_(tab_size) {}
+
+std::optional<StylizedChar> DisplayChars::next() {
+  if (pending_spaces_ > 0) {
+    --pending_spaces_;
+    ++column_;
+    return StylizedChar{U' ', {}};
+  }
+  std::optional<StylizedChar> c = fold_chars_.next();
+  if (!c) return std::nullopt;
+  if (c->character == U'\t') {
+    pending_spaces_ = tab_size_ - column_ % tab_size_ - 1;
+    ++column_;
+    return StylizedChar{U' ', c->style};
+  }
+  column_ = c->character == U'\n' ? 0 : column_ + 1;
+  return c;
+}
+
+DisplayMap::DisplayMap(const Buffer& buffer, std::uint32_t tab_size)
+    : fold_map_(buffer), tab_size_(std::max<std::uint32_t>(tab_size, 1)) {}
+
+void DisplayMap::on_buffer_event(const Buffer& buffer, const Event& event) {
+  // The edits come from the buffer itself, so they always apply.
+  if (!fold_map_.apply_edits(buffer, event.edits)) {
+    base::fatal("fold map could not follow a buffer edit");
+  }
+}
+
+base::Result<FoldChars> DisplayMap::row_chars(const Buffer& buffer, std::uint32_t row) const {
+  return fold_map_.chars_with_style_at(buffer, display_point(row, 0));
+}
+
+base::Result<std::pair<DisplayPoint, std::uint32_t>> DisplayMap::collapse_tabs(const Buffer& buffer,
+                                                                               DisplayPoint point,
+                                                                               Bias bias) const {
+  base::Result<FoldChars> chars = row_chars(buffer, point.row());
+  if (!chars) return tl::unexpected(chars.error());
+  std::uint32_t x = 0;
+  std::uint32_t c = 0;
+  while (x != point.column()) {
+    std::optional<StylizedChar> next = chars->next();
+    if (!next) break;
+    if (next->character == U'\t') {
+      const std::uint32_t stop = x + tab_size_ - x % tab_size_;
+      if (stop > point.column()) {
+        if (bias == Bias::Left)
+          return std::pair(display_point(point.row(), c), stop - point.column());
+        return std::pair(display_point(point.row(), c + 1), 0u);
+      }
+      x = stop;
+    } else {
+      ++x;
+    }
+    ++c;
+  }
+  return std::pair(display_point(point.row(), c), 0u);
+}
+
+base::Result<Point> DisplayMap::to_buffer_point(const Buffer& buffer, DisplayPoint point,
+                                                Bias bias) const {
+  return collapse_tabs(buffer, point, bias).map([&](const auto& collapsed) {
+    const DisplayPoint fold_point = collapsed.first;
+    auto cursor = fold_map_.transforms().cursor<DisplayPointDimension, TransformSummary>();
+    cursor.seek({fold_point}, Bias::Right);
+    const TransformSummary& start = cursor.sum_position();
+    return start.buffer.lines + (fold_point.point - start.display.lines);
+  });
+}
+
+base::Result<std::size_t> DisplayMap::to_char_offset(const Buffer& buffer, DisplayPoint point,
+                                                     Bias bias) const {
+  return to_buffer_point(buffer, point, bias).and_then([&](Point buffer_point) {
+    return buffer.to_char_offset(buffer_point);
+  });
+}
+
+base::Result<Anchor> DisplayMap::anchor_before(const Buffer& buffer, DisplayPoint point,
+                                               Bias bias) const {
+  return to_buffer_point(buffer, point, bias).and_then([&](Point buffer_point) {
+    return buffer.anchor_at(buffer_point, Bias::Left);
+  });
+}
+
+base::Result<Anchor> DisplayMap::anchor_after(const Buffer& buffer, DisplayPoint point,
+                                              Bias bias) const {
+  return to_buffer_point(buffer, point, bias).and_then([&](Point buffer_point) {
+    return buffer.anchor_at(buffer_point, Bias::Right);
+  });
+}
+
+base::Result<DisplayPoint> DisplayMap::to_display_point(const Buffer& buffer, Point point) const {
+  const DisplayPoint fold_point = fold_map_.to_display_point(point);
+  return row_chars(buffer, fold_point.row()).map([&](FoldChars chars) {
+    return display_point(fold_point.row(),
+                         expand_tabs(std::move(chars), fold_point.column(), tab_size_));
+  });
+}
+
+base::Result<DisplayPoint> DisplayMap::to_display_point(const Buffer& buffer,
+                                                        const Anchor& anchor) const {
+  return buffer.summary_for_anchor(anchor).and_then(
+      [&](const TextSummary& summary) { return to_display_point(buffer, summary.lines); });
+}
+
+base::Result<DisplayChars> DisplayMap::chars_with_styles_at(const Buffer& buffer,
+                                                            DisplayPoint point) const {
+  base::Result<std::pair<DisplayPoint, std::uint32_t>> collapsed =
+      collapse_tabs(buffer, point, Bias::Left);
+  if (!collapsed) return tl::unexpected(collapsed.error());
+  const auto [fold_point, to_next_stop] = *collapsed;
+  base::Result<FoldChars> chars = fold_map_.chars_with_style_at(buffer, fold_point);
+  if (!chars) return tl::unexpected(chars.error());
+  if (to_next_stop != 0) chars->next();  // the tab the point lies in
+  return DisplayChars(std::move(*chars), point.column(), to_next_stop, tab_size_);
+}
+
+base::Result<std::string> DisplayMap::line(const Buffer& buffer, std::uint32_t row) const {
+  base::Result<DisplayChars> chars = chars_with_styles_at(buffer, display_point(row, 0));
+  if (!chars) return tl::unexpected(chars.error());
+  std::string text;
+  while (std::optional<StylizedChar> c = chars->next()) {
+    if (c->character == U'\n') break;
+    append_utf8(text, c->character);
+  }
+  return text;
+}
+
+base::Result<std::uint32_t> DisplayMap::line_len(const Buffer& buffer, std::uint32_t row) const {
+  base::Result<std::uint32_t> fold_len = fold_map_.line_len(buffer, row);
+  if (!fold_len) return fold_len;
+  return row_chars(buffer, row).map([&](FoldChars chars) {
+    return expand_tabs(std::move(chars), *fold_len, tab_size_);
+  });
+}
+
+DisplayPoint DisplayMap::max_point(const Buffer& buffer) const {
+  const Point end = fold_map_.transforms().summary().display.lines;
+  base::Result<FoldChars> chars = row_chars(buffer, end.row);
+  if (!chars) base::fatal("the last display row has no characters");
+  return display_point(end.row, expand_tabs(std::move(*chars), end.column, tab_size_));
+}
+
+}  // namespace vorn::editor

@@ -1,0 +1,25 @@
+#include "app/editor/fragment.h"
+
+namespace vorn::editor {
+
+FragmentSummary& FragmentSummary::operator+=(const FragmentSummary& other) {
+  text += other.text;
+  max_fragment_id = other.max_fragment_id;
+  max_version.join(other.max_version);
+  return *this;
+}
+
+FragmentSummary Fragment::summary() const {
+  FragmentSummary summary;
+  summary.max_version.observe(insertion->id);
+  for (Local deletion : deletions) summary.max_version.observe(deletion);
+  if (is_visible()) summary.text = text.summary();
+  summary.max_fragment_id = id;
+  return summary;
+}
+
+std::size_t Fragment::byte_offset_for_point(Point point) const {
+  return text.byte_offset(text.offset_for_point(point));
+}
+
+}  // namespace vorn::editor

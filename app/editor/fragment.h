@@ -1,0 +1,78 @@
+#pragma once
+
+#include <boost/container/flat_set.hpp>
+#include <cstddef>
+#include <memory>
+
+#include "app/editor/fragment_id.h"
+#include "app/editor/text.h"
+#include "app/editor/time.h"
+
+namespace vorn::editor {
+
+// The text one edit inserted, named by the edit's local timestamp. Never changes.
+struct Insertion {
+  Local id;
+  // The insertion of the fragment left of the insertion point, and where that fragment ended.
+  Local parent_id;
+  std::size_t offset_in_parent = 0;
+  Text text;
+  Lamport lamport_timestamp;
+};
+
+struct FragmentSummary {
+  TextSummary text;  // visible text only
+  FragmentId max_fragment_id;
+  Global max_version;
+
+  FragmentSummary& operator+=(const FragmentSummary& other);
+};
+
+inline const TextSummary& text_summary_of(const FragmentSummary& summary) { return summary.text; }
+inline std::size_t chars_of(const FragmentSummary& summary) { return summary.text.chars; }
+
+// A piece of one insertion in document order. Deleted text stays, marked by the edits that
+// deleted it.
+struct Fragment {
+  FragmentId id;
+  std::shared_ptr<const Insertion> insertion;
+  Text text;  // a window onto the insertion's text
+  boost::container::flat_set<Local> deletions;
+  bool style_reused = false;
+
+  bool is_visible() const { return deletions.empty(); }
+  std::size_t len() const { return text.len(); }
+  std::size_t visible_len() const { return is_visible() ? len() : 0; }
+
+  FragmentSummary summary() const;
+
+  // The byte offset, from the fragment's start, of a point relative to its start.
+  std::size_t byte_offset_for_point(Point point) const;
+};
+
+struct InsertionSplitSummary {
+  std::size_t extent = 0;
+  InsertionSplitSummary& operator+=(const InsertionSplitSummary& other) {
+    extent += other.extent;
+    return *this;
+  }
+};
+
+inline std::size_t chars_of(const InsertionSplitSummary& summary) { return summary.extent; }
+
+// Which fragment holds the next `extent` characters of an insertion.
+struct InsertionSplit {
+  std::size_t extent = 0;
+  FragmentId fragment_id;
+
+  InsertionSplitSummary summary() const { return {extent}; }
+};
+
+// Seeks the fragment tree by fragment id.
+struct FragmentIdDimension {
+  FragmentId value;
+  void add_summary(const FragmentSummary& summary) { value = summary.max_fragment_id; }
+  friend auto operator<=>(const FragmentIdDimension&, const FragmentIdDimension&) = default;
+};
+
+}  // namespace vorn::editor

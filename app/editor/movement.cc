@@ -1,0 +1,13 @@
+#include "app/editor/movement.h"
+
+namespace vorn::editor::movement {
+
+base::Result<DisplayPoint> right(const DisplayMap& map, const Buffer& buffer, DisplayPoint point) {
+  return map.line_len(buffer, point.row()).map([&](std::uint32_t length) {
+    if (point.column() < length) return display_point(point.row(), point.column() + 1);
+    if (point.row() < map.max_point(buffer).row()) return display_point(point.row() + 1, 0);
+    return point;
+  });
+}
+
+}  // namespace vorn::editor::movement

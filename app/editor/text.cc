@@ -1,0 +1,181 @@
+#include "app/editor/text.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/sum_tree/cursor.h"
+
+namespace vorn::editor {
+
+using sum_tree::Bias;
+
+TextSummary& TextSummary::operator+=(const TextSummary& other) {
+  if (lines.column + other.first_line_len > rightmost_point.column) {
+    rightmost_point = {lines.row, lines.column + other.first_line_len};
+  }
+  if (other.rightmost_point.column > rightmost_point.column) {
+    rightmost_point = lines + other.rightmost_point;
+  }
+  if (lines.row == 0) first_line_len += other.first_line_len;
+  chars += other.chars;
+  bytes += other.bytes;
+  lines = lines + other.lines;
+  return *this;
+}
+
+TextSummary Run::summary() const {
+  if (newline) return {1, 1, {1, 0}, 0, {0, 0}};
+  return {len, std::size_t{len} * char_size, {0, len}, len, {0, len}};
+}
+
+namespace {
+
+// Invalid UTF-8 becomes U+FFFD, so every later byte computation stays on character boundaries.
+std::string valid_utf8(std::string text) {
+  std::string valid;
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  std::size_t position = 0;
+  bool changed = false;
+  while (position < text.size()) {
+    utf8proc_int32_t code_point = 0;
+    const auto width = utf8proc_iterate(bytes + position, text.size() - position, &code_point);
+    if (width > 0) {
+      valid.append(text, position, width);
+      position += width;
+    } else {
+      valid += "\xEF\xBF\xBD";
+      position += 1;
+      changed = true;
+    }
+  }
+  return changed ? valid : text;
+}
+
+std::vector<Run> runs_of(const std::string& text) {
+  std::vector<Run> runs;
+  std::optional<Run> open;
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  std::size_t position = 0;
+  while (position < text.size()) {
+    utf8proc_int32_t code_point = 0;
+    const auto width = utf8proc_iterate(bytes + position, text.size() - position, &code_point);
+    position += width;
+    if (code_point == '\n') {
+      if (open) runs.push_back(*open);
+      open.reset();
+      runs.push_back({true, 1, 1});
+    } else if (open && open->char_size == width) {
+      ++open->len;
+    } else {
+      if (open) runs.push_back(*open);
+      open = Run{false, static_cast<std::uint8_t>(width), 1};
+    }
+  }
+  if (open) runs.push_back(*open);
+  return runs;
+}
+
+}  // namespace
+
+Text Text::from(std::string text) {
+  Text result(PrivateTag{});
+  result.text_ = std::make_shared<const std::string>(valid_utf8(std::move(text)));
+  result.runs_.extend(runs_of(*result.text_));
+  result.end_ = result.runs_.summary().chars;
+  return result;
+}
+
+Text::Location Text::locate(std::size_t offset) const {
+  auto cursor = runs_.cursor<CharOffset, TextSummary>();
+  cursor.seek({offset}, Bias::Right);
+  const TextSummary& start = cursor.sum_position();
+  std::size_t width = 0;
+  if (const Run* run = cursor.item()) width = run->newline ? 1 : run->char_size;
+  const std::size_t inside = offset - start.chars;
+  return {start.bytes + inside * width, start.lines + Point{0, static_cast<std::uint32_t>(inside)}};
+}
+
+std::string_view Text::as_str() const {
+  const std::size_t begin = locate(start_).bytes;
+  return std::string_view(*text_).substr(begin, locate(end_).bytes - begin);
+}
+
+std::string_view Text::from_offset(std::size_t offset) const {
+  const std::size_t begin = locate(std::min(start_ + offset, end_)).bytes;
+  return std::string_view(*text_).substr(begin, locate(end_).bytes - begin);
+}
+
+Text Text::slice(std::size_t lo, std::size_t hi) const {
+  Text result = *this;
+  result.start_ = std::min(start_ + lo, end_);
+  result.end_ = std::max(result.start_, std::min(start_ + hi, end_));
+  return result;
+}
+
+Point Text::lines() const { return locate(end_).point - locate(start_).point; }
+
+std::uint32_t Text::line_len(std::uint32_t row) const {
+  const std::uint32_t absolute_row = locate(start_).point.row + row;
+  auto cursor = runs_.cursor<Point, CharOffset>();
+  cursor.seek({absolute_row, 0}, Bias::Right);
+  const std::size_t row_start = cursor.sum_position().value;
+  const std::size_t count = cursor.summary<CharOffset>({absolute_row + 1, 0}, Bias::Left).value;
+  const std::size_t row_end = row_start + count;
+  const std::size_t prefix = start_ > row_start ? start_ - row_start : 0;
+  const std::size_t suffix = row_end > end_ ? row_end - end_ : 0;
+  std::size_t length = count > prefix ? count - prefix : 0;
+  length = length > suffix ? length - suffix : 0;
+  return static_cast<std::uint32_t>(length);
+}
+
+// Among rows of equal length the earliest wins, as in the addition of summaries, so a
+// window's summary equals the sum of its pieces' summaries.
+Point Text::rightmost_point() const {
+  const Point extent = lines();
+  if (extent.row == 0) return extent;
+  Point best{0, line_len(0)};
+  if (extent.row >= 2) {
+    const std::uint32_t start_row = locate(start_).point.row;
+    auto cursor = runs_.cursor<Point, sum_tree::Empty>();
+    cursor.seek({start_row + 1, 0}, Bias::Right);
+    const TextSummary middle = cursor.summary<TextSummary>({start_row + extent.row, 0}, Bias::Left);
+    const Point candidate = Point{1, 0} + middle.rightmost_point;
+    if (candidate.column > best.column) best = candidate;
+  }
+  if (extent.column > best.column) best = extent;
+  return best;
+}
+
+std::size_t Text::offset_for_point(Point point) const {
+  const Point absolute = locate(start_).point + point;
+  auto cursor = runs_.cursor<Point, TextSummary>();
+  cursor.seek(absolute, Bias::Right);
+  const TextSummary& start = cursor.sum_position();
+  return start.chars + (absolute - start.lines).column - start_;
+}
+
+std::size_t Text::char_offset_for_byte_offset(std::size_t byte_offset) const {
+  const std::size_t absolute = locate(start_).bytes + byte_offset;
+  auto cursor = runs_.cursor<ByteOffset, TextSummary>();
+  cursor.seek({absolute}, Bias::Right);
+  std::size_t width = 1;
+  if (const Run* run = cursor.item(); run && !run->newline) width = run->char_size;
+  const TextSummary& start = cursor.sum_position();
+  return start.chars + (absolute - start.bytes) / width - start_;
+}
+
+TextSummary Text::summary() const {
+  const Location start = locate(start_);
+  const Location end = locate(end_);
+  return {len(), end.bytes - start.bytes, end.point - start.point, line_len(0), rightmost_point()};
+}
+
+Text Text::with_style(std::optional<vuvodo::TextStyle> style) const {
+  Text result = *this;
+  result.style_ = std::move(style);
+  return result;
+}
+
+}  // namespace vorn::editor

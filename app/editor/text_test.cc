@@ -1,0 +1,73 @@
+#include "app/editor/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/sum_tree/cursor.h"
+
+namespace vorn::editor {
+namespace {
+
+TEST(TextTest, SummaryOfTwoEqualRows) {
+  const Text text = Text::from("ab\ncd");
+  EXPECT_EQ(text.summary(), (TextSummary{5, 5, {1, 2}, 2, {0, 2}}));
+  EXPECT_EQ(text.offset_for_point({0, 10}), 10u);
+  EXPECT_EQ(text.offset_for_point({1, 1}), 4u);
+  EXPECT_EQ(text.line_len(0), 2u);
+}
+
+TEST(TextTest, EmptyText) {
+  const Text text = Text::from("");
+  EXPECT_EQ(text.len(), 0u);
+  EXPECT_EQ(text.as_str(), "");
+  EXPECT_EQ(text.lines(), (Point{0, 0}));
+  EXPECT_EQ(text.line_len(0), 0u);
+  EXPECT_EQ(text.rightmost_point(), (Point{0, 0}));
+}
+
+TEST(TextTest, MultiByteCharacters) {
+  const Text mixed = Text::from("a\u00e9");
+  EXPECT_EQ(mixed.summary().bytes, 3u);
+  EXPECT_EQ(mixed.summary().chars, 2u);
+  EXPECT_EQ(mixed.slice(1, 2).as_str(), "\u00e9");
+
+  const Text line = Text::from("\u00e9\n");
+  EXPECT_EQ(line.byte_offset(1), 2u);
+  EXPECT_EQ(Text::from("\u00e9a").char_offset_for_byte_offset(1), 0u);
+  EXPECT_EQ(Text::from("\u00e9a").char_offset_for_byte_offset(2), 1u);
+}
+
+TEST(TextTest, WindowMeasuresOnlyItsCharacters) {
+  const Text window = Text::from("ab\ncd").slice(1, 4);
+  EXPECT_EQ(window.as_str(), "b\nc");
+  EXPECT_EQ(window.lines(), (Point{1, 1}));
+  EXPECT_EQ(window.line_len(0), 1u);
+  EXPECT_EQ(window.line_len(1), 1u);
+  EXPECT_EQ(window.from_offset(2), "c");
+  EXPECT_EQ(window.summary(), (TextSummary{3, 3, {1, 1}, 1, {0, 1}}));
+}
+
+TEST(TextTest, RightmostPointOfAMiddleRow) {
+  const Text text = Text::from("ab\nlonger\nx\nmid");
+  EXPECT_EQ(text.rightmost_point(), (Point{1, 6}));
+  EXPECT_EQ(text.summary().rightmost_point, (Point{1, 6}));
+  // Summaries added piece by piece agree with the whole.
+  TextSummary sum = text.slice(0, 5).summary();
+  sum += text.slice(5, text.len()).summary();
+  EXPECT_EQ(sum, text.summary());
+}
+
+TEST(TextTest, InvalidUtf8BecomesReplacementCharacters) {
+  const Text text =
+      Text::from(std::string("a\xff"
+                             "b"));
+  EXPECT_EQ(text.as_str(),
+            "a\xEF\xBF\xBD"
+            "b");
+  EXPECT_EQ(text.len(), 3u);
+}
+
+}  // namespace
+}  // namespace vorn::editor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace vorn::editor {
+
+using ReplicaId = std::uint16_t;
+
+// A per-replica sequence timestamp: names an insertion and marks the fragments an edit deletes.
+struct Local {
+  ReplicaId replica_id = 0;
+  std::uint64_t value = 0;
+
+  // The current timestamp; the clock moves on by one.
+  Local tick() { return {replica_id, value++}; }
+
+  friend auto operator<=>(const Local&, const Local&) = default;
+};
+
+// A Lamport timestamp, carried by every insertion.
+struct Lamport {
+  ReplicaId replica_id = 0;
+  std::uint64_t value = 0;
+
+  Lamport tick() { return {replica_id, value++}; }
+
+  friend bool operator==(const Lamport&, const Lamport&) = default;
+};
+
+// A version vector: the highest local value seen per replica (absent counts as 0). A buffer has
+// one replica, so up to two entries are held inline: a copy is a plain copy, with no allocation
+// and no shared count, and never sees later changes.
+class Global {
+ public:
+  struct Entry {
+    ReplicaId replica_id;
+    std::uint64_t value;
+    friend bool operator==(const Entry&, const Entry&) = default;
+  };
+
+  // The highest value observed for `replica`, 0 when none.
+  std::uint64_t get(ReplicaId replica) const;
+
+  void observe(Local timestamp);
+
+  // Element-wise maximum with `other`.
+  void join(const Global& other);
+
+  // True when some replica here has a value above `other`'s for it.
+  bool changed_since(const Global& other) const;
+
+  // Sorted by replica.
+  std::span<const Entry> entries() const {
+    return spilled_.empty() ? std::span<const Entry>(inline_.data(), inline_size_)
+                            : std::span<const Entry>(spilled_);
+  }
+
+  friend bool operator==(const Global& a, const Global& b);
+
+ private:
+  std::array<Entry, 2> inline_{};
+  std::uint8_t inline_size_ = 0;
+  std::vector<Entry> spilled_;  // every entry, once more than two replicas are seen
+};
+
+}  // namespace vorn::editor
