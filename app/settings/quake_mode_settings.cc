@@ -24,37 +24,8 @@ constexpr std::array<base::EnumName<QuakeModePinPosition>, 4> kPinPositionNames 
     {QuakeModePinPosition::Right, "Right"},
 }};
 
-Json display_json(const DisplayIdx& display) {
-  if (const auto* external = std::get_if<ExternalDisplay>(&display)) {
-    Json out;
-    out["External"] = external->index;
-    return out;
-  }
-  return "Primary";
-}
-
 base::Result<QuakeModePinPosition> read_pin_position(const Value& value) {
   return base::strict_json::read_enum(value, kPinPositionNames);
-}
-
-base::Result<DisplayIdx> read_display(const Value& value) {
-  const Value::Object* members = value.object();
-  if (members != nullptr && members->size() == 1 && members->front().key == "External") {
-    auto index = read_unsigned<std::size_t>(members->front().value);
-    if (!index) {
-      return tl::unexpected(index.error());
-    }
-    return ExternalDisplay{*index};
-  }
-  auto name = base::strict_json::read_variant_name(value);
-  if (!name) {
-    return tl::unexpected(name.error());
-  }
-  if (*name == "Primary") {
-    return PrimaryDisplay{};
-  }
-  return base::make_error(
-      fmt::format("unknown variant `{}`, expected one of `Primary`, `External`", *name));
 }
 
 base::Result<SizePercentages> read_size(const Value& value) {
@@ -90,7 +61,7 @@ base::Result<QuakeModeSettings> read_settings(const Value& value) {
   record.required("active_pin_position", settings.active_pin_position, read_pin_position);
   record.required("pin_position_to_size_percentages", settings.pin_position_to_size_percentages,
                   read_sizes);
-  record.optional("pin_screen", settings.pin_screen, read_display);
+  record.optional("pin_screen", settings.pin_screen, vuvodo::read_display_idx);
   record.required("hide_window_when_unfocused", settings.hide_window_when_unfocused, read_bool);
   return record.finish(std::move(settings));
 }
@@ -119,7 +90,7 @@ void append_json(std::string& out, const QuakeModeSettings& settings) {
     sizes[std::string(base::name_of(edge, kPinPositionNames))] = entry;
   }
   json["pin_position_to_size_percentages"] = sizes;
-  json["pin_screen"] = settings.pin_screen ? display_json(*settings.pin_screen) : Json();
+  json["pin_screen"] = settings.pin_screen ? Json(*settings.pin_screen) : Json();
   json["hide_window_when_unfocused"] = settings.hide_window_when_unfocused;
   out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "ui/core/display_idx.h"
 #include "ui/keymap/keystroke.h"
 #include "base/error.h"
 
@@ -23,15 +24,6 @@ struct SizePercentages {
 // The screen edge the hotkey window is pinned to.
 enum class QuakeModePinPosition { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
-struct PrimaryDisplay {
-  friend bool operator==(const PrimaryDisplay&, const PrimaryDisplay&) = default;
-};
-struct ExternalDisplay {
-  std::size_t index = 0;
-  friend bool operator==(const ExternalDisplay&, const ExternalDisplay&) = default;
-};
-using DisplayIdx = std::variant<PrimaryDisplay, ExternalDisplay>;
-
 // The default size for every edge; built on first use, never changed.
 const std::map<QuakeModePinPosition, SizePercentages>& DEFAULT_QUAKE_MODE_SIZE_PERCENTAGES();
 
@@ -41,7 +33,7 @@ struct QuakeModeSettings {
   // Edges without an entry use the default size.
   std::map<QuakeModePinPosition, SizePercentages> pin_position_to_size_percentages =
       DEFAULT_QUAKE_MODE_SIZE_PERCENTAGES();
-  std::optional<DisplayIdx> pin_screen;
+  std::optional<vuvodo::DisplayIdx> pin_screen;
   bool hide_window_when_unfocused = true;
 
   friend bool operator==(const QuakeModeSettings&, const QuakeModeSettings&) = default;

@@ -147,7 +147,7 @@ TEST(ValueFormsTest, WrittenFormsAreCompactInDeclaredOrderAndReadBack) {
 
   QuakeModeSettings quake_settings;
   quake_settings.keybinding = vuvodo::Keystroke{.ctrl = true, .key = "`"};
-  quake_settings.pin_screen = ExternalDisplay{2};
+  quake_settings.pin_screen = vuvodo::DisplayIdx{vuvodo::DisplayIdx::External{2}};
   quake_settings.pin_position_to_size_percentages = {{QuakeModePinPosition::Right, {40, 100}}};
   text.clear();
   append_json(text, quake_settings);
@@ -159,7 +159,7 @@ TEST(ValueFormsTest, WrittenFormsAreCompactInDeclaredOrderAndReadBack) {
   EXPECT_EQ(read_quake_mode_settings(text).value(), quake_settings);
 
   quake_settings = QuakeModeSettings{};
-  quake_settings.pin_screen = PrimaryDisplay{};
+  quake_settings.pin_screen = vuvodo::DisplayIdx{vuvodo::DisplayIdx::Primary{}};
   text.clear();
   append_json(text, quake_settings);
   EXPECT_NE(text.find(R"("keybinding":null,)"), std::string::npos);

@@ -9,31 +9,24 @@ std::string debug_string(const DisplayIdx& display) {
   return "Primary";
 }
 
-void to_json(nlohmann::json& json, const DisplayIdx& display) {
-  if (const auto* external = std::get_if<DisplayIdx::External>(&display.screen)) {
-    json = nlohmann::json{{"External", external->index}};
-  } else {
-    json = "Primary";
-  }
-}
-
-void from_json(const nlohmann::json& json, DisplayIdx& display) {
-  if (json.is_string() && json.get<std::string>() == "Primary") {
-    display.screen = DisplayIdx::Primary{};
-    return;
-  }
-  if (json.is_object() && json.size() == 1) {
-    if (auto primary = json.find("Primary"); primary != json.end() && primary->is_null()) {
-      display.screen = DisplayIdx::Primary{};
-      return;
+base::Result<DisplayIdx> read_display_idx(const base::strict_json::Value& value) {
+  const auto* members = value.object();
+  if (members != nullptr && members->size() == 1 && members->front().key == "External") {
+    auto index = base::strict_json::read_unsigned<size_t>(members->front().value);
+    if (!index) {
+      return tl::unexpected(index.error());
     }
-    if (auto external = json.find("External"); external != json.end()) {
-      display.screen = DisplayIdx::External{external->get<size_t>()};
-      return;
-    }
+    return DisplayIdx{DisplayIdx::External{*index}};
   }
-  throw nlohmann::json::other_error::create(
-      501, "unknown variant, expected `Primary` or `External`", &json);
+  auto name = base::strict_json::read_variant_name(value);
+  if (!name) {
+    return tl::unexpected(name.error());
+  }
+  if (*name == "Primary") {
+    return DisplayIdx{DisplayIdx::Primary{}};
+  }
+  return base::make_error(
+      fmt::format("unknown variant `{}`, expected one of `Primary`, `External`", *name));
 }
 
 }  // namespace vuvodo

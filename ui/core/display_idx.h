@@ -7,6 +7,9 @@
 #include <string>
 #include <variant>
 
+#include "base/error.h"
+#include "base/strict_json.h"
+
 namespace vuvodo {
 
 // Which screen: the main one or an external one by index.
@@ -27,10 +30,18 @@ struct DisplayIdx {
 // "Primary" or "External(n)".
 std::string debug_string(const DisplayIdx& display);
 
-// "Primary", or {"External": n}; reading also takes {"Primary": null}. Anything else is an
-// error of the JSON reader.
-void to_json(nlohmann::json& json, const DisplayIdx& display);
-void from_json(const nlohmann::json& json, DisplayIdx& display);
+// Written as "Primary", or {"External": n}; for either flavour of nlohmann JSON.
+template <typename Json>
+void to_json(Json& json, const DisplayIdx& display) {
+  if (const auto* external = std::get_if<DisplayIdx::External>(&display.screen)) {
+    json = Json{{"External", external->index}};
+  } else {
+    json = "Primary";
+  }
+}
+
+// Reads the written forms, and {"Primary": null}.
+base::Result<DisplayIdx> read_display_idx(const base::strict_json::Value& value);
 
 }  // namespace vuvodo
 

@@ -24,16 +24,16 @@ TEST(DisplayIdxTest, TextAndSerialisedForms) {
     EXPECT_EQ(fmt::format("{}", c.display), c.text);
     EXPECT_EQ(debug_string(c.display), c.debug);
     EXPECT_EQ(nlohmann::json(c.display).dump(), c.json);
-    EXPECT_EQ(nlohmann::json::parse(c.json).get<DisplayIdx>(), c.display);
+    EXPECT_EQ(base::strict_json::read_text(c.json, read_display_idx), c.display);
   }
-  EXPECT_EQ(nlohmann::json::parse(R"({"Primary":null})").get<DisplayIdx>(),
+  EXPECT_EQ(base::strict_json::read_text(R"({"Primary":null})", read_display_idx),
             DisplayIdx{DisplayIdx::Primary{}});
 }
 
 TEST(DisplayIdxTest, OtherFormsAreReaderErrors) {
   for (const char* json : {R"("Secondary")", R"({"External":"two"})", R"({"Other":1})", "7"}) {
     SCOPED_TRACE(json);
-    EXPECT_THROW(nlohmann::json::parse(json).get<DisplayIdx>(), nlohmann::json::exception);
+    EXPECT_FALSE(base::strict_json::read_text(json, read_display_idx));
   }
 }
 
