@@ -8,12 +8,10 @@
 #include <string_view>
 #include <variant>
 
+#include "app/terminal/model/session_id.h"
 #include "base/error.h"
 
 namespace vorn::terminal {
-
-// A shell session's id, chosen by its bootstrap script.
-enum class SessionId : uint64_t {};
 
 struct BlockFinishedValue {
   uint64_t exit_code = 0;
