@@ -77,8 +77,9 @@ void write_text(int fd, const char* text) {
 
 // Runs in the forked child. System calls only.
 [[noreturn]] void run_child(const ChildPlan& plan, int master, int slave, int failure_pipe) {
-  for (int sig = 1; sig < 32; ++sig) {
-    sigaction(sig, &plan.default_action, nullptr);  // fails harmlessly for KILL and STOP
+  for (int sig = 1; sig < NSIG; ++sig) {
+    // Fails harmlessly for KILL, STOP and the C library's own two real-time signals.
+    sigaction(sig, &plan.default_action, nullptr);
   }
   sigprocmask(SIG_SETMASK, &plan.empty_mask, nullptr);
   if (dup2(slave, STDIN_FILENO) < 0 || dup2(slave, STDOUT_FILENO) < 0 ||

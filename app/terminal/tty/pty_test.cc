@@ -61,7 +61,12 @@ TEST(PtyTest, ChildLeadsASessionOnThePtyWithAClearSlate) {
   EXPECT_NE(out.find("tty-ok"), std::string::npos) << out;
   EXPECT_NE(out.find("leader-ok"), std::string::npos) << out;
   EXPECT_NE(out.find("fds: 0 1 2 3\r\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("SigIgn:\t0000000000000000"), std::string::npos) << out;
+  // Signals 32 and 33 belong to the C library, which keeps programs from changing them; a
+  // launcher that ignored them passes that on whatever we do, so only the rest is checked.
+  const auto ignored = out.find("SigIgn:\t");
+  ASSERT_NE(ignored, std::string::npos) << out;
+  const uint64_t ignored_mask = std::stoull(out.substr(ignored + 8, 16), nullptr, 16);
+  EXPECT_EQ(ignored_mask & ~uint64_t{0x180000000}, 0u) << out;
   EXPECT_NE(out.find("SigBlk:\t0000000000000000"), std::string::npos) << out;
 }
 
