@@ -38,7 +38,7 @@ void Grid::scroll_up(size_t start, size_t end, size_t positions) {
   size_t room = history_limit_ > history_size() ? history_limit_ - history_size() : 0;
   size_t growth = std::min(positions, room);
   if (growth > 0) {
-    storage_.grow_total(growth, columns_);
+    storage_.grow_total(growth, columns_, lines_ + history_limit_);
   }
   // Fixed lines above the region are swapped down so the rotation leaves them in place.
   for (size_t line = start; line-- > 0;) {
