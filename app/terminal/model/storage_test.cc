@@ -11,22 +11,25 @@ namespace {
 // array never outgrows what the history limit lets the grid use.
 TEST(StorageGrowth, StaysProportionalAndWithinTheLimit) {
   struct Case {
+    size_t lines;
     size_t grown_by;
     size_t max_rows;
     size_t capacity;
   };
   const Case cases[] = {
-      {1, 10'004, 8},       // doubles from the four visible rows
-      {3, 10'004, 8},       //
-      {20, 10'004, 24},     // a step larger than doubling takes just what is needed
-      {100, 10'004, 104},   //
-      {1, 5, 5},            // the limit is tighter than doubling
+      {4, 1, 10'004, 8},            // doubles from the four visible rows
+      {4, 3, 10'004, 8},            //
+      {4, 20, 10'004, 24},          // a step larger than doubling takes just what is needed
+      {4, 100, 10'004, 104},        //
+      {4, 1, 5, 5},                 // the limit is tighter than doubling
+      {3'000, 1, 13'000, 4'000},    // large arrays grow by at most a fixed step
+      {3'000, 1, 3'500, 3'500},     //
   };
   for (const Case& c : cases) {
-    Storage storage(4, 80);
-    storage.grow_total(c.grown_by, 80, c.max_rows);
-    EXPECT_EQ(storage.total_lines(), 4 + c.grown_by);
-    EXPECT_EQ(storage.capacity(), c.capacity) << c.grown_by << " / " << c.max_rows;
+    Storage storage(c.lines, 1);
+    storage.grow_total(c.grown_by, 1, c.max_rows);
+    EXPECT_EQ(storage.total_lines(), c.lines + c.grown_by);
+    EXPECT_EQ(storage.capacity(), c.capacity) << c.lines << " + " << c.grown_by;
   }
 }
 
