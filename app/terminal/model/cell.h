@@ -32,6 +32,11 @@ inline constexpr uint16_t kVisibleMarks = 0x0e59;
 using ZeroWidthChars = boost::container::small_vector<char32_t, 4>;
 struct CellExtra {
   ZeroWidthChars zero_width;
+
+  // Combining marks come and go with every overwritten cell, so freed blocks are kept for
+  // reuse instead of going back to the general heap.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 };
 
 // One character position. Kept at 24 bytes: the zero-width characters live out of line.

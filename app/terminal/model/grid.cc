@@ -38,7 +38,7 @@ void Grid::scroll_up(size_t start, size_t end, size_t positions) {
   size_t room = history_limit_ > history_size() ? history_limit_ - history_size() : 0;
   size_t growth = std::min(positions, room);
   if (growth > 0) {
-    storage_.grow_total(growth, columns_);
+    storage_.grow_total(growth, columns_, lines_ + history_limit_);
   }
   // Fixed lines above the region are swapped down so the rotation leaves them in place.
   for (size_t line = start; line-- > 0;) {
@@ -48,6 +48,8 @@ void Grid::scroll_up(size_t start, size_t end, size_t positions) {
   for (size_t k = 0; k < positions; ++k) {
     storage_.at_offset(k).reset(cursor.template_cell);
   }
+  // The row the next one-line scroll recycles.
+  storage_.at_offset(storage_.capacity() - 1).prefetch_for_reset();
   // Fixed lines below the region come back; the blank rows move up to the region's end.
   for (size_t k = 0; k + end < lines_; ++k) {
     storage_.swap_offsets(k, k + positions);

@@ -42,7 +42,7 @@ void Grid::resize(bool reflow, size_t lines, size_t columns) {
 void Grid::grow_lines(size_t lines) {
   const size_t d = lines - lines_;
   const size_t h = history_size();
-  storage_.grow_total(d, columns_);
+  storage_.grow_total(d, columns_, lines + history_limit_);
   storage_.set_visible_lines(lines);
   lines_ = lines;
   const size_t pulled = std::min(d, h);

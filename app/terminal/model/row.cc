@@ -3,13 +3,22 @@
 namespace vorn::terminal {
 
 void Row::reset(const Cell& template_cell) {
-  if (cells_.back().bg != template_cell.bg) {
+  // A copy, so that the stores to the cells need not reload it.
+  const Color background = template_cell.bg;
+  if (cells_.back().bg != background) {
     occupied_ = cells_.size();
   }
   for (size_t i = 0; i < occupied_; ++i) {
-    cells_[i].reset(template_cell.bg);
+    cells_[i].reset(background);
   }
   occupied_ = 0;
+}
+
+void Row::prefetch_for_reset() const {
+  constexpr size_t kCacheLine = 64;
+  const auto* begin = reinterpret_cast<const char*>(cells_.data());
+  const auto* end = reinterpret_cast<const char*>(cells_.data() + occupied_);
+  for (const char* p = begin; p < end; p += kCacheLine) __builtin_prefetch(p, 1);
 }
 
 std::optional<std::vector<Cell>> Row::shrink(size_t columns) {

@@ -35,6 +35,9 @@ class Row {
 
   // Makes the touched cells blank with `template_cell`'s background.
   void reset(const Cell& template_cell);
+  // Starts fetching the cells `reset` will write. A recycled history row has long left the
+  // cache; fetching it one scroll ahead overlaps the misses with parsing the next line.
+  void prefetch_for_reset() const;
 
   // Keeps the first `columns` cells; returns the cut-off tail without its trailing empty cells,
   // or nothing when no non-empty cell was cut.

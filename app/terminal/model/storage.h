@@ -15,8 +15,8 @@ class Storage {
  public:
   // Spare rows beyond this many are freed when history shrinks.
   static constexpr size_t kMaxSpareRows = 1000;
-  // History grows in steps of at least this many rows.
-  static constexpr size_t kGrowthStep = 1000;
+  // The array doubles while small and then grows by this many rows at a time.
+  static constexpr size_t kMaxGrowthStep = 1000;
 
   Storage(size_t lines, size_t columns) : visible_lines_(lines), total_lines_(lines) {
     rows_.reserve(lines);
@@ -41,13 +41,16 @@ class Storage {
     ring_start_ = (ring_start_ + positions) % rows_.size();
   }
 
-  // Raises `total_lines` by `n`, growing the array by at least kGrowthStep rows when needed.
-  void grow_total(size_t n, size_t columns) {
+  // Raises `total_lines` by `n`. The array grows in proportion to what is in use, but never
+  // past `max_rows` (the most the grid can use), so that a grid with little output stays small.
+  void grow_total(size_t n, size_t columns, size_t max_rows) {
     total_lines_ += n;
     if (rows_.size() < total_lines_) {
       rotate_to_zero();
-      size_t add = std::max(n, kGrowthStep);
-      for (size_t i = 0; i < add; ++i) rows_.emplace_back(columns);
+      size_t step = std::min(rows_.size(), kMaxGrowthStep);
+      size_t target = std::max(total_lines_, std::min(rows_.size() + step, max_rows));
+      rows_.reserve(target);
+      while (rows_.size() < target) rows_.emplace_back(columns);
     }
   }
   // Takes the oldest `n` rows out of use.
