@@ -19,6 +19,11 @@
 #include "app/sum_tree/sum_tree.h"
 #include "base/error.h"
 
+namespace vuvodo {
+template <typename T>
+class ModelContext;
+}  // namespace vuvodo
+
 namespace vorn::editor {
 
 struct LocalHash {
@@ -37,9 +42,12 @@ class WordBoundaries;
 
 // The text model behind every editor: fragments of insertions in document order, deleted text
 // kept and marked, every character with an optional style. Positions are character offsets
-// unless a name says bytes.
+// unless a name says bytes. As a model it emits an `Event` for each edit made through its
+// model context.
 class Buffer {
  public:
+  using Event = editor::Event;
+
   Buffer(ReplicaId replica_id, std::string base_text);
 
   std::size_t len() const { return fragments_.summary().text.chars; }
@@ -67,25 +75,27 @@ class Buffer {
   base::Result<WordBoundaries> word_starts_backward_from_offset_inclusive(Point point) const;
 
   // Replaces every range (offsets into the text before the call, sorted, not overlapping) with
-  // `new_text`. Deleted text stays as marked fragments. On an error nothing changes.
+  // `new_text`. Deleted text stays as marked fragments. On an error nothing changes. Given the
+  // buffer's model context, a change notifies the buffer's observers and then emits its edits.
   base::Result<std::vector<Operation>> edit(std::span<const CharRange> ranges, Text new_text,
-                                            bool forwarded_flag, BufferEventSink* events = nullptr);
+                                            bool forwarded_flag,
+                                            vuvodo::ModelContext<Buffer>* cx = nullptr);
   base::Result<std::vector<Operation>> edit(std::span<const CharRange> ranges, std::string new_text,
                                             bool forwarded_flag,
-                                            BufferEventSink* events = nullptr) {
-    return edit(ranges, Text::from(std::move(new_text)), forwarded_flag, events);
+                                            vuvodo::ModelContext<Buffer>* cx = nullptr) {
+    return edit(ranges, Text::from(std::move(new_text)), forwarded_flag, cx);
   }
 
   // Four spaces at the start of each row of `start_row`..`end_row` (end exclusive).
   base::Result<std::vector<Operation>> indent(std::uint32_t start_row, std::uint32_t end_row,
-                                              BufferEventSink* events = nullptr);
+                                              vuvodo::ModelContext<Buffer>* cx = nullptr);
   struct RowRange {
     std::uint32_t start = 0;
     std::uint32_t end = 0;
   };
   // Up to four leading whitespace characters of each row, never the row's line break.
   base::Result<std::vector<Operation>> unindent(std::span<const RowRange> rows,
-                                                BufferEventSink* events = nullptr);
+                                                vuvodo::ModelContext<Buffer>* cx = nullptr);
 
   const Fragments& fragments() const { return fragments_; }
   const Global& version() const { return version_; }

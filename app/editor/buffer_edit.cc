@@ -9,6 +9,7 @@
 #include "app/editor/buffer.h"
 #include "app/editor/edits.h"
 #include "app/sum_tree/cursor.h"
+#include "ui/core/model_context.h"
 
 namespace vorn::editor {
 
@@ -270,7 +271,8 @@ class Buffer::EditBuilder {
 };
 
 base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ranges, Text new_text,
-                                                  bool forwarded_flag, BufferEventSink* events) {
+                                                  bool forwarded_flag,
+                                                  vuvodo::ModelContext<Buffer>* cx) {
   base::Result<std::vector<CharRange>> kept = ranges_to_process(ranges, new_text.len() > 0, len());
   if (!kept) return tl::unexpected(kept.error());
   if (kept->empty()) return std::vector<Operation>();
@@ -289,12 +291,12 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
 
   last_edit_ = operations->back().edit.local_timestamp;
   version_.observe(last_edit_);
-  if (events) {
-    events->notify();
+  if (cx) {
+    cx->notify();
     Event event{{}, forwarded_flag};
     Edits edits(fragments_, old_version);
     while (std::optional<Edit> edit = edits.next()) event.edits.push_back(*edit);
-    if (!event.edits.empty()) events->emit(std::move(event));
+    if (!event.edits.empty()) cx->emit(std::move(event));
   }
   return operations;
 }

@@ -26,13 +26,4 @@ struct Event {
   bool forwarded_flag = false;
 };
 
-// Where an edit reports itself when the buffer is edited as a model: the model wrapper queues a
-// notification of the buffer's observers first, then the event for its subscribers.
-class BufferEventSink {
- public:
-  virtual ~BufferEventSink() = default;
-  virtual void notify() = 0;
-  virtual void emit(Event event) = 0;
-};
-
 }  // namespace vorn::editor

@@ -17,7 +17,7 @@ bool is_indent_whitespace(char32_t c) { return c == ' ' || c == '\t' || c == '\f
 }  // namespace
 
 base::Result<std::vector<Operation>> Buffer::indent(std::uint32_t start_row, std::uint32_t end_row,
-                                                    BufferEventSink* events) {
+                                                    vuvodo::ModelContext<Buffer>* cx) {
   if (start_row > row_count() || end_row > row_count()) {
     return base::make_error("row range invalid");
   }
@@ -27,11 +27,11 @@ base::Result<std::vector<Operation>> Buffer::indent(std::uint32_t start_row, std
     if (!offset) return tl::unexpected(offset.error());
     ranges.push_back({*offset, *offset});
   }
-  return edit(ranges, std::string(kIndentWidth, ' '), true, events);
+  return edit(ranges, std::string(kIndentWidth, ' '), true, cx);
 }
 
 base::Result<std::vector<Operation>> Buffer::unindent(std::span<const RowRange> rows,
-                                                      BufferEventSink* events) {
+                                                      vuvodo::ModelContext<Buffer>* cx) {
   std::vector<CharRange> ranges;
   for (const RowRange& range : rows) {
     for (std::uint32_t row = range.start; row < range.end; ++row) {
@@ -49,7 +49,7 @@ base::Result<std::vector<Operation>> Buffer::unindent(std::span<const RowRange> 
       ranges.push_back({*offset, *offset + count});
     }
   }
-  return edit(ranges, std::string(), true, events);
+  return edit(ranges, std::string(), true, cx);
 }
 
 }  // namespace vorn::editor

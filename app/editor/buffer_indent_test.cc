@@ -10,13 +10,15 @@ namespace vorn::editor::testing {
 namespace {
 
 TEST(IndentTest, IndentsEveryRowOfTheRange) {
-  Buffer buffer(0, "ab\ncd");
-  RecordingSink sink;
-  ASSERT_TRUE(buffer.indent(0, 2, &sink));
-  EXPECT_EQ(text_of(buffer), "    ab\n    cd");
-  ASSERT_EQ(sink.events.size(), 1u);
-  EXPECT_TRUE(sink.events[0].forwarded_flag);
-  EXPECT_EQ(buffer.indent(0, 3).error().message(), "row range invalid");
+  EditorModels models("ab\ncd");
+  models.update_buffer([](Buffer& buffer, vuvodo::ModelContext<Buffer>& cx) {
+    ASSERT_TRUE(buffer.indent(0, 2, &cx));
+    EXPECT_EQ(buffer.indent(0, 3, &cx).error().message(), "row range invalid");
+  });
+  EXPECT_EQ(models.text(), "    ab\n    cd");
+  ASSERT_EQ(models.events.size(), 1u);
+  EXPECT_TRUE(models.events[0].forwarded_flag);
+  EXPECT_EQ(models.events[0].edits, (std::vector<Edit>{{{0, 0}, {0, 4}}, {{3, 3}, {7, 11}}}));
 }
 
 TEST(IndentTest, Unindent) {

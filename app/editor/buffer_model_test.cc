@@ -118,8 +118,7 @@ class BufferModelTest : public ::testing::Test {
 
 TEST_F(BufferModelTest, AgreesWithAString) {
   std::u32string model = U"hello\nworld";
-  Buffer buffer(0, utf8(model));
-  DisplayMap display(buffer, 1 + below(4));
+  EditorModels models(utf8(model), 1 + below(4));
   std::vector<Anchor> anchors;
   int rounds_with_folds = 0;
   for (int round = 0; round < 100; ++round) {
@@ -131,9 +130,9 @@ TEST_F(BufferModelTest, AgreesWithAString) {
       text = text.with_style(vuvodo::TextStyle{
           base::ColorU{static_cast<std::uint8_t>(below(3)), 0, 0, 255}, std::nullopt});
     }
-    RecordingSink sink;
-    ASSERT_TRUE(buffer.edit(ranges, text, false, &sink));
-    for (const Event& event : sink.events) display.on_buffer_event(buffer, event);
+    models.calls.clear();
+    models.events.clear();
+    ASSERT_TRUE(models.edit(ranges, text, false));
 
     const std::u32string old_model = model;
     std::u32string next;
@@ -146,17 +145,17 @@ TEST_F(BufferModelTest, AgreesWithAString) {
       changed = true;
     }
     model = next + model.substr(copied);
-    ASSERT_EQ(chars_of_buffer(buffer), model);
-    ASSERT_EQ(text_of(buffer), utf8(model));
-    ASSERT_EQ(buffer.len(), model.size());
 
+    // An edit that changed something notifies once and then emits once; others neither.
+    const std::vector<std::string> expected_calls =
+        changed ? std::vector<std::string>{"notify", "emit"} : std::vector<std::string>{};
+    ASSERT_EQ(models.calls, expected_calls);
     // The emitted edits rebuild the new text from the old one.
-    if (changed && old_model != model) {
-      ASSERT_EQ(sink.events.size(), 1u);
+    if (changed) {
       std::u32string replayed;
       std::size_t old_at = 0;
       std::size_t new_at = 0;
-      for (const Edit& edit : sink.events[0].edits) {
+      for (const Edit& edit : models.events[0].edits) {
         ASSERT_EQ(edit.old_range.start - old_at, edit.new_range.start - new_at);
         ASSERT_EQ(old_model.substr(old_at, edit.old_range.start - old_at),
                   model.substr(new_at, edit.new_range.start - new_at));
@@ -169,72 +168,78 @@ TEST_F(BufferModelTest, AgreesWithAString) {
       ASSERT_EQ(replayed, model);
     }
 
-    // Fragment ids strictly increase, and every cached summary is the sum below it.
-    auto walk = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
-    const Fragment* previous = nullptr;
-    while (const Fragment* fragment = walk.next_item()) {
-      if (previous) {
-        ASSERT_LT(previous->id, fragment->id);
-      }
-      previous = fragment;
-    }
-    expect_summaries_cached(buffer.fragments());
+    models.read([&](const Buffer& buffer, const DisplayMap&, const vuvodo::AppContext&) {
+      ASSERT_EQ(chars_of_buffer(buffer), model);
+      ASSERT_EQ(text_of(buffer), utf8(model));
+      ASSERT_EQ(buffer.len(), model.size());
 
-    // Positions agree with the model.
-    for (int probe = 0; probe < 5; ++probe) {
-      const std::size_t offset = below(model.size() + 1);
-      const Point point = point_in(model, offset);
-      ASSERT_EQ(*buffer.point_for_offset(offset), point);
-      ASSERT_EQ(*buffer.to_char_offset(point), offset);
-      ASSERT_EQ(*buffer.to_byte_offset(point), utf8(model.substr(0, offset)).size());
-      const std::size_t end = offset + below(model.size() - offset + 1);
-      ASSERT_EQ(buffer.text_summary_for_range(offset, end),
-                Text::from(utf8(model.substr(offset, end - offset))).summary());
-    }
+      // Fragment ids strictly increase, and every cached summary is the sum below it.
+      auto walk = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
+      const Fragment* previous = nullptr;
+      while (const Fragment* fragment = walk.next_item()) {
+        if (previous) {
+          ASSERT_LT(previous->id, fragment->id);
+        }
+        previous = fragment;
+      }
+      expect_summaries_cached(buffer.fragments());
+
+      // Positions agree with the model.
+      for (int probe = 0; probe < 5; ++probe) {
+        const std::size_t offset = below(model.size() + 1);
+        const Point point = point_in(model, offset);
+        ASSERT_EQ(*buffer.point_for_offset(offset), point);
+        ASSERT_EQ(*buffer.to_char_offset(point), offset);
+        ASSERT_EQ(*buffer.to_byte_offset(point), utf8(model.substr(0, offset)).size());
+        const std::size_t end = offset + below(model.size() - offset + 1);
+        ASSERT_EQ(buffer.text_summary_for_range(offset, end),
+                  Text::from(utf8(model.substr(offset, end - offset))).summary());
+      }
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     // Folds and tabs show as a plain reading of them says.
     if (below(3) == 0) {
       const std::size_t start = below(model.size() + 1);
       const std::size_t end = start + below(std::min<std::size_t>(model.size() - start, 12) + 1);
       std::vector<PointRange> range = {{point_in(model, start), point_in(model, end)}};
-      if (below(3) == 0) {
-        ASSERT_TRUE(display.fold_map().unfold(buffer, range));
-      } else {
-        ASSERT_TRUE(display.fold_map().fold(buffer, range));
+      ASSERT_TRUE(below(3) == 0 ? models.unfold(range) : models.fold(range));
+    }
+    models.read([&](const Buffer& buffer, const DisplayMap& display, const vuvodo::AppContext& cx) {
+      const std::u32string folded = reference_fold(buffer, display.fold_map(), model);
+      std::u32string shown;
+      FoldChars fold_chars = *display.fold_map().chars_with_style_at(buffer, display_point(0, 0));
+      while (std::optional<StylizedChar> c = fold_chars.next()) shown += c->character;
+      ASSERT_EQ(shown, folded);
+      if (folded != model) ++rounds_with_folds;
+      const std::vector<std::u32string> rows = reference_display_rows(folded, display.tab_size());
+      ASSERT_EQ(display.max_point(cx), display_point(rows.size() - 1, rows.back().size()));
+      for (std::uint32_t row = 0; row < rows.size(); ++row) {
+        ASSERT_EQ(*display.line(cx, row), utf8(rows[row]));
+        ASSERT_EQ(*display.line_len(cx, row), rows[row].size());
       }
-    }
-    const std::u32string folded = reference_fold(buffer, display.fold_map(), model);
-    std::u32string shown;
-    FoldChars fold_chars = *display.fold_map().chars_with_style_at(buffer, display_point(0, 0));
-    while (std::optional<StylizedChar> c = fold_chars.next()) shown += c->character;
-    ASSERT_EQ(shown, folded);
-    if (folded != model) ++rounds_with_folds;
-    const std::vector<std::u32string> rows = reference_display_rows(folded, display.tab_size());
-    ASSERT_EQ(display.max_point(buffer), display_point(rows.size() - 1, rows.back().size()));
-    for (std::uint32_t row = 0; row < rows.size(); ++row) {
-      ASSERT_EQ(*display.line(buffer, row), utf8(rows[row]));
-      ASSERT_EQ(*display.line_len(buffer, row), rows[row].size());
-    }
 
-    // Every anchor resolves, and anchors order as their offsets do.
-    const std::size_t offset = below(model.size() + 1);
-    anchors.push_back(*buffer.anchor_at(offset, below(2) ? Bias::Left : Bias::Right));
-    ASSERT_EQ(buffer.summary_for_anchor(anchors.back())->chars, offset);
-    std::vector<std::size_t> offsets;
-    for (const Anchor& anchor : anchors) {
-      base::Result<TextSummary> summary = buffer.summary_for_anchor(anchor);
-      ASSERT_TRUE(summary) << summary.error().message();
-      offsets.push_back(summary->chars);
-    }
-    for (std::size_t i = 0; i + 1 < anchors.size(); ++i) {
-      const std::size_t j = below(anchors.size());
-      const std::strong_ordering order = *buffer.cmp(anchors[i], anchors[j]);
-      if (order < 0) {
-        ASSERT_LE(offsets[i], offsets[j]);
-      } else if (order > 0) {
-        ASSERT_GE(offsets[i], offsets[j]);
+      // Every anchor resolves, and anchors order as their offsets do.
+      const std::size_t offset = below(model.size() + 1);
+      anchors.push_back(*buffer.anchor_at(offset, below(2) ? Bias::Left : Bias::Right));
+      ASSERT_EQ(buffer.summary_for_anchor(anchors.back())->chars, offset);
+      std::vector<std::size_t> offsets;
+      for (const Anchor& anchor : anchors) {
+        base::Result<TextSummary> summary = buffer.summary_for_anchor(anchor);
+        ASSERT_TRUE(summary) << summary.error().message();
+        offsets.push_back(summary->chars);
       }
-    }
+      for (std::size_t i = 0; i + 1 < anchors.size(); ++i) {
+        const std::size_t j = below(anchors.size());
+        const std::strong_ordering order = *buffer.cmp(anchors[i], anchors[j]);
+        if (order < 0) {
+          ASSERT_LE(offsets[i], offsets[j]);
+        } else if (order > 0) {
+          ASSERT_GE(offsets[i], offsets[j]);
+        }
+      }
+    });
+    ASSERT_FALSE(HasFatalFailure());
   }
   EXPECT_GT(rounds_with_folds, 20);
 }

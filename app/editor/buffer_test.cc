@@ -67,10 +67,9 @@ TEST(BufferTest, CharactersForwardAndBackward) {
 }
 
 TEST(BufferEditTest, InsertInTheMiddle) {
-  Buffer buffer(0, "hello");
-  RecordingSink sink;
+  EditorModels models("hello");
   const CharRange at[] = {{3, 3}};
-  auto operations = buffer.edit(at, "x", false, &sink);
+  auto operations = models.edit(at, "x", false);
   ASSERT_TRUE(operations);
   ASSERT_EQ(operations->size(), 1u);
   const OperationEditArgs& op = (*operations)[0].edit;
@@ -79,43 +78,66 @@ TEST(BufferEditTest, InsertInTheMiddle) {
   EXPECT_EQ(op.end_id, Local());
   EXPECT_EQ(op.end_offset, 3u);
   EXPECT_EQ(op.local_timestamp, (Local{0, 1}));
-  EXPECT_EQ(text_of(buffer), "helxlo");
-  EXPECT_EQ(sink.calls, (std::vector<std::string>{"notify", "emit"}));
-  ASSERT_EQ(sink.events.size(), 1u);
-  EXPECT_EQ(sink.events[0].edits, (std::vector<Edit>{{{3, 3}, {3, 4}}}));
-  EXPECT_FALSE(sink.events[0].forwarded_flag);
-  EXPECT_EQ(buffer.last_edit(), (Local{0, 1}));
-  EXPECT_EQ(buffer.version().get(0), 1u);
+  EXPECT_EQ(models.text(), "helxlo");
+  EXPECT_EQ(models.calls, (std::vector<std::string>{"notify", "emit"}));
+  ASSERT_EQ(models.events.size(), 1u);
+  EXPECT_EQ(models.events[0].edits, (std::vector<Edit>{{{3, 3}, {3, 4}}}));
+  EXPECT_FALSE(models.events[0].forwarded_flag);
+  models.read([](const Buffer& buffer, const DisplayMap&, const vuvodo::AppContext&) {
+    EXPECT_EQ(buffer.last_edit(), (Local{0, 1}));
+    EXPECT_EQ(buffer.version().get(0), 1u);
+  });
 }
 
 TEST(BufferEditTest, ReplaceARange) {
-  Buffer buffer(0, "hello");
-  RecordingSink sink;
+  EditorModels models("hello");
   const CharRange range[] = {{1, 4}};
-  auto operations = buffer.edit(range, "EY", true, &sink);
+  auto operations = models.edit(range, "EY", true);
   ASSERT_TRUE(operations);
-  EXPECT_EQ(text_of(buffer), "hEYo");
-  EXPECT_EQ(sink.events[0].edits, (std::vector<Edit>{{{1, 4}, {1, 3}}}));
-  EXPECT_TRUE(sink.events[0].forwarded_flag);
+  EXPECT_EQ(models.text(), "hEYo");
+  ASSERT_EQ(models.events.size(), 1u);
+  EXPECT_EQ(models.events[0].edits, (std::vector<Edit>{{{1, 4}, {1, 3}}}));
+  EXPECT_TRUE(models.events[0].forwarded_flag);
   Global base;
   base.observe(Local());
   EXPECT_EQ((*operations)[0].edit.version_in_range, base);
 }
 
 TEST(BufferEditTest, NothingToDoChangesNothing) {
-  Buffer buffer(0, "hello");
-  RecordingSink sink;
+  EditorModels models("hello");
   const CharRange empty[] = {{2, 2}, {4, 4}};
   for (std::span<const CharRange> ranges :
        {std::span<const CharRange>(), std::span<const CharRange>(empty)}) {
-    auto operations = buffer.edit(ranges, "", false, &sink);
+    auto operations = models.edit(ranges, "", false);
     ASSERT_TRUE(operations);
     EXPECT_TRUE(operations->empty());
   }
-  EXPECT_TRUE(sink.calls.empty());
-  EXPECT_EQ(buffer.version(), Global());
+  EXPECT_TRUE(models.calls.empty());
   const CharRange one[] = {{0, 1}};
-  EXPECT_EQ((*buffer.edit(one, "", false))[0].edit.local_timestamp, (Local{0, 1}));
+  models.update_buffer([&](Buffer& buffer, vuvodo::ModelContext<Buffer>&) {
+    EXPECT_EQ(buffer.version(), Global());
+    EXPECT_EQ((*buffer.edit(one, "", false))[0].edit.local_timestamp, (Local{0, 1}));
+  });
+}
+
+TEST(BufferEditTest, EditsInOneUpdateAreDeliveredWhenItEnds) {
+  EditorModels models("abc");
+  const CharRange first[] = {{0, 0}};
+  const CharRange second[] = {{4, 4}};
+  models.app.update([&](vuvodo::MutableAppContext& store) {
+    models.buffer.update(store, [&](Buffer& buffer, vuvodo::ModelContext<Buffer>& cx) {
+      ASSERT_TRUE(buffer.edit(first, "<", false, &cx));
+      ASSERT_TRUE(buffer.edit(second, ">", true, &cx));
+    });
+    EXPECT_TRUE(models.calls.empty());  // a nested update's flush delivers nothing
+  });
+  EXPECT_EQ(models.calls, (std::vector<std::string>{"notify", "emit", "notify", "emit"}));
+  ASSERT_EQ(models.events.size(), 2u);
+  EXPECT_EQ(models.events[0].edits, (std::vector<Edit>{{{0, 0}, {0, 1}}}));
+  EXPECT_FALSE(models.events[0].forwarded_flag);
+  EXPECT_EQ(models.events[1].edits, (std::vector<Edit>{{{4, 4}, {4, 5}}}));
+  EXPECT_TRUE(models.events[1].forwarded_flag);
+  EXPECT_EQ(models.text(), "<abc>");
 }
 
 TEST(BufferEditTest, SeveralRangesInOneCall) {
@@ -193,19 +215,18 @@ TEST(BufferEditTest, RangesOutOfBoundsOrOutOfOrderChangeNothing) {
       {{{3, 1}}, "edit ranges must be sorted and must not overlap"},
   };
   for (const Case& c : cases) {
-    Buffer buffer(0, "hello");
-    RecordingSink sink;
-    auto operations = buffer.edit(c.ranges, "x", false, &sink);
+    EditorModels models("hello");
+    auto operations = models.edit(c.ranges, "x", false);
     ASSERT_FALSE(operations);
     EXPECT_EQ(operations.error().message(), c.error);
-    EXPECT_EQ(text_of(buffer), "hello");
-    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_EQ(models.text(), "hello");
+    EXPECT_TRUE(models.calls.empty());
     const CharRange next[] = {{0, 0}};
-    EXPECT_EQ((*buffer.edit(next, "y", false))[0].edit.local_timestamp, (Local{0, 1}));
+    EXPECT_EQ((*models.edit(next, "y", false))[0].edit.local_timestamp, (Local{0, 1}));
   }
 }
 
-TEST(BufferEditTest, WithoutASinkTheBufferChangesAlike) {
+TEST(BufferEditTest, WithoutAModelContextTheBufferChangesAlike) {
   Buffer buffer(0, "hello");
   const CharRange at[] = {{5, 5}};
   ASSERT_TRUE(buffer.edit(at, "!", false));

@@ -5,6 +5,7 @@
 #include "app/editor/utf8.h"
 #include "app/sum_tree/cursor.h"
 #include "base/fatal.h"
+#include "ui/core/model_context.h"
 
 namespace vorn::editor {
 
@@ -44,23 +45,27 @@ std::optional<StylizedChar> DisplayChars::next() {
   return c;
 }
 
-DisplayMap::DisplayMap(const Buffer& buffer, std::uint32_t tab_size)
-    : fold_map_(buffer), tab_size_(std::max<std::uint32_t>(tab_size, 1)) {}
-
-void DisplayMap::on_buffer_event(const Buffer& buffer, const Event& event) {
-  // The edits come from the buffer itself, so they always apply.
-  if (!fold_map_.apply_edits(buffer, event.edits)) {
-    base::fatal("fold map could not follow a buffer edit");
-  }
+DisplayMap::DisplayMap(vuvodo::ModelContext<DisplayMap>& cx, vuvodo::ModelHandle<Buffer> buffer,
+                       std::uint32_t tab_size)
+    : buffer_(std::move(buffer)),
+      fold_map_(buffer_.as_ref(cx)),
+      tab_size_(std::max<std::uint32_t>(tab_size, 1)) {
+  cx.subscribe(buffer_, [](DisplayMap& self, const Buffer::Event& event,
+                           vuvodo::ModelContext<DisplayMap>& cx) {
+    // The edits come from the buffer itself, so they always apply.
+    if (!self.fold_map_.apply_edits(self.buffer_.as_ref(cx), event.edits)) {
+      base::fatal("fold map could not follow a buffer edit");
+    }
+  });
 }
 
 base::Result<FoldChars> DisplayMap::row_chars(const Buffer& buffer, std::uint32_t row) const {
   return fold_map_.chars_with_style_at(buffer, display_point(row, 0));
 }
 
-base::Result<std::pair<DisplayPoint, std::uint32_t>> DisplayMap::collapse_tabs(const Buffer& buffer,
-                                                                               DisplayPoint point,
-                                                                               Bias bias) const {
+base::Result<std::pair<DisplayPoint, std::uint32_t>> DisplayMap::collapse_tabs(
+    const vuvodo::AppContext& cx, DisplayPoint point, Bias bias) const {
+  const Buffer& buffer = buffer_.as_ref(cx);
   base::Result<FoldChars> chars = row_chars(buffer, point.row());
   if (!chars) return tl::unexpected(chars.error());
   std::uint32_t x = 0;
@@ -84,9 +89,9 @@ base::Result<std::pair<DisplayPoint, std::uint32_t>> DisplayMap::collapse_tabs(c
   return std::pair(display_point(point.row(), c), 0u);
 }
 
-base::Result<Point> DisplayMap::to_buffer_point(const Buffer& buffer, DisplayPoint point,
+base::Result<Point> DisplayMap::to_buffer_point(const vuvodo::AppContext& cx, DisplayPoint point,
                                                 Bias bias) const {
-  return collapse_tabs(buffer, point, bias).map([&](const auto& collapsed) {
+  return collapse_tabs(cx, point, bias).map([&](const auto& collapsed) {
     const DisplayPoint fold_point = collapsed.first;
     auto cursor = fold_map_.transforms().cursor<DisplayPointDimension, TransformSummary>();
     cursor.seek({fold_point}, Bias::Right);
@@ -95,28 +100,33 @@ base::Result<Point> DisplayMap::to_buffer_point(const Buffer& buffer, DisplayPoi
   });
 }
 
-base::Result<std::size_t> DisplayMap::to_char_offset(const Buffer& buffer, DisplayPoint point,
-                                                     Bias bias) const {
-  return to_buffer_point(buffer, point, bias).and_then([&](Point buffer_point) {
+base::Result<std::size_t> DisplayMap::to_char_offset(const vuvodo::AppContext& cx,
+                                                     DisplayPoint point, Bias bias) const {
+  const Buffer& buffer = buffer_.as_ref(cx);
+  return to_buffer_point(cx, point, bias).and_then([&](Point buffer_point) {
     return buffer.to_char_offset(buffer_point);
   });
 }
 
-base::Result<Anchor> DisplayMap::anchor_before(const Buffer& buffer, DisplayPoint point,
+base::Result<Anchor> DisplayMap::anchor_before(const vuvodo::AppContext& cx, DisplayPoint point,
                                                Bias bias) const {
-  return to_buffer_point(buffer, point, bias).and_then([&](Point buffer_point) {
+  const Buffer& buffer = buffer_.as_ref(cx);
+  return to_buffer_point(cx, point, bias).and_then([&](Point buffer_point) {
     return buffer.anchor_at(buffer_point, Bias::Left);
   });
 }
 
-base::Result<Anchor> DisplayMap::anchor_after(const Buffer& buffer, DisplayPoint point,
+base::Result<Anchor> DisplayMap::anchor_after(const vuvodo::AppContext& cx, DisplayPoint point,
                                               Bias bias) const {
-  return to_buffer_point(buffer, point, bias).and_then([&](Point buffer_point) {
+  const Buffer& buffer = buffer_.as_ref(cx);
+  return to_buffer_point(cx, point, bias).and_then([&](Point buffer_point) {
     return buffer.anchor_at(buffer_point, Bias::Right);
   });
 }
 
-base::Result<DisplayPoint> DisplayMap::to_display_point(const Buffer& buffer, Point point) const {
+base::Result<DisplayPoint> DisplayMap::to_display_point(const vuvodo::AppContext& cx,
+                                                        Point point) const {
+  const Buffer& buffer = buffer_.as_ref(cx);
   const DisplayPoint fold_point = fold_map_.to_display_point(point);
   return row_chars(buffer, fold_point.row()).map([&](FoldChars chars) {
     return display_point(fold_point.row(),
@@ -124,16 +134,18 @@ base::Result<DisplayPoint> DisplayMap::to_display_point(const Buffer& buffer, Po
   });
 }
 
-base::Result<DisplayPoint> DisplayMap::to_display_point(const Buffer& buffer,
+base::Result<DisplayPoint> DisplayMap::to_display_point(const vuvodo::AppContext& cx,
                                                         const Anchor& anchor) const {
+  const Buffer& buffer = buffer_.as_ref(cx);
   return buffer.summary_for_anchor(anchor).and_then(
-      [&](const TextSummary& summary) { return to_display_point(buffer, summary.lines); });
+      [&](const TextSummary& summary) { return to_display_point(cx, summary.lines); });
 }
 
-base::Result<DisplayChars> DisplayMap::chars_with_styles_at(const Buffer& buffer,
+base::Result<DisplayChars> DisplayMap::chars_with_styles_at(const vuvodo::AppContext& cx,
                                                             DisplayPoint point) const {
+  const Buffer& buffer = buffer_.as_ref(cx);
   base::Result<std::pair<DisplayPoint, std::uint32_t>> collapsed =
-      collapse_tabs(buffer, point, Bias::Left);
+      collapse_tabs(cx, point, Bias::Left);
   if (!collapsed) return tl::unexpected(collapsed.error());
   const auto [fold_point, to_next_stop] = *collapsed;
   base::Result<FoldChars> chars = fold_map_.chars_with_style_at(buffer, fold_point);
@@ -142,8 +154,8 @@ base::Result<DisplayChars> DisplayMap::chars_with_styles_at(const Buffer& buffer
   return DisplayChars(std::move(*chars), point.column(), to_next_stop, tab_size_);
 }
 
-base::Result<std::string> DisplayMap::line(const Buffer& buffer, std::uint32_t row) const {
-  base::Result<DisplayChars> chars = chars_with_styles_at(buffer, display_point(row, 0));
+base::Result<std::string> DisplayMap::line(const vuvodo::AppContext& cx, std::uint32_t row) const {
+  base::Result<DisplayChars> chars = chars_with_styles_at(cx, display_point(row, 0));
   if (!chars) return tl::unexpected(chars.error());
   std::string text;
   while (std::optional<StylizedChar> c = chars->next()) {
@@ -153,7 +165,9 @@ base::Result<std::string> DisplayMap::line(const Buffer& buffer, std::uint32_t r
   return text;
 }
 
-base::Result<std::uint32_t> DisplayMap::line_len(const Buffer& buffer, std::uint32_t row) const {
+base::Result<std::uint32_t> DisplayMap::line_len(const vuvodo::AppContext& cx,
+                                                 std::uint32_t row) const {
+  const Buffer& buffer = buffer_.as_ref(cx);
   base::Result<std::uint32_t> fold_len = fold_map_.line_len(buffer, row);
   if (!fold_len) return fold_len;
   return row_chars(buffer, row).map([&](FoldChars chars) {
@@ -161,7 +175,8 @@ base::Result<std::uint32_t> DisplayMap::line_len(const Buffer& buffer, std::uint
   });
 }
 
-DisplayPoint DisplayMap::max_point(const Buffer& buffer) const {
+DisplayPoint DisplayMap::max_point(const vuvodo::AppContext& cx) const {
+  const Buffer& buffer = buffer_.as_ref(cx);
   const Point end = fold_map_.transforms().summary().display.lines;
   base::Result<FoldChars> chars = row_chars(buffer, end.row);
   if (!chars) base::fatal("the last display row has no characters");

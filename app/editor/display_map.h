@@ -3,13 +3,20 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "app/editor/anchor.h"
 #include "app/editor/buffer.h"
-#include "app/editor/buffer_event.h"
 #include "app/editor/display_point.h"
 #include "app/editor/fold_map.h"
 #include "app/sum_tree/bias.h"
+#include "ui/core/handles.h"
+
+namespace vuvodo {
+class AppContext;
+template <typename T>
+class ModelContext;
+}  // namespace vuvodo
 
 namespace vorn::editor {
 
@@ -31,44 +38,50 @@ class DisplayChars {
   std::uint32_t tab_size_;
 };
 
-// The buffer's text after folds and tab expansion, addressed by display points. Its fold map
-// follows the buffer through `on_buffer_event`, which whatever owns both connects to the
-// buffer's change event. Every operation reads the buffer it is given.
+// The buffer's text after folds and tab expansion, addressed by display points. A model beside
+// its buffer: its fold map follows every edit through a subscription to the buffer's events.
+// Folding and unfolding are the owner's, through an update of this model. Every read takes the
+// application context, in which it reads the buffer.
 class DisplayMap {
  public:
-  // A tab size of 0 is taken as 1.
-  DisplayMap(const Buffer& buffer, std::uint32_t tab_size);
+  // It emits nothing (its owner observes the buffer itself); the store asks every model for one.
+  using Event = std::monostate;
 
-  void on_buffer_event(const Buffer& buffer, const Event& event);
+  // The building step of the model: subscribes to the buffer. A tab size of 0 is taken as 1.
+  DisplayMap(vuvodo::ModelContext<DisplayMap>& cx, vuvodo::ModelHandle<Buffer> buffer,
+             std::uint32_t tab_size);
 
   FoldMap& fold_map() { return fold_map_; }
   const FoldMap& fold_map() const { return fold_map_; }
   std::uint32_t tab_size() const { return tab_size_; }
 
-  base::Result<std::string> line(const Buffer& buffer, std::uint32_t row) const;
-  base::Result<DisplayChars> chars_with_styles_at(const Buffer& buffer, DisplayPoint point) const;
-  base::Result<std::uint32_t> line_len(const Buffer& buffer, std::uint32_t row) const;
-  DisplayPoint max_point(const Buffer& buffer) const;
+  base::Result<std::string> line(const vuvodo::AppContext& cx, std::uint32_t row) const;
+  base::Result<DisplayChars> chars_with_styles_at(const vuvodo::AppContext& cx,
+                                                  DisplayPoint point) const;
+  base::Result<std::uint32_t> line_len(const vuvodo::AppContext& cx, std::uint32_t row) const;
+  DisplayPoint max_point(const vuvodo::AppContext& cx) const;
 
   // Where a display point lies in fold space (a column inside a tab goes to the tab with left
   // bias, past it with right bias), and the columns from the point to the tab's stop.
-  base::Result<std::pair<DisplayPoint, std::uint32_t>> collapse_tabs(const Buffer& buffer,
+  base::Result<std::pair<DisplayPoint, std::uint32_t>> collapse_tabs(const vuvodo::AppContext& cx,
                                                                      DisplayPoint point,
                                                                      sum_tree::Bias bias) const;
-  base::Result<Point> to_buffer_point(const Buffer& buffer, DisplayPoint point,
+  base::Result<Point> to_buffer_point(const vuvodo::AppContext& cx, DisplayPoint point,
                                       sum_tree::Bias bias) const;
-  base::Result<std::size_t> to_char_offset(const Buffer& buffer, DisplayPoint point,
+  base::Result<std::size_t> to_char_offset(const vuvodo::AppContext& cx, DisplayPoint point,
                                            sum_tree::Bias bias) const;
-  base::Result<Anchor> anchor_before(const Buffer& buffer, DisplayPoint point,
+  base::Result<Anchor> anchor_before(const vuvodo::AppContext& cx, DisplayPoint point,
                                      sum_tree::Bias bias) const;
-  base::Result<Anchor> anchor_after(const Buffer& buffer, DisplayPoint point,
+  base::Result<Anchor> anchor_after(const vuvodo::AppContext& cx, DisplayPoint point,
                                     sum_tree::Bias bias) const;
-  base::Result<DisplayPoint> to_display_point(const Buffer& buffer, Point point) const;
-  base::Result<DisplayPoint> to_display_point(const Buffer& buffer, const Anchor& anchor) const;
+  base::Result<DisplayPoint> to_display_point(const vuvodo::AppContext& cx, Point point) const;
+  base::Result<DisplayPoint> to_display_point(const vuvodo::AppContext& cx,
+                                              const Anchor& anchor) const;
 
  private:
   base::Result<FoldChars> row_chars(const Buffer& buffer, std::uint32_t row) const;
 
+  vuvodo::ModelHandle<Buffer> buffer_;
   FoldMap fold_map_;
   std::uint32_t tab_size_;
 };

@@ -12,6 +12,7 @@ namespace vorn::editor::testing {
 namespace {
 
 using sum_tree::Bias;
+using vuvodo::AppContext;
 
 TEST(DisplayMapTest, TabsExpandToTheNextStop) {
   struct Case {
@@ -25,48 +26,54 @@ TEST(DisplayMapTest, TabsExpandToTheNextStop) {
       {"\t\t", "        "},
   };
   for (const Case& c : cases) {
-    const Buffer buffer(0, c.text);
-    const DisplayMap map(buffer, 4);
-    EXPECT_EQ(*map.line(buffer, 0), c.line);
-    EXPECT_EQ(*map.line_len(buffer, 0), c.line.size());
+    EditorModels models(c.text);
+    models.read([&](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+      EXPECT_EQ(*map.line(cx, 0), c.line);
+      EXPECT_EQ(*map.line_len(cx, 0), c.line.size());
+    });
   }
 }
 
 TEST(DisplayMapTest, ColumnsInsideATabCollapseByBias) {
-  const Buffer buffer(0, "a\tb");
-  const DisplayMap map(buffer, 4);
-  EXPECT_EQ(*map.collapse_tabs(buffer, display_point(0, 2), Bias::Left),
-            std::pair(display_point(0, 1), 2u));
-  EXPECT_EQ(*map.collapse_tabs(buffer, display_point(0, 2), Bias::Right),
-            std::pair(display_point(0, 2), 0u));
-  EXPECT_EQ(*map.to_buffer_point(buffer, display_point(0, 4), Bias::Left), (Point{0, 2}));
-  EXPECT_EQ(*map.to_char_offset(buffer, display_point(0, 3), Bias::Right), 2u);
-  EXPECT_EQ(*map.to_display_point(buffer, Point{0, 2}), display_point(0, 4));
+  EditorModels models("a\tb");
+  models.read([](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+    EXPECT_EQ(*map.collapse_tabs(cx, display_point(0, 2), Bias::Left),
+              std::pair(display_point(0, 1), 2u));
+    EXPECT_EQ(*map.collapse_tabs(cx, display_point(0, 2), Bias::Right),
+              std::pair(display_point(0, 2), 0u));
+    EXPECT_EQ(*map.to_buffer_point(cx, display_point(0, 4), Bias::Left), (Point{0, 2}));
+    EXPECT_EQ(*map.to_char_offset(cx, display_point(0, 3), Bias::Right), 2u);
+    EXPECT_EQ(*map.to_display_point(cx, Point{0, 2}), display_point(0, 4));
+  });
 }
 
 TEST(DisplayMapTest, CharactersFromInsideATab) {
-  Buffer buffer(0, "");
+  EditorModels models("");
   const vuvodo::TextStyle red{base::ColorU{255, 0, 0, 255}, std::nullopt};
   const CharRange at[] = {{0, 0}};
-  ASSERT_TRUE(buffer.edit(at, Text::from("a\tb").with_style(red), false));
-  const DisplayMap map(buffer, 4);
-  DisplayChars inside = *map.chars_with_styles_at(buffer, display_point(0, 2));
-  std::vector<std::pair<char32_t, vuvodo::TextStyle>> chars;
-  while (std::optional<StylizedChar> c = inside.next()) chars.emplace_back(c->character, c->style);
-  EXPECT_EQ(chars, (std::vector<std::pair<char32_t, vuvodo::TextStyle>>{
-                       {U' ', {}}, {U' ', {}}, {U'b', red}}));
-  DisplayChars from_tab = *map.chars_with_styles_at(buffer, display_point(0, 1));
-  EXPECT_EQ(from_tab.next()->style, red);  // the tab's first space carries its style
-  EXPECT_EQ(from_tab.next()->style, vuvodo::TextStyle());
+  ASSERT_TRUE(models.edit(at, Text::from("a\tb").with_style(red), false));
+  models.read([&](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+    DisplayChars inside = *map.chars_with_styles_at(cx, display_point(0, 2));
+    std::vector<std::pair<char32_t, vuvodo::TextStyle>> chars;
+    while (std::optional<StylizedChar> c = inside.next()) {
+      chars.emplace_back(c->character, c->style);
+    }
+    EXPECT_EQ(chars, (std::vector<std::pair<char32_t, vuvodo::TextStyle>>{
+                         {U' ', {}}, {U' ', {}}, {U'b', red}}));
+    DisplayChars from_tab = *map.chars_with_styles_at(cx, display_point(0, 1));
+    EXPECT_EQ(from_tab.next()->style, red);  // the tab's first space carries its style
+    EXPECT_EQ(from_tab.next()->style, vuvodo::TextStyle());
+  });
 }
 
 TEST(DisplayMapTest, AFoldIsOneColumnAndTabsAfterItExpandFromThere) {
-  const Buffer buffer(0, "x\tabcdef\tz");
-  DisplayMap map(buffer, 4);
-  ASSERT_TRUE(map.fold_map().fold(buffer, {{{0, 3}, {0, 7}}}));
-  EXPECT_EQ(*map.line(buffer, 0), "x   a\u2026f z");
-  EXPECT_EQ(*map.line_len(buffer, 0), 9u);
-  EXPECT_EQ(*map.to_display_point(buffer, Point{0, 5}), display_point(0, 6));
+  EditorModels models("x\tabcdef\tz");
+  ASSERT_TRUE(models.fold({{{0, 3}, {0, 7}}}));
+  models.read([](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+    EXPECT_EQ(*map.line(cx, 0), "x   a\u2026f z");
+    EXPECT_EQ(*map.line_len(cx, 0), 9u);
+    EXPECT_EQ(*map.to_display_point(cx, Point{0, 5}), display_point(0, 6));
+  });
 }
 
 TEST(DisplayMapTest, RowsAndTheLastPoint) {
@@ -77,34 +84,69 @@ TEST(DisplayMapTest, RowsAndTheLastPoint) {
   const Case cases[] = {
       {"", display_point(0, 0)}, {"ab\n", display_point(1, 0)}, {"ab\n\tc", display_point(1, 5)}};
   for (const Case& c : cases) {
-    const Buffer buffer(0, c.text);
-    EXPECT_EQ(DisplayMap(buffer, 4).max_point(buffer), c.max_point);
+    EditorModels models(c.text);
+    models.read([&](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+      EXPECT_EQ(map.max_point(cx), c.max_point);
+    });
   }
-  const Buffer buffer(0, "one\ntwo");
-  const DisplayMap map(buffer, 4);
-  EXPECT_EQ(*map.line(buffer, 1), "two");
-  EXPECT_EQ(map.line(buffer, 2).error().message(),
-            "display point DisplayPoint(Point { row: 2, column: 0 }) is out of range");
+  EditorModels models("one\ntwo");
+  models.read([](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+    EXPECT_EQ(*map.line(cx, 1), "two");
+    EXPECT_EQ(map.line(cx, 2).error().message(),
+              "display point DisplayPoint(Point { row: 2, column: 0 }) is out of range");
+  });
   // A tab size of 0 is taken as 1.
-  EXPECT_EQ(DisplayMap(buffer, 0).tab_size(), 1u);
+  EditorModels untabbed("a", 0);
+  untabbed.read([](const Buffer&, const DisplayMap& map, const AppContext&) {
+    EXPECT_EQ(map.tab_size(), 1u);
+  });
+}
+
+std::vector<std::string> display_lines(EditorModels& models) {
+  return models.read([](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+    std::vector<std::string> lines;
+    for (std::uint32_t row = 0; row <= map.max_point(cx).row(); ++row) {
+      lines.push_back(*map.line(cx, row));
+    }
+    return lines;
+  });
+}
+
+TEST(DisplayMapTest, FollowsTheBufferLikeAFreshMapOfItsText) {
+  EditorModels models("one\ttwo\nthree");
+  struct Step {
+    CharRange range;
+    std::string text;
+  };
+  const Step steps[] = {
+      {{3, 3}, "\n\t"}, {{0, 5}, ""}, {{2, 2}, "x\ty\n"}, {{0, 0}, "\t"}, {{1, 9}, "z"}};
+  for (const Step& step : steps) {
+    const CharRange ranges[] = {step.range};
+    ASSERT_TRUE(models.edit(ranges, step.text, false));
+    EditorModels fresh(models.text());
+    EXPECT_EQ(display_lines(models), display_lines(fresh)) << models.text();
+  }
 }
 
 TEST(DisplayMapTest, AnchorsBeforeAndAfterAPoint) {
-  Buffer buffer(0, "ab\tc");
-  const DisplayMap map(buffer, 4);
-  const Anchor before = *map.anchor_before(buffer, display_point(0, 2), Bias::Left);
-  const Anchor after = *map.anchor_after(buffer, display_point(0, 2), Bias::Left);
+  EditorModels models("ab\tc");
+  const auto [before, after] =
+      models.read([](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+        return std::pair(*map.anchor_before(cx, display_point(0, 2), Bias::Left),
+                         *map.anchor_after(cx, display_point(0, 2), Bias::Left));
+      });
   EXPECT_EQ(before.bias, Bias::Left);
   EXPECT_EQ(after.bias, Bias::Right);
   const CharRange at[] = {{2, 2}};
-  ASSERT_TRUE(buffer.edit(at, "XY", false));
-  EXPECT_EQ(buffer.summary_for_anchor(before)->chars, 2u);
-  EXPECT_EQ(buffer.summary_for_anchor(after)->chars, 4u);
+  ASSERT_TRUE(models.edit(at, "XY", false));
+  models.read([&](const Buffer& buffer, const DisplayMap&, const AppContext&) {
+    EXPECT_EQ(buffer.summary_for_anchor(before)->chars, 2u);
+    EXPECT_EQ(buffer.summary_for_anchor(after)->chars, 4u);
+  });
 }
 
 TEST(MovementTest, Right) {
-  const Buffer buffer(0, "a\tb\nc");
-  const DisplayMap map(buffer, 4);
+  EditorModels models("a\tb\nc");
   struct Case {
     DisplayPoint from;
     DisplayPoint to;
@@ -114,11 +156,13 @@ TEST(MovementTest, Right) {
       {display_point(0, 5), display_point(1, 0)},  // the end of a row that is not the last
       {display_point(1, 1), display_point(1, 1)},  // the end of the last row
   };
-  for (const Case& c : cases) EXPECT_EQ(*movement::right(map, buffer, c.from), c.to);
-  // Four steps cross a tab that expands to three columns plus the letter after it.
-  DisplayPoint point = display_point(0, 1);
-  for (int step = 0; step < 4; ++step) point = *movement::right(map, buffer, point);
-  EXPECT_EQ(point, display_point(0, 5));
+  models.read([&](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+    for (const Case& c : cases) EXPECT_EQ(*movement::right(map, cx, c.from), c.to);
+    // Four steps cross a tab that expands to three columns plus the letter after it.
+    DisplayPoint point = display_point(0, 1);
+    for (int step = 0; step < 4; ++step) point = *movement::right(map, cx, point);
+    EXPECT_EQ(point, display_point(0, 5));
+  });
 }
 
 }  // namespace

@@ -19,14 +19,6 @@ std::string folded_text(const FoldMap& map, const Buffer& buffer) {
   return text;
 }
 
-// Edits the buffer and lets the display map follow, as its subscription does.
-void edit(Buffer& buffer, DisplayMap& map, CharRange range, std::string text) {
-  RecordingSink sink;
-  const CharRange ranges[] = {range};
-  ASSERT_TRUE(buffer.edit(ranges, std::move(text), false, &sink));
-  for (const Event& event : sink.events) map.on_buffer_event(buffer, event);
-}
-
 TEST(FoldMapTest, FoldsShowAsOneEllipsis) {
   struct Case {
     std::string text;
@@ -64,21 +56,31 @@ TEST(FoldMapTest, RowsAndPositions) {
             "display point DisplayPoint(Point { row: 2, column: 0 }) is out of range");
 }
 
-TEST(FoldMapTest, FollowsEdits) {
-  Buffer buffer(0, "0123456789");
-  DisplayMap display(buffer, 4);
-  FoldMap& map = display.fold_map();
-  ASSERT_TRUE(map.fold(buffer, {{{0, 3}, {0, 6}}}));
+TEST(FoldMapTest, FollowsEditsThroughTheDisplayMapsSubscription) {
+  EditorModels models("0123456789");
+  ASSERT_TRUE(models.fold({{{0, 3}, {0, 6}}}));
+  const auto edit = [&](CharRange range, std::string text) {
+    const CharRange ranges[] = {range};
+    ASSERT_TRUE(models.edit(ranges, std::move(text), false));
+  };
+  const auto shown = [&] {
+    return models.read(
+        [](const Buffer& buffer, const DisplayMap& display, const vuvodo::AppContext&) {
+          return folded_text(display.fold_map(), buffer);
+        });
+  };
   // Typed at either edge of the fold, text stays visible.
-  edit(buffer, display, {3, 3}, "a");
-  edit(buffer, display, {7, 7}, "b");
-  EXPECT_EQ(folded_text(map, buffer), "012a\u2026b6789");
+  edit({3, 3}, "a");
+  edit({7, 7}, "b");
+  EXPECT_EQ(shown(), "012a\u2026b6789");
   // An edit inside keeps one ellipsis; deleting all of it leaves none but keeps the fold.
-  edit(buffer, display, {5, 5}, "zz");
-  EXPECT_EQ(folded_text(map, buffer), "012a\u2026b6789");
-  edit(buffer, display, {4, 9}, "");
-  EXPECT_EQ(folded_text(map, buffer), "012ab6789");
-  EXPECT_EQ(map.folds().size(), 1u);
+  edit({5, 5}, "zz");
+  EXPECT_EQ(shown(), "012a\u2026b6789");
+  edit({4, 9}, "");
+  EXPECT_EQ(shown(), "012ab6789");
+  models.read([](const Buffer&, const DisplayMap& display, const vuvodo::AppContext&) {
+    EXPECT_EQ(display.fold_map().folds().size(), 1u);
+  });
 }
 
 TEST(FoldMapTest, UnfoldRemovesTouchedFolds) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/editor/buffer.h"
 #include "app/editor/display_map.h"
 #include "app/editor/display_point.h"
 
@@ -8,6 +7,7 @@ namespace vorn::editor::movement {
 
 // One display column to the right, wrapping to the start of the next row at a row's end;
 // the last point stays where it is.
-base::Result<DisplayPoint> right(const DisplayMap& map, const Buffer& buffer, DisplayPoint point);
+base::Result<DisplayPoint> right(const DisplayMap& map, const vuvodo::AppContext& cx,
+                                 DisplayPoint point);
 
 }  // namespace vorn::editor::movement
