@@ -1,0 +1,24 @@
+#include "app/terminal/model/channel_event_listener.h"
+
+namespace vorn::terminal {
+
+void ChannelEventListener::send_event(Event event) const {
+  if (std::holds_alternative<event::Wakeup>(event)) {
+    wakeups_.send(Signal{});
+  } else if (std::holds_alternative<event::Typeahead>(event)) {
+    typeahead_.send(Signal{});
+  } else {
+    events_.send(std::move(event));
+  }
+}
+
+std::pair<std::shared_ptr<ChannelEventListener>, EventReceivers> make_channel_event_listener() {
+  auto [events, events_rx] = make_event_channel<Event>();
+  auto [wakeups, wakeups_rx] = make_event_channel<ChannelEventListener::Signal>();
+  auto [typeahead, typeahead_rx] = make_event_channel<ChannelEventListener::Signal>();
+  return {std::make_shared<ChannelEventListener>(std::move(events), std::move(wakeups),
+                                                 std::move(typeahead)),
+          EventReceivers{std::move(events_rx), std::move(wakeups_rx), std::move(typeahead_rx)}};
+}
+
+}  // namespace vorn::terminal

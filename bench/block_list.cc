@@ -1,0 +1,78 @@
+// Parse + apply throughput of shell output into a session's block list (the active block's
+// output grid, re-measured after every operation), against the same bytes into a bare grid
+// handler: 64 MiB of dense ASCII lines into 200 x 50 with 10,000 lines of scrollback.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "app/terminal/model/block_list.h"
+#include "app/terminal/model/processor.h"
+
+namespace {
+
+using namespace vorn::terminal;
+
+constexpr size_t kInputBytes = 64u << 20;
+constexpr size_t kChunkBytes = 4u << 20;
+const SizeInfo kSize{8, 16, 50, 200};
+
+std::string dense_ascii() {
+  std::mt19937 rng(1);
+  std::string out;
+  while (out.size() < kChunkBytes) {
+    size_t len = 40 + rng() % 160;
+    for (size_t i = 0; i < len; ++i) out.push_back(static_cast<char>(0x21 + rng() % 94));
+    out += "\r\n";
+  }
+  return out;
+}
+
+// Timers never fire: the block stays as it was after the wakeup delay.
+class IdleScheduler final : public Scheduler {
+ public:
+  Instant now() const override { return Instant(); }
+  std::chrono::system_clock::time_point system_now() const override { return {}; }
+  void run_after(std::chrono::nanoseconds, base::UniqueFunction<void()>) override {}
+};
+
+class NoEvents final : public EventListener {
+ public:
+  void send_event(GridEvent) override {}
+};
+
+template <typename H>
+void feed(benchmark::State& state, H& handler) {
+  const std::string chunk = dense_ascii();
+  Processor processor;
+  DiscardingWriter replies;
+  for (auto _ : state) {
+    for (size_t fed = 0; fed < kInputBytes; fed += chunk.size()) {
+      processor.advance(handler, replies, chunk);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kInputBytes));
+}
+
+void BM_BlockListOutput(benchmark::State& state) {
+  auto [listener, receivers] = make_channel_event_listener();
+  BlockList list(std::nullopt, BlockSize{kSize, 10'000, BlockPadding{}, 0.9f}, listener,
+                 std::make_shared<IdleScheduler>(), false, true);
+  list.bootstrapped(BootstrappedValue{});
+  list.precmd(PrecmdValue{});
+  list.start_active_block();
+  list.preexec();
+  feed(state, list);
+}
+BENCHMARK(BM_BlockListOutput)->Unit(benchmark::kMillisecond);
+
+void BM_GridHandlerOutput(benchmark::State& state) {
+  GridHandler handler(kSize, GridHandlerOptions{.history_limit = 10'000},
+                      std::make_shared<NoEvents>());
+  feed(state, handler);
+}
+BENCHMARK(BM_GridHandlerOutput)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
