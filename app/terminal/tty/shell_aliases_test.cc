@@ -18,7 +18,7 @@ TEST(Aliases, ParsesEachShellsListing) {
        {{"ll", "other"}, {"gs", "git status"}}},
       {Shell::Zsh, "", {}},
       {Shell::Bash, "alias ll='ls -l'\nalias multi='echo a\necho b'",
-       {{"ll", "ls -l\n"}, {"multi", "echo a\necho b"}}},
+       {{"ll", "ls -l"}, {"multi", "echo a\necho b"}}},
       {Shell::Bash, "alias x='1'\nalias x='2'", {{"x", "2"}}},
       {Shell::Fish, "abbr -a -- gco 'git checkout'\nabbr -a -- l ls\nabbr -a --nothing\n",
        {{"gco", "git checkout"}, {"l", "ls"}}},

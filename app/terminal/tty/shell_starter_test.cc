@@ -47,9 +47,8 @@ TEST(ShellStarter, StartLinesAreExact) {
   ASSERT_TRUE(fish);
   const std::string fish_hook = "7b22686f6f6b223a2022496e69745368656c6c222c202276616c7565223a207b"
                                 "227368656c6c223a202266697368227d7d";
-  EXPECT_EQ(fish->args[1], "exec -a -fish /usr/local/bin/fish --init-command ''\\''printf "
-                           "'\\''\\''\\'\\'''\\''\\x1b\\x50\\x24\\x64" + fish_hook +
-                               "\\x9c'\\''\\''\\'\\'''\\'''");
+  EXPECT_EQ(fish->args[1], "exec -a -fish /usr/local/bin/fish --init-command 'printf "
+                           "'\\''\\x1b\\x50\\x24\\x64" + fish_hook + "\\x9c'\\'''");
 }
 
 TEST(ShellStarter, FishInitCommandHasNoBareQuote) {
