@@ -279,12 +279,21 @@ tl::expected<DProtoHook, HookError> parse_hook_json(std::string_view text,
   if (value == message.end()) return malformed("missing field `value`");
   if (!value->is_object()) return malformed("invalid type for `value`: expected an object");
   auto nonce = message.find(kHookNonceKey);
-  if (session_nonce.empty() || nonce == message.end() || !nonce->is_string() ||
-      !same_nonce(nonce->get_ref<const std::string&>(), session_nonce)) {
+  const bool is_init_shell = hook->get_ref<const std::string&>() == "InitShell";
+  if (session_nonce.empty() || (nonce == message.end() && !is_init_shell)) {
     return tl::unexpected<HookError>(
         HookError{HookRejection::WrongNonce, "message without the session's nonce"});
   }
-  return read_value(hook->get<std::string>(), *value);
+  if (nonce != message.end() &&
+      (!nonce->is_string() || !same_nonce(nonce->get_ref<const std::string&>(), session_nonce))) {
+    return tl::unexpected<HookError>(
+        HookError{HookRejection::WrongNonce, "message without the session's nonce"});
+  }
+  auto parsed = read_value(hook->get<std::string>(), *value);
+  if (parsed && is_init_shell) {
+    std::get<InitShellValue>(*parsed).has_nonce = nonce != message.end();
+  }
+  return parsed;
 }
 
 
