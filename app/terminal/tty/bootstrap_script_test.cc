@@ -14,6 +14,7 @@
 #include "app/assets/assets.h"
 #include "app/terminal/tty/hook_nonce.h"
 #include "app/terminal/tty/shell_process.h"
+#include "app/terminal/tty/shell_starter.h"
 #include "app/terminal/tty/shell_test_support.h"
 
 namespace vorn::terminal::tty {
@@ -48,38 +49,17 @@ const ShellCase kShells[] = {
      ".local/share/fish/fish_history"},
 };
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // The start-up command lines the terminal uses (bash and fish announce themselves with
 // InitShell; zsh's announcement is typed in as its first line).
 ShellLaunch launch_for(const ShellCase& shell, const std::string& home) {
-  std::string init_shell = "{\"hook\": \"InitShell\", \"value\": {\"shell\": \"" + shell.name +
-                           "\"}}";
-  std::string printf_hook = "printf '\\x1b\\x50\\x24\\x64" + testing::hex(init_shell) + "\\x9c'";
-  ShellLaunch launch;
-  launch.shell_path = shell.path;
-  launch.program = "/bin/bash";
-  launch.working_directory = home;
-  launch.size = {24, 80, 640, 480};
-  std::string line;
-  if (shell.name == "bash") {
-    line = "exec -a bash " + shell.path +
-           " --rcfile <(echo 'set -o vi; set +o vi; HISTCONTROL=ignorespace; " +
-           replace_all(printf_hook, "'", "'\\''") + "')";
-  } else if (shell.name == "fish") {
-    line = "exec -a -fish " + shell.path + " --init-command '" +
-           replace_all(printf_hook, "'", "'\\''") + "'";
-  } else {
-    line = "exec -a -zsh " + shell.path + " -g --no-rcs";
-    launch.initial_input = std::string(*Assets::get("bootstrap/zsh_pre_bootstrap.sh"));
-  }
-  launch.args = {"-c", line};
-  return launch;
+  auto starter = ShellStarter::from_path(shell.path);
+  EXPECT_TRUE(starter.has_value()) << shell.path;
+  SessionShellOptions options;
+  options.size = {24, 80, 640, 480};
+  options.working_directory = home;
+  auto launch = shell_launch(*starter, options);
+  EXPECT_TRUE(launch.has_value());
+  return *launch;
 }
 
 std::string decode_prompt(const json& precmd) {

@@ -86,6 +86,26 @@ base::Result<ShellChoice> shell_starter(std::string_view login_shell,
   return ShellChoice{std::move(*fallback), std::string(login_shell), true};
 }
 
+base::Result<ShellLaunch> shell_launch(const ShellStarter& starter,
+                                       const SessionShellOptions& options) {
+  ShellLaunch launch;
+  launch.shell_path = starter.shell_path;
+  launch.program = starter.program;
+  launch.args = starter.args;
+  launch.working_directory = options.working_directory;
+  launch.size = options.size;
+  launch.ssh_wrapper = options.ssh_wrapper;
+  launch.debug_mode = options.debug_mode;
+  if (starter.shell == Shell::Zsh) {
+    auto pre_bootstrap = Assets::get("bootstrap/zsh_pre_bootstrap.sh");
+    if (!pre_bootstrap) {
+      return base::make_error("Failed to retrieve zsh_pre_bootstrap.sh from assets");
+    }
+    launch.initial_input = std::string(*pre_bootstrap);
+  }
+  return launch;
+}
+
 base::Result<SessionShell> start_session_shell(const SessionShellOptions& options,
                                                const UserAccountProvider& accounts) {
   auto account = accounts.current_user();
@@ -96,22 +116,11 @@ base::Result<SessionShell> start_session_shell(const SessionShellOptions& option
   if (!choice) {
     return tl::unexpected(choice.error());
   }
-  ShellLaunch launch;
-  launch.shell_path = choice->starter.shell_path;
-  launch.program = choice->starter.program;
-  launch.args = choice->starter.args;
-  launch.working_directory = options.working_directory;
-  launch.size = options.size;
-  launch.ssh_wrapper = options.ssh_wrapper;
-  launch.debug_mode = options.debug_mode;
-  if (choice->starter.shell == Shell::Zsh) {
-    auto pre_bootstrap = Assets::get("bootstrap/zsh_pre_bootstrap.sh");
-    if (!pre_bootstrap) {
-      return base::make_error("Failed to retrieve zsh_pre_bootstrap.sh from assets");
-    }
-    launch.initial_input = std::string(*pre_bootstrap);
+  auto launch = shell_launch(choice->starter, options);
+  if (!launch) {
+    return tl::unexpected(launch.error());
   }
-  auto started = start_shell(launch, *account);
+  auto started = start_shell(*launch, *account);
   if (!started) {
     return tl::unexpected(started.error());
   }

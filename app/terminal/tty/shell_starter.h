@@ -61,6 +61,10 @@ struct SessionShell {
   bool fell_back = false;
 };
 
+// The launch of `starter` for a session: for zsh it carries the pre-bootstrap line to type in.
+base::Result<ShellLaunch> shell_launch(const ShellStarter& starter,
+                                       const SessionShellOptions& options);
+
 // Chooses the shell for the account, starts it on a new PTY and, for zsh, types the
 // pre-bootstrap line that makes it announce itself.
 base::Result<SessionShell> start_session_shell(const SessionShellOptions& options,
