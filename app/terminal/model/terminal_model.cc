@@ -39,6 +39,7 @@ void TerminalModel::resize(const SizeInfo& size) {
   alt_screen_.grid_handler().clear_selection();
   alt_screen_.grid_handler().resize(size);
   block_list_.resize(size);
+  if (find_state_.num_matches() > 0) update_find(find_option::Refresh{}, true);
 }
 
 std::optional<std::string> TerminalModel::selection_to_string() const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/terminal/model/alt_screen.h"
@@ -16,6 +17,22 @@
 #include "app/terminal/tty/shell.h"
 
 namespace vorn::terminal {
+
+namespace find_option {
+struct Refresh {};
+struct Query {
+  std::string text;
+};
+struct CaseSensitive {
+  bool on = false;
+};
+struct Regex {
+  bool on = false;
+};
+}  // namespace find_option
+// What `update_find` changes before it searches again.
+using FindOption = std::variant<find_option::Refresh, find_option::Query,
+                                find_option::CaseSensitive, find_option::Regex>;
 
 struct TerminalModelOptions {
   BlockListOptions block_list;
@@ -46,6 +63,8 @@ class TerminalModel final : public ForwardingHandler {
   const BlockList& block_list() const { return block_list_; }
   BlockList& block_list_mut() { return block_list_; }
   const FindState& find_state() const { return find_state_; }
+  FindState& find_state_mut() { return find_state_; }
+  const std::optional<std::string>& find_query() const { return find_query_; }
   const std::deque<std::optional<std::string>>& title_stack() const { return title_stack_; }
   const std::optional<std::string>& title() const { return title_; }
   const std::optional<std::string>& custom_title() const { return custom_title_; }
@@ -64,6 +83,11 @@ class TerminalModel final : public ForwardingHandler {
   void resize(const SizeInfo& size);
   void set_custom_title(std::optional<std::string> title);
   std::optional<std::string> selection_to_string() const;
+
+  // Find (terminal_model_find.cc): the number of matches after the update.
+  size_t update_find(const FindOption& option, bool preserve_focus);
+  // Searches the newest visible block again after new output.
+  size_t update_find_matches();
 
   // Operations the model handles itself rather than routing.
   void input(char32_t c) override;
@@ -104,6 +128,9 @@ class TerminalModel final : public ForwardingHandler {
   AltScreen alt_screen_;
   BlockList block_list_;
   FindState find_state_;
+  std::optional<std::string> find_query_;
+  bool find_case_sensitive_ = false;
+  bool find_regex_ = false;
   std::deque<std::optional<std::string>> title_stack_;
   std::optional<std::string> title_;
   std::optional<std::string> custom_title_;

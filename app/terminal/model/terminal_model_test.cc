@@ -251,5 +251,44 @@ TEST(TerminalModelHooks, CtrlDDropsSshAndInitShellUntilPrecmd) {
   EXPECT_FALSE(f.model.ctrl_d_sent());
 }
 
+TEST(TerminalModelFind, QueriesFlagsAndBlockRanges) {
+  ModelFixture f;
+  f.bootstrap();
+  auto run = [&](std::string_view command, std::string_view output) {
+    f.model.block_list_mut().start_active_block();
+    f.feed(command);
+    f.feed(hook("Preexec", "{}"));
+    f.feed(output);
+    f.feed(hook("BlockFinished", R"({"exit_code":0})"));
+    f.feed(hook("Precmd", R"({"exit_code":0})"));
+  };
+  run("echo Apple", "\r\nApple apple\r\n");
+  run("echo pear", "\r\npear\r\n");
+
+  EXPECT_EQ(f.model.update_find(find_option::Refresh{}, true), 0u);  // no query yet
+  EXPECT_EQ(f.model.update_find(find_option::Query{"apple"}, false), 3u);
+  EXPECT_TRUE(f.model.find_state().focused_match());
+  EXPECT_EQ(f.model.update_find(find_option::CaseSensitive{true}, false), 1u);
+  EXPECT_EQ(f.model.update_find(find_option::Regex{true}, false), 1u);
+  EXPECT_EQ(f.model.update_find(find_option::Query{"(unclosed"}, false), 0u);
+  EXPECT_EQ(f.model.update_find(find_option::Query{"p[a-z]+r"}, false), 2u);
+
+  // Only the blocks named, existing ones, however the range is written.
+  const size_t pear_block = f.model.block_list().blocks().size() - 2;
+  f.model.find_state_mut().set_block_filter(
+      std::vector<std::pair<size_t, size_t>>{{pear_block + 5, pear_block}});
+  EXPECT_EQ(f.model.update_find(find_option::Refresh{}, true), 2u);
+  f.model.find_state_mut().set_block_filter(
+      std::vector<std::pair<size_t, size_t>>{{0, pear_block - 1}});
+  EXPECT_EQ(f.model.update_find(find_option::Refresh{}, true), 0u);
+
+  // A reset-and-clear drops the matches, also from the alternate screen.
+  f.model.find_state_mut().set_block_filter(std::nullopt);
+  EXPECT_EQ(f.model.update_find(find_option::Refresh{}, true), 2u);
+  f.feed("\x1b[?1049h");
+  f.model.clear_screen(ClearMode::ResetAndClear);
+  EXPECT_EQ(f.model.find_state().num_matches(), 0u);
+}
+
 }  // namespace
 }  // namespace vorn::terminal
