@@ -40,8 +40,8 @@ const std::filesystem::path& dense_file() {
 }
 
 tty::Pty spawn_cat() {
-  tty::ChildCommand command{"/bin/cat", {dense_file().string()}, {"PATH=/usr/bin:/bin"},
-                            std::nullopt};
+  tty::ChildCommand command{
+      "/bin/cat", {dense_file().string()}, {"PATH=/usr/bin:/bin"}, std::nullopt};
   auto pty = tty::Pty::spawn(command, {50, 200, 3200, 800});
   if (!pty) std::abort();
   return std::move(*pty);

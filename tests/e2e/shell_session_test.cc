@@ -1,14 +1,15 @@
 // Real shells on real PTYs, through the terminal model and the session's I/O thread, with the
 // test playing the terminal view.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 
 #include <cerrno>
 #include <regex>
 
-#include <gtest/gtest.h>
-
+#include "app/terminal/tty/shell_test_support.h"
+#include "base/hex.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
 
@@ -52,23 +53,14 @@ class ShellSessionTest : public ::testing::TestWithParam<ShellCase> {
   void SetUp() override {
     const auto& root = home_.path();
     // Nothing the shells do may reach the real user's files.
-    setenv("XDG_CONFIG_HOME", (root / ".config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / ".local/share").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / ".cache").c_str(), 1);
-    setenv("XDG_STATE_HOME", (root / ".local/state").c_str(), 1);
-    setenv("TERM", "xterm-256color", 1);
-    for (const char* name : {"ZDOTDIR", "HISTFILE", "PROMPT_COMMAND", "BASH_ENV", "ENV",
-                             "fish_history", "PS1", "VIRTUAL_ENV", "CONDA_DEFAULT_ENV",
-                             "VORN_SHELL_PATH"}) {
-      unsetenv(name);
-    }
+    terminal::tty::testing::isolate_shell_environment(root);
     home_.write(GetParam().rc_file, GetParam().rc_text);
 
     terminal::tty::SessionShellOptions options;
     options.size = {24, 80, 800, 480};
     options.working_directory = root.string();
-    auto started = terminal::tty::start_session_shell(
-        options, TestAccounts(root.string(), GetParam().path));
+    auto started =
+        terminal::tty::start_session_shell(options, TestAccounts(root.string(), GetParam().path));
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     ASSERT_FALSE(started->fell_back);
     shell_pid_ = started->started.pty.child_pid();
@@ -97,7 +89,9 @@ class ShellSessionTest : public ::testing::TestWithParam<ShellCase> {
     return text;
   }
 
-  std::optional<std::string> active_pwd() { return session_.model->lock()->block_list().active_block().pwd; }
+  std::optional<std::string> active_pwd() {
+    return session_.model->lock()->block_list().active_block().pwd;
+  }
 
   base::TempDir home_;
   base::TempDir temp_;
@@ -149,23 +143,15 @@ TEST_P(ShellSessionTest, AlternateScreenLeftOpenStillFinishesTheBlock) {
 
 TEST_P(ShellSessionTest, ForgedHooksChangeNothing) {
   // Hook messages without the nonce, as any program could print them.
-  auto hex = [](std::string_view text) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char b : text) {
-      out += kDigits[b >> 4];
-      out += kDigits[b & 0xf];
-    }
-    return out;
-  };
   std::string forged;
-  for (std::string_view json :
-       {R"({"hook":"InitShell","value":{"shell":"bash"}})",
-        R"({"hook":"Precmd","value":{"pwd":"/forged","exit_code":7}})",
-        R"({"hook":"BlockFinished","value":{"exit_code":7}})",
-        R"({"hook":"Bootstrapped","value":{"shell":"bash","session_id":1,"histfile":"","home_dir":"","path":"","shell_version":""}})",
-        R"({"hook":"Preexec","value":{}})"}) {
-    forged += "\x1bP$d" + hex(json) + "\x9c\n";
+  for (
+      std::string_view json :
+      {R"({"hook":"InitShell","value":{"shell":"bash"}})",
+       R"({"hook":"Precmd","value":{"pwd":"/forged","exit_code":7}})",
+       R"({"hook":"BlockFinished","value":{"exit_code":7}})",
+       R"({"hook":"Bootstrapped","value":{"shell":"bash","session_id":1,"histfile":"","home_dir":"","path":"","shell_version":""}})",
+       R"({"hook":"Preexec","value":{}})"}) {
+    forged += "\x1bP$d" + base::hex_encode(json) + "\x9c\n";
   }
   home_.write("forged", forged);
   const size_t blocks = session_.model->lock()->block_list().blocks().size();

@@ -40,8 +40,8 @@ class EventLoop {
   // reads, 131,070 bytes).
   static constexpr size_t kReadBufferSize = 65'535;
 
-  EventLoop(tty::Pty pty, SharedTerminalModel model,
-            std::shared_ptr<ChannelEventListener> listener, EventLoopOptions options);
+  EventLoop(tty::Pty pty, SharedTerminalModel model, std::shared_ptr<ChannelEventListener> listener,
+            EventLoopOptions options);
   EventLoop(const EventLoop&) = delete;
   EventLoop& operator=(const EventLoop&) = delete;
   ~EventLoop();

@@ -1,11 +1,10 @@
 #include "app/terminal/event_loop/event_loop.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "app/terminal/event_loop/test_session.h"
 #include "base/test_log_capture.h"
@@ -18,8 +17,10 @@ namespace {
 using testing::TestSession;
 
 tty::Pty spawn(const std::string& script) {
-  tty::ChildCommand command{"/bin/bash", {"--noprofile", "--norc", "-c", script},
-                            {"PATH=/usr/bin:/bin", "TERM=xterm-256color"}, std::nullopt};
+  tty::ChildCommand command{"/bin/bash",
+                            {"--noprofile", "--norc", "-c", script},
+                            {"PATH=/usr/bin:/bin", "TERM=xterm-256color"},
+                            std::nullopt};
   auto pty = tty::Pty::spawn(command, {24, 80, 800, 480});
   EXPECT_TRUE(pty.has_value());
   return std::move(*pty);

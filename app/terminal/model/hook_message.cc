@@ -1,10 +1,9 @@
 #include "app/terminal/model/hook_message.h"
 
-#include <vector>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace vorn::terminal {
 namespace {
@@ -109,8 +108,8 @@ std::pair<char32_t, size_t> last_code_point(std::string_view s) {
 
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 std::string_view trim_white_space(std::string_view s) {
@@ -295,6 +294,5 @@ tl::expected<DProtoHook, HookError> parse_hook_json(std::string_view text,
   }
   return parsed;
 }
-
 
 }  // namespace vorn::terminal

@@ -81,8 +81,8 @@ inline constexpr std::string_view kHookNonceKey = "nonce";
 
 // Why a hook message was not delivered.
 enum class HookRejection {
-  Malformed,     // not hex, not JSON, not a known hook, or a field is wrong
-  WrongNonce,    // well-formed, but without the session's nonce
+  Malformed,   // not hex, not JSON, not a known hook, or a field is wrong
+  WrongNonce,  // well-formed, but without the session's nonce
 };
 
 struct HookError {

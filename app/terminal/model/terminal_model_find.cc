@@ -12,7 +12,8 @@ size_t TerminalModel::update_find(const FindOption& option, bool preserve_focus)
     find_state_.clear_matches();
   }
   if (auto* query = std::get_if<find_option::Query>(&option)) find_query_ = query->text;
-  if (auto* flag = std::get_if<find_option::CaseSensitive>(&option)) find_case_sensitive_ = flag->on;
+  if (auto* flag = std::get_if<find_option::CaseSensitive>(&option))
+    find_case_sensitive_ = flag->on;
   if (auto* flag = std::get_if<find_option::Regex>(&option)) find_regex_ = flag->on;
   if (!find_query_) return 0;
 

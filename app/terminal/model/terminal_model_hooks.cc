@@ -1,6 +1,7 @@
 #include "app/terminal/model/session.h"
 #include "app/terminal/model/terminal_model.h"
 #include "app/terminal/tty/shell_aliases.h"
+#include "app/util/lines.h"
 #include "base/logging.h"
 
 namespace vorn::terminal {
@@ -9,21 +10,6 @@ namespace {
 spdlog::logger& hooks_log() {
   static const auto logger = base::logger("vorn::terminal::model::terminal_model");
   return *logger;
-}
-
-// Lines cut at line feeds, one closing carriage return removed; nothing follows a final line
-// feed, empty lines in between stay.
-std::vector<std::string> function_name_lines(std::string_view text) {
-  std::vector<std::string> out;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    out.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return out;
 }
 
 // Every piece kept, empty ones and a trailing one included.
@@ -82,10 +68,12 @@ void TerminalModel::bootstrapped(BootstrappedValue value) {
     hooks_log().error("Received bootstrap message but could not determine active shell");
     return;
   }
-  auto alias_map = value.aliases ? tty::aliases(*shell, *value.aliases)
-                                 : std::map<std::string, std::string>{};
-  auto functions = value.function_names ? function_name_lines(*value.function_names)
-                                        : std::vector<std::string>{};
+  auto alias_map =
+      value.aliases ? tty::aliases(*shell, *value.aliases) : std::map<std::string, std::string>{};
+  std::vector<std::string> functions;
+  if (value.function_names) {
+    for (std::string_view name : util::lines(*value.function_names)) functions.emplace_back(name);
+  }
   auto env_names = value.env_var_names
                        ? split_names(*value.env_var_names, *shell == tty::Shell::Zsh ? ' ' : '\n')
                        : std::set<std::string>{};

@@ -6,26 +6,17 @@
 #include "app/terminal/model/processor.h"
 #include "app/terminal/model/session.h"
 #include "app/terminal/model/test_terminal.h"
+#include "base/hex.h"
 
 namespace vorn::terminal {
 namespace {
 
 constexpr std::string_view kNonce = "n0nce";
 
-std::string hex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 0xf];
-  }
-  return out;
-}
-
 std::string hook(std::string_view name, std::string_view value, bool with_nonce = true) {
   std::string json = fmt::format(R"({{"hook":"{}","value":{}{}}})", name, value,
                                  with_nonce ? fmt::format(R"(,"nonce":"{}")", kNonce) : "");
-  return "\x1bP$d" + hex(json) + "\x9c";
+  return "\x1bP$d" + base::hex_encode(json) + "\x9c";
 }
 
 Colors test_colors() {
@@ -37,8 +28,7 @@ Colors test_colors() {
 
 // A Bootstrapped value with every required member; `members` come first and win.
 std::string bootstrapped_value(std::string_view members) {
-  return fmt::format(R"({{{},"histfile":"","home_dir":"","path":"","shell_version":""}})",
-                     members);
+  return fmt::format(R"({{{},"histfile":"","home_dir":"","path":"","shell_version":""}})", members);
 }
 
 struct ModelFixture : testing::ListenerFixture {
@@ -87,7 +77,10 @@ TEST(TerminalModelRouting, OperationsGoToTheShownScreen) {
       {"leave when inactive", "", "\x1b[?1049l", false, ""},
       {"47 and 1047 do not switch", "", "\x1b[?47h\x1b[?1047h", false, ""},
       {"SUB changes nothing", "\x1b[?1049h", "a\x1a", true, "a"},
-      {"full reset keeps alt", "\x1b[?1049hzz", "\x1b" "c", true, ""},
+      {"full reset keeps alt", "\x1b[?1049hzz",
+       "\x1b"
+       "c",
+       true, ""},
   };
   for (const auto& c : cases) {
     ModelFixture f;
@@ -179,8 +172,9 @@ TEST(TerminalModelHooks, SshThenBootstrappedIsRemote) {
   ModelFixture f;
   f.feed(hook("SSH", R"({"socket_path":"/tmp/s","user":"u","machine":"m","remote_shell":"bash"})"));
   EXPECT_EQ(f.drain_of<event::SSH>().size(), 1u);
-  f.feed(hook("Bootstrapped", R"({"shell":"bash","session_id":1,"home_dir":"/home/u","histfile":"",)"
-                                R"("path":"","shell_version":""})"));
+  f.feed(hook("Bootstrapped",
+              R"({"shell":"bash","session_id":1,"home_dir":"/home/u","histfile":"",)"
+              R"("path":"","shell_version":""})"));
   auto boot = f.drain_of<event::Bootstrapped>();
   ASSERT_EQ(boot.size(), 1u);
   const SSHSession* remote = boot[0].session->host_info().remote();

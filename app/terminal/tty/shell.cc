@@ -28,8 +28,7 @@ std::optional<Shell> from_name(std::string_view name) {
   return std::nullopt;
 }
 
-bool space_prefix_skips_history(Shell shell,
-                                const std::optional<std::set<std::string>>& options) {
+bool space_prefix_skips_history(Shell shell, const std::optional<std::set<std::string>>& options) {
   if (!options || options->empty()) {
     return false;
   }

@@ -2,26 +2,12 @@
 
 #include <vector>
 
+#include "app/util/lines.h"
 #include "app/util/unescape_quotes.h"
 #include "base/logging.h"
 
 namespace vorn::terminal::tty {
 namespace {
-
-// Lines without their line feed and one trailing carriage return; a final empty line is not
-// a line.
-std::vector<std::string_view> lines(std::string_view text) {
-  std::vector<std::string_view> out;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    out.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return out;
-}
 
 // Splits at the first `separator`; nothing when there is none.
 std::optional<std::pair<std::string_view, std::string_view>> split_once(std::string_view text,
@@ -68,7 +54,7 @@ std::map<std::string, std::string> aliases(Shell shell, std::string_view listing
   std::string storage;
   switch (shell) {
     case Shell::Zsh:
-      for (std::string_view line : lines(listing)) {
+      for (std::string_view line : util::lines(listing)) {
         if (auto pair = split_once(line, '=')) definitions.push_back(*pair);
       }
       break;
@@ -78,7 +64,7 @@ std::map<std::string, std::string> aliases(Shell shell, std::string_view listing
       }
       break;
     case Shell::Fish:
-      for (std::string_view line : lines(listing)) {
+      for (std::string_view line : util::lines(listing)) {
         static constexpr std::string_view kMarker = " -- ";
         const size_t at = line.find(kMarker);
         if (at == std::string_view::npos) continue;

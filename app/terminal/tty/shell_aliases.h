@@ -16,7 +16,7 @@ namespace vorn::terminal::tty {
 std::map<std::string, std::string> aliases(Shell shell, std::string_view listing);
 
 // Removes the shell quoting from both halves of one alias definition.
-std::optional<std::pair<std::string, std::string>> unescape_alias_key_value(
-    std::string_view key, std::string_view value);
+std::optional<std::pair<std::string, std::string>> unescape_alias_key_value(std::string_view key,
+                                                                            std::string_view value);
 
 }  // namespace vorn::terminal::tty

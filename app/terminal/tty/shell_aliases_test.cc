@@ -14,13 +14,16 @@ TEST(Aliases, ParsesEachShellsListing) {
     Map expected;
   };
   const Case cases[] = {
-      {Shell::Zsh, "ll='ls -l'\r\nnoequals\ngs='git status'\nll=other\n",
+      {Shell::Zsh,
+       "ll='ls -l'\r\nnoequals\ngs='git status'\nll=other\n",
        {{"ll", "other"}, {"gs", "git status"}}},
       {Shell::Zsh, "", {}},
-      {Shell::Bash, "alias ll='ls -l'\nalias multi='echo a\necho b'",
+      {Shell::Bash,
+       "alias ll='ls -l'\nalias multi='echo a\necho b'",
        {{"ll", "ls -l"}, {"multi", "echo a\necho b"}}},
       {Shell::Bash, "alias x='1'\nalias x='2'", {{"x", "2"}}},
-      {Shell::Fish, "abbr -a -- gco 'git checkout'\nabbr -a -- l ls\nabbr -a --nothing\n",
+      {Shell::Fish,
+       "abbr -a -- gco 'git checkout'\nabbr -a -- l ls\nabbr -a --nothing\n",
        {{"gco", "git checkout"}, {"l", "ls"}}},
   };
   for (const auto& c : cases) {
@@ -31,7 +34,8 @@ TEST(Aliases, ParsesEachShellsListing) {
 TEST(Aliases, SkipsDefinitionsThatCannotBeUnescaped) {
   EXPECT_EQ(aliases(Shell::Zsh, "bad=$'unterminated\\\ngood=ok"), (Map{{"good", "ok"}}));
   EXPECT_FALSE(unescape_alias_key_value("$'\\", "v"));
-  EXPECT_EQ(unescape_alias_key_value("'k'", "'v w'"), (std::pair<std::string, std::string>{"k", "v w"}));
+  EXPECT_EQ(unescape_alias_key_value("'k'", "'v w'"),
+            (std::pair<std::string, std::string>{"k", "v w"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/assets/assets.h"
 #include "app/util/path.h"
+#include "base/hex.h"
 
 namespace vorn::terminal::tty {
 namespace {
@@ -13,19 +14,10 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
   return text;
 }
 
-std::string lower_hex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (unsigned char b : bytes) {
-    out.push_back(kDigits[b >> 4]);
-    out.push_back(kDigits[b & 0xf]);
-  }
-  return out;
-}
-
 // Inside a single-quoted shell word, a quote is written as '\''.
-std::string quote_quotes(std::string_view text) { return replace_all(std::string(text), "'", "'\\''"); }
+std::string quote_quotes(std::string_view text) {
+  return replace_all(std::string(text), "'", "'\\''");
+}
 
 std::string start_line(Shell shell, std::string_view path) {
   // The path reaches a shell command line; escaped so that it stays one word, whatever it
@@ -53,7 +45,7 @@ std::string init_shell_hook_text(Shell shell) {
 }
 
 std::string init_shell_printf(Shell shell) {
-  return "printf '\\x1b\\x50\\x24\\x64" + lower_hex(init_shell_hook_text(shell)) + "\\x9c'";
+  return "printf '\\x1b\\x50\\x24\\x64" + base::hex_encode(init_shell_hook_text(shell)) + "\\x9c'";
 }
 
 std::optional<ShellStarter> ShellStarter::from_path(std::string_view path) {

@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "app/assets/assets.h"
+#include "base/hex.h"
 
 namespace vorn::terminal::tty {
 namespace {
 
 TEST(FromName, RecognisesNamesLoginNamesAndPaths) {
   const std::pair<std::string_view, std::optional<Shell>> cases[] = {
-      {"zsh", Shell::Zsh},         {"-zsh", Shell::Zsh},       {"/usr/local/bin/zsh", Shell::Zsh},
-      {"bash", Shell::Bash},       {"-bash", Shell::Bash},     {"/bin/bash", Shell::Bash},
-      {"fish", Shell::Fish},       {"-fish", Shell::Fish},     {"/usr/bin/fish", Shell::Fish},
-      {"Zsh", std::nullopt},       {"zsh5", std::nullopt},     {"sh", std::nullopt},
-      {"", std::nullopt},          {"/opt/zsh-5.8", std::nullopt}, {"tcsh", std::nullopt},
+      {"zsh", Shell::Zsh},     {"-zsh", Shell::Zsh},           {"/usr/local/bin/zsh", Shell::Zsh},
+      {"bash", Shell::Bash},   {"-bash", Shell::Bash},         {"/bin/bash", Shell::Bash},
+      {"fish", Shell::Fish},   {"-fish", Shell::Fish},         {"/usr/bin/fish", Shell::Fish},
+      {"Zsh", std::nullopt},   {"zsh5", std::nullopt},         {"sh", std::nullopt},
+      {"", std::nullopt},      {"/opt/zsh-5.8", std::nullopt}, {"tcsh", std::nullopt},
       {"--zsh", std::nullopt},
   };
   for (const auto& [name, shell] : cases) {
@@ -22,8 +23,9 @@ TEST(FromName, RecognisesNamesLoginNamesAndPaths) {
 }
 
 TEST(ShellStarter, StartLinesAreExact) {
-  const std::string bash_hook = "7b22686f6f6b223a2022496e69745368656c6c222c202276616c7565223a207b"
-                                "227368656c6c223a202262617368227d7d";
+  const std::string bash_hook =
+      "7b22686f6f6b223a2022496e69745368656c6c222c202276616c7565223a207b"
+      "227368656c6c223a202262617368227d7d";
   ASSERT_EQ(init_shell_hook_text(Shell::Bash).size(), 49u);
   ASSERT_EQ(bash_hook.size(), 98u);
 
@@ -45,10 +47,13 @@ TEST(ShellStarter, StartLinesAreExact) {
 
   auto fish = ShellStarter::from_path("/usr/local/bin/fish");
   ASSERT_TRUE(fish);
-  const std::string fish_hook = "7b22686f6f6b223a2022496e69745368656c6c222c202276616c7565223a207b"
-                                "227368656c6c223a202266697368227d7d";
-  EXPECT_EQ(fish->args[1], "exec -a -fish /usr/local/bin/fish --init-command 'printf "
-                           "'\\''\\x1b\\x50\\x24\\x64" + fish_hook + "\\x9c'\\'''");
+  const std::string fish_hook =
+      "7b22686f6f6b223a2022496e69745368656c6c222c202276616c7565223a207b"
+      "227368656c6c223a202266697368227d7d";
+  EXPECT_EQ(fish->args[1],
+            "exec -a -fish /usr/local/bin/fish --init-command 'printf "
+            "'\\''\\x1b\\x50\\x24\\x64" +
+                fish_hook + "\\x9c'\\'''");
 }
 
 TEST(ShellStarter, FishInitCommandHasNoBareQuote) {
@@ -99,13 +104,7 @@ TEST(ShellStarterChoice, OverrideLoginShellAndFallback) {
 TEST(ZshPreBootstrap, IsTheAnnouncementLine) {
   auto asset = Assets::get("bootstrap/zsh_pre_bootstrap.sh");
   ASSERT_TRUE(asset);
-  std::string hook = init_shell_hook_text(Shell::Zsh) + "\n";
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char b : hook) {
-    hex += kDigits[b >> 4];
-    hex += kDigits[b & 0xf];
-  }
+  const std::string hex = base::hex_encode(init_shell_hook_text(Shell::Zsh) + "\n");
   EXPECT_EQ(*asset, " unsetopt ZLE; printf '\\x1b\\x50\\x24\\x64" + hex + "\\x9c'\n\n");
   EXPECT_EQ(asset->size(), 144u);
 }
