@@ -47,6 +47,32 @@ std::optional<std::string> TerminalModel::selection_to_string() const {
   return block_list_.selection_to_string();
 }
 
+template <typename T>
+const GridHandler& TerminalModel::located_grid(const WithinModel<T>& location) const {
+  if (std::holds_alternative<typename WithinModel<T>::AltScreen>(location.location)) {
+    return alt_screen_.grid_handler();
+  }
+  const auto& within = std::get<WithinBlock<T>>(location.location);
+  const Block& block = *block_list_.blocks().at(within.block_index.value);
+  return within.grid == GridType::Command ? block.command_grid.grid_handler()
+                                          : block.output_grid.grid_handler();
+}
+
+std::string TerminalModel::url_to_string(const WithinModel<PointRange>& link) const {
+  const PointRange& range = std::visit([](const auto& l) { return l.inner; }, link.location);
+  return located_grid(link).bounds_to_string(range.start, range.end, false);
+}
+
+WithinModel<CellSpan> TerminalModel::fragment_boundary_at_point(
+    const WithinModel<Point>& point) const {
+  const Point& at = std::visit([](const auto& l) { return l.inner; }, point.location);
+  const CellSpan span = terminal::fragment_boundary_at_point(located_grid(point), at);
+  if (const auto* within = std::get_if<WithinBlock<Point>>(&point.location)) {
+    return {WithinBlock<CellSpan>{span, within->block_index, within->grid}};
+  }
+  return {typename WithinModel<CellSpan>::AltScreen{span}};
+}
+
 void TerminalModel::input(char32_t c) {
   if (alt_screen_active_) {
     alt_screen_.grid_handler().input(c);

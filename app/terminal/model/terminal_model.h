@@ -13,6 +13,7 @@
 #include "app/terminal/model/channel_event_listener.h"
 #include "app/terminal/model/find.h"
 #include "app/terminal/model/forwarding_handler.h"
+#include "app/terminal/model/links.h"
 #include "app/terminal/model/palette.h"
 #include "app/terminal/tty/shell.h"
 
@@ -83,6 +84,10 @@ class TerminalModel final : public ForwardingHandler {
   void resize(const SizeInfo& size);
   void set_custom_title(std::optional<std::string> title);
   std::optional<std::string> selection_to_string() const;
+  // The plain text of a link's cells.
+  std::string url_to_string(const WithinModel<PointRange>& link) const;
+  // The run of characters between separators around a point, in the same grid.
+  WithinModel<CellSpan> fragment_boundary_at_point(const WithinModel<Point>& point) const;
 
   // Find (terminal_model_find.cc): the number of matches after the update.
   size_t update_find(const FindOption& option, bool preserve_focus);
@@ -121,6 +126,10 @@ class TerminalModel final : public ForwardingHandler {
   Handler& target() override;
 
  private:
+  // The grid a location names: the alternate screen, or a block's command grid for Command
+  // and its output grid otherwise.
+  template <typename T>
+  const GridHandler& located_grid(const WithinModel<T>& location) const;
   void send(Event event) const { event_listener_->send_event(std::move(event)); }
   // Applies a mode change to both screens; 1049 switches screens instead.
   void change_mode(Mode mode, bool set);

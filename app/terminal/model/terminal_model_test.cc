@@ -245,6 +245,36 @@ TEST(TerminalModelHooks, CtrlDDropsSshAndInitShellUntilPrecmd) {
   EXPECT_FALSE(f.model.ctrl_d_sent());
 }
 
+TEST(TerminalModelText, LinksAndFragmentsAreReadFromTheNamedGrid) {
+  ModelFixture f;
+  f.bootstrap();
+  f.model.block_list_mut().start_active_block();
+  f.feed("ls docs");
+  f.feed(hook("Preexec", "{}"));
+  f.feed("see https://example.com/a here");
+  const BlockIndex block(f.model.block_list().blocks().size() - 1);
+  WithinModel<PointRange> link{
+      WithinBlock<PointRange>{PointRange{Point{0, 4}, Point{0, 24}}, block, GridType::Output}};
+  EXPECT_EQ(f.model.url_to_string(link), "https://example.com/a");
+  WithinModel<PointRange> command{
+      WithinBlock<PointRange>{PointRange{Point{0, 3}, Point{0, 6}}, block, GridType::Command}};
+  EXPECT_EQ(f.model.url_to_string(command), "docs");
+
+  auto fragment = f.model.fragment_boundary_at_point(
+      WithinModel<Point>{WithinBlock<Point>{Point{0, 1}, block, GridType::Output}});
+  const auto* within = std::get_if<WithinBlock<CellSpan>>(&fragment.location);
+  ASSERT_NE(within, nullptr);
+  EXPECT_EQ(within->block_index, block);
+  const auto& output = f.model.block_list().active_block().output_grid.grid_handler();
+  EXPECT_EQ(within->inner, fragment_boundary_at_point(output, Point{0, 1}));
+  EXPECT_EQ(within->inner.start.col, 0u);
+
+  f.feed("\x1b[?1049hfull screen");
+  auto on_alt = f.model.fragment_boundary_at_point(
+      WithinModel<Point>{WithinModel<Point>::AltScreen{Point{0, 6}}});
+  EXPECT_TRUE(std::holds_alternative<WithinModel<CellSpan>::AltScreen>(on_alt.location));
+}
+
 TEST(TerminalModelFind, QueriesFlagsAndBlockRanges) {
   ModelFixture f;
   f.bootstrap();
