@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/features/flag_states.h"
 #include "app/terminal/event_loop/notifier.h"
 #include "app/terminal/event_loop/pty_recording.h"
 #include "app/terminal/model/channel_event_listener.h"
@@ -26,9 +27,12 @@ struct EventLoopOptions {
   // The nonce exported to the shell; hook messages without it are ignored.
   std::string hook_nonce;
   bool log_hook_contents = false;
-  // The raw output is copied here while `recording_enabled` says so (tested every turn).
-  std::filesystem::path recording_path = "vorn.pty.recording";
-  std::function<bool()> recording_enabled;
+  // The raw output is copied here, in the application's working directory, while
+  // `recording_enabled` says so (asked every turn of the loop).
+  std::filesystem::path recording_path = "./vorn.pty.recording";
+  std::function<bool()> recording_enabled = [] {
+    return features::is_enabled(features::FeatureFlag::RecordingMode);
+  };
 };
 
 // Everything one session's "PTY reader" thread owns: it reads the shell's output and parses it

@@ -84,6 +84,31 @@ TEST(EventLoop, DroppingAfterTheThreadEndedStillJoins) {
   EXPECT_NE(log.text().find("info: Failed to send Shutdown"), std::string::npos) << log.text();
 }
 
+TEST(EventLoop, RecordingFollowsTheFeatureFlag) {
+  base::TempDir dir;
+  const auto path = dir.path() / "vorn.pty.recording";
+  features::FLAG_STATES().insert(features::FeatureFlag::RecordingMode, false);
+  TestSession session;
+  EventLoopOptions options;
+  options.recording_path = path;
+  session.start(spawn("read -r a; printf 'after:%s' \"$a\"; read -r b"), std::move(options));
+  ASSERT_TRUE(session.send(message::Input{"x\n"}));
+  ASSERT_TRUE(session.wait_model([](const TerminalModel& model) {
+    return active_output(model).find("after:x") != std::string::npos;
+  }));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  features::FLAG_STATES().insert(features::FeatureFlag::RecordingMode, true);
+  ASSERT_TRUE(session.send(message::Input{"y\n"}));  // a turn of the loop opens the file
+  ASSERT_TRUE(session.wait_for<event::ChildExited>());
+  features::FLAG_STATES().insert(features::FeatureFlag::RecordingMode, false);
+  session.manager.reset();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str().find("after:x"), std::string::npos) << content.str();
+}
+
 TEST(EventLoop, RecordingIsPrivateAndHoldsTheRawOutput) {
   base::TempDir dir;
   const auto path = dir.path() / "vorn.pty.recording";
