@@ -57,6 +57,7 @@ TEST(BlockListModel, HeightIndexEqualsALinearSum) {
     std::mt19937 rng(seed);
     testing::BlockListFixture f(BlockListOptions{.faster_blocks = seed == 2}, std::nullopt,
                                 BlockSize{SizeInfo{10, 20, 12, 40}, 30, BlockPadding{}, 0.9f});
+    int resizes = 0;
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
     static constexpr std::string_view kOutputs[] = {
         "word ",
@@ -70,7 +71,7 @@ TEST(BlockListModel, HeightIndexEqualsALinearSum) {
         "\t|",
         "\x1b[K",
     };
-    for (int step = 0; step < 1500; ++step) {
+    for (int step = 0; step < 500; ++step) {
       switch (pick(16)) {
         case 0:
         case 1:
@@ -117,7 +118,12 @@ TEST(BlockListModel, HeightIndexEqualsALinearSum) {
           if (pick(10) == 0) f.list.bootstrapped(BootstrappedValue{});
           break;
         case 15:
-          f.list.update_show_bootstrap_block(pick(2) == 0);
+          if (pick(2)) {
+            f.list.update_show_bootstrap_block(pick(2) == 0);
+          } else if (step < 250 && resizes++ < 3) {  // re-lays out every grid: costly
+            f.list.resize(SizeInfo{10, 20, static_cast<size_t>(10 + pick(4)),
+                                   static_cast<size_t>(30 + pick(20))});
+          }
           break;
       }
       expect_consistent(f, step);

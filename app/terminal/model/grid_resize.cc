@@ -205,7 +205,8 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
         }
       }
       std::vector<Cell>& w = *tail;
-      if (r[columns - 1].has(kWide)) {
+      // A double-width character moves whole to the next row; one column cannot hold it at all.
+      if (columns > 1 && r[columns - 1].has(kWide)) {
         Cell wide = std::exchange(r.at_mut(columns - 1), leading_wide_spacer());
         w.insert(w.begin(), std::move(wide));
         r.set_occupied(columns);

@@ -111,6 +111,15 @@ TEST(GridResize, WideCharacterNeverStraddlesTheEdge) {
   EXPECT_EQ(t.line(0), "abcd\xe6\x97\xa5" "ef");
 }
 
+TEST(GridResize, OneColumnCannotHoldAWideCharacter) {
+  TestTerminal t(4, 10, with_history());
+  t.feed("\xe6\x97\xa5x");
+  t.handler.resize(size(4, 1));  // must finish; the wide character is cut
+  EXPECT_EQ(t.grid().columns(), 1u);
+  t.handler.resize(size(4, 10));
+  EXPECT_NE(all_text(t).find('x'), std::string::npos);
+}
+
 TEST(GridResize, AlternateScreenTruncates) {
   TestTerminal t(4, 80, GridHandlerOptions{.history_limit = 0, .alt_screen = true});
   t.feed(std::string(79, 'x') + "y");
