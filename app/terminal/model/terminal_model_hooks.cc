@@ -56,7 +56,10 @@ void TerminalModel::pre_interactive_ssh_session() { send(event::PreInteractiveSS
 
 void TerminalModel::bootstrapped(BootstrappedValue value) {
   if (options_.log_hook_contents) {
-    hooks_log().info("Bootstrapping shell with data {}", value.shell);
+    hooks_log().info(
+        "Bootstrapping shell with data shell={:?} shell_version={:?} histfile={:?} path={:?}",
+        value.shell, value.shell_version.value_or(""), value.histfile.value_or(""),
+        value.path.value_or(""));
   } else {
     hooks_log().info("Bootstrapping shell");
   }

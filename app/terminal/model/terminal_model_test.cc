@@ -186,6 +186,21 @@ TEST(TerminalModelHooks, SshThenBootstrappedIsRemote) {
   EXPECT_EQ(boot[0].session->host_info().remote(), nullptr);
 }
 
+TEST(TerminalModelHooks, InitShellIsReadWithoutANonceButNeverWithAWrongOne) {
+  auto without = parse_hook_json(R"({"hook":"InitShell","value":{"shell":"zsh"}})", kNonce);
+  ASSERT_TRUE(without);
+  EXPECT_FALSE(std::get<InitShellValue>(*without).has_nonce);
+  auto with =
+      parse_hook_json(R"({"hook":"InitShell","value":{"shell":"zsh"},"nonce":"n0nce"})", kNonce);
+  ASSERT_TRUE(with);
+  EXPECT_TRUE(std::get<InitShellValue>(*with).has_nonce);
+  auto wrong =
+      parse_hook_json(R"({"hook":"InitShell","value":{"shell":"zsh"},"nonce":"x"})", kNonce);
+  ASSERT_FALSE(wrong);
+  EXPECT_EQ(wrong.error().rejection, HookRejection::WrongNonce);
+  EXPECT_FALSE(parse_hook_json(R"({"hook":"Preexec","value":{}})", kNonce));
+}
+
 TEST(TerminalModelHooks, InitShellWithoutNonceOnlyOnceAndBeforeBootstrap) {
   ModelFixture f;
   f.feed(hook("InitShell", R"({"shell":"bash"})", false));
