@@ -35,6 +35,9 @@ class FairMutex {
 
   FairMutex() = default;
   explicit FairMutex(T value) : value_(std::move(value)) {}
+  // For values that cannot move.
+  template <typename... Args>
+  explicit FairMutex(std::in_place_t, Args&&... args) : value_(std::forward<Args>(args)...) {}
   FairMutex(const FairMutex&) = delete;
   FairMutex& operator=(const FairMutex&) = delete;
 

@@ -14,6 +14,17 @@ int digit_value(char c) {
 
 }  // namespace
 
+std::string hex_encode(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char b : bytes) {
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 0xf]);
+  }
+  return out;
+}
+
 Result<std::string> hex_decode(std::string_view text) {
   std::string out;
   out.reserve(text.size() / 2);
@@ -22,8 +33,8 @@ Result<std::string> hex_decode(std::string_view text) {
     int lo = digit_value(text[i + 1]);
     if (hi < 0 || lo < 0) {
       size_t at = hi < 0 ? i : i + 1;
-      return make_error(fmt::format("Invalid character {:?} at position {}",
-                                    std::string_view(&text[at], 1), at));
+      return make_error(
+          fmt::format("Invalid character {:?} at position {}", std::string_view(&text[at], 1), at));
     }
     out.push_back(static_cast<char>((hi << 4) | lo));
   }

@@ -11,4 +11,7 @@ namespace base {
 // digit is an error naming the character and its position.
 Result<std::string> hex_decode(std::string_view text);
 
+// Two lower-case digits per byte.
+std::string hex_encode(std::string_view bytes);
+
 }  // namespace base

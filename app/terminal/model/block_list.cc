@@ -182,6 +182,14 @@ void BlockList::finalize_block_and_advance_list(uint64_t exit_code) {
   }
 }
 
+void BlockList::restart_bootstrap() {
+  active().finish(0);
+  update_active_block_height();
+  clamp_selection_to_height(block_heights_.summary().height);
+  create_new_block(BootstrapStage::VornInput, std::nullopt);
+  bootstrap_stage_ = BootstrapStage::VornInput;
+}
+
 void BlockList::clear_visible_screen() {
   std::vector<BlockHeightItem> kept;
   for (const BlockHeightItem& item : items()) {

@@ -62,6 +62,11 @@ class BlockList final : public Handler {
   void sync_active_block_height();
   // The user submitted the active block's command.
   void start_active_block();
+  // A new shell announced itself in a bootstrapped session: the active block ends with exit
+  // code 0 and a block without a prompt starts the new shell's bootstrap.
+  void restart_bootstrap();
+  // The grid the active block's output goes to now (the command grid before execution).
+  GridHandler& active_grid_handler() { return active_grid().grid_handler_mut(); }
 
   void clear_visible_screen();
   void add_inline_banner(uint64_t id);

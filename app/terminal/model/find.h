@@ -90,10 +90,15 @@ class FindState {
   void set_block_filter(std::optional<std::vector<std::pair<size_t, size_t>>> filter) {
     block_filter_ = std::move(filter);
   }
+  const std::optional<std::vector<std::pair<size_t, size_t>>>& block_filter() const {
+    return block_filter_;
+  }
   void clear_matches() {
     matches_.clear();
     focused_.reset();
   }
+  // A refresh that keeps the user's place.
+  void clear_matches_keep_focus() { matches_.clear(); }
 
   // Searches one block's two grids and stores their matches; unless `keep_focus`, focuses the
   // block's bottommost match.

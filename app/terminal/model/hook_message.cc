@@ -1,10 +1,9 @@
 #include "app/terminal/model/hook_message.h"
 
-#include <vector>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace vorn::terminal {
 namespace {
@@ -109,8 +108,8 @@ std::pair<char32_t, size_t> last_code_point(std::string_view s) {
 
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 std::string_view trim_white_space(std::string_view s) {
@@ -279,13 +278,21 @@ tl::expected<DProtoHook, HookError> parse_hook_json(std::string_view text,
   if (value == message.end()) return malformed("missing field `value`");
   if (!value->is_object()) return malformed("invalid type for `value`: expected an object");
   auto nonce = message.find(kHookNonceKey);
-  if (session_nonce.empty() || nonce == message.end() || !nonce->is_string() ||
-      !same_nonce(nonce->get_ref<const std::string&>(), session_nonce)) {
+  const bool is_init_shell = hook->get_ref<const std::string&>() == "InitShell";
+  if (session_nonce.empty() || (nonce == message.end() && !is_init_shell)) {
     return tl::unexpected<HookError>(
         HookError{HookRejection::WrongNonce, "message without the session's nonce"});
   }
-  return read_value(hook->get<std::string>(), *value);
+  if (nonce != message.end() &&
+      (!nonce->is_string() || !same_nonce(nonce->get_ref<const std::string&>(), session_nonce))) {
+    return tl::unexpected<HookError>(
+        HookError{HookRejection::WrongNonce, "message without the session's nonce"});
+  }
+  auto parsed = read_value(hook->get<std::string>(), *value);
+  if (parsed && is_init_shell) {
+    std::get<InitShellValue>(*parsed).has_nonce = nonce != message.end();
+  }
+  return parsed;
 }
-
 
 }  // namespace vorn::terminal

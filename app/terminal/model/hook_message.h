@@ -63,6 +63,9 @@ struct SSHValue {
 
 struct InitShellValue {
   std::string shell;
+  // The shell's start line prints InitShell as fixed text, without the nonce; one printed by
+  // our scripts carries it.
+  bool has_nonce = false;
   friend bool operator==(const InitShellValue&, const InitShellValue&) = default;
 };
 
@@ -76,8 +79,8 @@ inline constexpr std::string_view kHookNonceKey = "nonce";
 
 // Why a hook message was not delivered.
 enum class HookRejection {
-  Malformed,     // not hex, not JSON, not a known hook, or a field is wrong
-  WrongNonce,    // well-formed, but without the session's nonce
+  Malformed,   // not hex, not JSON, not a known hook, or a field is wrong
+  WrongNonce,  // well-formed, but without the session's nonce
 };
 
 struct HookError {
@@ -87,6 +90,8 @@ struct HookError {
 
 // Reads the JSON text of one message (the hex-decoded DCS data). The message is accepted only
 // when its nonce member equals `session_nonce`; an empty `session_nonce` accepts no message.
+// InitShell alone is also accepted without a nonce member (the receiver decides whether to
+// trust it), but never with a wrong one.
 tl::expected<DProtoHook, HookError> parse_hook_json(std::string_view json,
                                                     std::string_view session_nonce);
 

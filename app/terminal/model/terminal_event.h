@@ -16,7 +16,9 @@ namespace vorn::terminal {
 
 // Declared with the shell session and the shell kinds.
 class Session;
+namespace tty {
 enum class Shell;
+}
 struct SerializedBlock;
 
 namespace event {
@@ -90,7 +92,7 @@ struct Typeahead {};
 struct Bell {};
 struct ChildExited {};
 struct InitShell {
-  Shell shell;
+  tty::Shell shell;
 };
 struct PreInteractiveSSHSession {};
 struct SSH {

@@ -3,31 +3,31 @@
 // them (ctrl-P, bracketed paste, the shell's terminator).
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <regex>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "app/assets/assets.h"
 #include "app/terminal/tty/hook_nonce.h"
 #include "app/terminal/tty/shell_process.h"
+#include "app/terminal/tty/shell_starter.h"
 #include "app/terminal/tty/shell_test_support.h"
 
 namespace vorn::terminal::tty {
 namespace {
 
+using nlohmann::json;
 using testing::FoundHook;
 using testing::PtyDriver;
 using testing::TempDir;
-using nlohmann::json;
 
 struct ShellCase {
   std::string name;
   std::string path;
-  std::string rc_file;       // the user's start-up file, relative to the home
+  std::string rc_file;  // the user's start-up file, relative to the home
   std::string rc_text;
   std::string history_file;  // relative to the home
 };
@@ -48,38 +48,17 @@ const ShellCase kShells[] = {
      ".local/share/fish/fish_history"},
 };
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // The start-up command lines the terminal uses (bash and fish announce themselves with
 // InitShell; zsh's announcement is typed in as its first line).
 ShellLaunch launch_for(const ShellCase& shell, const std::string& home) {
-  std::string init_shell = "{\"hook\": \"InitShell\", \"value\": {\"shell\": \"" + shell.name +
-                           "\"}}";
-  std::string printf_hook = "printf '\\x1b\\x50\\x24\\x64" + testing::hex(init_shell) + "\\x9c'";
-  ShellLaunch launch;
-  launch.shell_path = shell.path;
-  launch.program = "/bin/bash";
-  launch.working_directory = home;
-  launch.size = {24, 80, 640, 480};
-  std::string line;
-  if (shell.name == "bash") {
-    line = "exec -a bash " + shell.path +
-           " --rcfile <(echo 'set -o vi; set +o vi; HISTCONTROL=ignorespace; " +
-           replace_all(printf_hook, "'", "'\\''") + "')";
-  } else if (shell.name == "fish") {
-    line = "exec -a -fish " + shell.path + " --init-command '" +
-           replace_all(printf_hook, "'", "'\\''") + "'";
-  } else {
-    line = "exec -a -zsh " + shell.path + " -g --no-rcs";
-    launch.initial_input = std::string(*Assets::get("bootstrap/zsh_pre_bootstrap.sh"));
-  }
-  launch.args = {"-c", line};
-  return launch;
+  auto starter = ShellStarter::from_path(shell.path);
+  EXPECT_TRUE(starter.has_value()) << shell.path;
+  SessionShellOptions options;
+  options.size = {24, 80, 640, 480};
+  options.working_directory = home;
+  auto launch = shell_launch(*starter, options);
+  EXPECT_TRUE(launch.has_value());
+  return *launch;
 }
 
 std::string decode_prompt(const json& precmd) {
@@ -91,15 +70,7 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
   void SetUp() override {
     // Nothing the shells do may reach the real user's files.
     const auto& root = home_.path();
-    setenv("XDG_CONFIG_HOME", (root / ".config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / ".local/share").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / ".cache").c_str(), 1);
-    setenv("XDG_STATE_HOME", (root / ".local/state").c_str(), 1);
-    setenv("TERM", "xterm-256color", 1);
-    for (const char* name : {"ZDOTDIR", "HISTFILE", "PROMPT_COMMAND", "BASH_ENV", "ENV",
-                             "fish_history", "PS1", "VIRTUAL_ENV", "CONDA_DEFAULT_ENV"}) {
-      unsetenv(name);
-    }
+    testing::isolate_shell_environment(root);
     home_.write(GetParam().rc_file, GetParam().rc_text);
 
     auto started = start_shell(launch_for(GetParam(), root.string()),
@@ -143,8 +114,8 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
     }
     std::string path = (temp_.path() / ".tmpXXXXXX").string();
     int fd = mkstemp(path.data());  // O_EXCL, mode 0600
-    if (fd < 0 || ::write(fd, script->data(), script->size()) !=
-                      static_cast<ssize_t>(script->size())) {
+    if (fd < 0 ||
+        ::write(fd, script->data(), script->size()) != static_cast<ssize_t>(script->size())) {
       return false;
     }
     close(fd);
@@ -203,8 +174,7 @@ TEST_P(BootstrapScriptTest, BootstrappedDescribesTheShell) {
   EXPECT_TRUE(value["session_id"].is_number_unsigned()) << value["session_id"];
   EXPECT_EQ(value["home_dir"], home_.path().string());
   EXPECT_EQ(value["histfile"], (home_.path() / GetParam().history_file).string());
-  EXPECT_NE(value["path"].get<std::string>().find("/usr/bin:"), std::string::npos)
-      << value["path"];
+  EXPECT_NE(value["path"].get<std::string>().find("/usr/bin:"), std::string::npos) << value["path"];
   EXPECT_NE(value["aliases"].get<std::string>().find("vorn_alias"), std::string::npos)
       << value["aliases"];
   EXPECT_NE(value["env_var_names"].get<std::string>().find("VORN_RC_MARKER"), std::string::npos);

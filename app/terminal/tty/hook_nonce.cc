@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/fatal.h"
+#include "base/hex.h"
 
 namespace vorn::terminal::tty {
 
@@ -24,14 +25,8 @@ std::string generate_hook_nonce() {
     }
     filled += static_cast<std::size_t>(n);
   }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string nonce;
-  nonce.reserve(bytes.size() * 2);
-  for (unsigned char b : bytes) {
-    nonce.push_back(kDigits[b >> 4]);
-    nonce.push_back(kDigits[b & 0xf]);
-  }
-  return nonce;
+  return base::hex_encode(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace vorn::terminal::tty

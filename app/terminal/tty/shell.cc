@@ -1,5 +1,7 @@
 #include "app/terminal/tty/shell.h"
 
+#include <array>
+
 namespace vorn::terminal::tty {
 
 std::string_view shell_name(Shell shell) {
@@ -12,6 +14,40 @@ std::string_view shell_name(Shell shell) {
       return "fish";
   }
   return "zsh";
+}
+
+std::optional<Shell> from_name(std::string_view name) {
+  for (Shell shell : std::array{Shell::Zsh, Shell::Bash, Shell::Fish}) {
+    const std::string_view plain = shell_name(shell);
+    const std::string dashed = "-" + std::string(plain);
+    const std::string suffix = "/" + std::string(plain);
+    if (name == plain || name == dashed || name.ends_with(suffix)) {
+      return shell;
+    }
+  }
+  return std::nullopt;
+}
+
+bool space_prefix_skips_history(Shell shell, const std::optional<std::set<std::string>>& options) {
+  if (!options || options->empty()) {
+    return false;
+  }
+  switch (shell) {
+    case Shell::Zsh:
+      return options->contains("histignorespace");
+    case Shell::Bash:
+      // The integration reports HISTCONTROL as the pseudo option "!histcontrol_<value>".
+      for (const std::string& option : *options) {
+        if (option.size() >= 12 && option.starts_with("!histcontrol")) {
+          return option.find("ignorespace") != std::string::npos ||
+                 option.find("ignoreboth") != std::string::npos;
+        }
+      }
+      return false;
+    case Shell::Fish:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace vorn::terminal::tty

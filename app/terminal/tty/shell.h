@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace vorn::terminal::tty {
@@ -11,6 +14,14 @@ enum class Shell { Zsh, Bash, Fish };
 
 // "zsh", "bash" or "fish": used in log lines and hook messages.
 std::string_view shell_name(Shell shell);
+
+// Recognises a shell from a program name or path, byte for byte: "zsh", "-zsh" (a login
+// shell's argument zero) or anything ending in "/zsh", and the same for bash and fish.
+std::optional<Shell> from_name(std::string_view name);
+
+// Whether the shell keeps a command typed with a leading blank out of its history, given the
+// options its integration reported.
+bool space_prefix_skips_history(Shell shell, const std::optional<std::set<std::string>>& options);
 
 }  // namespace vorn::terminal::tty
 

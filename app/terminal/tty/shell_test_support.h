@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/terminal/tty/pty.h"
+#include "base/hex.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::terminal::tty::testing {
@@ -27,15 +28,7 @@ inline constexpr Clock::duration kTimeout = std::chrono::seconds(10);
 
 using base::TempDir;
 
-inline std::string hex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out.push_back(kDigits[b >> 4]);
-    out.push_back(kDigits[b & 0xf]);
-  }
-  return out;
-}
+inline std::string hex(std::string_view bytes) { return base::hex_encode(bytes); }
 
 inline std::optional<std::string> unhex(std::string_view digits) {
   if (digits.size() % 2 != 0) {
@@ -57,6 +50,21 @@ inline std::optional<std::string> unhex(std::string_view digits) {
     out.push_back(static_cast<char>(hi * 16 + lo));
   }
   return out;
+}
+
+// Points everything a shell may write under `home` and clears what would change how the
+// shells start, so that no test reaches the real user's files.
+inline void isolate_shell_environment(const std::filesystem::path& home) {
+  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
+  setenv("XDG_STATE_HOME", (home / ".local/state").c_str(), 1);
+  setenv("TERM", "xterm-256color", 1);
+  for (const char* name :
+       {"ZDOTDIR", "HISTFILE", "PROMPT_COMMAND", "BASH_ENV", "ENV", "fish_history", "PS1",
+        "VIRTUAL_ENV", "CONDA_DEFAULT_ENV", "VORN_SHELL_PATH"}) {
+    unsetenv(name);
+  }
 }
 
 // A hook message found in the output, with where it stood in the hook-free text.

@@ -1,0 +1,200 @@
+#include "app/terminal/event_loop/event_loop.h"
+
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/fatal.h"
+#include "base/logging.h"
+
+namespace vorn::terminal {
+namespace {
+
+spdlog::logger& loop_log() {
+  static const auto logger = base::logger("vorn::terminal::event_loop");
+  return *logger;
+}
+
+tty::PtySize pty_size(const SizeInfo& size) {
+  return {static_cast<uint32_t>(size.lines), static_cast<uint32_t>(size.columns), size.width,
+          size.height};
+}
+
+}  // namespace
+
+EventLoop::EventLoop(tty::Pty pty, SharedTerminalModel model,
+                     std::shared_ptr<ChannelEventListener> listener, EventLoopOptions options)
+    : pty_(std::move(pty)),
+      model_(std::move(model)),
+      listener_(std::move(listener)),
+      channel_(std::make_shared<MessageChannel>()),
+      options_(std::move(options)),
+      processor_(ProcessorOptions{options_.hook_nonce, options_.log_hook_contents}) {}
+
+EventLoop::~EventLoop() {
+  if (channel_) channel_->close();
+}
+
+void EventLoop::update_recording() {
+  const bool wanted =
+      !recording_failed_ && options_.recording_enabled && options_.recording_enabled();
+  if (wanted && !recording_.is_open()) {
+    recording_failed_ = !recording_.open(options_.recording_path);
+  } else if (!wanted && recording_.is_open()) {
+    recording_.close();
+  }
+}
+
+EventLoop::ReadOutcome EventLoop::pty_read() {
+  std::optional<base::FairMutex<TerminalModel>::Guard> model;
+  size_t passed = 0;
+  ReadOutcome outcome = ReadOutcome::kDrained;
+  while (true) {
+    if (passed > kReadBufferSize) {
+      outcome = ReadOutcome::kMore;
+      break;
+    }
+    auto result = pty_->read(read_buffer_);
+    if (!result) {
+      loop_log().error("Error reading from PTY in event loop: {}", result.error().to_string());
+      return ReadOutcome::kError;  // the guard lets go; no wakeup
+    }
+    if (result->status == tty::ReadStatus::kWouldBlock) break;
+    if (result->status == tty::ReadStatus::kEndOfInput) {
+      outcome = ReadOutcome::kEndOfInput;
+      break;
+    }
+    const std::string_view bytes(read_buffer_.data(), result->size);
+    if (recording_.is_open()) recording_.append(bytes);
+    if (!model) model.emplace(model_->lock());
+    passed += bytes.size();
+    processor_.advance(**model, replies_, bytes);
+  }
+  if (passed > 0) listener_->send_event(event::Wakeup{});
+  return outcome;
+}
+
+void EventLoop::queue_replies() {
+  if (!replies_.empty()) write_queue_.push_back(replies_.take());
+}
+
+bool EventLoop::drain_recv_channel() {
+  while (auto message = channel_->try_recv()) {
+    if (std::holds_alternative<message::Shutdown>(*message)) return false;
+    if (auto* input = std::get_if<message::Input>(&*message)) {
+      if (!input->bytes.empty()) write_queue_.push_back(std::move(input->bytes));
+    } else if (auto* resize = std::get_if<message::Resize>(&*message)) {
+      if (auto resized = pty_->resize(pty_size(resize->size)); !resized) {
+        loop_log().error("{}", resized.error().to_string());
+      }
+    } else {
+      model_->lock()->block_list_mut().clear_visible_screen();
+    }
+  }
+  return true;
+}
+
+bool EventLoop::write_pending() {
+  while (!write_queue_.empty()) {
+    const std::string& front = write_queue_.front();
+    auto written = pty_->write(std::string_view(front).substr(written_of_front_));
+    if (!written) {
+      loop_log().error("Error writing to PTY in event loop: {}", written.error().to_string());
+      return false;
+    }
+    if (*written == 0) return true;  // full: the next writable readiness goes on
+    written_of_front_ += *written;
+    if (written_of_front_ == front.size()) {
+      write_queue_.pop_front();
+      written_of_front_ = 0;
+    }
+  }
+  return true;
+}
+
+void EventLoop::report_child_exit() {
+  // What the shell printed before it went still reaches the model.
+  while (pty_read() == ReadOutcome::kMore) {
+  }
+  queue_replies();
+  {
+    // Sent under the lock, so it follows every event of the output parsed before.
+    auto model = model_->lock();
+    listener_->send_event(event::ChildExited{});
+  }
+  listener_->send_event(event::Wakeup{});
+}
+
+void EventLoop::run() {
+  read_buffer_.assign(kReadBufferSize, 0);
+  bool kill = true;
+  while (true) {
+    update_recording();
+    const bool want_write = !write_queue_.empty();
+    struct pollfd fds[3] = {
+        {channel_->wake_fd(), POLLIN, 0},
+        {pty_->master_fd(), static_cast<short>(POLLIN | (want_write ? POLLOUT : 0)), 0},
+        {pty_->child_exit_fd(), POLLIN, 0},
+    };
+    if (::poll(fds, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      base::fatal(fmt::format("EventLoop polling error: {}", std::strerror(errno)));
+    }
+    if (fds[2].revents != 0 && pty_->try_wait()) {
+      report_child_exit();
+      kill = false;
+      break;
+    }
+    if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+      const ReadOutcome outcome = pty_read();
+      queue_replies();
+      if (outcome == ReadOutcome::kError) break;
+      if (outcome == ReadOutcome::kEndOfInput) {
+        // Linux reports EIO once the shell side has closed: the session is over.
+        report_child_exit();
+        break;
+      }
+    }
+    if ((fds[1].revents & POLLOUT) || !write_queue_.empty()) {
+      if (!write_pending()) break;
+    }
+    if (fds[0].revents & POLLIN) {
+      if (!drain_recv_channel()) break;
+      if (!write_pending()) break;
+    }
+  }
+  channel_->close();
+  if (kill) {
+    if (auto status = std::move(*pty_).kill(); !status) {
+      loop_log().error("Failed to kill PTY process {}", status.error().to_string());
+    }
+  }
+  pty_.reset();
+  recording_.close();
+}
+
+TerminalManager::TerminalManager(std::unique_ptr<EventLoop> loop)
+    : notifier_(std::make_shared<SharedNotifier>(loop->notifier())) {
+  thread_.emplace([loop = std::move(loop)] {
+    pthread_setname_np(pthread_self(), "PTY reader");
+    loop->run();
+  });
+}
+
+TerminalManager::~TerminalManager() {
+  if (auto sent = notify(message::Shutdown{}); !sent) {
+    base::logger("vorn::terminal::terminal_manager")
+        ->info("Failed to send Shutdown {}", sent.error().to_string());
+  }
+  if (thread_ && thread_->joinable()) thread_->join();
+}
+
+base::Result<void> TerminalManager::notify(Message message) const {
+  std::lock_guard lock(notifier_->mutex);
+  return notifier_->notifier.notify(std::move(message));
+}
+
+}  // namespace vorn::terminal

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/features/flag_states.h"
+#include "app/terminal/event_loop/notifier.h"
+#include "app/terminal/event_loop/pty_recording.h"
+#include "app/terminal/model/channel_event_listener.h"
+#include "app/terminal/model/processor.h"
+#include "app/terminal/model/reply_writer.h"
+#include "app/terminal/model/terminal_model.h"
+#include "app/terminal/tty/pty.h"
+#include "base/fair_mutex.h"
+
+namespace vorn::terminal {
+
+using SharedTerminalModel = std::shared_ptr<base::FairMutex<TerminalModel>>;
+
+struct EventLoopOptions {
+  // The nonce exported to the shell; hook messages without it are ignored.
+  std::string hook_nonce;
+  bool log_hook_contents = false;
+  // The raw output is copied here, in the application's working directory, while
+  // `recording_enabled` says so (asked every turn of the loop).
+  std::filesystem::path recording_path = "./vorn.pty.recording";
+  std::function<bool()> recording_enabled = [] {
+    return features::is_enabled(features::FeatureFlag::RecordingMode);
+  };
+};
+
+// Everything one session's "PTY reader" thread owns: it reads the shell's output and parses it
+// into the model under the model's fair mutex, writes the user's input and the terminal's
+// replies when the PTY takes them, applies size changes, and notices when the shell has gone.
+class EventLoop {
+ public:
+  // One read, and the most passed to the parser before the lock is let go (after at most two
+  // reads, 131,070 bytes).
+  static constexpr size_t kReadBufferSize = 65'535;
+
+  EventLoop(tty::Pty pty, SharedTerminalModel model, std::shared_ptr<ChannelEventListener> listener,
+            EventLoopOptions options);
+  EventLoop(const EventLoop&) = delete;
+  EventLoop& operator=(const EventLoop&) = delete;
+  ~EventLoop();
+
+  Notifier notifier() const { return Notifier(channel_); }
+
+  // The thread's body: returns once the shell has gone or a Shutdown arrived (killing it).
+  void run();
+
+ private:
+  enum class ReadOutcome { kMore, kDrained, kEndOfInput, kError };
+  // Reads and parses until the PTY has nothing more or more than one buffer has been passed.
+  ReadOutcome pty_read();
+  // False when a Shutdown was received.
+  bool drain_recv_channel();
+  // False on a write error.
+  bool write_pending();
+  void queue_replies();
+  void update_recording();
+  // The shell has gone: everything it printed is parsed, then the user interface is told.
+  void report_child_exit();
+
+  std::optional<tty::Pty> pty_;
+  SharedTerminalModel model_;
+  std::shared_ptr<ChannelEventListener> listener_;
+  std::shared_ptr<MessageChannel> channel_;
+  EventLoopOptions options_;
+  Processor processor_;
+  ReplyQueue replies_;
+  std::deque<std::string> write_queue_;
+  size_t written_of_front_ = 0;
+  std::vector<char> read_buffer_;
+  PtyRecording recording_;
+  // Set when the recording file could not be created: not retried every turn.
+  bool recording_failed_ = false;
+};
+
+// Owns a session's I/O thread: dropping it stops the loop (killing the shell) and waits for
+// the thread.
+class TerminalManager {
+ public:
+  // Spawns the "PTY reader" thread running `loop`.
+  explicit TerminalManager(std::unique_ptr<EventLoop> loop);
+  TerminalManager(const TerminalManager&) = delete;
+  TerminalManager& operator=(const TerminalManager&) = delete;
+  ~TerminalManager();
+
+  const std::shared_ptr<SharedNotifier>& notifier() const { return notifier_; }
+  // Sends through the shared notifier.
+  base::Result<void> notify(Message message) const;
+
+ private:
+  std::shared_ptr<SharedNotifier> notifier_;
+  std::optional<std::thread> thread_;
+};
+
+}  // namespace vorn::terminal

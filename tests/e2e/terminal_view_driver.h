@@ -1,0 +1,132 @@
+#pragma once
+
+// Plays the terminal view's part for a real shell session: answers InitShell with the bootstrap
+// script, writes commands as the input does, and waits on the session's events with deadlines.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/assets/assets.h"
+#include "app/terminal/event_loop/test_session.h"
+#include "app/terminal/model/session.h"
+#include "app/terminal/tty/shell_starter.h"
+
+namespace vorn::e2e {
+
+using terminal::testing::TestSession;
+
+// The account the shell runs for: a throwaway home, never the real user's.
+class TestAccounts final : public terminal::tty::UserAccountProvider {
+ public:
+  TestAccounts(std::string home, std::string shell)
+      : account_{"vorn-test", std::move(home), std::move(shell)} {}
+  base::Result<terminal::tty::UserAccount> current_user() const override { return account_; }
+
+ private:
+  terminal::tty::UserAccount account_;
+};
+
+// Dotted version numbers compared part by part; nothing when either is not one.
+inline std::optional<bool> version_at_least(const std::string& version, std::vector<int> wanted) {
+  std::vector<int> parts;
+  std::stringstream in(version);
+  for (std::string part; std::getline(in, part, '.');) {
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    parts.push_back(std::stoi(part));
+  }
+  return !(parts < wanted);
+}
+
+class TerminalViewDriver {
+ public:
+  TerminalViewDriver(TestSession& session, std::filesystem::path temp_dir)
+      : session_(session), temp_dir_(std::move(temp_dir)) {}
+
+  // Waits for InitShell and types that shell's bootstrap script: zsh and bash read it as
+  // input, fish sources it from an exclusively created 0600 temporary file.
+  std::optional<terminal::tty::Shell> answer_init_shell() {
+    auto init = session_.wait_for<terminal::event::InitShell>();
+    if (!init) return std::nullopt;
+    const std::string name(terminal::tty::shell_name(init->shell));
+    auto script = Assets::get("bootstrap/" + name + ".sh");
+    if (!script) return std::nullopt;
+    if (init->shell != terminal::tty::Shell::Fish) {
+      write(std::string(*script));
+      return init->shell;
+    }
+    std::string path = (temp_dir_ / "vorn-bootstrap-XXXXXX").string();
+    const int fd = mkstemp(path.data());  // O_EXCL, mode 0600
+    if (fd < 0) return std::nullopt;
+    const bool written =
+        ::write(fd, script->data(), script->size()) == static_cast<ssize_t>(script->size());
+    ::close(fd);
+    if (!written) return std::nullopt;
+    write(" source " + path + "\n");
+    return init->shell;
+  }
+
+  // Remembers the session for writing commands.
+  std::optional<terminal::event::Bootstrapped> wait_bootstrapped() {
+    auto bootstrapped = session_.wait_for<terminal::event::Bootstrapped>();
+    if (bootstrapped) shell_session_ = bootstrapped->session;
+    return bootstrapped;
+  }
+
+  // Writes `command` as the input does: the block starts, then ctrl-P, the command (in
+  // bracketed paste where the shell takes it) and the shell's terminator.
+  void write_command(const std::string& command) {
+    session_.model->lock()->block_list_mut().start_active_block();
+    write("\x10");
+    std::string clean = command;
+    std::erase(clean, '\x1b');
+    if (bracketed_paste() && !clean.empty()) {
+      write("\x1b[200~");
+      write(clean);
+      write("\x1b[201~");
+    } else {
+      write(clean);
+    }
+    write(shell_session_->shell() == terminal::tty::Shell::Fish ? " \x7f\n" : "\n");
+  }
+
+  // Runs a command and waits for its block.
+  std::optional<terminal::event::UserBlockCompleted> run(const std::string& command) {
+    write_command(command);
+    while (auto completed = session_.wait_for<terminal::event::BlockCompleted>()) {
+      if (auto* user = std::get_if<terminal::event::UserBlockCompleted>(&completed->block_type)) {
+        return *user;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void write(std::string bytes) { session_.send(terminal::message::Input{std::move(bytes)}); }
+
+ private:
+  bool bracketed_paste() const {
+    const auto& version = shell_session_->shell_version();
+    switch (shell_session_->shell()) {
+      case terminal::tty::Shell::Fish:
+        return true;
+      case terminal::tty::Shell::Zsh:
+        return version && version_at_least(*version, {5, 1}).value_or(false);
+      case terminal::tty::Shell::Bash:
+        return version && version_at_least(*version, {4, 4}).value_or(false);
+    }
+    return false;
+  }
+
+  TestSession& session_;
+  std::filesystem::path temp_dir_;
+  std::shared_ptr<terminal::Session> shell_session_;
+};
+
+}  // namespace vorn::e2e
