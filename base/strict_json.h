@@ -96,6 +96,17 @@ class RecordReader {
     }
   }
 
+  // A missing member reads as absent; any value that is there, null included, must read.
+  template <typename T, typename Read>
+  void if_present(std::string_view key, std::optional<T>& out, Read read) {
+    out.reset();
+    if (!error_) {
+      if (const Value* member = find(key)) {
+        store(read(*member), out.emplace());
+      }
+    }
+  }
+
   // `value`, unless a member failed.
   template <typename T>
   Result<T> finish(T value) {

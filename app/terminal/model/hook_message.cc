@@ -2,89 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-#include <vector>
+#include "base/strict_json.h"
 
 namespace vorn::terminal {
 namespace {
 
-using nlohmann::json;
+namespace sj = base::strict_json;
 
 tl::unexpected<HookError> malformed(std::string message) {
   return tl::unexpected<HookError>(HookError{HookRejection::Malformed, std::move(message)});
 }
-
-// Builds a JSON value and rejects an object that names a key twice. Kept local to the hook
-// reader: the message format needs nothing else of a JSON reader.
-class StrictJsonBuilder : public nlohmann::json_sax<json> {
- public:
-  json result;
-  std::string error;
-
-  bool null() override { return add(nullptr); }
-  bool boolean(bool v) override { return add(v); }
-  bool number_integer(number_integer_t v) override { return add(v); }
-  bool number_unsigned(number_unsigned_t v) override { return add(v); }
-  bool number_float(number_float_t v, const string_t&) override { return add(v); }
-  bool string(string_t& v) override { return add(std::move(v)); }
-  bool binary(binary_t&) override { return fail("binary values are not JSON"); }
-  bool start_object(std::size_t) override {
-    if (!add(json::object())) return false;
-    keys_.emplace_back();
-    return true;
-  }
-  bool key(string_t& k) override {
-    if (!keys_.back().insert(k).second) {
-      return fail(fmt::format("duplicate field `{}`", k));
-    }
-    key_ = k;
-    return true;
-  }
-  bool end_object() override {
-    keys_.pop_back();
-    stack_.pop_back();
-    return true;
-  }
-  bool start_array(std::size_t) override {
-    if (!add(json::array())) return false;
-    keys_.emplace_back();
-    return true;
-  }
-  bool end_array() override {
-    keys_.pop_back();
-    stack_.pop_back();
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    return fail(e.what());
-  }
-
- private:
-  bool fail(std::string message) {
-    if (error.empty()) error = std::move(message);
-    return false;
-  }
-  // Stores `value` where the parser stands; containers become the new place to add into.
-  bool add(json value) {
-    json* placed;
-    if (stack_.empty()) {
-      result = std::move(value);
-      placed = &result;
-    } else if (stack_.back()->is_object()) {
-      placed = &(*stack_.back())[key_];
-      *placed = std::move(value);
-    } else {
-      stack_.back()->push_back(std::move(value));
-      placed = &stack_.back()->back();
-    }
-    if (placed->is_structured()) stack_.push_back(placed);
-    return true;
-  }
-
-  std::vector<json*> stack_;
-  std::vector<std::set<std::string>> keys_;
-  std::string key_;
-};
 
 // Decodes one UTF-8 code point at the front (or back) of `s`; returns it and its length.
 std::pair<char32_t, size_t> first_code_point(std::string_view s) {
@@ -126,102 +53,93 @@ std::string_view trim_white_space(std::string_view s) {
   return s;
 }
 
-// Reads the fields of one value record; every accessor records the first error.
-class FieldReader {
- public:
-  explicit FieldReader(const json& object) : object_(object) {}
-
-  const std::string& error() const { return error_; }
-
-  // A string field; `required` fields must be present. Absent gives none.
-  std::optional<std::string> string(const char* name, bool required) {
-    auto it = object_.find(name);
-    if (it == object_.end()) {
-      if (required) fail(fmt::format("missing field `{}`", name));
-      return std::nullopt;
-    }
-    if (!it->is_string()) {
-      fail(fmt::format("invalid type for `{}`: expected a string", name));
-      return std::nullopt;
-    }
-    return it->get<std::string>();
-  }
-  std::optional<std::string> optional_text(const char* name, bool required) {
-    auto s = string(name, required);
-    return s ? empty_string_is_none(*s) : std::nullopt;
-  }
-  // An unsigned integer; `null` is accepted (as none) only when `nullable`.
-  std::optional<uint64_t> unsigned_integer(const char* name, bool required, bool nullable) {
-    auto it = object_.find(name);
-    if (it == object_.end() || (nullable && it->is_null())) {
-      if (required) fail(fmt::format("missing field `{}`", name));
-      return std::nullopt;
-    }
-    if (!it->is_number_unsigned()) {
-      fail(fmt::format("invalid value for `{}`: expected an unsigned integer", name));
-      return std::nullopt;
-    }
-    return it->get<uint64_t>();
-  }
-
- private:
-  void fail(std::string message) {
-    if (error_.empty()) error_ = std::move(message);
-  }
-  const json& object_;
-  std::string error_;
-};
-
-template <typename T>
-tl::expected<DProtoHook, HookError> finish(FieldReader& fields, T value) {
-  if (!fields.error().empty()) return malformed(fields.error());
-  return DProtoHook(std::move(value));
+tl::unexpected<HookError> malformed(const base::Error& error) {
+  return malformed(error.to_string());
 }
 
-tl::expected<DProtoHook, HookError> read_value(const std::string& hook, const json& value) {
-  FieldReader f(value);
+base::Result<const sj::Value*> any_value(const sj::Value& value) { return &value; }
+
+base::Result<const sj::Value*> object_value(const sj::Value& value) {
+  if (value.object() == nullptr) {
+    return base::make_error(fmt::format("invalid type: {}, expected an object", value.kind()));
+  }
+  return &value;
+}
+
+// A text field counts only when it holds more than white space and NULs.
+void drop_empty(std::optional<std::string>& text) {
+  if (text) text = empty_string_is_none(*text);
+}
+
+template <typename T>
+tl::expected<DProtoHook, HookError> finish(sj::RecordReader& record, T value) {
+  auto read = record.finish(std::move(value));
+  if (!read) return malformed(read.error());
+  return DProtoHook(std::move(*read));
+}
+
+tl::expected<DProtoHook, HookError> read_value(std::string_view hook, const sj::Value& value) {
+  sj::RecordReader r(value);
   if (hook == "BlockFinished") {
-    return finish(f, BlockFinishedValue{f.unsigned_integer("exit_code", true, false).value_or(0)});
+    BlockFinishedValue v;
+    r.required("exit_code", v.exit_code, sj::read_unsigned<uint64_t>);
+    return finish(r, v);
   }
   if (hook == "Precmd") {
     PrecmdValue v;
-    v.pwd = f.optional_text("pwd", false);
-    v.ps1 = f.optional_text("ps1", false);
-    v.git_branch = f.optional_text("git_branch", false);
-    v.virtual_env = f.optional_text("virtual_env", false);
-    v.conda_env = f.optional_text("conda_env", false);
-    v.exit_code = f.unsigned_integer("exit_code", true, false).value_or(0);
-    v.session_id = f.unsigned_integer("session_id", false, true);
-    return finish(f, std::move(v));
+    r.if_present("pwd", v.pwd, sj::read_string);
+    r.if_present("ps1", v.ps1, sj::read_string);
+    r.if_present("git_branch", v.git_branch, sj::read_string);
+    r.if_present("virtual_env", v.virtual_env, sj::read_string);
+    r.if_present("conda_env", v.conda_env, sj::read_string);
+    r.required("exit_code", v.exit_code, sj::read_unsigned<uint64_t>);
+    r.optional("session_id", v.session_id, sj::read_unsigned<uint64_t>);
+    for (auto* text : {&v.pwd, &v.ps1, &v.git_branch, &v.virtual_env, &v.conda_env}) {
+      drop_empty(*text);
+    }
+    return finish(r, std::move(v));
   }
-  if (hook == "Preexec") return DProtoHook(PreexecValue{});
-  if (hook == "PreInteractiveSSHSession") return DProtoHook(PreInteractiveSSHSessionValue{});
+  if (hook == "Preexec") return finish(r, PreexecValue{});
+  if (hook == "PreInteractiveSSHSession") return finish(r, PreInteractiveSSHSessionValue{});
   if (hook == "Bootstrapped") {
     BootstrappedValue v;
-    v.histfile = f.optional_text("histfile", true);
-    v.session_id = SessionId{f.unsigned_integer("session_id", true, false).value_or(0)};
-    v.shell = trim_null_byte(f.string("shell", false).value_or(""));
-    v.home_dir = f.optional_text("home_dir", true);
-    v.path = f.optional_text("path", true);
-    v.aliases = f.optional_text("aliases", false);
-    v.function_names = f.optional_text("function_names", false);
-    v.env_var_names = f.optional_text("env_var_names", false);
-    v.shell_version = f.optional_text("shell_version", true);
-    if (auto options = f.string("shell_options", false)) {
-      v.shell_options = parse_shell_options_list(*options);
+    std::string histfile, home_dir, path, shell_version;
+    std::optional<std::string> shell, shell_options;
+    r.required("histfile", histfile, sj::read_string);
+    r.required("session_id", v.session_id.value, sj::read_unsigned<uint64_t>);
+    r.if_present("shell", shell, sj::read_string);
+    r.required("home_dir", home_dir, sj::read_string);
+    r.required("path", path, sj::read_string);
+    r.if_present("aliases", v.aliases, sj::read_string);
+    r.if_present("function_names", v.function_names, sj::read_string);
+    r.if_present("env_var_names", v.env_var_names, sj::read_string);
+    r.required("shell_version", shell_version, sj::read_string);
+    r.if_present("shell_options", shell_options, sj::read_string);
+    v.histfile = empty_string_is_none(histfile);
+    v.shell = trim_null_byte(shell.value_or(""));
+    v.home_dir = empty_string_is_none(home_dir);
+    v.path = empty_string_is_none(path);
+    v.shell_version = empty_string_is_none(shell_version);
+    for (auto* text : {&v.aliases, &v.function_names, &v.env_var_names}) {
+      drop_empty(*text);
     }
-    return finish(f, std::move(v));
+    if (shell_options) v.shell_options = parse_shell_options_list(*shell_options);
+    return finish(r, std::move(v));
   }
   if (hook == "SSH") {
     SSHValue v;
-    v.socket_path = f.string("socket_path", true).value_or("");
-    v.user = f.string("user", true).value_or("");
-    v.machine = f.string("machine", true).value_or("");
-    v.remote_shell = f.string("remote_shell", true).value_or("");
-    return finish(f, std::move(v));
+    std::string socket_path;
+    r.required("socket_path", socket_path, sj::read_string);
+    r.required("user", v.user, sj::read_string);
+    r.required("machine", v.machine, sj::read_string);
+    r.required("remote_shell", v.remote_shell, sj::read_string);
+    v.socket_path = socket_path;
+    return finish(r, std::move(v));
   }
   if (hook == "InitShell") {
-    return finish(f, InitShellValue{f.string("shell", true).value_or("")});
+    InitShellValue v;
+    r.required("shell", v.shell, sj::read_string);
+    return finish(r, std::move(v));
   }
   return malformed(fmt::format("unknown hook `{}`", hook));
 }
@@ -266,33 +184,30 @@ std::set<std::string> parse_shell_options_list(std::string_view text) {
 
 tl::expected<DProtoHook, HookError> parse_hook_json(std::string_view text,
                                                     std::string_view session_nonce) {
-  StrictJsonBuilder builder;
-  if (!json::sax_parse(text, &builder, json::input_format_t::json, true)) {
-    return malformed(builder.error.empty() ? "invalid JSON" : builder.error);
-  }
-  const json& message = builder.result;
-  if (!message.is_object()) return malformed("expected a JSON object");
-  auto hook = message.find("hook");
-  if (hook == message.end() || !hook->is_string()) return malformed("missing field `hook`");
-  auto value = message.find("value");
-  if (value == message.end()) return malformed("missing field `value`");
-  if (!value->is_object()) return malformed("invalid type for `value`: expected an object");
-  auto nonce = message.find(kHookNonceKey);
-  const bool is_init_shell = hook->get_ref<const std::string&>() == "InitShell";
-  if (session_nonce.empty() || (nonce == message.end() && !is_init_shell)) {
+  auto parsed = sj::parse(text);
+  if (!parsed) return malformed(parsed.error());
+  if (parsed->object() == nullptr) return malformed("expected a JSON object");
+  sj::RecordReader message(*parsed);
+  std::string hook;
+  const sj::Value* value = nullptr;
+  std::optional<const sj::Value*> nonce;
+  message.required("hook", hook, sj::read_string);
+  message.required("value", value, object_value);
+  message.if_present(kHookNonceKey, nonce, any_value);
+  if (auto read = message.finish(true); !read) return malformed(read.error());
+
+  const bool is_init_shell = hook == "InitShell";
+  const auto* nonce_text = nonce ? std::get_if<std::string>(&(*nonce)->data()) : nullptr;
+  if (session_nonce.empty() || (!nonce && !is_init_shell) ||
+      (nonce && (nonce_text == nullptr || !same_nonce(*nonce_text, session_nonce)))) {
     return tl::unexpected<HookError>(
         HookError{HookRejection::WrongNonce, "message without the session's nonce"});
   }
-  if (nonce != message.end() &&
-      (!nonce->is_string() || !same_nonce(nonce->get_ref<const std::string&>(), session_nonce))) {
-    return tl::unexpected<HookError>(
-        HookError{HookRejection::WrongNonce, "message without the session's nonce"});
+  auto hook_value = read_value(hook, *value);
+  if (hook_value && is_init_shell) {
+    std::get<InitShellValue>(*hook_value).has_nonce = nonce.has_value();
   }
-  auto parsed = read_value(hook->get<std::string>(), *value);
-  if (parsed && is_init_shell) {
-    std::get<InitShellValue>(*parsed).has_nonce = nonce != message.end();
-  }
-  return parsed;
+  return hook_value;
 }
 
 }  // namespace vorn::terminal
