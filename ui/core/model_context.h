@@ -6,6 +6,7 @@
 #include "ui/core/any_box.h"
 #include "ui/core/checked_downcast.h"
 #include "ui/core/effect.h"
+#include "ui/core/entity_context.h"
 #include "ui/core/handles.h"
 #include "ui/core/mutable_app_context.h"
 
@@ -13,34 +14,15 @@ namespace vuvodo {
 
 // What a model receives whenever the store lends it out.
 template <typename T>
-class ModelContext {
+class ModelContext : public EntityContext {
  public:
-  ModelContext(MutableAppContext& store, EntityId model_id) : store_(store), model_id_(model_id) {}
+  ModelContext(MutableAppContext& store, EntityId model_id)
+      : EntityContext(store), model_id_(model_id) {}
   ModelContext(const ModelContext&) = delete;
   ModelContext& operator=(const ModelContext&) = delete;
 
-  MutableAppContext& app() { return store_; }
-  const MutableAppContext& app() const { return store_; }
-  operator const AppContext&() const { return store_; }
   EntityId model_id() const { return model_id_; }
 
-  template <typename M>
-  const M& model(const ModelHandle<M>& handle) const {
-    return store_.model(handle);
-  }
-  template <typename M, typename F>
-  decltype(auto) update_model(const ModelHandle<M>& handle, F&& f) {
-    return store_.update_model(handle, std::forward<F>(f));
-  }
-  template <typename M, typename F>
-  decltype(auto) read_model(const ModelHandle<M>& handle, F&& f) {
-    return store_.read_model(handle, std::forward<F>(f));
-  }
-
-  template <typename M, typename Build>
-  ModelHandle<M> add_model(Build&& build) {
-    return store_.template add_model<M>(std::forward<Build>(build));
-  }
 
   // Queues an event for this model's subscribers.
   template <typename E = typename T::Event>
@@ -85,7 +67,6 @@ class ModelContext {
   }
 
  private:
-  MutableAppContext& store_;
   EntityId model_id_;
 };
 

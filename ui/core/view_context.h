@@ -12,6 +12,7 @@
 #include "ui/core/any_box.h"
 #include "ui/core/checked_downcast.h"
 #include "ui/core/effect.h"
+#include "ui/core/entity_context.h"
 #include "ui/core/handles.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/core/view.h"
@@ -22,16 +23,13 @@ namespace vuvodo {
 // What a view receives whenever the store lends it out. Operations only record effects and
 // registrations; the store carries them out at the flush that ends the outermost update.
 template <typename T>
-class ViewContext {
+class ViewContext : public EntityContext {
  public:
   ViewContext(MutableAppContext& store, WindowId window_id, EntityId view_id)
-      : store_(store), window_id_(window_id), view_id_(view_id) {}
+      : EntityContext(store), window_id_(window_id), view_id_(view_id) {}
   ViewContext(const ViewContext&) = delete;
   ViewContext& operator=(const ViewContext&) = delete;
 
-  MutableAppContext& app() { return store_; }
-  const MutableAppContext& app() const { return store_; }
-  operator const AppContext&() const { return store_; }
   WindowId window_id() const { return window_id_; }
   EntityId view_id() const { return view_id_; }
 
@@ -40,10 +38,6 @@ class ViewContext {
   const U& view(const ViewHandle<U>& handle) const {
     return store_.view(handle);
   }
-  template <typename M>
-  const M& model(const ModelHandle<M>& handle) const {
-    return store_.model(handle);
-  }
   template <typename U, typename F>
   decltype(auto) update_view(const ViewHandle<U>& handle, F&& f) {
     return store_.update_view(handle, std::forward<F>(f));
@@ -51,14 +45,6 @@ class ViewContext {
   template <typename U, typename F>
   decltype(auto) read_view(const ViewHandle<U>& handle, F&& f) {
     return store_.read_view(handle, std::forward<F>(f));
-  }
-  template <typename M, typename F>
-  decltype(auto) update_model(const ModelHandle<M>& handle, F&& f) {
-    return store_.update_model(handle, std::forward<F>(f));
-  }
-  template <typename M, typename F>
-  decltype(auto) read_model(const ModelHandle<M>& handle, F&& f) {
-    return store_.read_model(handle, std::forward<F>(f));
   }
 
   // A child view in this view's window: `build(ViewContext<S>&)` returns the S.
@@ -72,11 +58,6 @@ class ViewContext {
   ViewHandle<S> add_typed_action_view(Build&& build) {
     store_.template add_typed_action<S>();
     return add_view<S>(std::forward<Build>(build));
-  }
-  // A model: `build(ModelContext<M>&)` returns the M.
-  template <typename M, typename Build>
-  ModelHandle<M> add_model(Build&& build) {
-    return store_.template add_model<M>(std::forward<Build>(build));
   }
 
   // Focus for a view, which may live in another window.
@@ -231,7 +212,6 @@ class ViewContext {
         }});
   }
 
-  MutableAppContext& store_;
   WindowId window_id_;
   EntityId view_id_;
   bool stop_stream_ = false;
