@@ -148,24 +148,13 @@ AddedWindow<T> MutableAppContext::add_window(platform::WindowStyle style,
                                              std::optional<RectF> bounds, Build&& build) {
   WindowId window_id = WindowId::next();
   windows.emplace(window_id, Window{});
-  EntityId view_id = EntityId::next();
-  ++pending_flushes;
-  ViewContext<T> cx(*this, window_id, view_id);
-  auto view = std::make_unique<ViewHolder<T>>(build, cx);
+  ViewHandle<T> root = add_view<T>(window_id, std::forward<Build>(build));
   auto window = windows.find(window_id);
   if (window == windows.end()) {
     base::fatal("Window does not exist");
   }
-  window->second.views.insert_or_assign(view_id, std::move(view));
-  window_invalidations[window_id].updated.insert(view_id);
-  ViewHandle<T> root(window_id, view_id, ref_counts);
-  flush_effects();
-  window = windows.find(window_id);
-  if (window == windows.end()) {
-    base::fatal("Window does not exist");
-  }
   window->second.root_view = AnyViewHandle(root);
-  focus(window_id, view_id);
+  focus(window_id, root.id());
   return AddedWindow<T>{window_id, std::move(root), open_platform_window(window_id, style, bounds)};
 }
 
