@@ -163,10 +163,6 @@ void GridHandler::input(char32_t c) {
   }
 }
 
-void GridHandler::input_text(std::span<const char32_t> text) {
-  for (char32_t c : text) input(c);
-}
-
 void GridHandler::input_ascii(std::span<const uint8_t> run) {
   Cursor& cur = grid_.cursor;
   const size_t columns = grid_.columns();

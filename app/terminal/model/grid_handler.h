@@ -67,8 +67,6 @@ class GridHandler final : public Handler {
   void input(char32_t c) override;
   // `input` for each byte of a run of printable ASCII, written row by row.
   void input_ascii(std::span<const uint8_t> run);
-  // `input` for each character of a run, in one call from the parser.
-  void input_text(std::span<const char32_t> text);
   void goto_point(size_t line, size_t col) override;
   void goto_line(size_t line) override;
   void goto_col(size_t col) override;

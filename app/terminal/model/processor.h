@@ -64,14 +64,6 @@ class Processor {
       }
       processor.preceding_char_ = run.back();
     }
-    void print_text(std::span<const char32_t> text) {
-      if constexpr (requires { handler.input_text(text); }) {
-        handler.input_text(text);
-      } else {
-        for (char32_t c : text) handler.input(c);
-      }
-      processor.preceding_char_ = text.back();
-    }
     void execute(uint8_t byte) { processor.execute(handler, byte); }
     void esc_dispatch(const Intermediates& ints, bool, uint8_t final) {
       processor.esc_dispatch(handler, writer, ints, final);

@@ -52,8 +52,7 @@ class OscParams {
 //   hook(const Params&, const Intermediates&, bool ignored, uint8_t final), put(uint8_t),
 //   unhook(), osc_dispatch(const OscParams&, bool bell_terminated),
 //   osc_overflow() when an OSC string exceeded kMaxOscBytes and was dropped,
-//   print_ascii(std::span<const uint8_t>) for a run of printable ASCII in the ground state,
-//   print_text(std::span<const char32_t>) for a run of printable characters in the ground state.
+//   print_ascii(std::span<const uint8_t>) for a run of printable ASCII in the ground state.
 class VtParser {
  public:
   // Large enough for OSC 52 clipboard payloads of several hundred kilobytes.
@@ -63,9 +62,6 @@ class VtParser {
   void advance(Performer& performer, std::span<const uint8_t> bytes);
 
  private:
-  // Characters decoded ahead before they are printed together.
-  static constexpr size_t kMaxTextRun = 256;
-
   enum class State : uint8_t {
     Ground, Escape, EscapeIntermediate, CsiEntry, CsiParam, CsiIntermediate, CsiIgnore,
     DcsEntry, DcsParam, DcsIntermediate, DcsPassthrough, DcsIgnore, OscString, SosPmApcString,
@@ -195,21 +191,10 @@ void VtParser::advance(Performer& performer, std::span<const uint8_t> bytes) {
         p += 2;
         continue;
       }
-      // Text with whole UTF-8 characters inside this read is decoded and printed in runs.
-      if (complete_utf8(p, end)) {
-        char32_t text[kMaxTextRun];
-        size_t n = 0;
-        while (p < end && n < kMaxTextRun) {
-          if (*p >= 0x20 && *p < 0x7F) {
-            text[n++] = *p++;
-          } else if (size_t len = complete_utf8(p, end)) {
-            text[n++] = decode_utf8(p, len);
-            p += len;
-          } else {
-            break;
-          }
-        }
-        performer.print_text(std::span<const char32_t>(text, n));
+      // Whole UTF-8 characters inside this read are decoded in one step.
+      if (size_t len = complete_utf8(p, end)) {
+        performer.print(decode_utf8(p, len));
+        p += len;
         continue;
       }
     } else if (state_ == State::CsiParam || state_ == State::CsiEntry) {

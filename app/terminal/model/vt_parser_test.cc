@@ -14,9 +14,6 @@ struct Recorder {
   void print_ascii(std::span<const uint8_t> run) {
     for (uint8_t b : run) print(b);
   }
-  void print_text(std::span<const char32_t> text) {
-    for (char32_t c : text) print(c);
-  }
   void execute(uint8_t b) { out.push_back(fmt::format("execute {:02x}", b)); }
   void esc_dispatch(const Intermediates& i, bool ignored, uint8_t f) {
     out.push_back(fmt::format("esc {} {} {}", i.bytes(), ignored, static_cast<char>(f)));
