@@ -14,6 +14,14 @@ spdlog::logger& log() {
   return *logger;
 }
 
+// Trace messages are off in normal use and several sit on the printing and cursor paths, so
+// the level is checked before anything else is done.
+template <typename... Args>
+void trace(spdlog::format_string_t<Args...> format, Args&&... args) {
+  spdlog::logger& logger = log();
+  if (logger.should_log(spdlog::level::trace)) logger.trace(format, std::forward<Args>(args)...);
+}
+
 size_t pixels(float value) {
   if (!(value > 0)) return 0;
   if (value >= static_cast<float>(std::numeric_limits<size_t>::max())) {
@@ -95,9 +103,9 @@ void GridHandler::reset_tabs(size_t columns) {
 
 // Printing.
 
-void GridHandler::write_cell(char32_t c, uint16_t extra_flags) {
+void GridHandler::write_cell(Row& row, char32_t c, uint16_t extra_flags) {
   Cursor& cur = grid_.cursor;
-  Cell& cell = grid_.visible_row(cur.point.line).at_mut(cur.point.col);
+  Cell& cell = row.at_mut(cur.point.col);
   cell.c = c;
   cell.fg = cur.template_cell.fg;
   cell.bg = cur.template_cell.bg;
@@ -136,15 +144,16 @@ void GridHandler::input(char32_t c) {
         cur.wrap_pending = true;
         return;
       }
-      write_cell(U' ', cell_flags::kLeadingWideSpacer);
+      write_cell(grid_.visible_row(cur.point.line), U' ', cell_flags::kLeadingWideSpacer);
       wrapline();
     }
-    write_cell(c, cell_flags::kWide);
+    Row& row = grid_.visible_row(cur.point.line);
+    write_cell(row, c, cell_flags::kWide);
     ++cur.point.col;
     grid_.update_max_cursor();
-    write_cell(U' ', cell_flags::kWideSpacer);
+    write_cell(row, U' ', cell_flags::kWideSpacer);
   } else {
-    write_cell(c, 0);
+    write_cell(grid_.visible_row(cur.point.line), c, 0);
   }
   if (cur.point.col + 1 < columns) {
     ++cur.point.col;
@@ -196,7 +205,7 @@ void GridHandler::input_ascii(std::span<const uint8_t> run) {
 
 void GridHandler::wrapline() {
   if (!has_mode(term_mode::kLineWrap)) return;
-  log().trace("Wrapping input");
+  trace("Wrapping input");
   Cursor& cur = grid_.cursor;
   Row& row = grid_.visible_row(cur.point.line);
   row.at_mut(cur.point.col).flags |= cell_flags::kWrapline;
@@ -204,7 +213,7 @@ void GridHandler::wrapline() {
     ++cur.point.line;
     grid_.update_max_cursor();
   } else {
-    log().trace("Linefeed");
+    trace("Linefeed");
     if (cur.point.line + 1 == region_end_) {
       scroll_up_relative(region_start_, 1);
     } else if (cur.point.line + 1 < grid_.lines()) {
@@ -219,7 +228,7 @@ void GridHandler::wrapline() {
 // Cursor movement.
 
 void GridHandler::goto_point(size_t line, size_t col) {
-  log().trace("Going to: line={}, col={}", line, col);
+  trace("Going to: line={}, col={}", line, col);
   if (has_mode(term_mode::kOrigin)) {
     line = std::min(line + region_start_, region_end_ - 1);
   }
@@ -238,35 +247,35 @@ void GridHandler::move_to(size_t line, size_t col) {
 void GridHandler::goto_line(size_t line) { goto_point(line, grid_.cursor.point.col); }
 
 void GridHandler::goto_col(size_t col) {
-  log().trace("Going to column: {}", col);
+  trace("Going to column: {}", col);
   move_to(grid_.cursor.point.line, col);
 }
 
 void GridHandler::move_up(size_t count) {
-  log().trace("Moving up: {}", count);
+  trace("Moving up: {}", count);
   const auto& p = grid_.cursor.point;
   move_to(p.line - std::min(count, p.line), p.col);
 }
 
 void GridHandler::move_down(size_t count) {
-  log().trace("Moving down: {}", count);
+  trace("Moving down: {}", count);
   const auto& p = grid_.cursor.point;
   move_to(p.line + std::min(count, grid_.lines()), p.col);
 }
 
 void GridHandler::move_up_and_cr(size_t count) {
-  log().trace("Moving up and cr: {}", count);
+  trace("Moving up and cr: {}", count);
   const auto& p = grid_.cursor.point;
   move_to(p.line - std::min(count, p.line), 0);
 }
 
 void GridHandler::move_down_and_cr(size_t count) {
-  log().trace("Moving down and cr: {}", count);
+  trace("Moving down and cr: {}", count);
   move_to(grid_.cursor.point.line + std::min(count, grid_.lines()), 0);
 }
 
 void GridHandler::move_forward(size_t columns) {
-  log().trace("Moving forward: {}", columns);
+  trace("Moving forward: {}", columns);
   Cursor& cur = grid_.cursor;
   cur.point.col = std::min(cur.point.col + std::min(columns, grid_.columns()), grid_.columns() - 1);
   cur.wrap_pending = false;
@@ -274,7 +283,7 @@ void GridHandler::move_forward(size_t columns) {
 }
 
 void GridHandler::move_backward(size_t columns) {
-  log().trace("Moving backward: {}", columns);
+  trace("Moving backward: {}", columns);
   Cursor& cur = grid_.cursor;
   cur.point.col -= std::min(columns, cur.point.col);
   cur.wrap_pending = false;
@@ -282,7 +291,7 @@ void GridHandler::move_backward(size_t columns) {
 }
 
 void GridHandler::backspace() {
-  log().trace("Backspace");
+  trace("Backspace");
   Cursor& cur = grid_.cursor;
   if (cur.point.col == 0) return;
   --cur.point.col;
@@ -291,14 +300,14 @@ void GridHandler::backspace() {
 }
 
 void GridHandler::carriage_return() {
-  log().trace("Carriage return");
+  trace("Carriage return");
   grid_.cursor.point.col = 0;
   grid_.cursor.wrap_pending = false;
   grid_.update_max_cursor();
 }
 
 void GridHandler::linefeed() {
-  log().trace("Linefeed");
+  trace("Linefeed");
   Cursor& cur = grid_.cursor;
   if (cur.point.line + 1 == region_end_) {
     scroll_up_relative(region_start_, 1);
@@ -309,7 +318,7 @@ void GridHandler::linefeed() {
 }
 
 void GridHandler::reverse_index() {
-  log().trace("Reversing index");
+  trace("Reversing index");
   Cursor& cur = grid_.cursor;
   if (cur.point.line == region_start_) {
     scroll_down_relative(region_start_, 1);
@@ -320,12 +329,12 @@ void GridHandler::reverse_index() {
 }
 
 void GridHandler::save_cursor_position() {
-  log().trace("Saving cursor position");
+  trace("Saving cursor position");
   grid_.saved_cursor = grid_.cursor;
 }
 
 void GridHandler::restore_cursor_position() {
-  log().trace("Restoring cursor position");
+  trace("Restoring cursor position");
   grid_.cursor = grid_.saved_cursor;
 }
 
@@ -351,7 +360,7 @@ void GridHandler::put_tab(uint16_t count) {
 }
 
 void GridHandler::move_backward_tabs(uint16_t count) {
-  log().trace("Moving backward {} tabs", count);
+  trace("Moving backward {} tabs", count);
   Cursor& cur = grid_.cursor;
   for (; count > 0; --count) {
     size_t col = cur.point.col;
@@ -364,7 +373,7 @@ void GridHandler::move_backward_tabs(uint16_t count) {
 
 // Forward like CHT in other terminals: to the next stop, or the last column.
 void GridHandler::move_forward_tabs(uint16_t count) {
-  log().trace("Moving forward {} tabs", count);
+  trace("Moving forward {} tabs", count);
   Cursor& cur = grid_.cursor;
   const size_t last = grid_.columns() - 1;
   for (; count > 0 && cur.point.col < last; --count) {
@@ -376,12 +385,12 @@ void GridHandler::move_forward_tabs(uint16_t count) {
 }
 
 void GridHandler::set_horizontal_tabstop() {
-  log().trace("Setting horizontal tabstop");
+  trace("Setting horizontal tabstop");
   tabs_[grid_.cursor.point.col] = true;
 }
 
 void GridHandler::clear_tabs(TabulationClearMode mode) {
-  log().trace("Clearing tabs: {}", mode);
+  trace("Clearing tabs: {}", mode);
   if (mode == TabulationClearMode::Current) {
     tabs_[grid_.cursor.point.col] = false;
   } else {
@@ -399,7 +408,7 @@ void GridHandler::erase_cells(Row& row, size_t from, size_t to) {
 
 void GridHandler::erase_chars(size_t columns) {
   const auto& p = grid_.cursor.point;
-  log().trace("Erasing chars: count={}, col={}", columns, p.col);
+  trace("Erasing chars: count={}, col={}", columns, p.col);
   erase_cells(grid_.visible_row(p.line), p.col, p.col + std::min(columns, grid_.columns()));
 }
 
@@ -426,7 +435,7 @@ void GridHandler::insert_blank(size_t count) {
 }
 
 void GridHandler::clear_line(LineClearMode mode) {
-  log().trace("Clearing line: {}", mode);
+  trace("Clearing line: {}", mode);
   const auto& p = grid_.cursor.point;
   Row& row = grid_.visible_row(p.line);
   switch (mode) {
@@ -437,7 +446,7 @@ void GridHandler::clear_line(LineClearMode mode) {
 }
 
 void GridHandler::clear_screen(ClearMode mode) {
-  log().trace("Clearing screen: {}", mode);
+  trace("Clearing screen: {}", mode);
   const auto& p = grid_.cursor.point;
   switch (mode) {
     case ClearMode::Below: {
@@ -463,7 +472,7 @@ void GridHandler::clear_screen(ClearMode mode) {
 }
 
 void GridHandler::decaln() {
-  log().trace("Decalnning");
+  trace("Decalnning");
   for (size_t line = 0; line < grid_.lines(); ++line) {
     for (Cell& cell : grid_.visible_row(line).cells_mut()) {
       cell.reset(NamedColor::Background);
@@ -475,7 +484,7 @@ void GridHandler::decaln() {
 // Lines and scrolling.
 
 void GridHandler::insert_blank_lines(size_t count) {
-  log().trace("Inserting blank {} lines", count);
+  trace("Inserting blank {} lines", count);
   size_t line = grid_.cursor.point.line;
   if (line >= region_start_ && line < region_end_) scroll_down_relative(line, count);
 }
@@ -483,7 +492,7 @@ void GridHandler::insert_blank_lines(size_t count) {
 void GridHandler::delete_lines(size_t count) {
   size_t line = grid_.cursor.point.line;
   size_t k = std::min(count, grid_.lines() - line);
-  log().trace("Deleting {} lines", k);
+  trace("Deleting {} lines", k);
   if (k > 0 && line >= region_start_ && line < region_end_) scroll_up_relative(line, k);
 }
 
@@ -491,14 +500,14 @@ void GridHandler::scroll_up(size_t count) { scroll_up_relative(region_start_, co
 void GridHandler::scroll_down(size_t count) { scroll_down_relative(region_start_, count); }
 
 void GridHandler::scroll_up_relative(size_t origin, size_t count) {
-  log().trace("Scrolling up relative: origin={}, lines={}", origin, count);
+  trace("Scrolling up relative: origin={}, lines={}", origin, count);
   size_t k = std::min(count, region_end_ - region_start_);
   adjust_selection_scrolling_up(origin, k);
   grid_.scroll_up(origin, region_end_, k);
 }
 
 void GridHandler::scroll_down_relative(size_t origin, size_t count) {
-  log().trace("Scrolling down relative: origin={}, rows={}", origin, count);
+  trace("Scrolling down relative: origin={}, rows={}", origin, count);
   size_t k = std::min({count, region_end_ - region_start_, region_end_ - origin});
   adjust_selection_scrolling_down(origin, k);
   grid_.scroll_down(origin, region_end_, k);
@@ -514,7 +523,7 @@ void GridHandler::set_scrolling_region(size_t top, std::optional<size_t> bottom)
     log().debug("Invalid scrolling region: ({};{})", top, b);
     return;
   }
-  log().trace("Setting scrolling region: ({};{})", start, end);
+  trace("Setting scrolling region: ({};{})", start, end);
   region_start_ = start;
   region_end_ = end;
   goto_point(0, 0);
@@ -523,7 +532,7 @@ void GridHandler::set_scrolling_region(size_t top, std::optional<size_t> bottom)
 // Attributes and modes.
 
 void GridHandler::terminal_attribute(const Attr& attr) {
-  log().trace("Setting attribute: {}", attr);
+  trace("Setting attribute: {}", attr);
   Cell& t = grid_.cursor.template_cell;
   using K = Attr::Kind;
   using namespace cell_flags;
@@ -559,12 +568,12 @@ void GridHandler::terminal_attribute(const Attr& attr) {
 }
 
 void GridHandler::set_mode(Mode mode) {
-  log().trace("Setting mode: {}", mode);
+  trace("Setting mode: {}", mode);
   change_mode(mode, true);
 }
 
 void GridHandler::unset_mode(Mode mode) {
-  log().trace("Unsetting mode: {}", mode);
+  trace("Unsetting mode: {}", mode);
   change_mode(mode, false);
 }
 
@@ -611,7 +620,7 @@ void GridHandler::configure_charset(CharsetSlot slot, CharsetKind charset) {
 }
 
 void GridHandler::bell() {
-  log().trace("Bell");
+  trace("Bell");
   send(grid_event::Bell{});
 }
 

@@ -134,7 +134,8 @@ class GridHandler final : public Handler {
   void adjust_selection_scrolling_up(size_t origin, size_t count);
   void adjust_selection_scrolling_down(size_t origin, size_t count);
   void erase_cells(Row& row, size_t from, size_t to);
-  void write_cell(char32_t c, uint16_t extra_flags);
+  // Writes at the cursor's column of `row`, the cursor's row.
+  void write_cell(Row& row, char32_t c, uint16_t extra_flags);
   void reset_tabs(size_t columns);
   void set_cell_size(const SizeInfo& size);
   void send(GridEvent event) { events_->send_event(std::move(event)); }

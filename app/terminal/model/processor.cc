@@ -220,8 +220,8 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
       }
       return;
     case 'm':
-      for (const auto& attr : attrs_from_sgr_parameters(params)) {
-        if (attr) {
+      while (!next.done()) {
+        if (auto attr = next_sgr_attr(next)) {
           handler.terminal_attribute(*attr);
         } else {
           unhandled();

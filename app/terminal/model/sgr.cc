@@ -117,15 +117,9 @@ std::optional<Attr> attr_with_subparams(std::span<const uint16_t> group) {
 
 }  // namespace
 
-SgrAttrs attrs_from_sgr_parameters(const Params& params) {
-  SgrAttrs attrs;
-  attrs.reserve(params.size());
-  Params::Reader reader(params);
-  while (!reader.done()) {
-    auto group = reader.next_group();
-    attrs.push_back(group.size() == 1 ? simple_attr(group[0], reader) : attr_with_subparams(group));
-  }
-  return attrs;
+std::optional<Attr> next_sgr_attr(Params::Reader& reader) {
+  auto group = reader.next_group();
+  return group.size() == 1 ? simple_attr(group[0], reader) : attr_with_subparams(group);
 }
 
 }  // namespace vorn::terminal

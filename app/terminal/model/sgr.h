@@ -2,17 +2,14 @@
 
 #include <optional>
 
-#include <boost/container/small_vector.hpp>
-
 #include "app/terminal/model/params.h"
 #include "app/terminal/model/terminal_types.h"
 
 namespace vorn::terminal {
 
-// The attributes of one SGR sequence (CSI m), in parameter order; an absent entry marks
-// parameters that yield no attribute, which the dispatcher logs. Typical sequences fit the
-// inline room, so colour changes allocate nothing.
-using SgrAttrs = boost::container::small_vector<std::optional<Attr>, 8>;
-SgrAttrs attrs_from_sgr_parameters(const Params& params);
+// The next attribute of an SGR sequence (CSI m) read from `reader`, which is not done yet;
+// nothing for parameters that yield no attribute, which the dispatcher logs. Reading one at a
+// time lets the dispatcher apply colour changes without collecting them first.
+std::optional<Attr> next_sgr_attr(Params::Reader& reader);
 
 }  // namespace vorn::terminal

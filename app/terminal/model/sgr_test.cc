@@ -16,7 +16,11 @@ std::vector<std::string> sgr(std::string_view text) {
     void execute(uint8_t) {}
     void esc_dispatch(const Intermediates&, bool, uint8_t) {}
     void csi_dispatch(const Params& p, const Intermediates&, bool, uint8_t) {
-      for (const auto& a : attrs_from_sgr_parameters(p)) out.push_back(a ? to_string(*a) : "-");
+      Params::Reader reader(p);
+      while (!reader.done()) {
+        auto a = next_sgr_attr(reader);
+        out.push_back(a ? to_string(*a) : "-");
+      }
     }
     void hook(const Params&, const Intermediates&, bool, uint8_t) {}
     void put(uint8_t) {}

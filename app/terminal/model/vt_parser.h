@@ -183,6 +183,14 @@ void VtParser::advance(Performer& performer, std::span<const uint8_t> bytes) {
       while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
       if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
       if (p == end) break;
+      // ESC [ opens a CSI sequence, as the two steps through the escape state would.
+      if (*p == 0x1B && end - p >= 2 && p[1] == '[') {
+        clear_sequence();
+        subparam_next_ = false;
+        state_ = State::CsiEntry;
+        p += 2;
+        continue;
+      }
       // Whole UTF-8 characters inside this read are decoded in one step.
       if (size_t len = complete_utf8(p, end)) {
         performer.print(decode_utf8(p, len));
@@ -204,6 +212,13 @@ void VtParser::advance(Performer& performer, std::span<const uint8_t> bytes) {
         ++p;
       }
       if (p == end) break;
+      // The final byte.
+      if (*p >= 0x40 && *p < 0x7F) {
+        finish_params();
+        performer.csi_dispatch(params_, intermediates_, ignoring_, *p++);
+        state_ = State::Ground;
+        continue;
+      }
     }
     advance_byte(performer, *p++);
   }
