@@ -3,30 +3,20 @@
 // handler: 64 MiB of dense ASCII lines into 200 x 50 with 10,000 lines of scrollback.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
 #include "app/terminal/model/block_list.h"
 #include "app/terminal/model/processor.h"
+#include "bench/terminal_input.h"
 
 namespace {
 
 using namespace vorn::terminal;
 
-constexpr size_t kInputBytes = 64u << 20;
-constexpr size_t kChunkBytes = 4u << 20;
+using bench::kChunkBytes;
+using bench::kInputBytes;
+using bench::NoEvents;
 const SizeInfo kSize{8, 16, 50, 200};
-
-std::string dense_ascii() {
-  std::mt19937 rng(1);
-  std::string out;
-  while (out.size() < kChunkBytes) {
-    size_t len = 40 + rng() % 160;
-    for (size_t i = 0; i < len; ++i) out.push_back(static_cast<char>(0x21 + rng() % 94));
-    out += "\r\n";
-  }
-  return out;
-}
 
 // Timers never fire: the block stays as it was after the wakeup delay.
 class IdleScheduler final : public Scheduler {
@@ -36,14 +26,9 @@ class IdleScheduler final : public Scheduler {
   void run_after(std::chrono::nanoseconds, base::UniqueFunction<void()>) override {}
 };
 
-class NoEvents final : public EventListener {
- public:
-  void send_event(GridEvent) override {}
-};
-
 template <typename H>
 void feed(benchmark::State& state, H& handler) {
-  const std::string chunk = dense_ascii();
+  const std::string chunk = bench::dense_ascii_lines(kChunkBytes);
   Processor processor;
   DiscardingWriter replies;
   for (auto _ : state) {

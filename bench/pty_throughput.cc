@@ -7,12 +7,12 @@
 
 #include <atomic>
 #include <fstream>
-#include <random>
 #include <string>
 #include <thread>
 
 #include "app/terminal/event_loop/test_session.h"
 #include "base/test_temp_dir.h"
+#include "bench/terminal_input.h"
 
 namespace {
 
@@ -21,18 +21,11 @@ using namespace vorn::terminal;
 constexpr size_t kOutputBytes = 64u << 20;
 const SizeInfo kSize{8, 16, 50, 200};
 
-// Random printable lines of 40 to 200 characters.
+// The output the child prints, kept in a file.
 const std::filesystem::path& dense_file() {
   static base::TempDir dir;
   static const std::filesystem::path path = [] {
-    std::mt19937 rng(1);
-    std::string out;
-    out.reserve(kOutputBytes);
-    while (out.size() < kOutputBytes) {
-      const size_t len = 40 + rng() % 160;
-      for (size_t i = 0; i < len; ++i) out.push_back(static_cast<char>(0x21 + rng() % 94));
-      out += "\r\n";
-    }
+    std::string out = bench::dense_ascii_lines(kOutputBytes);
     out.resize(kOutputBytes);
     return dir.write("dense", out);
   }();

@@ -7,32 +7,18 @@
 
 #include "app/terminal/model/grid_handler.h"
 #include "app/terminal/model/processor.h"
+#include "bench/terminal_input.h"
 #include "base/utf8.h"
 
 namespace {
 
 using namespace vorn::terminal;
 
-constexpr size_t kInputBytes = 64u << 20;
-constexpr size_t kChunkBytes = 4u << 20;
+using bench::kChunkBytes;
+using bench::kInputBytes;
+using bench::NoEvents;
 constexpr size_t kLines = 50;
 constexpr size_t kColumns = 200;
-
-class NoEvents final : public EventListener {
- public:
-  void send_event(GridEvent) override {}
-};
-
-std::string dense_ascii() {
-  std::mt19937 rng(1);
-  std::string out;
-  while (out.size() < kChunkBytes) {
-    size_t len = 40 + rng() % 160;
-    for (size_t i = 0; i < len; ++i) out.push_back(static_cast<char>(0x21 + rng() % 94));
-    out += "\r\n";
-  }
-  return out;
-}
 
 std::string alt_screen_sgr_writes() {
   std::mt19937 rng(2);
@@ -91,7 +77,7 @@ void run(benchmark::State& state, const std::string& chunk, bool alt_screen) {
 }
 
 void BM_DenseScrollingAscii(benchmark::State& state) {
-  static const std::string chunk = dense_ascii();
+  static const std::string chunk = bench::dense_ascii_lines(kChunkBytes);
   run(state, chunk, false);
 }
 void BM_AltScreenRandomSgrWrites(benchmark::State& state) {
