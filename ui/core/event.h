@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/core/geometry.h"
+#include "ui/common/geometry.h"
 #include "ui/keymap/keystroke.h"
 
 namespace vuvodo::event {

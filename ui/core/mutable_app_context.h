@@ -27,7 +27,7 @@
 #include "ui/core/effect.h"
 #include "ui/core/event.h"
 #include "ui/core/foreground.h"
-#include "ui/core/geometry.h"
+#include "ui/common/geometry.h"
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
 #include "ui/core/task_callback.h"

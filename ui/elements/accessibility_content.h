@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/core/geometry.h"
+#include "ui/common/geometry.h"
 
 namespace vuvodo {
 

@@ -6,7 +6,7 @@
 
 #include "base/unique_function.h"
 #include "ui/core/event.h"
-#include "ui/core/geometry.h"
+#include "ui/common/geometry.h"
 #include "ui/keymap/standard_action.h"
 #include "ui/platform/fonts_cache.h"
 #include "ui/scene/scene.h"

@@ -10,7 +10,7 @@
 
 #include "ui/core/entity_id.h"
 #include "ui/core/event.h"
-#include "ui/core/geometry.h"
+#include "ui/common/geometry.h"
 #include "ui/core/window_invalidation.h"
 #include "ui/elements/assets_cache.h"
 #include "ui/elements/element.h"
