@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/launch_config/launch_config.h"
+#include "base/error.h"
+
+namespace vorn::launch_config {
+
+// Branches nested deeper than this are refused rather than followed.
+inline constexpr int kMaxPaneDepth = 64;
+
+// One launch-configuration file's text.
+base::Result<LaunchConfig> read_launch_config(std::string_view text);
+
+// The file's text: the comment header, "---", the configuration and a final line feed. Fails
+// only for text the YAML writer cannot hold (not UTF-8).
+base::Result<std::string> write_launch_config(const LaunchConfig& config);
+
+// The comment that opens every saved file.
+extern const std::string_view kLaunchConfigHeader;
+
+}  // namespace vorn::launch_config
