@@ -54,8 +54,6 @@ base::Result<CommandTemplate> read_command(const YAML::Node& node) {
   return record.finish(std::move(command));
 }
 
-base::Result<PaneTemplateType> read_pane_node(const YAML::Node& node, int depth);
-
 base::Result<PaneTemplate> read_pane(const YAML::Node& node) {
   RecordReader record(node, "PaneTemplate");
   PaneTemplate pane;
@@ -65,48 +63,60 @@ base::Result<PaneTemplate> read_pane(const YAML::Node& node) {
   return record.finish(std::move(pane));
 }
 
-base::Result<PaneBranchTemplate> read_branch(const YAML::Node& node, int depth) {
-  RecordReader record(node, "PaneBranchTemplate");
-  PaneBranchTemplate branch;
-  record.required("split_direction", branch.split_direction,
-                  [](const YAML::Node& n) { return read_word(n, kSplitDirectionNames); });
-  record.required("panes", branch.panes, [depth](const YAML::Node& n) {
-    return yaml::read_sequence(
-        n, [depth](const YAML::Node& item) { return read_pane_node(item, depth + 1); });
-  });
-  return record.finish(std::move(branch));
-}
-
-// A node is a pane when it reads as one, else a branch.
-base::Result<PaneTemplateType> read_pane_node(const YAML::Node& node, int depth) {
-  if (depth > kMaxPaneDepth) {
-    return tl::unexpected(
-        yaml::error_at(node, fmt::format("panes nested deeper than {} levels", kMaxPaneDepth)));
+// Reads the windows of one file. Aliases can repeat a subtree many times over without making
+// the text longer, so the panes read in all are counted as well as the depth of each tree.
+class WindowsReader {
+ public:
+  base::Result<WindowTemplate> window(const YAML::Node& node) {
+    constexpr std::array<std::string_view, 1> kFields = {"tabs"};
+    RecordReader record(node, "WindowTemplate", kFields);
+    WindowTemplate window;
+    record.required("tabs", window.tabs, [this](const YAML::Node& tabs) {
+      return yaml::read_sequence(tabs, [this](const YAML::Node& n) { return tab(n); });
+    });
+    return record.finish(std::move(window));
   }
-  if (auto pane = read_pane(node)) return PaneTemplateType{std::move(*pane)};
-  if (auto branch = read_branch(node, depth)) return PaneTemplateType{std::move(*branch)};
-  return tl::unexpected(
-      yaml::error_at(node, "data did not match any variant of untagged enum PaneTemplateType"));
-}
 
-base::Result<TabTemplate> read_tab(const YAML::Node& node) {
-  constexpr std::array<std::string_view, 3> kFields = {"title", "layout", "color"};
-  RecordReader record(node, "TabTemplate", kFields);
-  TabTemplate tab;
-  record.optional("title", tab.title, yaml::read_text);
-  record.required("layout", tab.layout, [](const YAML::Node& n) { return read_pane_node(n, 0); });
-  record.optional("color", tab.color, theme::read_ansi_color_identifier);
-  return record.finish(std::move(tab));
-}
+ private:
+  base::Result<TabTemplate> tab(const YAML::Node& node) {
+    constexpr std::array<std::string_view, 3> kFields = {"title", "layout", "color"};
+    RecordReader record(node, "TabTemplate", kFields);
+    TabTemplate tab;
+    record.optional("title", tab.title, yaml::read_text);
+    record.required("layout", tab.layout, [this](const YAML::Node& n) { return pane_node(n, 0); });
+    record.optional("color", tab.color, theme::read_ansi_color_identifier);
+    return record.finish(std::move(tab));
+  }
 
-base::Result<WindowTemplate> read_window(const YAML::Node& node) {
-  constexpr std::array<std::string_view, 1> kFields = {"tabs"};
-  RecordReader record(node, "WindowTemplate", kFields);
-  WindowTemplate window;
-  record.required("tabs", window.tabs,
-                  [](const YAML::Node& n) { return yaml::read_sequence(n, read_tab); });
-  return record.finish(std::move(window));
-}
+  // A node is a pane when it reads as one, else a branch.
+  base::Result<PaneTemplateType> pane_node(const YAML::Node& node, int depth) {
+    if (depth > kMaxPaneDepth) {
+      return tl::unexpected(
+          yaml::error_at(node, fmt::format("panes nested deeper than {} levels", kMaxPaneDepth)));
+    }
+    if (++panes_read_ > kMaxPanes) {
+      return tl::unexpected(yaml::error_at(node, fmt::format("more than {} panes", kMaxPanes)));
+    }
+    if (auto pane = read_pane(node)) return PaneTemplateType{std::move(*pane)};
+    if (auto branch = this->branch(node, depth)) return PaneTemplateType{std::move(*branch)};
+    return tl::unexpected(
+        yaml::error_at(node, "data did not match any variant of untagged enum PaneTemplateType"));
+  }
+
+  base::Result<PaneBranchTemplate> branch(const YAML::Node& node, int depth) {
+    RecordReader record(node, "PaneBranchTemplate");
+    PaneBranchTemplate branch;
+    record.required("split_direction", branch.split_direction,
+                    [](const YAML::Node& n) { return read_word(n, kSplitDirectionNames); });
+    record.required("panes", branch.panes, [this, depth](const YAML::Node& panes) {
+      return yaml::read_sequence(
+          panes, [this, depth](const YAML::Node& n) { return pane_node(n, depth + 1); });
+    });
+    return record.finish(std::move(branch));
+  }
+
+  int panes_read_ = 0;
+};
 
 void emit_text(YAML::Emitter& out, std::string_view key, const std::string& value) {
   out << YAML::Key << std::string(key) << YAML::Value << YAML::DoubleQuoted << value;
@@ -146,9 +156,11 @@ base::Result<LaunchConfig> read_launch_config(std::string_view text) {
   constexpr std::array<std::string_view, 2> kFields = {"name", "windows"};
   RecordReader record(*document, "LaunchConfig", kFields);
   LaunchConfig config;
+  WindowsReader windows;
   record.required("name", config.name, yaml::read_text);
-  record.required("windows", config.windows,
-                  [](const YAML::Node& n) { return yaml::read_sequence(n, read_window); });
+  record.required("windows", config.windows, [&windows](const YAML::Node& list) {
+    return yaml::read_sequence(list, [&windows](const YAML::Node& n) { return windows.window(n); });
+  });
   return record.finish(std::move(config));
 }
 

@@ -8,8 +8,9 @@
 
 namespace vorn::launch_config {
 
-// Branches nested deeper than this are refused rather than followed.
+// Files beyond these bounds are refused rather than followed.
 inline constexpr int kMaxPaneDepth = 64;
+inline constexpr int kMaxPanes = 10000;
 
 // One launch-configuration file's text.
 base::Result<LaunchConfig> read_launch_config(std::string_view text);

@@ -1,5 +1,6 @@
 #include "app/launch_config/launch_config_file.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace vorn::launch_config {
@@ -142,7 +143,16 @@ TEST(LaunchConfigFileTest, MalformedFilesAreRejectedWhole) {
   deep += "{cwd: /}";
   for (int i = 0; i <= kMaxPaneDepth + 1; ++i) deep += "]}";
   deep += "}]}]\n";
+  // Ten panes to a branch, six branches deep, through aliases: a million panes in a short text.
+  std::string bomb = "name: bomb\nx0: &a0 {cwd: /}\n";
+  for (int level = 1; level <= 6; ++level) {
+    bomb += fmt::format("x{}: &a{} {{split_direction: vertical, panes: [", level, level);
+    for (int i = 0; i < 10; ++i) bomb += fmt::format("{}*a{}", i ? ", " : "", level - 1);
+    bomb += "]}\n";
+  }
+  bomb += "windows: [{tabs: [{layout: *a6}]}]\n";
   const Case cases[] = {
+      {"a million panes by alias", bomb, "data did not match any variant"},
       {"only a name", "name: n\n", "missing field `windows`"},
       {"no tabs", "name: n\nwindows: [{}]\n", "missing field `tabs`"},
       {"neither pane nor branch", tab + "layout: {panes: []}\n",

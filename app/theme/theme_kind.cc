@@ -47,6 +47,11 @@ nlohmann::json to_json(const ThemeKind& kind) {
            {{"name", kind.custom_theme().name}, {"path", kind.custom_theme().path.string()}}}};
 }
 
+// Compact; a path that is not UTF-8 gets replacement characters instead of failing the write.
+std::string dump(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 base::Result<ThemeKind> read_built_in(std::string_view name) {
   if (name == "ReferralReward") return ThemeKind(ThemeKind::SentReferralReward);
   for (std::size_t i = 0; i < ThemeKind::kBuiltInCount; ++i) {
@@ -91,7 +96,7 @@ bool operator==(const ThemeKind& a, const ThemeKind& b) {
          (a.custom_.name == b.custom_.name && a.custom_.path == b.custom_.path);
 }
 
-std::string theme_kind_to_json(const ThemeKind& kind) { return to_json(kind).dump(); }
+std::string theme_kind_to_json(const ThemeKind& kind) { return dump(to_json(kind)); }
 
 base::Result<ThemeKind> read_theme_kind(const base::strict_json::Value& value) {
   if (const auto* object = value.object();
@@ -106,7 +111,7 @@ base::Result<ThemeKind> read_theme_kind(const base::strict_json::Value& value) {
 }
 
 std::string selected_system_themes_to_json(const SelectedSystemThemes& themes) {
-  return nlohmann::json{{"light", to_json(themes.light)}, {"dark", to_json(themes.dark)}}.dump();
+  return dump(nlohmann::json{{"light", to_json(themes.light)}, {"dark", to_json(themes.dark)}});
 }
 
 base::Result<SelectedSystemThemes> read_selected_system_themes(

@@ -50,6 +50,9 @@ TEST(ThemeKindTest, JsonFormsRoundTrip) {
     EXPECT_EQ(kind_from(theme_kind_to_json(kind)), kind) << theme_kind_to_json(kind);
   }
   EXPECT_EQ(kind_from("\"ReferralReward\""), ThemeKind(ThemeKind::SentReferralReward));
+  // A path that is not UTF-8 is written with replacement characters rather than failing.
+  EXPECT_EQ(theme_kind_to_json(ThemeKind::custom("x", "/t/\xff.yaml")),
+            "{\"Custom\":{\"name\":\"x\",\"path\":\"/t/\xef\xbf\xbd.yaml\"}}");
 
   const SelectedSystemThemes themes{ThemeKind::Light, custom};
   EXPECT_EQ(json::read_text(selected_system_themes_to_json(themes), read_selected_system_themes),
