@@ -164,7 +164,7 @@ base::Result<LaunchConfig> read_launch_config(std::string_view text) {
   return record.finish(std::move(config));
 }
 
-base::Result<std::string> write_launch_config(const LaunchConfig& config) {
+std::string write_launch_config(const LaunchConfig& config) {
   YAML::Emitter out;
   out << YAML::BeginMap;
   emit_text(out, "name", config.name);
@@ -189,9 +189,6 @@ base::Result<std::string> write_launch_config(const LaunchConfig& config) {
     out << YAML::EndSeq << YAML::EndMap;
   }
   out << YAML::EndSeq << YAML::EndMap;
-  if (!out.good()) {
-    return base::make_error("cannot write the launch configuration: " + out.GetLastError());
-  }
   return std::string(kLaunchConfigHeader) + "---\n" + out.c_str() + "\n";
 }
 

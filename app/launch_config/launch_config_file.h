@@ -15,9 +15,9 @@ inline constexpr int kMaxPanes = 10000;
 // One launch-configuration file's text.
 base::Result<LaunchConfig> read_launch_config(std::string_view text);
 
-// The file's text: the comment header, "---", the configuration and a final line feed. Fails
-// only for text the YAML writer cannot hold (not UTF-8).
-base::Result<std::string> write_launch_config(const LaunchConfig& config);
+// The file's text: the comment header, "---", the configuration and a final line feed. Bytes
+// that are not UTF-8 are written as replacement characters.
+std::string write_launch_config(const LaunchConfig& config);
 
 // The comment that opens every saved file.
 extern const std::string_view kLaunchConfigHeader;

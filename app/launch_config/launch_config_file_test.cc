@@ -16,10 +16,9 @@ PaneTemplateType branch(SplitDirection direction, std::vector<PaneTemplateType> 
 }
 
 LaunchConfig round_trip(const LaunchConfig& config) {
-  auto text = write_launch_config(config);
-  EXPECT_TRUE(text);
-  auto back = read_launch_config(*text);
-  EXPECT_TRUE(back) << back.error().message() << "\n" << *text;
+  const std::string text = write_launch_config(config);
+  auto back = read_launch_config(text);
+  EXPECT_TRUE(back) << back.error().message() << "\n" << text;
   return back ? *back : LaunchConfig{};
 }
 
@@ -49,7 +48,7 @@ TEST(LaunchConfigFileTest, WritingThenReadingGivesTheSameConfiguration) {
 
 TEST(LaunchConfigFileTest, WriterLeavesOutWhatIsAbsent) {
   const LaunchConfig config{"Work", {WindowTemplate{{TabTemplate{{}, pane("/w"), {}}}}}};
-  const std::string text = *write_launch_config(config);
+  const std::string text = write_launch_config(config);
   const std::string body = text.substr(kLaunchConfigHeader.size());
   EXPECT_EQ(body.substr(0, 4), "---\n");
   EXPECT_EQ(body.back(), '\n');
@@ -57,8 +56,10 @@ TEST(LaunchConfigFileTest, WriterLeavesOutWhatIsAbsent) {
     EXPECT_EQ(body.find(absent), std::string::npos) << absent;
   }
   EXPECT_LT(body.find("name"), body.find("windows"));
-  EXPECT_EQ(write_launch_config({"none", {}})->substr(kLaunchConfigHeader.size()),
+  EXPECT_EQ(write_launch_config({"none", {}}).substr(kLaunchConfigHeader.size()),
             "---\nname: \"none\"\nwindows: []\n");
+  EXPECT_EQ(read_launch_config(write_launch_config({"bad \xff name", {}})),
+            (LaunchConfig{"bad \xef\xbf\xbd name", {}}));
 }
 
 TEST(LaunchConfigFileTest, HeaderLines) {

@@ -95,7 +95,8 @@ Canvas jellyfish() {
     Rgb glow = mix(hex(0x4fc3ff), hex(0xc77dff), random.next());
     c.disc(x, y, r * 1.6f, glow, 0.10f, r);
     c.ellipse(x, y, r, r * 0.7f, 0, glow, 0.55f);
-    c.rect(x - r, y, 2 * r, r * 0.7f + 2, mix(hex(0x0b1830), hex(0x1b1026), y / kHeight), 0.9f);
+    // The lower half of the bell fades into the tentacles.
+    c.ellipse(x, y + r * 0.45f, r * 0.95f, r * 0.4f, 0, mix(glow, hex(0x0b1830), 0.6f), 0.5f);
     for (int t = 0; t < 6; ++t) {
       float tx = x - r * 0.8f + t * r * 0.32f;
       float prev_x = tx, prev_y = y;
