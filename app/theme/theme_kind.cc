@@ -111,7 +111,8 @@ base::Result<ThemeKind> read_theme_kind(const base::strict_json::Value& value) {
 }
 
 std::string selected_system_themes_to_json(const SelectedSystemThemes& themes) {
-  return dump(nlohmann::json{{"light", to_json(themes.light)}, {"dark", to_json(themes.dark)}});
+  return R"({"light":)" + dump(to_json(themes.light)) + R"(,"dark":)" + dump(to_json(themes.dark)) +
+         "}";
 }
 
 base::Result<SelectedSystemThemes> read_selected_system_themes(

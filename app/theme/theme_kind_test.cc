@@ -55,6 +55,8 @@ TEST(ThemeKindTest, JsonFormsRoundTrip) {
             "{\"Custom\":{\"name\":\"x\",\"path\":\"/t/\xef\xbf\xbd.yaml\"}}");
 
   const SelectedSystemThemes themes{ThemeKind::Light, custom};
+  EXPECT_EQ(selected_system_themes_to_json({ThemeKind::Light, ThemeKind::Dark}),
+            R"({"light":"Light","dark":"Dark"})");
   EXPECT_EQ(json::read_text(selected_system_themes_to_json(themes), read_selected_system_themes),
             themes);
   EXPECT_EQ(
