@@ -13,6 +13,7 @@ find_package(PNG REQUIRED)
 # Libraries Debian ships with pkg-config files only.
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 if(VORN_BUILD_TESTS)
   find_package(GTest REQUIRED)
