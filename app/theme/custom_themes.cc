@@ -17,12 +17,8 @@ spdlog::logger& theme_log() {
   return *logger;
 }
 
-bool ends_with(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 bool is_theme_file_name(std::string_view name) {
-  return ends_with(name, ".yaml") || ends_with(name, ".yml");
+  return name.ends_with(".yaml") || name.ends_with(".yml");
 }
 
 // The lower-cased word with its first character upper-cased.
@@ -44,7 +40,7 @@ std::string capitalized(std::string_view word) {
 std::string custom_theme_name(const std::filesystem::path& file) {
   std::string stem = file.filename().string();
   for (std::string_view extension : {".yaml", ".yml"}) {
-    if (ends_with(stem, extension)) {
+    if (stem.ends_with(extension)) {
       stem.resize(stem.size() - extension.size());
       break;
     }
