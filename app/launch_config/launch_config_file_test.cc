@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/yaml/test_hostile_yaml.h"
+
 namespace vorn::launch_config {
 namespace {
 
@@ -177,6 +179,12 @@ TEST(LaunchConfigFileTest, MalformedFilesAreRejectedWhole) {
     ASSERT_FALSE(config) << c.what;
     EXPECT_NE(config.error().message().find(c.error_part), std::string::npos)
         << c.what << ": " << config.error().message();
+  }
+}
+
+TEST(LaunchConfigFileTest, HostileTextsAreErrors) {
+  for (const std::string& text : yaml::hostile_yaml_texts()) {
+    EXPECT_FALSE(read_launch_config(text)) << text.substr(0, 40);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/theme/custom_themes.h"
+#include "app/yaml/test_hostile_yaml.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::theme {
@@ -192,6 +193,12 @@ TEST(CustomThemesTest, LoadsReadableFilesAndSkipsTheRest) {
   VornThemeConfig untouched;
   load_custom_themes(home.path() / "missing", untouched);
   EXPECT_EQ(untouched.entries().size(), 20u);
+}
+
+TEST(ThemeFileTest, HostileTextsAreErrors) {
+  for (const std::string& text : yaml::hostile_yaml_texts()) {
+    EXPECT_FALSE(read_theme_file(text)) << text.substr(0, 40);
+  }
 }
 
 }  // namespace

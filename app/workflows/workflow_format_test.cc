@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "app/yaml/test_hostile_yaml.h"
+
 namespace vorn::workflows {
 namespace {
 
@@ -129,6 +131,12 @@ TEST(WorkflowFormatTest, EqualityIsOrderSensitive) {
   b = a;
   b.arguments = {{"x", "", {}}};
   EXPECT_NE(a, b);
+}
+
+TEST(WorkflowFormatTest, HostileTextsAreErrors) {
+  for (const std::string& text : yaml::hostile_yaml_texts()) {
+    EXPECT_FALSE(read_workflow_yaml(text)) << text.substr(0, 40);
+  }
 }
 
 }  // namespace
