@@ -1,11 +1,20 @@
 # Run with `cmake -P`: writes OUTPUT, a C++ fragment holding the bytes of every file in FILES
-# (paths relative to ROOT, which are also the asset paths) as a table `kEmbeddedAssets`.
+# (paths relative to ROOT, which are also the asset paths) and in GENERATED (relative to
+# GENERATED_ROOT) as a table `kEmbeddedAssets`.
 set(body "// Generated from ${ROOT} by cmake/embed_assets.cmake. Do not edit.\n")
 set(entries "")
 set(index 0)
-list(SORT FILES)
-foreach(path IN LISTS FILES)
-  file(READ "${ROOT}/${path}" hex HEX)
+# One table sorted by asset path, whichever root a file comes from.
+set(generated_paths ${GENERATED})
+set(paths ${FILES} ${generated_paths})
+list(SORT paths)
+foreach(path IN LISTS paths)
+  set(source "${ROOT}/${path}")
+  list(FIND generated_paths "${path}" generated_at)
+  if(generated_at GREATER -1)
+    set(source "${GENERATED_ROOT}/${path}")
+  endif()
+  file(READ "${source}" hex HEX)
   string(LENGTH "${hex}" digits)
   math(EXPR size "${digits} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${hex}")

@@ -51,18 +51,25 @@ endfunction()
 
 # Embeds files of assets/ into a library: generates OUTPUT (a path under the build tree's
 # `generated/` include root) with the table that the library's asset lookup includes.
+# GENERATED lists files made during the build under GENERATED_ROOT (their paths there are
+# their asset paths).
 function(vorn_embed_assets name)
-  cmake_parse_arguments(ARG "" "OUTPUT" "FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT;GENERATED_ROOT" "FILES;GENERATED" ${ARGN})
   set(root "${CMAKE_SOURCE_DIR}/assets")
   set(output "${CMAKE_BINARY_DIR}/generated/${ARG_OUTPUT}")
   set(inputs)
   foreach(path IN LISTS ARG_FILES)
     list(APPEND inputs "${root}/${path}")
   endforeach()
+  foreach(path IN LISTS ARG_GENERATED)
+    list(APPEND inputs "${ARG_GENERATED_ROOT}/${path}")
+  endforeach()
   string(REPLACE ";" "\\;" files "${ARG_FILES}")
+  string(REPLACE ";" "\\;" generated "${ARG_GENERATED}")
   add_custom_command(
     OUTPUT "${output}"
     COMMAND "${CMAKE_COMMAND}" -DROOT=${root} -DOUTPUT=${output} "-DFILES=${files}"
+            "-DGENERATED_ROOT=${ARG_GENERATED_ROOT}" "-DGENERATED=${generated}"
             -P "${CMAKE_SOURCE_DIR}/cmake/embed_assets.cmake"
     DEPENDS ${inputs} "${CMAKE_SOURCE_DIR}/cmake/embed_assets.cmake"
     COMMENT "Embedding assets into ${name}"
