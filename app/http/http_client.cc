@@ -136,9 +136,11 @@ Result<Response> Client::send(const Request& request) const {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(options_.connect_timeout.count()));
   }
-  // A hard stop in case the progress callback is not reached.
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                   static_cast<long>((options_.send_timeout + options_.body_timeout).count()));
+  // Also a hard stop in case the progress callback is not reached.
+  const auto total = options_.total_timeout.count() > 0
+                         ? options_.total_timeout
+                         : options_.send_timeout + options_.body_timeout;
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   if (request.method != "GET") {

@@ -50,6 +50,8 @@ class Client {
     std::chrono::milliseconds send_timeout{std::chrono::seconds(30)};
     // From the headers until the whole body has arrived.
     std::chrono::milliseconds body_timeout{std::chrono::seconds(30)};
+    // The whole exchange; zero means the send and body bounds together.
+    std::chrono::milliseconds total_timeout{0};
     // Pooled connections idle longer than this are closed instead of reused.
     std::chrono::seconds max_idle{std::chrono::seconds(118)};
   };

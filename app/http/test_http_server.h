@@ -92,11 +92,8 @@ class TestHttpServer {
 
  private:
   static std::string query_of(const httplib::Request& req) {
-    std::string query;
-    for (const auto& [key, value] : req.params) {
-      query += (query.empty() ? "" : "&") + key + "=" + value;
-    }
-    return query;
+    const auto mark = req.target.find('?');
+    return mark == std::string::npos ? "" : req.target.substr(mark + 1);
   }
 
   httplib::Server server_;

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "base/strict_json.h"
+#include "base/strict_json_convert.h"
 
 namespace vorn::telemetry {
 namespace {
@@ -21,43 +22,6 @@ namespace sj = base::strict_json;
 
 // Far above 20 messages of the largest size a batch takes.
 constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
-
-base::Result<BatchMessage> to_message(const sj::Value& value) {
-  struct Convert {
-    base::Result<BatchMessage> operator()(std::nullptr_t) const { return BatchMessage(nullptr); }
-    base::Result<BatchMessage> operator()(bool b) const { return BatchMessage(b); }
-    base::Result<BatchMessage> operator()(std::int64_t n) const { return BatchMessage(n); }
-    base::Result<BatchMessage> operator()(std::uint64_t n) const { return BatchMessage(n); }
-    base::Result<BatchMessage> operator()(double n) const { return BatchMessage(n); }
-    base::Result<BatchMessage> operator()(const std::string& s) const { return BatchMessage(s); }
-    base::Result<BatchMessage> operator()(const sj::Value::Array& array) const {
-      BatchMessage out = BatchMessage::array();
-      for (const auto& element : array) {
-        auto converted = to_message(element);
-        if (!converted) {
-          return converted;
-        }
-        out.push_back(std::move(*converted));
-      }
-      return out;
-    }
-    base::Result<BatchMessage> operator()(const sj::Value::Object& object) const {
-      BatchMessage out = BatchMessage::object();
-      for (const auto& member : object) {
-        if (out.contains(member.key)) {
-          return base::make_error(fmt::format("duplicate field `{}`", member.key));
-        }
-        auto converted = to_message(member.value);
-        if (!converted) {
-          return converted;
-        }
-        out[member.key] = std::move(*converted);
-      }
-      return out;
-    }
-  };
-  return std::visit(Convert{}, value.data());
-}
 
 base::Error errno_error(std::string what) {
   return base::Error(fmt::format("{}: {}", what, std::strerror(errno)));
@@ -132,7 +96,7 @@ base::Result<std::vector<BatchMessage>> read_unsent_events(const std::filesystem
   }
   std::vector<BatchMessage> messages;
   for (const auto& element : *array) {
-    auto message = to_message(element);
+    auto message = sj::to_nlohmann<BatchMessage>(element);
     if (!message) {
       return tl::unexpected(std::move(message.error()));
     }
