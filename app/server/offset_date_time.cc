@@ -2,7 +2,6 @@
 
 #include <time.h>
 
-#include <charconv>
 
 #include <date/date.h>
 #include <fmt/format.h>

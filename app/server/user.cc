@@ -1,8 +1,9 @@
 #include "app/server/user.h"
 
 #include <charconv>
-#include <limits>
-#include <mutex>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/channel/channel_state.h"
 #include "app/http/http_client.h"
