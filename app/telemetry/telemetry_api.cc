@@ -180,6 +180,18 @@ base::Result<void> TelemetryApi::persist_events(const std::filesystem::path& pat
   for (auto it = events.rbegin(); it != events.rend() && newest_first.size() < limit; ++it) {
     newest_first.push_back(to_batch_message(*it));
   }
+  // Messages a failed start left in the file are older than anything queued since.
+  std::error_code ec;
+  if (newest_first.size() < limit && std::filesystem::exists(path, ec)) {
+    if (auto left = read_unsent_events(path)) {
+      for (auto& message : *left) {
+        if (newest_first.size() == limit) {
+          break;
+        }
+        newest_first.push_back(std::move(message));
+      }
+    }
+  }
   auto written = write_unsent_events(path, newest_first);
   if (!written) {
     queue::return_unsent_events(std::move(events));

@@ -35,7 +35,8 @@ class TelemetryApi {
   // Uploads the file left at the last quit and deletes it once every message went; after a
   // failed upload it holds the messages still unsent.
   base::Result<void> flush_persisted_events_to_segment(const std::filesystem::path& path) const;
-  // The newest `limit` queued events into the file, newest first.
+  // The newest `limit` queued events into the file, newest first, followed by what an earlier
+  // failed upload left there while the limit allows.
   base::Result<void> persist_events(const std::filesystem::path& path, std::size_t limit) const;
   // One event at once, outside the queue; it joins the queue when its upload fails.
   tl::expected<void, UploadError> track_event_sync(std::string user_id,

@@ -157,10 +157,21 @@ TEST_F(TelemetryApiTest, QuitKeepsTheNewestTwentyAndTheNextStartSendsThemOnce) {
   EXPECT_EQ(file[19]["event"], "event 5");
   EXPECT_TRUE(server_.requests().empty());
 
-  // A failed start keeps the file.
+  // A failed start keeps the file, and the next quit adds to it within the limit.
   server_.answer("/v1/batch", Answer{.status = 500});
   EXPECT_FALSE(api_.flush_persisted_events_to_segment(path));
   EXPECT_TRUE(std::filesystem::exists(path));
+  ASSERT_TRUE(api_.persist_events(path, 21));
+  EXPECT_EQ(nlohmann::json::parse(dir_.read("telemetry_events.json")), file);
+  record(1, "new ");
+  ASSERT_TRUE(api_.persist_events(path, 21));
+  auto merged = nlohmann::json::parse(dir_.read("telemetry_events.json"));
+  ASSERT_EQ(merged.size(), 21u);
+  EXPECT_EQ(merged[0]["event"], "new 0");
+  merged.erase(0);
+  EXPECT_EQ(merged, file);
+  ASSERT_TRUE(api_.persist_events(path, 20));
+  file = nlohmann::json::parse(dir_.read("telemetry_events.json"));
 
   server_.answer("/v1/batch", Answer{});
   ASSERT_TRUE(api_.flush_persisted_events_to_segment(path));
@@ -169,6 +180,7 @@ TEST_F(TelemetryApiTest, QuitKeepsTheNewestTwentyAndTheNextStartSendsThemOnce) {
   auto requests = server_.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(nlohmann::json::parse(requests[1].body)["batch"], file);
+  EXPECT_EQ(file[0]["event"], "new 0");
 }
 
 TEST_F(TelemetryApiTest, AnUnsentEventsFileThatIsNotMessagesIsRefused) {
