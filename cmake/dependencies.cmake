@@ -14,9 +14,12 @@ find_package(PNG REQUIRED)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 
 if(VORN_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The stand-in for outside services in tests; the product itself speaks libcurl.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(VORN_BUILD_BENCH)
   find_package(benchmark REQUIRED)
