@@ -44,6 +44,10 @@ class HeadlessPlatform final : public platform::Platform {
       base::UniqueFunction<void(platform::NotificationSendError)> on_error) override;
   void request_desktop_notification_permissions(
       base::UniqueFunction<void(platform::RequestPermissionsOutcome)> on_outcome) override;
+  std::shared_ptr<fonts::FontPlatform> font_platform() const override { return nullptr; }
+  std::shared_ptr<text_layout::LayoutPlatform> layout_platform() const override {
+    return nullptr;
+  }
 
   // platform::App
   void terminate() override { terminated_ = true; }
