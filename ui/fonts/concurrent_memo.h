@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <shared_mutex>
 #include <unordered_map>
 #include <utility>
@@ -31,14 +30,6 @@ class ConcurrentMemo {
     return shard.map.try_emplace(key, std::move(value)).first->second;
   }
 
-  std::optional<Value> find(const Key& key) const {
-    const Shard& shard = shard_of(key);
-    std::shared_lock lock(shard.mutex);
-    auto found = shard.map.find(key);
-    if (found == shard.map.end()) return std::nullopt;
-    return found->second;
-  }
-
  private:
   static constexpr std::size_t kShards = 16;
   struct Shard {
@@ -47,7 +38,6 @@ class ConcurrentMemo {
   };
 
   Shard& shard_of(const Key& key) { return shards_[Hash{}(key) % kShards]; }
-  const Shard& shard_of(const Key& key) const { return shards_[Hash{}(key) % kShards]; }
 
   std::array<Shard, kShards> shards_;
 };

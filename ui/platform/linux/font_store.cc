@@ -133,7 +133,6 @@ base::Result<FamilyId> FontStore::load_font_family(const std::vector<std::string
       entry->family = descriptor.family;
       entry->traits = traits_of(descriptor);
       entry->monospace = descriptor.monospace;
-      entry->has_fallbacks = true;
       entry->descriptor = descriptor;
       // The charset answers without opening the file; a face without one is opened.
       const bool has_m = descriptor.charset ? covers(descriptor, U'm') : true;
@@ -193,7 +192,6 @@ base::Result<FamilyId> FontStore::load_family_from_bytes(
     entry->family = std::string(name);
     entry->traits = faces[i]->traits();
     entry->monospace = FT_IS_FIXED_WIDTH(faces[i]->ft_face());
-    entry->has_fallbacks = true;
     std::call_once(entry->opened, [&] { entry->face = std::move(faces[i]); });
     ids.push_back(push_font(std::move(entry)));
   }
@@ -243,8 +241,9 @@ FontId FontStore::select_font(FamilyId family, fonts::Properties properties) {
 }
 
 std::vector<FontId> FontStore::fallback_fonts(FontId font) {
+  // Any font may be asked: the fonts that fallback itself found (and that layout puts on runs)
+  // get the cascade of their own family.
   std::shared_ptr<Record> entry = record(font);
-  if (!entry->has_fallbacks) base::fatal("Font fallback should not be empty");
   {
     std::shared_lock lock(mutex_);
     if (auto found = cascades_.find(entry->family); found != cascades_.end()) {
@@ -310,7 +309,6 @@ FontId FontStore::default_font() {
 
 FontId FontStore::font_for_char(FontId font, char32_t character) {
   if (glyph_for_char(font, character)) return font;
-  if (!record(font)->has_fallbacks) return font;
   for (FontId fallback : fallback_fonts(font)) {
     if (glyph_for_char(fallback, character)) return fallback;
   }

@@ -23,8 +23,6 @@ struct FontStore::Record {
   std::string family;
   FaceTraits traits;
   bool monospace = false;
-  // Fonts loaded as fallbacks are asked without fallback.
-  bool has_fallbacks = false;
   // Installed faces: the file, and the characters covered, known before opening.
   std::optional<FaceDescriptor> descriptor;
   // Faces loaded from memory: their bytes.

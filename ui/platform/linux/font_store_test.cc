@@ -116,6 +116,10 @@ TEST_F(FontStoreTest, FallbackFindsCjkAndColourEmoji) {
   // Without fallback the memo answers as before; a fresh question has no glyph.
   EXPECT_EQ(cache->glyph_for_char(hack_regular, U'漢', false), han);
   EXPECT_EQ(cache->glyph_for_char(hack_regular, U'字', false), std::nullopt);
+  // A font that fallback found has a cascade of its own.
+  const auto from_cjk = cache->glyph_for_char(han->font_id, U'😀', true);
+  ASSERT_TRUE(from_cjk);
+  EXPECT_EQ(from_cjk->font_id, emoji->font_id);
 }
 
 TEST_F(FontStoreTest, FamiliesByNameMatchOnlyThatFamily) {
