@@ -30,8 +30,8 @@ struct Fixture {
     hack_bytes = bytes.str();
     auto family = store->load_family_from_bytes("Hack", {hack_bytes});
     const auto font = store->select_font(*family, {});
-    const char* words[] = {"build", "target", "error:", "warning", "src/main.cc", "--jobs",
-                           "42", "make", "install", "(done)", "user@host", "~/work"};
+    const char* words[] = {"build", "target", "error:",  "warning", "src/main.cc", "--jobs",
+                           "42",    "make",   "install", "(done)",  "user@host",   "~/work"};
     for (int i = 0; i < kLines; ++i) {
       std::string line = std::to_string(i) + " ";
       for (int w = i; line.size() < 80; ++w) line += std::string(words[w % 12]) + " ";
@@ -59,9 +59,9 @@ void lay_out_all(LayoutCache& cache) {
 }
 
 void per_line(benchmark::State& state) {
-  state.counters["per_line"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kLines,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_line"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kLines,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_LayoutCold(benchmark::State& state) {

@@ -31,18 +31,17 @@ base::Result<BuiltinFontFamilies> load_builtin_font_families(vuvodo::fonts::Cach
                                "fonts/hack/Hack-Regular.ttf", "fonts/hack/Hack-BoldItalic.ttf"});
   if (!hack) return tl::unexpected(hack.error());
   families.monospace = *hack;
-  auto roboto = register_family(
-      fonts, "Roboto",
-      {"fonts/roboto/Roboto-Italic.ttf", "fonts/roboto/Roboto-Bold.ttf",
-       "fonts/roboto/Roboto-Regular.ttf", "fonts/roboto/Roboto-Medium.ttf",
-       "fonts/roboto/Roboto-BoldItalic.ttf"});
+  auto roboto =
+      register_family(fonts, "Roboto",
+                      {"fonts/roboto/Roboto-Italic.ttf", "fonts/roboto/Roboto-Bold.ttf",
+                       "fonts/roboto/Roboto-Regular.ttf", "fonts/roboto/Roboto-Medium.ttf",
+                       "fonts/roboto/Roboto-BoldItalic.ttf"});
   if (!roboto) return tl::unexpected(roboto.error());
   families.ui = *roboto;
-  auto lato = register_family(
-      fonts, "Lato",
-      {"fonts/lato/Lato-Italic.ttf", "fonts/lato/Lato-Bold.ttf", "fonts/lato/Lato-Regular.ttf",
-       "fonts/lato/Lato-BoldItalic.ttf", "fonts/lato/Lato-Medium.ttf",
-       "fonts/lato/Lato-MediumItalic.ttf"});
+  auto lato = register_family(fonts, "Lato",
+                              {"fonts/lato/Lato-Italic.ttf", "fonts/lato/Lato-Bold.ttf",
+                               "fonts/lato/Lato-Regular.ttf", "fonts/lato/Lato-BoldItalic.ttf",
+                               "fonts/lato/Lato-Medium.ttf", "fonts/lato/Lato-MediumItalic.ttf"});
   if (!lato) return tl::unexpected(lato.error());
   families.rubik = *lato;
 

@@ -66,8 +66,8 @@ std::optional<GlyphAndFont> Cache::glyph_for_char(FontId font, char32_t characte
 }
 
 base::Result<Vector2F> Cache::glyph_advance(FontId font, GlyphId glyph, float font_size) {
-  auto advance = advances_.get_or_compute(
-      {font, glyph}, [&] { return platform_->glyph_advance(font, glyph); });
+  auto advance = advances_.get_or_compute({font, glyph},
+                                          [&] { return platform_->glyph_advance(font, glyph); });
   if (!advance) return repeat_error(advance);
   const float scale = font_size / static_cast<float>(metrics(font).units_per_em);
   return Vector2F{advance->x * scale, advance->y * scale};
@@ -96,7 +96,8 @@ float Cache::em_width(FamilyId family, float font_size) {
   if (!m) base::fatal("we verify in Config::new that the font has an 'm' glyph");
   const auto bounds = glyph_typographic_bounds(font, m->glyph_id, font_size);
   if (!bounds) {
-    base::fatal("we verify in Config::new that we can measure the typographic bounds of the 'm' glyph");
+    base::fatal(
+        "we verify in Config::new that we can measure the typographic bounds of the 'm' glyph");
   }
   return bounds->max.x - bounds->min.x;
 }

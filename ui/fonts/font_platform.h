@@ -24,8 +24,8 @@ class FontPlatform {
   // The first of `names` that is an installed family.
   virtual base::Result<FamilyId> load_font_family(const std::vector<std::string>& names) = 0;
   // A family from font files held in memory (one face per file).
-  virtual base::Result<FamilyId> load_family_from_bytes(std::string_view name,
-                                                        const std::vector<std::string_view>& files) = 0;
+  virtual base::Result<FamilyId> load_family_from_bytes(
+      std::string_view name, const std::vector<std::string_view>& files) = 0;
   virtual std::vector<FontInfo> load_all_fonts() = 0;
   virtual std::optional<std::string> load_family_name_from_id(FamilyId family) = 0;
   virtual FontId select_font(FamilyId family, Properties properties) = 0;
@@ -38,11 +38,9 @@ class FontPlatform {
   virtual base::Result<RectI> glyph_raster_bounds(FontId font, GlyphId glyph, float font_size,
                                                   Vector2F scale, bool thin_strokes) = 0;
   // `subpixel_variant` shifts the glyph right by that many thirds of a pixel.
-  virtual base::Result<RasterizedGlyph> rasterize_glyph(FontId font, GlyphId glyph,
-                                                        float font_size, Vector2F scale,
-                                                        uint8_t subpixel_variant,
-                                                        bool thin_strokes,
-                                                        CanvasFormat format) = 0;
+  virtual base::Result<RasterizedGlyph> rasterize_glyph(FontId font, GlyphId glyph, float font_size,
+                                                        Vector2F scale, uint8_t subpixel_variant,
+                                                        bool thin_strokes, CanvasFormat format) = 0;
 };
 
 }  // namespace vuvodo::fonts

@@ -23,7 +23,8 @@ bool same_optional_float(const std::optional<float>& a, const std::optional<floa
 std::size_t hash_color(const std::optional<base::ColorU>& color) {
   if (!color) return 0x1;
   return (static_cast<std::size_t>(color->r) << 24 | static_cast<std::size_t>(color->g) << 16 |
-          static_cast<std::size_t>(color->b) << 8 | color->a) + 2;
+          static_cast<std::size_t>(color->b) << 8 | color->a) +
+         2;
 }
 
 uint64_t mix(uint64_t h) {
@@ -60,8 +61,9 @@ CacheKeyValue::CacheKeyValue(const CacheKeyRef& key)
       clip_direction(key.clip_direction) {}
 
 CacheKeyRef CacheKeyValue::key() const {
-  return {text, font_size, line_height_ratio, std::span<const StyleRun>(runs.data(), runs.size()),
-          max_width, max_height, clip_direction};
+  return {
+      text,      font_size,  line_height_ratio, std::span<const StyleRun>(runs.data(), runs.size()),
+      max_width, max_height, clip_direction};
 }
 
 bool operator==(const CacheKeyRef& a, const CacheKeyRef& b) {

@@ -60,8 +60,8 @@ std::shared_ptr<const Line> LayoutCache::layout_line(std::string_view text,
                                                      float font_size, float line_height_ratio,
                                                      float max_width,
                                                      ClipDirection clip_direction) {
-  const CacheKeyRef key{text, font_size, line_height_ratio, runs, max_width, std::nullopt,
-                        clip_direction};
+  const CacheKeyRef key{text,      font_size,    line_height_ratio, runs,
+                        max_width, std::nullopt, clip_direction};
   return lines_.get(key, [&] {
     return platform_->layout_line(text, runs, font_size, line_height_ratio, max_width,
                                   clip_direction);
@@ -70,14 +70,12 @@ std::shared_ptr<const Line> LayoutCache::layout_line(std::string_view text,
 
 std::shared_ptr<const TextFrame> LayoutCache::layout_text(std::string_view text,
                                                           std::span<const StyleRun> runs,
-                                                          float font_size,
-                                                          float line_height_ratio,
+                                                          float font_size, float line_height_ratio,
                                                           float max_width, float max_height) {
-  const CacheKeyRef key{text, font_size, line_height_ratio, runs, max_width, max_height,
-                        std::nullopt};
+  const CacheKeyRef key{text,      font_size,  line_height_ratio, runs,
+                        max_width, max_height, std::nullopt};
   return frames_.get(key, [&] {
-    return platform_->layout_text(text, runs, font_size, line_height_ratio, max_width,
-                                  max_height);
+    return platform_->layout_text(text, runs, font_size, line_height_ratio, max_width, max_height);
   });
 }
 

@@ -22,8 +22,8 @@ class LayoutCache {
   explicit LayoutCache(std::shared_ptr<LayoutPlatform> platform);
 
   std::shared_ptr<const Line> layout_line(std::string_view text, std::span<const StyleRun> runs,
-                                          float font_size, float line_height_ratio,
-                                          float max_width, ClipDirection clip_direction);
+                                          float font_size, float line_height_ratio, float max_width,
+                                          ClipDirection clip_direction);
   // `max_height` NaN: no limit.
   std::shared_ptr<const TextFrame> layout_text(std::string_view text,
                                                std::span<const StyleRun> runs, float font_size,

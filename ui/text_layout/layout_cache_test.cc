@@ -15,8 +15,8 @@ namespace {
 // Lays every character out as one 10-point glyph and counts the requests.
 class CountingLayout final : public LayoutPlatform {
  public:
-  Line layout_line(std::string_view text, std::span<const StyleRun>, float font_size,
-                   float ratio, float max_width, ClipDirection clip) override {
+  Line layout_line(std::string_view text, std::span<const StyleRun>, float font_size, float ratio,
+                   float max_width, ClipDirection clip) override {
     ++lines;
     Line line;
     line.font_size = font_size;

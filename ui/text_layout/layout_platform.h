@@ -15,11 +15,11 @@ class LayoutPlatform {
   virtual ~LayoutPlatform() = default;
 
   // One line; glyphs starting beyond `max_width` are cut off.
-  virtual Line layout_line(std::string_view text, std::span<const StyleRun> runs,
-                           float font_size, float line_height_ratio, float max_width,
+  virtual Line layout_line(std::string_view text, std::span<const StyleRun> runs, float font_size,
+                           float line_height_ratio, float max_width,
                            ClipDirection clip_direction) = 0;
-  // Wrapped at `max_width`; when the lines overflow `max_height` (NaN: no limit) the last one that fits holds
-  // the rest of the text, cut and fading at its end.
+  // Wrapped at `max_width`; when the lines overflow `max_height` (NaN: no limit) the last one that
+  // fits holds the rest of the text, cut and fading at its end.
   virtual TextFrame layout_text(std::string_view text, std::span<const StyleRun> runs,
                                 float font_size, float line_height_ratio, float max_width,
                                 float max_height) = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
 #include <string>
-
-#include <fontconfig/fontconfig.h>
 
 namespace vuvodo::linux_platform {
 

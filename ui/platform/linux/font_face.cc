@@ -10,8 +10,8 @@ namespace {
 
 // OpenType width classes 1..9 as fractions of normal width.
 float stretch_of_width_class(int width_class) {
-  static constexpr float kStretch[] = {0.5f, 0.625f, 0.75f, 0.875f, 1.0f,
-                                       1.125f, 1.25f, 1.5f, 2.0f};
+  static constexpr float kStretch[] = {0.5f,   0.625f, 0.75f, 0.875f, 1.0f,
+                                       1.125f, 1.25f,  1.5f,  2.0f};
   return kStretch[std::clamp(width_class, 1, 9) - 1];
 }
 
@@ -55,8 +55,9 @@ fonts::FontMetrics metrics_of(FT_Face face, hb_font_t* font) {
     metrics.cap_height = os2->sCapHeight;
     metrics.x_height = os2->sxHeight;
   }
-  metrics.bounding_box = RectF{{static_cast<float>(face->bbox.xMin), static_cast<float>(face->bbox.yMin)},
-                               {static_cast<float>(face->bbox.xMax), static_cast<float>(face->bbox.yMax)}};
+  metrics.bounding_box =
+      RectF{{static_cast<float>(face->bbox.xMin), static_cast<float>(face->bbox.yMin)},
+            {static_cast<float>(face->bbox.xMax), static_cast<float>(face->bbox.yMax)}};
   return metrics;
 }
 

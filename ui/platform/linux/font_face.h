@@ -1,10 +1,10 @@
 #pragma once
 
+#include <ft2build.h>
+
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
 

@@ -11,12 +11,12 @@ using fonts::Style;
 
 TEST(FontMatchingTest, StretchThenStyleThenWeight) {
   const std::vector<FaceTraits> faces{
-      {Style::Normal, 300, 1},     // 0
-      {Style::Normal, 500, 1},     // 1
-      {Style::Normal, 700, 1},     // 2
-      {Style::Oblique, 400, 1},    // 3
-      {Style::Normal, 400, 0.75f}, // 4 condensed
-      {Style::Normal, 400, 1.25f}, // 5 expanded
+      {Style::Normal, 300, 1},      // 0
+      {Style::Normal, 500, 1},      // 1
+      {Style::Normal, 700, 1},      // 2
+      {Style::Oblique, 400, 1},     // 3
+      {Style::Normal, 400, 0.75f},  // 4 condensed
+      {Style::Normal, 400, 1.25f},  // 5 expanded
   };
   struct Case {
     FaceTraits wanted;

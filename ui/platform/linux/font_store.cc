@@ -64,16 +64,17 @@ const FontFace* FontStore::face(FontId font) {
     if (entry->descriptor) {
       bytes = hb_blob_create_from_file_or_fail(entry->descriptor->file.c_str());
       if (bytes == nullptr) {
-        base::logger(kLogTarget)->warn("Failed to read the font file of {}",
-                                       entry->postscript_name);
+        base::logger(kLogTarget)
+            ->warn("Failed to read the font file of {}", entry->postscript_name);
         return;
       }
     }
     auto opened = FontFace::open(library_, bytes, entry->descriptor ? entry->descriptor->index : 0);
     if (entry->descriptor) hb_blob_destroy(bytes);
     if (!opened) {
-      base::logger(kLogTarget)->warn("Failed to open the font {}: {}", entry->postscript_name,
-                                     opened.error().message());
+      base::logger(kLogTarget)
+          ->warn("Failed to open the font {}: {}", entry->postscript_name,
+                 opened.error().message());
       return;
     }
     entry->face = std::move(*opened);
@@ -91,7 +92,8 @@ FontId FontStore::push_font(std::shared_ptr<Record> entry) {
 
 std::optional<FontId> FontStore::descriptor_to_font_id(const FaceDescriptor& descriptor) {
   if (descriptor.family.empty()) {
-    base::logger(kLogTarget)->warn("Failed to load the font as it does not have a valid family name.");
+    base::logger(kLogTarget)
+        ->warn("Failed to load the font as it does not have a valid family name.");
     return std::nullopt;
   }
   {
@@ -202,12 +204,14 @@ std::vector<fonts::FontInfo> FontStore::load_all_fonts() {
   std::vector<fonts::FontInfo> result;
   for (const FaceDescriptor& face : all_faces()) {
     if (face.family.empty()) {
-      base::logger(kLogTarget)->warn("Failed to load the font as it does not have a valid family name.");
+      base::logger(kLogTarget)
+          ->warn("Failed to load the font as it does not have a valid family name.");
       continue;
     }
     if (!face.english) continue;
-    auto found = std::find_if(result.begin(), result.end(),
-                              [&](const fonts::FontInfo& info) { return info.family_name == face.family; });
+    auto found = std::find_if(result.begin(), result.end(), [&](const fonts::FontInfo& info) {
+      return info.family_name == face.family;
+    });
     if (found != result.end()) {
       found->is_monospace = found->is_monospace || face.monospace;
     } else {
@@ -269,7 +273,8 @@ fonts::FontMetrics FontStore::font_metrics(FontId font) {
 base::Result<Vector2F> FontStore::glyph_advance(FontId font, fonts::GlyphId glyph) {
   const FontFace* opened = face(font);
   if (!opened || glyph >= static_cast<fonts::GlyphId>(opened->ft_face()->num_glyphs)) {
-    return base::make_error(fmt::format("no glyph {} in font {}", glyph, static_cast<std::size_t>(font)));
+    return base::make_error(
+        fmt::format("no glyph {} in font {}", glyph, static_cast<std::size_t>(font)));
   }
   return opened->advance(glyph);
 }
@@ -278,7 +283,8 @@ base::Result<RectF> FontStore::glyph_typographic_bounds(FontId font, fonts::Glyp
   const FontFace* opened = face(font);
   std::optional<RectF> bounds = opened ? opened->bounds(glyph) : std::nullopt;
   if (!bounds) {
-    return base::make_error(fmt::format("no glyph {} in font {}", glyph, static_cast<std::size_t>(font)));
+    return base::make_error(
+        fmt::format("no glyph {} in font {}", glyph, static_cast<std::size_t>(font)));
   }
   return *bounds;
 }

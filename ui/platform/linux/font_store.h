@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ft2build.h>
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -10,8 +12,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include "ui/fonts/font_platform.h"
@@ -44,22 +44,20 @@ class FontStore final : public fonts::FontPlatform, public text_layout::LayoutPl
   base::Result<Vector2F> glyph_advance(fonts::FontId font, fonts::GlyphId glyph) override;
   base::Result<RectF> glyph_typographic_bounds(fonts::FontId font, fonts::GlyphId glyph) override;
   std::optional<fonts::GlyphId> glyph_for_char(fonts::FontId font, char32_t character) override;
-  base::Result<RectI> glyph_raster_bounds(fonts::FontId font, fonts::GlyphId glyph,
-                                          float font_size, Vector2F scale,
-                                          bool thin_strokes) override;
+  base::Result<RectI> glyph_raster_bounds(fonts::FontId font, fonts::GlyphId glyph, float font_size,
+                                          Vector2F scale, bool thin_strokes) override;
   base::Result<fonts::RasterizedGlyph> rasterize_glyph(fonts::FontId font, fonts::GlyphId glyph,
                                                        float font_size, Vector2F scale,
                                                        uint8_t subpixel_variant, bool thin_strokes,
                                                        fonts::CanvasFormat format) override;
 
   // text_layout::LayoutPlatform
-  text_layout::Line layout_line(std::string_view text,
-                                std::span<const text_layout::StyleRun> runs, float font_size,
-                                float line_height_ratio, float max_width,
+  text_layout::Line layout_line(std::string_view text, std::span<const text_layout::StyleRun> runs,
+                                float font_size, float line_height_ratio, float max_width,
                                 text_layout::ClipDirection clip_direction) override;
   text_layout::TextFrame layout_text(std::string_view text,
-                                     std::span<const text_layout::StyleRun> runs,
-                                     float font_size, float line_height_ratio, float max_width,
+                                     std::span<const text_layout::StyleRun> runs, float font_size,
+                                     float line_height_ratio, float max_width,
                                      float max_height) override;
 
   // The face behind an id, opened on first use; none when its file cannot be read.

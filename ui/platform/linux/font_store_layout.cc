@@ -93,9 +93,8 @@ bool unlimited(float max_height) { return std::isnan(max_height) || max_height >
 
 }  // namespace
 
-FontStore::ShapedLine FontStore::shape(std::u32string_view text, std::size_t begin,
-                                       std::size_t end, std::span<const StyleRun> runs,
-                                       float font_size) {
+FontStore::ShapedLine FontStore::shape(std::u32string_view text, std::size_t begin, std::size_t end,
+                                       std::span<const StyleRun> runs, float font_size) {
   struct Item {
     std::size_t start;
     std::size_t end;
@@ -152,8 +151,8 @@ FontStore::ShapedLine FontStore::shape(std::u32string_view text, std::size_t beg
       if (is_control(text[index])) continue;
       const float advance = static_cast<float>(positions[g].x_advance) * scale;
       shaped.glyphs.push_back({pen + static_cast<float>(positions[g].x_offset) * scale,
-                               -static_cast<float>(positions[g].y_offset) * scale, advance,
-                               index, infos[g].codepoint});
+                               -static_cast<float>(positions[g].y_offset) * scale, advance, index,
+                               infos[g].codepoint});
       pen += advance;
     }
     shaped.width = pen - run_start;
@@ -208,16 +207,15 @@ text_layout::Line FontStore::layout_line_with_offset(std::string_view text,
 }
 
 text_layout::Line FontStore::layout_line(std::string_view text, std::span<const StyleRun> runs,
-                                         float font_size, float line_height_ratio,
-                                         float max_width, ClipDirection clip_direction) {
+                                         float font_size, float line_height_ratio, float max_width,
+                                         ClipDirection clip_direction) {
   return layout_line_with_offset(text, runs, font_size, line_height_ratio, max_width,
                                  clip_direction, 0);
 }
 
-text_layout::TextFrame FontStore::layout_text(std::string_view text,
-                                              std::span<const StyleRun> runs, float font_size,
-                                              float line_height_ratio, float max_width,
-                                              float max_height) {
+text_layout::TextFrame FontStore::layout_text(std::string_view text, std::span<const StyleRun> runs,
+                                              float font_size, float line_height_ratio,
+                                              float max_width, float max_height) {
   const DecodedText decoded(text);
   const std::u32string_view chars = decoded.chars;
   const std::size_t n = chars.size();

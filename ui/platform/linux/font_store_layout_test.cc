@@ -105,8 +105,8 @@ TEST_F(FontStoreLayoutTest, MixedScriptsFallBackPerCharacterWithMonotoneIndices)
 
 TEST_F(FontStoreLayoutTest, LineIsCutAtTheFirstGlyphStartingPastTheWidth) {
   const std::string text = "hello";
-  const Line line = store->layout_line(text, whole(U"hello"), kSize, 1.2f, 2.5f * kCell,
-                                       ClipDirection::Start);
+  const Line line =
+      store->layout_line(text, whole(U"hello"), kSize, 1.2f, 2.5f * kCell, ClipDirection::Start);
   ASSERT_EQ(line.runs.size(), 1u);
   EXPECT_EQ(line.runs[0].glyphs.size(), 3u);
   EXPECT_FLOAT_EQ(line.width, 3 * kCell);
@@ -161,7 +161,9 @@ TEST_F(FontStoreLayoutTest, TextTooTallForTheFrameEndsInOneCutLine) {
 }
 
 TEST_F(FontStoreLayoutTest, MalformedUtf8IsLaidOutAsReplacementCharacters) {
-  const std::string text = "a\xff\xfe" "b";
+  const std::string text =
+      "a\xff\xfe"
+      "b";
   const std::vector<StyleRun> runs{{0, 4, {hack, {}}}};
   const Line line = store->layout_line(text, runs, kSize, 1.2f, 1000, ClipDirection::End);
   EXPECT_EQ(line.char_end, 4u);
@@ -172,12 +174,14 @@ TEST_F(FontStoreLayoutTest, ThreadsLayOutAndRasteriseTogether) {
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([t] {
       for (int i = 0; i < 20; ++i) {
-        const std::string text = "thread " + std::to_string(t) + " line " + std::to_string(i) + " 漢";
+        const std::string text =
+            "thread " + std::to_string(t) + " line " + std::to_string(i) + " 漢";
         const std::vector<StyleRun> runs{{0, text.size(), {hack, {}}}};
         const Line line = store->layout_line(text, runs, kSize, 1.2f, 1000, ClipDirection::End);
         for (const auto& run : line.runs) {
           for (const auto& glyph : run.glyphs) {
-            ASSERT_TRUE(store->glyph_raster_bounds(run.font_id, glyph.id, kSize + static_cast<float>(i), {1, 1}, false));
+            ASSERT_TRUE(store->glyph_raster_bounds(run.font_id, glyph.id,
+                                                   kSize + static_cast<float>(i), {1, 1}, false));
           }
         }
       }

@@ -51,7 +51,8 @@ base::Result<LoadedGlyph> load_glyph(FT_Face face, fonts::GlyphId glyph, float f
   if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0) {
     const float pixels = font_size * scale.y;
     const int strike = best_strike(face, pixels);
-    if (FT_Error error = FT_Select_Size(face, strike)) return base::make_error(freetype_error(error, glyph));
+    if (FT_Error error = FT_Select_Size(face, strike))
+      return base::make_error(freetype_error(error, glyph));
     FT_Set_Transform(face, nullptr, nullptr);
     if (FT_Error error = FT_Load_Glyph(face, glyph, FT_LOAD_COLOR)) {
       return base::make_error(freetype_error(error, glyph));
@@ -63,11 +64,14 @@ base::Result<LoadedGlyph> load_glyph(FT_Face face, fonts::GlyphId glyph, float f
     const float k = loaded.bitmap_scale;
     loaded.bounds = {{static_cast<int32_t>(std::floor(slot->bitmap_left * k)),
                       static_cast<int32_t>(std::floor(-slot->bitmap_top * k))},
-                     {static_cast<int32_t>(std::ceil((slot->bitmap_left + static_cast<float>(slot->bitmap.width)) * k)),
-                      static_cast<int32_t>(std::ceil((-slot->bitmap_top + static_cast<float>(slot->bitmap.rows)) * k))}};
+                     {static_cast<int32_t>(std::ceil(
+                          (slot->bitmap_left + static_cast<float>(slot->bitmap.width)) * k)),
+                      static_cast<int32_t>(std::ceil(
+                          (-slot->bitmap_top + static_cast<float>(slot->bitmap.rows)) * k))}};
     return loaded;
   }
-  if (FT_Error error = FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(font_size * 64)), 72, 72)) {
+  if (FT_Error error =
+          FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(font_size * 64)), 72, 72)) {
     return base::make_error(freetype_error(error, glyph));
   }
   FT_Matrix matrix{static_cast<FT_Fixed>(std::lround(scale.x * 65536.0f)), 0, 0,
@@ -113,7 +117,8 @@ void draw_scaled_bitmap(const FT_Bitmap& bitmap, float left, float top, float k,
         const float cover_y = std::min(y1, sy + 1.0f) - std::max(y0, static_cast<float>(sy));
         for (int sx = std::max(0, static_cast<int>(std::floor(x0)));
              sx < std::min(static_cast<int>(bitmap.width), static_cast<int>(std::ceil(x1))); ++sx) {
-          const float cover = cover_y * (std::min(x1, sx + 1.0f) - std::max(x0, static_cast<float>(sx)));
+          const float cover =
+              cover_y * (std::min(x1, sx + 1.0f) - std::max(x0, static_cast<float>(sx)));
           const uint8_t* pixel = bitmap.buffer + sy * bitmap.pitch + sx * 4;
           for (int c = 0; c < 4; ++c) sum[c] += pixel[c] * cover;
         }

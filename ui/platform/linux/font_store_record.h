@@ -1,11 +1,11 @@
 #pragma once
 
+#include <hb.h>
+
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-
-#include <hb.h>
 
 #include "ui/platform/linux/face_descriptor.h"
 #include "ui/platform/linux/font_face.h"

@@ -35,7 +35,8 @@ class FontStoreTest : public testing::Test {
   static void SetUpTestSuite() {
     store = std::make_shared<FontStore>();
     cache = std::make_shared<fonts::Cache>(store);
-    for (const char* file : {"Hack-Italic.ttf", "Hack-Bold.ttf", "Hack-Regular.ttf", "Hack-BoldItalic.ttf"}) {
+    for (const char* file :
+         {"Hack-Italic.ttf", "Hack-Bold.ttf", "Hack-Regular.ttf", "Hack-BoldItalic.ttf"}) {
       hack_files.push_back(read_file(kHackDir + file));
     }
     std::vector<std::string_view> views(hack_files.begin(), hack_files.end());
@@ -151,13 +152,16 @@ TEST_F(FontStoreTest, BadFontBytesAreRejected) {
 TEST_F(FontStoreTest, InstalledFamiliesAreListedOnceWithTheirSpacing) {
   const auto all = store->load_all_fonts();
   auto find = [&](const std::string& name) {
-    return std::find_if(all.begin(), all.end(), [&](const auto& info) { return info.family_name == name; });
+    return std::find_if(all.begin(), all.end(),
+                        [&](const auto& info) { return info.family_name == name; });
   };
   ASSERT_NE(find("Hack"), all.end());
   EXPECT_TRUE(find("Hack")->is_monospace);
   ASSERT_NE(find("DejaVu Sans"), all.end());
   EXPECT_FALSE(find("DejaVu Sans")->is_monospace);
-  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& info) { return info.family_name == "Hack"; }), 1);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const auto& info) { return info.family_name == "Hack"; }),
+            1);
 }
 
 TEST_F(FontStoreTest, GlyphRasterBounds) {
@@ -196,8 +200,8 @@ TEST_F(FontStoreTest, RasterisedMaskIsWhiteCoverage) {
 
 TEST_F(FontStoreTest, ColourEmojiIsScaledWithStraightAlpha) {
   const auto emoji = cache->glyph_for_char(hack_regular, U'😀', true);
-  const auto glyph = *store->rasterize_glyph(emoji->font_id, emoji->glyph_id, 16, {1, 1}, 0,
-                                             false, fonts::CanvasFormat::Rgba8);
+  const auto glyph = *store->rasterize_glyph(emoji->font_id, emoji->glyph_id, 16, {1, 1}, 0, false,
+                                             fonts::CanvasFormat::Rgba8);
   EXPECT_TRUE(glyph.is_emoji);
   // Scaled from the large strike to about the font size.
   EXPECT_GE(glyph.width, 15);

@@ -68,10 +68,10 @@ std::optional<FaceDescriptor> descriptor_of(FcPattern* pattern) {
   FcPatternGetBool(pattern, FC_COLOR, 0, &color);
   face.color = color == FcTrue;
   FcLangSet* languages = nullptr;
-  face.english = FcPatternGetLangSet(pattern, FC_LANG, 0, &languages) == FcResultMatch &&
-                 languages != nullptr &&
-                 FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("en")) !=
-                     FcLangDifferentLang;
+  face.english =
+      FcPatternGetLangSet(pattern, FC_LANG, 0, &languages) == FcResultMatch &&
+      languages != nullptr &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("en")) != FcLangDifferentLang;
   FcCharSet* charset = nullptr;
   if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch && charset) {
     face.charset.reset(FcCharSetCopy(charset), FcCharSetDestroy);
@@ -90,9 +90,9 @@ std::vector<FaceDescriptor> descriptors_of(FcFontSet* set) {
 }
 
 ObjectSetPtr face_objects() {
-  return ObjectSetPtr(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_POSTSCRIPT_NAME,
-                                       FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_SPACING, FC_COLOR,
-                                       FC_CHARSET, FC_LANG, nullptr));
+  return ObjectSetPtr(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_POSTSCRIPT_NAME, FC_WEIGHT,
+                                       FC_SLANT, FC_WIDTH, FC_SPACING, FC_COLOR, FC_CHARSET,
+                                       FC_LANG, nullptr));
 }
 
 std::vector<FaceDescriptor> list(FcPattern* pattern) {
@@ -149,9 +149,8 @@ std::vector<FaceDescriptor> fallback_cascade(std::string_view family) {
   // fontconfig ranks higher covers them too.
   std::stable_partition(sorted.begin(), sorted.end(),
                         [](const FaceDescriptor& face) { return face.color; });
-  const bool has_symbols = std::any_of(sorted.begin(), sorted.end(), [](const auto& face) {
-    return face.family == kSymbolsFamily;
-  });
+  const bool has_symbols = std::any_of(
+      sorted.begin(), sorted.end(), [](const auto& face) { return face.family == kSymbolsFamily; });
   if (!has_symbols) {
     std::vector<FaceDescriptor> symbols = faces_of_family(kSymbolsFamily);
     if (!symbols.empty()) sorted.push_back(std::move(symbols.front()));
