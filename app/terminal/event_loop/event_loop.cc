@@ -32,7 +32,7 @@ EventLoop::EventLoop(tty::Pty pty, SharedTerminalModel model,
       listener_(std::move(listener)),
       channel_(std::make_shared<MessageChannel>()),
       options_(std::move(options)),
-      processor_(ProcessorOptions{options_.hook_nonce, options_.log_hook_contents}) {}
+      processor_(ProcessorOptions{options_.hook_nonce}) {}
 
 EventLoop::~EventLoop() {
   if (channel_) channel_->close();

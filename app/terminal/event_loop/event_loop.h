@@ -26,7 +26,6 @@ using SharedTerminalModel = std::shared_ptr<base::FairMutex<TerminalModel>>;
 struct EventLoopOptions {
   // The nonce exported to the shell; hook messages without it are ignored.
   std::string hook_nonce;
-  bool log_hook_contents = false;
   // The raw output is copied here, in the application's working directory, while
   // `recording_enabled` says so (asked every turn of the loop).
   std::filesystem::path recording_path = "./vorn.pty.recording";

@@ -29,7 +29,7 @@ class Recorder final : public ForwardingHandler {
   V calls;
   std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
   GridHandler grid{SizeInfo{10, 20, 24, 80}, {}, events};
-  Processor processor{ProcessorOptions{std::string(kNonce), false}};
+  Processor processor{ProcessorOptions{std::string(kNonce)}};
   CollectingWriter replies;
 
  protected:
