@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test_log_capture.h"
+
 #include "app/terminal/model/block_test_support.h"
 #include "app/terminal/model/processor.h"
 #include "app/terminal/model/session.h"
@@ -235,6 +237,15 @@ TEST(TerminalModelHooks, ForgedHooksChangeNothing) {
   EXPECT_TRUE(f.drain_of<event::Bootstrapped>().empty());
   // Only the last, genuine Precmd finished a block.
   EXPECT_EQ(f.model.block_list().blocks().size(), blocks + 1);
+}
+
+TEST(TerminalModelHooks, IgnoredInitShellFloodLogsOnce) {
+  base::LogCapture log("vorn::terminal::model::terminal_model");
+  ModelFixture f;
+  f.bootstrap();
+  for (int i = 0; i < 500; ++i) f.feed(hook("InitShell", R"({"shell":"zsh"})", false));
+  EXPECT_EQ(log.count("info: Ignored an InitShell hook without the session's nonce"), 1u);
+  EXPECT_EQ(f.drain_of<event::InitShell>().size(), 1u);  // the start line's own
 }
 
 TEST(TerminalModelHooks, PrecmdOnTheAlternateScreenLeavesItAndFinishesTheBlock) {
