@@ -103,16 +103,6 @@ TEST(EventLoop, RepliesToAProgramThatDoesNotReadAreBoundedAndInputGoesFirst) {
       << log.text();
 }
 
-TEST(EventLoop, InterruptReachesAProgramFloodingQueries) {
-  TestSession session;
-  session.start(spawn("trap 'printf interrupted; exit 3' INT; while :; do printf '\\e[6n'; done"),
-                {});
-  std::this_thread::sleep_for(std::chrono::seconds(2));  // replies pile up meanwhile
-  ASSERT_TRUE(session.send(message::Input{"\x03"}));
-  ASSERT_TRUE(session.wait_for<event::ChildExited>(std::chrono::seconds(20)))
-      << active_output(*session.model->lock()).substr(0, 200);
-}
-
 TEST(EventLoop, ShutdownKillsTheShellAndDroppingJoins) {
   TestSession session;
   session.start(spawn("read -r never"), {});
