@@ -26,8 +26,12 @@ class XvfbDisplay {
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    // The read end first: it may be fd 3 itself.
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    if (fds[1] != 3) {
+      posix_spawn_file_actions_addclose(&actions, fds[1]);
+    }
     // -displayfd: the server picks a free display and writes its number to fd 3.
     const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
                           "1280x800x24", nullptr};
