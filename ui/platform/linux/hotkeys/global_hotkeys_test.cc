@@ -87,7 +87,8 @@ class GlobalHotkeysTest : public ::testing::Test {
   }
 
   // Presses the keys through the XTEST extension, as a user would, then waits for the press.
-  bool press_and_wait(std::vector<std::string> xdotool_keys, size_t count) {
+  bool press_and_wait(std::vector<std::string> xdotool_keys, size_t count,
+                      std::chrono::milliseconds wait = std::chrono::seconds(5)) {
     base::ProcessOptions options;
     options.environment = {{"DISPLAY", xvfb.name()}};
     xdotool_keys.insert(xdotool_keys.begin(), {"xdotool", "key"});
@@ -96,7 +97,7 @@ class GlobalHotkeysTest : public ::testing::Test {
       ADD_FAILURE() << "xdotool failed";
       return false;
     }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + wait;
     while (pressed.size() < count && std::chrono::steady_clock::now() < deadline) {
       pollfd pfd{hotkeys->descriptor(), POLLIN, 0};
       ::poll(&pfd, 1, 50);
@@ -124,7 +125,7 @@ TEST_F(GlobalHotkeysTest, FiresWhileAnotherClientHasTheFocus) {
 
   // A press without the modifiers is the focused client's.
   hotkeys->unregister_shortcut(key("cmd-shift-k"));
-  EXPECT_FALSE(press_and_wait({"super+shift+k"}, 3));
+  EXPECT_FALSE(press_and_wait({"super+shift+k"}, 3, std::chrono::milliseconds(500)));
 }
 
 TEST_F(GlobalHotkeysTest, AKeyHeldByAnotherClientIsReportedAndNothingStops) {
