@@ -17,9 +17,10 @@ std::shared_ptr<spdlog::logger> log() { return base::logger("vuvodo::platform::h
 
 // Xlib reports errors of asynchronous requests through one process-wide handler; grabs are
 // made on the main thread only, between two XSync calls.
+Display* grabbing = nullptr;
 int last_error = 0;
-int record_error(Display*, XErrorEvent* event) {
-  if (last_error == 0) {
+int record_error(Display* display, XErrorEvent* event) {
+  if (display == grabbing && last_error == 0) {
     last_error = event->error_code;
   }
   return 0;
@@ -76,6 +77,7 @@ GlobalHotkeys::~GlobalHotkeys() {
 
 int GlobalHotkeys::grab(const Registration& registration) {
   XSync(display_, False);
+  grabbing = display_;
   last_error = 0;
   auto* previous = XSetErrorHandler(&record_error);
   Window root = DefaultRootWindow(display_);
@@ -85,6 +87,7 @@ int GlobalHotkeys::grab(const Registration& registration) {
   }
   XSync(display_, False);
   XSetErrorHandler(previous);
+  grabbing = nullptr;
   return last_error;
 }
 
