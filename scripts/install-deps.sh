@@ -21,7 +21,8 @@ packages=(
   fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
   zsh fish bsdutils
-  xvfb xauth
+  xvfb xauth xclip xdotool
+  dbus dbus-x11 gnome-keyring
 )
 
 missing=()
