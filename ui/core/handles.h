@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "ui/core/counted_ref.h"
-#include "ui/core/entity_id.h"
-#include "ui/core/type_id.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/type_id.h"
 
 namespace vuvodo {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/core/event.h"
+#include "ui/common/event.h"
 
 namespace vuvodo {
 

@@ -10,11 +10,11 @@
 #include <variant>
 #include <vector>
 
-#include "ui/core/action.h"
-#include "ui/core/any_box.h"
-#include "ui/core/entity_id.h"
-#include "ui/core/timers.h"
-#include "ui/platform/cursor.h"
+#include "ui/common/action.h"
+#include "ui/common/any_box.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/timers.h"
+#include "ui/common/cursor.h"
 
 namespace vuvodo {
 

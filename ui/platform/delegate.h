@@ -5,10 +5,10 @@
 
 #include "base/error.h"
 #include "base/unique_function.h"
-#include "ui/core/entity_id.h"
-#include "ui/elements/accessibility_content.h"
-#include "ui/keymap/keystroke.h"
-#include "ui/platform/cursor.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/accessibility_content.h"
+#include "ui/common/keystroke.h"
+#include "ui/common/cursor.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/window.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "base/unique_function.h"
-#include "ui/core/event.h"
+#include "ui/common/event.h"
 #include "ui/common/geometry.h"
-#include "ui/keymap/standard_action.h"
+#include "ui/common/standard_action.h"
 #include "ui/platform/fonts_cache.h"
 #include "ui/scene/scene.h"
 

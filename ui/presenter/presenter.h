@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/core/entity_id.h"
-#include "ui/core/event.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/event.h"
 #include "ui/common/geometry.h"
-#include "ui/core/window_invalidation.h"
+#include "ui/common/window_invalidation.h"
 #include "ui/elements/assets_cache.h"
 #include "ui/elements/element.h"
 #include "ui/elements/event_context.h"

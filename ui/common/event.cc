@@ -1,4 +1,4 @@
-#include "ui/core/event.h"
+#include "ui/common/event.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

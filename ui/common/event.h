@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/common/geometry.h"
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
 namespace vuvodo::event {
 
