@@ -79,4 +79,16 @@ struct Describe {
 
 std::string debug_string(const Event& event) { return std::visit(Describe{}, event); }
 
+std::optional<Vector2F> position(const Event& event) {
+  return std::visit(
+      [](const auto& variant) -> std::optional<Vector2F> {
+        if constexpr (requires { variant.position; }) {
+          return variant.position;
+        } else {
+          return std::nullopt;
+        }
+      },
+      event);
+}
+
 }  // namespace vuvodo::event

@@ -13,7 +13,7 @@ std::pair<TimerId, base::Deadline> TimerRequests::notify_after(EntityId view_id,
   static std::atomic<TimerId> next_timer_id{0};
   delay = std::max(delay, std::chrono::nanoseconds::zero());
   if (delay > base::Deadline::max() - now) {
-    base::fatal("timer deadline overflows the clock");
+    base::fatal("overflow when adding duration to instant");
   }
   TimerId id = next_timer_id.fetch_add(1);
   base::Deadline deadline = now + delay;

@@ -18,6 +18,7 @@
 
 #include "base/error.h"
 #include "base/unique_function.h"
+#include "ui/common/thin_strokes.h"
 #include "ui/common/action.h"
 #include "ui/common/any_box.h"
 #include "ui/core/app_context.h"
@@ -66,12 +67,6 @@ using TypedActionHandler = base::UniqueFunction<void(AnyView& view, AnyRef actio
 using GlobalActionHandler = base::UniqueFunction<void(AnyRef argument, MutableAppContext&)>;
 using InvalidationCallback = base::UniqueFunction<void(WindowInvalidation, MutableAppContext&)>;
 
-enum class ThinStrokes : uint8_t {
-  Never = 0,
-  OnLowDpiDisplays = 1,
-  OnHighDpiDisplays = 2,
-  Always = 3
-};
 enum class AccessibilityVerbosity : uint8_t { VERBOSE = 0, CONCISE = 1 };
 
 // The store: every window, view and model, the registries and the effect queue. Lives on the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/elements/empty.h"
 #include "ui/common/action.h"
 #include "ui/core/test_fixture.h"
 

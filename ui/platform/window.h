@@ -41,7 +41,7 @@ class WindowContext {
   virtual Vector2F origin() const = 0;
   virtual float backing_scale_factor() const = 0;
   // Keeps the scene as the pending frame and schedules a display pass.
-  virtual void render_scene(Scene scene) = 0;
+  virtual void render_scene(SharedScene scene) = 0;
 };
 
 // A native window. Each setter keeps one callback of its kind and drops the previous one.
