@@ -49,8 +49,8 @@ ElementBox list() {
 }
 
 void BM_ElementFrame(benchmark::State& state) {
-  AppContext app(std::make_shared<fonts::Cache>());
-  Presenter presenter(WindowId::next(), nullptr, std::make_shared<fonts::Cache>(),
+  AppContext app(std::make_shared<fonts::Cache>(nullptr));
+  Presenter presenter(WindowId::next(), nullptr, std::make_shared<fonts::Cache>(nullptr),
                       std::make_shared<assets::Cache>());
   EntityId root = EntityId::next();
   for (auto _ : state) {
@@ -58,7 +58,7 @@ void BM_ElementFrame(benchmark::State& state) {
     invalidation.updated.insert(root);
     presenter.invalidate(std::move(invalidation),
                          [](EntityId) -> base::Result<ElementBox> { return list(); });
-    auto scene = presenter.build_scene({800, 600}, 2, ThinStrokes::Never, root, app);
+    auto scene = presenter.build_scene({800, 600}, 2, fonts::ThinStrokes::Never, root, app);
     benchmark::DoNotOptimize(scene);
   }
 }

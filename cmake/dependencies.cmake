@@ -10,6 +10,12 @@ find_package(Boost REQUIRED)
 # Libraries Debian ships with pkg-config files only.
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+
+# libunibreak ships no pkg-config file on Debian 12.
+find_library(UNIBREAK_LIBRARY unibreak REQUIRED)
 
 if(VORN_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -49,20 +49,33 @@ function(vorn_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# Embeds files of assets/ into a library: generates OUTPUT (a path under the build tree's
-# `generated/` include root) with the table that the library's asset lookup includes.
+# Embeds files into a library: generates OUTPUT (a path under the build tree's `generated/`
+# include root) with the table that the library's asset lookup includes. FILES are paths under
+# assets/, which are also their asset paths; EXTERNAL entries are "asset/path=/absolute/source"
+# for files that come from installed packages (fonts).
 function(vorn_embed_assets name)
-  cmake_parse_arguments(ARG "" "OUTPUT" "FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT" "FILES;EXTERNAL" ${ARGN})
   set(root "${CMAKE_SOURCE_DIR}/assets")
   set(output "${CMAKE_BINARY_DIR}/generated/${ARG_OUTPUT}")
+  set(entries)
   set(inputs)
   foreach(path IN LISTS ARG_FILES)
+    list(APPEND entries "${path}=${root}/${path}")
     list(APPEND inputs "${root}/${path}")
   endforeach()
-  string(REPLACE ";" "\\;" files "${ARG_FILES}")
+  foreach(entry IN LISTS ARG_EXTERNAL)
+    string(REGEX REPLACE "^[^=]*=" "" source "${entry}")
+    if(NOT EXISTS "${source}")
+      message(FATAL_ERROR "Asset source ${source} is missing: run scripts/install-deps.sh")
+    endif()
+    list(APPEND entries "${entry}")
+    list(APPEND inputs "${source}")
+  endforeach()
+  # "|" separates the entries on the command line, where ";" would split the argument.
+  string(REPLACE ";" "|" files "${entries}")
   add_custom_command(
     OUTPUT "${output}"
-    COMMAND "${CMAKE_COMMAND}" -DROOT=${root} -DOUTPUT=${output} "-DFILES=${files}"
+    COMMAND "${CMAKE_COMMAND}" -DOUTPUT=${output} "-DENTRIES=${files}"
             -P "${CMAKE_SOURCE_DIR}/cmake/embed_assets.cmake"
     DEPENDS ${inputs} "${CMAKE_SOURCE_DIR}/cmake/embed_assets.cmake"
     COMMENT "Embedding assets into ${name}"

@@ -18,7 +18,7 @@
 
 #include "base/error.h"
 #include "base/unique_function.h"
-#include "ui/common/thin_strokes.h"
+#include "ui/fonts/thin_strokes.h"
 #include "ui/common/action.h"
 #include "ui/common/any_box.h"
 #include "ui/core/app_context.h"
@@ -108,7 +108,7 @@ class MutableAppContext : public AppContext {
   std::optional<base::Sender<DrawFrameTimeMs>> draw_frame_time_sender;
   std::unordered_map<WindowId, size_t> redraw_counts;
   base::UniqueFunction<void(Event&)> event_munger;
-  ThinStrokes thin_strokes = ThinStrokes::OnLowDpiDisplays;
+  fonts::ThinStrokes thin_strokes = fonts::ThinStrokes::OnLowDpiDisplays;
   bool flushing_effects = false;
   AccessibilityVerbosity accessibility_verbosity = AccessibilityVerbosity::VERBOSE;
   // Tasks: the continuation of each one in flight, the notice of each finished one, and the

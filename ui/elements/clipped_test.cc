@@ -40,13 +40,13 @@ TEST(ClippedTest, AChildWhollyOutsideTheClipIsNotPaintedAndGetsNoEvents) {
 }
 
 TEST(ClippedDeathTest, PaintWithoutAnySizeStops) {
-  Scene scene(1, ThinStrokes::Never);
+  Scene scene(1, fonts::ThinStrokes::Never);
   RenderedViews views;
-  fonts::Cache fonts;
+  fonts::Cache fonts(nullptr);
   assets::Cache assets;
   StackContext stack;
   PaintContext cx(views, fonts, assets, stack, scene);
-  AppContext app(std::make_shared<fonts::Cache>());
+  AppContext app(std::make_shared<fonts::Cache>(nullptr));
   Clipped clipped(Probe({1, 1}));
   EXPECT_DEATH(clipped.paint({0, 0}, cx, app), "Clipped element should have a size at time of paint");
 }

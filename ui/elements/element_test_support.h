@@ -65,7 +65,7 @@ class Probe final : public SizedElement {
 // Builds frames of one root element through a presenter, as a window would.
 class FrameHarness {
  public:
-  FrameHarness() : app(std::make_shared<fonts::Cache>()) {}
+  FrameHarness() : app(std::make_shared<fonts::Cache>(nullptr)) {}
 
   SharedScene frame(ElementBox root, Vector2F window_size = {100, 100}) {
     WindowInvalidation invalidation;
@@ -73,11 +73,11 @@ class FrameHarness {
     presenter.invalidate(std::move(invalidation), [&](EntityId) -> base::Result<ElementBox> {
       return std::move(root);
     });
-    return presenter.build_scene(window_size, 1, ThinStrokes::Never, root_id, app);
+    return presenter.build_scene(window_size, 1, fonts::ThinStrokes::Never, root_id, app);
   }
   // Another frame of the trees already rendered.
   SharedScene again(Vector2F window_size = {100, 100}) {
-    return presenter.build_scene(window_size, 1, ThinStrokes::Never, root_id, app);
+    return presenter.build_scene(window_size, 1, fonts::ThinStrokes::Never, root_id, app);
   }
   EventDispatchResult send(DispatchedEvent event) {
     return presenter.dispatch_event(std::move(event), root_id, app);
@@ -85,7 +85,7 @@ class FrameHarness {
 
   AppContext app;
   EntityId root_id = EntityId::next();
-  Presenter presenter{WindowId::next(), nullptr, std::make_shared<fonts::Cache>(),
+  Presenter presenter{WindowId::next(), nullptr, std::make_shared<fonts::Cache>(nullptr),
                       std::make_shared<assets::Cache>()};
 };
 

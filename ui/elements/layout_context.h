@@ -6,7 +6,7 @@
 #include "ui/common/entity_id.h"
 #include "ui/elements/rendered_views.h"
 #include "ui/elements/size_constraint.h"
-#include "ui/platform/fonts_cache.h"
+#include "ui/fonts/cache.h"
 
 namespace vuvodo {
 

@@ -7,7 +7,7 @@
 #include "ui/elements/assets_cache.h"
 #include "ui/elements/rendered_views.h"
 #include "ui/elements/stack_context.h"
-#include "ui/platform/fonts_cache.h"
+#include "ui/fonts/cache.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo {

@@ -9,8 +9,10 @@
 #include "ui/common/accessibility_content.h"
 #include "ui/common/keystroke.h"
 #include "ui/common/cursor.h"
+#include "ui/fonts/font_platform.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/window.h"
+#include "ui/text_layout/layout_platform.h"
 
 namespace vuvodo::platform {
 
@@ -37,6 +39,9 @@ class Delegate {
   // `on_outcome` runs exactly once.
   virtual void request_desktop_notification_permissions(
       base::UniqueFunction<void(RequestPermissionsOutcome)> on_outcome) = 0;
+  // The font store, which also lays text out: one object answers both, safe on any thread.
+  virtual std::shared_ptr<fonts::FontPlatform> font_platform() const = 0;
+  virtual std::shared_ptr<text_layout::LayoutPlatform> layout_platform() const = 0;
 };
 
 }  // namespace vuvodo::platform

@@ -8,7 +8,7 @@
 #include "ui/common/event.h"
 #include "ui/common/geometry.h"
 #include "ui/common/standard_action.h"
-#include "ui/platform/fonts_cache.h"
+#include "ui/fonts/cache.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo::platform {

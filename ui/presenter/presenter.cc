@@ -37,7 +37,7 @@ void Presenter::invalidate(WindowInvalidation invalidation, const RenderView& re
 }
 
 SharedScene Presenter::build_scene(Vector2F window_size, float scale_factor,
-                                   ThinStrokes thin_strokes, std::optional<EntityId> root_view,
+                                   fonts::ThinStrokes thin_strokes, std::optional<EntityId> root_view,
                                    const AppContext& app) {
   if (root_view) {
     LayoutContext layout_cx(rendered_views_, parents_, *font_cache_);

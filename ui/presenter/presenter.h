@@ -10,7 +10,7 @@
 #include "base/error.h"
 #include "ui/common/entity_id.h"
 #include "ui/common/geometry.h"
-#include "ui/common/thin_strokes.h"
+#include "ui/fonts/thin_strokes.h"
 #include "ui/common/window_invalidation.h"
 #include "ui/elements/assets_cache.h"
 #include "ui/elements/element.h"
@@ -18,7 +18,7 @@
 #include "ui/elements/rendered_views.h"
 #include "ui/elements/stack_context.h"
 #include "ui/platform/delegate.h"
-#include "ui/platform/fonts_cache.h"
+#include "ui/fonts/cache.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo {
@@ -41,7 +41,7 @@ class Presenter {
 
   // Lays out, after-lays-out and paints the root view's tree; a window without a root view
   // gets a scene with only its empty root layer.
-  SharedScene build_scene(Vector2F window_size, float scale_factor, ThinStrokes thin_strokes,
+  SharedScene build_scene(Vector2F window_size, float scale_factor, fonts::ThinStrokes thin_strokes,
                           std::optional<EntityId> root_view, const AppContext& app);
 
   // Offers the event to the root view's tree and returns what the elements asked for.

@@ -64,9 +64,9 @@ TEST(PresenterTest, AFailedRenderKeepsThePreviousTreeAndLogs) {
 }
 
 TEST(PresenterTest, AWindowWithoutARootGetsAnEmptyRootLayerAndEventsBeforeAFrameSeeNoScene) {
-  Presenter presenter(WindowId::next(), nullptr, std::make_shared<fonts::Cache>(),
+  Presenter presenter(WindowId::next(), nullptr, std::make_shared<fonts::Cache>(nullptr),
                       std::make_shared<assets::Cache>());
-  AppContext app(std::make_shared<fonts::Cache>());
+  AppContext app(std::make_shared<fonts::Cache>(nullptr));
   // Records whether the event context had a scene.
   struct SceneWitness final : SizedElement {
     Vector2F layout(SizeConstraint, LayoutContext&, const AppContext&) override { return {}; }
@@ -88,10 +88,10 @@ TEST(PresenterTest, AWindowWithoutARootGetsAnEmptyRootLayerAndEventsBeforeAFrame
   presenter.dispatch_event(event::MouseMoved{{1, 1}, false, false}, root, app);
   EXPECT_EQ(*had_scene, false);
 
-  auto scene = presenter.build_scene({100, 100}, 2, ThinStrokes::Always, std::nullopt, app);
+  auto scene = presenter.build_scene({100, 100}, 2, fonts::ThinStrokes::Always, std::nullopt, app);
   EXPECT_EQ(scene->layers().size(), 1u);
   EXPECT_TRUE(scene->layers()[0].rects.empty());
-  EXPECT_EQ(scene->thin_strokes(), ThinStrokes::Always);
+  EXPECT_EQ(scene->thin_strokes(), fonts::ThinStrokes::Always);
   EXPECT_EQ(presenter.scene_count(), 1u);
   EXPECT_EQ(presenter.scene(), scene);
 }
@@ -99,7 +99,7 @@ TEST(PresenterTest, AWindowWithoutARootGetsAnEmptyRootLayerAndEventsBeforeAFrame
 TEST(EventContextTest, CursorRequestsFromTheHighestLayerWinAndResetNeverUndoesASet) {
   auto check = [](std::vector<std::optional<uint16_t>> requests) {
     RenderedViews views;
-    fonts::Cache fonts;
+    fonts::Cache fonts(nullptr);
     StackContext stack;
     EventContext cx(nullptr, views, fonts, stack);
     for (auto z : requests) {
@@ -122,7 +122,7 @@ TEST(EventContextTest, CursorRequestsFromTheHighestLayerWinAndResetNeverUndoesAS
 
 TEST(EventContextDeathTest, RequestsOutsideAnyViewStop) {
   RenderedViews views;
-  fonts::Cache fonts;
+  fonts::Cache fonts(nullptr);
   StackContext stack;
   EventContext cx(nullptr, views, fonts, stack);
   EXPECT_DEATH(cx.notify_after(std::chrono::seconds(1), base::Deadline{}),

@@ -13,7 +13,7 @@ const RectF& MAX_RECT() {
   return rect;
 }
 
-Scene::Scene(float scale_factor, ThinStrokes thin_strokes)
+Scene::Scene(float scale_factor, fonts::ThinStrokes thin_strokes)
     : active_layer_index_stack_{0},
       layers_(1),
       scale_factor_(scale_factor),

@@ -8,7 +8,7 @@
 
 #include "base/color.h"
 #include "ui/common/geometry.h"
-#include "ui/common/thin_strokes.h"
+#include "ui/fonts/thin_strokes.h"
 #include "ui/fonts/font_id.h"
 #include "ui/scene/bitmap.h"
 #include "ui/scene/element_origin.h"
@@ -26,7 +26,7 @@ const RectF& MAX_RECT();
 // next draw into the same layer.
 class Scene {
  public:
-  Scene(float scale_factor, ThinStrokes thin_strokes);
+  Scene(float scale_factor, fonts::ThinStrokes thin_strokes);
 
   // With a clip the new layer takes it unchanged; without one it inherits the active layer's.
   void start_layer(std::optional<RectF> clip_bounds);
@@ -47,7 +47,7 @@ class Scene {
   // The layer draws go into; its index is what painted elements record as their z-index.
   size_t active_layer_index() const;
   float scale_factor() const { return scale_factor_; }
-  ThinStrokes thin_strokes() const { return thin_strokes_; }
+  fonts::ThinStrokes thin_strokes() const { return thin_strokes_; }
 
   // The part of the element's rectangle that its layer's clip lets through.
   std::optional<RectF> visible_rect(const ElementOrigin& origin, Vector2F size) const;
@@ -62,7 +62,7 @@ class Scene {
   std::vector<size_t> active_layer_index_stack_;
   std::vector<Layer> layers_;
   float scale_factor_;
-  ThinStrokes thin_strokes_;
+  fonts::ThinStrokes thin_strokes_;
 };
 
 using SharedScene = std::shared_ptr<const Scene>;

@@ -21,7 +21,7 @@ class SceneRecordingTest : public ::testing::TestWithParam<RecordingCase> {};
 // Drawn into a layer clipped to (10, 10)-(20, 20).
 TEST_P(SceneRecordingTest, AClippedLayerRecordsOnlyWhatIntersectsItsClip) {
   const RecordingCase& c = GetParam();
-  Scene scene(1, ThinStrokes::Never);
+  Scene scene(1, fonts::ThinStrokes::Never);
   scene.start_layer(rect(10, 10, 20, 20));
   scene.draw_rect(c.drawn);
   const Layer& layer = scene.layers()[1];
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SceneTest, CoverageCountsOnlyLaterNonOverlayLayersAndIncludesEdges) {
-  Scene scene(1, ThinStrokes::Never);
+  Scene scene(1, fonts::ThinStrokes::Never);
   scene.draw_rect(rect(0, 0, 100, 100));  // layer 0
   scene.start_layer(std::nullopt);        // layer 1
   scene.draw_rect(rect(10, 10, 20, 20));
@@ -69,7 +69,7 @@ TEST(SceneTest, CoverageCountsOnlyLaterNonOverlayLayersAndIncludesEdges) {
 }
 
 TEST(SceneTest, ImagesAndIconsCoverButGlyphsDoNot) {
-  Scene scene(2, ThinStrokes::Always);
+  Scene scene(2, fonts::ThinStrokes::Always);
   scene.start_layer(std::nullopt);
   auto bitmap = std::make_shared<const Bitmap>();
   scene.draw_image(rect(0, 0, 10, 10), bitmap, 0.5f);
@@ -79,11 +79,11 @@ TEST(SceneTest, ImagesAndIconsCoverButGlyphsDoNot) {
   EXPECT_TRUE(scene.is_covered({25, 5}, 0));
   EXPECT_FALSE(scene.is_covered({40, 5}, 0));
   EXPECT_EQ(scene.scale_factor(), 2);
-  EXPECT_EQ(scene.thin_strokes(), ThinStrokes::Always);
+  EXPECT_EQ(scene.thin_strokes(), fonts::ThinStrokes::Always);
 }
 
 TEST(SceneTest, ANewLayerInheritsTheClipUnlessGivenOne) {
-  Scene scene(1, ThinStrokes::Never);
+  Scene scene(1, fonts::ThinStrokes::Never);
   scene.start_layer(rect(0, 0, 50, 50));
   scene.start_layer(std::nullopt);
   scene.start_layer(rect(100, 100, 200, 200));
@@ -95,7 +95,7 @@ TEST(SceneTest, ANewLayerInheritsTheClipUnlessGivenOne) {
 }
 
 TEST(SceneTest, VisibleRectIsTheElementCutByItsLayersClip) {
-  Scene scene(1, ThinStrokes::Never);
+  Scene scene(1, fonts::ThinStrokes::Never);
   scene.start_layer(rect(0, 0, 50, 50));
   EXPECT_EQ(scene.visible_rect({{40, 40}, 1}, {20, 20}), rect(40, 40, 50, 50));
   EXPECT_EQ(scene.visible_rect({{60, 0}, 1}, {20, 20}), std::nullopt);
@@ -105,12 +105,12 @@ TEST(SceneTest, VisibleRectIsTheElementCutByItsLayersClip) {
 }
 
 TEST(SceneDeathTest, PoppingTheRootLayerStops) {
-  Scene scene(1, ThinStrokes::Never);
+  Scene scene(1, fonts::ThinStrokes::Never);
   EXPECT_DEATH(scene.stop_layer(), "popped the last layer from active_layer_index_stack");
 }
 
 TEST(SceneDumpTest, PrintsLayersClipsPrimitivesAndCoverage) {
-  Scene scene(1, ThinStrokes::Never);
+  Scene scene(1, fonts::ThinStrokes::Never);
   scene::Rect& box = scene.draw_rect(rect(0, 0, 10, 10));
   box.background = Fill::solid({255, 0, 0, 255});
   box.border = Border::all(1, Fill::solid({0, 0, 0, 255}));
