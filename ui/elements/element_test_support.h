@@ -65,7 +65,12 @@ class Probe final : public SizedElement {
 // Builds frames of one root element through a presenter, as a window would.
 class FrameHarness {
  public:
-  FrameHarness() : app(std::make_shared<fonts::Cache>(nullptr)) {}
+  explicit FrameHarness(std::shared_ptr<text_layout::LayoutPlatform> layout_platform = nullptr,
+                        std::shared_ptr<fonts::Cache> font_cache =
+                            std::make_shared<fonts::Cache>(nullptr))
+      : app(font_cache),
+        presenter(WindowId::next(), std::move(layout_platform), font_cache,
+                  std::make_shared<assets::Cache>()) {}
 
   SharedScene frame(ElementBox root, Vector2F window_size = {100, 100}) {
     WindowInvalidation invalidation;
@@ -85,8 +90,7 @@ class FrameHarness {
 
   AppContext app;
   EntityId root_id = EntityId::next();
-  Presenter presenter{WindowId::next(), nullptr, std::make_shared<fonts::Cache>(nullptr),
-                      std::make_shared<assets::Cache>()};
+  Presenter presenter;
 };
 
 // Keeps a pointer to an element while handing its ownership on.

@@ -9,13 +9,14 @@
 
 namespace vuvodo {
 
-Presenter::Presenter(WindowId window_id, std::shared_ptr<platform::Delegate> platform,
+Presenter::Presenter(WindowId window_id,
+                     std::shared_ptr<text_layout::LayoutPlatform> layout_platform,
                      std::shared_ptr<fonts::Cache> font_cache,
                      std::shared_ptr<assets::Cache> assets)
     : window_id_(window_id),
-      platform_(std::move(platform)),
       font_cache_(std::move(font_cache)),
-      asset_cache_(std::move(assets)) {}
+      asset_cache_(std::move(assets)),
+      text_layout_cache_(std::move(layout_platform)) {}
 
 void Presenter::invalidate(WindowInvalidation invalidation, const RenderView& render_view) {
   for (EntityId view_id : invalidation.updated) {
@@ -40,7 +41,7 @@ SharedScene Presenter::build_scene(Vector2F window_size, float scale_factor,
                                    fonts::ThinStrokes thin_strokes, std::optional<EntityId> root_view,
                                    const AppContext& app) {
   if (root_view) {
-    LayoutContext layout_cx(rendered_views_, parents_, *font_cache_);
+    LayoutContext layout_cx(rendered_views_, parents_, *font_cache_, text_layout_cache_);
     layout_cx.layout(*root_view, SizeConstraint{{0, 0}, window_size}, app);
     AfterLayoutContext after_layout_cx(rendered_views_, *font_cache_);
     after_layout_cx.after_layout(*root_view, app);
@@ -51,6 +52,7 @@ SharedScene Presenter::build_scene(Vector2F window_size, float scale_factor,
     paint_cx.paint(*root_view, {0, 0}, app);
   }
   scene_ = std::move(scene);
+  text_layout_cache_.finish_frame();
   ++scene_count_;
   return scene_;
 }

@@ -17,9 +17,10 @@
 #include "ui/elements/event_context.h"
 #include "ui/elements/rendered_views.h"
 #include "ui/elements/stack_context.h"
-#include "ui/platform/delegate.h"
 #include "ui/fonts/cache.h"
 #include "ui/scene/scene.h"
+#include "ui/text_layout/layout_cache.h"
+#include "ui/text_layout/layout_platform.h"
 
 namespace vuvodo {
 
@@ -32,7 +33,7 @@ class Presenter {
   // Renders one view of the window, as the application core does it.
   using RenderView = std::function<base::Result<ElementBox>(EntityId view_id)>;
 
-  Presenter(WindowId window_id, std::shared_ptr<platform::Delegate> platform,
+  Presenter(WindowId window_id, std::shared_ptr<text_layout::LayoutPlatform> layout_platform,
             std::shared_ptr<fonts::Cache> font_cache, std::shared_ptr<assets::Cache> assets);
 
   // Renders every updated view again (a failure keeps its previous tree) and forgets every
@@ -64,12 +65,12 @@ class Presenter {
  private:
   uint64_t scene_count_ = 0;
   WindowId window_id_;
-  std::shared_ptr<platform::Delegate> platform_;
   SharedScene scene_;
   RenderedViews rendered_views_;
   ViewParents parents_;
   std::shared_ptr<fonts::Cache> font_cache_;
   std::shared_ptr<assets::Cache> asset_cache_;
+  text_layout::LayoutCache text_layout_cache_;
   StackContext stack_context_;
 };
 
