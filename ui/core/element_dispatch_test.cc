@@ -99,5 +99,51 @@ TEST_F(ElementDispatchTest, ElementsUnderALaterLayerReceiveNothingThere) {
                                                       "handled cover first"}));
 }
 
+// A leaf view without handlers of its own, embedded in a host view that handles its actions.
+struct LeafView {
+  using Event = int;
+  static std::string_view ui_name() { return "LeafView"; }
+  ElementBox render(const AppContext&) const { return raising_probe({30, 30}, "leaf", log); }
+  Log log;
+};
+
+struct HostView {
+  using Event = int;
+  using Action = std::string;
+  static std::string_view ui_name() { return "HostView"; }
+  ElementBox render(const AppContext&) const {
+    return boxed(Flex::row().with_child(Probe({10, 10})).with_child(leaf->child_view()));
+  }
+  void handle_action(const std::string& action, ViewContext<HostView>&) {
+    log->push_back("host handled " + action);
+  }
+  Log log;
+  std::optional<ViewHandle<LeafView>> leaf;
+};
+
+TEST_F(StoreTest, ActionsOfAnEmbeddedViewTravelUpThroughTheViewThatEmbedsIt) {
+  auto added = app.add_window<HostView>(platform::WindowStyle::Normal,
+                                        [&](ViewContext<HostView>& cx) {
+                                          HostView host{log, {}};
+                                          host.leaf = cx.add_view<LeafView>(
+                                              [&](ViewContext<LeafView>&) { return LeafView{log}; });
+                                          return host;
+                                        });
+  app.update([&](MutableAppContext& store) {
+    store.typed_actions[TypeId::of<std::string>()].try_emplace(
+        TypeId::of<HostView>(),
+        [](AnyView& view, AnyRef action, MutableAppContext& store, WindowId w, EntityId v) {
+          ViewContext<HostView> cx(store, w, v);
+          view.as_any_mut().downcast<HostView>()->handle_action(*action.downcast<std::string>(),
+                                                                cx);
+        });
+  });
+  log->clear();
+  added.platform_window->dispatch_event(event::LeftMouseDown{{15, 5}, false, false, 1});
+  EXPECT_EQ(*log, (std::vector<std::string>{"leaf", "host handled leaf second",
+                                             "host handled leaf first"}));
+  headless(*added.platform_window).close();
+}
+
 }  // namespace
 }  // namespace vuvodo
