@@ -29,23 +29,24 @@ constexpr int kRows = 200;
 
 ElementBox row(int index, fonts::FamilyId family) {
   base::ColorU shade{static_cast<uint8_t>(index), 40, 80, 255};
-  auto badge = ConstrainedBox(SizeConstraint::strict({16, 16}),
-                              Rect().with_background(Fill::solid(shade)).with_corner_radius(
-                                  CornerRadius::pixels(4)));
+  auto badge = ConstrainedBox(
+      SizeConstraint::strict({16, 16}),
+      Rect().with_background(Fill::solid(shade)).with_corner_radius(CornerRadius::pixels(4)));
   auto middle = Expanded(
       1, Container(Text("row " + std::to_string(index) + ": cargo build --release", family, 13))
              .with_padding(Insets::uniform(2)));
   auto end = ConstrainedBox(SizeConstraint::strict({60, 16}),
                             Container(Text("0." + std::to_string(index) + "s", family, 11))
                                 .with_border(Border::all(1, Fill::solid(shade))));
-  return boxed(Container(Flex::row()
-                             .with_cross_axis_alignment(CrossAxisAlignment::Center)
-                             .with_child(std::move(badge))
-                             .with_child(std::move(middle))
-                             .with_child(SavePosition(std::move(end), "end")))
-                   .with_padding(Insets::uniform(4))
-                   .with_background(Fill::solid({20, 20, 20, 255}))
-                   .with_border(Border{Fill::solid({60, 60, 60, 255}), 1, false, false, true, false}));
+  return boxed(
+      Container(Flex::row()
+                    .with_cross_axis_alignment(CrossAxisAlignment::Center)
+                    .with_child(std::move(badge))
+                    .with_child(std::move(middle))
+                    .with_child(SavePosition(std::move(end), "end")))
+          .with_padding(Insets::uniform(4))
+          .with_background(Fill::solid({20, 20, 20, 255}))
+          .with_border(Border{Fill::solid({60, 60, 60, 255}), 1, false, false, true, false}));
 }
 
 ElementBox list(fonts::FamilyId family) {

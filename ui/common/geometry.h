@@ -35,8 +35,7 @@ struct RectF {
   }
   // Strict: rectangles that only touch do not intersect.
   bool intersects(const RectF& other) const {
-    return min.x < other.max.x && min.y < other.max.y && other.min.x < max.x &&
-           other.min.y < max.y;
+    return min.x < other.max.x && min.y < other.max.y && other.min.x < max.x && other.min.y < max.y;
   }
   RectF intersection(const RectF& other) const {
     return {vuvodo::max(min, other.min), vuvodo::min(max, other.max)};

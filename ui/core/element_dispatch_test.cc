@@ -33,17 +33,16 @@ struct ProbesView {
   using Action = std::string;
   static std::string_view ui_name() { return "ProbesView"; }
   ElementBox render(const AppContext&) const {
-    return boxed(
-        Stack()
-            .with_child(Flex::row()
-                            .with_child(raising_probe({50, 50}, "left", log))
-                            .with_child(Container(raising_probe({20, 50}, "inner", log))
-                                            .with_padding({0, 10, 0, 0})))
-            .with_positioned_child(
-                raising_probe({30, 100}, "cover", log),
-                {{std::nullopt, 0, false, XAxisAnchor::Right, XAxisAnchor::Right},
-                 {std::nullopt, 0, false, YAxisAnchor::Top, YAxisAnchor::Top}})
-            .with_child(Probe({100, 100})));
+    return boxed(Stack()
+                     .with_child(Flex::row()
+                                     .with_child(raising_probe({50, 50}, "left", log))
+                                     .with_child(Container(raising_probe({20, 50}, "inner", log))
+                                                     .with_padding({0, 10, 0, 0})))
+                     .with_positioned_child(
+                         raising_probe({30, 100}, "cover", log),
+                         {{std::nullopt, 0, false, XAxisAnchor::Right, XAxisAnchor::Right},
+                          {std::nullopt, 0, false, YAxisAnchor::Top, YAxisAnchor::Top}})
+                     .with_child(Probe({100, 100})));
   }
   void handle_action(const std::string& action, ViewContext<ProbesView>&) {
     log->push_back("handled " + action);
@@ -55,8 +54,7 @@ class ElementDispatchTest : public StoreTest {
  protected:
   void SetUp() override {
     auto added = app.add_window<ProbesView>(
-        platform::WindowStyle::Normal,
-        [&](ViewContext<ProbesView>&) { return ProbesView{log}; });
+        platform::WindowStyle::Normal, [&](ViewContext<ProbesView>&) { return ProbesView{log}; });
     window = added.platform_window;
     root.emplace(std::move(added.root_view));
     app.update([&](MutableAppContext& store) {
@@ -64,8 +62,8 @@ class ElementDispatchTest : public StoreTest {
           TypeId::of<ProbesView>(),
           [](AnyView& view, AnyRef action, MutableAppContext& store, WindowId w, EntityId v) {
             ViewContext<ProbesView> cx(store, w, v);
-            view.as_any_mut().downcast<ProbesView>()->handle_action(
-                *action.downcast<std::string>(), cx);
+            view.as_any_mut().downcast<ProbesView>()->handle_action(*action.downcast<std::string>(),
+                                                                    cx);
           });
     });
     log->clear();
@@ -86,17 +84,17 @@ class ElementDispatchTest : public StoreTest {
 };
 
 TEST_F(ElementDispatchTest, AClickReachesTheElementUnderThePointerAndItsActionsRunLastRaisedFirst) {
-  EXPECT_EQ(click({65, 10}), (std::vector<std::string>{"inner", "handled inner second",
-                                                      "handled inner first"}));
-  EXPECT_EQ(click({10, 10}), (std::vector<std::string>{"left", "handled left second",
-                                                      "handled left first"}));
+  EXPECT_EQ(click({65, 10}),
+            (std::vector<std::string>{"inner", "handled inner second", "handled inner first"}));
+  EXPECT_EQ(click({10, 10}),
+            (std::vector<std::string>{"left", "handled left second", "handled left first"}));
   EXPECT_TRUE(click({55, 10}).empty()) << "the container's padding holds no probe";
 }
 
 TEST_F(ElementDispatchTest, ElementsUnderALaterLayerReceiveNothingThere) {
   // "cover" lies over the right half of "inner"; the filler above both draws nothing.
-  EXPECT_EQ(click({75, 10}), (std::vector<std::string>{"cover", "handled cover second",
-                                                      "handled cover first"}));
+  EXPECT_EQ(click({75, 10}),
+            (std::vector<std::string>{"cover", "handled cover second", "handled cover first"}));
 }
 
 // A leaf view without handlers of its own, embedded in a host view that handles its actions.
@@ -122,13 +120,12 @@ struct HostView {
 };
 
 TEST_F(StoreTest, ActionsOfAnEmbeddedViewTravelUpThroughTheViewThatEmbedsIt) {
-  auto added = app.add_window<HostView>(platform::WindowStyle::Normal,
-                                        [&](ViewContext<HostView>& cx) {
-                                          HostView host{log, {}};
-                                          host.leaf = cx.add_view<LeafView>(
-                                              [&](ViewContext<LeafView>&) { return LeafView{log}; });
-                                          return host;
-                                        });
+  auto added =
+      app.add_window<HostView>(platform::WindowStyle::Normal, [&](ViewContext<HostView>& cx) {
+        HostView host{log, {}};
+        host.leaf = cx.add_view<LeafView>([&](ViewContext<LeafView>&) { return LeafView{log}; });
+        return host;
+      });
   app.update([&](MutableAppContext& store) {
     store.typed_actions[TypeId::of<std::string>()].try_emplace(
         TypeId::of<HostView>(),
@@ -141,7 +138,7 @@ TEST_F(StoreTest, ActionsOfAnEmbeddedViewTravelUpThroughTheViewThatEmbedsIt) {
   log->clear();
   added.platform_window->dispatch_event(event::LeftMouseDown{{15, 5}, false, false, 1});
   EXPECT_EQ(*log, (std::vector<std::string>{"leaf", "host handled leaf second",
-                                             "host handled leaf first"}));
+                                            "host handled leaf first"}));
   headless(*added.platform_window).close();
 }
 

@@ -42,8 +42,8 @@ bool MutableAppContext::handle_window_event(Event event, WindowId window_id,
   for (EntityId view_id : result.views_to_notify) {
     notify_view_observers(window_id, view_id);
   }
-  for (auto raised = result.dispatched_actions.rbegin();
-       raised != result.dispatched_actions.rend(); ++raised) {
+  for (auto raised = result.dispatched_actions.rbegin(); raised != result.dispatched_actions.rend();
+       ++raised) {
     auto chain = presenter->borrow()->ancestors(raised->view_id);
     std::visit(
         [&](auto& action) {

@@ -15,7 +15,8 @@ using testing::Probe;
 TEST(ClippedTest, PaintsItsChildInALayerClippedToItsVisibleArea) {
   Probe* child = nullptr;
   FrameHarness harness;
-  auto scene = harness.frame(boxed(Clipped(keep(Probe({30, 30}, "", true), child), Vector2F{10, 10})));
+  auto scene =
+      harness.frame(boxed(Clipped(keep(Probe({30, 30}, "", true), child), Vector2F{10, 10})));
   ASSERT_EQ(scene->layers().size(), 2u);
   EXPECT_EQ(scene->layers()[1].clip_bounds, (RectF{{0, 0}, {10, 10}}));
   EXPECT_EQ(scene->layers()[1].hit_test_tree.rects()[0], (RectF{{0, 0}, {10, 10}}));
@@ -48,7 +49,8 @@ TEST(ClippedDeathTest, PaintWithoutAnySizeStops) {
   PaintContext cx(views, fonts, assets, stack, scene);
   AppContext app(std::make_shared<fonts::Cache>(nullptr));
   Clipped clipped(Probe({1, 1}));
-  EXPECT_DEATH(clipped.paint({0, 0}, cx, app), "Clipped element should have a size at time of paint");
+  EXPECT_DEATH(clipped.paint({0, 0}, cx, app),
+               "Clipped element should have a size at time of paint");
 }
 
 }  // namespace

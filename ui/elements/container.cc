@@ -18,8 +18,8 @@ Vector2F Container::layout(SizeConstraint constraint, LayoutContext& cx, const A
 void Container::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
   record_origin(origin, cx);
   Vector2F size = size_at_paint("container size should exist at paint time");
-  Vector2F box_min = origin + Vector2F{margin_.left, margin_.top} -
-                     Vector2F{overdraw_.left, overdraw_.top};
+  Vector2F box_min =
+      origin + Vector2F{margin_.left, margin_.top} - Vector2F{overdraw_.left, overdraw_.top};
   Vector2F box_max = box_min + size -
                      Vector2F{margin_.left + margin_.right, margin_.top + margin_.bottom} +
                      Vector2F{overdraw_.right, overdraw_.bottom};
@@ -31,9 +31,9 @@ void Container::paint(Vector2F origin, PaintContext& cx, const AppContext& app) 
   rect.corner_radius = corner_radius_;
   rect.drop_shadow = drop_shadow_;
 
-  child_->paint(box_min + Vector2F{padding_.left + border_.left_width(),
-                                   padding_.top + border_.top_width()},
-                cx, app);
+  child_->paint(
+      box_min + Vector2F{padding_.left + border_.left_width(), padding_.top + border_.top_width()},
+      cx, app);
 
   if (overlay_) {
     cx.scene().start_layer(std::nullopt);

@@ -24,12 +24,27 @@ class Container final : public SizedElement {
   template <ElementType E>
   explicit Container(E child) : Container(boxed(std::move(child))) {}
 
-  Container with_margin(Insets margin) && { margin_ = margin; return std::move(*this); }
-  Container with_padding(Insets padding) && { padding_ = padding; return std::move(*this); }
+  Container with_margin(Insets margin) && {
+    margin_ = margin;
+    return std::move(*this);
+  }
+  Container with_padding(Insets padding) && {
+    padding_ = padding;
+    return std::move(*this);
+  }
   // Moves the box's top-left corner out by left and top, lengthens it by right and bottom.
-  Container with_overdraw(Insets overdraw) && { overdraw_ = overdraw; return std::move(*this); }
-  Container with_background(Fill fill) && { background_ = fill; return std::move(*this); }
-  Container with_border(Border border) && { border_ = border; return std::move(*this); }
+  Container with_overdraw(Insets overdraw) && {
+    overdraw_ = overdraw;
+    return std::move(*this);
+  }
+  Container with_background(Fill fill) && {
+    background_ = fill;
+    return std::move(*this);
+  }
+  Container with_border(Border border) && {
+    border_ = border;
+    return std::move(*this);
+  }
   Container with_corner_radius(CornerRadius radius) && {
     corner_radius_ = radius;
     return std::move(*this);
@@ -38,7 +53,10 @@ class Container final : public SizedElement {
     drop_shadow_ = shadow;
     return std::move(*this);
   }
-  Container with_overlay(Fill fill) && { overlay_ = fill; return std::move(*this); }
+  Container with_overlay(Fill fill) && {
+    overlay_ = fill;
+    return std::move(*this);
+  }
 
   Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override;
   void after_layout(AfterLayoutContext& cx, const AppContext& app) override {

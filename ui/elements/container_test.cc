@@ -43,10 +43,10 @@ TEST(ContainerTest, PaddingBorderAndOverdrawPlaceTheBoxAndTheChild) {
 
 TEST(ContainerTest, ATransparentBoxStillCoversAndItsOverlayDoesNot) {
   FrameHarness harness;
-  auto scene = harness.frame(boxed(
-      Stack()
-          .with_child(Probe({100, 100}))
-          .with_child(Container(Probe({20, 20})).with_overlay(Fill::solid({0, 0, 0, 128})))));
+  auto scene = harness.frame(
+      boxed(Stack()
+                .with_child(Probe({100, 100}))
+                .with_child(Container(Probe({20, 20})).with_overlay(Fill::solid({0, 0, 0, 128})))));
   EXPECT_EQ(dump_scene(*scene),
             "layer 0 clip none\n"
             "layer 1 clip none\n"

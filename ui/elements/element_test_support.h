@@ -38,8 +38,7 @@ class Probe final : public SizedElement {
       cx.scene().draw_rect(RectF::from_origin_and_size(origin, *size_));
     }
   }
-  bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
-                      const AppContext&) override {
+  bool dispatch_event(const DispatchedEvent& event, EventContext& cx, const AppContext&) override {
     auto position = event::position(event);
     if (!position || !origin_ || cx.scene() == nullptr) return false;
     auto visible = cx.scene()->visible_rect(*origin_, *size_);
@@ -65,9 +64,9 @@ class Probe final : public SizedElement {
 // Builds frames of one root element through a presenter, as a window would.
 class FrameHarness {
  public:
-  explicit FrameHarness(std::shared_ptr<text_layout::LayoutPlatform> layout_platform = nullptr,
-                        std::shared_ptr<fonts::Cache> font_cache =
-                            std::make_shared<fonts::Cache>(nullptr))
+  explicit FrameHarness(
+      std::shared_ptr<text_layout::LayoutPlatform> layout_platform = nullptr,
+      std::shared_ptr<fonts::Cache> font_cache = std::make_shared<fonts::Cache>(nullptr))
       : app(font_cache),
         presenter(WindowId::next(), std::move(layout_platform), font_cache,
                   std::make_shared<assets::Cache>()) {}
@@ -75,9 +74,8 @@ class FrameHarness {
   SharedScene frame(ElementBox root, Vector2F window_size = {100, 100}) {
     WindowInvalidation invalidation;
     invalidation.updated.insert(root_id);
-    presenter.invalidate(std::move(invalidation), [&](EntityId) -> base::Result<ElementBox> {
-      return std::move(root);
-    });
+    presenter.invalidate(std::move(invalidation),
+                         [&](EntityId) -> base::Result<ElementBox> { return std::move(root); });
     return presenter.build_scene(window_size, 1, fonts::ThinStrokes::Never, root_id, app);
   }
   // Another frame of the trees already rendered.

@@ -12,8 +12,8 @@ class Empty final : public SizedElement {
   Vector2F layout(SizeConstraint constraint, LayoutContext& /*cx*/,
                   const AppContext& /*app*/) override {
     auto axis = [](float max, float min) { return std::isfinite(max) ? max : min; };
-    return store_size({axis(constraint.max.x, constraint.min.x),
-                       axis(constraint.max.y, constraint.min.y)});
+    return store_size(
+        {axis(constraint.max.x, constraint.min.x), axis(constraint.max.y, constraint.min.y)});
   }
   void paint(Vector2F origin, PaintContext& cx, const AppContext& /*app*/) override {
     record_origin(origin, cx);

@@ -5,8 +5,7 @@
 
 namespace vuvodo {
 
-Vector2F LayoutContext::layout(EntityId view_id, SizeConstraint constraint,
-                               const AppContext& app) {
+Vector2F LayoutContext::layout(EntityId view_id, SizeConstraint constraint, const AppContext& app) {
   if (!view_stack_.empty()) {
     parents_.insert_or_assign(view_id, view_stack_.back());
   }

@@ -29,8 +29,10 @@ OffsetPositioning from_stack_child(const std::string& key, Vector2F offset, bool
 
 }  // namespace
 
-OffsetPositioning OffsetPositioning::offset_from_top_left_of_stack_child(
-    const std::string& key, Vector2F offset, bool bounded, ChildAnchor child_anchor) {
+OffsetPositioning OffsetPositioning::offset_from_top_left_of_stack_child(const std::string& key,
+                                                                         Vector2F offset,
+                                                                         bool bounded,
+                                                                         ChildAnchor child_anchor) {
   return from_stack_child(key, offset, bounded, YAxisAnchor::Top, child_anchor);
 }
 

@@ -10,7 +10,14 @@ namespace vuvodo {
 
 enum class XAxisAnchor : uint8_t { Left, Right, Middle };
 enum class YAxisAnchor : uint8_t { Top, Bottom, Middle };
-enum class ChildAnchor : uint8_t { TopLeft, TopRight, TopMiddle, BottomLeft, BottomRight, BottomMiddle };
+enum class ChildAnchor : uint8_t {
+  TopLeft,
+  TopRight,
+  TopMiddle,
+  BottomLeft,
+  BottomRight,
+  BottomMiddle
+};
 
 // Where a positioned stack child goes along one axis: `child_anchor` of the child is put on
 // `anchor` of the reference rectangle, then moved by `offset`.

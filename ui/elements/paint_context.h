@@ -15,8 +15,8 @@ namespace vuvodo {
 // Handed to elements during paint: the scene being built and what it is built from.
 class PaintContext {
  public:
-  PaintContext(RenderedViews& rendered_views, fonts::Cache& font_cache,
-               assets::Cache& asset_cache, StackContext& stack_context, Scene& scene)
+  PaintContext(RenderedViews& rendered_views, fonts::Cache& font_cache, assets::Cache& asset_cache,
+               StackContext& stack_context, Scene& scene)
       : rendered_views_(rendered_views),
         font_cache_(font_cache),
         asset_cache_(asset_cache),

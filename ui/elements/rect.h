@@ -11,8 +11,14 @@ namespace vuvodo {
 // A styled rectangle filling its whole constraint; an unbounded axis makes it infinite.
 class Rect final : public SizedElement {
  public:
-  Rect with_background(Fill fill) && { background_ = fill; return std::move(*this); }
-  Rect with_border(Border border) && { border_ = border; return std::move(*this); }
+  Rect with_background(Fill fill) && {
+    background_ = fill;
+    return std::move(*this);
+  }
+  Rect with_border(Border border) && {
+    border_ = border;
+    return std::move(*this);
+  }
   Rect with_corner_radius(CornerRadius radius) && {
     corner_radius_ = radius;
     return std::move(*this);

@@ -99,8 +99,7 @@ void Stack::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
   }
 }
 
-bool Stack::dispatch_event(const DispatchedEvent& event, EventContext& cx,
-                           const AppContext& app) {
+bool Stack::dispatch_event(const DispatchedEvent& event, EventContext& cx, const AppContext& app) {
   bool handled = false;
   for (auto& child : children_) {
     if (child.painted) {

@@ -97,8 +97,7 @@ TEST_F(TextTest, HighlightIndicesBecomeAlternatingRuns) {
   fonts::Cache cache(fonts_platform);
   TextStyle red{base::ColorU{255, 0, 0, 255}, std::nullopt};
   Highlight bold{{fonts::Style::Normal, fonts::Weight::Bold}, red};
-  auto text = Text("0123456789", kFamily, 10)
-                  .with_highlights({{bold, {2, 3, 4, 7}}, {bold, {}}});
+  auto text = Text("0123456789", kFamily, 10).with_highlights({{bold, {2, 3, 4, 7}}, {bold, {}}});
   auto runs = text.style_runs(cache);
   std::vector<std::pair<size_t, size_t>> ranges;
   std::vector<bool> highlighted;
@@ -106,7 +105,8 @@ TEST_F(TextTest, HighlightIndicesBecomeAlternatingRuns) {
     ranges.emplace_back(run.start, run.end);
     highlighted.push_back(run.style.style == red);
   }
-  EXPECT_EQ(ranges, (std::vector<std::pair<size_t, size_t>>{{0, 2}, {2, 5}, {5, 7}, {7, 8}, {8, 10}}));
+  EXPECT_EQ(ranges,
+            (std::vector<std::pair<size_t, size_t>>{{0, 2}, {2, 5}, {5, 7}, {7, 8}, {8, 10}}));
   EXPECT_EQ(highlighted, (std::vector<bool>{false, true, false, true, false}));
 
   EXPECT_TRUE(Text("", kFamily, 10).style_runs(cache).empty());
@@ -136,8 +136,9 @@ TEST_F(TextTest, ALineFitsWithinAThousandthOfItsMaximumHeight) {
   };
   for (const Case& c : {Case{19.9995f, 20}, Case{19.99f, 0}}) {
     Text* text = nullptr;
-    auto scene = frame(boxed(ConstrainedBox({{5, 0}, {100, c.max_height}},
-                                            keep(Text("ab", kFamily, 20).with_line_height_ratio(1), text))));
+    auto scene =
+        frame(boxed(ConstrainedBox({{5, 0}, {100, c.max_height}},
+                                   keep(Text("ab", kFamily, 20).with_line_height_ratio(1), text))));
     EXPECT_EQ(text->size()->y, c.expected_height) << c.max_height;
     EXPECT_EQ(text->size()->x, c.expected_height == 0 ? 5 : 20);
     EXPECT_EQ(scene->layers()[0].glyphs.size(), c.expected_height == 0 ? 0u : 2u);
@@ -155,8 +156,8 @@ TEST_F(TextTest, ATooTallLineShrinksToTheLargestSizeThatFits) {
 
 TEST_F(TextTest, WrappedLinesPaintAtMultiplesOfTheLineHeight) {
   // Size 10 and ratio 1.2: a 12-pixel line box with its baseline at round(9.6) = 10.
-  auto scene = frame(boxed(ConstrainedBox({{0, 0}, {10, 100}},
-                                          Text("abcdef", kFamily, 10).with_soft_wrap(true))));
+  auto scene = frame(
+      boxed(ConstrainedBox({{0, 0}, {10, 100}}, Text("abcdef", kFamily, 10).with_soft_wrap(true))));
   std::vector<float> baselines;
   for (const auto& glyph : scene->layers()[0].glyphs) {
     if (glyph.position.x == 0) baselines.push_back(glyph.position.y);
@@ -166,9 +167,10 @@ TEST_F(TextTest, WrappedLinesPaintAtMultiplesOfTheLineHeight) {
 
 TEST_F(TextTest, PaintDrawsColouredGlyphsRunBackgroundsAndTheFadeOfACutLine) {
   TextStyle marked{base::ColorU{1, 1, 1, 255}, base::ColorU{9, 9, 9, 255}};
-  auto scene = frame(boxed(ConstrainedBox(
-      {{0, 0}, {25, 100}},
-      Text("abcdefgh", kFamily, 10).with_color({7, 7, 7, 255}).with_highlights({{{{}, marked}, {1}}}))));
+  auto scene = frame(
+      boxed(ConstrainedBox({{0, 0}, {25, 100}}, Text("abcdefgh", kFamily, 10)
+                                                    .with_color({7, 7, 7, 255})
+                                                    .with_highlights({{{{}, marked}, {1}}}))));
   EXPECT_EQ(dump_scene(*scene),
             "layer 0 clip none\n"
             "  rect (5, 0)-(10, 12) background #090909ff\n"
@@ -183,8 +185,8 @@ TEST_F(TextTest, PaintDrawsColouredGlyphsRunBackgroundsAndTheFadeOfACutLine) {
 TEST_F(TextTest, NeverClaimsAnEvent) {
   Text* text = nullptr;
   frame(keep(Text("ab", kFamily, 10), text));
-  EXPECT_TRUE(harness.send(event::LeftMouseDown{{1, 1}, false, false, 1})
-                  .dispatched_actions.empty());
+  EXPECT_TRUE(
+      harness.send(event::LeftMouseDown{{1, 1}, false, false, 1}).dispatched_actions.empty());
   EXPECT_TRUE(text->origin());
 }
 

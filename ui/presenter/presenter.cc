@@ -38,8 +38,8 @@ void Presenter::invalidate(WindowInvalidation invalidation, const RenderView& re
 }
 
 SharedScene Presenter::build_scene(Vector2F window_size, float scale_factor,
-                                   fonts::ThinStrokes thin_strokes, std::optional<EntityId> root_view,
-                                   const AppContext& app) {
+                                   fonts::ThinStrokes thin_strokes,
+                                   std::optional<EntityId> root_view, const AppContext& app) {
   if (root_view) {
     LayoutContext layout_cx(rendered_views_, parents_, *font_cache_, text_layout_cache_);
     layout_cx.layout(*root_view, SizeConstraint{{0, 0}, window_size}, app);

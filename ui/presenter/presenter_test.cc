@@ -14,7 +14,6 @@ using testing::FrameHarness;
 using testing::keep;
 using testing::Probe;
 
-
 TEST(PresenterTest, EmbeddedViewsFormTheAncestorChainAndRemovalCutsIt) {
   FrameHarness harness;
   EntityId middle = EntityId::next();
@@ -22,10 +21,12 @@ TEST(PresenterTest, EmbeddedViewsFormTheAncestorChainAndRemovalCutsIt) {
   EntityId stranger = EntityId::next();
   WindowInvalidation invalidation;
   invalidation.updated = {middle, leaf};
-  harness.presenter.invalidate(std::move(invalidation), [&](EntityId id) -> base::Result<ElementBox> {
-    if (id == middle) return boxed(Flex::column().with_child(ChildView(leaf)));
-    return boxed(Probe({10, 10}));
-  });
+  harness.presenter.invalidate(std::move(invalidation),
+                               [&](EntityId id) -> base::Result<ElementBox> {
+                                 if (id == middle)
+                                   return boxed(Flex::column().with_child(ChildView(leaf)));
+                                 return boxed(Probe({10, 10}));
+                               });
   harness.frame(boxed(ChildView(middle)));
 
   EXPECT_EQ(harness.presenter.ancestors(leaf),

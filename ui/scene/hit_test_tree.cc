@@ -2,11 +2,10 @@
 
 // Boost.Geometry still includes a header Boost itself marks as deprecated.
 #define BOOST_ALLOW_DEPRECATED_HEADERS
+#include <algorithm>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
-
-#include <algorithm>
 
 namespace vuvodo {
 

@@ -68,8 +68,7 @@ void Scene::draw_image(const RectF& bounds, SharedBitmap image, float opacity) {
   record_covered(layer, bounds);
 }
 
-void Scene::draw_icon(const RectF& bounds, SharedBitmap image, float opacity,
-                      base::ColorU color) {
+void Scene::draw_icon(const RectF& bounds, SharedBitmap image, float opacity, base::ColorU color) {
   Layer& layer = active_layer();
   layer.icons.push_back(scene::Icon{bounds, std::move(image), opacity, color});
   record_covered(layer, bounds);

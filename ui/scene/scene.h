@@ -8,8 +8,8 @@
 
 #include "base/color.h"
 #include "ui/common/geometry.h"
-#include "ui/fonts/thin_strokes.h"
 #include "ui/fonts/font_id.h"
+#include "ui/fonts/thin_strokes.h"
 #include "ui/scene/bitmap.h"
 #include "ui/scene/element_origin.h"
 #include "ui/scene/layer.h"

@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordingCase{"TouchingTheRightEdge", rect(20, 10, 30, 20), false, {}},
                       RecordingCase{"TouchingTheTopEdge", rect(10, 0, 20, 10), false, {}},
                       RecordingCase{"Inside", rect(12, 12, 18, 18), true, rect(12, 12, 18, 18)},
-                      RecordingCase{"Overlapping", rect(15, 5, 25, 15), true,
-                                    rect(15, 10, 20, 15)},
+                      RecordingCase{"Overlapping", rect(15, 5, 25, 15), true, rect(15, 10, 20, 15)},
                       RecordingCase{"ReversedCorners", rect(18, 18, 12, 12), true,
                                     rect(12, 12, 18, 18)}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,11 +1,11 @@
 // Line::paint: a laid-out line into a scene.
 
-#include "ui/scene/scene.h"
-#include "ui/text_layout/line.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "ui/scene/scene.h"
+#include "ui/text_layout/line.h"
 
 namespace vuvodo::text_layout {
 
@@ -35,8 +35,7 @@ void Line::paint(Vector2F origin, base::ColorU color, Scene& scene) const {
   for (const Run& run : line.runs) {
     base::ColorU run_color = run.style.foreground.value_or(color);
     for (const Glyph& glyph : run.glyphs) {
-      scene.draw_glyph(baseline + glyph.position, glyph.id, run.font_id, run_color,
-                       line.font_size)
+      scene.draw_glyph(baseline + glyph.position, glyph.id, run.font_id, run_color, line.font_size)
           .fade = fade;
     }
     if (run.style.background && !run.glyphs.empty()) {
