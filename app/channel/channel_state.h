@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/channel/channel.h"
-#include "app/features/feature_flag.h"
+#include "app/feature_flag/feature_flag.h"
 #include "base/secret.h"
 
 namespace vorn::channel {

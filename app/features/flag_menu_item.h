@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/features/feature_flag.h"
+#include "app/feature_flag/feature_flag.h"
 #include "ui/menus/menu_bar.h"
 
 namespace vorn::features {

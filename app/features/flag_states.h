@@ -7,7 +7,7 @@
 #include <set>
 
 #include "app/channel/channel.h"
-#include "app/features/feature_flag.h"
+#include "app/feature_flag/feature_flag.h"
 
 namespace vorn::features {
 

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "ui/core/display_idx.h"
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 #include "base/error.h"
 
 namespace vorn::settings {

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/telemetry/json_object.h"
-#include "ui/core/mutable_app_context.h"
+#include "ui/fonts/thin_strokes.h"
 
 namespace vorn::telemetry {
 
@@ -189,9 +189,9 @@ VORN_JSON_OBJECT(DrawFrameLatencyInfo, entries, p50, p75, p90, p95, p99)
 
 }  // namespace vorn::telemetry
 
-namespace vuvodo {
+namespace vuvodo::fonts {
 NLOHMANN_JSON_SERIALIZE_ENUM(ThinStrokes, {{ThinStrokes::Never, "Never"},
                                            {ThinStrokes::OnLowDpiDisplays, "OnLowDpiDisplays"},
                                            {ThinStrokes::OnHighDpiDisplays, "OnHighDpiDisplays"},
                                            {ThinStrokes::Always, "Always"}})
-}  // namespace vuvodo
+}  // namespace vuvodo::fonts

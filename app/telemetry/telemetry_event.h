@@ -314,7 +314,7 @@ struct EditedInputBeforePrecmd { VORN_EVENT_NAME("Edited Input Before Precmd"); 
 struct TriedToExecuteBeforePrecmd { VORN_EVENT_NAME("Tried to Execute Before Precmd"); };
 struct ThinStrokesSettingChanged {
   VORN_EVENT_NAME("Thin Strokes Setting Changed");
-  vuvodo::ThinStrokes new_value;
+  vuvodo::fonts::ThinStrokes new_value;
 };
 VORN_JSON_OBJECT(ThinStrokesSettingChanged, new_value)
 struct ToggledBookmarkBlock {

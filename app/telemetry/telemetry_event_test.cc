@@ -154,7 +154,7 @@ std::vector<Row> catalogue() {
        R"({"action":"CloseTabsToRight"})"},
       {EditedInputBeforePrecmd{}, "Edited Input Before Precmd", nullptr},
       {TriedToExecuteBeforePrecmd{}, "Tried to Execute Before Precmd", nullptr},
-      {ThinStrokesSettingChanged{vuvodo::ThinStrokes::OnHighDpiDisplays},
+      {ThinStrokesSettingChanged{vuvodo::fonts::ThinStrokes::OnHighDpiDisplays},
        "Thin Strokes Setting Changed", R"({"new_value":"OnHighDpiDisplays"})"},
       {ToggledBookmarkBlock{true}, "Toggled Bookmark Block", R"({"enable_bookmark":true})"},
       {JumpedToBookmarkBlock{}, "Jumped to Bookmark Block", nullptr},

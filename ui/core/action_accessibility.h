@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "base/unique_function.h"
-#include "ui/elements/accessibility_content.h"
+#include "ui/common/accessibility_content.h"
 
 namespace vuvodo {
 

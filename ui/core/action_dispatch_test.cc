@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/test_log_capture.h"
+#include "ui/elements/empty.h"
 #include "ui/core/action_test_support.h"
 
 namespace vuvodo::testing {

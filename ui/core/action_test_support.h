@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/elements/empty.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/test_fixture.h"
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "ui/core/entity_id.h"
-#include "ui/core/type_id.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/type_id.h"
 #include "ui/elements/element.h"
-#include "ui/keymap/context.h"
+#include "ui/common/context.h"
 
 namespace vuvodo {
 

@@ -7,7 +7,7 @@
 #include "base/error.h"
 #include "base/fatal.h"
 #include "ui/core/any_view.h"
-#include "ui/core/entity_id.h"
+#include "ui/common/entity_id.h"
 #include "ui/core/handles.h"
 #include "ui/core/ref_counts.h"
 #include "ui/core/window.h"

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "base/fatal.h"
-#include "ui/core/type_id.h"
+#include "ui/common/type_id.h"
 
 namespace vuvodo {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/core/entity_id.h"
+#include "ui/common/entity_id.h"
 #include "ui/core/ref_counts.h"
 
 namespace vuvodo {

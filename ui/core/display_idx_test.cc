@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/core/entity_id.h"
+#include "ui/common/entity_id.h"
 
 namespace vuvodo {
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <variant>
 
-#include "ui/core/any_box.h"
-#include "ui/core/entity_id.h"
+#include "ui/common/any_box.h"
+#include "ui/common/entity_id.h"
 
 namespace vuvodo {
 namespace effect {

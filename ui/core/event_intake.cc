@@ -34,29 +34,31 @@ bool MutableAppContext::handle_window_event(Event event, WindowId window_id,
     }
   }
 
-  EventDispatchResult result = presenter->borrow_mut()->dispatch_event(std::move(event), *this);
-  bool handled = !result.actions.empty() || !result.views_to_notify.empty();
+  EventDispatchResult result =
+      presenter->borrow_mut()->dispatch_event(std::move(event), root_view_id(window_id), *this);
+  bool handled = !result.dispatched_actions.empty() || !result.views_to_notify.empty();
 
   schedule_timers(window_id, std::move(result.timers));
   for (EntityId view_id : result.views_to_notify) {
     notify_view_observers(window_id, view_id);
   }
-  for (auto raised = result.actions.rbegin(); raised != result.actions.rend(); ++raised) {
+  for (auto raised = result.dispatched_actions.rbegin(); raised != result.dispatched_actions.rend();
+       ++raised) {
+    auto chain = presenter->borrow()->ancestors(raised->view_id);
     std::visit(
         [&](auto& action) {
-          auto chain = presenter->borrow()->ancestors(action.view_id);
           using Raised = std::decay_t<decltype(action)>;
-          if constexpr (std::is_same_v<Raised, TypedActionRaised>) {
+          if constexpr (std::is_same_v<Raised, TypedAction>) {
             dispatch_typed_action(window_id, chain, *action.action, level);
           } else {
             dispatch_action(window_id, chain, action.name, action.argument.as_ref(), level);
           }
         },
-        *raised);
+        raised->action);
   }
-  if (const auto* set = std::get_if<SetCursor>(&result.cursor)) {
+  if (const auto* set = std::get_if<SetCursor>(&result.cursor_request)) {
     platform->set_cursor_shape(set->cursor);
-  } else if (std::holds_alternative<ResetCursor>(result.cursor)) {
+  } else if (std::holds_alternative<ResetCursor>(result.cursor_request)) {
     platform->set_cursor_shape(Cursor::Arrow);
   }
   return handled;

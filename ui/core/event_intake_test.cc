@@ -2,6 +2,7 @@
 
 #include "ui/core/test_fixture.h"
 #include "ui/elements/event_context.h"
+#include "ui/elements/paint_context.h"
 
 namespace vuvodo {
 namespace {
@@ -36,11 +37,17 @@ struct Script {
   std::optional<Cursor> cursor;
 };
 
-class ScriptedElement final : public Element {
+class ScriptedElement final : public SizedElement {
  public:
   explicit ScriptedElement(std::shared_ptr<Script> script) : script_(std::move(script)) {}
 
-  void dispatch_event(const Event& event, EventContext& cx) override {
+  Vector2F layout(SizeConstraint constraint, LayoutContext&, const AppContext&) override {
+    return store_size(constraint.max);
+  }
+  void paint(Vector2F origin, PaintContext& cx, const AppContext&) override {
+    record_origin(origin, cx);
+  }
+  bool dispatch_event(const Event& event, EventContext& cx, const AppContext&) override {
     script_->log->push_back("element got " + event::debug_string(event));
     if (script_->raise) {
       cx.dispatch_typed_action(Ping::One);
@@ -49,11 +56,11 @@ class ScriptedElement final : public Element {
     }
     if (script_->notify) cx.notify();
     if (script_->timer) {
-      script_->timer_ids.push_back(
-          cx.notify_after(*script_->timer, script_->now()));
+      script_->timer_ids.push_back(cx.notify_after(*script_->timer, script_->now()).first);
     }
-    if (script_->cancel) cx.cancel_timer(*script_->cancel);
-    if (script_->cursor) cx.set_cursor(*script_->cursor);
+    if (script_->cancel) cx.cancel_notify_after(*script_->cancel);
+    if (script_->cursor) cx.set_cursor(*script_->cursor, 0);
+    return false;
   }
 
  private:

@@ -4,9 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "ui/elements/child_view.h"
 #include "ui/core/counted_ref.h"
-#include "ui/core/entity_id.h"
-#include "ui/core/type_id.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/type_id.h"
 
 namespace vuvodo {
 
@@ -28,6 +29,8 @@ class ViewHandle {
   EntityId id() const { return ref_.id(); }
   WindowId window_id() const { return ref_.window_id(); }
   WeakViewHandle<T> downgrade() const { return WeakViewHandle<T>(window_id(), id()); }
+  // Embeds the view's element tree in the tree of the view that renders this.
+  ElementBox child_view() const { return boxed(ChildView(id())); }
 
   // A shared reference to the view, valid until the store is next changed.
   template <typename Cx>

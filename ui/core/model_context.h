@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "ui/core/any_box.h"
+#include "ui/common/any_box.h"
 #include "ui/core/checked_downcast.h"
 #include "ui/core/effect.h"
 #include "ui/core/entity_context.h"

@@ -18,22 +18,23 @@
 
 #include "base/error.h"
 #include "base/unique_function.h"
-#include "ui/core/action.h"
-#include "ui/core/any_box.h"
+#include "ui/fonts/thin_strokes.h"
+#include "ui/common/action.h"
+#include "ui/common/any_box.h"
 #include "ui/core/app_context.h"
 #include "ui/core/app_focus_info.h"
 #include "ui/core/background.h"
 #include "ui/core/draw_frame_time.h"
 #include "ui/core/effect.h"
-#include "ui/core/event.h"
+#include "ui/common/event.h"
 #include "ui/core/foreground.h"
 #include "ui/common/geometry.h"
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
 #include "ui/core/task_callback.h"
 #include "ui/core/task_done.h"
-#include "ui/core/timers.h"
-#include "ui/core/window_invalidation.h"
+#include "ui/common/timers.h"
+#include "ui/common/window_invalidation.h"
 #include "ui/keymap/matcher.h"
 #include "ui/menus/popup_menu.h"
 #include "ui/elements/assets_cache.h"
@@ -67,12 +68,6 @@ using TypedActionHandler = base::UniqueFunction<void(AnyView& view, AnyRef actio
 using GlobalActionHandler = base::UniqueFunction<void(AnyRef argument, MutableAppContext&)>;
 using InvalidationCallback = base::UniqueFunction<void(WindowInvalidation, MutableAppContext&)>;
 
-enum class ThinStrokes : uint8_t {
-  Never = 0,
-  OnLowDpiDisplays = 1,
-  OnHighDpiDisplays = 2,
-  Always = 3
-};
 enum class AccessibilityVerbosity : uint8_t { VERBOSE = 0, CONCISE = 1 };
 
 // The store: every window, view and model, the registries and the effect queue. Lives on the
@@ -116,7 +111,7 @@ class MutableAppContext : public AppContext {
   std::optional<base::Sender<DrawFrameTimeMs>> draw_frame_time_sender;
   std::unordered_map<WindowId, size_t> redraw_counts;
   base::UniqueFunction<void(Event&)> event_munger;
-  ThinStrokes thin_strokes = ThinStrokes::OnLowDpiDisplays;
+  fonts::ThinStrokes thin_strokes = fonts::ThinStrokes::OnLowDpiDisplays;
   bool flushing_effects = false;
   AccessibilityVerbosity accessibility_verbosity = AccessibilityVerbosity::VERBOSE;
   // Tasks: the continuation of each one in flight, the notice of each finished one, and the

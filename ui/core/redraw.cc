@@ -17,9 +17,11 @@ void MutableAppContext::redraw_window(platform::WindowContext& window, WindowId 
   }
   auto borrowed = presenter->borrow_mut();
   if (invalidation) {
-    borrowed->invalidate(std::move(*invalidation), *this);
+    borrowed->invalidate(std::move(*invalidation),
+                         [&](EntityId view_id) { return render_view(window_id, view_id); });
   }
-  window.render_scene(borrowed->build_scene(window.size(), window.backing_scale_factor(), *this));
+  window.render_scene(borrowed->build_scene(window.size(), window.backing_scale_factor(),
+                                            thin_strokes, root_view_id(window_id), *this));
 }
 
 }  // namespace vuvodo

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "ui/core/entity_id.h"
+#include "ui/common/entity_id.h"
 
 namespace vuvodo {
 

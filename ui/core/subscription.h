@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "base/unique_function.h"
-#include "ui/core/entity_id.h"
-#include "ui/core/type_id.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/type_id.h"
 
 namespace vuvodo {
 

@@ -4,10 +4,10 @@
 #include <variant>
 
 #include "base/unique_function.h"
-#include "ui/core/any_box.h"
+#include "ui/common/any_box.h"
 #include "ui/core/any_view.h"
-#include "ui/core/entity_id.h"
-#include "ui/core/type_id.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/type_id.h"
 
 namespace vuvodo {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/logging.h"
+#include "ui/elements/empty.h"
 #include "ui/core/app.h"
 #include "ui/platform/headless/headless_platform.h"
 #include "ui/platform/headless/headless_window.h"

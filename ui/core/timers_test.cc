@@ -1,4 +1,4 @@
-#include "ui/core/timers.h"
+#include "ui/common/timers.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>

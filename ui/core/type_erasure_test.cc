@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui/core/action.h"
+#include "ui/elements/empty.h"
+#include "ui/common/action.h"
 #include "ui/core/test_fixture.h"
 
 namespace vuvodo {

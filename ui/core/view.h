@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ui/elements/element.h"
-#include "ui/keymap/context.h"
+#include "ui/common/context.h"
 
 namespace vuvodo {
 

@@ -9,7 +9,7 @@
 #include "base/fatal.h"
 #include "base/logging.h"
 #include "base/unique_function.h"
-#include "ui/core/any_box.h"
+#include "ui/common/any_box.h"
 #include "ui/core/checked_downcast.h"
 #include "ui/core/effect.h"
 #include "ui/core/entity_context.h"

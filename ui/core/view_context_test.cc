@@ -1,3 +1,4 @@
+#include "ui/elements/empty.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/view_context.h"
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "ui/core/any_view.h"
-#include "ui/core/entity_id.h"
+#include "ui/common/entity_id.h"
 #include "ui/core/handles.h"
 
 namespace vuvodo {

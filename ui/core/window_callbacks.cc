@@ -29,7 +29,8 @@ void remember_pointer(RefCell<std::optional<Event>>& last_mouse_moved, const Eve
 std::shared_ptr<platform::Window> MutableAppContext::open_platform_window(
     WindowId window_id, platform::WindowStyle style, std::optional<RectF> bounds) {
   presenters.insert_or_assign(
-      window_id, std::make_shared<RefCell<Presenter>>(window_id, platform, font_cache, assets));
+      window_id, std::make_shared<RefCell<Presenter>>(window_id, platform->layout_platform(),
+                                                      font_cache, assets));
   auto opened = platform->open_window(
       window_id, platform::WindowOptions{bounds, font_cache, /*hide_title_bar=*/true, style});
   if (!opened) {

@@ -71,11 +71,11 @@ TEST_F(WindowsTest, ResizeRelaysOutWithoutRenderingAndMoveStoresTheFrame) {
   platform_window.resize({800, 600}, 2);
   EXPECT_EQ(bounds(window.window_id), (RectF{{10, 20}, {810, 620}}));
   EXPECT_EQ(platform_window.scenes().size(), scenes + 1);
-  EXPECT_EQ(platform_window.scenes().back().scale_factor(), 2);
+  EXPECT_EQ(platform_window.scenes().back()->scale_factor(), 2);
   EXPECT_TRUE(log->empty());
 }
 
-TEST_F(WindowsTest, AViewNotifiedAndReleasedBeforeTheRedrawIsSkippedWithALogLine) {
+TEST_F(WindowsTest, AViewNotifiedAndReleasedBeforeTheRedrawIsNotRendered) {
   auto window = open_window();
   auto& platform_window = headless(*window.platform_window);
   auto child = app.update(
@@ -86,8 +86,7 @@ TEST_F(WindowsTest, AViewNotifiedAndReleasedBeforeTheRedrawIsSkippedWithALogLine
     store.notify_view_observers(window.window_id, child.id());
     auto released = std::move(child);
   });
-  EXPECT_EQ(capture.lines(),
-            std::vector<std::string>{"error View was not rendered, error: view not found"});
+  EXPECT_TRUE(capture.lines().empty()) << "updated and removed together: never rendered";
   EXPECT_EQ(platform_window.scenes().size(), scenes + 1);
 }
 

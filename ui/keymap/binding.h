@@ -7,9 +7,9 @@
 
 #include "ui/keymap/binding_description.h"
 #include "ui/keymap/binding_lens.h"
-#include "ui/core/action.h"
+#include "ui/common/action.h"
 #include "ui/keymap/context_predicate.h"
-#include "ui/keymap/standard_action.h"
+#include "ui/common/standard_action.h"
 #include "ui/keymap/trigger.h"
 
 namespace vuvodo {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/keymap/binding_description.h"
-#include "ui/core/action.h"
+#include "ui/common/action.h"
 #include "ui/keymap/context_predicate.h"
 #include "ui/keymap/trigger.h"
 

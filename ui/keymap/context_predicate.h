@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "base/error.h"
-#include "ui/keymap/context.h"
+#include "ui/common/context.h"
 
 namespace vuvodo {
 

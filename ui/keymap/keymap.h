@@ -8,7 +8,7 @@
 
 #include "ui/keymap/binding.h"
 #include "ui/keymap/binding_lens.h"
-#include "ui/keymap/context.h"
+#include "ui/common/context.h"
 #include "ui/keymap/registered_action.h"
 #include "ui/keymap/trigger.h"
 

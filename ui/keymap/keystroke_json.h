@@ -8,7 +8,7 @@
 
 #include "base/error.h"
 #include "base/strict_json.h"
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
 namespace vuvodo {
 

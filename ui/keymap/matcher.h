@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/core/entity_id.h"
+#include "ui/common/entity_id.h"
 #include "ui/keymap/binding_lens.h"
-#include "ui/keymap/context.h"
+#include "ui/common/context.h"
 #include "ui/keymap/keymap.h"
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
 namespace vuvodo {
 

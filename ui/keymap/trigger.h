@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "ui/keymap/keystroke.h"
-#include "ui/keymap/standard_action.h"
+#include "ui/common/keystroke.h"
+#include "ui/common/standard_action.h"
 
 namespace vuvodo {
 

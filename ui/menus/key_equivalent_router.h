@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "ui/keymap/keystroke.h"
-#include "ui/keymap/standard_action.h"
+#include "ui/common/keystroke.h"
+#include "ui/common/standard_action.h"
 #include "ui/menus/popup_menu.h"
 
 namespace vuvodo::platform {

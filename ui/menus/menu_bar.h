@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/unique_function.h"
-#include "ui/keymap/keystroke.h"
-#include "ui/keymap/standard_action.h"
+#include "ui/common/keystroke.h"
+#include "ui/common/standard_action.h"
 #include "ui/menus/menu_item_properties.h"
 
 // The application's menus as plain data, turned into native menu items by `make_main_menu`.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
 namespace vuvodo::platform {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/keymap/keystroke.h"
-#include "ui/keymap/standard_action.h"
+#include "ui/common/keystroke.h"
+#include "ui/common/standard_action.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/menus/menu_item_data.h"
 #include "ui/menus/native_menu_item.h"

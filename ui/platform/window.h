@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "base/unique_function.h"
-#include "ui/core/event.h"
+#include "ui/common/event.h"
 #include "ui/common/geometry.h"
-#include "ui/keymap/standard_action.h"
+#include "ui/common/standard_action.h"
 #include "ui/fonts/cache.h"
 #include "ui/scene/scene.h"
 
@@ -41,7 +41,7 @@ class WindowContext {
   virtual Vector2F origin() const = 0;
   virtual float backing_scale_factor() const = 0;
   // Keeps the scene as the pending frame and schedules a display pass.
-  virtual void render_scene(Scene scene) = 0;
+  virtual void render_scene(SharedScene scene) = 0;
 };
 
 // A native window. Each setter keeps one callback of its kind and drops the previous one.

@@ -1,54 +1,84 @@
 #include "ui/presenter/presenter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/logging.h"
-#include "ui/core/app_context.h"
+#include "ui/elements/layout_context.h"
+#include "ui/elements/paint_context.h"
 
 namespace vuvodo {
 
-Presenter::Presenter(WindowId window_id, std::shared_ptr<platform::Delegate> platform,
+Presenter::Presenter(WindowId window_id,
+                     std::shared_ptr<text_layout::LayoutPlatform> layout_platform,
                      std::shared_ptr<fonts::Cache> font_cache,
                      std::shared_ptr<assets::Cache> assets)
     : window_id_(window_id),
-      platform_(std::move(platform)),
       font_cache_(std::move(font_cache)),
-      assets_(std::move(assets)) {}
+      asset_cache_(std::move(assets)),
+      text_layout_cache_(std::move(layout_platform)) {}
 
-void Presenter::invalidate(WindowInvalidation invalidation, const AppContext& cx) {
+void Presenter::invalidate(WindowInvalidation invalidation, const RenderView& render_view) {
   for (EntityId view_id : invalidation.updated) {
-    auto element = cx.render_view(window_id_, view_id);
+    if (invalidation.removed.contains(view_id)) {
+      continue;
+    }
+    auto element = render_view(view_id);
     if (!element) {
       base::logger("vuvodo::presenter")
-          ->error("View was not rendered, error: {}", element.error().to_string());
+          ->warn("View was not rendered, error: {}", element.error().to_string());
       continue;
     }
     rendered_views_.insert_or_assign(view_id, std::move(*element));
   }
   for (EntityId view_id : invalidation.removed) {
     rendered_views_.erase(view_id);
+    parents_.erase(view_id);
   }
 }
 
-EventDispatchResult Presenter::dispatch_event(Event event, const AppContext& cx) {
-  auto root = cx.root_view_id(window_id_);
-  if (!root) {
-    return {};
+SharedScene Presenter::build_scene(Vector2F window_size, float scale_factor,
+                                   fonts::ThinStrokes thin_strokes,
+                                   std::optional<EntityId> root_view, const AppContext& app) {
+  if (root_view) {
+    LayoutContext layout_cx(rendered_views_, parents_, *font_cache_, text_layout_cache_);
+    layout_cx.layout(*root_view, SizeConstraint{{0, 0}, window_size}, app);
+    AfterLayoutContext after_layout_cx(rendered_views_, *font_cache_);
+    after_layout_cx.after_layout(*root_view, app);
   }
-  auto tree = rendered_views_.find(*root);
-  if (tree == rendered_views_.end()) {
-    return {};
+  auto scene = std::make_shared<Scene>(scale_factor, thin_strokes);
+  if (root_view) {
+    PaintContext paint_cx(rendered_views_, *font_cache_, *asset_cache_, stack_context_, *scene);
+    paint_cx.paint(*root_view, {0, 0}, app);
   }
-  EventContext event_cx(*root);
-  tree->second->dispatch_event(event, event_cx);
-  return event_cx.take_result();
+  scene_ = std::move(scene);
+  text_layout_cache_.finish_frame();
+  ++scene_count_;
+  return scene_;
 }
 
-Scene Presenter::build_scene(Vector2F /*window_size*/, float scale_factor,
-                             const AppContext& /*cx*/) {
-  // Layout and paint join when elements can lay themselves out; the frame is counted already.
-  ++frame_count_;
-  return Scene(scale_factor);
+EventDispatchResult Presenter::dispatch_event(DispatchedEvent event,
+                                              std::optional<EntityId> root_view,
+                                              const AppContext& app) {
+  EventContext cx(scene_, rendered_views_, *font_cache_, stack_context_);
+  if (root_view) {
+    cx.dispatch_event_on_view(*root_view, event, app);
+  }
+  return cx.take_result();
+}
+
+std::vector<EntityId> Presenter::ancestors(EntityId view_id) const {
+  std::vector<EntityId> chain{view_id};
+  for (auto parent = parents_.find(view_id); parent != parents_.end();
+       parent = parents_.find(parent->second)) {
+    // A cycle cannot come from one layout pass, but a stale entry must not hang the caller.
+    if (std::find(chain.begin(), chain.end(), parent->second) != chain.end()) {
+      break;
+    }
+    chain.push_back(parent->second);
+  }
+  std::reverse(chain.begin(), chain.end());
+  return chain;
 }
 
 }  // namespace vuvodo

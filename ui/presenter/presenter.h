@@ -1,64 +1,77 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "ui/core/entity_id.h"
-#include "ui/core/event.h"
+#include "base/error.h"
+#include "ui/common/entity_id.h"
 #include "ui/common/geometry.h"
-#include "ui/core/window_invalidation.h"
+#include "ui/common/window_invalidation.h"
 #include "ui/elements/assets_cache.h"
 #include "ui/elements/element.h"
 #include "ui/elements/event_context.h"
-#include "ui/platform/delegate.h"
+#include "ui/elements/rendered_views.h"
+#include "ui/elements/stack_context.h"
 #include "ui/fonts/cache.h"
+#include "ui/fonts/thin_strokes.h"
 #include "ui/scene/scene.h"
+#include "ui/text_layout/layout_cache.h"
+#include "ui/text_layout/layout_platform.h"
 
 namespace vuvodo {
 
 class AppContext;
 
-// Turns one window's views into frames: keeps each view's rendered element tree and builds the
-// window's scene from them.
+// Turns one window's views into frames: keeps each view's latest element tree, builds the
+// window's scene from the root view's tree and routes input events down it.
 class Presenter {
  public:
-  Presenter(WindowId window_id, std::shared_ptr<platform::Delegate> platform,
+  // Renders one view of the window, as the application core does it.
+  using RenderView = std::function<base::Result<ElementBox>(EntityId view_id)>;
+
+  Presenter(WindowId window_id, std::shared_ptr<text_layout::LayoutPlatform> layout_platform,
             std::shared_ptr<fonts::Cache> font_cache, std::shared_ptr<assets::Cache> assets);
 
-  // Renders every updated view again and forgets every removed one.
-  void invalidate(WindowInvalidation invalidation, const AppContext& cx);
+  // Renders every updated view again (a failure keeps its previous tree) and forgets every
+  // removed one.
+  void invalidate(WindowInvalidation invalidation, const RenderView& render_view);
 
-  Scene build_scene(Vector2F window_size, float scale_factor, const AppContext& cx);
+  // Lays out, after-lays-out and paints the root view's tree; a window without a root view
+  // gets a scene with only its empty root layer.
+  SharedScene build_scene(Vector2F window_size, float scale_factor, fonts::ThinStrokes thin_strokes,
+                          std::optional<EntityId> root_view, const AppContext& app);
 
-  // Hands the event to the root view's element tree; nothing happens without a root view.
-  EventDispatchResult dispatch_event(Event event, const AppContext& cx);
+  // Offers the event to the root view's tree and returns what the elements asked for.
+  EventDispatchResult dispatch_event(DispatchedEvent event, std::optional<EntityId> root_view,
+                                     const AppContext& app);
 
-  // The view ids from the window's root down to `view_id`, `view_id` last. Parent links are
-  // recorded by child-view elements; until the element tree has them, every view stands alone.
-  std::vector<EntityId> ancestors(EntityId view_id) const { return {view_id}; }
+  // The view ids from the window's root down to `view_id`, `view_id` last.
+  std::vector<EntityId> ancestors(EntityId view_id) const;
 
-  // The rectangle a position-saving element recorded under the id at the last paint.
-  std::optional<RectF> saved_position(std::string_view id) const {
-    auto it = saved_positions_.find(std::string(id));
-    return it == saved_positions_.end() ? std::nullopt : std::optional<RectF>(it->second);
+  // The rectangle last saved under the key while painting.
+  std::optional<RectF> saved_position(std::string_view key) const {
+    return stack_context_.get_position(key);
   }
 
-  // The number of scenes built so far.
-  uint64_t frame_count() const { return frame_count_; }
+  uint64_t scene_count() const { return scene_count_; }
+  // The last scene built; none before the first frame.
+  const SharedScene& scene() const { return scene_; }
+  WindowId window_id() const { return window_id_; }
 
  private:
+  uint64_t scene_count_ = 0;
   WindowId window_id_;
-  std::shared_ptr<platform::Delegate> platform_;
+  SharedScene scene_;
+  RenderedViews rendered_views_;
+  ViewParents parents_;
   std::shared_ptr<fonts::Cache> font_cache_;
-  std::shared_ptr<assets::Cache> assets_;
-  std::unordered_map<EntityId, ElementBox> rendered_views_;
-  std::unordered_map<std::string, RectF> saved_positions_;
-  uint64_t frame_count_ = 0;
+  std::shared_ptr<assets::Cache> asset_cache_;
+  text_layout::LayoutCache text_layout_cache_;
+  StackContext stack_context_;
 };
 
 }  // namespace vuvodo

@@ -4,10 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "base/color.h"
 #include "ui/common/geometry.h"
 #include "ui/fonts/font_id.h"
 #include "ui/text_layout/clip_direction.h"
 #include "ui/text_layout/text_style.h"
+
+namespace vuvodo {
+class Scene;
+}  // namespace vuvodo
 
 namespace vuvodo::text_layout {
 
@@ -44,6 +49,10 @@ struct Line {
   // Present only when the line was cut at its width limit.
   std::optional<ClipDirection> clip_direction;
   friend bool operator==(const Line&, const Line&) = default;
+
+  // Draws the glyphs and run backgrounds with the line box's top-left corner at `origin`; runs
+  // without a colour of their own take `color`.
+  void paint(Vector2F origin, base::ColorU color, Scene& scene) const;
 };
 
 struct TextFrame {

@@ -43,7 +43,7 @@ bool HeadlessWindow::dispatch_event(Event event) {
   return event_callback_ ? event_callback_(std::move(event)) : false;
 }
 
-void HeadlessWindow::render_scene(Scene scene) {
+void HeadlessWindow::render_scene(SharedScene scene) {
   scenes_.push_back(std::move(scene));
   has_pending_scene_ = true;
 }

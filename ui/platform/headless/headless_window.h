@@ -29,7 +29,7 @@ class HeadlessWindow final : public platform::Window,
   Vector2F size() const override { return size_; }
   Vector2F origin() const override { return origin_; }
   float backing_scale_factor() const override { return scale_factor_; }
-  void render_scene(Scene scene) override;
+  void render_scene(SharedScene scene) override;
 
   // The platform's side.
   void resize(Vector2F size, float scale_factor);
@@ -41,7 +41,7 @@ class HeadlessWindow final : public platform::Window,
   void close();
 
   const platform::WindowOptions& options() const { return options_; }
-  const std::vector<Scene>& scenes() const { return scenes_; }
+  const std::vector<SharedScene>& scenes() const { return scenes_; }
   bool has_pending_scene() const { return has_pending_scene_; }
 
  private:
@@ -49,7 +49,7 @@ class HeadlessWindow final : public platform::Window,
   Vector2F size_;
   Vector2F origin_;
   float scale_factor_ = 1;
-  std::vector<Scene> scenes_;
+  std::vector<SharedScene> scenes_;
   bool has_pending_scene_ = false;
 
   base::UniqueFunction<void(platform::WindowContext&)> resize_callback_;

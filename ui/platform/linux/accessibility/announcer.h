@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/common/geometry.h"
-#include "ui/elements/accessibility_content.h"
+#include "ui/common/accessibility_content.h"
 
 namespace vuvodo::linux_platform {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "ui/platform/cursor.h"
+#include "ui/common/cursor.h"
 
 struct SDL_Cursor;
 

@@ -7,7 +7,7 @@
 
 #include "base/error.h"
 #include "base/unique_function.h"
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
 typedef struct _XDisplay Display;
 

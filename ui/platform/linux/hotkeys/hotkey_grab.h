@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
 namespace vuvodo::linux_platform {
 

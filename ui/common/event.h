@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "ui/common/geometry.h"
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
 namespace vuvodo::event {
 
@@ -96,6 +97,9 @@ struct DragAndDropFiles {
 using Event = std::variant<KeyDown, ScrollWheel, LeftMouseDown, LeftMouseUp, LeftMouseDragged,
                            MiddleMouseDown, RightMouseDown, MouseMoved, ModifierStateChanged,
                            TypedCharacters, DragAndDropFiles>;
+
+// Where the pointer is for the scroll-wheel and mouse variants; none for the others.
+std::optional<Vector2F> position(const Event& event);
 
 // The variant name and its fields by name, in order: "MouseMoved { position: ..., ... }".
 std::string debug_string(const Event& event);

@@ -1,4 +1,4 @@
-#include "ui/core/event.h"
+#include "ui/common/event.h"
 
 #include <gtest/gtest.h>
 

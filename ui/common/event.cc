@@ -1,4 +1,4 @@
-#include "ui/core/event.h"
+#include "ui/common/event.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -78,5 +78,17 @@ struct Describe {
 }  // namespace
 
 std::string debug_string(const Event& event) { return std::visit(Describe{}, event); }
+
+std::optional<Vector2F> position(const Event& event) {
+  return std::visit(
+      [](const auto& variant) -> std::optional<Vector2F> {
+        if constexpr (requires { variant.position; }) {
+          return variant.position;
+        } else {
+          return std::nullopt;
+        }
+      },
+      event);
+}
 
 }  // namespace vuvodo::event

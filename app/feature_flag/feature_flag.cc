@@ -1,4 +1,4 @@
-#include "app/features/feature_flag.h"
+#include "app/feature_flag/feature_flag.h"
 
 namespace vorn::features {
 

@@ -1,4 +1,4 @@
-#include "ui/keymap/unicode_text.h"
+#include "ui/common/unicode_text.h"
 
 #include <utf8proc.h>
 

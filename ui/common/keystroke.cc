@@ -1,6 +1,6 @@
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
-#include "ui/keymap/unicode_text.h"
+#include "ui/common/unicode_text.h"
 
 namespace vuvodo {
 namespace {

@@ -1,9 +1,5 @@
-// The view-notification timers that elements ask for while an event is dispatched.
+// Schedules the view-notification timers that elements asked for during an event dispatch.
 
-#include "ui/core/timers.h"
-
-#include <algorithm>
-#include <atomic>
 #include <utility>
 
 #include "base/fatal.h"
@@ -11,20 +7,6 @@
 #include "ui/core/mutable_app_context.h"
 
 namespace vuvodo {
-
-std::pair<TimerId, base::Deadline> TimerRequests::notify_after(EntityId view_id,
-                                                               std::chrono::nanoseconds delay,
-                                                               base::Deadline now) {
-  static std::atomic<TimerId> next_timer_id{0};
-  delay = std::max(delay, std::chrono::nanoseconds::zero());
-  if (delay > base::Deadline::max() - now) {
-    base::fatal("timer deadline overflows the clock");
-  }
-  TimerId id = next_timer_id.fetch_add(1);
-  base::Deadline deadline = now + delay;
-  requested.insert_or_assign(id, ViewToNotify{view_id, deadline});
-  return {id, deadline};
-}
 
 void MutableAppContext::schedule_timers(WindowId window_id, TimerRequests requests) {
   if (weak_self.expired()) {

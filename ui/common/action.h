@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "ui/core/type_id.h"
+#include "ui/common/type_id.h"
 
 namespace vuvodo {
 

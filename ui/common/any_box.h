@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "ui/core/type_id.h"
+#include "ui/common/type_id.h"
 
 namespace vuvodo {
 

@@ -1,4 +1,4 @@
-#include "ui/keymap/keystroke.h"
+#include "ui/common/keystroke.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/keymap/standard_action.h"
+#include "ui/common/standard_action.h"
 
 namespace vuvodo {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/timer_queue.h"
-#include "ui/core/entity_id.h"
+#include "ui/common/entity_id.h"
 
 namespace vuvodo {
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/common/geometry.h"
+
+namespace vuvodo {
+
+enum class XAxisAnchor : uint8_t { Left, Right, Middle };
+enum class YAxisAnchor : uint8_t { Top, Bottom, Middle };
+enum class ChildAnchor : uint8_t {
+  TopLeft,
+  TopRight,
+  TopMiddle,
+  BottomLeft,
+  BottomRight,
+  BottomMiddle
+};
+
+// Where a positioned stack child goes along one axis: `child_anchor` of the child is put on
+// `anchor` of the reference rectangle, then moved by `offset`.
+template <typename Anchor>
+struct PositioningAxis {
+  // The key of a saved position; none refers to the stack's own rectangle.
+  std::optional<std::string> saved_position_id;
+  float offset = 0;
+  // Keeps the child inside the stack, the far edge winning.
+  bool bounded = false;
+  Anchor anchor{};
+  Anchor child_anchor{};
+};
+
+struct OffsetPositioning {
+  PositioningAxis<XAxisAnchor> x;
+  PositioningAxis<YAxisAnchor> y;
+
+  // Relative to the top-left corner of the rectangle saved under `key`.
+  static OffsetPositioning offset_from_top_left_of_stack_child(const std::string& key,
+                                                               Vector2F offset, bool bounded,
+                                                               ChildAnchor child_anchor);
+  // Relative to the bottom-left corner of the rectangle saved under `key`.
+  static OffsetPositioning offset_from_bottom_left_of_stack_child(const std::string& key,
+                                                                  Vector2F offset, bool bounded,
+                                                                  ChildAnchor child_anchor);
+};
+
+}  // namespace vuvodo
