@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/sum_tree/bias.h"
 #include "app/sum_tree/dimension.h"
 #include "app/sum_tree/node.h"
 #include "base/fatal.h"
@@ -102,6 +103,25 @@ class SumTree {
         leaf.items.push_back(std::move(items[i]));
       }
       push_tree(SumTree(std::move(leaf)));
+    }
+  }
+
+  // Replaces the items that `seek(start, start_bias)` followed by `slice(end, end_bias)` would
+  // pass over with `items`, placed where that seek stops. One walk down the paths to the
+  // replaced items and back up: only nodes on those paths are touched, and those still shared
+  // are copied first.
+  template <SeekDimension<Summary> D>
+  void replace(const D& start, Bias start_bias, const D& end, Bias end_bias,
+               std::vector<T> items) {
+    Replacement<D> replacement{start, start_bias, end, end_bias, std::move(items)};
+    if (replacement.items.empty() && !replaces_any(replacement)) return;
+    std::vector<SumTree> level = replace_in(D(), replacement);
+    while (level.size() > 1) level = parents_of(std::move(level));
+    *this = level.empty() ? SumTree() : std::move(level.front());
+    // A root left with one child hands its place to that child.
+    while (!root_->is_leaf() && root_->entry_count() == 1) {
+      SumTree only = std::move(unique_node().internal().child_trees.front());
+      *this = std::move(only);
     }
   }
 
@@ -231,6 +251,202 @@ class SumTree {
       half.summaries.push_back(std::move(all_summaries[i]));
       half.entries.push_back(std::move(all_entries[i]));
     }
+  }
+
+  template <typename D>
+  struct Replacement {
+    const D& start;
+    Bias start_bias;
+    const D& end;
+    Bias end_bias;
+    std::vector<T> items;
+    bool placed = false;
+  };
+
+  // Moves `position` over an entry when a seek to `target` passes it.
+  template <typename D>
+  static bool passes(D& position, const Summary& summary, const D& target, Bias bias) {
+    D end = position;
+    add_summary(end, summary);
+    const bool passed = end < target || (end == target && bias == Bias::Right);
+    if (passed) position = std::move(end);
+    return passed;
+  }
+
+  // Whether some item lies between the two seeks, found without changing anything.
+  template <typename D>
+  bool replaces_any(const Replacement<D>& replacement) const {
+    D position{};
+    const NodeType* node = root_.get();
+    while (true) {
+      const NodeArray<Summary>& summaries = node->child_summaries();
+      std::size_t index = 0;
+      while (index < summaries.size() &&
+             passes(position, summaries[index], replacement.start, replacement.start_bias)) {
+        ++index;
+      }
+      if (index == summaries.size()) return false;
+      if (node->is_leaf()) {
+        return passes(position, summaries[index], replacement.end, replacement.end_bias);
+      }
+      node = &node->child_trees()[index].node();
+    }
+  }
+
+  // Replaces within this subtree, which starts at `position`. Returns the trees, all of this
+  // one's height, that take its place in its parent (none when it was emptied).
+  template <typename D>
+  std::vector<SumTree> replace_in(D position, Replacement<D>& replacement) {
+    NodeType& node = unique_node();
+    if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), replacement);
+
+    Internal& internal = node.internal();
+    const std::size_t count = internal.child_trees.size();
+    // The child holding the seek's stop, or the last one when the seek passes everything.
+    std::size_t first = 0;
+    D before_last = position;
+    while (first < count) {
+      before_last = position;
+      if (!passes(position, internal.child_summaries[first], replacement.start,
+                  replacement.start_bias)) {
+        break;
+      }
+      ++first;
+    }
+    if (first == count) {
+      first = count - 1;
+      position = std::move(before_last);
+    }
+    D after_first = position;
+    add_summary(after_first, internal.child_summaries[first]);
+    const bool continues = (after_first < replacement.end ||
+                            (after_first == replacement.end && replacement.end_bias == Bias::Right));
+
+    std::vector<SumTree> children;
+    children.reserve(count + 2);
+    for (std::size_t i = 0; i < first; ++i) children.push_back(std::move(internal.child_trees[i]));
+    for (SumTree& tree : internal.child_trees[first].replace_in(std::move(position), replacement)) {
+      children.push_back(std::move(tree));
+    }
+    std::size_t next = first + 1;
+    if (continues) {
+      // Children wholly before the end go; the one holding the end is cut.
+      D child_position = std::move(after_first);
+      while (next < count) {
+        D child_start = child_position;
+        if (!passes(child_position, internal.child_summaries[next], replacement.end,
+                    replacement.end_bias)) {
+          for (SumTree& tree :
+               internal.child_trees[next].replace_in(std::move(child_start), replacement)) {
+            children.push_back(std::move(tree));
+          }
+          ++next;
+          break;
+        }
+        ++next;
+      }
+    }
+    for (; next < count; ++next) children.push_back(std::move(internal.child_trees[next]));
+    if (children.empty() || children.size() > NODE_CAPACITY) {
+      return group(std::move(children), internal.height);
+    }
+    internal.child_trees.clear();
+    internal.child_summaries.clear();
+    internal.summary = Summary();
+    for (SumTree& child : children) {
+      internal.child_summaries.push_back(child.summary());
+      internal.summary += child.summary();
+      internal.child_trees.push_back(std::move(child));
+    }
+    std::vector<SumTree> result;
+    result.push_back(std::move(*this));
+    return result;
+  }
+
+  template <typename D>
+  std::vector<SumTree> replace_in_leaf(Leaf& leaf, D position, Replacement<D>& replacement) {
+    const std::size_t count = leaf.items.size();
+    std::size_t first = 0;
+    while (first < count &&
+           passes(position, leaf.item_summaries[first], replacement.start, replacement.start_bias)) {
+      ++first;
+    }
+    std::size_t last = first;
+    while (last < count &&
+           passes(position, leaf.item_summaries[last], replacement.end, replacement.end_bias)) {
+      ++last;
+    }
+    std::vector<T> inserted;
+    if (!replacement.placed) {
+      replacement.placed = true;
+      inserted = std::move(replacement.items);
+    }
+    const std::size_t total = count - (last - first) + inserted.size();
+    if (total <= NODE_CAPACITY) {
+      // In place: the common edit, a few items in one leaf.
+      leaf.items.erase(leaf.items.begin() + first, leaf.items.begin() + last);
+      leaf.item_summaries.erase(leaf.item_summaries.begin() + first,
+                                leaf.item_summaries.begin() + last);
+      for (std::size_t i = 0; i < inserted.size(); ++i) {
+        leaf.item_summaries.insert(leaf.item_summaries.begin() + first + i, inserted[i].summary());
+        leaf.items.insert(leaf.items.begin() + first + i, std::move(inserted[i]));
+      }
+      leaf.summary = Summary();
+      for (const Summary& summary : leaf.item_summaries) leaf.summary += summary;
+      std::vector<SumTree> result;
+      if (total > 0) result.push_back(std::move(*this));
+      return result;
+    }
+    std::vector<T> items;
+    items.reserve(total);
+    for (std::size_t i = 0; i < first; ++i) items.push_back(std::move(leaf.items[i]));
+    for (T& item : inserted) items.push_back(std::move(item));
+    for (std::size_t i = last; i < count; ++i) items.push_back(std::move(leaf.items[i]));
+    std::vector<SumTree> leaves;
+    for_each_group(items.size(), [&](std::size_t begin, std::size_t end) {
+      Leaf packed;
+      for (std::size_t i = begin; i < end; ++i) {
+        Summary summary = items[i].summary();
+        packed.summary += summary;
+        packed.item_summaries.push_back(std::move(summary));
+        packed.items.push_back(std::move(items[i]));
+      }
+      leaves.push_back(SumTree(std::move(packed)));
+    });
+    return leaves;
+  }
+
+  // Splits `count` entries into the fewest nodes that hold them, of nearly equal fill.
+  template <typename F>
+  static void for_each_group(std::size_t count, F&& visit) {
+    const std::size_t groups = (count + NODE_CAPACITY - 1) / NODE_CAPACITY;
+    std::size_t begin = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+      const std::size_t end = begin + (count - begin) / (groups - g);
+      visit(begin, end);
+      begin = end;
+    }
+  }
+
+  // Internal nodes of `height` over `children`, as few as hold them.
+  static std::vector<SumTree> group(std::vector<SumTree> children, std::uint8_t height) {
+    std::vector<SumTree> nodes;
+    for_each_group(children.size(), [&](std::size_t begin, std::size_t end) {
+      Internal internal;
+      internal.height = height;
+      for (std::size_t i = begin; i < end; ++i) {
+        internal.child_summaries.push_back(children[i].summary());
+        internal.summary += children[i].summary();
+        internal.child_trees.push_back(std::move(children[i]));
+      }
+      nodes.push_back(SumTree(std::make_shared<NodeType>(std::move(internal))));
+    });
+    return nodes;
+  }
+
+  static std::vector<SumTree> parents_of(std::vector<SumTree> trees) {
+    const std::uint8_t height = static_cast<std::uint8_t>(trees.front().height() + 1);
+    return group(std::move(trees), height);
   }
 
   std::shared_ptr<NodeType> root_;
