@@ -140,7 +140,9 @@ base::Result<void> FoldMap::apply_edits(const Buffer& buffer, std::span<const Ed
     std::size_t old_end = cursor.seek_position().value;
     while (i < edits.size() && edits[i].old_range.start <= old_end) {
       const Edit& next = edits[i++];
-      if (next.old_range.end > old_end) {
+      // Widened as the first edit is: one ending on a boundary takes in the transform after it,
+      // which a fold anchored in deleted text there may have grown into.
+      if (next.old_range.end >= old_end) {
         cursor.seek({next.old_range.end}, Bias::Right);
         cursor.next();
         old_end = cursor.seek_position().value;
