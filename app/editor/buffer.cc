@@ -126,7 +126,7 @@ base::Result<TextSummary> Buffer::summary_for_anchor(const Anchor& anchor) const
   return fragment_id_for_anchor(anchor).and_then(
       [&](const FragmentId& id) -> base::Result<TextSummary> {
         auto cursor = fragments_.cursor<FragmentIdDimension, TextSummary>();
-        cursor.seek({id}, Bias::Left);
+        cursor.seek({&id}, Bias::Left);
         const Fragment* fragment = cursor.item();
         if (!fragment || fragment->id != id) return base::make_error("fragment id does not exist");
         TextSummary summary = cursor.sum_position();

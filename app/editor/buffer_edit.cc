@@ -35,7 +35,7 @@ base::Result<std::vector<CharRange>> ranges_to_process(std::span<const CharRange
   return kept;
 }
 
-FragmentIdDimension at(const FragmentId& id) { return {id}; }
+FragmentIdDimension at(const FragmentId& id) { return {&id}; }
 
 }  // namespace
 
@@ -101,8 +101,8 @@ class Buffer::EditBuilder {
   // A replacement made in the tree: the ids of the fragments put in and the fragments they
   // took the place of, to put back on an error.
   struct Applied {
-    FragmentIdDimension first;
-    FragmentIdDimension last;
+    FragmentId first;
+    FragmentId last;
     std::vector<Fragment> removed;
   };
 
@@ -122,7 +122,7 @@ class Buffer::EditBuilder {
     left_ = left_cursor_->item();
     if (!left_) return base::make_error("New fragment tree should have at least one item");
     pieces_.clear();
-    removed_.clear();
+    touched_.clear();
     restyled_.reset();
     const Fragment* right = cursor_->item();
 
@@ -173,31 +173,28 @@ class Buffer::EditBuilder {
   // Puts the worked-out pieces in place of the fragments the range touched; with none touched
   // they go right before `right` (at the end without one).
   void apply(const Fragment* right) {
-    const FragmentIdDimension next = at(right ? right->id : FragmentId::max_value());
+    // Ids are copied out before the tree changes under the cursors.
+    const FragmentId next = right ? right->id : FragmentId::max_value();
     cursor_.reset();
     left_cursor_.reset();
     if (restyled_) {
-      const FragmentIdDimension id = at(restyled_->id);
-      std::vector<Fragment> original{*restyled_};
-      original.front().style_reused = false;
-      replace(id, Bias::Right, {std::move(*restyled_)}, std::move(original));
+      const FragmentId id = restyled_->id;
+      replace(id, id, Bias::Right, {std::move(*restyled_)});
     }
-    if (removed_.empty()) {
-      replace(next, Bias::Left, std::move(pieces_), {});
+    if (touched_.empty()) {
+      replace(next, next, Bias::Left, std::move(pieces_));
     } else {
-      const FragmentIdDimension first = at(removed_.front().id);
-      replace(first, Bias::Right, std::move(pieces_), std::move(removed_));
+      replace(touched_.front(), touched_.back(), Bias::Right, std::move(pieces_));
     }
   }
 
-  // Puts `fragments` in place of `removed`, which start at `first`; with nothing removed, they
-  // go before `first` (left end bias).
-  void replace(const FragmentIdDimension& first, Bias end_bias, std::vector<Fragment> fragments,
-               std::vector<Fragment> removed) {
-    Applied applied{at(fragments.front().id), at(fragments.back().id), {}};
-    const FragmentIdDimension last = removed.empty() ? first : at(removed.back().id);
-    applied.removed = std::move(removed);
-    buffer_.fragments_.replace(first, Bias::Left, last, end_bias, std::move(fragments));
+  // Puts `fragments` in place of those from `first` to `last` (with left end bias, none: they
+  // go before `first`).
+  void replace(const FragmentId& first, const FragmentId& last, Bias end_bias,
+               std::vector<Fragment> fragments) {
+    Applied applied{fragments.front().id, fragments.back().id, {}};
+    buffer_.fragments_.replace(at(first), Bias::Left, at(last), end_bias, std::move(fragments),
+                               &applied.removed);
     applied_.push_back(std::move(applied));
   }
 
@@ -206,7 +203,7 @@ class Buffer::EditBuilder {
     cursor_.reset();
     left_cursor_.reset();
     for (auto it = applied_.rbegin(); it != applied_.rend(); ++it) {
-      buffer_.fragments_.replace(it->first, Bias::Left, it->last, Bias::Right,
+      buffer_.fragments_.replace(at(it->first), Bias::Left, at(it->last), Bias::Right,
                                  std::move(it->removed));
     }
     applied_.clear();
@@ -216,7 +213,7 @@ class Buffer::EditBuilder {
 
   void load_current() {
     const Fragment& fragment = *cursor_->item();
-    removed_.push_back(fragment);
+    touched_.push_back(fragment.id);
     current_ = Current{fragment, cursor_->seek_position().value, fragment.text.start(),
                        fragment.text.end(), {}};
     cursor_->next();
@@ -296,7 +293,7 @@ class Buffer::EditBuilder {
   std::optional<sum_tree::Cursor<Fragment, CharOffset, Empty>> left_cursor_;
   const Fragment* left_ = nullptr;  // the fragment before the range's start
   std::vector<Fragment> pieces_;    // what replaces the touched fragments
-  std::vector<Fragment> removed_;   // the touched fragments as they were
+  std::vector<FragmentId> touched_;  // the fragments the pieces replace
   std::optional<Fragment> restyled_;
   std::optional<Current> current_;
   std::vector<SplitChange> split_changes_;

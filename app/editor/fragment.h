@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/container/flat_set.hpp>
+#include <compare>
 #include <cstddef>
 #include <memory>
 
@@ -68,11 +69,19 @@ struct InsertionSplit {
   InsertionSplitSummary summary() const { return {extent}; }
 };
 
-// Seeks the fragment tree by fragment id.
+// Seeks the fragment tree by fragment id. It points at the id it reached, in the tree or in the
+// seek's target, so a step is a pointer copy; the ids must outlive it. None stands before all.
 struct FragmentIdDimension {
-  FragmentId value;
-  void add_summary(const FragmentSummary& summary) { value = summary.max_fragment_id; }
-  friend auto operator<=>(const FragmentIdDimension&, const FragmentIdDimension&) = default;
+  const FragmentId* value = nullptr;
+  void add_summary(const FragmentSummary& summary) { value = &summary.max_fragment_id; }
+  friend std::strong_ordering operator<=>(const FragmentIdDimension& a,
+                                          const FragmentIdDimension& b) {
+    if (!a.value || !b.value) return (a.value != nullptr) <=> (b.value != nullptr);
+    return *a.value <=> *b.value;
+  }
+  friend bool operator==(const FragmentIdDimension& a, const FragmentIdDimension& b) {
+    return (a <=> b) == 0;
+  }
 };
 
 }  // namespace vorn::editor

@@ -166,10 +166,28 @@ std::size_t Text::char_offset_for_byte_offset(std::size_t byte_offset) const {
   return start.chars + (absolute - start.bytes) / width - start_;
 }
 
+// One walk over the runs: the whole runs inside the window from their cached sums, the cut
+// runs at either edge (never a line break, which is a run of one) from their length.
 TextSummary Text::summary() const {
-  const Location start = locate(start_);
-  const Location end = locate(end_);
-  return {len(), end.bytes - start.bytes, end.point - start.point, line_len(0), rightmost_point()};
+  TextSummary summary;
+  if (start_ == end_) return summary;
+  auto cursor = runs_.cursor<CharOffset, sum_tree::Empty>();
+  cursor.seek({start_}, Bias::Right);
+  const Run* first = cursor.item();
+  const std::size_t first_start = cursor.seek_position().value;
+  if (first_start < start_ || first_start + first->len > end_) {
+    const std::size_t inside = std::min<std::size_t>(first_start + first->len, end_) - start_;
+    summary += Run{false, first->char_size, static_cast<std::uint32_t>(inside)}.summary();
+    cursor.next();
+  }
+  if (cursor.seek_position().value < end_) {
+    summary += cursor.summary<TextSummary>({end_}, Bias::Right);
+    if (const Run* last = cursor.item(); last && cursor.seek_position().value < end_) {
+      const std::size_t inside = end_ - cursor.seek_position().value;
+      summary += Run{false, last->char_size, static_cast<std::uint32_t>(inside)}.summary();
+    }
+  }
+  return summary;
 }
 
 Text Text::with_style(std::optional<vuvodo::TextStyle> style) const {

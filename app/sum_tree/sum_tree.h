@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <boost/container/static_vector.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -107,16 +108,16 @@ class SumTree {
   }
 
   // Replaces the items that `seek(start, start_bias)` followed by `slice(end, end_bias)` would
-  // pass over with `items`, placed where that seek stops. One walk down the paths to the
-  // replaced items and back up: only nodes on those paths are touched, and those still shared
-  // are copied first.
+  // pass over with `items`, placed where that seek stops; the replaced items go to `removed`
+  // when given. One walk down the paths to the replaced items and back up: only nodes on those
+  // paths are touched, and those still shared are copied first.
   template <SeekDimension<Summary> D>
-  void replace(const D& start, Bias start_bias, const D& end, Bias end_bias,
-               std::vector<T> items) {
-    Replacement<D> replacement{start, start_bias, end, end_bias, std::move(items)};
+  void replace(const D& start, Bias start_bias, const D& end, Bias end_bias, std::vector<T> items,
+               std::vector<T>* removed = nullptr) {
+    Replacement<D> replacement{start, start_bias, end, end_bias, std::move(items), removed};
     if (replacement.items.empty() && !replaces_any(replacement)) return;
-    std::vector<SumTree> level = replace_in(D(), replacement);
-    while (level.size() > 1) level = parents_of(std::move(level));
+    Trees level = replace_in(D(), replacement);
+    while (level.size() > 1) level = group(std::move(level), level.front().height() + 1);
     *this = level.empty() ? SumTree() : std::move(level.front());
     // A root left with one child hands its place to that child.
     while (!root_->is_leaf() && root_->entry_count() == 1) {
@@ -260,8 +261,22 @@ class SumTree {
     const D& end;
     Bias end_bias;
     std::vector<T> items;
+    std::vector<T>* removed;
     bool placed = false;
   };
+
+  // The trees that take one tree's place; mostly just itself.
+  using Trees = boost::container::small_vector<SumTree, 2>;
+
+  // Appends every item, in order, moved out where this tree holds the only reference.
+  void take_items(std::vector<T>& out) {
+    NodeType& node = unique_node();
+    if (node.is_leaf()) {
+      for (T& item : node.leaf().items) out.push_back(std::move(item));
+      return;
+    }
+    for (SumTree& child : node.internal().child_trees) child.take_items(out);
+  }
 
   // Moves `position` over an entry when a seek to `target` passes it.
   template <typename D>
@@ -296,7 +311,7 @@ class SumTree {
   // Replaces within this subtree, which starts at `position`. Returns the trees, all of this
   // one's height, that take its place in its parent (none when it was emptied).
   template <typename D>
-  std::vector<SumTree> replace_in(D position, Replacement<D>& replacement) {
+  Trees replace_in(D position, Replacement<D>& replacement) {
     NodeType& node = unique_node();
     if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), replacement);
 
@@ -322,8 +337,7 @@ class SumTree {
     const bool continues = (after_first < replacement.end ||
                             (after_first == replacement.end && replacement.end_bias == Bias::Right));
 
-    std::vector<SumTree> children;
-    children.reserve(count + 2);
+    boost::container::small_vector<SumTree, NODE_CAPACITY + 2> children;
     for (std::size_t i = 0; i < first; ++i) children.push_back(std::move(internal.child_trees[i]));
     for (SumTree& tree : internal.child_trees[first].replace_in(std::move(position), replacement)) {
       children.push_back(std::move(tree));
@@ -343,6 +357,7 @@ class SumTree {
           ++next;
           break;
         }
+        if (replacement.removed) internal.child_trees[next].take_items(*replacement.removed);
         ++next;
       }
     }
@@ -358,13 +373,13 @@ class SumTree {
       internal.summary += child.summary();
       internal.child_trees.push_back(std::move(child));
     }
-    std::vector<SumTree> result;
+    Trees result;
     result.push_back(std::move(*this));
     return result;
   }
 
   template <typename D>
-  std::vector<SumTree> replace_in_leaf(Leaf& leaf, D position, Replacement<D>& replacement) {
+  Trees replace_in_leaf(Leaf& leaf, D position, Replacement<D>& replacement) {
     const std::size_t count = leaf.items.size();
     std::size_t first = 0;
     while (first < count &&
@@ -381,6 +396,11 @@ class SumTree {
       replacement.placed = true;
       inserted = std::move(replacement.items);
     }
+    if (replacement.removed) {
+      for (std::size_t i = first; i < last; ++i) {
+        replacement.removed->push_back(std::move(leaf.items[i]));
+      }
+    }
     const std::size_t total = count - (last - first) + inserted.size();
     if (total <= NODE_CAPACITY) {
       // In place: the common edit, a few items in one leaf.
@@ -393,7 +413,7 @@ class SumTree {
       }
       leaf.summary = Summary();
       for (const Summary& summary : leaf.item_summaries) leaf.summary += summary;
-      std::vector<SumTree> result;
+      Trees result;
       if (total > 0) result.push_back(std::move(*this));
       return result;
     }
@@ -402,7 +422,7 @@ class SumTree {
     for (std::size_t i = 0; i < first; ++i) items.push_back(std::move(leaf.items[i]));
     for (T& item : inserted) items.push_back(std::move(item));
     for (std::size_t i = last; i < count; ++i) items.push_back(std::move(leaf.items[i]));
-    std::vector<SumTree> leaves;
+    Trees leaves;
     for_each_group(items.size(), [&](std::size_t begin, std::size_t end) {
       Leaf packed;
       for (std::size_t i = begin; i < end; ++i) {
@@ -429,11 +449,12 @@ class SumTree {
   }
 
   // Internal nodes of `height` over `children`, as few as hold them.
-  static std::vector<SumTree> group(std::vector<SumTree> children, std::uint8_t height) {
-    std::vector<SumTree> nodes;
+  template <typename Children>
+  static Trees group(Children children, std::size_t height) {
+    Trees nodes;
     for_each_group(children.size(), [&](std::size_t begin, std::size_t end) {
       Internal internal;
-      internal.height = height;
+      internal.height = static_cast<std::uint8_t>(height);
       for (std::size_t i = begin; i < end; ++i) {
         internal.child_summaries.push_back(children[i].summary());
         internal.summary += children[i].summary();
@@ -442,11 +463,6 @@ class SumTree {
       nodes.push_back(SumTree(std::make_shared<NodeType>(std::move(internal))));
     });
     return nodes;
-  }
-
-  static std::vector<SumTree> parents_of(std::vector<SumTree> trees) {
-    const std::uint8_t height = static_cast<std::uint8_t>(trees.front().height() + 1);
-    return group(std::move(trees), height);
   }
 
   std::shared_ptr<NodeType> root_;

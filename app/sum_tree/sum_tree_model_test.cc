@@ -88,7 +88,9 @@ class SumTreeModelTest : public ::testing::Test {
         Items inserted = random_items(random_below(4) == 0 ? 40 : 3);
         const Tree before = tree;
         const Items items_before = model;
-        tree.replace(Extent{first}, first_bias, Extent{second}, second_bias, inserted);
+        Items removed;
+        tree.replace(Extent{first}, first_bias, Extent{second}, second_bias, inserted, &removed);
+        ASSERT_EQ(removed, Items(model.begin() + from, model.begin() + to));
         model.erase(model.begin() + from, model.begin() + to);
         model.insert(model.begin() + from, inserted.begin(), inserted.end());
         ASSERT_EQ(items_of(before), items_before) << "a copy saw the replacement";
