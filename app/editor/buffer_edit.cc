@@ -4,6 +4,7 @@
 // insertion splits are gathered aside and stored only once every range has succeeded.
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,6 @@ base::Result<std::vector<CharRange>> ranges_to_process(std::span<const CharRange
   }
   return kept;
 }
-
-FragmentIdDimension at(const FragmentId& id) { return {&id}; }
 
 }  // namespace
 
@@ -68,8 +67,7 @@ class Buffer::EditBuilder {
     for (SplitChange& change : split_changes_) {
       InsertionSplits& splits = buffer_.insertion_splits_[change.insertion_id];
       if (change.replaced) {
-        splits.replace(CharOffset{change.window_start}, Bias::Right,
-                       CharOffset{change.window_end}, Bias::Right, std::move(change.splits));
+        splits.replace(CharOffset{change.window_start}, Bias::Right, 1, std::move(change.splits));
       } else {
         splits = InsertionSplits();
         splits.extend(std::move(change.splits));
@@ -82,8 +80,7 @@ class Buffer::EditBuilder {
   struct Current {
     Fragment fragment;
     std::size_t start;                   // its visible start
-    std::size_t window_start;            // its window in its insertion before any cut
-    std::size_t window_end;
+    std::size_t window_start;            // its window start in its insertion before any cut
     std::vector<InsertionSplit> pieces;  // the pieces cut off its left, in order
     std::size_t end() const { return start + fragment.visible_len(); }
   };
@@ -94,15 +91,15 @@ class Buffer::EditBuilder {
     Local insertion_id;
     bool replaced;
     std::size_t window_start;
-    std::size_t window_end;
     std::vector<InsertionSplit> splits;
   };
 
-  // A replacement made in the tree: the ids of the fragments put in and the fragments they
-  // took the place of, to put back on an error.
+  // A replacement made in the tree: where, how many fragments it put in and those they took
+  // the place of, to put back on an error.
   struct Applied {
-    FragmentId first;
-    FragmentId last;
+    CharOffset start;
+    Bias bias;
+    std::size_t inserted;
     std::vector<Fragment> removed;
   };
 
@@ -122,8 +119,8 @@ class Buffer::EditBuilder {
     left_ = left_cursor_->item();
     if (!left_) return base::make_error("New fragment tree should have at least one item");
     pieces_.clear();
-    touched_.clear();
-    restyled_.reset();
+    touched_ = 0;
+    restyled_.clear();
     const Fragment* right = cursor_->item();
 
     if (right && (cursor_->seek_position().value < range.start || range.start < range.end)) {
@@ -166,35 +163,25 @@ class Buffer::EditBuilder {
     }
     if (base::Result<void> flushed = flush_current(); !flushed) return tl::unexpected(flushed.error());
 
-    apply(right);
+    apply(range.start);
     return Operation{std::move(args)};
   }
 
-  // Puts the worked-out pieces in place of the fragments the range touched; with none touched
-  // they go right before `right` (at the end without one).
-  void apply(const Fragment* right) {
-    // Ids are copied out before the tree changes under the cursors.
-    const FragmentId next = right ? right->id : FragmentId::max_value();
+  // Puts the worked-out pieces in place of the fragments the range touched, or with none
+  // touched, before the fragment at the range's start. Positions are those of the read: the
+  // restyled fragment has no extent, so it moves nothing.
+  void apply(std::size_t start) {
     cursor_.reset();
     left_cursor_.reset();
-    if (restyled_) {
-      const FragmentId id = restyled_->id;
-      replace(id, id, Bias::Right, {std::move(*restyled_)});
+    if (const std::size_t count = restyled_.size(); count > 0) {
+      replace({start}, Bias::Left, count, std::move(restyled_));
     }
-    if (touched_.empty()) {
-      replace(next, next, Bias::Left, std::move(pieces_));
-    } else {
-      replace(touched_.front(), touched_.back(), Bias::Right, std::move(pieces_));
-    }
+    replace({start}, Bias::Right, touched_, std::move(pieces_));
   }
 
-  // Puts `fragments` in place of those from `first` to `last` (with left end bias, none: they
-  // go before `first`).
-  void replace(const FragmentId& first, const FragmentId& last, Bias end_bias,
-               std::vector<Fragment> fragments) {
-    Applied applied{fragments.front().id, fragments.back().id, {}};
-    buffer_.fragments_.replace(at(first), Bias::Left, at(last), end_bias, std::move(fragments),
-                               &applied.removed);
+  void replace(CharOffset start, Bias bias, std::size_t count, std::vector<Fragment> fragments) {
+    Applied applied{start, bias, fragments.size(), {}};
+    buffer_.fragments_.replace(start, bias, count, std::move(fragments), &applied.removed);
     applied_.push_back(std::move(applied));
   }
 
@@ -203,8 +190,7 @@ class Buffer::EditBuilder {
     cursor_.reset();
     left_cursor_.reset();
     for (auto it = applied_.rbegin(); it != applied_.rend(); ++it) {
-      buffer_.fragments_.replace(at(it->first), Bias::Left, at(it->last), Bias::Right,
-                                 std::move(it->removed));
+      buffer_.fragments_.replace(it->start, it->bias, it->inserted, std::move(it->removed));
     }
     applied_.clear();
   }
@@ -213,9 +199,8 @@ class Buffer::EditBuilder {
 
   void load_current() {
     const Fragment& fragment = *cursor_->item();
-    touched_.push_back(fragment.id);
-    current_ = Current{fragment, cursor_->seek_position().value, fragment.text.start(),
-                       fragment.text.end(), {}};
+    ++touched_;
+    current_ = Current{fragment, cursor_->seek_position().value, fragment.text.start(), {}};
     cursor_->next();
   }
 
@@ -230,8 +215,8 @@ class Buffer::EditBuilder {
         return base::make_error("Current fragment does not exist in insertion_splits");
       }
       current.pieces.push_back({current.fragment.len(), current.fragment.id});
-      split_changes_.push_back({insertion_id, true, current.window_start, current.window_end,
-                                std::move(current.pieces)});
+      split_changes_.push_back(
+          {insertion_id, true, current.window_start, std::move(current.pieces)});
     }
     push(std::move(current.fragment));
     return {};
@@ -257,7 +242,7 @@ class Buffer::EditBuilder {
   Fragment build_fragment_to_insert(const Fragment& left, const Fragment* right, Text text,
                                     Local local, Lamport lamport) {
     const FragmentId id = FragmentId::between(left.id, right ? right->id : FragmentId::max_value());
-    split_changes_.push_back({local, false, 0, 0, {{text.len(), id}}});
+    split_changes_.push_back({local, false, 0, {{text.len(), id}}});
     auto insertion = std::make_shared<Insertion>(
         Insertion{local, left.insertion->id, left.text.end(), text, lamport});
     return Fragment{id, std::move(insertion), std::move(text), {}, false};
@@ -269,7 +254,8 @@ class Buffer::EditBuilder {
   std::optional<vuvodo::TextStyle> style_from_left_visible_or_recently_deleted_fragment() {
     if (!pieces_.empty()) return pieces_.back().text.style();
     auto walk = *left_cursor_;
-    const Fragment* candidate = nullptr;
+    boost::container::small_vector<const Fragment*, 8> deleted;  // right to left
+    std::size_t candidate = 0;
     std::optional<Local> newest;
     // Walking leftwards, a tie goes to the fragment further left.
     for (const Fragment* fragment = walk.item(); fragment && !fragment->is_visible();
@@ -277,15 +263,19 @@ class Buffer::EditBuilder {
       const Local deletion = *fragment->deletions.rbegin();
       if (!newest || deletion >= *newest) {
         newest = deletion;
-        candidate = fragment;
+        candidate = deleted.size();
       }
+      deleted.push_back(fragment);
     }
-    if (candidate && !candidate->style_reused) {
-      restyled_ = *candidate;
-      restyled_->style_reused = true;
-      return candidate->text.style();
+    // The sentinel is visible, so the walk ends on a fragment.
+    const Fragment& visible = *walk.item();
+    if (newest && !deleted[candidate]->style_reused) {
+      restyled_.push_back(visible);
+      for (std::size_t i = deleted.size(); i-- > candidate;) restyled_.push_back(*deleted[i]);
+      restyled_.back().style_reused = true;
+      return restyled_.back().text.style();
     }
-    return walk.item() ? walk.item()->text.style() : std::nullopt;
+    return visible.text.style();
   }
 
   Buffer& buffer_;
@@ -293,8 +283,10 @@ class Buffer::EditBuilder {
   std::optional<sum_tree::Cursor<Fragment, CharOffset, Empty>> left_cursor_;
   const Fragment* left_ = nullptr;  // the fragment before the range's start
   std::vector<Fragment> pieces_;    // what replaces the touched fragments
-  std::vector<FragmentId> touched_;  // the fragments the pieces replace
-  std::optional<Fragment> restyled_;
+  std::size_t touched_ = 0;         // how many fragments the pieces replace
+  // The visible fragment left of the range and the deleted ones after it up to one whose style
+  // is taken, marked so: they replace as many.
+  std::vector<Fragment> restyled_;
   std::optional<Current> current_;
   std::vector<SplitChange> split_changes_;
   std::vector<Applied> applied_;

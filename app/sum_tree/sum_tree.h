@@ -107,15 +107,15 @@ class SumTree {
     }
   }
 
-  // Replaces the items that `seek(start, start_bias)` followed by `slice(end, end_bias)` would
-  // pass over with `items`, placed where that seek stops; the replaced items go to `removed`
-  // when given. One walk down the paths to the replaced items and back up: only nodes on those
-  // paths are touched, and those still shared are copied first.
+  // Replaces `count` items (fewer at the end of the tree), from the one a seek to `start` stops
+  // on, with `items`; the replaced items go to `removed` when given. One walk down the path to
+  // the seek's stop and along the replaced items, and back up: only nodes on those paths are
+  // touched, and those still shared are copied first.
   template <SeekDimension<Summary> D>
-  void replace(const D& start, Bias start_bias, const D& end, Bias end_bias, std::vector<T> items,
+  void replace(const D& start, Bias bias, std::size_t count, std::vector<T> items,
                std::vector<T>* removed = nullptr) {
-    Replacement<D> replacement{start, start_bias, end, end_bias, std::move(items), removed};
-    if (replacement.items.empty() && !replaces_any(replacement)) return;
+    if (count == 0 && items.empty()) return;
+    Replacement<D> replacement{start, bias, count, std::move(items), removed};
     Trees level = replace_in(D(), replacement);
     while (level.size() > 1) level = group(std::move(level), level.front().height() + 1);
     *this = level.empty() ? SumTree() : std::move(level.front());
@@ -257,55 +257,25 @@ class SumTree {
   template <typename D>
   struct Replacement {
     const D& start;
-    Bias start_bias;
-    const D& end;
-    Bias end_bias;
+    Bias bias;
+    std::size_t remaining;  // items still to remove
     std::vector<T> items;
     std::vector<T>* removed;
-    bool placed = false;
+    bool placed = false;  // once the stop is reached, removal goes on from each next start
   };
 
   // The trees that take one tree's place; mostly just itself.
   using Trees = boost::container::small_vector<SumTree, 2>;
 
-  // Appends every item, in order, moved out where this tree holds the only reference.
-  void take_items(std::vector<T>& out) {
-    NodeType& node = unique_node();
-    if (node.is_leaf()) {
-      for (T& item : node.leaf().items) out.push_back(std::move(item));
-      return;
-    }
-    for (SumTree& child : node.internal().child_trees) child.take_items(out);
-  }
-
-  // Moves `position` over an entry when a seek to `target` passes it.
+  // Moves `position` over an entry when the seek passes it.
   template <typename D>
-  static bool passes(D& position, const Summary& summary, const D& target, Bias bias) {
+  static bool passes(D& position, const Summary& summary, const Replacement<D>& replacement) {
     D end = position;
     add_summary(end, summary);
-    const bool passed = end < target || (end == target && bias == Bias::Right);
+    const bool passed =
+        end < replacement.start || (end == replacement.start && replacement.bias == Bias::Right);
     if (passed) position = std::move(end);
     return passed;
-  }
-
-  // Whether some item lies between the two seeks, found without changing anything.
-  template <typename D>
-  bool replaces_any(const Replacement<D>& replacement) const {
-    D position{};
-    const NodeType* node = root_.get();
-    while (true) {
-      const NodeArray<Summary>& summaries = node->child_summaries();
-      std::size_t index = 0;
-      while (index < summaries.size() &&
-             passes(position, summaries[index], replacement.start, replacement.start_bias)) {
-        ++index;
-      }
-      if (index == summaries.size()) return false;
-      if (node->is_leaf()) {
-        return passes(position, summaries[index], replacement.end, replacement.end_bias);
-      }
-      node = &node->child_trees()[index].node();
-    }
   }
 
   // Replaces within this subtree, which starts at `position`. Returns the trees, all of this
@@ -319,46 +289,29 @@ class SumTree {
     const std::size_t count = internal.child_trees.size();
     // The child holding the seek's stop, or the last one when the seek passes everything.
     std::size_t first = 0;
-    D before_last = position;
-    while (first < count) {
-      before_last = position;
-      if (!passes(position, internal.child_summaries[first], replacement.start,
-                  replacement.start_bias)) {
-        break;
+    if (!replacement.placed) {
+      D before_last = position;
+      while (first < count) {
+        before_last = position;
+        if (!passes(position, internal.child_summaries[first], replacement)) break;
+        ++first;
       }
-      ++first;
+      if (first == count) {
+        first = count - 1;
+        position = std::move(before_last);
+      }
     }
-    if (first == count) {
-      first = count - 1;
-      position = std::move(before_last);
-    }
-    D after_first = position;
-    add_summary(after_first, internal.child_summaries[first]);
-    const bool continues = (after_first < replacement.end ||
-                            (after_first == replacement.end && replacement.end_bias == Bias::Right));
 
     boost::container::small_vector<SumTree, NODE_CAPACITY + 2> children;
     for (std::size_t i = 0; i < first; ++i) children.push_back(std::move(internal.child_trees[i]));
-    for (SumTree& tree : internal.child_trees[first].replace_in(std::move(position), replacement)) {
+    std::size_t next = first;
+    for (SumTree& tree : internal.child_trees[next++].replace_in(std::move(position), replacement)) {
       children.push_back(std::move(tree));
     }
-    std::size_t next = first + 1;
-    if (continues) {
-      // Children wholly before the end go; the one holding the end is cut.
-      D child_position = std::move(after_first);
-      while (next < count) {
-        D child_start = child_position;
-        if (!passes(child_position, internal.child_summaries[next], replacement.end,
-                    replacement.end_bias)) {
-          for (SumTree& tree :
-               internal.child_trees[next].replace_in(std::move(child_start), replacement)) {
-            children.push_back(std::move(tree));
-          }
-          ++next;
-          break;
-        }
-        if (replacement.removed) internal.child_trees[next].take_items(*replacement.removed);
-        ++next;
+    // The removal goes on into the following children.
+    for (; next < count && replacement.remaining > 0; ++next) {
+      for (SumTree& tree : internal.child_trees[next].replace_in(D(), replacement)) {
+        children.push_back(std::move(tree));
       }
     }
     for (; next < count; ++next) children.push_back(std::move(internal.child_trees[next]));
@@ -382,15 +335,11 @@ class SumTree {
   Trees replace_in_leaf(Leaf& leaf, D position, Replacement<D>& replacement) {
     const std::size_t count = leaf.items.size();
     std::size_t first = 0;
-    while (first < count &&
-           passes(position, leaf.item_summaries[first], replacement.start, replacement.start_bias)) {
-      ++first;
+    if (!replacement.placed) {
+      while (first < count && passes(position, leaf.item_summaries[first], replacement)) ++first;
     }
-    std::size_t last = first;
-    while (last < count &&
-           passes(position, leaf.item_summaries[last], replacement.end, replacement.end_bias)) {
-      ++last;
-    }
+    const std::size_t last = first + std::min(replacement.remaining, count - first);
+    replacement.remaining -= last - first;
     std::vector<T> inserted;
     if (!replacement.placed) {
       replacement.placed = true;

@@ -55,7 +55,7 @@ class SumTreeModelTest : public ::testing::Test {
   }
 
   // Grows a tree by pushes, extends and appended trees, rebuilds it around a replaced range
-  // (slice, new items, suffix), or replaces a range in place between two seeks.
+  // (slice, new items, suffix), or replaces a run of items in place from where a seek stops.
   void change(Tree& tree, Items& model) {
     switch (random_below(5)) {
       case 0:
@@ -77,19 +77,18 @@ class SumTreeModelTest : public ::testing::Test {
         break;
       }
       case 3: {
-        const std::uint64_t total = tree.summary().extent;
-        const std::uint64_t first = random_below(total + 2);
-        const std::uint64_t second = random_below(total + 2);
-        const Bias first_bias = random_bias();
-        const Bias second_bias = random_bias();
-        const std::size_t from = scan(model, first, first_bias).index;
-        const std::size_t to = std::max(from, scan(model, second, second_bias).index);
-        // Removals outweigh insertions, so nodes empty and the tree shrinks too.
+        const std::uint64_t target = random_below(tree.summary().extent + 2);
+        const Bias bias = random_bias();
+        const std::size_t from = scan(model, target, bias).index;
+        // Removals outweigh insertions, so nodes empty and the tree shrinks too; some run past
+        // the end.
+        const std::size_t count = random_below(random_below(4) == 0 ? 60 : 6);
+        const std::size_t to = std::min(model.size(), from + count);
         Items inserted = random_items(random_below(4) == 0 ? 40 : 3);
         const Tree before = tree;
         const Items items_before = model;
         Items removed;
-        tree.replace(Extent{first}, first_bias, Extent{second}, second_bias, inserted, &removed);
+        tree.replace(Extent{target}, bias, count, inserted, &removed);
         ASSERT_EQ(removed, Items(model.begin() + from, model.begin() + to));
         model.erase(model.begin() + from, model.begin() + to);
         model.insert(model.begin() + from, inserted.begin(), inserted.end());
