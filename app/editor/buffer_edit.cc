@@ -40,7 +40,10 @@ base::Result<std::vector<CharRange>> ranges_to_process(std::span<const CharRange
 
 class Buffer::EditBuilder {
  public:
-  explicit EditBuilder(Buffer& buffer) : buffer_(buffer) {}
+  explicit EditBuilder(Buffer& buffer, std::size_t ranges) : buffer_(buffer) {
+    split_changes_.reserve(2 * ranges);
+    applied_.reserve(ranges);
+  }
 
   // Applies the ranges in order. On an error the fragment tree is put back as it was.
   base::Result<std::vector<Operation>> run(const std::vector<CharRange>& ranges,
@@ -119,6 +122,8 @@ class Buffer::EditBuilder {
     left_ = left_cursor_->item();
     if (!left_) return base::make_error("New fragment tree should have at least one item");
     pieces_.clear();
+    // A cut, the new text and the rest of the cut fragment: most edits need no more.
+    pieces_.reserve(4);
     touched_ = 0;
     restyled_.clear();
     const Fragment* right = cursor_->item();
@@ -201,6 +206,7 @@ class Buffer::EditBuilder {
     const Fragment& fragment = *cursor_->item();
     ++touched_;
     current_ = Current{fragment, cursor_->seek_position().value, fragment.text.start(), {}};
+    current_->pieces.reserve(3);
     cursor_->next();
   }
 
@@ -302,7 +308,7 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
   const Global old_version = version_;
   const Local old_local_clock = local_clock_;
   const Lamport old_lamport_clock = lamport_clock_;
-  EditBuilder builder(*this);
+  EditBuilder builder(*this, kept->size());
   base::Result<std::vector<Operation>> operations = builder.run(*kept, new_text);
   if (!operations) {
     local_clock_ = old_local_clock;

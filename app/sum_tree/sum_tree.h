@@ -302,12 +302,22 @@ class SumTree {
       }
     }
 
+    Trees replaced = internal.child_trees[first].replace_in(std::move(position), replacement);
+    if (replaced.size() == 1 && replacement.remaining == 0) {
+      // The common edit: one child changed in place; its siblings stay where they are.
+      internal.child_trees[first] = std::move(replaced.front());
+      internal.child_summaries[first] = internal.child_trees[first].summary();
+      internal.summary = Summary();
+      for (const Summary& summary : internal.child_summaries) internal.summary += summary;
+      Trees result;
+      result.push_back(std::move(*this));
+      return result;
+    }
+
     boost::container::small_vector<SumTree, NODE_CAPACITY + 2> children;
     for (std::size_t i = 0; i < first; ++i) children.push_back(std::move(internal.child_trees[i]));
-    std::size_t next = first;
-    for (SumTree& tree : internal.child_trees[next++].replace_in(std::move(position), replacement)) {
-      children.push_back(std::move(tree));
-    }
+    for (SumTree& tree : replaced) children.push_back(std::move(tree));
+    std::size_t next = first + 1;
     // The removal goes on into the following children.
     for (; next < count && replacement.remaining > 0; ++next) {
       for (SumTree& tree : internal.child_trees[next].replace_in(D(), replacement)) {
