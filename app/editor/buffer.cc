@@ -34,7 +34,7 @@ base::Result<Point> Buffer::point_for_offset(std::size_t offset) const {
   const Fragment* fragment = cursor.item();
   if (!fragment) return base::make_error("offset is out of range");
   const std::size_t inside = offset - cursor.seek_position().value;
-  return cursor.sum_position() + fragment->text.slice(0, inside).lines();
+  return cursor.sum_position() + fragment->text.point_for_offset(inside);
 }
 
 namespace {

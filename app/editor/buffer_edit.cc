@@ -68,12 +68,13 @@ class Buffer::EditBuilder {
   // Stores the insertion splits the edit changed.
   void commit() && {
     for (SplitChange& change : split_changes_) {
-      InsertionSplits& splits = buffer_.insertion_splits_[change.insertion_id];
       if (change.replaced) {
-        splits.replace(CharOffset{change.window_start}, Bias::Right, 1, std::move(change.splits));
+        buffer_.insertion_splits_[change.insertion_id].replace(
+            CharOffset{change.window_start}, Bias::Right, 1, std::move(change.splits));
       } else {
-        splits = InsertionSplits();
+        InsertionSplits splits;
         splits.extend(std::move(change.splits));
+        buffer_.insertion_splits_.insert_or_assign(change.insertion_id, std::move(splits));
       }
     }
   }

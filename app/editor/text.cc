@@ -114,7 +114,20 @@ Text Text::slice(std::size_t lo, std::size_t hi) const {
   return result;
 }
 
-Point Text::lines() const { return locate(end_).point - locate(start_).point; }
+// One cursor finds both ends: the second seek walks on from the first, mostly inside one leaf.
+Point Text::point_for_offset(std::size_t offset) const {
+  auto cursor = runs_.cursor<CharOffset, TextSummary>();
+  const auto point_at = [&](std::size_t at) {
+    const TextSummary& run_start = cursor.sum_position();
+    return run_start.lines + Point{0, static_cast<std::uint32_t>(at - run_start.chars)};
+  };
+  cursor.seek({start_}, Bias::Right);
+  const Point start = point_at(start_);
+  const std::size_t end = std::min(start_ + offset, end_);
+  if (end == start_) return {};
+  cursor.summary<sum_tree::Empty>({end}, Bias::Right);
+  return point_at(end) - start;
+}
 
 std::uint32_t Text::line_len(std::uint32_t row) const {
   const std::uint32_t absolute_row = locate(start_).point.row + row;
