@@ -164,10 +164,14 @@ class Buffer::EditBuilder {
         args.end_offset = fragment.text.end();
       }
       if (fragment.is_visible()) fragment.deletions.insert(local);
-      if (base::Result<void> flushed = flush_current(); !flushed) return tl::unexpected(flushed.error());
+      if (base::Result<void> flushed = flush_current(); !flushed) {
+        return tl::unexpected(flushed.error());
+      }
       if (cursor_->item() && cursor_->seek_position().value < range.end) load_current();
     }
-    if (base::Result<void> flushed = flush_current(); !flushed) return tl::unexpected(flushed.error());
+    if (base::Result<void> flushed = flush_current(); !flushed) {
+      return tl::unexpected(flushed.error());
+    }
 
     apply(range.start);
     return Operation{std::move(args)};
