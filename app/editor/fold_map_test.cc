@@ -121,6 +121,22 @@ TEST(FoldMapTest, UnfoldingAnInvertedFoldKeepsTheMapOverTheBuffer) {
   });
 }
 
+// The fold's start sits in deleted text at its edge, so text typed there lands inside it; an
+// edit in the same batch ending just before must not leave the fold laid out twice.
+TEST(FoldMapTest, TypingIntoAFoldsDeletedEdgeInABatchKeepsTheMapOverTheBuffer) {
+  EditorModels models("0123456789");
+  ASSERT_TRUE(models.fold({{{0, 2}, {0, 8}}}));
+  const CharRange first_of_fold[] = {{2, 3}};
+  ASSERT_TRUE(models.edit(first_of_fold, "", false));
+  const CharRange batch[] = {{0, 1}, {2, 2}};
+  ASSERT_TRUE(models.edit(batch, "a", false));
+  models.read([](const Buffer& buffer, const DisplayMap& display, const vuvodo::AppContext&) {
+    const FoldMap& map = display.fold_map();
+    EXPECT_EQ(map.transforms().summary().buffer, buffer.fragments().summary().text);
+    EXPECT_EQ(folded_text(map, buffer), "a1\u202689");
+  });
+}
+
 TEST(FoldMapTest, AnEditEndingBeforeItsStartIsRefused) {
   const Buffer buffer(0, "0123456789");
   FoldMap map(buffer);
