@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstddef>
 #include <memory>
+#include <span>
 
 #include "app/editor/fragment_id.h"
 #include "app/editor/text.h"
@@ -27,6 +28,8 @@ struct FragmentSummary {
   Global max_version;
 
   FragmentSummary& operator+=(const FragmentSummary& other);
+  // The same sum as adding one by one, with the last id copied once rather than at each step.
+  static FragmentSummary sum_of(std::span<const FragmentSummary> summaries);
 };
 
 inline const TextSummary& text_summary_of(const FragmentSummary& summary) { return summary.text; }

@@ -267,6 +267,10 @@ class SumTree {
   // The trees that take one tree's place; mostly just itself.
   using Trees = boost::container::small_vector<SumTree, 2>;
 
+  static Summary sum_of_all(const NodeArray<Summary>& summaries) {
+    return sum_of(std::span<const Summary>(summaries.data(), summaries.size()));
+  }
+
   // Moves `position` over an entry when the seek passes it.
   template <typename D>
   static bool passes(D& position, const Summary& summary, const Replacement<D>& replacement) {
@@ -307,8 +311,7 @@ class SumTree {
       // The common edit: one child changed in place; its siblings stay where they are.
       internal.child_trees[first] = std::move(replaced.front());
       internal.child_summaries[first] = internal.child_trees[first].summary();
-      internal.summary = Summary();
-      for (const Summary& summary : internal.child_summaries) internal.summary += summary;
+      internal.summary = sum_of_all(internal.child_summaries);
       Trees result;
       result.push_back(std::move(*this));
       return result;
@@ -330,12 +333,11 @@ class SumTree {
     }
     internal.child_trees.clear();
     internal.child_summaries.clear();
-    internal.summary = Summary();
     for (SumTree& child : children) {
       internal.child_summaries.push_back(child.summary());
-      internal.summary += child.summary();
       internal.child_trees.push_back(std::move(child));
     }
+    internal.summary = sum_of_all(internal.child_summaries);
     Trees result;
     result.push_back(std::move(*this));
     return result;
@@ -370,8 +372,7 @@ class SumTree {
         leaf.item_summaries.insert(leaf.item_summaries.begin() + first + i, inserted[i].summary());
         leaf.items.insert(leaf.items.begin() + first + i, std::move(inserted[i]));
       }
-      leaf.summary = Summary();
-      for (const Summary& summary : leaf.item_summaries) leaf.summary += summary;
+      leaf.summary = sum_of_all(leaf.item_summaries);
       Trees result;
       if (total > 0) result.push_back(std::move(*this));
       return result;
