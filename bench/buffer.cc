@@ -1,10 +1,12 @@
-// Text buffer: single-character inserts at random offsets into a 1 MiB buffer, and offset <->
-// point conversions on buffers of 10 KiB and 1 MiB that were edited in the same proportion.
+// Text buffer: single-character inserts at random offsets, one at a time and at 50 cursors in
+// one edit, and offset <-> point conversions on buffers of 10 KiB and 1 MiB that were edited in
+// the same proportion.
 
 #include "app/editor/buffer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -34,6 +36,23 @@ void BM_Insert(benchmark::State& state) {
   Buffer buffer(0, base_text(state.range(0)));
   std::mt19937 random(1);
   for (auto _ : state) insert_randomly(buffer, random);
+  state.SetItemsProcessed(state.iterations());
+}
+
+// One character typed at 50 cursors spread over the buffer, as a multi-cursor edit does.
+void BM_InsertAtCursors(benchmark::State& state) {
+  Buffer buffer(0, base_text(state.range(0)));
+  std::mt19937 random(5);
+  std::vector<CharRange> ranges(50);
+  for (auto _ : state) {
+    for (CharRange& range : ranges) {
+      const std::size_t offset = random() % (buffer.len() + 1);
+      range = {offset, offset};
+    }
+    std::sort(ranges.begin(), ranges.end(),
+              [](const CharRange& a, const CharRange& b) { return a.start < b.start; });
+    benchmark::DoNotOptimize(buffer.edit(ranges, "x", false));
+  }
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -73,6 +92,13 @@ BENCHMARK(BM_Insert)
     ->Arg(10 << 10)
     ->Arg(1 << 20)
     ->Iterations(100'000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertAtCursors)
+    ->Arg(10 << 10)
+    ->Arg(1 << 20)
+    ->Iterations(5'000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

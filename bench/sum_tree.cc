@@ -1,5 +1,6 @@
-// Summary tree: appending, seeking by each dimension and slicing at 10k and 1M items, and the
-// memory a tree takes per item next to a std::vector of the same items.
+// Summary tree: appending, seeking by each dimension, slicing and replacing in place at 10k and
+// 1M items, and the memory a tree takes per item next to a std::vector of the same items, built
+// whole or grown by inserts.
 
 #include "app/sum_tree/sum_tree.h"
 
@@ -152,6 +153,53 @@ void BM_Slice(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// One item replaced at a random position: the walk down and up one path. The tree is held
+// once, so nothing is copied, and keeps its size.
+void BM_Replace(benchmark::State& state) {
+  SumTree<Run> tree;
+  tree.extend(make_runs(state.range(0)));
+  std::mt19937 random(19);
+  for (auto _ : state) {
+    const std::uint32_t at = random() % tree.summary().items;
+    const Run run{at, at, 8, 0, 0};
+    tree.replace(Items{at}, Bias::Right, 1, {run});
+  }
+  benchmark::DoNotOptimize(tree.summary());
+  state.SetItemsProcessed(state.iterations());
+}
+
+// An insert of one item at `at`, in place or by rebuilding around it as edits used to.
+void insert_by_replace(SumTree<Run>& tree, std::uint32_t at, const Run& run) {
+  tree.replace(Items{at}, Bias::Right, 0, {run});
+}
+void insert_by_slices(SumTree<Run>& tree, std::uint32_t at, const Run& run) {
+  auto cursor = tree.cursor<Items, Empty>();
+  SumTree<Run> rebuilt = cursor.slice({at}, Bias::Right);
+  rebuilt.push(run);
+  rebuilt.push_tree(cursor.suffix());
+  tree = std::move(rebuilt);
+}
+
+// Heap bytes per item of a tree of `count` items grown from 1,000 by random inserts.
+template <void (*Insert)(SumTree<Run>&, std::uint32_t, const Run&)>
+void BM_MemoryGrown(benchmark::State& state) {
+  const std::size_t count = state.range(0);
+  const std::vector<Run> runs = make_runs(count);
+  std::mt19937 random(23);
+  double tree_bytes = 0;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    SumTree<Run> tree;
+    tree.extend(std::vector<Run>(runs.begin(), runs.begin() + 1'000));
+    for (std::size_t i = 1'000; i < count; ++i) {
+      Insert(tree, random() % (tree.summary().items + 1), runs[i]);
+    }
+    tree_bytes = static_cast<double>(mallinfo2().uordblks - before);
+    benchmark::DoNotOptimize(tree.summary());
+  }
+  state.counters["tree_bytes_per_item"] = tree_bytes / count;
+}
+
 // Heap bytes per item of a tree built by `extend`, next to a vector of the same items.
 void BM_Memory(benchmark::State& state) {
   const std::size_t count = state.range(0);
@@ -178,6 +226,9 @@ BENCHMARK(BM_SeekNearby<Items>)->Arg(10'000)->Arg(1'000'000);
 BENCHMARK(BM_SeekNearby<Bytes>)->Arg(10'000)->Arg(1'000'000);
 BENCHMARK(BM_SeekNearby<Lines>)->Arg(10'000)->Arg(1'000'000);
 BENCHMARK(BM_Slice)->Arg(10'000)->Arg(1'000'000);
+BENCHMARK(BM_Replace)->Arg(10'000)->Arg(1'000'000);
 BENCHMARK(BM_Memory)->Arg(10'000)->Arg(1'000'000)->Iterations(1);
+BENCHMARK(BM_MemoryGrown<insert_by_replace>)->Arg(100'000)->Iterations(1);
+BENCHMARK(BM_MemoryGrown<insert_by_slices>)->Arg(100'000)->Iterations(1);
 
 }  // namespace

@@ -34,7 +34,7 @@ base::Result<Point> Buffer::point_for_offset(std::size_t offset) const {
   const Fragment* fragment = cursor.item();
   if (!fragment) return base::make_error("offset is out of range");
   const std::size_t inside = offset - cursor.seek_position().value;
-  return cursor.sum_position() + fragment->text.slice(0, inside).lines();
+  return cursor.sum_position() + fragment->text.point_for_offset(inside);
 }
 
 namespace {
@@ -126,7 +126,7 @@ base::Result<TextSummary> Buffer::summary_for_anchor(const Anchor& anchor) const
   return fragment_id_for_anchor(anchor).and_then(
       [&](const FragmentId& id) -> base::Result<TextSummary> {
         auto cursor = fragments_.cursor<FragmentIdDimension, TextSummary>();
-        cursor.seek({id}, Bias::Left);
+        cursor.seek({&id}, Bias::Left);
         const Fragment* fragment = cursor.item();
         if (!fragment || fragment->id != id) return base::make_error("fragment id does not exist");
         TextSummary summary = cursor.sum_position();

@@ -1,8 +1,10 @@
 // Buffer::edit: every range is cut out of the fragments it covers, which are marked deleted,
-// and the new text becomes a new insertion placed at the range's start. The new fragment tree
-// and the changed insertion splits are built aside and replace the old ones only on success.
+// and the new text becomes a new insertion placed at the range's start. Ranges are applied one
+// by one to the live fragment tree, each replacing just the fragments it touches; the changed
+// insertion splits are gathered aside and stored only once every range has succeeded.
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <optional>
 #include <vector>
 
@@ -38,39 +40,71 @@ base::Result<std::vector<CharRange>> ranges_to_process(std::span<const CharRange
 
 class Buffer::EditBuilder {
  public:
-  explicit EditBuilder(Buffer& buffer) : buffer_(buffer), cursor_(buffer.fragments_) {}
+  explicit EditBuilder(Buffer& buffer, std::size_t ranges) : buffer_(buffer) {
+    split_changes_.reserve(2 * ranges);
+    applied_.reserve(ranges);
+  }
 
+  // Applies the ranges in order. On an error the fragment tree is put back as it was.
   base::Result<std::vector<Operation>> run(const std::vector<CharRange>& ranges,
                                            const Text& new_text) {
     std::vector<Operation> operations;
+    // Offsets are given in the text before the call; earlier ranges have moved later ones.
+    std::ptrdiff_t shift = 0;
     for (const CharRange& range : ranges) {
-      base::Result<Operation> operation = edit_range(range, new_text);
-      if (!operation) return tl::unexpected(operation.error());
+      const CharRange moved{range.start + shift, range.end + shift};
+      base::Result<Operation> operation = edit_range(moved, new_text);
+      if (!operation) {
+        undo();
+        return tl::unexpected(operation.error());
+      }
+      shift += static_cast<std::ptrdiff_t>(new_text.len()) -
+               static_cast<std::ptrdiff_t>(range.end - range.start);
       operations.push_back(std::move(*operation));
     }
-    if (base::Result<void> flushed = flush_current(); !flushed) {
-      return tl::unexpected(flushed.error());
-    }
-    tree().push_tree(cursor_.suffix());
     return operations;
   }
 
-  // Replaces the buffer's trees with the ones built.
+  // Stores the insertion splits the edit changed.
   void commit() && {
-    buffer_.fragments_ = std::move(tree());
-    for (auto& [id, splits] : changed_splits_) {
-      buffer_.insertion_splits_.insert_or_assign(id, std::move(splits));
+    for (SplitChange& change : split_changes_) {
+      if (change.replaced) {
+        buffer_.insertion_splits_[change.insertion_id].replace(
+            CharOffset{change.window_start}, Bias::Right, 1, std::move(change.splits));
+      } else {
+        InsertionSplits splits;
+        splits.extend(std::move(change.splits));
+        buffer_.insertion_splits_.insert_or_assign(change.insertion_id, std::move(splits));
+      }
     }
   }
 
  private:
-  // The fragment in hand: taken from the old tree, possibly cut on its left already.
+  // The fragment in hand: copied from the tree, possibly cut on its left already.
   struct Current {
     Fragment fragment;
-    std::size_t start;                   // its visible start in the old text
-    std::size_t original_start;          // its window in its insertion before any cut
+    std::size_t start;                   // its visible start
+    std::size_t window_start;            // its window start in its insertion before any cut
     std::vector<InsertionSplit> pieces;  // the pieces cut off its left, in order
     std::size_t end() const { return start + fragment.visible_len(); }
+  };
+
+  // The splits of one insertion to change at commit: the split of a cut fragment's old window
+  // replaced by its pieces, or the splits of a new insertion.
+  struct SplitChange {
+    Local insertion_id;
+    bool replaced;
+    std::size_t window_start;
+    std::vector<InsertionSplit> splits;
+  };
+
+  // A replacement made in the tree: where, how many fragments it put in and those they took
+  // the place of, to put back on an error.
+  struct Applied {
+    CharOffset start;
+    Bias bias;
+    std::size_t inserted;
+    std::vector<Fragment> removed;
   };
 
   base::Result<Operation> edit_range(const CharRange& range, const Text& new_text) {
@@ -81,18 +115,26 @@ class Buffer::EditBuilder {
     args.local_timestamp = local;
     args.lamport_timestamp = lamport;
 
-    if (base::Result<void> advanced = advance_to(range.start); !advanced) {
-      return tl::unexpected(advanced.error());
+    // Read the tree; nothing changes until the range is fully worked out.
+    cursor_.emplace(buffer_.fragments_);
+    cursor_->seek({range.start}, Bias::Right);
+    left_cursor_.emplace(*cursor_);
+    left_cursor_->prev();
+    left_ = left_cursor_->item();
+    if (!left_) return base::make_error("New fragment tree should have at least one item");
+    pieces_.clear();
+    // A cut, the new text and the rest of the cut fragment: most edits need no more.
+    pieces_.reserve(4);
+    touched_ = 0;
+    restyled_.clear();
+    const Fragment* right = cursor_->item();
+
+    if (right && (cursor_->seek_position().value < range.start || range.start < range.end)) {
+      load_current();
     }
-    if (current_ && current_->start < range.start) {
-      base::Result<Fragment> left = cut(range.start);
-      if (!left) return tl::unexpected(left.error());
-      push(std::move(*left));
-    }
-    base::Result<const Fragment*> last = last_fragment();
-    if (!last) return tl::unexpected(last.error());
-    args.start_id = (*last)->insertion->id;
-    args.start_offset = (*last)->text.end();
+    if (current_ && current_->start < range.start) push(cut(range.start));
+    args.start_id = last().insertion->id;
+    args.start_offset = last().text.end();
     args.end_id = args.start_id;
     args.end_offset = args.start_offset;
 
@@ -102,19 +144,17 @@ class Buffer::EditBuilder {
         style = range.start == range.end ? style_from_left_visible_or_recently_deleted_fragment()
                                          : current_->fragment.text.style();
       }
-      last = last_fragment();
-      push(build_fragment_to_insert(**last, current_ ? &current_->fragment : nullptr,
-                                    new_text.with_style(style), local, lamport));
+      const Fragment* next = current_ ? &current_->fragment : right;
+      push(build_fragment_to_insert(last(), next, new_text.with_style(style), local, lamport));
     }
 
     while (current_ && current_->start < range.end) {
       Fragment& fragment = current_->fragment;
       args.version_in_range.observe(fragment.insertion->id);
       if (current_->end() > range.end) {
-        base::Result<Fragment> left = cut(range.end);
-        if (!left) return tl::unexpected(left.error());
-        left->deletions.insert(local);
-        push(std::move(*left));
+        Fragment left = cut(range.end);
+        left.deletions.insert(local);
+        push(std::move(left));
         args.end_id = fragment.insertion->id;
         args.end_offset = fragment.text.start();
         break;
@@ -127,61 +167,80 @@ class Buffer::EditBuilder {
       if (base::Result<void> flushed = flush_current(); !flushed) {
         return tl::unexpected(flushed.error());
       }
-      load_current();
+      if (cursor_->item() && cursor_->seek_position().value < range.end) load_current();
     }
+    if (base::Result<void> flushed = flush_current(); !flushed) {
+      return tl::unexpected(flushed.error());
+    }
+
+    apply(range.start);
     return Operation{std::move(args)};
   }
 
-  // Moves every fragment that ends at or before `target` into the new tree (deleted ones at the
-  // target too) and takes the next one in hand.
-  base::Result<void> advance_to(std::size_t target) {
-    if (current_ && current_->end() > target) return {};
-    if (base::Result<void> flushed = flush_current(); !flushed) return flushed;
-    tree().push_tree(cursor_.slice({target}, Bias::Right));
-    load_current();
-    return {};
+  // Puts the worked-out pieces in place of the fragments the range touched, or with none
+  // touched, before the fragment at the range's start. Positions are those of the read: the
+  // restyled fragment has no extent, so it moves nothing.
+  void apply(std::size_t start) {
+    cursor_.reset();
+    left_cursor_.reset();
+    if (const std::size_t count = restyled_.size(); count > 0) {
+      replace({start}, Bias::Left, count, std::move(restyled_));
+    }
+    replace({start}, Bias::Right, touched_, std::move(pieces_));
   }
+
+  void replace(CharOffset start, Bias bias, std::size_t count, std::vector<Fragment> fragments) {
+    Applied applied{start, bias, fragments.size(), {}};
+    buffer_.fragments_.replace(start, bias, count, std::move(fragments), &applied.removed);
+    applied_.push_back(std::move(applied));
+  }
+
+  // Takes every replacement back, newest first.
+  void undo() {
+    cursor_.reset();
+    left_cursor_.reset();
+    for (auto it = applied_.rbegin(); it != applied_.rend(); ++it) {
+      buffer_.fragments_.replace(it->start, it->bias, it->inserted, std::move(it->removed));
+    }
+    applied_.clear();
+  }
+
+  const Fragment& last() const { return pieces_.empty() ? *left_ : pieces_.back(); }
 
   void load_current() {
-    current_.reset();
-    const Fragment* fragment = cursor_.item();
-    if (!fragment) return;
-    current_ = Current{*fragment, cursor_.seek_position().value, fragment->text.start(), {}};
-    cursor_.next();
+    const Fragment& fragment = *cursor_->item();
+    ++touched_;
+    current_ = Current{fragment, cursor_->seek_position().value, fragment.text.start(), {}};
+    current_->pieces.reserve(3);
+    cursor_->next();
   }
 
-  // Pushes the fragment in hand; if it was cut, its insertion's splits list the pieces.
+  // Pushes the fragment in hand; if it was cut, its insertion's splits will list the pieces.
   base::Result<void> flush_current() {
     if (!current_) return {};
     Current current = std::move(*current_);
     current_.reset();
     if (!current.pieces.empty()) {
       const Local insertion_id = current.fragment.insertion->id;
-      const InsertionSplits* old_splits = splits_of(insertion_id);
-      if (!old_splits)
+      if (!buffer_.insertion_splits_.contains(insertion_id)) {
         return base::make_error("Current fragment does not exist in insertion_splits");
-      auto cursor = old_splits->cursor<CharOffset, Empty>();
-      InsertionSplits splits = cursor.slice({current.original_start}, Bias::Right);
+      }
       current.pieces.push_back({current.fragment.len(), current.fragment.id});
-      splits.extend(std::move(current.pieces));
-      cursor.next();
-      splits.push_tree(cursor.suffix());
-      changed_splits_.insert_or_assign(insertion_id, std::move(splits));
+      split_changes_.push_back(
+          {insertion_id, true, current.window_start, std::move(current.pieces)});
     }
     push(std::move(current.fragment));
     return {};
   }
 
   // Cuts the fragment in hand at visible offset `at` (strictly inside it): returns the left
-  // piece, with a new id after the new tree's last fragment; the fragment keeps the rest.
-  base::Result<Fragment> cut(std::size_t at) {
-    base::Result<const Fragment*> last = last_fragment();
-    if (!last) return tl::unexpected(last.error());
+  // piece, with a new id after the last fragment; the fragment keeps the rest.
+  Fragment cut(std::size_t at) {
     Fragment& fragment = current_->fragment;
     const Text& whole = fragment.insertion->text;
     const std::size_t split = fragment.text.start() + (at - current_->start);
     Fragment left = fragment;
-    left.id = FragmentId::between((*last)->id, fragment.id);
+    left.id = FragmentId::between(last().id, fragment.id);
     left.text = whole.slice(fragment.text.start(), split);
     fragment.text = whole.slice(split, fragment.text.end());
     current_->start = at;
@@ -189,85 +248,59 @@ class Buffer::EditBuilder {
     return left;
   }
 
-  // Fragments are gathered and appended in packed leaves; a push of each alone would leave a
-  // leaf per fragment behind every edit.
-  void push(Fragment fragment) { pending_.push_back(std::move(fragment)); }
-
-  Fragments& tree() {
-    if (!pending_.empty()) {
-      new_tree_.extend(std::move(pending_));
-      pending_.clear();
-    }
-    return new_tree_;
-  }
-
-  base::Result<const Fragment*> last_fragment() const {
-    const Fragment* last = pending_.empty() ? new_tree_.last() : &pending_.back();
-    if (!last) return base::make_error("New fragment tree should have at least one item");
-    return last;
-  }
-
-  const InsertionSplits* splits_of(Local insertion_id) const {
-    if (auto it = changed_splits_.find(insertion_id); it != changed_splits_.end()) {
-      return &it->second;
-    }
-    auto it = buffer_.insertion_splits_.find(insertion_id);
-    return it == buffer_.insertion_splits_.end() ? nullptr : &it->second;
-  }
+  void push(Fragment fragment) { pieces_.push_back(std::move(fragment)); }
 
   Fragment build_fragment_to_insert(const Fragment& left, const Fragment* right, Text text,
                                     Local local, Lamport lamport) {
     const FragmentId id = FragmentId::between(left.id, right ? right->id : FragmentId::max_value());
-    InsertionSplits splits;
-    splits.push({text.len(), id});
-    changed_splits_.insert_or_assign(local, std::move(splits));
+    split_changes_.push_back({local, false, 0, {{text.len(), id}}});
     auto insertion = std::make_shared<Insertion>(
         Insertion{local, left.insertion->id, left.text.end(), text, lamport});
     return Fragment{id, std::move(insertion), std::move(text), {}, false};
   }
 
   // Text typed right after a deletion takes the deleted text's style, once; otherwise the
-  // style of the visible text to its left applies.
+  // style of the visible text to its left applies. Only an insertion at a fragment boundary
+  // gets here, so the fragments left of it are those before the cursor.
   std::optional<vuvodo::TextStyle> style_from_left_visible_or_recently_deleted_fragment() {
-    const std::size_t total = tree().summary().text.chars;
-    auto cursor = new_tree_.cursor<CharOffset, Empty>();
-    cursor.seek({total}, Bias::Left);
-    if (cursor.item() && cursor.item()->is_visible()) cursor.next();
-
-    std::optional<Fragment> candidate;
+    if (!pieces_.empty()) return pieces_.back().text.style();
+    auto walk = *left_cursor_;
+    boost::container::small_vector<const Fragment*, 8> deleted;  // right to left
+    std::size_t candidate = 0;
     std::optional<Local> newest;
-    for (const Fragment* fragment = cursor.item(); fragment && !fragment->is_visible();
-         cursor.next(), fragment = cursor.item()) {
+    // Walking leftwards, a tie goes to the fragment further left.
+    for (const Fragment* fragment = walk.item(); fragment && !fragment->is_visible();
+         walk.prev(), fragment = walk.item()) {
       const Local deletion = *fragment->deletions.rbegin();
-      if (!newest || deletion > *newest) {
+      if (!newest || deletion >= *newest) {
         newest = deletion;
-        candidate = *fragment;
+        candidate = deleted.size();
       }
+      deleted.push_back(fragment);
     }
-    if (candidate && !candidate->style_reused) {
-      candidate->style_reused = true;
-      auto by_id = new_tree_.cursor<FragmentIdDimension, Empty>();
-      Fragments rebuilt = by_id.slice({candidate->id}, Bias::Left);
-      std::optional<vuvodo::TextStyle> style = candidate->text.style();
-      rebuilt.push(std::move(*candidate));
-      by_id.next();
-      rebuilt.push_tree(by_id.suffix());
-      new_tree_ = std::move(rebuilt);
-      return style;
+    // The sentinel is visible, so the walk ends on a fragment.
+    const Fragment& visible = *walk.item();
+    if (newest && !deleted[candidate]->style_reused) {
+      restyled_.push_back(visible);
+      for (std::size_t i = deleted.size(); i-- > candidate;) restyled_.push_back(*deleted[i]);
+      restyled_.back().style_reused = true;
+      return restyled_.back().text.style();
     }
-
-    auto left = new_tree_.cursor<CharOffset, Empty>();
-    left.seek({total}, Bias::Left);
-    while (left.item() && !left.item()->is_visible()) left.prev();
-    return left.item() ? left.item()->text.style() : std::nullopt;
+    return visible.text.style();
   }
 
   Buffer& buffer_;
-  sum_tree::Cursor<Fragment, CharOffset, Empty> cursor_;
-  Fragments new_tree_;
-  std::vector<Fragment> pending_;  // to append to `new_tree_`
+  std::optional<sum_tree::Cursor<Fragment, CharOffset, Empty>> cursor_;
+  std::optional<sum_tree::Cursor<Fragment, CharOffset, Empty>> left_cursor_;
+  const Fragment* left_ = nullptr;  // the fragment before the range's start
+  std::vector<Fragment> pieces_;    // what replaces the touched fragments
+  std::size_t touched_ = 0;         // how many fragments the pieces replace
+  // The visible fragment left of the range and the deleted ones after it up to one whose style
+  // is taken, marked so: they replace as many.
+  std::vector<Fragment> restyled_;
   std::optional<Current> current_;
-  InsertionSplitMap changed_splits_;
+  std::vector<SplitChange> split_changes_;
+  std::vector<Applied> applied_;
 };
 
 base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ranges, Text new_text,
@@ -280,7 +313,7 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
   const Global old_version = version_;
   const Local old_local_clock = local_clock_;
   const Lamport old_lamport_clock = lamport_clock_;
-  EditBuilder builder(*this);
+  EditBuilder builder(*this, kept->size());
   base::Result<std::vector<Operation>> operations = builder.run(*kept, new_text);
   if (!operations) {
     local_clock_ = old_local_clock;

@@ -88,9 +88,10 @@ std::vector<std::u32string> reference_display_rows(const std::u32string& folded,
   return rows;
 }
 
-class BufferModelTest : public ::testing::Test {
+// Each seed is a separate run, so a failure names the seed that reproduces it.
+class BufferModelTest : public ::testing::TestWithParam<std::uint32_t> {
  protected:
-  std::mt19937 random_{4242};
+  std::mt19937 random_{GetParam()};
 
   std::size_t below(std::size_t bound) {
     return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
@@ -116,7 +117,7 @@ class BufferModelTest : public ::testing::Test {
   }
 };
 
-TEST_F(BufferModelTest, AgreesWithAString) {
+TEST_P(BufferModelTest, AgreesWithAString) {
   std::u32string model = U"hello\nworld";
   EditorModels models(utf8(model), 1 + below(4));
   std::vector<Anchor> anchors;
@@ -198,14 +199,22 @@ TEST_F(BufferModelTest, AgreesWithAString) {
     });
     ASSERT_FALSE(HasFatalFailure());
 
-    // Folds and tabs show as a plain reading of them says.
-    if (below(3) == 0) {
-      const std::size_t start = below(model.size() + 1);
-      const std::size_t end = start + below(std::min<std::size_t>(model.size() - start, 12) + 1);
-      std::vector<PointRange> range = {{point_in(model, start), point_in(model, end)}};
-      ASSERT_TRUE(below(3) == 0 ? models.unfold(range) : models.fold(range));
+    // Folds and tabs show as a plain reading of them says. Several ranges at once, empty ones
+    // among them, so folds overlap, touch and get typed into while empty.
+    if (below(2) == 0) {
+      std::vector<PointRange> ranges;
+      for (std::size_t i = 1 + below(3); i > 0; --i) {
+        const std::size_t start = below(model.size() + 1);
+        const std::size_t end =
+            below(3) == 0 ? start
+                          : start + below(std::min<std::size_t>(model.size() - start, 12) + 1);
+        ranges.push_back({point_in(model, start), point_in(model, end)});
+      }
+      ASSERT_TRUE(below(3) == 0 ? models.unfold(ranges) : models.fold(ranges));
     }
     models.read([&](const Buffer& buffer, const DisplayMap& display, const vuvodo::AppContext& cx) {
+      ASSERT_EQ(display.fold_map().transforms().summary().buffer, buffer.fragments().summary().text)
+          << "the fold map does not cover the buffer exactly";
       const std::u32string folded = reference_fold(buffer, display.fold_map(), model);
       std::u32string shown;
       FoldChars fold_chars = *display.fold_map().chars_with_style_at(buffer, display_point(0, 0));
@@ -243,6 +252,10 @@ TEST_F(BufferModelTest, AgreesWithAString) {
   }
   EXPECT_GT(rounds_with_folds, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BufferModelTest,
+                         ::testing::Values(4242, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377,
+                                           610, 987));
 
 }  // namespace
 }  // namespace vorn::editor::testing

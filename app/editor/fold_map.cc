@@ -43,6 +43,14 @@ std::optional<ResolvedFold> resolve(const Buffer& buffer, const Fold& fold) {
   return ResolvedFold{start->chars, end->chars};
 }
 
+// The order `apply_edits` walks in; among equal starts the wider edit first.
+void sort_by_start(std::vector<Edit>& edits) {
+  std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
+    return a.old_range.start != b.old_range.start ? a.old_range.start < b.old_range.start
+                                                  : a.old_range.end > b.old_range.end;
+  });
+}
+
 }  // namespace
 
 FoldMap::FoldMap(const Buffer& buffer) {
@@ -57,6 +65,7 @@ base::Result<void> FoldMap::fold(const Buffer& buffer, std::vector<PointRange> r
     if (!start) return tl::unexpected(start.error());
     base::Result<std::size_t> end = buffer.to_char_offset(range.end);
     if (!end) return tl::unexpected(end.error());
+    if (*end < *start) return base::make_error("fold range ends before it starts");
     edits.push_back({{*start, *end}, {*start, *end}});
     base::Result<Anchor> start_anchor = buffer.anchor_at(*start, Bias::Right);
     if (!start_anchor) return tl::unexpected(start_anchor.error());
@@ -74,10 +83,7 @@ base::Result<void> FoldMap::fold(const Buffer& buffer, std::vector<PointRange> r
         });
     folds_.insert(position, fold);
   }
-  std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
-    return a.old_range.start != b.old_range.start ? a.old_range.start < b.old_range.start
-                                                  : a.old_range.end > b.old_range.end;
-  });
+  sort_by_start(edits);
   return apply_edits(buffer, edits);
 }
 
@@ -96,16 +102,25 @@ base::Result<void> FoldMap::unfold(const Buffer& buffer, std::vector<PointRange>
       const bool stays =
           compare(buffer, fold.start, *last) > 0 || compare(buffer, fold.end, *first) < 0;
       if (stays) return false;
-      if (std::optional<ResolvedFold> resolved = resolve(buffer, fold)) {
+      // A fold that is empty, or whose start was pushed past its end by typing, hides nothing:
+      // removing it changes no transform.
+      std::optional<ResolvedFold> resolved = resolve(buffer, fold);
+      if (resolved && resolved->start < resolved->end) {
         edits.push_back({{resolved->start, resolved->end}, {resolved->start, resolved->end}});
       }
       return true;
     });
   }
+  sort_by_start(edits);
   return apply_edits(buffer, edits);
 }
 
 base::Result<void> FoldMap::apply_edits(const Buffer& buffer, std::span<const Edit> edits) {
+  for (const Edit& edit : edits) {
+    if (edit.old_range.end < edit.old_range.start || edit.new_range.end < edit.new_range.start) {
+      return base::make_error("edit ends before it starts");
+    }
+  }
   Transforms rebuilt;
   auto cursor = transforms_.cursor<CharOffset, Empty>();
   cursor.seek({0}, Bias::Right);
@@ -125,7 +140,9 @@ base::Result<void> FoldMap::apply_edits(const Buffer& buffer, std::span<const Ed
     std::size_t old_end = cursor.seek_position().value;
     while (i < edits.size() && edits[i].old_range.start <= old_end) {
       const Edit& next = edits[i++];
-      if (next.old_range.end > old_end) {
+      // Widened as the first edit is: one ending on a boundary takes in the transform after it,
+      // which a fold anchored in deleted text there may have grown into.
+      if (next.old_range.end >= old_end) {
         cursor.seek({next.old_range.end}, Bias::Right);
         cursor.next();
         old_end = cursor.seek_position().value;

@@ -103,10 +103,53 @@ TEST(FoldMapTest, UnfoldRemovesTouchedFolds) {
   }
 }
 
+// A fold whose start anchor ends up after its end (typed into while empty), unfolded together
+// with folds that lie before it, must not leave the map covering text twice.
+TEST(FoldMapTest, UnfoldingAnInvertedFoldKeepsTheMapOverTheBuffer) {
+  EditorModels models("0123456789");
+  ASSERT_TRUE(models.fold({{{0, 3}, {0, 3}}}));
+  const CharRange at[] = {{3, 3}};
+  ASSERT_TRUE(models.edit(at, "x\nz", false));
+  ASSERT_TRUE(models.fold({{{0, 4}, {0, 4}}, {{1, 0}, {1, 0}}}));
+  ASSERT_TRUE(models.unfold({{{0, 3}, {1, 1}}}));
+  models.read([](const Buffer& buffer, const DisplayMap& display, const vuvodo::AppContext& cx) {
+    const FoldMap& map = display.fold_map();
+    EXPECT_EQ(map.transforms().summary().buffer, buffer.fragments().summary().text);
+    EXPECT_EQ(folded_text(map, buffer), "012x\nz3456789");
+    EXPECT_EQ(*map.line_len(buffer, 1), 8u);
+    EXPECT_EQ(display.max_point(cx), display_point(1, 8));
+  });
+}
+
+// The fold's start sits in deleted text at its edge, so text typed there lands inside it; an
+// edit in the same batch ending just before must not leave the fold laid out twice.
+TEST(FoldMapTest, TypingIntoAFoldsDeletedEdgeInABatchKeepsTheMapOverTheBuffer) {
+  EditorModels models("0123456789");
+  ASSERT_TRUE(models.fold({{{0, 2}, {0, 8}}}));
+  const CharRange first_of_fold[] = {{2, 3}};
+  ASSERT_TRUE(models.edit(first_of_fold, "", false));
+  const CharRange batch[] = {{0, 1}, {2, 2}};
+  ASSERT_TRUE(models.edit(batch, "a", false));
+  models.read([](const Buffer& buffer, const DisplayMap& display, const vuvodo::AppContext&) {
+    const FoldMap& map = display.fold_map();
+    EXPECT_EQ(map.transforms().summary().buffer, buffer.fragments().summary().text);
+    EXPECT_EQ(folded_text(map, buffer), "a1\u202689");
+  });
+}
+
+TEST(FoldMapTest, AnEditEndingBeforeItsStartIsRefused) {
+  const Buffer buffer(0, "0123456789");
+  FoldMap map(buffer);
+  const Edit inverted[] = {{{5, 2}, {5, 2}}};
+  EXPECT_FALSE(map.apply_edits(buffer, inverted));
+  EXPECT_EQ(map.transforms().summary().buffer, buffer.fragments().summary().text);
+}
+
 TEST(FoldMapTest, AFoldRequestIsCheckedWhole) {
   const Buffer buffer(0, "abc");
   FoldMap map(buffer);
   EXPECT_FALSE(map.fold(buffer, {{{0, 0}, {0, 1}}, {{5, 0}, {5, 1}}}));
+  EXPECT_FALSE(map.fold(buffer, {{{0, 0}, {0, 1}}, {{0, 2}, {0, 1}}}));
   EXPECT_TRUE(map.folds().empty());
   EXPECT_EQ(folded_text(map, buffer), "abc");
 }

@@ -9,6 +9,16 @@ FragmentSummary& FragmentSummary::operator+=(const FragmentSummary& other) {
   return *this;
 }
 
+FragmentSummary FragmentSummary::sum_of(std::span<const FragmentSummary> summaries) {
+  FragmentSummary sum;
+  for (const FragmentSummary& summary : summaries) {
+    sum.text += summary.text;
+    sum.max_version.join(summary.max_version);
+  }
+  if (!summaries.empty()) sum.max_fragment_id = summaries.back().max_fragment_id;
+  return sum;
+}
+
 FragmentSummary Fragment::summary() const {
   FragmentSummary summary;
   summary.max_version.observe(insertion->id);

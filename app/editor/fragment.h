@@ -1,8 +1,10 @@
 #pragma once
 
 #include <boost/container/flat_set.hpp>
+#include <compare>
 #include <cstddef>
 #include <memory>
+#include <span>
 
 #include "app/editor/fragment_id.h"
 #include "app/editor/text.h"
@@ -26,6 +28,8 @@ struct FragmentSummary {
   Global max_version;
 
   FragmentSummary& operator+=(const FragmentSummary& other);
+  // The same sum as adding one by one, with the last id copied once rather than at each step.
+  static FragmentSummary sum_of(std::span<const FragmentSummary> summaries);
 };
 
 inline const TextSummary& text_summary_of(const FragmentSummary& summary) { return summary.text; }
@@ -68,11 +72,19 @@ struct InsertionSplit {
   InsertionSplitSummary summary() const { return {extent}; }
 };
 
-// Seeks the fragment tree by fragment id.
+// Seeks the fragment tree by fragment id. It points at the id it reached, in the tree or in the
+// seek's target, so a step is a pointer copy; the ids must outlive it. None stands before all.
 struct FragmentIdDimension {
-  FragmentId value;
-  void add_summary(const FragmentSummary& summary) { value = summary.max_fragment_id; }
-  friend auto operator<=>(const FragmentIdDimension&, const FragmentIdDimension&) = default;
+  const FragmentId* value = nullptr;
+  void add_summary(const FragmentSummary& summary) { value = &summary.max_fragment_id; }
+  friend std::strong_ordering operator<=>(const FragmentIdDimension& a,
+                                          const FragmentIdDimension& b) {
+    if (!a.value || !b.value) return (a.value != nullptr) <=> (b.value != nullptr);
+    return *a.value <=> *b.value;
+  }
+  friend bool operator==(const FragmentIdDimension& a, const FragmentIdDimension& b) {
+    return (a <=> b) == 0;
+  }
 };
 
 }  // namespace vorn::editor

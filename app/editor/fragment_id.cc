@@ -22,6 +22,8 @@ FragmentId FragmentId::between(const FragmentId& left, const FragmentId& right) 
   // A step of at most 8 leaves room for later ids on both sides.
   constexpr std::uint16_t kMaxStep = 8;
   std::vector<std::uint16_t> digits;
+  // The id is at most one digit longer than the longer bound.
+  digits.reserve(std::max(left.digits().size(), right.digits().size()) + 1);
   for (std::size_t i = 0;; ++i) {
     const std::uint16_t l = i < left.digits().size() ? left.digits()[i] : 0;
     const std::uint16_t r = i < right.digits().size() ? right.digits()[i] : 65535;

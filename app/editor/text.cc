@@ -114,7 +114,20 @@ Text Text::slice(std::size_t lo, std::size_t hi) const {
   return result;
 }
 
-Point Text::lines() const { return locate(end_).point - locate(start_).point; }
+// One cursor finds both ends: the second seek walks on from the first, mostly inside one leaf.
+Point Text::point_for_offset(std::size_t offset) const {
+  auto cursor = runs_.cursor<CharOffset, TextSummary>();
+  const auto point_at = [&](std::size_t at) {
+    const TextSummary& run_start = cursor.sum_position();
+    return run_start.lines + Point{0, static_cast<std::uint32_t>(at - run_start.chars)};
+  };
+  cursor.seek({start_}, Bias::Right);
+  const Point start = point_at(start_);
+  const std::size_t end = std::min(start_ + offset, end_);
+  if (end == start_) return {};
+  cursor.summary<sum_tree::Empty>({end}, Bias::Right);
+  return point_at(end) - start;
+}
 
 std::uint32_t Text::line_len(std::uint32_t row) const {
   const std::uint32_t absolute_row = locate(start_).point.row + row;
@@ -166,10 +179,28 @@ std::size_t Text::char_offset_for_byte_offset(std::size_t byte_offset) const {
   return start.chars + (absolute - start.bytes) / width - start_;
 }
 
+// One walk over the runs: the whole runs inside the window from their cached sums, the cut
+// runs at either edge (never a line break, which is a run of one) from their length.
 TextSummary Text::summary() const {
-  const Location start = locate(start_);
-  const Location end = locate(end_);
-  return {len(), end.bytes - start.bytes, end.point - start.point, line_len(0), rightmost_point()};
+  TextSummary summary;
+  if (start_ == end_) return summary;
+  auto cursor = runs_.cursor<CharOffset, sum_tree::Empty>();
+  cursor.seek({start_}, Bias::Right);
+  const Run* first = cursor.item();
+  const std::size_t first_start = cursor.seek_position().value;
+  if (first_start < start_ || first_start + first->len > end_) {
+    const std::size_t inside = std::min<std::size_t>(first_start + first->len, end_) - start_;
+    summary += Run{false, first->char_size, static_cast<std::uint32_t>(inside)}.summary();
+    cursor.next();
+  }
+  if (cursor.seek_position().value < end_) {
+    summary += cursor.summary<TextSummary>({end_}, Bias::Right);
+    if (const Run* last = cursor.item(); last && cursor.seek_position().value < end_) {
+      const std::size_t inside = end_ - cursor.seek_position().value;
+      summary += Run{false, last->char_size, static_cast<std::uint32_t>(inside)}.summary();
+    }
+  }
+  return summary;
 }
 
 Text Text::with_style(std::optional<vuvodo::TextStyle> style) const {

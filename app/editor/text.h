@@ -100,7 +100,9 @@ class Text {
   std::string_view from_offset(std::size_t offset) const;
   std::size_t len() const { return end_ - start_; }
   Text slice(std::size_t lo, std::size_t hi) const;
-  Point lines() const;
+  Point lines() const { return point_for_offset(len()); }
+  // The extent of the window's first `offset` characters.
+  Point point_for_offset(std::size_t offset) const;
   std::uint32_t line_len(std::uint32_t row) const;
   Point rightmost_point() const;
   std::size_t offset_for_point(Point point) const;

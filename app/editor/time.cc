@@ -35,6 +35,12 @@ void Global::observe(Local timestamp) {
 }
 
 void Global::join(const Global& other) {
+  // Summing fragment summaries joins one-replica versions over and over: that case is a max.
+  if (inline_size_ == 1 && other.inline_size_ == 1 && spilled_.empty() && other.spilled_.empty() &&
+      inline_[0].replica_id == other.inline_[0].replica_id) {
+    inline_[0].value = std::max(inline_[0].value, other.inline_[0].value);
+    return;
+  }
   for (const Entry& entry : other.entries()) observe({entry.replica_id, entry.value});
 }
 

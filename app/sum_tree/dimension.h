@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <concepts>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -14,6 +15,19 @@ concept Summary = std::default_initializable<S> && std::copyable<S> &&
     requires(S& s, const S& other) {
   { s += other } -> std::same_as<S&>;
 };
+
+// The sum of a run of summaries, left to right. A summary type may offer a static `sum_of` that
+// forms the same sum faster: nodes re-sum their entries after every change.
+template <Summary S>
+S sum_of(std::span<const S> summaries) {
+  if constexpr (requires { { S::sum_of(summaries) } -> std::same_as<S>; }) {
+    return S::sum_of(summaries);
+  } else {
+    S sum;
+    for (const S& summary : summaries) sum += summary;
+    return sum;
+  }
+}
 
 // An item of a tree knows its own summary (by value or by reference).
 template <typename T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <boost/container/static_vector.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/sum_tree/bias.h"
 #include "app/sum_tree/dimension.h"
 #include "app/sum_tree/node.h"
 #include "base/fatal.h"
@@ -102,6 +104,25 @@ class SumTree {
         leaf.items.push_back(std::move(items[i]));
       }
       push_tree(SumTree(std::move(leaf)));
+    }
+  }
+
+  // Replaces `count` items (fewer at the end of the tree), from the one a seek to `start` stops
+  // on, with `items`; the replaced items go to `removed` when given. One walk down the path to
+  // the seek's stop and along the replaced items, and back up: only nodes on those paths are
+  // touched, and those still shared are copied first.
+  template <SeekDimension<Summary> D>
+  void replace(const D& start, Bias bias, std::size_t count, std::vector<T> items,
+               std::vector<T>* removed = nullptr) {
+    if (count == 0 && items.empty()) return;
+    Replacement<D> replacement{start, bias, count, std::move(items), removed};
+    Trees level = replace_in(D(), replacement);
+    while (level.size() > 1) level = group(std::move(level), level.front().height() + 1);
+    *this = level.empty() ? SumTree() : std::move(level.front());
+    // A root left with one child hands its place to that child.
+    while (!root_->is_leaf() && root_->entry_count() == 1) {
+      SumTree only = std::move(unique_node().internal().child_trees.front());
+      *this = std::move(only);
     }
   }
 
@@ -231,6 +252,177 @@ class SumTree {
       half.summaries.push_back(std::move(all_summaries[i]));
       half.entries.push_back(std::move(all_entries[i]));
     }
+  }
+
+  template <typename D>
+  struct Replacement {
+    const D& start;
+    Bias bias;
+    std::size_t remaining;  // items still to remove
+    std::vector<T> items;
+    std::vector<T>* removed;
+    bool placed = false;  // once the stop is reached, removal goes on from each next start
+  };
+
+  // The trees that take one tree's place; mostly just itself.
+  using Trees = boost::container::small_vector<SumTree, 2>;
+
+  static Summary sum_of_all(const NodeArray<Summary>& summaries) {
+    return sum_of(std::span<const Summary>(summaries.data(), summaries.size()));
+  }
+
+  // Moves `position` over an entry when the seek passes it.
+  template <typename D>
+  static bool passes(D& position, const Summary& summary, const Replacement<D>& replacement) {
+    D end = position;
+    add_summary(end, summary);
+    const bool passed =
+        end < replacement.start || (end == replacement.start && replacement.bias == Bias::Right);
+    if (passed) position = std::move(end);
+    return passed;
+  }
+
+  // Replaces within this subtree, which starts at `position`. Returns the trees, all of this
+  // one's height, that take its place in its parent (none when it was emptied).
+  template <typename D>
+  Trees replace_in(D position, Replacement<D>& replacement) {
+    NodeType& node = unique_node();
+    if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), replacement);
+
+    Internal& internal = node.internal();
+    const std::size_t count = internal.child_trees.size();
+    // The child holding the seek's stop, or the last one when the seek passes everything.
+    std::size_t first = 0;
+    if (!replacement.placed) {
+      D before_last = position;
+      while (first < count) {
+        before_last = position;
+        if (!passes(position, internal.child_summaries[first], replacement)) break;
+        ++first;
+      }
+      if (first == count) {
+        first = count - 1;
+        position = std::move(before_last);
+      }
+    }
+
+    Trees replaced = internal.child_trees[first].replace_in(std::move(position), replacement);
+    if (replaced.size() == 1 && replacement.remaining == 0) {
+      // The common edit: one child changed in place; its siblings stay where they are.
+      internal.child_trees[first] = std::move(replaced.front());
+      internal.child_summaries[first] = internal.child_trees[first].summary();
+      internal.summary = sum_of_all(internal.child_summaries);
+      Trees result;
+      result.push_back(std::move(*this));
+      return result;
+    }
+
+    boost::container::small_vector<SumTree, NODE_CAPACITY + 2> children;
+    for (std::size_t i = 0; i < first; ++i) children.push_back(std::move(internal.child_trees[i]));
+    for (SumTree& tree : replaced) children.push_back(std::move(tree));
+    std::size_t next = first + 1;
+    // The removal goes on into the following children.
+    for (; next < count && replacement.remaining > 0; ++next) {
+      for (SumTree& tree : internal.child_trees[next].replace_in(D(), replacement)) {
+        children.push_back(std::move(tree));
+      }
+    }
+    for (; next < count; ++next) children.push_back(std::move(internal.child_trees[next]));
+    if (children.empty() || children.size() > NODE_CAPACITY) {
+      return group(std::move(children), internal.height);
+    }
+    internal.child_trees.clear();
+    internal.child_summaries.clear();
+    for (SumTree& child : children) {
+      internal.child_summaries.push_back(child.summary());
+      internal.child_trees.push_back(std::move(child));
+    }
+    internal.summary = sum_of_all(internal.child_summaries);
+    Trees result;
+    result.push_back(std::move(*this));
+    return result;
+  }
+
+  template <typename D>
+  Trees replace_in_leaf(Leaf& leaf, D position, Replacement<D>& replacement) {
+    const std::size_t count = leaf.items.size();
+    std::size_t first = 0;
+    if (!replacement.placed) {
+      while (first < count && passes(position, leaf.item_summaries[first], replacement)) ++first;
+    }
+    const std::size_t last = first + std::min(replacement.remaining, count - first);
+    replacement.remaining -= last - first;
+    std::vector<T> inserted;
+    if (!replacement.placed) {
+      replacement.placed = true;
+      inserted = std::move(replacement.items);
+    }
+    if (replacement.removed) {
+      for (std::size_t i = first; i < last; ++i) {
+        replacement.removed->push_back(std::move(leaf.items[i]));
+      }
+    }
+    const std::size_t total = count - (last - first) + inserted.size();
+    if (total <= NODE_CAPACITY) {
+      // In place: the common edit, a few items in one leaf.
+      leaf.items.erase(leaf.items.begin() + first, leaf.items.begin() + last);
+      leaf.item_summaries.erase(leaf.item_summaries.begin() + first,
+                                leaf.item_summaries.begin() + last);
+      for (std::size_t i = 0; i < inserted.size(); ++i) {
+        leaf.item_summaries.insert(leaf.item_summaries.begin() + first + i, inserted[i].summary());
+        leaf.items.insert(leaf.items.begin() + first + i, std::move(inserted[i]));
+      }
+      leaf.summary = sum_of_all(leaf.item_summaries);
+      Trees result;
+      if (total > 0) result.push_back(std::move(*this));
+      return result;
+    }
+    std::vector<T> items;
+    items.reserve(total);
+    for (std::size_t i = 0; i < first; ++i) items.push_back(std::move(leaf.items[i]));
+    for (T& item : inserted) items.push_back(std::move(item));
+    for (std::size_t i = last; i < count; ++i) items.push_back(std::move(leaf.items[i]));
+    Trees leaves;
+    for_each_group(items.size(), [&](std::size_t begin, std::size_t end) {
+      Leaf packed;
+      for (std::size_t i = begin; i < end; ++i) {
+        Summary summary = items[i].summary();
+        packed.summary += summary;
+        packed.item_summaries.push_back(std::move(summary));
+        packed.items.push_back(std::move(items[i]));
+      }
+      leaves.push_back(SumTree(std::move(packed)));
+    });
+    return leaves;
+  }
+
+  // Splits `count` entries into the fewest nodes that hold them, of nearly equal fill.
+  template <typename F>
+  static void for_each_group(std::size_t count, F&& visit) {
+    const std::size_t groups = (count + NODE_CAPACITY - 1) / NODE_CAPACITY;
+    std::size_t begin = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+      const std::size_t end = begin + (count - begin) / (groups - g);
+      visit(begin, end);
+      begin = end;
+    }
+  }
+
+  // Internal nodes of `height` over `children`, as few as hold them.
+  template <typename Children>
+  static Trees group(Children children, std::size_t height) {
+    Trees nodes;
+    for_each_group(children.size(), [&](std::size_t begin, std::size_t end) {
+      Internal internal;
+      internal.height = static_cast<std::uint8_t>(height);
+      for (std::size_t i = begin; i < end; ++i) {
+        internal.child_summaries.push_back(children[i].summary());
+        internal.summary += children[i].summary();
+        internal.child_trees.push_back(std::move(children[i]));
+      }
+      nodes.push_back(SumTree(std::make_shared<NodeType>(std::move(internal))));
+    });
+    return nodes;
   }
 
   std::shared_ptr<NodeType> root_;

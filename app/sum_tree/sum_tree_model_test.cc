@@ -15,65 +15,6 @@ namespace {
 
 using Items = std::vector<TestItem>;
 
-class SumTreeModelTest : public ::testing::Test {
- protected:
-  std::mt19937 random_{20261218};
-
-  std::uint32_t random_below(std::uint32_t bound) {
-    return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random_);
-  }
-  Bias random_bias() { return random_below(2) ? Bias::Right : Bias::Left; }
-
-  Items random_items(std::uint32_t max_count) {
-    Items items(random_below(max_count + 1));
-    for (TestItem& item : items) {
-      item.value = static_cast<int>(random_below(1000));
-      // Many items without extent, as deleted text has none.
-      item.extent = random_below(3) == 0 ? 0 : random_below(4);
-    }
-    return items;
-  }
-
-  // Grows a tree by pushes, extends and appended trees, and rebuilds it around a replaced range
-  // the way an edit does (slice, new items, suffix).
-  void change(Tree& tree, Items& model) {
-    switch (random_below(4)) {
-      case 0:
-        for (const TestItem& item : random_items(20)) {
-          tree.push(item);
-          model.push_back(item);
-        }
-        break;
-      case 1: {
-        Items items = random_items(100);
-        model.insert(model.end(), items.begin(), items.end());
-        tree.extend(std::move(items));
-        break;
-      }
-      case 2: {
-        Items items = random_items(300);
-        model.insert(model.end(), items.begin(), items.end());
-        tree.push_tree(tree_of(std::move(items)));
-        break;
-      }
-      default: {
-        const std::size_t start = random_below(model.size() + 1);
-        const std::size_t end = start + random_below(model.size() - start + 1);
-        Items inserted = random_items(30);
-        auto cursor = tree.cursor<Count, Empty>();
-        Tree rebuilt = cursor.slice({start}, Bias::Right);
-        rebuilt.extend(inserted);
-        cursor.seek({end}, Bias::Right);
-        rebuilt.push_tree(cursor.suffix());
-        tree = std::move(rebuilt);
-        model.erase(model.begin() + start, model.begin() + end);
-        model.insert(model.begin() + start, inserted.begin(), inserted.end());
-        break;
-      }
-    }
-  }
-};
-
 // Where a seek by extent must stop: the first item not passed, found by a linear scan.
 struct Expected {
   std::size_t index;
@@ -94,12 +35,91 @@ Expected scan(const Items& items, std::uint64_t target, Bias bias) {
   return {index, start, reached == target};
 }
 
+class SumTreeModelTest : public ::testing::Test {
+ protected:
+  std::mt19937 random_{20261218};
+
+  std::uint32_t random_below(std::uint32_t bound) {
+    return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random_);
+  }
+  Bias random_bias() { return random_below(2) ? Bias::Right : Bias::Left; }
+
+  Items random_items(std::uint32_t max_count) {
+    Items items(random_below(max_count + 1));
+    for (TestItem& item : items) {
+      item.value = static_cast<int>(random_below(1000));
+      // Many items without extent, as deleted text has none.
+      item.extent = random_below(3) == 0 ? 0 : random_below(4);
+    }
+    return items;
+  }
+
+  // Grows a tree by pushes, extends and appended trees, rebuilds it around a replaced range
+  // (slice, new items, suffix), or replaces a run of items in place from where a seek stops.
+  void change(Tree& tree, Items& model) {
+    switch (random_below(5)) {
+      case 0:
+        for (const TestItem& item : random_items(20)) {
+          tree.push(item);
+          model.push_back(item);
+        }
+        break;
+      case 1: {
+        Items items = random_items(100);
+        model.insert(model.end(), items.begin(), items.end());
+        tree.extend(std::move(items));
+        break;
+      }
+      case 2: {
+        Items items = random_items(300);
+        model.insert(model.end(), items.begin(), items.end());
+        tree.push_tree(tree_of(std::move(items)));
+        break;
+      }
+      case 3: {
+        const std::uint64_t target = random_below(tree.summary().extent + 2);
+        const Bias bias = random_bias();
+        const std::size_t from = scan(model, target, bias).index;
+        // Removals outweigh insertions, so nodes empty and the tree shrinks too; some run past
+        // the end.
+        const std::size_t count = random_below(random_below(4) == 0 ? 60 : 6);
+        const std::size_t to = std::min(model.size(), from + count);
+        Items inserted = random_items(random_below(4) == 0 ? 40 : 3);
+        const Tree before = tree;
+        const Items items_before = model;
+        Items removed;
+        tree.replace(Extent{target}, bias, count, inserted, &removed);
+        ASSERT_EQ(removed, Items(model.begin() + from, model.begin() + to));
+        model.erase(model.begin() + from, model.begin() + to);
+        model.insert(model.begin() + from, inserted.begin(), inserted.end());
+        ASSERT_EQ(items_of(before), items_before) << "a copy saw the replacement";
+        break;
+      }
+      default: {
+        const std::size_t start = random_below(model.size() + 1);
+        const std::size_t end = start + random_below(model.size() - start + 1);
+        Items inserted = random_items(30);
+        auto cursor = tree.cursor<Count, Empty>();
+        Tree rebuilt = cursor.slice({start}, Bias::Right);
+        rebuilt.extend(inserted);
+        cursor.seek({end}, Bias::Right);
+        rebuilt.push_tree(cursor.suffix());
+        tree = std::move(rebuilt);
+        model.erase(model.begin() + start, model.begin() + end);
+        model.insert(model.begin() + start, inserted.begin(), inserted.end());
+        break;
+      }
+    }
+  }
+};
+
 TEST_F(SumTreeModelTest, AgreesWithAVector) {
   Tree tree;
   Items model;
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 120; ++round) {
     SCOPED_TRACE(round);
     change(tree, model);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(items_of(tree), model);
     expect_well_formed(tree);
     if (!model.empty()) {
