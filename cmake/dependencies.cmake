@@ -6,6 +6,9 @@ find_package(spdlog REQUIRED)
 find_package(tl-expected REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Boost REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(yaml-cpp REQUIRED)
+find_package(CURL REQUIRED)
 
 # Libraries Debian ships with pkg-config files only.
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
