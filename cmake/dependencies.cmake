@@ -16,6 +16,8 @@ pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 
 if(VORN_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # Stands in for network services on 127.0.0.1.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(VORN_BUILD_BENCH)
   find_package(benchmark REQUIRED)
