@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Exception.h>
+
 #include "app/persistence/read_state.h"
 #include "app/persistence/test_support.h"
 #include "app/persistence/writer_transactions.h"
@@ -129,6 +131,12 @@ TEST_F(WriterTransactions, AFailedStatementKeepsTheOldLayout) {
   auto data = read_sqlite_data(*db_);
   ASSERT_TRUE(data.has_value());
   EXPECT_EQ(data->app_state.windows, old_state.windows);
+}
+
+TEST_F(WriterTransactions, ForeignKeysStayEnforcedAfterALayoutSave) {
+  ASSERT_TRUE(save_app_state(*db_, one_window(tab(leaf("p")))).has_value());
+  EXPECT_EQ(column(*db_, "PRAGMA foreign_keys"), std::vector<std::string>{"1"});
+  EXPECT_THROW(db_->exec("INSERT INTO tabs (window_id) VALUES (999)"), SQLite::Exception);
 }
 
 TEST_F(WriterTransactions, WorkflowsAreReplacedAndUnwritableOnesLeaveAGap) {

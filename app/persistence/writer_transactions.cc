@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include "app/persistence/columns.h"
@@ -173,7 +174,14 @@ base::Result<void> delete_blocks(SQLite::Database& db, const app_state::PaneUuid
 }
 
 base::Result<void> save_app_state(SQLite::Database& db, const app_state::AppState& state) {
-  return in_transaction(db, [&] {
+  // Checking foreign keys row by row while every layout row is deleted costs a scan of the
+  // unindexed child columns per row; the whole replacement is checked once before it commits.
+  try {
+    db.exec("PRAGMA foreign_keys = OFF");
+  } catch (const SQLite::Exception& e) {
+    return base::make_error(e.what());
+  }
+  auto saved = in_transaction(db, [&] {
     // Children before the rows they refer to.
     db.exec(
         "DELETE FROM app; DELETE FROM pane_leaves; DELETE FROM pane_branches; "
@@ -189,7 +197,17 @@ base::Result<void> save_app_state(SQLite::Database& db, const app_state::AppStat
     SQLite::Statement app(db, "INSERT INTO app (active_window_id) VALUES (?)");
     bind_optional(app, 1, active_window_id);
     app.exec();
+    SQLite::Statement check(db, "PRAGMA foreign_key_check");
+    if (check.executeStep()) {
+      throw SQLite::Exception("FOREIGN KEY constraint failed in " + check.getColumn(0).getString());
+    }
   });
+  try {
+    db.exec("PRAGMA foreign_keys = ON");
+  } catch (const SQLite::Exception& e) {
+    return base::make_error(e.what());
+  }
+  return saved;
 }
 
 base::Result<void> save_workflows(SQLite::Database& db,
