@@ -6,19 +6,35 @@ find_package(spdlog REQUIRED)
 find_package(tl-expected REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Boost REQUIRED)
-find_package(SQLiteCpp REQUIRED)
 find_package(yaml-cpp REQUIRED)
-find_package(CURL REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(PNG REQUIRED)
+find_package(SQLiteCpp REQUIRED)
 
 # Libraries Debian ships with pkg-config files only.
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+
+# libunibreak ships no pkg-config file on Debian 12.
+find_library(UNIBREAK_LIBRARY unibreak REQUIRED)
 
 if(VORN_BUILD_TESTS)
   find_package(GTest REQUIRED)
-  # Stands in for network services on 127.0.0.1.
+  # The stand-in for outside services in tests; the product itself speaks libcurl.
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(VORN_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# The Linux platform services: notifications, secrets, hotkeys, clipboard, cursors.
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

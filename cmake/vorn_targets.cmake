@@ -27,9 +27,10 @@ function(vorn_library name)
   set_property(GLOBAL PROPERTY ${name}_TESTS "${tests}")
 endfunction()
 
-# The test executable of a library: its `*_test.cc` files plus any extra sources.
+# The test executable of a library: its `*_test.cc` files plus any extra sources. RUN_UNDER is
+# a command line that each test (and the listing of the tests) runs under.
 function(vorn_tests name)
-  cmake_parse_arguments(ARG "" "" "LINK;EXTRA" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;EXTRA;RUN_UNDER" ${ARGN})
   if(NOT VORN_BUILD_TESTS)
     return()
   endif()
@@ -39,6 +40,9 @@ function(vorn_tests name)
   endif()
   add_executable(${name}_tests ${tests} ${ARG_EXTRA})
   target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_LINK} GTest::gmock GTest::gtest_main)
+  if(ARG_RUN_UNDER)
+    set_property(TARGET ${name}_tests PROPERTY CROSSCOMPILING_EMULATOR ${ARG_RUN_UNDER})
+  endif()
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
@@ -49,20 +53,38 @@ function(vorn_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# Embeds files of assets/ into a library: generates OUTPUT (a path under the build tree's
-# `generated/` include root) with the table that the library's asset lookup includes.
+# Embeds files into a library: generates OUTPUT (a path under the build tree's `generated/`
+# include root) with the table that the library's asset lookup includes. FILES are paths under
+# assets/, which are also their asset paths; GENERATED are files made during the build under
+# GENERATED_ROOT (their paths there are their asset paths); EXTERNAL entries are
+# "asset/path=/absolute/source" for files that come from installed packages (fonts).
 function(vorn_embed_assets name)
-  cmake_parse_arguments(ARG "" "OUTPUT" "FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT;GENERATED_ROOT" "FILES;GENERATED;EXTERNAL" ${ARGN})
   set(root "${CMAKE_SOURCE_DIR}/assets")
   set(output "${CMAKE_BINARY_DIR}/generated/${ARG_OUTPUT}")
+  set(entries)
   set(inputs)
   foreach(path IN LISTS ARG_FILES)
+    list(APPEND entries "${path}=${root}/${path}")
     list(APPEND inputs "${root}/${path}")
   endforeach()
-  string(REPLACE ";" "\\;" files "${ARG_FILES}")
+  foreach(path IN LISTS ARG_GENERATED)
+    list(APPEND entries "${path}=${ARG_GENERATED_ROOT}/${path}")
+    list(APPEND inputs "${ARG_GENERATED_ROOT}/${path}")
+  endforeach()
+  foreach(entry IN LISTS ARG_EXTERNAL)
+    string(REGEX REPLACE "^[^=]*=" "" source "${entry}")
+    if(NOT EXISTS "${source}")
+      message(FATAL_ERROR "Asset source ${source} is missing: run scripts/install-deps.sh")
+    endif()
+    list(APPEND entries "${entry}")
+    list(APPEND inputs "${source}")
+  endforeach()
+  # "|" separates the entries on the command line, where ";" would split the argument.
+  string(REPLACE ";" "|" files "${entries}")
   add_custom_command(
     OUTPUT "${output}"
-    COMMAND "${CMAKE_COMMAND}" -DROOT=${root} -DOUTPUT=${output} "-DFILES=${files}"
+    COMMAND "${CMAKE_COMMAND}" -DOUTPUT=${output} "-DENTRIES=${files}"
             -P "${CMAKE_SOURCE_DIR}/cmake/embed_assets.cmake"
     DEPENDS ${inputs} "${CMAKE_SOURCE_DIR}/cmake/embed_assets.cmake"
     COMMENT "Embedding assets into ${name}"

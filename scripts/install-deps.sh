@@ -18,9 +18,11 @@ packages=(
   libspdlog-dev libfmt-dev libexpected-dev libutf8proc-dev
   libhowardhinnant-date-dev libcpp-httplib-dev libboost-dev
   fonts-hack fonts-roboto-unhinted fonts-lato fonts-dejavu-core fonts-noto-color-emoji
+  fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
   zsh fish bsdutils
-  xvfb xauth
+  xvfb xauth xclip xdotool
+  dbus dbus-x11 gnome-keyring
 )
 
 missing=()

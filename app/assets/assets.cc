@@ -1,5 +1,7 @@
 #include "app/assets/assets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -26,6 +28,13 @@ std::optional<std::string_view> Assets::get(std::string_view path) {
     return std::nullopt;
   }
   return found->bytes;
+}
+
+base::Result<std::string_view> Assets::provide(std::string_view path) {
+  if (auto bytes = get(path)) {
+    return *bytes;
+  }
+  return base::make_error(fmt::format("no asset exists at path {}", path));
 }
 
 }  // namespace vorn

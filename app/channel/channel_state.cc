@@ -50,6 +50,8 @@ std::set<features::FeatureFlag> ChannelState::additional_features() {
 const base::Secret& ChannelState::firebase_api_key() { return current().firebase_api_key; }
 std::string_view ChannelState::server_root_url() { return current().server_root_url; }
 const base::Secret& ChannelState::segment_write_key() { return current().segment_write_key; }
+std::string_view ChannelState::segment_url() { return current().segment_url; }
+std::string_view ChannelState::firebase_auth_url() { return current().firebase_auth_url; }
 std::string_view ChannelState::channel_versions_url() { return current().channel_versions_url; }
 const base::Secret& ChannelState::sentry_url() { return current().sentry_url; }
 std::string_view ChannelState::logfile_name() { return current().logfile_name; }
@@ -70,10 +72,11 @@ fmt::format_context::iterator fmt::formatter<vorn::channel::ChannelState::Record
   return fmt::format_to(
       ctx.out(),
       "ChannelState {{ channel: {}, additional_features: {{{}}}, firebase_api_key: {}, "
-      "server_root_url: \"{}\", segment_write_key: {}, channel_versions_url: \"{}\", "
+      "server_root_url: \"{}\", segment_write_key: {}, segment_url: \"{}\", "
+      "firebase_auth_url: \"{}\", channel_versions_url: \"{}\", "
       "sentry_url: {}, logfile_name: \"{}\", show_signout_menu_item: {}, "
       "show_autoupdate_menu_items: {}, skip_login: {} }}",
       r.channel, fmt::join(r.additional_features, ", "), r.firebase_api_key, r.server_root_url,
-      r.segment_write_key, r.channel_versions_url, r.sentry_url, r.logfile_name,
+      r.segment_write_key, r.segment_url, r.firebase_auth_url, r.channel_versions_url, r.sentry_url, r.logfile_name,
       r.show_signout_menu_item, r.show_autoupdate_menu_items, r.skip_login);
 }

@@ -24,6 +24,9 @@ class ChannelState {
     base::Secret firebase_api_key;
     std::string server_root_url;
     base::Secret segment_write_key;
+    // The usage-analytics service and the identity service; empty sends nothing there.
+    std::string segment_url;
+    std::string firebase_auth_url;
     std::string channel_versions_url;
     // Its user part is the crash-report key.
     base::Secret sentry_url;
@@ -42,6 +45,8 @@ class ChannelState {
   static const base::Secret& firebase_api_key();
   static std::string_view server_root_url();
   static const base::Secret& segment_write_key();
+  static std::string_view segment_url();
+  static std::string_view firebase_auth_url();
   static std::string_view channel_versions_url();
   static const base::Secret& sentry_url();
   static std::string_view logfile_name();

@@ -58,7 +58,8 @@ TEST(ChannelStateTest, InitialRecordThenInstalledOnes) {
   EXPECT_EQ(ChannelState::firebase_api_key().expose(), kApiKey);
   EXPECT_EQ(ChannelState::debug_str(),
             "ChannelState { channel: Stable, additional_features: {}, firebase_api_key: <masked>, "
-            "server_root_url: \"https://127.0.0.1\", segment_write_key: <masked>, "
+            "server_root_url: \"https://127.0.0.1\", segment_write_key: <masked>, segment_url: \"\", "
+            "firebase_auth_url: \"\", "
             "channel_versions_url: \"https://127.0.0.1/vorn-releases/channel_versions.json\", "
             "sentry_url: <masked>, logfile_name: \"vorn.log\", show_signout_menu_item: false, "
             "show_autoupdate_menu_items: true, skip_login: false }");

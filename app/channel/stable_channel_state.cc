@@ -10,6 +10,8 @@ ChannelState::Record stable_channel_state() {
       .firebase_api_key = base::Secret(std::string(deployment::kFirebaseApiKey)),
       .server_root_url = std::string(deployment::kServerRootUrl),
       .segment_write_key = base::Secret(std::string(deployment::kSegmentWriteKey)),
+      .segment_url = std::string(deployment::kSegmentUrl),
+      .firebase_auth_url = std::string(deployment::kFirebaseAuthUrl),
       .channel_versions_url = std::string(deployment::kChannelVersionsUrl),
       .sentry_url = base::Secret(std::string(deployment::kSentryUrl)),
       .logfile_name = "vorn.log",

@@ -8,7 +8,7 @@
 #include "app/editor/buffer.h"
 #include "app/editor/text.h"
 #include "app/sum_tree/cursor.h"
-#include "ui/platform/text_style.h"
+#include "ui/text_layout/text_style.h"
 
 namespace vorn::editor {
 

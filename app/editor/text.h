@@ -10,7 +10,7 @@
 
 #include "app/sum_tree/dimension.h"
 #include "app/sum_tree/sum_tree.h"
-#include "ui/platform/text_style.h"
+#include "ui/text_layout/text_style.h"
 
 namespace vorn::editor {
 

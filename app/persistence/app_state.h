@@ -51,7 +51,7 @@ struct PaneNodeSnapshot {
 struct TabSnapshot {
   std::optional<std::string> custom_title;
   PaneNodeSnapshot root;
-  std::optional<AnsiColorIdentifier> color;
+  std::optional<theme::AnsiColorIdentifier> color;
   friend bool operator==(const TabSnapshot&, const TabSnapshot&) = default;
 };
 

@@ -14,7 +14,7 @@ namespace vorn::sqlite {
 namespace {
 
 using namespace std::chrono;
-using app_state::AnsiColorIdentifier;
+using theme::AnsiColorIdentifier;
 
 terminal::LocalDateTime at(int h, int m, int s, nanoseconds fraction) {
   return local_days(year(2022) / 9 / 7) + hours(h) + minutes(m) + seconds(s) + fraction;
@@ -43,13 +43,14 @@ TEST(DateTimeText, ReadsOtherFormsAndRejectsGarbage) {
 }
 
 TEST(TabColor, RoundTripsEveryNameAndRejectsOtherTexts) {
-  for (const auto& [color, name] : app_state::kAnsiColorNames) {
+  for (const auto& [color, name] : theme::kAnsiColorIdentifierNames) {
     const auto text = app_state::tab_color_to_yaml(color);
     EXPECT_EQ(text, "---\n" + std::string(name) + "\n");
     EXPECT_EQ(app_state::tab_color_from_yaml(text), color);
   }
   EXPECT_EQ(app_state::tab_color_from_yaml("cyan"), AnsiColorIdentifier::Cyan);
-  for (const char* bad : {"", "---\npurple\n", "---\nRed\n", "[red]", "{a: red}", "\"unclosed"}) {
+  for (const char* bad : {"", "---\npurple\n", "---\nRed\n", "[red]", "{a: red}", "\"unclosed",
+                          "---\nred\n---\nblue\n"}) {
     EXPECT_EQ(app_state::tab_color_from_yaml(bad), std::nullopt) << bad;
   }
 }

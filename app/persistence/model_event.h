@@ -4,10 +4,9 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/persistence/app_state.h"
 #include "app/terminal/model/serialized_block.h"
+#include "app/workflows/workflow.h"
 
 namespace vorn::sqlite {
 
@@ -27,9 +26,9 @@ struct SaveAppState {
   app_state::AppState app_state;
 };
 
-// Replaces the cached team workflows, each a JSON object.
+// Replaces the cached team workflows.
 struct SaveWorkflows {
-  std::vector<nlohmann::json> workflows;
+  std::vector<workflows::Workflow> workflows;
 };
 
 // A persistence request to the writer thread.

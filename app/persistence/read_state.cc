@@ -9,6 +9,7 @@
 
 #include "app/persistence/columns.h"
 #include "app/persistence/model.h"
+#include "app/workflows/workflow_format.h"
 #include "base/logging.h"
 
 namespace vorn::sqlite {
@@ -149,14 +150,12 @@ app_state::BlockLists read_block_lists(SQLite::Database& db) {
   return lists;
 }
 
-std::vector<nlohmann::json> read_workflows(SQLite::Database& db) {
-  std::vector<nlohmann::json> workflows;
+std::vector<workflows::Workflow> read_workflows(SQLite::Database& db) {
+  std::vector<workflows::Workflow> workflows;
   SQLite::Statement rows(db, "SELECT data FROM workflows ORDER BY id");
   while (rows.executeStep()) {
-    auto parsed = nlohmann::json::parse(rows.getColumn(0).getString(), nullptr,
-                                        /*allow_exceptions=*/false);
-    if (parsed.is_object()) {
-      workflows.push_back(std::move(parsed));
+    if (auto workflow = workflows::read_workflow_json(rows.getColumn(0).getString())) {
+      workflows.push_back(std::move(*workflow));
     }
   }
   return workflows;

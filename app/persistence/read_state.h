@@ -4,18 +4,18 @@
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
-#include <nlohmann/json.hpp>
 
 #include "app/persistence/app_state.h"
+#include "app/workflows/workflow.h"
 #include "base/error.h"
 
 namespace vorn::sqlite {
 
 // What a start reads back: the saved layout with every saved pane's blocks, and the cached team
-// workflows as JSON objects.
+// workflows.
 struct SqliteData {
   app_state::AppState app_state;
-  std::vector<nlohmann::json> workflows;
+  std::vector<workflows::Workflow> workflows;
 };
 
 // A split tree deeper than this is taken as damaged (a loop of parent ids).

@@ -77,7 +77,7 @@ TEST_F(ReadState, TreesComeBackInIdOrderWithBoundsColoursAndTitles) {
   EXPECT_EQ(first.tabs[0].root, leaf("a", "/a", true));
   EXPECT_EQ(first.tabs[0].color, std::nullopt);
   EXPECT_EQ(first.tabs[1].custom_title, "second");
-  EXPECT_EQ(first.tabs[1].color, app_state::AnsiColorIdentifier::Red);
+  EXPECT_EQ(first.tabs[1].color, theme::AnsiColorIdentifier::Red);
   EXPECT_EQ(first.tabs[1].root,
             branch(Axis::Vertical, {{0.75F, leaf("b", "/b", true)}, {0.25F, leaf("c")}}));
   // A missing bound column means no bounds at all.
@@ -149,12 +149,12 @@ TEST_F(ReadState, BlockListsHoldEveryLeafAndOnlyBlocksOfLeaves) {
 
 TEST_F(ReadState, WorkflowsThatAreNotJsonObjectsAreSkipped) {
   auto data = read(R"sql(
-    INSERT INTO workflows (id, data) VALUES (0, '{"name":"a"}'), (1, 'not json'), (2, '[1]'),
-                                            (3, '{"name":"d"}');
+    INSERT INTO workflows (id, data) VALUES (0, '{"name":"a","command":"ls"}'), (1, 'not json'),
+      (2, '[1]'), (3, '{"name":"no command"}'), (4, '{"name":"d","command":"cd {{dir}}"}');
   )sql");
   ASSERT_EQ(data.workflows.size(), 2U);
-  EXPECT_EQ(data.workflows[0]["name"], "a");
-  EXPECT_EQ(data.workflows[1]["name"], "d");
+  EXPECT_EQ(data.workflows[0].name, "a");
+  EXPECT_EQ(data.workflows[1].command, "cd {{dir}}");
 }
 
 TEST(OpenDatabase, DeletesBlocksThatNoPaneReferences) {

@@ -38,6 +38,13 @@ AppState one_window(app_state::TabSnapshot only_tab) {
   return state;
 }
 
+workflows::Workflow workflow(std::string name, std::string command) {
+  workflows::Workflow w;
+  w.name = std::move(name);
+  w.command = std::move(command);
+  return w;
+}
+
 class WriterTransactions : public ::testing::Test {
  protected:
   base::TempDir dir_;
@@ -103,7 +110,7 @@ TEST_F(WriterTransactions, SavedLayoutReadsBackTheSame) {
                                   {0.5F, branch(Axis::Vertical, {{1, leaf(fmt::format("{}{}b", w, t))},
                                                                  {2, leaf(fmt::format("{}{}c", w, t))}})}}));
       snapshot.custom_title = t == 0 ? std::optional<std::string>("title") : std::nullopt;
-      snapshot.color = t == 1 ? std::optional(app_state::AnsiColorIdentifier::Magenta)
+      snapshot.color = t == 1 ? std::optional(theme::AnsiColorIdentifier::Magenta)
                               : std::nullopt;
       window.tabs.push_back(std::move(snapshot));
     }
@@ -139,13 +146,16 @@ TEST_F(WriterTransactions, ForeignKeysStayEnforcedAfterALayoutSave) {
   EXPECT_THROW(db_->exec("INSERT INTO tabs (window_id) VALUES (999)"), SQLite::Exception);
 }
 
-TEST_F(WriterTransactions, WorkflowsAreReplacedAndUnwritableOnesLeaveAGap) {
-  ASSERT_TRUE(save_workflows(*db_, {{{"name", "stale"}}}).has_value());
-  const std::vector<nlohmann::json> workflows = {
-      {{"name", "first"}}, {{"name", std::string("\xff\xfe")}}, {{"name", "third"}}};
-  ASSERT_TRUE(save_workflows(*db_, workflows).has_value());
-  EXPECT_EQ(column(*db_, "SELECT id || ' ' || data FROM workflows ORDER BY id"),
-            (std::vector<std::string>{R"(0 {"name":"first"})", R"(2 {"name":"third"})"}));
+TEST_F(WriterTransactions, WorkflowsAreReplacedAndReadBack) {
+  ASSERT_TRUE(save_workflows(*db_, {workflow("stale", "true")}).has_value());
+  const std::vector<workflows::Workflow> saved = {workflow("first", "ls {{dir}}"),
+                                                  workflow("second", "git status")};
+  ASSERT_TRUE(save_workflows(*db_, saved).has_value());
+  EXPECT_EQ(column(*db_, "SELECT id FROM workflows ORDER BY id"),
+            (std::vector<std::string>{"0", "1"}));
+  auto data = read_sqlite_data(*db_);
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(data->workflows, saved);
 }
 
 struct WriterThread : ::testing::Test {
@@ -174,7 +184,7 @@ TEST_F(WriterThread, BlocksAndLayoutAreSavedOnlyWhileRestorationIsOn) {
   EXPECT_TRUE(sender.send(SaveAppState{one_window(tab(leaf("p")))}));
   EXPECT_TRUE(sender.send(SaveBlock{{"p"}, std::make_shared<const terminal::SerializedBlock>(
                                               testing::block("ls"))}));
-  EXPECT_TRUE(sender.send(SaveWorkflows{{{{"name", "w"}}}}));
+  EXPECT_TRUE(sender.send(SaveWorkflows{{workflow("w", "ls")}}));
   auto db = finish();
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM windows"), std::vector<std::string>{"0"});
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM blocks"), std::vector<std::string>{"0"});

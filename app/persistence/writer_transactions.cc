@@ -13,6 +13,7 @@
 #include "app/persistence/date_time_text.h"
 #include "app/persistence/model.h"
 #include "app/persistence/transaction.h"
+#include "app/workflows/workflow_format.h"
 
 namespace vorn::sqlite {
 namespace {
@@ -211,14 +212,10 @@ base::Result<void> save_app_state(SQLite::Database& db, const app_state::AppStat
 }
 
 base::Result<void> save_workflows(SQLite::Database& db,
-                                  const std::vector<nlohmann::json>& workflows) {
+                                  const std::vector<workflows::Workflow>& workflows) {
   std::vector<std::pair<int64_t, std::string>> rows;
   for (size_t i = 0; i < workflows.size(); ++i) {
-    try {
-      rows.emplace_back(int64_t(i), workflows[i].dump());
-    } catch (const nlohmann::json::exception&) {
-      // Text that is not UTF-8 cannot be written as JSON.
-    }
+    rows.emplace_back(int64_t(i), workflows::serialize_workflow(workflows[i]));
   }
   return in_transaction(db, [&] {
     db.exec("DELETE FROM workflows");

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
-#include <nlohmann/json.hpp>
 
 #include "app/persistence/app_state.h"
 #include "app/terminal/model/serialized_block.h"
+#include "app/workflows/workflow.h"
 #include "base/error.h"
 
 // The writer's transactions. Each runs as one transaction and leaves the database as it was
@@ -26,9 +26,8 @@ base::Result<void> delete_blocks(SQLite::Database& db, const app_state::PaneUuid
 // Replaces every window, tab and pane row with `state`; each tab's tree is written breadth-first.
 base::Result<void> save_app_state(SQLite::Database& db, const app_state::AppState& state);
 
-// Replaces the workflow rows; ids are list positions, and a workflow that cannot be written as
-// JSON text is left out without taking its position's id from the others.
+// Replaces the workflow rows; ids are list positions.
 base::Result<void> save_workflows(SQLite::Database& db,
-                                  const std::vector<nlohmann::json>& workflows);
+                                  const std::vector<workflows::Workflow>& workflows);
 
 }  // namespace vorn::sqlite

@@ -25,9 +25,12 @@ struct ShellCase {
   std::string rc_file;  // the user's start-up file, relative to the home
   std::string rc_text;
   std::string history_file;
+  bool faster_blocks = false;  // blocks finish at BlockFinished rather than at Precmd
 };
 
-std::ostream& operator<<(std::ostream& out, const ShellCase& shell) { return out << shell.name; }
+std::ostream& operator<<(std::ostream& out, const ShellCase& shell) {
+  return out << shell.name << (shell.faster_blocks ? " with faster blocks" : "");
+}
 
 const ShellCase kShells[] = {
     {"zsh", "/bin/zsh", ".zshrc",
@@ -40,6 +43,12 @@ const ShellCase kShells[] = {
      "abbr -a vorn_alias 'echo aliased'\nfunction fish_prompt; printf 'vorn-prompt> '; end\n",
      ".local/share/fish/fish_history"},
 };
+
+std::vector<ShellCase> with_faster_blocks() {
+  std::vector<ShellCase> shells(std::begin(kShells), std::end(kShells));
+  for (ShellCase& shell : shells) shell.faster_blocks = true;
+  return shells;
+}
 
 std::string trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
@@ -73,8 +82,12 @@ class ShellSessionTest : public ::testing::TestWithParam<ShellCase> {
     EXPECT_EQ(terminal::tty::shell_name(*shell), GetParam().name);
     bootstrapped_ = driver_.wait_bootstrapped();
     ASSERT_TRUE(bootstrapped_.has_value()) << output();
+    // The first prompt's Precmd has arrived (with faster blocks the stage changes already at
+    // its BlockFinished, before the shell reads input).
     ASSERT_TRUE(session_.wait_model([](const TerminalModel& model) {
-      return model.block_list().bootstrap_stage() == terminal::BootstrapStage::PostBootstrapPrecmd;
+      return model.block_list().bootstrap_stage() ==
+                 terminal::BootstrapStage::PostBootstrapPrecmd &&
+             model.block_list().active_block().pwd.has_value();
     }));
   }
 
@@ -95,7 +108,7 @@ class ShellSessionTest : public ::testing::TestWithParam<ShellCase> {
 
   base::TempDir home_;
   base::TempDir temp_;
-  TestSession session_;
+  TestSession session_{terminal::SizeInfo{10, 20, 24, 80}, GetParam().faster_blocks};
   TerminalViewDriver driver_{session_, temp_.path()};
   std::optional<event::Bootstrapped> bootstrapped_;
   pid_t shell_pid_ = -1;
@@ -133,12 +146,18 @@ TEST_P(ShellSessionTest, CommandsBecomeBlocks) {
 }
 
 TEST_P(ShellSessionTest, AlternateScreenLeftOpenStillFinishesTheBlock) {
-  auto full_screen = driver_.run("printf '\\e[?1049h'");
+  ASSERT_TRUE(driver_.run("echo before")) << output();
+  // A full-screen program that dies without leaving the alternate screen.
+  auto full_screen = driver_.run("sh -c 'printf \"\\033[?1049hfull\"; exit 4'");
   ASSERT_TRUE(full_screen) << output();
+  EXPECT_NE(full_screen->command.find("1049h"), std::string::npos) << full_screen->command;
+  EXPECT_EQ(full_screen->serialized_block->exit_code, 4u);
   EXPECT_FALSE(session_.model->lock()->alt_screen_active());
   auto next = driver_.run("echo after");
   ASSERT_TRUE(next) << output();
+  EXPECT_EQ(trimmed(next->command), "echo after");
   EXPECT_EQ(trimmed(next->output_tail), "after");
+  EXPECT_EQ(next->serialized_block->exit_code, 0u);
 }
 
 TEST_P(ShellSessionTest, ForgedHooksChangeNothing) {
@@ -190,6 +209,8 @@ TEST_P(ShellSessionTest, ClosingTheSessionKillsTheShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, ShellSessionTest, ::testing::ValuesIn(kShells),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(FasterBlocks, ShellSessionTest, ::testing::ValuesIn(with_faster_blocks()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "ui/core/ref_counts.h"
 #include "ui/core/window.h"
 #include "ui/elements/element.h"
-#include "ui/platform/fonts_cache.h"
+#include "ui/fonts/cache.h"
 
 namespace vuvodo {
 

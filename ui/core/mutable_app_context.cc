@@ -7,7 +7,7 @@ namespace vuvodo {
 
 MutableAppContext::MutableAppContext(std::shared_ptr<platform::Platform> platform,
                                      std::shared_ptr<Foreground> foreground)
-    : AppContext(std::make_shared<fonts::Cache>()),
+    : AppContext(std::make_shared<fonts::Cache>(platform->font_platform())),
       foreground(std::move(foreground)),
       background(std::make_shared<Background>()),
       platform(std::move(platform)),

@@ -92,6 +92,9 @@ class StreamRelay : public std::enable_shared_from_this<StreamRelay<Stream>> {
                          foreground->timers());
     for (;;) {
       auto item = stream_->poll_next(cx);
+      if (!item && item.error() == base::RecvError::kLagged) {
+        item = newest_after_lag(cx);
+      }
       if (!item && item.error() != base::RecvError::kClosed) {
         return;  // the stream wakes the relay when it has more
       }
@@ -106,6 +109,26 @@ class StreamRelay : public std::enable_shared_from_this<StreamRelay<Stream>> {
   }
 
  private:
+  // The stream dropped items this relay had not taken: what is still waiting is stale too, so
+  // only the newest goes on. Logged once per relay.
+  auto newest_after_lag(base::PollContext& cx) {
+    if (!lag_logged_) {
+      lag_logged_ = true;
+      base::logger("vuvodo::core")->warn("Task {} fell behind its stream; skipping to the newest item",
+                                         task_id_);
+    }
+    auto newest = stream_->poll_next(cx);
+    while (newest || newest.error() == base::RecvError::kLagged) {
+      auto next = stream_->poll_next(cx);
+      if (!next && next.error() != base::RecvError::kLagged) {
+        return newest ? std::move(newest) : std::move(next);
+      }
+      if (next) newest = std::move(next);
+    }
+    return newest;
+  }
+
+  bool lag_logged_ = false;
   std::optional<Stream> stream_;
   std::weak_ptr<RefCell<MutableAppContext>> store_;
   TaskId task_id_;

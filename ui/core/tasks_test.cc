@@ -243,7 +243,8 @@ TEST_F(TasksTest, ADelayEndsOnlyOnceItsTimeHasPassed) {
 class StreamTest : public TasksTest {
  protected:
   // Follows `receiver` from the root view; items and the end go to the log.
-  TaskId follow(const ViewHandle<TestView>& view, base::Receiver<int> receiver,
+  template <typename Stream = base::Receiver<int>>
+  TaskId follow(const ViewHandle<TestView>& view, Stream receiver,
                 std::optional<int> stop_at = std::nullopt) {
     TaskId id = app.update([](MutableAppContext& store) { return store.next_task_id; });
     with_view(view, [&](TestView&, ViewContext<TestView>& cx) {
@@ -280,6 +281,40 @@ TEST_F(StreamTest, WaitingItemsAreDeliveredInOneRunEachWithItsOwnFlush) {
   std::thread([s = sender] { ASSERT_TRUE(s.send(4)); }).join();
   platform->run_until_idle();
   EXPECT_EQ(*log, (std::vector<std::string>{"item 4", "root render"}));
+}
+
+// A stream that reports, where a negative number was sent, that it dropped items there, as a
+// drop-oldest broadcast that ran past its reader does.
+struct LaggingStream {
+  base::Receiver<int> receiver;
+  tl::expected<int, base::RecvError> poll_next(base::PollContext& cx) {
+    auto item = receiver.poll_next(cx);
+    if (item && *item < 0) return tl::unexpected(base::RecvError::kLagged);
+    return item;
+  }
+};
+
+TEST_F(StreamTest, FallingBehindSkipsToTheNewestItemAndKeepsRelaying) {
+  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+  base::logger("vuvodo::core")->sinks().push_back(sink);
+  auto window = open_window();
+  auto [sender, receiver] = base::make_channel<int>();
+  follow(window.root_view, LaggingStream{std::move(receiver)});
+  for (int i : {1, -1, 2, 3, 4}) ASSERT_TRUE(sender.send(i));
+  platform->run_until_idle();
+  EXPECT_EQ(*log, (std::vector<std::string>{"item 1", "root render", "item 4", "root render"}));
+  log->clear();
+  for (int i : {-1, 5, -1, 6}) ASSERT_TRUE(sender.send(i));
+  platform->run_until_idle();
+  ASSERT_TRUE(sender.send(7));
+  platform->run_until_idle();
+  EXPECT_EQ(*log, (std::vector<std::string>{"item 6", "root render", "item 7", "root render"}));
+  std::erase(base::logger("vuvodo::core")->sinks(), sink);
+  size_t lag_lines = 0;
+  for (const auto& line : sink->last_formatted()) {
+    lag_lines += line.find("fell behind its stream") != std::string::npos;
+  }
+  EXPECT_EQ(lag_lines, 1u);
 }
 
 TEST_F(StreamTest, StoppingEndsTheStreamWithItemsStillWaiting) {

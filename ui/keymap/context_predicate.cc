@@ -1,5 +1,6 @@
 #include "ui/keymap/context_predicate.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@ namespace vuvodo {
 namespace {
 
 constexpr std::string_view kParseError = "error parsing context predicate";
+constexpr std::string_view kTooDeepError = "error parsing context predicate: nested too deeply";
 
 enum class TokenKind { Identifier, Bang, AndAnd, OrOr, EqualEqual, BangEqual, Open, Close, End };
 
@@ -71,73 +73,110 @@ std::optional<std::vector<Token>> tokenize(std::string_view text) {
   return tokens;
 }
 
-// Recursive descent, one function per binding strength, weakest first.
+// Recursive descent, one function per binding strength, weakest first. Each result carries
+// the depth of its tree, so that neither the parser nor what later walks the tree (evaluating,
+// copying, dropping it) recurses deeper than kMaxDepth.
 class Parser {
  public:
   explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
   std::optional<ContextPredicate> parse_source() {
-    std::optional<ContextPredicate> expression = parse_or();
+    std::optional<Node> expression = parse_or();
     if (!expression || peek() != TokenKind::End) {
       return std::nullopt;
     }
-    return expression;
+    return std::move(expression->predicate);
   }
 
+  bool too_deep() const { return too_deep_; }
+
  private:
+  struct Node {
+    ContextPredicate predicate;
+    size_t depth;
+  };
+
   TokenKind peek() const { return tokens_[position_].kind; }
   const Token& take() { return tokens_[position_++]; }
 
-  std::optional<ContextPredicate> parse_or() {
+  // Nothing (and the parse fails) when `depth` is past the bound.
+  std::optional<Node> within_bound(ContextPredicate predicate, size_t depth) {
+    if (depth > kMaxContextPredicateDepth) {
+      too_deep_ = true;
+      return std::nullopt;
+    }
+    return Node{std::move(predicate), depth};
+  }
+
+  std::optional<Node> parse_or() {
     return parse_left_grouped<ContextPredicate::Or>(TokenKind::OrOr, &Parser::parse_and);
   }
 
-  std::optional<ContextPredicate> parse_and() {
+  std::optional<Node> parse_and() {
     return parse_left_grouped<ContextPredicate::And>(TokenKind::AndAnd, &Parser::parse_unary);
   }
 
   // operand (operator operand)*, grouped from the left.
-  template <typename Node>
-  std::optional<ContextPredicate> parse_left_grouped(
-      TokenKind op, std::optional<ContextPredicate> (Parser::*parse_operand)()) {
-    std::optional<ContextPredicate> left = (this->*parse_operand)();
+  template <typename NodeKind>
+  std::optional<Node> parse_left_grouped(TokenKind op, std::optional<Node> (Parser::*parse_operand)()) {
+    std::optional<Node> left = (this->*parse_operand)();
     while (left && peek() == op) {
       take();
-      std::optional<ContextPredicate> right = (this->*parse_operand)();
+      std::optional<Node> right = (this->*parse_operand)();
       if (!right) {
         return std::nullopt;
       }
-      left = ContextPredicate(Node{std::make_unique<ContextPredicate>(std::move(*left)),
-                                   std::make_unique<ContextPredicate>(std::move(*right))});
+      const size_t depth = std::max(left->depth, right->depth) + 1;
+      left = within_bound(
+          ContextPredicate(NodeKind{std::make_unique<ContextPredicate>(std::move(left->predicate)),
+                                    std::make_unique<ContextPredicate>(std::move(right->predicate))}),
+          depth);
     }
     return left;
   }
 
   // "!" applies to the expression directly after it; "==" and "!=" join two identifiers.
-  std::optional<ContextPredicate> parse_unary() {
+  std::optional<Node> parse_unary() {
     switch (peek()) {
       case TokenKind::Bang: {
         take();
-        std::optional<ContextPredicate> operand = parse_unary();
+        if (!enter()) return std::nullopt;
+        std::optional<Node> operand = parse_unary();
+        --nesting_;
         if (!operand) {
           return std::nullopt;
         }
-        return ContextPredicate(
-            ContextPredicate::Not{std::make_unique<ContextPredicate>(std::move(*operand))});
+        return within_bound(ContextPredicate(ContextPredicate::Not{
+                                std::make_unique<ContextPredicate>(std::move(operand->predicate))}),
+                            operand->depth + 1);
       }
       case TokenKind::Open: {
         take();
-        std::optional<ContextPredicate> inner = parse_or();
+        if (!enter()) return std::nullopt;
+        std::optional<Node> inner = parse_or();
+        --nesting_;
         if (!inner || take().kind != TokenKind::Close) {
           return std::nullopt;
         }
         return inner;
       }
-      case TokenKind::Identifier:
-        return parse_identifier_or_comparison();
+      case TokenKind::Identifier: {
+        std::optional<ContextPredicate> leaf = parse_identifier_or_comparison();
+        if (!leaf) return std::nullopt;
+        return Node{std::move(*leaf), 1};
+      }
       default:
         return std::nullopt;
     }
+  }
+
+  // One level deeper into "(" or "!"; false past the bound.
+  bool enter() {
+    if (++nesting_ > kMaxContextPredicateDepth) {
+      too_deep_ = true;
+      return false;
+    }
+    return true;
   }
 
   std::optional<ContextPredicate> parse_identifier_or_comparison() {
@@ -159,6 +198,8 @@ class Parser {
 
   std::vector<Token> tokens_;
   size_t position_ = 0;
+  size_t nesting_ = 0;
+  bool too_deep_ = false;
 };
 
 // Compares two values of one alternative.
@@ -253,9 +294,11 @@ base::Result<ContextPredicate> ContextPredicate::parse(std::string_view text) {
   if (!tokens) {
     return base::make_error(std::string(kParseError));
   }
-  std::optional<ContextPredicate> predicate = Parser(std::move(*tokens)).parse_source();
+  Parser parser(std::move(*tokens));
+  std::optional<ContextPredicate> predicate = parser.parse_source();
   if (!predicate) {
-    return base::make_error(std::string(kParseError));
+    return base::make_error(parser.too_deep() ? std::string(kTooDeepError)
+                                              : std::string(kParseError));
   }
   return std::move(*predicate);
 }

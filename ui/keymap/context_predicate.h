@@ -10,6 +10,10 @@
 
 namespace vuvodo {
 
+// How deeply a predicate may nest ("(", "!", and the operands of "&&" and "||"); predicates
+// come from user files and are walked recursively.
+inline constexpr size_t kMaxContextPredicateDepth = 128;
+
 // Where a binding applies: a small boolean expression over a view's `Context`, such as
 // "EditorView && !IMEOpen" or "mode == vi". A plain value: a tree that owns its operands.
 class ContextPredicate {
@@ -50,7 +54,8 @@ class ContextPredicate {
 
   // Reads an expression: identifiers ([A-Za-z0-9_-]+), "!", "&&", "||", "==", "!=" and
   // parentheses. "==" and "!=" bind tightest, then "!", "&&", "||"; both of the last group to
-  // the left. Malformed text fails with "error parsing context predicate".
+  // the left. Malformed text fails with "error parsing context predicate"; nesting deeper than
+  // kMaxContextPredicateDepth fails with that message and "nested too deeply".
   static base::Result<ContextPredicate> parse(std::string_view text);
 
   bool eval(const Context& context) const;

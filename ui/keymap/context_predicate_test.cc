@@ -64,6 +64,42 @@ TEST(ContextPredicateTest, RejectsMalformedTexts) {
   }
 }
 
+std::string repeated(std::string_view piece, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST(ContextPredicateTest, NestingIsBounded) {
+  const size_t limit = kMaxContextPredicateDepth;
+  struct Case {
+    std::string text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {repeated("(", limit) + "a" + repeated(")", limit), true},
+      {repeated("(", 100'000) + "a" + repeated(")", 100'000), false},
+      {repeated("(", 100'000), false},
+      {repeated("!", limit - 1) + "a", true},
+      {repeated("!", 100'000) + "a", false},
+      // A long chain nests without any parenthesis.
+      {"a" + repeated(" && a", limit - 1), true},
+      {"a" + repeated(" || a", 100'000), false},
+      {repeated("(a && ", 10'000) + "a" + repeated(")", 10'000), false},
+  };
+  for (const auto& c : cases) {
+    base::Result<P> parsed = P::parse(c.text);
+    ASSERT_EQ(parsed.has_value(), c.accepted) << c.text.substr(0, 40) << "... " << c.text.size();
+    if (parsed) {
+      EXPECT_TRUE(parsed->eval(with_set({"a"})) || c.text.front() == '!');
+      P copy = *parsed;
+      EXPECT_TRUE(copy == *parsed);
+    } else {
+      EXPECT_EQ(parsed.error().message(), "error parsing context predicate: nested too deeply");
+    }
+  }
+}
+
 TEST(ContextPredicateTest, EvaluatesAgainstTheContext) {
   Context editor = with_set({"EditorView"});
   P editor_not_composing = *P::parse("EditorView && !IMEOpen");

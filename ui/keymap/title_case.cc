@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "base/lower_case.h"
+
 namespace vuvodo {
 namespace {
 
@@ -64,14 +66,6 @@ bool is_letter_or_digit(const Character& c) {
          category == UTF8PROC_CATEGORY_ND;
 }
 
-std::string lower_case(std::string_view text) {
-  std::string out;
-  for (const Character& c : characters_of(text)) {
-    append(out, c, utf8proc_tolower);
-  }
-  return out;
-}
-
 // The word without the punctuation around it, for comparing with the small words.
 std::string_view core_of(std::string_view word) {
   auto is_edge = [](char c) { return c == '(' || c == ')' || c == '"' || c == '\'' || c == ','; };
@@ -85,7 +79,7 @@ std::string_view core_of(std::string_view word) {
 }
 
 bool is_small_word(std::string_view word) {
-  std::string core = lower_case(core_of(word));
+  std::string core = base::lower_case(core_of(word));
   return std::find(kSmallWords.begin(), kSmallWords.end(), core) != kSmallWords.end();
 }
 
@@ -145,7 +139,7 @@ std::string title_case(std::string_view text) {
   std::string source(trimmed(text));
   std::vector<Character> characters = characters_of(source);
   if (std::none_of(characters.begin(), characters.end(), is_lower)) {
-    source = lower_case(source);
+    source = base::lower_case(source);
     characters = characters_of(source);
   }
 
@@ -172,7 +166,7 @@ std::string title_case(std::string_view text) {
     if (!span.is_word) {
       out += span.text;
     } else if (is_small_word(span.text) && !at_either_end) {
-      out += lower_case(span.text);
+      out += base::lower_case(span.text);
     } else {
       out += capitalized(span.text);
     }

@@ -7,10 +7,12 @@
 #include "base/unique_function.h"
 #include "ui/core/entity_id.h"
 #include "ui/elements/accessibility_content.h"
+#include "ui/fonts/font_platform.h"
 #include "ui/keymap/keystroke.h"
 #include "ui/platform/cursor.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/window.h"
+#include "ui/text_layout/layout_platform.h"
 
 namespace vuvodo::platform {
 
@@ -37,6 +39,9 @@ class Delegate {
   // `on_outcome` runs exactly once.
   virtual void request_desktop_notification_permissions(
       base::UniqueFunction<void(RequestPermissionsOutcome)> on_outcome) = 0;
+  // The font store, which also lays text out: one object answers both, safe on any thread.
+  virtual std::shared_ptr<fonts::FontPlatform> font_platform() const = 0;
+  virtual std::shared_ptr<text_layout::LayoutPlatform> layout_platform() const = 0;
 };
 
 }  // namespace vuvodo::platform

@@ -8,7 +8,7 @@
 #include "ui/core/event.h"
 #include "ui/common/geometry.h"
 #include "ui/keymap/standard_action.h"
-#include "ui/platform/fonts_cache.h"
+#include "ui/fonts/cache.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo::platform {

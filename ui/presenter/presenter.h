@@ -16,7 +16,7 @@
 #include "ui/elements/element.h"
 #include "ui/elements/event_context.h"
 #include "ui/platform/delegate.h"
-#include "ui/platform/fonts_cache.h"
+#include "ui/fonts/cache.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo {

@@ -32,19 +32,20 @@ EventLoop::EventLoop(tty::Pty pty, SharedTerminalModel model,
       listener_(std::move(listener)),
       channel_(std::make_shared<MessageChannel>()),
       options_(std::move(options)),
-      processor_(ProcessorOptions{options_.hook_nonce, options_.log_hook_contents}) {}
+      processor_(ProcessorOptions{options_.hook_nonce}) {}
 
 EventLoop::~EventLoop() {
   if (channel_) channel_->close();
 }
 
 void EventLoop::update_recording() {
-  const bool wanted =
-      !recording_failed_ && options_.recording_enabled && options_.recording_enabled();
-  if (wanted && !recording_.is_open()) {
+  const bool wanted = options_.recording_enabled && options_.recording_enabled();
+  if (!wanted) {
+    // Switching recording off and on again tries a file that could not be created once more.
+    recording_failed_ = false;
+    if (recording_.is_open()) recording_.close();
+  } else if (!recording_.is_open() && !recording_failed_) {
     recording_failed_ = !recording_.open(options_.recording_path);
-  } else if (!wanted && recording_.is_open()) {
-    recording_.close();
   }
 }
 
@@ -77,15 +78,11 @@ EventLoop::ReadOutcome EventLoop::pty_read() {
   return outcome;
 }
 
-void EventLoop::queue_replies() {
-  if (!replies_.empty()) write_queue_.push_back(replies_.take());
-}
-
 bool EventLoop::drain_recv_channel() {
   while (auto message = channel_->try_recv()) {
     if (std::holds_alternative<message::Shutdown>(*message)) return false;
     if (auto* input = std::get_if<message::Input>(&*message)) {
-      if (!input->bytes.empty()) write_queue_.push_back(std::move(input->bytes));
+      if (!input->bytes.empty()) input_queue_.push_back(std::move(input->bytes));
     } else if (auto* resize = std::get_if<message::Resize>(&*message)) {
       if (auto resized = pty_->resize(pty_size(resize->size)); !resized) {
         loop_log().error("{}", resized.error().to_string());
@@ -97,29 +94,39 @@ bool EventLoop::drain_recv_channel() {
   return true;
 }
 
+bool EventLoop::has_pending_writes() const {
+  return !input_queue_.empty() || written_of_reply_ < reply_chunk_.size() || !replies_.empty();
+}
+
 bool EventLoop::write_pending() {
-  while (!write_queue_.empty()) {
-    const std::string& front = write_queue_.front();
-    auto written = pty_->write(std::string_view(front).substr(written_of_front_));
+  while (true) {
+    const bool input = !input_queue_.empty();
+    if (!input && written_of_reply_ == reply_chunk_.size()) {
+      if (replies_.empty()) return true;
+      reply_chunk_ = replies_.take();
+      written_of_reply_ = 0;
+    }
+    // Input may land between two replies, or inside one the program has left half read.
+    const std::string& bytes = input ? input_queue_.front() : reply_chunk_;
+    size_t& done = input ? written_of_input_ : written_of_reply_;
+    auto written = pty_->write(std::string_view(bytes).substr(done));
     if (!written) {
       loop_log().error("Error writing to PTY in event loop: {}", written.error().to_string());
       return false;
     }
     if (*written == 0) return true;  // full: the next writable readiness goes on
-    written_of_front_ += *written;
-    if (written_of_front_ == front.size()) {
-      write_queue_.pop_front();
-      written_of_front_ = 0;
+    done += *written;
+    if (input && done == bytes.size()) {
+      input_queue_.pop_front();
+      written_of_input_ = 0;
     }
   }
-  return true;
 }
 
 void EventLoop::report_child_exit() {
   // What the shell printed before it went still reaches the model.
   while (pty_read() == ReadOutcome::kMore) {
   }
-  queue_replies();
   {
     // Sent under the lock, so it follows every event of the output parsed before.
     auto model = model_->lock();
@@ -133,7 +140,7 @@ void EventLoop::run() {
   bool kill = true;
   while (true) {
     update_recording();
-    const bool want_write = !write_queue_.empty();
+    const bool want_write = has_pending_writes();
     struct pollfd fds[3] = {
         {channel_->wake_fd(), POLLIN, 0},
         {pty_->master_fd(), static_cast<short>(POLLIN | (want_write ? POLLOUT : 0)), 0},
@@ -150,7 +157,6 @@ void EventLoop::run() {
     }
     if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
       const ReadOutcome outcome = pty_read();
-      queue_replies();
       if (outcome == ReadOutcome::kError) break;
       if (outcome == ReadOutcome::kEndOfInput) {
         // Linux reports EIO once the shell side has closed: the session is over.
@@ -158,7 +164,7 @@ void EventLoop::run() {
         break;
       }
     }
-    if ((fds[1].revents & POLLOUT) || !write_queue_.empty()) {
+    if ((fds[1].revents & POLLOUT) || has_pending_writes()) {
       if (!write_pending()) break;
     }
     if (fds[0].revents & POLLIN) {

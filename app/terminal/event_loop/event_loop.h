@@ -26,7 +26,6 @@ using SharedTerminalModel = std::shared_ptr<base::FairMutex<TerminalModel>>;
 struct EventLoopOptions {
   // The nonce exported to the shell; hook messages without it are ignored.
   std::string hook_nonce;
-  bool log_hook_contents = false;
   // The raw output is copied here, in the application's working directory, while
   // `recording_enabled` says so (asked every turn of the loop).
   std::filesystem::path recording_path = "./vorn.pty.recording";
@@ -61,9 +60,9 @@ class EventLoop {
   ReadOutcome pty_read();
   // False when a Shutdown was received.
   bool drain_recv_channel();
-  // False on a write error.
+  // Writes the user's input, then replies, until the PTY takes no more. False on a write error.
   bool write_pending();
-  void queue_replies();
+  bool has_pending_writes() const;
   void update_recording();
   // The shell has gone: everything it printed is parsed, then the user interface is told.
   void report_child_exit();
@@ -74,12 +73,19 @@ class EventLoop {
   std::shared_ptr<MessageChannel> channel_;
   EventLoopOptions options_;
   Processor processor_;
+  // Bounded: a program that floods queries without reading loses replies, never memory.
   ReplyQueue replies_;
-  std::deque<std::string> write_queue_;
-  size_t written_of_front_ = 0;
+  // Taken from `replies_` only once the PTY has taken the previous one.
+  std::string reply_chunk_;
+  size_t written_of_reply_ = 0;
+  // The user's input is never dropped and goes before any reply, so that an interrupt reaches
+  // a program that floods queries.
+  std::deque<std::string> input_queue_;
+  size_t written_of_input_ = 0;
   std::vector<char> read_buffer_;
   PtyRecording recording_;
-  // Set when the recording file could not be created: not retried every turn.
+  // Set when the recording file could not be created: not retried every turn, only once
+  // recording has been switched off and on again.
   bool recording_failed_ = false;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/terminal/event_loop/test_session.h"
@@ -64,6 +66,43 @@ TEST(EventLoop, InputIsWrittenInOrderAndRepliesGoBack) {
   EXPECT_NE(text.find("$'\\E[0'"), std::string::npos) << text;
 }
 
+// The flood: about 800,000 cursor-position queries, whose replies are over 5 MB.
+constexpr std::string_view kQueryFlood = "yes $'\\e[6n' | head -c 4000000";
+
+TEST(EventLoop, RepliesToAProgramThatDoesNotReadAreBoundedAndInputGoesFirst) {
+  base::LogCapture log("vorn::terminal::model::ansi");
+  base::TempDir dir;
+  const auto go = dir.path() / "go";
+  TestSession session;
+  // Floods without reading, waits until told to read, then counts what came before the
+  // user's "m".
+  session.start(spawn(fmt::format("stty -icanon -echo; {}; printf 'flooded\\r\\n';"
+                                  "while [ ! -e {} ]; do sleep 0.02; done;"
+                                  "IFS= read -r -d m before; printf 'before:%d\\r\\n' ${{#before}};"
+                                  "read -r wait",
+                                  kQueryFlood, go.string())),
+                {});
+  ASSERT_TRUE(session.wait_model([](const TerminalModel& model) {
+    return active_output(model).find("flooded") != std::string::npos;
+  }, std::chrono::seconds(120)));
+  ASSERT_TRUE(session.send(message::Input{"mark\n"}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the loop has queued it
+  std::ofstream(go).put('x');
+  std::string text;
+  ASSERT_TRUE(session.wait_model([&](const TerminalModel& model) {
+    text = active_output(model);
+    return text.find("before:") != std::string::npos;
+  }, std::chrono::seconds(60))) << active_output(*session.model->lock()).substr(0, 200);
+  std::smatch count;
+  ASSERT_TRUE(std::regex_search(text, count, std::regex("before:([0-9]+)"))) << text;
+  // Only what the PTY itself held when the program stopped reading.
+  EXPECT_LT(std::stoul(count[1]), 256u * 1024) << text;
+  EXPECT_EQ(log.count("warning: The program is not reading its input; dropping replies to its "
+                      "queries"),
+            1u)
+      << log.text();
+}
+
 TEST(EventLoop, ShutdownKillsTheShellAndDroppingJoins) {
   TestSession session;
   session.start(spawn("read -r never"), {});
@@ -107,6 +146,39 @@ TEST(EventLoop, RecordingFollowsTheFeatureFlag) {
   std::stringstream content;
   content << in.rdbuf();
   EXPECT_EQ(content.str().find("after:x"), std::string::npos) << content.str();
+}
+
+TEST(EventLoop, RecordingIsRetriedAfterBeingSwitchedOffAndOn) {
+  base::TempDir dir;
+  const auto path = dir.path() / "later" / "vorn.pty.recording";
+  auto enabled = std::make_shared<std::atomic<bool>>(true);
+  TestSession session;
+  EventLoopOptions options;
+  options.recording_path = path;
+  options.recording_enabled = [enabled] { return enabled->load(); };
+  session.start(spawn("for step in 1 2 3 4; do read -r a; printf 'step%s:%s\\r\\n' $step $a; done;"
+                      "read -r wait"),
+                std::move(options));
+  auto step = [&](std::string_view input, std::string_view shown) {
+    ASSERT_TRUE(session.send(message::Input{std::string(input)}));
+    ASSERT_TRUE(session.wait_model([&](const TerminalModel& model) {
+      return active_output(model).find(shown) != std::string::npos;
+    }));
+  };
+  step("a\n", "step1:a");  // the directory is missing: creating the file fails
+  std::filesystem::create_directory(path.parent_path());
+  step("b\n", "step2:b");  // not retried every turn
+  EXPECT_FALSE(std::filesystem::exists(path));
+  enabled->store(false);
+  step("c\n", "step3:c");
+  enabled->store(true);
+  step("d\n", "step4:d");
+  session.manager.reset();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_NE(content.str().find("step4:d"), std::string::npos) << content.str();
 }
 
 TEST(EventLoop, RecordingIsPrivateAndHoldsTheRawOutput) {

@@ -27,11 +27,12 @@ class TestSession : public ListenerFixture {
   using Clock = std::chrono::steady_clock;
   static constexpr Clock::duration kTimeout = std::chrono::seconds(10);
 
-  explicit TestSession(SizeInfo size = SizeInfo{10, 20, 24, 80})
+  explicit TestSession(SizeInfo size = SizeInfo{10, 20, 24, 80}, bool faster_blocks = false)
       : model(std::make_shared<base::FairMutex<TerminalModel>>(
             std::in_place, std::nullopt, BlockSize{size, 10'000, BlockPadding{}, 0.9f},
             plain_colors(), listener, std::make_shared<ManualScheduler>(),
-            /*show_bootstrap_block=*/false, /*honor_ps1=*/true, std::nullopt)) {}
+            /*show_bootstrap_block=*/false, /*honor_ps1=*/true, std::nullopt,
+            TerminalModelOptions{.block_list = {.faster_blocks = faster_blocks}})) {}
 
   void start(tty::Pty pty, EventLoopOptions options) {
     manager = std::make_unique<TerminalManager>(

@@ -38,6 +38,8 @@ BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored
       prompt.conda_env = stored.conda_env;
       prompt.exit_code = stored.exit_code;
       create_new_block(BootstrapStage::RestoreBlocks, prompt);
+      // Before anything is measured: the stored setting decides whether the prompt counts.
+      active().set_honor_ps1(stored.honor_ps1);
       start_active_block();
       processor.advance(*this, replies, stored.stylized_command);
       if (stored.did_execute) {
@@ -50,7 +52,6 @@ BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored
       Block& block = active();
       if (stored.completed_ts) block.completed_ts = stored.completed_ts;
       if (stored.start_ts) block.start_ts = stored.start_ts;
-      block.set_honor_ps1(stored.honor_ps1);
     }
     block_heights_.push(BlockHeightItem::restored_separator());
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/features/flag_states.h"
 #include "app/terminal/model/block.h"
 #include "app/terminal/model/block_height_item.h"
 #include "app/terminal/model/block_list_selection.h"
@@ -18,8 +19,8 @@ namespace vorn::terminal {
 
 struct BlockListOptions {
   // Finalize a block when its BlockFinished hook arrives rather than at the next Precmd (the
-  // `FasterBlocks` feature flag).
-  bool faster_blocks = false;
+  // `FasterBlocks` feature flag, read when the list is made).
+  bool faster_blocks = features::is_enabled(features::FeatureFlag::FasterBlocks);
 };
 
 // The blocks of one session in order, with a summary tree of their vertical extents (plus the

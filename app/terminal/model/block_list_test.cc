@@ -161,6 +161,21 @@ TEST(BlockList, RestoreReplaysBlocks) {
   EXPECT_EQ(third.state(), BlockState::DoneWithNoExecution);
 }
 
+TEST(BlockList, RestoredBlocksAreMeasuredWithTheirOwnPromptSetting) {
+  std::vector<SerializedBlock> stored = stored_session();
+  stored[0].ps1 = testing::hex_of("two\r\nlines$ ");
+  for (bool honor : {false, true}) {
+    for (auto& block : stored) block.honor_ps1 = honor;
+    BlockListFixture f({}, stored);  // the list itself honours PS1
+    const std::vector<BlockHeightItem> items = f.items();
+    for (size_t i = 0; i < stored.size(); ++i) {
+      const Block& block = *f.list.blocks()[i];
+      EXPECT_EQ(block.honor_ps1(), honor);
+      EXPECT_EQ(items[i], BlockHeightItem::block(block.height())) << honor << " block " << i;
+    }
+  }
+}
+
 TEST(BlockList, ClearScreenGapShrinksAsTheBlockGrows) {
   BlockListFixture f;
   f.bootstrap();

@@ -16,7 +16,7 @@
 namespace vorn::terminal::testing {
 
 struct BlockListFixture : ListenerFixture {
-  explicit BlockListFixture(BlockListOptions options = {},
+  explicit BlockListFixture(BlockListOptions options = {.faster_blocks = false},
                             const std::optional<std::vector<SerializedBlock>>& restored = {},
                             BlockSize size = {SizeInfo{10, 20, 40, 80}, 10'000, BlockPadding{},
                                               0.9f})

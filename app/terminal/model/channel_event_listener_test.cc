@@ -23,12 +23,24 @@ TEST(ChannelEventListener, SignalsTravelOnTheirOwnChannels) {
 TEST(ChannelEventListener, CopiesShareTheChannels) {
   testing::ListenerFixture f;
   ChannelEventListener copy = *f.listener;
-  copy.send_event(Event(event::Bell{}));
+  copy.send_event(Event(event::Title{"a"}));
   f.listener->send_event(Event(event::ChildExited{}));
   auto events = f.drain();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_TRUE(std::holds_alternative<event::Bell>(events[0]));
+  EXPECT_TRUE(std::holds_alternative<event::Title>(events[0]));
   EXPECT_TRUE(std::holds_alternative<event::ChildExited>(events[1]));
+}
+
+TEST(ChannelEventListener, AtMostOneBellWaits) {
+  testing::ListenerFixture f;
+  ChannelEventListener copy = *f.listener;
+  for (int i = 0; i < 10'000; ++i) (i % 2 ? copy : *f.listener).send_event(Event(event::Bell{}));
+  EXPECT_TRUE(f.receivers->bells.try_recv().has_value());
+  EXPECT_FALSE(f.receivers->bells.try_recv().has_value());
+  EXPECT_TRUE(f.drain().empty());
+  // Once taken, the next bell rings again.
+  f.listener->send_event(Event(event::Bell{}));
+  EXPECT_TRUE(f.receivers->bells.try_recv().has_value());
 }
 
 TEST(ChannelEventListener, GridEventsBecomeTerminalEvents) {

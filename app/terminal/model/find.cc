@@ -54,6 +54,8 @@ base::Result<RegexDFAs> RegexDFAs::new_with_config(std::string_view query, bool 
   RE2::Options options;
   options.set_literal(!regex);
   options.set_case_sensitive(case_sensitive);
+  // Of the matches starting at one place the longest, not the first alternative's.
+  options.set_longest_match(true);
   options.set_max_mem(kMaxMemory);
   options.set_log_errors(false);
   auto pattern = std::make_shared<const re2::RE2>(re2::StringPiece(query.data(), query.size()),

@@ -28,6 +28,22 @@ TEST(Find, LiteralRegexAndCase) {
   EXPECT_TRUE(find(t, "x*", true).size() == 1u);  // empty matches are skipped
 }
 
+TEST(Find, RegexMatchesAreTheLongestAtTheirStart) {
+  TestTerminal t(2, 20);
+  t.feed("ab abc");
+  struct Case {
+    std::string_view query;
+    std::vector<PointRange> expected;
+  };
+  const Case cases[] = {
+      {"a|ab", {{{0, 3}, {0, 4}}, {{0, 0}, {0, 1}}}},
+      {"ab|abc", {{{0, 3}, {0, 5}}, {{0, 0}, {0, 1}}}},
+      {"a(b|bc)?", {{{0, 3}, {0, 5}}, {{0, 0}, {0, 1}}}},
+      {"b+?c?", {{{0, 4}, {0, 5}}, {{0, 1}, {0, 1}}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(find(t, c.query, true), c.expected) << c.query;
+}
+
 TEST(Find, OrderWrappingAndWideCharacters) {
   TestTerminal t(6, 5);
   t.feed("ab ab\r\nabcdefghij\r\nxy\r\nz");

@@ -114,6 +114,17 @@ void GridHandler::write_cell(Row& row, char32_t c, uint16_t extra_flags) {
   cell.extra.reset();
 }
 
+void GridHandler::blank_cut_wide_halves(Row& row, size_t first, size_t last) {
+  auto blank = [&row](size_t col) {
+    Cell& cell = row.at_mut(col);
+    cell.c = U' ';
+    cell.flags &= ~(cell_flags::kWide | cell_flags::kWideSpacer);
+    cell.extra.reset();
+  };
+  if (first > 0 && row[first].has(cell_flags::kWideSpacer)) blank(first - 1);
+  if (last + 1 < grid_.columns() && row[last].has(cell_flags::kWide)) blank(last + 1);
+}
+
 void GridHandler::input(char32_t c) {
   int width = char_width(c);
   if (width < 0) return;
@@ -144,16 +155,21 @@ void GridHandler::input(char32_t c) {
         cur.wrap_pending = true;
         return;
       }
-      write_cell(grid_.visible_row(cur.point.line), U' ', cell_flags::kLeadingWideSpacer);
+      Row& last = grid_.visible_row(cur.point.line);
+      blank_cut_wide_halves(last, cur.point.col, cur.point.col);
+      write_cell(last, U' ', cell_flags::kLeadingWideSpacer);
       wrapline();
     }
     Row& row = grid_.visible_row(cur.point.line);
+    blank_cut_wide_halves(row, cur.point.col, cur.point.col + 1);
     write_cell(row, c, cell_flags::kWide);
     ++cur.point.col;
     grid_.update_max_cursor();
     write_cell(row, U' ', cell_flags::kWideSpacer);
   } else {
-    write_cell(grid_.visible_row(cur.point.line), c, 0);
+    Row& row = grid_.visible_row(cur.point.line);
+    blank_cut_wide_halves(row, cur.point.col, cur.point.col);
+    write_cell(row, c, 0);
   }
   if (cur.point.col + 1 < columns) {
     ++cur.point.col;
@@ -183,6 +199,7 @@ void GridHandler::input_ascii(std::span<const uint8_t> run) {
     size_t n = std::min(run.size(), columns - col);
     Row& row = grid_.visible_row(cur.point.line);
     row.at_mut(col + n - 1);
+    blank_cut_wide_halves(row, col, col + n - 1);
     auto& cells = row.cells_mut_keep_occupied();
     for (size_t i = 0; i < n; ++i) {
       Cell& cell = cells[col + i];

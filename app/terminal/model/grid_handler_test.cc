@@ -61,6 +61,34 @@ TEST(GridHandlerPrinting, WideCharacterAtTheLastColumn) {
   EXPECT_EQ(nowrap.line(1), "");
 }
 
+TEST(GridHandlerPrinting, OverwritingHalfAWideCharacterBlanksTheOtherHalf) {
+  struct Case {
+    std::string_view input;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {"\xe6\xbc\xa2\xe5\xad\x97\ra", "a \xe5\xad\x97"},
+      {"\xe6\xbc\xa2\xe5\xad\x97\ba", "\xe6\xbc\xa2 a"},
+      {"\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\x1b[1;2H\xe5\x9b\xbd", " \xe5\x9b\xbd \xe6\xbc\xa2"},
+      // The same through the one-character path (insert mode off, DEC graphics on).
+      {"\xe6\xbc\xa2\xe5\xad\x97\r\x1b(0a\x1b(B", "\xe2\x96\x92 \xe5\xad\x97"},
+      // A wide character whose own start cell was the right half of another.
+      {"\xe6\xbc\xa2\xe5\xad\x97\x1b[1;2H\xe5\x9b\xbd\xe5\x9b\xbd", " \xe5\x9b\xbd\xe5\x9b\xbd"},
+      // Overwriting a whole wide character leaves nothing behind.
+      {"\xe6\xbc\xa2\xe5\xad\x97\rab", "ab\xe5\xad\x97"},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t(2, 10);
+    t.feed(c.input);
+    EXPECT_EQ(t.line(0), c.line) << c.input;
+    for (size_t col = 0; col < 10; ++col) {
+      // Every spacer still follows its wide character.
+      EXPECT_EQ(t.cell(0, col).has(kWideSpacer), col > 0 && t.cell(0, col - 1).has(kWide))
+          << c.input << " at " << col;
+    }
+  }
+}
+
 TEST(GridHandlerPrinting, CombiningMarksAttachToTheBaseCell) {
   TestTerminal t;
   t.feed("\xe6\x97\xa5\xcc\x81");  // wide character, then U+0301

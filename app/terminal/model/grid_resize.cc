@@ -205,8 +205,12 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
         }
       }
       std::vector<Cell>& w = *tail;
+      // Where this row's text continues in the next one: a column earlier when a wide
+      // character moves down whole.
+      size_t cut = columns;
       // A double-width character moves whole to the next row; one column cannot hold it at all.
       if (columns > 1 && r[columns - 1].has(kWide)) {
+        cut = columns - 1;
         Cell wide = std::exchange(r.at_mut(columns - 1), leading_wide_spacer());
         w.insert(w.begin(), std::move(wide));
         r.set_occupied(columns);
@@ -228,11 +232,11 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
         break;
       }
       // The tail becomes a row of its own below; the cursor keeps its distance from the bottom.
-      if (below_cursor || (is_cursor_row && cursor.point.col < columns)) {
+      if (below_cursor || (is_cursor_row && cursor.point.col < cut)) {
         cursor.point.line -= std::min<size_t>(1, cursor.point.line);
       }
-      bool cursor_moves_along = is_cursor_row && cursor.point.col >= columns;
-      if (cursor_moves_along) cursor.point.col -= columns;
+      bool cursor_moves_along = is_cursor_row && cursor.point.col >= cut;
+      if (cursor_moves_along) cursor.point.col -= cut;
       below_cursor = below_cursor || (is_cursor_row && !cursor_moves_along);
       is_cursor_row = cursor_moves_along;
       size_t used = w.size();

@@ -111,6 +111,27 @@ TEST(GridResize, WideCharacterNeverStraddlesTheEdge) {
   EXPECT_EQ(t.line(0), "abcd\xe6\x97\xa5" "ef");
 }
 
+TEST(GridResize, CursorFollowsAWideCharacterMovedAcrossTheCut) {
+  struct Case {
+    std::string_view text;
+    size_t from, to;
+    std::string_view typed;
+  };
+  const Case cases[] = {
+      {"a\xe6\x97\xa5" "b", 4, 2, "a\xe6\x97\xa5" "bZ"},  // cursor past the text
+      {"a\xe6\x97\xa5" "b\x1b[4;2H", 4, 2, "aZ b"},        // cursor on the wide character
+      {"ab\xe6\x97\xa5" "cd", 6, 3, "ab\xe6\x97\xa5" "cdZ"},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t(6, c.from, with_history());
+    t.feed("\r\n\r\n\r\n");  // rows above the cursor's, as a shell session has
+    t.feed(c.text);
+    t.handler.resize(size(6, c.to));
+    t.feed("Z");
+    EXPECT_EQ(all_text(t), "\n\n\n" + std::string(c.typed)) << c.text;
+  }
+}
+
 TEST(GridResize, OneColumnCannotHoldAWideCharacter) {
   TestTerminal t(4, 10, with_history());
   t.feed("\xe6\x97\xa5x");
@@ -159,12 +180,16 @@ TEST(GridResize, RandomRoundTripsKeepThePlainText) {
       for (size_t i = 0; i < len; ++i) {
         text += rng() % 8 == 0 ? "\xe6\x97\xa5" : std::string(1, static_cast<char>('a' + rng() % 26));
       }
-      t.feed(text + "\r\n");
+      // The last line stays open and not empty: text typed after each resize must land
+      // right after it.
+      t.feed(line + 1 < 20 ? text + "\r\n" : text + "e");
     }
     std::string before = all_text(t);
     t.handler.resize(size(12, b));
+    t.feed("Z");
     t.handler.resize(size(12, a));
-    EXPECT_EQ(all_text(t), before) << a << " -> " << b;
+    t.feed("Y");
+    EXPECT_EQ(all_text(t), before + "ZY") << a << " -> " << b;
   }
 }
 

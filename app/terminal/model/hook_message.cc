@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/hex.h"
 #include "base/strict_json.h"
 
 namespace vorn::terminal {
@@ -153,6 +154,29 @@ bool same_nonce(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+bool hook_may_carry_nonce(std::string_view hex, std::string_view session_nonce) {
+  // Far more than the start line's InitShell needs.
+  constexpr size_t kMaxHexWithoutNonce = 512;
+  if (session_nonce.empty()) return false;
+  if (hex.size() <= kMaxHexWithoutNonce) return true;
+  for (char c : session_nonce) {
+    // Escaped in the JSON text, so not comparable byte for byte; the full check decides.
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+  }
+  if (hex.size() % 2 != 0) return false;
+  const std::string expected = fmt::format("\"{}\":\"{}\"}}", kHookNonceKey, session_nonce);
+  constexpr size_t kTrailingSpace = 8;  // bash and fish end the JSON text with a newline
+  const size_t tail_hex = std::min(hex.size(), 2 * (expected.size() + kTrailingSpace));
+  auto tail = base::hex_decode(hex.substr(hex.size() - tail_hex));
+  if (!tail) return false;
+  std::string_view text = *tail;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
+                           text.back() == '\t')) {
+    text.remove_suffix(1);
+  }
+  return text.ends_with(expected);
+}
 
 std::string trim_null_byte(std::string_view text) {
   std::string_view s = trim_white_space(text);

@@ -95,6 +95,12 @@ struct HookError {
 tl::expected<DProtoHook, HookError> parse_hook_json(std::string_view json,
                                                     std::string_view session_nonce);
 
+// Whether a message, still hex-encoded as it arrived, may carry `session_nonce`, looking only
+// at its end: the scripts send the nonce as the last member, so a forged message is refused
+// without decoding its payload. Short messages pass, since the start line prints InitShell
+// without a nonce; `parse_hook_json` makes the full check.
+bool hook_may_carry_nonce(std::string_view hex, std::string_view session_nonce);
+
 // Field converters: white space trimmed from both ends, then trailing NULs removed.
 std::string trim_null_byte(std::string_view text);
 std::optional<std::string> empty_string_is_none(std::string_view text);

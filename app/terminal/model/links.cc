@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
-
-#include <re2/re2.h>
+#include <utility>
 
 #include "app/terminal/model/grid_handler.h"
 #include "base/fatal.h"
@@ -129,20 +128,78 @@ class UrlRecognizer {
   bool started_ = false;
 };
 
-// The six line/column suffixes, each wrapped in an outer group and anchored at the end of a
-// candidate; the last one that matches wins.
-const std::vector<std::unique_ptr<re2::RE2>>& line_and_column_regex() {
-  static const std::vector<std::unique_ptr<re2::RE2>> patterns = [] {
-    std::vector<std::unique_ptr<re2::RE2>> list;
-    for (const char* p : {R"((:(\d+))$)", R"((:(\d+):(\d+))$)", R"((\[(\d+), ?(\d+)\])$)",
-                          R"((", line (\d+), column (\d+))$)", R"((", line (\d+), in)$)",
-                          R"((\((\d+), ?(\d+)\))$)"}) {
-      list.push_back(std::make_unique<re2::RE2>(p));
-      if (!list.back()->ok()) base::fatal("Invalid line and column pattern");
+// A line (and column) suffix at the very end of a candidate: where it starts and its numbers.
+struct LineColumnSuffix {
+  size_t start = 0;
+  std::string_view line;
+  std::string_view column;
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The start of the run of digits that ends at `end`.
+size_t digits_start(std::string_view s, size_t end) {
+  while (end > 0 && is_digit(s[end - 1])) --end;
+  return end;
+}
+
+// `number` is the digits ending at `end`, with `before` just in front of them; the start of
+// `before`, or nothing.
+std::optional<size_t> match_number_after(std::string_view s, size_t end, std::string_view before,
+                                         std::string_view& number) {
+  const size_t digits = digits_start(s, end);
+  if (digits == end || digits < before.size() ||
+      s.substr(digits - before.size(), before.size()) != before) {
+    return std::nullopt;
+  }
+  number = s.substr(digits, end - digits);
+  return digits - before.size();
+}
+
+// "<open>line,column<close>" with an optional space after the comma, as in "[3, 4]" or "(3,4)".
+std::optional<LineColumnSuffix> match_pair(std::string_view s, char open, char close) {
+  if (s.empty() || s.back() != close) return std::nullopt;
+  LineColumnSuffix found;
+  auto comma = match_number_after(s, s.size() - 1, ",", found.column);
+  if (!comma) comma = match_number_after(s, s.size() - 1, ", ", found.column);
+  if (!comma) return std::nullopt;
+  auto start = match_number_after(s, *comma, std::string_view(&open, 1), found.line);
+  if (!start) return std::nullopt;
+  found.start = *start;
+  return found;
+}
+
+// The six line/column suffixes; where several match, the last of them wins: ":line",
+// ":line:column", "[line, column]", `", line N, column M`, `", line N, in` and "(line, column)".
+std::optional<LineColumnSuffix> line_and_column_suffix(std::string_view s) {
+  // Every suffix ends in a digit, "]", ")" or the "n" of ", in".
+  if (s.empty() || !(is_digit(s.back()) || s.back() == ']' || s.back() == ')' || s.back() == 'n')) {
+    return std::nullopt;
+  }
+  std::optional<LineColumnSuffix> result;
+  LineColumnSuffix found;
+  if (auto start = match_number_after(s, s.size(), ":", found.line)) {
+    result = LineColumnSuffix{*start, found.line, {}};
+  }
+  if (auto column = match_number_after(s, s.size(), ":", found.column)) {
+    if (auto start = match_number_after(s, *column, ":", found.line)) {
+      result = LineColumnSuffix{*start, found.line, found.column};
     }
-    return list;
-  }();
-  return patterns;
+  }
+  if (auto pair = match_pair(s, '[', ']')) result = pair;
+  if (auto column = match_number_after(s, s.size(), ", column ", found.column)) {
+    if (auto start = match_number_after(s, *column, "\", line ", found.line)) {
+      result = LineColumnSuffix{*start, found.line, found.column};
+    }
+  }
+  constexpr std::string_view kIn = ", in";
+  if (s.ends_with(kIn)) {
+    if (auto start = match_number_after(s, s.size() - kIn.size(), "\", line ", found.line)) {
+      result = LineColumnSuffix{*start, found.line, {}};
+    }
+  }
+  if (auto pair = match_pair(s, '(', ')')) result = pair;
+  return result;
 }
 
 std::optional<uint64_t> parse_u64(std::string_view digits) {
@@ -156,11 +213,9 @@ std::optional<uint64_t> parse_u64(std::string_view digits) {
   return value;
 }
 
-std::string expand_tilde(std::string text) {
-  if (text.empty() || text[0] != '~' || (text.size() > 1 && text[1] != '/')) return text;
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) return text;
-  return std::string(home) + text.substr(1);
+// "~" alone or "~/..." stands for the home directory.
+bool starts_with_home_tilde(std::string_view text) {
+  return !text.empty() && text[0] == '~' && (text.size() == 1 || text[1] == '/');
 }
 
 Point move_back(Point p, size_t cells, size_t columns) {
@@ -294,40 +349,51 @@ std::vector<PossiblePath> possible_file_paths_at_point(const GridHandler& handle
     before.push_back(Fragment{});
   }
 
-  const auto& patterns = line_and_column_regex();
-  std::string prefix;
+  // Every pair of a start before the pointer and an end after it is a candidate, and this runs
+  // on each pointer move: a candidate costs no more than building its own path. Starts and
+  // ends are worked out once each, the text of all of them kept in one string per side.
+  std::string prefix_text;
   size_t prefix_cells = 0;
-  for (size_t i = before.size(); i-- > 0;) {
-    prefix = before[i].text + prefix;
-    prefix_cells += before[i].cells;
-    std::string suffix;
-    size_t suffix_cells = 0;
-    for (const Fragment& f : after) {
-      suffix += f.text;
-      suffix_cells += f.cells;
-      std::string candidate = expand_tilde(prefix + suffix);
-      PossiblePath path;
-      path.path = candidate;
-      for (const auto& pattern : patterns) {
-        re2::StringPiece groups[3];
-        RE2::Arg args[3] = {&groups[0], &groups[1], &groups[2]};
-        const RE2::Arg* arg_ptrs[3] = {&args[0], &args[1], &args[2]};
-        if (!RE2::PartialMatchN(candidate, *pattern, arg_ptrs,
-                                pattern->NumberOfCapturingGroups())) {
-          continue;
-        }
-        path.path = candidate.substr(0, static_cast<size_t>(groups[0].data() - candidate.data()));
-        path.line = parse_u64(std::string_view(groups[1].data(), groups[1].size()));
-        path.column = path.line && pattern->NumberOfCapturingGroups() == 3
-                          ? parse_u64(std::string_view(groups[2].data(), groups[2].size()))
-                          : std::nullopt;
+  for (const Fragment& f : before) {
+    prefix_text += f.text;
+    prefix_cells += f.cells;
+  }
+  std::vector<std::pair<size_t, Point>> starts;  // offset in `prefix_text`, first cell
+  size_t offset = 0;
+  for (const Fragment& f : before) {
+    starts.emplace_back(offset, move_back(point, prefix_cells, columns));
+    offset += f.text.size();
+    prefix_cells -= f.cells;
+  }
+  std::string suffix_text;
+  std::vector<std::pair<size_t, Point>> ends;  // length in `suffix_text`, last cell
+  size_t suffix_cells = 0;
+  for (const Fragment& f : after) {
+    suffix_text += f.text;
+    suffix_cells += f.cells;
+    ends.emplace_back(suffix_text.size(),
+                      move_forward(point, suffix_cells > 0 ? suffix_cells - 1 : 0, grid));
+  }
+  const char* home_variable = std::getenv("HOME");
+  const std::string_view home = home_variable ? home_variable : "";
+  // Longest first: the earliest start, and for each start the furthest end.
+  out.reserve(starts.size() * ends.size());
+  for (const auto& [start_offset, start] : starts) {
+    const std::string_view prefix = std::string_view(prefix_text).substr(start_offset);
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
+      PossiblePath& path = out.emplace_back();
+      path.path.reserve(prefix.size() + end->first);
+      path.path.append(prefix).append(suffix_text, 0, end->first);
+      const bool expand = !home.empty() && starts_with_home_tilde(path.path);
+      if (auto suffix = line_and_column_suffix(path.path)) {
+        path.line = parse_u64(suffix->line);
+        if (path.line && !suffix->column.empty()) path.column = parse_u64(suffix->column);
+        path.path.resize(suffix->start);
       }
-      path.range = PointRange{move_back(point, prefix_cells, columns),
-                              move_forward(point, suffix_cells > 0 ? suffix_cells - 1 : 0, grid)};
-      out.push_back(std::move(path));
+      if (expand) path.path.replace(0, 1, home);
+      path.range = PointRange{start, end->second};
     }
   }
-  std::reverse(out.begin(), out.end());
   return out;
 }
 

@@ -82,6 +82,60 @@ TEST(PossiblePaths, TracebacksBracketsAndOverflow) {
   EXPECT_EQ(bracket.front().column, 4u);
 }
 
+TEST(PossiblePaths, LineAndColumnSuffixesOfTheWholeText) {
+  setenv("HOME", "/home/tester", 1);
+  struct Case {
+    std::string_view text;
+    std::string_view path;
+    std::optional<uint64_t> line;
+    std::optional<uint64_t> column;
+  };
+  const Case cases[] = {
+      {"f.c", "f.c", {}, {}},
+      {"f.c:", "f.c:", {}, {}},
+      {"f.c:12", "f.c", 12, {}},
+      {"f.c:12:5", "f.c", 12, 5},
+      {"f.c:1:2:3", "f.c:1", 2, 3},
+      {"f.c::7", "f.c:", 7, {}},
+      {"a.ts[3, 4]", "a.ts", 3, 4},
+      {"a.ts[3,4]", "a.ts", 3, 4},
+      {"a.ts[3,  4]", "a.ts[3,  4]", {}, {}},
+      {"a.ts[, 4]", "a.ts[, 4]", {}, {}},
+      {"f.c(3, 4)", "f.c", 3, 4},
+      {"f.c(3,4):9", "f.c(3,4)", 9, {}},
+      {"f.c:9(3,4)", "f.c:9", 3, 4},
+      {"\"x.py\", line 7, in", "\"x.py", 7, {}},
+      {"\"x.py\", line 7, column 2", "\"x.py", 7, 2},
+      {"\"x.py\", line , in", "\"x.py\", line , in", {}, {}},
+      {"f.c:99999999999999999999999", "f.c", {}, {}},
+      {"f.c:99999999999999999999999:2", "f.c", {}, {}},
+      {"~/a.c:3", "/home/tester/a.c", 3, {}},
+      {"~:12", "~", 12, {}},
+      {"~x/a.c", "~x/a.c", {}, {}},
+  };
+  for (const auto& c : cases) {
+    auto found = paths(c.text, {0, 0});
+    ASSERT_FALSE(found.empty()) << c.text;
+    EXPECT_EQ(found.front().path, c.path) << c.text;
+    EXPECT_EQ(found.front().line, c.line) << c.text;
+    EXPECT_EQ(found.front().column, c.column) << c.text;
+  }
+}
+
+TEST(PossiblePaths, EveryStartAndEndAroundThePointerIsACandidate) {
+  // One-letter words across three wrapped rows: 51 cells reach into each neighbour row.
+  TestTerminal t(6, 200);
+  std::string text;
+  for (size_t i = 0; i < 600; ++i) text += i % 2 ? ' ' : static_cast<char>('a' + i % 26);
+  t.feed(text);
+  auto found = possible_file_paths_at_point(t.handler, {1, 100});
+  // Starts: 100 cells of this row, 51 of the row above and the pointer's own word; ends: 100
+  // cells of this row and 51 of the row below (words and spaces alike).
+  EXPECT_EQ(found.size(), 152u * 151u);
+  EXPECT_EQ(found.back().path, "o");  // the pointer's own word
+  EXPECT_EQ(found.front().range, (PointRange{{0, 149}, {2, 50}}));
+}
+
 TEST(PossiblePaths, TildeAndWrappedWords) {
   setenv("HOME", "/home/tester", 1);
   auto home = paths("~/notes.txt", {0, 3});

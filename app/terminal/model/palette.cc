@@ -12,6 +12,17 @@ uint8_t dim_channel(uint8_t v) {
 
 }  // namespace
 
+Colors Colors::from(const theme::VornTheme& theme) {
+  auto opaque = [](const theme::AnsiColors& colors) {
+    std::array<Rgba, 8> out;
+    const auto in_order = colors.in_order();
+    for (size_t k = 0; k < 8; ++k) out[k] = Rgba{in_order[k].r, in_order[k].g, in_order[k].b, 255};
+    return out;
+  };
+  return Colors{theme.foreground, theme.background.into_solid(),
+                opaque(theme.terminal_colors.normal), opaque(theme.terminal_colors.bright)};
+}
+
 Rgba dim(Rgba c) { return Rgba{dim_channel(c.r), dim_channel(c.g), dim_channel(c.b), c.a}; }
 
 Palette::Palette(const Colors& colors) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/terminal/model/color.h"
+#include "app/theme/vorn_theme.h"
 
 namespace vorn::terminal {
 
@@ -16,6 +17,9 @@ struct Colors {
   Rgba background;
   std::array<Rgba, 8> normal;  // black, red, green, yellow, blue, magenta, cyan, white
   std::array<Rgba, 8> bright;
+
+  // The foreground, the background flattened to one colour, and the sixteen terminal colours.
+  static Colors from(const theme::VornTheme& theme);
 };
 
 // A colour at two thirds of its brightness, as dim text and the dim slots show it.

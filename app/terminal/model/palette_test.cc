@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/theme/vorn_theme_config.h"
+
 namespace vorn::terminal {
 namespace {
 
@@ -50,6 +52,24 @@ TEST(Palette, OverridesWinUntilResetAndSurviveAThemeChange) {
   overrides.reset(1);
   EXPECT_EQ(overrides.effective(second, 1), (Rgba{9, 9, 9, 255}));
   overrides.set(kPaletteSize, {1, 1, 1, 1});  // out of range: ignored
+}
+
+TEST(Palette, ColorsFromATheme) {
+  // A gradient background is flattened to the mean of its stops, opaque.
+  const Colors cyber = Colors::from(theme::built_in_theme(theme::ThemeKind::CyberWave));
+  EXPECT_EQ(cyber.background, (Rgba{0x00, 0x13, 0x19, 255}));
+  EXPECT_EQ(cyber.foreground, (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(cyber.normal[1], (Rgba{0xff, 0x82, 0x72, 255}));
+  EXPECT_EQ(cyber.bright[7], (Rgba{0xfe, 0xff, 0xff, 255}));
+
+  theme::VornTheme translucent = theme::built_in_theme(theme::ThemeKind::Dracula);
+  translucent.background = theme::Fill::solid({1, 2, 3, 100});
+  translucent.foreground = {4, 5, 6, 7};
+  const Colors colors = Colors::from(translucent);
+  EXPECT_EQ(colors.background, (Rgba{1, 2, 3, 100}));
+  EXPECT_EQ(colors.foreground, (Rgba{4, 5, 6, 7}));
+  EXPECT_EQ(colors.normal[4], (Rgba{0xbd, 0x93, 0xf9, 255}));
+  EXPECT_EQ(colors.bright[4], (Rgba{0xca, 0xa9, 0xfa, 255}));
 }
 
 }  // namespace

@@ -392,35 +392,35 @@ void Processor::unhook(Handler& handler) {
   read_hook_message(handler);
 }
 
-void Processor::read_hook_message(Handler& handler) {
-  const bool verbose = options_.log_hook_contents;
-  if (verbose) {
-    log().info("Received DCS string: {:?}", dcs_buffer_);
+void Processor::log_hook_error(std::string_view message) {
+  const auto dropped = hook_error_log_.admit();
+  if (!dropped) return;
+  if (*dropped == 0) {
+    log().error("{}", message);
   } else {
-    log().info("Received DCS string");
+    log().error("{} ({} more such errors since the last)", message, *dropped);
+  }
+}
+
+void Processor::read_hook_message(Handler& handler) {
+  // Hook traffic is logged without its text: it carries the session's nonce and what the
+  // user typed and saw.
+  log().debug("Received a hook message of {} bytes", dcs_buffer_.size());
+  if (!hook_may_carry_nonce(dcs_buffer_, options_.session_nonce)) {
+    log().debug("Ignored a hook message without the session's nonce");
+    return;
   }
   auto bytes = base::hex_decode(dcs_buffer_);
   if (!bytes) {
-    if (verbose) {
-      log().error("Error when decoding dcs data: {}", bytes.error().message());
-    } else {
-      log().error("Error when decoding dcs data");
-    }
+    log_hook_error("Error when decoding dcs data");
     return;
-  }
-  if (verbose) {
-    log().info("Decoded DCS string: {:?}", *bytes);
-  } else {
-    log().info("Decoded DCS");
   }
   auto message = parse_hook_json(*bytes, options_.session_nonce);
   if (!message) {
     if (message.error().rejection == HookRejection::WrongNonce) {
       log().debug("Ignored a hook message without the session's nonce");
-    } else if (verbose) {
-      log().error("Error when deserializing dcs data: {}", message.error().message);
     } else {
-      log().error("Error when deserializing dcs data");
+      log_hook_error("Error when deserializing dcs data");
     }
     return;
   }

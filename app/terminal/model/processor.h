@@ -9,6 +9,7 @@
 #include "app/terminal/model/handler.h"
 #include "app/terminal/model/reply_writer.h"
 #include "app/terminal/model/vt_parser.h"
+#include "base/log_rate_limit.h"
 
 namespace vorn::terminal {
 
@@ -16,8 +17,6 @@ struct ProcessorOptions {
   // The random nonce exported to this session's shell; hook messages must carry it. Empty
   // for streams that must not drive the block model (prompts being rendered).
   std::string session_nonce;
-  // Hook message contents reach the log only on the integration and local channels.
-  bool log_hook_contents = false;
 };
 
 // The escape-sequence parser together with the dispatcher's own state, one per byte stream, so
@@ -94,6 +93,7 @@ class Processor {
   void put(uint8_t byte);
   void unhook(Handler& handler);
   void read_hook_message(Handler& handler);
+  void log_hook_error(std::string_view message);
 
   VtParser parser_;
   ProcessorOptions options_;
@@ -102,6 +102,8 @@ class Processor {
   Intermediates dcs_intermediates_;
   char32_t dcs_action_ = 0;
   bool dcs_overflow_ = false;
+  // Any program can print hook messages: errors about them reach the log only now and then.
+  base::LogRateLimit hook_error_log_;
 };
 
 }  // namespace vorn::terminal

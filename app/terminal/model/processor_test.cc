@@ -5,6 +5,7 @@
 
 #include "app/terminal/model/forwarding_handler.h"
 #include "app/terminal/model/test_terminal.h"
+#include "base/test_log_capture.h"
 
 namespace vorn::terminal {
 namespace {
@@ -29,7 +30,7 @@ class Recorder final : public ForwardingHandler {
   V calls;
   std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
   GridHandler grid{SizeInfo{10, 20, 24, 80}, {}, events};
-  Processor processor{ProcessorOptions{std::string(kNonce), false}};
+  Processor processor{ProcessorOptions{std::string(kNonce)}};
   CollectingWriter replies;
 
  protected:
@@ -170,6 +171,65 @@ TEST(Dispatch, BadHookMessageDoesNotStopTheNext) {
   r.feed("\x1bP$d7b7\x9c");  // odd number of digits
   r.feed(hook_message(R"({"hook":"Preexec","value":{},"nonce":"n0nce"})"));
   EXPECT_EQ(r.take(), (V{"preexec"}));
+}
+
+// The log of hook traffic, at every level, while it lives.
+struct HookLog {
+  HookLog() { base::logger("vorn::terminal::model::ansi")->set_level(spdlog::level::trace); }
+  ~HookLog() { base::logger("vorn::terminal::model::ansi")->set_level(spdlog::level::info); }
+  base::LogCapture capture{"vorn::terminal::model::ansi"};
+};
+
+TEST(Dispatch, HookTrafficIsLoggedAtDebugWithoutItsText) {
+  HookLog log;
+  Recorder r;
+  r.feed(hook_message(
+      R"({"hook":"Precmd","value":{"exit_code":0,"pwd":"/home/secret-dir"},"nonce":"n0nce"})"));
+  r.feed(hook_message(R"({"hook":"Preexec","value":{},"nonce":"wrong-n0nce"})"));
+  EXPECT_EQ(r.take(), (V{"precmd(pwd: Some(\"/home/secret-dir\"))"}));
+  const std::string text = log.capture.text();
+  EXPECT_FALSE(text.empty());
+  for (const auto& line : log.capture.lines()) EXPECT_TRUE(line.starts_with("debug: ")) << line;
+  for (std::string_view secret : {"n0nce", "secret-dir", "7b22"}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in " << text;
+  }
+}
+
+TEST(Dispatch, HookErrorsAreRateLimited) {
+  HookLog log;
+  Recorder r;
+  for (int i = 0; i < 1000; ++i) {
+    r.feed("\x1bP$d7b7\x9c");                                         // not hex
+    r.feed(hook_message(R"({"hook":"Precmd","value":[],"nonce":"n0nce"})"));  // not a hook
+  }
+  size_t errors = 0;
+  for (const auto& line : log.capture.lines()) errors += line.starts_with("error: ");
+  EXPECT_EQ(errors, 1u) << log.capture.text();
+}
+
+TEST(Dispatch, ALargeHookWithoutTheNonceIsRefusedBeforeItIsDecoded) {
+  HookLog log;
+  // Megabytes of payload that start with a non-hex digit: decoding it would log an error.
+  const std::string junk = "zz" + std::string(Processor::kMaxDcsBytes - 4096, '7');
+  const std::string forged = R"(,"nonce":"other"})";
+  Recorder r;
+  r.feed("\x1bP$d" + junk + hex(forged) + "\x9c");
+  r.feed("\x1bP$d" + junk + "\x9c");
+  EXPECT_EQ(log.capture.text().find("error"), std::string::npos) << log.capture.text();
+  // With the nonce at its end the payload is decoded, and its fault reported.
+  r.feed("\x1bP$d" + junk + hex(R"(,"nonce":"n0nce"})" "\n") + "\x9c");
+  EXPECT_NE(log.capture.text().find("error: Error when decoding dcs data"), std::string::npos)
+      << log.capture.text();
+  EXPECT_TRUE(r.take().empty());
+  // Large genuine messages and the start line's short InitShell still arrive.
+  const std::string big_prompt(1 << 20, 'a');
+  r.feed(hook_message(R"({"hook":"Precmd","value":{"exit_code":0,"ps1":")" + big_prompt +
+                      R"("},"nonce":"n0nce"})" "\n"));
+  r.feed(hook_message(R"({"hook":"InitShell","value":{"shell":"bash"}})"));
+  V calls = r.take();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(calls[0].starts_with("precmd(")) << calls[0].substr(0, 40);
+  EXPECT_TRUE(calls[1].starts_with("init_shell(")) << calls[1];
 }
 
 TEST(Dispatch, OversizedDcsIsDropped) {

@@ -7,8 +7,11 @@ namespace vorn::terminal {
 void ReplyQueue::write(std::string_view bytes) {
   std::lock_guard lock(mutex_);
   if (pending_.size() + bytes.size() > limit_) {
-    static const auto log = base::logger("vorn::terminal::model::ansi");
-    log->debug("Reply queue full; dropping a reply of {} bytes", bytes.size());
+    if (!dropping_) {
+      dropping_ = true;
+      static const auto log = base::logger("vorn::terminal::model::ansi");
+      log->warn("The program is not reading its input; dropping replies to its queries");
+    }
     return;
   }
   pending_.append(bytes);
@@ -16,6 +19,7 @@ void ReplyQueue::write(std::string_view bytes) {
 
 std::string ReplyQueue::take() {
   std::lock_guard lock(mutex_);
+  dropping_ = false;
   return std::exchange(pending_, {});
 }
 

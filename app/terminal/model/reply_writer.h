@@ -21,8 +21,9 @@ class DiscardingWriter final : public ReplyWriter {
 };
 
 // Replies of a live session. Queries are answered under the terminal model's lock, so the
-// reply is only queued here; the I/O thread takes it and writes it when the PTY is writable.
-// A program that floods queries without reading cannot grow the queue beyond `limit` bytes.
+// reply is only queued here; the I/O thread takes it once the PTY has taken the previous
+// replies. A program that floods queries without reading cannot grow the queue beyond `limit`
+// bytes: later replies are dropped, logged once until the queue is taken again.
 class ReplyQueue final : public ReplyWriter {
  public:
   static constexpr size_t kDefaultLimit = 1 << 20;
@@ -38,6 +39,7 @@ class ReplyQueue final : public ReplyWriter {
   mutable std::mutex mutex_;
   std::string pending_;
   size_t limit_;
+  bool dropping_ = false;
 };
 
 }  // namespace vorn::terminal

@@ -16,6 +16,7 @@
 #include "app/terminal/model/links.h"
 #include "app/terminal/model/palette.h"
 #include "app/terminal/tty/shell.h"
+#include "base/log_rate_limit.h"
 
 namespace vorn::terminal {
 
@@ -154,6 +155,10 @@ class TerminalModel final : public ForwardingHandler {
   // InitShell carries no nonce (the start line prints fixed text), so one without it is taken
   // only once per session and only before the bootstrap.
   bool init_shell_seen_ = false;
+  // A program that died on the alternate screen: its block's BlockFinished came while the
+  // screen was still up and is applied when the Precmd leaves it.
+  std::optional<BlockFinishedValue> block_finished_on_alt_screen_;
+  base::LogRateLimit ignored_init_shell_log_;
   TerminalModelOptions options_;
 };
 

@@ -32,7 +32,9 @@ void TerminalModel::init_shell(InitShellValue value) {
       stage == BootstrapStage::Bootstrapped || stage == BootstrapStage::PostBootstrapPrecmd;
   if (!value.has_nonce && (init_shell_seen_ || bootstrapped)) {
     // Any program can print this text; only the start line's first announcement counts.
-    hooks_log().info("Ignored an InitShell hook without the session's nonce");
+    if (ignored_init_shell_log_.admit()) {
+      hooks_log().info("Ignored an InitShell hook without the session's nonce");
+    }
     return;
   }
   init_shell_seen_ = true;
@@ -104,15 +106,21 @@ void TerminalModel::preexec() {
 }
 
 void TerminalModel::block_finished(BlockFinishedValue value) {
-  if (alt_screen_active_) return;
+  if (alt_screen_active_) {
+    block_finished_on_alt_screen_ = value;
+    return;
+  }
   block_list_.block_finished(value);
 }
 
 void TerminalModel::precmd(PrecmdValue value) {
   ctrl_d_sent_ = false;
   // A full-screen program that died without leaving the alternate screen must not keep the
-  // session's blocks from finishing.
+  // session's blocks from finishing, whichever hook finishes them.
   if (alt_screen_active_) swap_alt();
+  if (auto finished = std::exchange(block_finished_on_alt_screen_, std::nullopt)) {
+    block_list_.block_finished(*finished);
+  }
   block_list_.precmd(std::move(value));
 }
 

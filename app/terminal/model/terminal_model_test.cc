@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test_log_capture.h"
+
 #include "app/terminal/model/block_test_support.h"
 #include "app/terminal/model/processor.h"
 #include "app/terminal/model/session.h"
@@ -32,10 +34,10 @@ std::string bootstrapped_value(std::string_view members) {
 }
 
 struct ModelFixture : testing::ListenerFixture {
-  ModelFixture()
+  explicit ModelFixture(bool faster_blocks = false)
       : model(std::nullopt, BlockSize{SizeInfo{10, 20, 24, 80}, 1000, BlockPadding{}, 0.9f},
               test_colors(), listener, std::make_shared<testing::ManualScheduler>(), false, true,
-              std::nullopt),
+              std::nullopt, TerminalModelOptions{.block_list = {.faster_blocks = faster_blocks}}),
         processor(ProcessorOptions{std::string(kNonce)}) {}
 
   void feed(std::string_view bytes) { processor.advance(model, replies, bytes); }
@@ -237,16 +239,41 @@ TEST(TerminalModelHooks, ForgedHooksChangeNothing) {
   EXPECT_EQ(f.model.block_list().blocks().size(), blocks + 1);
 }
 
-TEST(TerminalModelHooks, PrecmdOnTheAlternateScreenLeavesItAndFinishesTheBlock) {
+TEST(TerminalModelHooks, IgnoredInitShellFloodLogsOnce) {
+  base::LogCapture log("vorn::terminal::model::terminal_model");
   ModelFixture f;
   f.bootstrap();
-  const size_t blocks = f.model.block_list().blocks().size();
-  f.feed(hook("Preexec", "{}"));
-  f.feed("\x1b[?1049hfull screen");
-  f.feed(hook("BlockFinished", R"({"exit_code":0})"));  // dropped on the alternate screen
-  f.feed(hook("Precmd", R"({"exit_code":0})"));
-  EXPECT_FALSE(f.model.alt_screen_active());
-  EXPECT_EQ(f.model.block_list().blocks().size(), blocks + 1);
+  for (int i = 0; i < 500; ++i) f.feed(hook("InitShell", R"({"shell":"zsh"})", false));
+  EXPECT_EQ(log.count("info: Ignored an InitShell hook without the session's nonce"), 1u);
+  EXPECT_EQ(f.drain_of<event::InitShell>().size(), 1u);  // the start line's own
+}
+
+TEST(TerminalModelHooks, PrecmdOnTheAlternateScreenLeavesItAndFinishesTheBlock) {
+  for (bool faster : {false, true}) {
+    ModelFixture f(faster);
+    f.bootstrap();
+    const size_t blocks = f.model.block_list().blocks().size();
+    f.model.block_list_mut().start_active_block();
+    f.feed("vim");
+    f.feed(hook("Preexec", "{}"));
+    f.feed("\x1b[?1049hfull screen");
+    f.drain();
+    f.feed(hook("BlockFinished", R"({"exit_code":9})"));
+    f.feed(hook("Precmd", R"({"exit_code":9})"));
+    EXPECT_FALSE(f.model.alt_screen_active()) << faster;
+    ASSERT_EQ(f.model.block_list().blocks().size(), blocks + 1) << faster;
+    const Block& finished = *f.model.block_list().blocks()[blocks - 1];
+    EXPECT_EQ(finished.exit_code(), 9u) << faster;
+    auto completed = f.drain_of<event::BlockCompleted>();
+    ASSERT_EQ(completed.size(), 1u) << faster;
+    const auto& user = std::get<event::UserBlockCompleted>(completed[0].block_type);
+    EXPECT_EQ(user.command, "vim") << faster;
+    // The next command's output goes to a block of its own.
+    f.model.block_list_mut().start_active_block();
+    f.feed(hook("Preexec", "{}"));
+    f.feed("after");
+    EXPECT_EQ(f.active_output(), "after") << faster;
+  }
 }
 
 TEST(TerminalModelHooks, CtrlDDropsSshAndInitShellUntilPrecmd) {

@@ -89,7 +89,8 @@ class VtParser {
       intermediates_.push(byte);
     }
   }
-  // ';' or ':' ended the current value; false when the parameter limit is exceeded.
+  // ';' or ':' ended the current value; false when the parameter limit is exceeded. Past the
+  // limit the sequence is still read to its final byte and dispatched as ignored.
   bool end_param(bool subparam) {
     if (params_.full()) {
       ignoring_ = true;
@@ -204,7 +205,7 @@ void VtParser::advance(Performer& performer, std::span<const uint8_t> bytes) {
         if (b >= '0' && b <= '9') {
           param_digit(b);
         } else if (b == ';' || b == ':') {
-          if (!end_param(b == ':')) break;
+          end_param(b == ':');
         } else {
           break;
         }
@@ -385,7 +386,8 @@ void VtParser::advance_byte(Performer& performer, uint8_t byte) {
         param_digit(byte);
         state_ = State::CsiParam;
       } else if (byte == ';' || byte == ':') {
-        state_ = end_param(byte == ':') ? State::CsiParam : State::CsiIgnore;
+        end_param(byte == ':');
+        state_ = State::CsiParam;
       } else if (state_ == State::CsiEntry) {
         collect(byte);  // private marker
         state_ = State::CsiParam;

@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace vorn::terminal {
 namespace {
 
@@ -41,13 +43,16 @@ struct Recorder {
   void osc_overflow() { out.push_back("osc overflow"); }
 };
 
-std::vector<std::string> parse(std::initializer_list<std::string_view> chunks) {
+std::vector<std::string> parse(std::span<const std::string_view> chunks) {
   Recorder r;
   VtParser parser;
   for (auto chunk : chunks) {
     parser.advance(r, {reinterpret_cast<const uint8_t*>(chunk.data()), chunk.size()});
   }
   return r.out;
+}
+std::vector<std::string> parse(std::initializer_list<std::string_view> chunks) {
+  return parse(std::span<const std::string_view>(chunks.begin(), chunks.size()));
 }
 
 using V = std::vector<std::string>;
@@ -77,11 +82,22 @@ TEST(VtParser, CsiParametersIntermediatesAndLimits) {
   EXPECT_EQ(parse({"\x1b[2 q"}), (V{"csi [[2]] [32] false q"}));
   EXPECT_EQ(parse({"\x1b[!#p"}), (V{"csi [[0]] [33, 35] false p"}));
   EXPECT_EQ(parse({"\x1b[!#$p"}), (V{"csi [[0]] [33, 35] true p"}));
-  std::string many = "\x1b[";
-  for (int i = 0; i < 33; ++i) many += i ? ";1" : "1";
-  auto out = parse({many + "m"});
-  ASSERT_EQ(out.size(), 1u);
-  EXPECT_TRUE(out[0].ends_with("true m")) << out[0];
+  // Past 32 values the sequence is still dispatched, as ignored, however long it is.
+  for (int count : {33, 34, 200}) {
+    std::string many = "\x1b[";
+    for (int i = 0; i < count; ++i) many += i ? ";1" : "1";
+    auto out = parse({many + "mx"});
+    ASSERT_EQ(out.size(), 2u) << count;
+    EXPECT_TRUE(out[0].ends_with("true m")) << count << ": " << out[0];
+    EXPECT_EQ(out[1], "print 0078");
+    // Byte by byte, through the slow path.
+    const std::string sequence = many + "m";
+    std::vector<std::string_view> bytes;
+    for (size_t i = 0; i < sequence.size(); ++i) bytes.push_back(std::string_view(sequence).substr(i, 1));
+    out = parse(bytes);
+    ASSERT_EQ(out.size(), 1u) << count;
+    EXPECT_TRUE(out[0].ends_with("true m")) << count << ": " << out[0];
+  }
   // C0 controls inside a sequence are executed; a private marker after digits spoils it.
   EXPECT_EQ(parse({"\x1b[1\n2H"}), (V{"execute 0a", "csi [[12]] [] false H"}));
   EXPECT_EQ(parse({"\x1b[1?2Hx"}), (V{"print 0078"}));

@@ -35,15 +35,16 @@ std::vector<std::string_view> bash_definitions(std::string_view listing, std::st
 
 std::optional<std::pair<std::string, std::string>> unescape_alias_key_value(
     std::string_view key, std::string_view value) {
+  // The error quotes the text, and an alias may hold a token: it stays out of the log.
   auto log = base::logger("vorn::terminal::tty::shell");
   auto unescaped_key = util::unescape_quotes(key);
   if (!unescaped_key) {
-    log->error("Unable to unescape key for alias: {}", unescaped_key.error().to_string());
+    log->error("Unable to unescape key for alias");
     return std::nullopt;
   }
   auto unescaped_value = util::unescape_quotes(value);
   if (!unescaped_value) {
-    log->error("Unable to unescape value for alias: {}", unescaped_value.error().to_string());
+    log->error("Unable to unescape value for alias");
     return std::nullopt;
   }
   return std::pair{std::move(*unescaped_key), std::move(*unescaped_value)};

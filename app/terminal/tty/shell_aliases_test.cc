@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test_log_capture.h"
+
 namespace vorn::terminal::tty {
 namespace {
 
@@ -32,7 +34,14 @@ TEST(Aliases, ParsesEachShellsListing) {
 }
 
 TEST(Aliases, SkipsDefinitionsThatCannotBeUnescaped) {
+  base::LogCapture log("vorn::terminal::tty::shell");
   EXPECT_EQ(aliases(Shell::Zsh, "bad=$'unterminated\\\ngood=ok"), (Map{{"good", "ok"}}));
+  EXPECT_EQ(aliases(Shell::Zsh, "deploy=$'curl -H token-s3cr3t\\"), Map{});
+  EXPECT_EQ(aliases(Shell::Zsh, "$'k3y-s3cr3t\\=v"), Map{});
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"error: Unable to unescape value for alias",
+                                                   "error: Unable to unescape value for alias",
+                                                   "error: Unable to unescape key for alias"}));
+  EXPECT_EQ(log.text().find("s3cr3t"), std::string::npos) << log.text();
   EXPECT_FALSE(unescape_alias_key_value("$'\\", "v"));
   EXPECT_EQ(unescape_alias_key_value("'k'", "'v w'"),
             (std::pair<std::string, std::string>{"k", "v w"}));

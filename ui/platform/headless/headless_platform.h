@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/timer_queue.h"
+#include "ui/platform/linux/font_store.h"
 #include "ui/platform/platform.h"
 
 namespace vuvodo::headless {
@@ -44,6 +45,11 @@ class HeadlessPlatform final : public platform::Platform {
       base::UniqueFunction<void(platform::NotificationSendError)> on_error) override;
   void request_desktop_notification_permissions(
       base::UniqueFunction<void(platform::RequestPermissionsOutcome)> on_outcome) override;
+  // The real font store: tests lay out and measure text with installed fonts.
+  std::shared_ptr<fonts::FontPlatform> font_platform() const override { return font_store_; }
+  std::shared_ptr<text_layout::LayoutPlatform> layout_platform() const override {
+    return font_store_;
+  }
 
   // platform::App
   void terminate() override { terminated_ = true; }
@@ -83,6 +89,8 @@ class HeadlessPlatform final : public platform::Platform {
   const std::chrono::steady_clock::time_point start_;
   std::atomic<std::chrono::steady_clock::rep> clock_offset_{0};
   base::TimerQueue timers_;
+  std::shared_ptr<linux_platform::FontStore> font_store_ =
+      std::make_shared<linux_platform::FontStore>();
 
   std::mutex queue_mutex_;
   std::deque<base::UniqueFunction<void()>> queue_;

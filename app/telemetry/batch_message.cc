@@ -1,0 +1,109 @@
+#include "app/telemetry/batch_message.h"
+
+#include <date/date.h>
+#include <fmt/format.h>
+
+#include "app/channel/channel_state.h"
+#include "app/channel/release_tag.h"
+
+namespace vorn::telemetry {
+namespace {
+
+using vuvodo::telemetry::UtcDateTime;
+
+// Objects of the catalogue hold their keys sorted; the copy keeps that order.
+BatchMessage to_ordered(const nlohmann::json& value) { return BatchMessage(value); }
+
+BatchMessage integrations(UtcDateTime session_start) {
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(session_start);
+  return {{"Amplitude", {{"session_id", seconds.time_since_epoch().count()}}}};
+}
+
+// A looked-up profile value as text: a string as its own text, null or missing as the empty
+// text, anything else in its JSON form.
+std::string text_of(const nlohmann::json& user, std::string_view key) {
+  auto it = user.find(key);
+  if (it == user.end() || it->is_null()) {
+    return "";
+  }
+  return it->is_string() ? it->get<std::string>() : compact_json(*it);
+}
+
+}  // namespace
+
+std::string_view release_mode(channel::Channel channel) {
+  switch (channel) {
+    case channel::Channel::Stable: return "stable_release";
+    case channel::Channel::Beta: return "beta_release";
+    case channel::Channel::Canary: return "canary_release";
+    case channel::Channel::Preview: return "preview_release";
+    case channel::Channel::Dev: return "dev_release";
+    case channel::Channel::Integration: return "integration_test";
+    case channel::Channel::Local: return "local";
+  }
+  return "local";
+}
+
+std::string rfc3339_utc(UtcDateTime time) {
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+  const long long nanos = (time - seconds).count();
+  std::string out = date::format("%FT%T", seconds);
+  if (nanos == 0) {
+  } else if (nanos % 1'000'000 == 0) {
+    out += fmt::format(".{:03}", nanos / 1'000'000);
+  } else if (nanos % 1'000 == 0) {
+    out += fmt::format(".{:06}", nanos / 1'000);
+  } else {
+    out += fmt::format(".{:09}", nanos);
+  }
+  return out + "Z";
+}
+
+BatchMessage form_track_message(std::string user_id, std::string name,
+                                const std::optional<nlohmann::json>& payload,
+                                UtcDateTime timestamp, UtcDateTime session_start) {
+  BatchMessage properties = BatchMessage::object();
+  properties["payload"] = payload ? to_ordered(*payload) : BatchMessage(nullptr);
+  properties["release_mode"] = release_mode(channel::ChannelState::channel());
+  properties["tag"] = channel::kReleaseTag;
+  BatchMessage message = BatchMessage::object();
+  message["type"] = "track";
+  message["userId"] = std::move(user_id);
+  message["event"] = std::move(name);
+  message["properties"] = std::move(properties);
+  message["timestamp"] = rfc3339_utc(timestamp);
+  message["integrations"] = integrations(session_start);
+  return message;
+}
+
+BatchMessage to_batch_message(const vuvodo::telemetry::Event& event) {
+  using namespace vuvodo::telemetry;
+  if (const auto* track = std::get_if<Track>(&event.inner)) {
+    return form_track_message(track->user_id, track->name, track->payload, event.timestamp,
+                              event.session_start);
+  }
+  if (const auto* active = std::get_if<AppActive>(&event.inner)) {
+    return form_track_message(active->user_id, "Active App Usage", std::nullopt, event.timestamp,
+                              event.session_start);
+  }
+  const nlohmann::json& user = std::get<Identify>(event.inner).user;
+  BatchMessage message = BatchMessage::object();
+  message["type"] = "identify";
+  message["userId"] = text_of(user, "local_id");
+  message["traits"] = {{"email", text_of(user, "email")},
+                       {"name", text_of(user, "display_name")},
+                       {"photoURL", text_of(user, "photo_url")}};
+  message["timestamp"] = rfc3339_utc(event.timestamp);
+  message["integrations"] = integrations(event.session_start);
+  return message;
+}
+
+std::string compact_json(const BatchMessage& message) {
+  return message.dump(-1, ' ', false, BatchMessage::error_handler_t::replace);
+}
+
+std::string compact_json(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace vorn::telemetry
