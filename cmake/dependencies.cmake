@@ -24,3 +24,10 @@ endif()
 if(VORN_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# The Linux platform services: notifications, secrets, hotkeys, clipboard, cursors.
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

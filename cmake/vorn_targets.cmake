@@ -27,9 +27,10 @@ function(vorn_library name)
   set_property(GLOBAL PROPERTY ${name}_TESTS "${tests}")
 endfunction()
 
-# The test executable of a library: its `*_test.cc` files plus any extra sources.
+# The test executable of a library: its `*_test.cc` files plus any extra sources. RUN_UNDER is
+# a command line that each test (and the listing of the tests) runs under.
 function(vorn_tests name)
-  cmake_parse_arguments(ARG "" "" "LINK;EXTRA" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;EXTRA;RUN_UNDER" ${ARGN})
   if(NOT VORN_BUILD_TESTS)
     return()
   endif()
@@ -39,6 +40,9 @@ function(vorn_tests name)
   endif()
   add_executable(${name}_tests ${tests} ${ARG_EXTRA})
   target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_LINK} GTest::gmock GTest::gtest_main)
+  if(ARG_RUN_UNDER)
+    set_property(TARGET ${name}_tests PROPERTY CROSSCOMPILING_EMULATOR ${ARG_RUN_UNDER})
+  endif()
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -20,7 +20,8 @@ packages=(
   fonts-hack fonts-roboto-unhinted fonts-lato fonts-dejavu-core fonts-noto-color-emoji
   libarchive-dev libsodium-dev
   zsh fish bsdutils
-  xvfb xauth
+  xvfb xauth xclip xdotool
+  dbus dbus-x11 gnome-keyring
 )
 
 missing=()

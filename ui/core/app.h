@@ -15,7 +15,8 @@
 #include "ui/core/entity_access.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/core/ref_cell.h"
-#include "ui/platform/menu_item_properties.h"
+#include "ui/menus/menu_bar.h"
+#include "ui/menus/menu_item_properties.h"
 #include "ui/platform/platform.h"
 
 namespace vuvodo {
@@ -120,6 +121,10 @@ class App {
     AnyBox box = AnyBox::make(std::move(argument));
     cell_->borrow_mut()->dispatch_global_action(name, box.as_ref());
   }
+  // Builds the application's menus; their key equivalents are matched before the bindings.
+  void set_menu_bar(platform::MenuBar menu_bar) const;
+  // Offers a key-down to the menus; whether an enabled item consumed it.
+  bool route_key_equivalent(WindowId window_id, const Keystroke& keystroke) const;
   // The platform's entry point for a fired system-wide shortcut.
   void on_global_shortcut_triggered(const Keystroke& keystroke) const;
 

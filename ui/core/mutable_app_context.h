@@ -35,6 +35,7 @@
 #include "ui/core/timers.h"
 #include "ui/core/window_invalidation.h"
 #include "ui/keymap/matcher.h"
+#include "ui/menus/popup_menu.h"
 #include "ui/elements/assets_cache.h"
 #include "ui/elements/event_context.h"
 #include "ui/platform/platform.h"
@@ -109,6 +110,8 @@ class MutableAppContext : public AppContext {
   std::optional<base::UniqueFunction<void()>> first_frame_drawn_callback;
   // Keys never carry meta: it is folded into alt.
   std::unordered_map<Keystroke, effect::GlobalAction> global_shortcuts;
+  // Shared so that a menu callback which installs new menus leaves the running ones alive.
+  std::shared_ptr<platform::MainMenu> main_menu;
   std::unordered_map<WindowId, std::vector<base::UniqueFunction<void()>>> next_frame_callbacks;
   std::optional<base::Sender<DrawFrameTimeMs>> draw_frame_time_sender;
   std::unordered_map<WindowId, size_t> redraw_counts;

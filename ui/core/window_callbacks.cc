@@ -66,6 +66,14 @@ std::shared_ptr<platform::Window> MutableAppContext::open_platform_window(
   });
   window->on_event([app = App::from_store(*this), window_id, last_mouse_moved](Event event) {
     remember_pointer(*last_mouse_moved, event);
+    // Menu key equivalents come first, outside the update, since menu callbacks enter the
+    // store themselves.
+    const auto* key_down = std::get_if<event::KeyDown>(&event);
+    if (key_down != nullptr && !key_down->is_composing &&
+        app.route_key_equivalent(window_id, key_down->keystroke)) {
+      App::record_last_active_timestamp();
+      return true;
+    }
     return app.update([&](MutableAppContext& store) {
       auto presenter = store.presenters.find(window_id);
       if (presenter == store.presenters.end()) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+
+#include "base/error.h"
 
 namespace vuvodo::platform {
 
@@ -33,6 +38,22 @@ struct OtherError {
 using NotificationSendError = std::variant<PermissionsDenied, Other>;
 // How a request for notification permissions ended.
 using RequestPermissionsOutcome = std::variant<Accepted, PermissionsDenied, OtherError>;
+
+// What a click on a notification hands back.
+struct NotificationResponse {
+  // Absent when the notification's payload was empty.
+  std::optional<std::string> data;
+  // When the clicked notification was delivered, in whole seconds.
+  std::chrono::sys_seconds timestamp;
+
+  // From the payload text and the delivery time in Unix seconds; fails on a payload that is not
+  // UTF-8.
+  static base::Result<NotificationResponse> from_native(std::int64_t seconds,
+                                                        std::string_view payload);
+};
+
+// "1969-12-31 23:59:59 UTC": days by floor division, so times before 1970 fall on the day before.
+std::string format_utc(std::chrono::sys_seconds time);
 
 // Telemetry form: a bare variant is its name as a string; a variant with a message is
 // {"Name": {"error_message": "..."}}.

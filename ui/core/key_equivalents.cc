@@ -1,0 +1,25 @@
+#include <memory>
+#include <utility>
+
+#include "ui/core/app.h"
+#include "ui/core/mutable_app_context.h"
+#include "ui/menus/key_equivalent_router.h"
+
+namespace vuvodo {
+
+void App::set_menu_bar(platform::MenuBar menu_bar) const {
+  auto main_menu = std::make_shared<platform::MainMenu>(platform::make_main_menu(std::move(menu_bar)));
+  cell_->borrow_mut()->main_menu = std::move(main_menu);
+}
+
+bool App::route_key_equivalent(WindowId window_id, const Keystroke& keystroke) const {
+  std::shared_ptr<platform::MainMenu> main_menu = cell_->borrow()->main_menu;
+  if (!main_menu) {
+    return false;
+  }
+  return platform::route_key_equivalent(*main_menu, keystroke, [&](StandardAction action) {
+    dispatch_standard_action(window_id, action);
+  });
+}
+
+}  // namespace vuvodo

@@ -1,0 +1,75 @@
+#include "ui/platform/linux/clipboard/uri_list.h"
+
+#include <optional>
+
+namespace vuvodo::linux_platform {
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> percent_decoded(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out.push_back(text[i]);
+      continue;
+    }
+    if (i + 2 >= text.size()) {
+      return std::nullopt;
+    }
+    int high = hex_digit(text[i + 1]);
+    int low = hex_digit(text[i + 2]);
+    if (high < 0 || low < 0 || (high == 0 && low == 0)) {
+      return std::nullopt;
+    }
+    out.push_back(static_cast<char>(high * 16 + low));
+    i += 2;
+  }
+  return out;
+}
+
+// "file:///p" and "file://localhost/p" name a local file; another host does not.
+std::optional<std::string> local_path(std::string_view uri) {
+  constexpr std::string_view kScheme = "file://";
+  if (uri.substr(0, kScheme.size()) != kScheme) {
+    return std::nullopt;
+  }
+  uri.remove_prefix(kScheme.size());
+  size_t slash = uri.find('/');
+  if (slash == std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string_view host = uri.substr(0, slash);
+  if (!host.empty() && host != "localhost") {
+    return std::nullopt;
+  }
+  return percent_decoded(uri.substr(slash));
+}
+
+}  // namespace
+
+std::vector<std::string> paths_from_uri_list(std::string_view list) {
+  std::vector<std::string> paths;
+  while (!list.empty()) {
+    size_t end = list.find('\n');
+    std::string_view line = list.substr(0, end);
+    list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    if (line.empty() || line.front() == '#') {
+      continue;
+    }
+    if (auto path = local_path(line)) {
+      paths.push_back(std::move(*path));
+    }
+  }
+  return paths;
+}
+
+}  // namespace vuvodo::linux_platform

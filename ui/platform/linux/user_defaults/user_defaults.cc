@@ -1,0 +1,185 @@
+#include "ui/platform/linux/user_defaults/user_defaults.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "base/logging.h"
+#include "base/strict_json.h"
+
+namespace vuvodo::linux_platform {
+namespace {
+
+// Larger than any real set of preferences; a bigger file is not ours.
+constexpr std::uintmax_t kMaxFileSize = 16 * 1024 * 1024;
+
+std::string errno_text() { return std::strerror(errno); }
+
+base::Result<std::map<std::string, std::string, std::less<>>> parse_defaults(
+    std::string_view text) {
+  auto value = base::strict_json::parse(text);
+  if (!value) {
+    return tl::unexpected(std::move(value.error()));
+  }
+  const auto* object = value->object();
+  if (object == nullptr) {
+    return base::make_error(fmt::format("expected an object, found {}", value->kind()));
+  }
+  std::map<std::string, std::string, std::less<>> values;
+  for (const auto& member : *object) {
+    const auto* text_value = std::get_if<std::string>(&member.value.data());
+    if (text_value == nullptr) {
+      return base::make_error(
+          fmt::format("the value of \"{}\" is {}, not a string", member.key, member.value.kind()));
+    }
+    if (!values.emplace(member.key, *text_value).second) {
+      return base::make_error(fmt::format("the key \"{}\" appears twice", member.key));
+    }
+  }
+  return values;
+}
+
+base::Result<void> write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written < 0) {
+      return base::make_error(errno_text());
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return {};
+}
+
+// Temporary file in the same folder, flushed to disk, then renamed over the old file: a reader
+// or a crash sees the old defaults or the new ones, never half of them.
+base::Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) {
+    return base::make_error(fmt::format("cannot create {}: {}", path.parent_path().string(),
+                                        error.message()));
+  }
+  ::chmod(path.parent_path().c_str(), 0700);
+  std::string temp = path.string() + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());  // 0600, created exclusively
+  if (fd < 0) {
+    return base::make_error(fmt::format("cannot create a temporary file: {}", errno_text()));
+  }
+  auto written = write_all(fd, bytes);
+  if (written && ::fsync(fd) != 0) {
+    written = base::make_error(errno_text());
+  }
+  ::close(fd);
+  if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+    written = base::make_error(errno_text());
+  }
+  if (!written) {
+    ::unlink(temp.c_str());
+    return base::make_error(
+        fmt::format("cannot write {}: {}", path.string(), written.error().to_string()));
+  }
+  int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::filesystem::path UserDefaults::default_path() {
+  std::filesystem::path config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
+    config = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr) {
+    config = std::filesystem::path(home) / ".config";
+  }
+  return config / "vorn" / "user_defaults.json";
+}
+
+UserDefaults::UserDefaults(std::filesystem::path path) : path_(std::move(path)) { load(); }
+
+void UserDefaults::load() {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) {
+    return;
+  }
+  std::string problem;
+  auto size = std::filesystem::file_size(path_, error);
+  if (error) {
+    problem = error.message();
+  } else if (size > kMaxFileSize) {
+    problem = fmt::format("the file has {} bytes, more than defaults ever take", size);
+  } else {
+    std::ifstream in(path_, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+      problem = "the file cannot be read";
+    } else if (auto parsed = parse_defaults(text)) {
+      values_ = std::move(*parsed);
+      return;
+    } else {
+      problem = parsed.error().to_string();
+    }
+  }
+  // Keep what the user had: the next write would replace it otherwise.
+  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+  std::filesystem::path backup = path_;
+  backup += fmt::format(".unreadable-{}", stamp);
+  // Never over an earlier backup.
+  for (int n = 1; std::filesystem::exists(backup, error); ++n) {
+    backup = path_;
+    backup += fmt::format(".unreadable-{}-{}", stamp, n);
+  }
+  std::filesystem::rename(path_, backup, error);
+  load_error_ = error ? fmt::format("user defaults in {} are unreadable ({}) and could not be "
+                                    "moved aside: {}",
+                                    path_.string(), problem, error.message())
+                      : fmt::format("user defaults in {} are unreadable ({}); kept as {}",
+                                    path_.string(), problem, backup.string());
+  base::logger("vuvodo::platform")->error("{}", *load_error_);
+}
+
+std::optional<std::string> UserDefaults::read(std::string_view key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
+base::Result<void> UserDefaults::write(std::string_view key, std::string value) {
+  if (load_error_ && std::filesystem::exists(path_)) {
+    // The unreadable file could not be moved aside: never overwrite it.
+    return base::make_error(*load_error_);
+  }
+  auto previous = values_;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& [k, v] : values_) {
+    object[k] = v;
+  }
+  auto replaced = replace_file(path_, object.dump(2) + "\n");
+  if (!replaced) {
+    values_ = std::move(previous);
+    base::logger("vuvodo::platform")->error("{}", replaced.error().to_string());
+  }
+  return replaced;
+}
+
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,97 @@
+#include "ui/platform/linux/user_defaults/user_defaults.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/test_temp_dir.h"
+
+namespace vuvodo::linux_platform {
+namespace {
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::filesystem::path> files_in(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    files.push_back(entry.path().filename());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(UserDefaults, ValuesSurviveAReopenInAPrivateFile) {
+  base::TempDir dir;
+  auto path = dir.path() / "vorn" / "user_defaults.json";
+  {
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.load_error(), std::nullopt);
+    EXPECT_EQ(defaults.read("Theme"), std::nullopt);
+    ASSERT_TRUE(defaults.write("Theme", R"({"name":"Dark"})"));
+    ASSERT_TRUE(defaults.write("Empty", ""));
+    ASSERT_TRUE(defaults.write("Theme", R"({"name":"Light"})"));
+  }
+  UserDefaults reopened(path);
+  EXPECT_EQ(reopened.read("Theme"), R"({"name":"Light"})");
+  EXPECT_EQ(reopened.read("Empty"), "");
+  EXPECT_EQ(reopened.read("Other"), std::nullopt);
+
+  struct stat file_stat {};
+  ASSERT_EQ(::stat(path.c_str(), &file_stat), 0);
+  EXPECT_EQ(file_stat.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(path.parent_path().c_str(), &file_stat), 0);
+  EXPECT_EQ(file_stat.st_mode & 0777, 0700u);
+  // No temporary file is left behind.
+  EXPECT_EQ(files_in(path.parent_path()), std::vector<std::filesystem::path>{"user_defaults.json"});
+}
+
+TEST(UserDefaults, AnUnreadableFileIsKeptAsideAndReported) {
+  const char* cases[] = {
+      "{\"Theme\": \"Dark\"",              // cut off
+      "[\"Theme\"]",                       // not an object
+      "{\"Theme\": 3}",                    // not text
+      "{\"Theme\": \"a\", \"Theme\": \"b\"}",  // repeated key
+  };
+  for (const char* text : cases) {
+    base::TempDir dir;
+    auto path = dir.write("user_defaults.json", text);
+    UserDefaults defaults(path);
+    ASSERT_TRUE(defaults.load_error()) << text;
+    EXPECT_NE(defaults.load_error()->find("unreadable"), std::string::npos);
+    EXPECT_EQ(defaults.read("Theme"), std::nullopt);
+
+    ASSERT_TRUE(defaults.write("Theme", "Light"));
+    auto files = files_in(dir.path());
+    ASSERT_EQ(files.size(), 2u) << text;
+    EXPECT_EQ(files[0], "user_defaults.json");
+    EXPECT_EQ(slurp(dir.path() / files[1]), text) << "the backup holds the old bytes";
+    EXPECT_EQ(UserDefaults(path).read("Theme"), "Light");
+  }
+}
+
+TEST(UserDefaults, AFailedWriteKeepsTheOldValue) {
+  base::TempDir dir;
+  auto path = dir.path() / "user_defaults.json";
+  UserDefaults defaults(path);
+  ASSERT_TRUE(defaults.write("Key", "one"));
+  ::chmod(dir.path().c_str(), 0500);
+  if (::access(dir.path().c_str(), W_OK) == 0) {
+    // Root writes anywhere; a file in the way of the folder makes the write fail instead.
+    ::chmod(dir.path().c_str(), 0700);
+    path = dir.write("blocker", "x") / "user_defaults.json";
+  }
+  UserDefaults blocked(path);
+  EXPECT_FALSE(blocked.write("Key", "two"));
+  EXPECT_EQ(blocked.read("Key"), std::nullopt);
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(UserDefaults(dir.path() / "user_defaults.json").read("Key"), "one");
+}
+
+}  // namespace
+}  // namespace vuvodo::linux_platform
