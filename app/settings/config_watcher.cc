@@ -143,4 +143,14 @@ void VornConfigWatcher::run(user_config::ConfigPaths paths, std::chrono::millise
   watcher->reset();
 }
 
+StartedVornConfigWatcher start_vorn_config_watcher(std::shared_ptr<SharedVornConfig> shared,
+                                                   watch::Sender<Settings> settings) {
+  auto [sender, subscriber] =
+      base::make_broadcast<user_config::VornConfigUpdateType>(10, base::Overflow::kDropOldest);
+  auto watcher = std::make_unique<VornConfigWatcher>(
+      user_config::CONFIG_PATHS(), user_config::VORN_CONFIG_WATCHER_DELAY(),
+      VornConfigWatcher::kRetryEvery, std::move(sender), std::move(shared), std::move(settings));
+  return {std::move(watcher), std::move(subscriber)};
+}
+
 }  // namespace vorn::settings

@@ -55,4 +55,15 @@ class VornConfigWatcher {
   std::thread thread_;
 };
 
+// What start-up keeps: the running watcher and the side listeners subscribe to.
+struct StartedVornConfigWatcher {
+  std::unique_ptr<VornConfigWatcher> watcher;
+  base::BroadcastSubscriber<user_config::VornConfigUpdateType> updates;
+};
+
+// Watches the process's configuration directory with the delay from the environment. The
+// update broadcast holds ten notices and drops the oldest, so the watcher never waits on it.
+StartedVornConfigWatcher start_vorn_config_watcher(std::shared_ptr<SharedVornConfig> shared,
+                                                   watch::Sender<Settings> settings);
+
 }  // namespace vorn::settings
