@@ -7,10 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tl/expected.hpp>
 #include <utility>
 #include <vector>
-
-#include <tl/expected.hpp>
 
 #include "base/channel_queue.h"
 #include "base/counted_handle.h"
@@ -82,10 +81,10 @@ class BroadcastState {
     }
   }
 
-  tl::expected<void, Unsent<T>> send(T value) {
+  tl::expected<void, Unsent<T>> send(T value, bool may_wait) {
     std::vector<T> dead;
     Lock lock(mutex_);
-    if (overflow_ == Overflow::kWait) {
+    if (overflow_ == Overflow::kWait && may_wait) {
       writable_.wait(lock, [&] { return !full() || receivers_ == 0; });
     }
     if (no_one_listens()) {
@@ -220,7 +219,14 @@ class BroadcastSender : public CountedHandle<BroadcastState<T>, &BroadcastState<
   using BroadcastSender::CountedHandle::CountedHandle;
 
   // With `Overflow::kWait`, waits while the slowest receiver is `capacity` messages behind.
-  tl::expected<void, Unsent<T>> send(T value) const { return this->state().send(std::move(value)); }
+  tl::expected<void, Unsent<T>> send(T value) const {
+    return this->state().send(std::move(value), true);
+  }
+  // Never waits: on a full broadcast the oldest message goes, whatever the overflow mode, and
+  // the receivers that missed it skip to the newer ones.
+  tl::expected<void, Unsent<T>> send_without_waiting(T value) const {
+    return this->state().send(std::move(value), false);
+  }
 };
 
 // A read position in a broadcast. It takes every message sent after it was made, in order,

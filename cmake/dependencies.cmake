@@ -22,6 +22,7 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # libunibreak ships no pkg-config file on Debian 12.
 find_library(UNIBREAK_LIBRARY unibreak REQUIRED)
+pkg_check_modules(LIBGIT2 REQUIRED IMPORTED_TARGET libgit2)
 
 if(VORN_BUILD_TESTS)
   find_package(GTest REQUIRED)

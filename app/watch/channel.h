@@ -42,12 +42,22 @@ class Sender {
   // Applies `change` to a copy of the value under the write lock, stores the result, then
   // announces (next, previous) to every subscription. Only subscriptions hold changes back: when
   // one is `kChangeQueueCapacity` changes behind, the announcement waits for it without the lock.
-  // Subscriptions are drained on the main thread, so the main thread never calls this: it posts
-  // the publication to a background thread.
+  // Subscriptions are drained on the main thread, so the main thread uses
+  // `update_without_waiting` instead.
   template <typename Change>
   requires std::invocable<Change&, T&>
   void update(Change&& change) const {
     if (!changes_.send(apply(change))) {
+      log_update_failure();
+    }
+  }
+
+  // As `update`, but a subscription that is `kChangeQueueCapacity` changes behind loses its
+  // oldest changes instead of holding the caller: it skips ahead to the newest ones.
+  template <typename Change>
+  requires std::invocable<Change&, T&>
+  void update_without_waiting(Change&& change) const {
+    if (!changes_.send_without_waiting(apply(change))) {
       log_update_failure();
     }
   }

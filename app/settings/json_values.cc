@@ -1,0 +1,52 @@
+#include "app/settings/json_values.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "base/strict_json.h"
+
+namespace vorn::settings {
+
+std::string bool_json(bool value) { return value ? "true" : "false"; }
+
+std::string float_json(float value) {
+  if (!std::isfinite(value)) return "null";
+  std::string text = fmt::format("{}", value);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
+std::string string_json(std::string_view text) {
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<bool> read_bool_json(std::string_view text) {
+  auto value = base::strict_json::read_text(text, base::strict_json::read_bool);
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+std::optional<float> read_float_json(std::string_view text) {
+  auto value = base::strict_json::parse(text);
+  if (!value) return std::nullopt;
+  return std::visit(
+      [](const auto& number) -> std::optional<float> {
+        using N = std::decay_t<decltype(number)>;
+        if constexpr (std::is_same_v<N, std::int64_t> || std::is_same_v<N, std::uint64_t> ||
+                      std::is_same_v<N, double>) {
+          return static_cast<float>(number);
+        } else {
+          return std::nullopt;
+        }
+      },
+      value->data());
+}
+
+std::optional<std::string> read_string_json(std::string_view text) {
+  auto value = base::strict_json::read_text(text, base::strict_json::read_string);
+  return value ? std::optional(std::move(*value)) : std::nullopt;
+}
+
+}  // namespace vorn::settings

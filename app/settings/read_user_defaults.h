@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/settings/settings.h"
+#include "app/settings/user_defaults_store.h"
+#include "app/watch/channel.h"
+#include "base/error.h"
+
+namespace vorn::settings {
+
+// What start-up learns from the platform before reading preferences.
+struct StartupFacts {
+  bool system_is_dark = false;
+  std::uint64_t display_count = 1;
+  std::optional<std::filesystem::path> app_data_dir;
+  // Loads a family by its names; used for "FontName".
+  std::function<base::Result<vuvodo::fonts::FamilyId>(const std::vector<std::string>&)>
+      load_font_family;
+};
+
+// Start-up values that are not settings.
+struct UserDefaultsOnStartup {
+  bool show_completed_modal = false;
+  bool tips_completed = false;
+  bool restore_session = true;
+  vuvodo::ThinStrokes thin_strokes = vuvodo::ThinStrokes::OnLowDpiDisplays;
+};
+
+struct InitializedSettings {
+  watch::Channel<Settings> channel;
+  UserDefaultsOnStartup on_startup;
+};
+
+// The defaults overlaid with every stored preference that reads; a missing or unreadable key
+// gives its default and is left as stored.
+Settings overlay_user_defaults(Settings defaults, const UserDefaultsStore& store,
+                               const StartupFacts& facts);
+
+// Builds the settings channel holding the overlaid defaults.
+InitializedSettings read_user_defaults_and_initialize_settings(Settings defaults,
+                                                               const UserDefaultsStore& store,
+                                                               const StartupFacts& facts);
+
+// The root view's "Shortcuts": a missing or unreadable value is written back as "true".
+bool read_shortcuts_writing_default(UserDefaultsStore& store);
+
+}  // namespace vorn::settings

@@ -1,0 +1,156 @@
+#include "app/settings/read_user_defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "app/settings/test_user_defaults.h"
+#include "base/test_log_capture.h"
+
+namespace vorn::settings {
+namespace {
+
+constexpr vuvodo::fonts::FamilyId kHack{0};
+constexpr vuvodo::fonts::FamilyId kLoadedByName{9};
+
+Settings defaults() {
+  return Settings::create({kHack, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
+                          user_config::VornConfig{});
+}
+
+Settings loaded(const std::map<std::string, std::string>& values, bool dark = false) {
+  TestUserDefaults store;
+  for (const auto& [key, value] : values) store.write_to_user_defaults(key, value);
+  StartupFacts facts;
+  facts.system_is_dark = dark;
+  facts.display_count = 2;
+  facts.load_font_family =
+      [](const std::vector<std::string>& names) -> base::Result<vuvodo::fonts::FamilyId> {
+    if (names == std::vector<std::string>{"Hack"}) return kHack;
+    if (names == std::vector<std::string>{"Fira Code"}) return kLoadedByName;
+    return base::make_error("no family named " + names.front());
+  };
+  return read_user_defaults_and_initialize_settings(defaults(), store, facts)
+      .channel.receiver.read();
+}
+
+TEST(ReadUserDefaultsTest, StoredValuesAndTheirFallbacks) {
+  const std::string threshold = R"("long_running_threshold":{"secs":5,"nanos":0})";
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> stored;
+    bool dark;
+    std::function<void(const Settings&)> check;
+  };
+  const Case cases[] = {
+      {"nothing stored",
+       {},
+       false,
+       [](const Settings& s) {
+         EXPECT_EQ(s.font_size, 13.0f);
+         EXPECT_EQ(s.theme_kind, theme::ThemeKind(theme::ThemeKind::Dark));
+         EXPECT_EQ(s.display_count, 2u);
+         EXPECT_TRUE(s.notifications.is_long_running_enabled);
+         EXPECT_EQ(s.monospace_font_family, kHack);
+       }},
+      {"integer font size",
+       {{"FontSize", "14"}},
+       false,
+       [](const Settings& s) { EXPECT_EQ(s.font_size, 14.0f); }},
+      {"font size as a string",
+       {{"FontSize", "\"14\""}},
+       false,
+       [](const Settings& s) { EXPECT_EQ(s.font_size, 13.0f); }},
+      {"partial notifications",
+       {{"Notifications",
+         R"({"mode":"Enabled","is_long_running_enabled":false,)" + threshold + "}"}},
+       false,
+       [](const Settings& s) {
+         EXPECT_EQ(s.notifications.mode, NotificationsMode::Unset);
+         EXPECT_TRUE(s.notifications.is_long_running_enabled);
+       }},
+      {"following the system, dark",
+       {{"SystemTheme", "true"}, {"Theme", "\"Dracula\""}},
+       true,
+       [](const Settings& s) {
+         EXPECT_EQ(s.theme_kind, theme::ThemeKind(theme::ThemeKind::Dark));
+         EXPECT_TRUE(s.selected_system_themes);
+         EXPECT_EQ(s.system_theme, SystemTheme::Dark);
+       }},
+      {"following the system, light",
+       {{"SystemTheme", "true"}},
+       false,
+       [](const Settings& s) {
+         EXPECT_EQ(s.theme_kind, theme::ThemeKind(theme::ThemeKind::Light));
+       }},
+      {"SystemTheme not JSON",
+       {{"SystemTheme", "yes"}, {"Theme", "\"Dracula\""}},
+       true,
+       [](const Settings& s) {
+         EXPECT_EQ(s.theme_kind, theme::ThemeKind(theme::ThemeKind::Dracula));
+         EXPECT_EQ(s.theme, theme::built_in_theme(theme::ThemeKind::Dracula));
+         EXPECT_FALSE(s.selected_system_themes);
+       }},
+      {"compact with tall lines",
+       {{"Spacing", "\"Compact\""}, {"LineHeightRatio", "1.5"}},
+       false,
+       [](const Settings& s) {
+         EXPECT_EQ(s.spacing_mode, SpacingMode::Compact);
+         EXPECT_NEAR(s.spacing_metrics.lines_a, 0.16f, 1e-6);
+         EXPECT_NEAR(s.spacing_metrics.lines_d, 0.16f, 1e-6);
+       }},
+      {"bare word Compact",
+       {{"Spacing", "Compact"}, {"LineHeightRatio", "1.5"}},
+       false,
+       [](const Settings& s) {
+         EXPECT_EQ(s.spacing_mode, SpacingMode::Normal);
+         EXPECT_NEAR(s.spacing_metrics.lines_a, 0.88f, 1e-6);
+       }},
+      {"editor null",
+       {{"OpenFileEditor", "null"}},
+       false,
+       [](const Settings& s) { EXPECT_FALSE(s.open_file_editor); }},
+      {"flags",
+       {{"CopyOnSelect", "false"}, {"HonorPS1", "true"}, {"ExtraMetaKeys", R"({"left_alt":true})"}},
+       false,
+       [](const Settings& s) {
+         EXPECT_FALSE(s.copy_on_select);
+         EXPECT_TRUE(s.honor_ps1);
+         EXPECT_EQ(s.extra_meta_keys, ExtraMetaKeys{});
+       }},
+      {"quake record with a width of 300",
+       {{"QuakeModeSettings",
+         R"({"active_pin_position":"Left","pin_position_to_size_percentages":{"Left":{"width":300,"height":5}},"hide_window_when_unfocused":false})"}},
+       false,
+       [](const Settings& s) { EXPECT_EQ(s.quake_mode_settings, QuakeModeSettings{}); }},
+      {"font loaded by name",
+       {{"FontName", "\"Fira Code\""}},
+       false,
+       [](const Settings& s) { EXPECT_EQ(s.monospace_font_family, kLoadedByName); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check(loaded(c.stored, c.dark));
+  }
+}
+
+TEST(ReadUserDefaultsTest, AnUnknownFontKeepsHackAndLogsOnce) {
+  base::LogCapture log("vorn");
+  EXPECT_EQ(loaded({{"FontName", "\"Missing Sans\""}}).monospace_font_family, kHack);
+  EXPECT_EQ(log.count("warning: Failed to load font: no family named Missing Sans"), 1u);
+}
+
+TEST(ReadUserDefaultsTest, ShortcutsAreWrittenBackWhenMissingOrUnreadable) {
+  const std::pair<std::optional<std::string>, bool> cases[] = {
+      {std::nullopt, true}, {"maybe", true}, {"false", false}};
+  for (const auto& [stored, expected] : cases) {
+    TestUserDefaults store;
+    if (stored) store.write_to_user_defaults("Shortcuts", *stored);
+    EXPECT_EQ(read_shortcuts_writing_default(store), expected);
+    EXPECT_EQ(store.read_from_user_defaults("Shortcuts"), expected ? "true" : "false");
+  }
+}
+
+}  // namespace
+}  // namespace vorn::settings
