@@ -19,11 +19,11 @@ constexpr std::array<base::EnumName<vuvodo::AccessibilityVerbosity>, 2> kVerbosi
     {vuvodo::AccessibilityVerbosity::VERBOSE, "VERBOSE"},
     {vuvodo::AccessibilityVerbosity::CONCISE, "CONCISE"},
 }};
-constexpr std::array<base::EnumName<vuvodo::ThinStrokes>, 4> kThinStrokesNames = {{
-    {vuvodo::ThinStrokes::Never, "Never"},
-    {vuvodo::ThinStrokes::OnLowDpiDisplays, "OnLowDpiDisplays"},
-    {vuvodo::ThinStrokes::OnHighDpiDisplays, "OnHighDpiDisplays"},
-    {vuvodo::ThinStrokes::Always, "Always"},
+constexpr std::array<base::EnumName<vuvodo::fonts::ThinStrokes>, 4> kThinStrokesNames = {{
+    {vuvodo::fonts::ThinStrokes::Never, "Never"},
+    {vuvodo::fonts::ThinStrokes::OnLowDpiDisplays, "OnLowDpiDisplays"},
+    {vuvodo::fonts::ThinStrokes::OnHighDpiDisplays, "OnHighDpiDisplays"},
+    {vuvodo::fonts::ThinStrokes::Always, "Always"},
 }};
 
 // Reads `key` with `read`, which gives a result; anything unreadable gives `fallback`.
@@ -138,7 +138,7 @@ InitializedSettings read_user_defaults_and_initialize_settings(Settings defaults
   result.on_startup.show_completed_modal = read_flag(store, "WelcomeTipsShowCompletedModal", false);
   result.on_startup.tips_completed = read_flag(store, "WelcomeTipsCompleted", false);
   result.on_startup.thin_strokes =
-      read_or(store, "UseThinStrokes", vuvodo::ThinStrokes::OnLowDpiDisplays,
+      read_or(store, "UseThinStrokes", vuvodo::fonts::ThinStrokes::OnLowDpiDisplays,
               enum_reader(kThinStrokesNames));
   // No subscription exists yet, so this never waits.
   result.channel.sender.update_without_waiting([&](Settings& next) { next = std::move(merged); });

@@ -9,6 +9,7 @@
 #include "app/settings/settings.h"
 #include "app/settings/user_defaults_store.h"
 #include "app/watch/channel.h"
+#include "ui/fonts/thin_strokes.h"
 #include "base/error.h"
 
 namespace vorn::settings {
@@ -28,7 +29,7 @@ struct UserDefaultsOnStartup {
   bool show_completed_modal = false;
   bool tips_completed = false;
   bool restore_session = true;
-  vuvodo::ThinStrokes thin_strokes = vuvodo::ThinStrokes::OnLowDpiDisplays;
+  vuvodo::fonts::ThinStrokes thin_strokes = vuvodo::fonts::ThinStrokes::OnLowDpiDisplays;
 };
 
 struct InitializedSettings {
