@@ -160,77 +160,62 @@ void Renderer::use(const Program& program, Vector2F drawable_size) {
 }
 
 void Renderer::draw_scene(const Scene& scene, Vector2F drawable_size) {
+  encode_frame(scene, drawable_size);
+  submit_frame(drawable_size);
+}
+
+void Renderer::encode_frame(const Scene& scene, Vector2F drawable_size) {
   glyph_cache_.update_config(scene.thin_strokes());
   glyph_cache_.begin_frame();
-  glViewport(0, 0, static_cast<GLsizei>(drawable_size.x), static_cast<GLsizei>(drawable_size.y));
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_BLEND);
-  glBlendEquation(GL_FUNC_ADD);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_SCISSOR_TEST);
-  glActiveTexture(GL_TEXTURE0);
-  for (const Layer& layer : scene.layers()) draw_layer(layer, scene.scale_factor(), drawable_size);
-  glDisable(GL_SCISSOR_TEST);
-  glBindVertexArray(0);
+  draws_.clear();
+  rect_records_.clear();
+  glyph_records_.clear();
+  for (const Layer& layer : scene.layers()) {
+    encode_layer(layer, scene.scale_factor(), drawable_size);
+  }
 }
 
-void Renderer::draw_layer(const Layer& layer, float scale, Vector2F drawable_size) {
+void Renderer::encode_layer(const Layer& layer, float scale, Vector2F drawable_size) {
   const auto scissor = layer_scissor(layer.clip_bounds, scale, drawable_size);
   if (!scissor) return;
-  // GL counts scissor rows from the bottom of the framebuffer.
+  Draw draw;
   const auto height = static_cast<int64_t>(drawable_size.y);
-  glScissor(static_cast<GLint>(scissor->x),
-            static_cast<GLint>(height - static_cast<int64_t>(scissor->y + scissor->height)),
-            static_cast<GLsizei>(scissor->width), static_cast<GLsizei>(scissor->height));
+  draw.scissor[0] = static_cast<GLint>(scissor->x);
+  draw.scissor[1] = static_cast<GLint>(height - static_cast<int64_t>(scissor->y + scissor->height));
+  draw.scissor[2] = static_cast<GLint>(scissor->width);
+  draw.scissor[3] = static_cast<GLint>(scissor->height);
 
   if (!layer.rects.empty()) {
-    rect_records_.clear();
+    draw.kind = Draw::Kind::Rects;
+    draw.first = rect_records_.size();
     for (const scene::Rect& rect : layer.rects) push_rect_records(rect, scale, rect_records_);
-    use(rect_program_, drawable_size);
-    draw_rects(rect_records_);
+    draw.count = rect_records_.size() - draw.first;
+    draws_.push_back(draw);
   }
-  if (!layer.images.empty() || !layer.icons.empty()) {
-    use(image_program_, drawable_size);
-    for (const scene::Image& image : layer.images) {
-      if (image.asset) {
-        draw_image_or_icon(image_record(image.bounds, scale, image.opacity, std::nullopt),
-                           *image.asset);
-      }
-    }
-    for (const scene::Icon& icon : layer.icons) {
-      if (icon.asset) {
-        draw_image_or_icon(image_record(icon.bounds, scale, icon.opacity, icon.color),
-                           *icon.asset);
-      }
-    }
+  const auto push_image = [&](const PerRectUniforms& record, const SharedBitmap& asset) {
+    if (!asset) return;
+    const size_t expected = static_cast<size_t>(std::max(asset->size.x, 0)) *
+                            static_cast<size_t>(std::max(asset->size.y, 0)) * 4;
+    // A bitmap whose pixels do not match its size would make GL read past them.
+    if (expected == 0 || asset->rgba.size() < expected) return;
+    draw.kind = Draw::Kind::Image;
+    draw.first = rect_records_.size();
+    draw.count = 1;
+    draw.image = asset.get();
+    rect_records_.push_back(record);
+    draws_.push_back(draw);
+  };
+  for (const scene::Image& image : layer.images) {
+    push_image(image_record(image.bounds, scale, image.opacity, std::nullopt), image.asset);
   }
-  if (!layer.glyphs.empty()) {
-    use(glyph_program_, drawable_size);
-    draw_glyphs(layer.glyphs, scale);
+  for (const scene::Icon& icon : layer.icons) {
+    push_image(image_record(icon.bounds, scale, icon.opacity, icon.color), icon.asset);
   }
+  if (!layer.glyphs.empty()) encode_glyphs(layer.glyphs, scale, draw);
 }
 
-void Renderer::draw_rects(const std::vector<PerRectUniforms>& records) {
-  glBindVertexArray(rect_vertex_array_);
-  upload_instances(rect_instances_, records.data(), records.size());
-  draw_instances(records.size());
-}
-
-void Renderer::draw_image_or_icon(const PerRectUniforms& record, const Bitmap& asset) {
-  const size_t expected = static_cast<size_t>(std::max(asset.size.x, 0)) *
-                          static_cast<size_t>(std::max(asset.size.y, 0)) * 4;
-  // A bitmap whose pixels do not match its size would make GL read past them.
-  if (expected == 0 || asset.rgba.size() < expected) return;
-  glBindVertexArray(rect_vertex_array_);
-  upload_instances(rect_instances_, &record, 1);
-  GlTexture texture(GL_RGBA8, GL_RGBA, asset.size.x, asset.size.y, asset.rgba.data());
-  draw_instances(1);
-}
-
-void Renderer::draw_glyphs(const std::vector<scene::Glyph>& glyphs, float scale) {
+void Renderer::encode_glyphs(const std::vector<scene::Glyph>& glyphs, float scale,
+                             const Draw& layer_draw) {
   for (auto& [id, batch] : glyph_batches_) batch.clear();
   for (const scene::Glyph& glyph : glyphs) {
     const uint8_t variant = subpixel_variant(glyph.position.x * scale);
@@ -244,15 +229,63 @@ void Renderer::draw_glyphs(const std::vector<scene::Glyph>& glyphs, float scale)
       continue;
     }
     if (!*placement) continue;
-    glyph_batches_[(*placement)->texture].push_back(glyph_record(glyph, scale, variant, **placement));
+    glyph_batches_[(*placement)->texture].push_back(
+        glyph_record(glyph, scale, variant, **placement));
   }
-  glBindVertexArray(glyph_vertex_array_);
+  Draw draw = layer_draw;
+  draw.kind = Draw::Kind::Glyphs;
+  draw.image = nullptr;
   for (const auto& [id, batch] : glyph_batches_) {
     if (batch.empty()) continue;
-    glBindTexture(GL_TEXTURE_2D, glyph_cache_.atlas(id).texture().name());
-    upload_instances(glyph_instances_, batch.data(), batch.size());
-    draw_instances(batch.size());
+    draw.atlas = id;
+    draw.first = glyph_records_.size();
+    draw.count = batch.size();
+    glyph_records_.insert(glyph_records_.end(), batch.begin(), batch.end());
+    draws_.push_back(draw);
   }
+}
+
+void Renderer::submit_frame(Vector2F drawable_size) {
+  glViewport(0, 0, static_cast<GLsizei>(drawable_size.x), static_cast<GLsizei>(drawable_size.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  glActiveTexture(GL_TEXTURE0);
+  for (const Draw& draw : draws_) {
+    glScissor(draw.scissor[0], draw.scissor[1], draw.scissor[2], draw.scissor[3]);
+    switch (draw.kind) {
+      case Draw::Kind::Rects:
+        use(rect_program_, drawable_size);
+        glBindVertexArray(rect_vertex_array_);
+        upload_instances(rect_instances_, rect_records_.data() + draw.first, draw.count);
+        draw_instances(draw.count);
+        break;
+      case Draw::Kind::Image: {
+        use(image_program_, drawable_size);
+        glBindVertexArray(rect_vertex_array_);
+        upload_instances(rect_instances_, rect_records_.data() + draw.first, 1);
+        // Images are uploaded afresh every frame; nothing of them stays on the GPU.
+        GlTexture texture(GL_RGBA8, GL_RGBA, draw.image->size.x, draw.image->size.y,
+                          draw.image->rgba.data());
+        draw_instances(1);
+        break;
+      }
+      case Draw::Kind::Glyphs:
+        use(glyph_program_, drawable_size);
+        glBindVertexArray(glyph_vertex_array_);
+        glBindTexture(GL_TEXTURE_2D, glyph_cache_.atlas(draw.atlas).texture().name());
+        upload_instances(glyph_instances_, glyph_records_.data() + draw.first, draw.count);
+        draw_instances(draw.count);
+        break;
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
 }
 
 }  // namespace vuvodo::linux_platform

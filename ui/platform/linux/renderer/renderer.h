@@ -27,6 +27,9 @@ class Renderer {
   // Clears to opaque black and draws the scene's layers in order; `drawable_size` is the
   // bound framebuffer's size in device pixels.
   void draw_scene(const Scene& scene, Vector2F drawable_size);
+  // The CPU half of drawing: the layers' records and draws, ready to submit. Glyphs missing
+  // from the cache are rasterised and uploaded here.
+  void encode_frame(const Scene& scene, Vector2F drawable_size);
 
   GlyphCache& glyph_cache() { return glyph_cache_; }
 
@@ -36,10 +39,21 @@ class Renderer {
     GLint viewport_size = -1;
   };
 
-  void draw_layer(const Layer& layer, float scale, Vector2F drawable_size);
-  void draw_rects(const std::vector<PerRectUniforms>& records);
-  void draw_image_or_icon(const PerRectUniforms& record, const Bitmap& asset);
-  void draw_glyphs(const std::vector<scene::Glyph>& glyphs, float scale);
+  // One instanced draw over a run of the frame's records, under its layer's scissor.
+  struct Draw {
+    enum class Kind : uint8_t { Rects, Image, Glyphs };
+    Kind kind = Kind::Rects;
+    // In GL's convention: rows counted from the bottom.
+    GLint scissor[4] = {0, 0, 0, 0};
+    size_t first = 0;
+    size_t count = 0;
+    const Bitmap* image = nullptr;
+    TextureId atlas = 0;
+  };
+
+  void encode_layer(const Layer& layer, float scale, Vector2F drawable_size);
+  void encode_glyphs(const std::vector<scene::Glyph>& glyphs, float scale, const Draw& layer_draw);
+  void submit_frame(Vector2F drawable_size);
   void use(const Program& program, Vector2F drawable_size);
 
   Program rect_program_;
@@ -52,8 +66,10 @@ class Renderer {
   GLuint rect_instances_ = 0;
   GLuint glyph_instances_ = 0;
   GlyphCache glyph_cache_;
-  // Reused between frames so encoding allocates nothing once warm.
+  // The encoded frame; reused between frames so encoding allocates nothing once warm.
+  std::vector<Draw> draws_;
   std::vector<PerRectUniforms> rect_records_;
+  std::vector<PerGlyphUniforms> glyph_records_;
   std::map<TextureId, std::vector<PerGlyphUniforms>> glyph_batches_;
 };
 
