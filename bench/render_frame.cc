@@ -39,8 +39,8 @@ struct Fixture {
     renderer = std::make_unique<Renderer>(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
     scene = std::make_unique<Scene>(1, fonts::ThinStrokes::OnLowDpiDisplays);
     scene->start_layer(std::nullopt);
-    const base::ColorU palette[] = {{205, 49, 49, 255},  {13, 188, 121, 255}, {229, 229, 16, 255},
-                                    {36, 114, 200, 255}, {188, 63, 188, 255}, {17, 168, 205, 255},
+    const base::ColorU palette[] = {{205, 49, 49, 255},   {13, 188, 121, 255}, {229, 229, 16, 255},
+                                    {36, 114, 200, 255},  {188, 63, 188, 255}, {17, 168, 205, 255},
                                     {229, 229, 229, 255}, {102, 102, 102, 255}};
     const char* text = "drwxr-xr-x  5 user staff  160 Dec 19 07:31 build/  main.cc README.md $?";
     size_t next = 0;
@@ -78,8 +78,8 @@ void RenderFrame(benchmark::State& state) {
     f.renderer->draw_scene(*f.scene, f.target->drawable_size());
     glFinish();
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

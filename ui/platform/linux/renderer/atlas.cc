@@ -56,10 +56,9 @@ std::variant<GlyphTextureOffset, AtlasInsertError> Atlas::insert(
   }
 
   GlyphTextureOffset offset;
-  offset.raster_bounds = {{static_cast<float>(raster.bounds.min.x),
-                           static_cast<float>(raster.bounds.min.y)},
-                          {static_cast<float>(raster.bounds.max.x),
-                           static_cast<float>(raster.bounds.max.y)}};
+  offset.raster_bounds = {
+      {static_cast<float>(raster.bounds.min.x), static_cast<float>(raster.bounds.min.y)},
+      {static_cast<float>(raster.bounds.max.x), static_cast<float>(raster.bounds.max.y)}};
   const float W = static_cast<float>(width_);
   const float H = static_cast<float>(height_);
   offset.uv[0] = static_cast<float>(x_) / W;

@@ -26,8 +26,7 @@ std::optional<ScissorRect> layer_scissor(const std::optional<RectF>& clip_bounds
                                          Vector2F drawable_size);
 
 // A rectangle's records: its shadow first when it has one, then itself.
-void push_rect_records(const scene::Rect& rect, float scale,
-                       std::vector<PerRectUniforms>& records);
+void push_rect_records(const scene::Rect& rect, float scale, std::vector<PerRectUniforms>& records);
 
 // An image (no tint) or an icon (tinted with `icon_color`).
 PerRectUniforms image_record(const RectF& bounds, float scale, float opacity,

@@ -87,8 +87,12 @@ TEST(RectRecordsTest, CornersBordersAndFillsAtScale) {
     scene::Rect rect;
     rect.bounds = {{0, 0}, {50, 20}};
     rect.corner_radius = c.radius;
-    rect.border = {Fill::gradient(Gradient::vertical({0, 0, 0, 255}, {255, 255, 255, 255})), 2,
-                   true, false, true, false};
+    rect.border = {Fill::gradient(Gradient::vertical({0, 0, 0, 255}, {255, 255, 255, 255})),
+                   2,
+                   true,
+                   false,
+                   true,
+                   false};
     std::vector<PerRectUniforms> records;
     push_rect_records(rect, 2, records);
     ASSERT_EQ(records.size(), 1u);
@@ -112,7 +116,8 @@ TEST(ImageRecordTest, OpacityAndTintReachTheShader) {
   EXPECT_FLOAT_EQ(image.size.x, 20);
   EXPECT_FLOAT_EQ(image.background_start_color.a, 0.5f);
   EXPECT_FLOAT_EQ(image.icon_color.a, 0.5f);
-  const PerRectUniforms icon = image_record({{1, 2}, {11, 12}}, 1, 0.25f, base::ColorU{255, 0, 0, 255});
+  const PerRectUniforms icon =
+      image_record({{1, 2}, {11, 12}}, 1, 0.25f, base::ColorU{255, 0, 0, 255});
   EXPECT_EQ(icon.is_icon, 1u);
   EXPECT_FLOAT_EQ(icon.icon_color.r, 1);
   EXPECT_FLOAT_EQ(icon.background_end_color.a, 0.25f);

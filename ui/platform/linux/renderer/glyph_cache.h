@@ -50,8 +50,7 @@ class GlyphCache {
   void begin_frame() { ++frame_; }
   // Nothing for a glyph without an image (a space).
   base::Result<std::optional<GlyphTextureOffset>> get(const fonts::GlyphKey& key,
-                                                      uint8_t subpixel_variant,
-                                                      float scale_factor);
+                                                      uint8_t subpixel_variant, float scale_factor);
   const Atlas& atlas(TextureId id) const;
 
   fonts::ThinStrokes thin_strokes() const { return thin_strokes_; }

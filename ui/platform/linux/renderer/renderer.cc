@@ -85,16 +85,15 @@ void upload_instances(GLuint buffer, const Record* records, size_t count) {
 }
 
 void draw_instances(size_t count) {
-  glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr,
-                          static_cast<GLsizei>(count));
+  glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
 }
 
 }  // namespace
 
 Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_strokes)
     : glyph_cache_(thin_strokes, std::move(fonts)) {
-  rect_program_.name = link("Rects", rect_vertex_shader, "rect_vertex_shader",
-                            rect_fragment_shader, "rect_fragment_shader");
+  rect_program_.name = link("Rects", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
+                            "rect_fragment_shader");
   image_program_.name = link("Images", rect_vertex_shader, "rect_vertex_shader",
                              image_fragment_shader, "image_fragment_shader");
   glyph_program_.name = link("Glyphs", glyph_vertex_shader, "glyph_vertex_shader",

@@ -64,6 +64,8 @@ struct TextCase {
   float scale;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.golden; }
+
 class TextGoldenTest : public GlTest, public testing::WithParamInterface<TextCase> {};
 
 TEST_P(TextGoldenTest, DrawsTextInTheFamilyAtTheScale) {
