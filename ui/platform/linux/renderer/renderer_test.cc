@@ -158,5 +158,32 @@ TEST_F(RendererTest, AnUnrasterisableGlyphIsSkippedAlone) {
   EXPECT_EQ(pixels.rgba[(30 * pixels.size.x + 120) * 4 + 2], kBlue.b);
 }
 
+// Full at the fade's start, gone at its end, whichever side the start is on.
+TEST_F(RendererTest, HorizontalFadesRunFromStartToEnd) {
+  struct Case {
+    scene::HorizontalFade fade;
+    int opaque_x;
+    int clear_x;
+  };
+  const Case cases[] = {{{60, 100}, 50, 110}, {{100, 60}, 110, 50}};
+  const fonts::FontId hack = font("Hack");
+  const auto block = fonts->glyph_for_char(hack, U'\u2588', false);
+  ASSERT_TRUE(block);
+  for (const Case& c : cases) {
+    Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+    Scene scene(1, fonts::ThinStrokes::OnLowDpiDisplays);
+    scene.start_layer(std::nullopt);
+    // One block glyph about 96 pixels wide covers the whole fade.
+    scene.draw_glyph({30, 95}, block->glyph_id, hack, kWhite, 160).fade = c.fade;
+    scene.stop_layer();
+    const Bitmap pixels = draw(renderer, scene);
+    const auto red_at = [&](int x) { return pixels.rgba[(50 * pixels.size.x + x) * 4]; };
+    EXPECT_GE(red_at(c.opaque_x), 250) << c.fade.start;
+    EXPECT_LE(red_at(c.clear_x), 5) << c.fade.start;
+    EXPECT_GT(red_at(80), 80) << c.fade.start;
+    EXPECT_LT(red_at(80), 175) << c.fade.start;
+  }
+}
+
 }  // namespace
 }  // namespace vuvodo::linux_platform
