@@ -1,0 +1,94 @@
+// One frame of a 200 × 50 terminal screen of text in varied SGR colours, drawn offscreen on
+// Mesa's software rasteriser. RenderFrame waits for the pixels; EncodeFrame times the CPU side
+// of encoding only: glyph lookups and the records and draws of every layer.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <memory>
+
+#include "ui/fonts/cache.h"
+#include "ui/platform/linux/font_store.h"
+#include "ui/platform/linux/renderer/offscreen_target.h"
+#include "ui/platform/linux/renderer/renderer.h"
+#include "ui/scene/scene.h"
+
+namespace {
+
+using namespace vuvodo;
+using namespace vuvodo::linux_platform;
+
+constexpr int kColumns = 200;
+constexpr int kRows = 50;
+constexpr float kFontSize = 13;
+
+struct Fixture {
+  std::shared_ptr<FontStore> store = std::make_shared<FontStore>();
+  std::shared_ptr<fonts::Cache> fonts = std::make_shared<fonts::Cache>(store);
+  std::unique_ptr<OffscreenTarget> target;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Scene> scene;
+
+  Fixture() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const fonts::FamilyId family = *store->load_font_family({"Hack"});
+    const fonts::FontId hack = fonts->select_font(family, {});
+    const float cell_width = fonts->em_width(family, kFontSize);
+    const float line_height = kFontSize * 1.2f;
+    target = *OffscreenTarget::create({static_cast<int32_t>(cell_width * kColumns) + 1,
+                                       static_cast<int32_t>(line_height * kRows) + 1});
+    renderer = std::make_unique<Renderer>(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+    scene = std::make_unique<Scene>(1, fonts::ThinStrokes::OnLowDpiDisplays);
+    scene->start_layer(std::nullopt);
+    const base::ColorU palette[] = {{205, 49, 49, 255},   {13, 188, 121, 255}, {229, 229, 16, 255},
+                                    {36, 114, 200, 255},  {188, 63, 188, 255}, {17, 168, 205, 255},
+                                    {229, 229, 229, 255}, {102, 102, 102, 255}};
+    const char* text = "drwxr-xr-x  5 user staff  160 Dec 19 07:31 build/  main.cc README.md $?";
+    size_t next = 0;
+    for (int row = 0; row < kRows; ++row) {
+      const float y = line_height * row;
+      // SGR backgrounds on some runs.
+      if (row % 3 == 0) {
+        scene->draw_rect({{cell_width * 10, y}, {cell_width * 40, y + line_height}}).background =
+            Fill::solid({40, 40, 60, 255});
+      }
+      for (int column = 0; column < kColumns; ++column) {
+        const char c = text[next++ % 72];
+        if (c == ' ') continue;
+        auto glyph = fonts->glyph_for_char(hack, static_cast<char32_t>(c), true);
+        if (!glyph) continue;
+        scene->draw_glyph({cell_width * column, y + kFontSize}, glyph->glyph_id, glyph->font_id,
+                          palette[(row * 7 + column / 6) % 8], kFontSize);
+      }
+    }
+    scene->stop_layer();
+    target->bind();
+    renderer->draw_scene(*scene, target->drawable_size());
+    glFinish();
+  }
+};
+
+Fixture& fixture() {
+  static Fixture instance;
+  return instance;
+}
+
+void RenderFrame(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    f.renderer->draw_scene(*f.scene, f.target->drawable_size());
+    glFinish();
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void EncodeFrame(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    f.renderer->encode_frame(*f.scene, f.target->drawable_size());
+  }
+}
+BENCHMARK(EncodeFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <utility>
+
+namespace vuvodo::linux_platform {
+
+// Owns one GL texture name.
+class GlTexture {
+ public:
+  GlTexture() = default;
+  // Allocates `width` × `height` texels of `internal_format`, linearly filtered, clamped.
+  GlTexture(GLint internal_format, GLenum format, int width, int height, const void* pixels);
+  ~GlTexture();
+  GlTexture(GlTexture&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+  GlTexture& operator=(GlTexture&& other) noexcept;
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+
+  GLuint name() const { return name_; }
+
+ private:
+  GLuint name_ = 0;
+};
+
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ui/common/geometry.h"
+#include "ui/fonts/cache.h"
+#include "ui/fonts/thin_strokes.h"
+#include "ui/platform/linux/renderer/glyph_cache.h"
+#include "ui/platform/linux/renderer/gpu_records.h"
+#include "ui/scene/scene.h"
+
+namespace vuvodo::linux_platform {
+
+// Draws scenes with OpenGL 3.3 core into whatever framebuffer is bound: a window's or an
+// offscreen one. Create, use and destroy it with its GL context current.
+class Renderer {
+ public:
+  Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_strokes);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears to opaque black and draws the scene's layers in order; `drawable_size` is the
+  // bound framebuffer's size in device pixels.
+  void draw_scene(const Scene& scene, Vector2F drawable_size);
+  // The CPU half of drawing: the layers' records and draws, ready to submit. Glyphs missing
+  // from the cache are rasterised and uploaded here.
+  void encode_frame(const Scene& scene, Vector2F drawable_size);
+
+  GlyphCache& glyph_cache() { return glyph_cache_; }
+
+ private:
+  struct Program {
+    GLuint name = 0;
+    GLint viewport_size = -1;
+  };
+
+  // One instanced draw over a run of the frame's records, under its layer's scissor.
+  struct Draw {
+    enum class Kind : uint8_t { Rects, Image, Glyphs };
+    Kind kind = Kind::Rects;
+    // In GL's convention: rows counted from the bottom.
+    GLint scissor[4] = {0, 0, 0, 0};
+    size_t first = 0;
+    size_t count = 0;
+    const Bitmap* image = nullptr;
+    TextureId atlas = 0;
+  };
+
+  void encode_layer(const Layer& layer, float scale, Vector2F drawable_size);
+  void encode_glyphs(const std::vector<scene::Glyph>& glyphs, float scale, const Draw& layer_draw);
+  void submit_frame(Vector2F drawable_size);
+  void use(const Program& program, Vector2F drawable_size);
+
+  Program rect_program_;
+  Program image_program_;
+  Program glyph_program_;
+  GLuint quad_vertices_ = 0;
+  GLuint quad_indices_ = 0;
+  GLuint rect_vertex_array_ = 0;
+  GLuint glyph_vertex_array_ = 0;
+  GLuint rect_instances_ = 0;
+  GLuint glyph_instances_ = 0;
+  GlyphCache glyph_cache_;
+  // The encoded frame; reused between frames so encoding allocates nothing once warm.
+  std::vector<Draw> draws_;
+  std::vector<PerRectUniforms> rect_records_;
+  std::vector<PerGlyphUniforms> glyph_records_;
+  std::map<TextureId, std::vector<PerGlyphUniforms>> glyph_batches_;
+};
+
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vuvodo::linux_platform {
+
+// GLSL 330 sources. Attribute locations match the record layouts bound in renderer.cc.
+extern const char* const rect_vertex_shader;
+extern const char* const rect_fragment_shader;
+extern const char* const image_fragment_shader;
+extern const char* const glyph_vertex_shader;
+extern const char* const glyph_fragment_shader;
+
+}  // namespace vuvodo::linux_platform
