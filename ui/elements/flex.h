@@ -6,6 +6,7 @@
 
 #include "ui/elements/element.h"
 #include "ui/elements/parent_element.h"
+#include "ui/elements/wrapper_element.h"
 
 namespace vuvodo {
 
@@ -68,31 +69,15 @@ class Flex final : public SizedElement, public ParentElement<Flex> {
 };
 
 // A child of a `Flex` that takes a share of the space the fixed children leave.
-class Expanded final : public Element {
+class Expanded final : public WrapperElement {
  public:
-  Expanded(float flex, ElementBox child) : child_(std::move(child)), flex_(flex) {}
+  Expanded(float flex, ElementBox child) : WrapperElement(std::move(child)), flex_(flex) {}
   template <ElementType E>
   Expanded(float flex, E child) : Expanded(flex, boxed(std::move(child))) {}
 
-  Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override {
-    return child_->layout(constraint, cx, app);
-  }
-  void after_layout(AfterLayoutContext& cx, const AppContext& app) override {
-    child_->after_layout(cx, app);
-  }
-  void paint(Vector2F origin, PaintContext& cx, const AppContext& app) override {
-    child_->paint(origin, cx, app);
-  }
-  std::optional<Vector2F> size() const override { return child_->size(); }
-  std::optional<ElementOrigin> origin() const override { return child_->origin(); }
   std::optional<AnyRef> parent_data() const override { return AnyRef::of(flex_); }
-  bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
-                      const AppContext& app) override {
-    return child_->dispatch_event(event, cx, app);
-  }
 
  private:
-  ElementBox child_;
   float flex_;
 };
 

@@ -6,12 +6,12 @@
 namespace vuvodo {
 
 void SavePosition::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
-  auto size = child_->size();
+  auto size = child().size();
   if (!size) {
     base::fatal("size must be set before paint");
   }
   cx.stack_context().cache_position(position_id_, RectF::from_origin_and_size(origin, *size));
-  child_->paint(origin, cx, app);
+  child().paint(origin, cx, app);
 }
 
 }  // namespace vuvodo
