@@ -11,9 +11,9 @@
 #include "app/launch_config/launch_config_file_name.h"
 #include "app/theme/custom_themes.h"
 #include "app/yaml/strict_yaml.h"
+#include "app/yaml/yaml_files.h"
 #include "base/logging.h"
 #include "base/read_file.h"
-#include "base/utf8.h"
 
 namespace vorn::user_config {
 namespace {
@@ -53,24 +53,8 @@ VornConfig VornConfig::load(const ConfigPaths& paths) {
 
 std::vector<launch_config::LaunchConfig> load_launch_configs(const std::filesystem::path& dir) {
   std::vector<launch_config::LaunchConfig> configs;
-  std::error_code error;
-  std::filesystem::recursive_directory_iterator walk(
-      dir, std::filesystem::directory_options::skip_permission_denied, error);
-  for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error)) {
-    const std::filesystem::path& path = walk->path();
+  for (const auto& path : yaml::yaml_files_under(dir, config_log())) {
     const std::string name = path.filename().string();
-    if (!base::is_valid_utf8(name)) continue;
-    std::error_code status_error;
-    const auto status = walk->symlink_status(status_error);
-    if (status_error) {
-      config_log().error("Failed to find metadata for path: \"{}\"; {}", path.string(),
-                         status_error.message());
-      continue;
-    }
-    if (!std::filesystem::is_regular_file(status) ||
-        !(name.ends_with(".yaml") || name.ends_with(".yml"))) {
-      continue;
-    }
     auto config =
         base::read_file(path, yaml::kMaxDocumentBytes).and_then([](const std::string& text) {
           return launch_config::read_launch_config(text);
