@@ -1,10 +1,10 @@
 #include "app/server/offset_date_time.h"
 
-#include <time.h>
-
-
 #include <date/date.h>
 #include <fmt/format.h>
+#include <time.h>
+
+#include "base/date_time_text.h"
 
 namespace vorn::server {
 namespace {
@@ -48,22 +48,11 @@ OffsetDateTime OffsetDateTime::now_local() {
 }
 
 std::string to_rfc3339(const OffsetDateTime& time) {
-  const auto local = time.instant + time.offset;
-  const auto secs = std::chrono::floor<seconds>(local);
-  const long long nanos = (local - secs).count();
-  std::string out = date::format("%FT%T", secs);
-  if (nanos == 0) {
-  } else if (nanos % 1'000'000 == 0) {
-    out += fmt::format(".{:03}", nanos / 1'000'000);
-  } else if (nanos % 1'000 == 0) {
-    out += fmt::format(".{:06}", nanos / 1'000);
-  } else {
-    out += fmt::format(".{:09}", nanos);
-  }
   const long long offset_minutes = time.offset.count() / 60;
   const long long magnitude = offset_minutes < 0 ? -offset_minutes : offset_minutes;
-  return out + fmt::format("{}{:02}:{:02}", offset_minutes < 0 ? '-' : '+', magnitude / 60,
-                           magnitude % 60);
+  return base::date_time_text(time.instant + time.offset) +
+         fmt::format("{}{:02}:{:02}", offset_minutes < 0 ? '-' : '+', magnitude / 60,
+                     magnitude % 60);
 }
 
 base::Result<OffsetDateTime> parse_rfc3339(std::string_view text) {
@@ -114,8 +103,8 @@ base::Result<OffsetDateTime> parse_rfc3339(std::string_view text) {
   if (pos != text.size()) {
     return invalid();
   }
-  const auto local = date::sys_days(ymd) + std::chrono::hours(hour) +
-                     std::chrono::minutes(minute) + seconds(second) + nanoseconds(nanos);
+  const auto local = date::sys_days(ymd) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+                     seconds(second) + nanoseconds(nanos);
   return OffsetDateTime{local - offset, offset};
 }
 

@@ -1,10 +1,10 @@
 #include "app/telemetry/batch_message.h"
 
-#include <date/date.h>
 #include <fmt/format.h>
 
 #include "app/channel/channel_state.h"
 #include "app/channel/release_tag.h"
+#include "base/date_time_text.h"
 
 namespace vorn::telemetry {
 namespace {
@@ -33,35 +33,29 @@ std::string text_of(const nlohmann::json& user, std::string_view key) {
 
 std::string_view release_mode(channel::Channel channel) {
   switch (channel) {
-    case channel::Channel::Stable: return "stable_release";
-    case channel::Channel::Beta: return "beta_release";
-    case channel::Channel::Canary: return "canary_release";
-    case channel::Channel::Preview: return "preview_release";
-    case channel::Channel::Dev: return "dev_release";
-    case channel::Channel::Integration: return "integration_test";
-    case channel::Channel::Local: return "local";
+    case channel::Channel::Stable:
+      return "stable_release";
+    case channel::Channel::Beta:
+      return "beta_release";
+    case channel::Channel::Canary:
+      return "canary_release";
+    case channel::Channel::Preview:
+      return "preview_release";
+    case channel::Channel::Dev:
+      return "dev_release";
+    case channel::Channel::Integration:
+      return "integration_test";
+    case channel::Channel::Local:
+      return "local";
   }
   return "local";
 }
 
-std::string rfc3339_utc(UtcDateTime time) {
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
-  const long long nanos = (time - seconds).count();
-  std::string out = date::format("%FT%T", seconds);
-  if (nanos == 0) {
-  } else if (nanos % 1'000'000 == 0) {
-    out += fmt::format(".{:03}", nanos / 1'000'000);
-  } else if (nanos % 1'000 == 0) {
-    out += fmt::format(".{:06}", nanos / 1'000);
-  } else {
-    out += fmt::format(".{:09}", nanos);
-  }
-  return out + "Z";
-}
+std::string rfc3339_utc(UtcDateTime time) { return base::date_time_text(time) + "Z"; }
 
 BatchMessage form_track_message(std::string user_id, std::string name,
-                                const std::optional<nlohmann::json>& payload,
-                                UtcDateTime timestamp, UtcDateTime session_start) {
+                                const std::optional<nlohmann::json>& payload, UtcDateTime timestamp,
+                                UtcDateTime session_start) {
   BatchMessage properties = BatchMessage::object();
   properties["payload"] = payload ? to_ordered(*payload) : BatchMessage(nullptr);
   properties["release_mode"] = release_mode(channel::ChannelState::channel());
