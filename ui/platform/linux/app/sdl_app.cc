@@ -23,6 +23,8 @@ void run_if_set(base::UniqueFunction<void()>& callback) {
 }  // namespace
 
 base::Result<std::unique_ptr<SdlApp>> SdlApp::create() {
+  // Closing the last window is the framework's Close command, not a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return base::make_error(std::string("cannot start SDL: ") + SDL_GetError());
   }
