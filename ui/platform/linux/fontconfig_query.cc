@@ -160,6 +160,9 @@ std::vector<FaceDescriptor> fallback_cascade(std::string_view family) {
 
 }  // namespace vuvodo::linux_platform
 
-// fontconfig 2.14 loses a few bytes while parsing its configuration files, once per process;
-// the leak checker of sanitizer builds is told to let that pass.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// fontconfig 2.14 loses a few bytes while parsing its configuration files, once per process,
+// and Mesa's software driver keeps a few for the life of the process; the leak checker of
+// sanitizer builds is told to let those pass.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\n";
+}

@@ -147,6 +147,10 @@ void SdlApp::handle(const SDL_Event& event) {
     auto handler = found->second;
     handler(event);
   }
+  // SDL hands over the dropped text; nothing keeps a pointer to it past the handler.
+  if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) {
+    SDL_free(event.drop.file);
+  }
 }
 
 void SdlApp::finish_turn() {

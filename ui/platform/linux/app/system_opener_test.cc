@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "base/test_temp_dir.h"
 
@@ -67,8 +69,17 @@ TEST_F(OpenerTest, OpensOnlyWebAndMailUrls) {
       expected += std::string(c.url) + "\n";
     }
   }
-  // Each URL arrives as one argument, untouched by any shell.
-  EXPECT_EQ(opened(3), expected);
+  // Each URL arrives as one argument, untouched by any shell; the openers run concurrently.
+  auto sorted_lines = [](const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  };
+  EXPECT_EQ(sorted_lines(opened(3)), sorted_lines(expected));
 }
 
 TEST_F(OpenerTest, OpensDocumentsButNotWhatWouldRun) {

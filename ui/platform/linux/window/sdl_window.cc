@@ -68,7 +68,7 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
 }
 
 SdlWindow::SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window)
-    : windows_(windows), id_(id), window_(window) {
+    : windows_(windows), id_(id), window_(window), input_(windows.key_names()) {
   windows_.add(this);
   windows_.app().set_window_handler(SDL_GetWindowID(window_),
                                     [this](const SDL_Event& event) { handle(event); });
@@ -159,8 +159,17 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   }
 }
 
+void SdlWindow::flush_input() {
+  if (auto event = input_.flush()) {
+    dispatch_event(std::move(*event));
+  }
+}
+
 void SdlWindow::handle(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) {
+    for (Event& converted : input_.convert(event)) {
+      dispatch_event(std::move(converted));
+    }
     return;
   }
   switch (event.window.event) {

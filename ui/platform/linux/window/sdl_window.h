@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "ui/common/entity_id.h"
+#include "ui/platform/linux/window/input_converter.h"
 #include "ui/platform/linux/window/window_set.h"
 #include "ui/platform/window.h"
 
@@ -39,6 +40,10 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   SDL_Window* sdl_window() const { return window_; }
   // Presents the pending scene, if any, and reports the drawn frame.
   void draw_if_pending(SDL_GLContext context);
+  // Delivers a key-down whose text never came.
+  void flush_input();
+  bool is_composing() const { return input_.is_composing(); }
+  void end_composition() { input_.end_composition(); }
 
  private:
   SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window);
@@ -49,6 +54,7 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   WindowId id_;
   SDL_Window* window_;
   SharedScene pending_;
+  InputConverter input_;
 
   base::UniqueFunction<void(platform::WindowContext&)> resize_callback_;
   base::UniqueFunction<void(RectF)> move_callback_;

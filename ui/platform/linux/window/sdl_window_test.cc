@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/platform/linux/testing/xvfb_display.h"
+#include "ui/platform/linux/window/gl_driver_for_tests.h"
 
 // Last: Xlib's macros clash with gtest's names.
 #include <SDL_syswm.h>
@@ -28,6 +29,7 @@ SharedScene small_scene() {
 class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    keep_gl_driver_loaded();
     ASSERT_TRUE(xvfb_.ok()) << xvfb_.error();
     ::setenv("DISPLAY", xvfb_.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -128,8 +130,12 @@ TEST_F(SdlWindowTest, WindowManagerCloseIsTheCloseCommand) {
   bool will_close = false;
   window->on_standard_action([&](StandardAction action) {
     actions.push_back(action);
-    // The framework closes the window in answer.
-    window.reset();
+    // The framework closes the window in answer, on a later turn; the close is reported
+    // before the quit.
+    app_->dispatch().run_on_main_thread([this, &window] {
+      window.reset();
+      app_->dispatch().run_on_main_thread([this] { app_->terminate(); });
+    });
   });
   window->on_will_close([&] { will_close = true; });
 
@@ -149,17 +155,6 @@ TEST_F(SdlWindowTest, WindowManagerCloseIsTheCloseCommand) {
   XSendEvent(display, info.info.x11.window, False, NoEventMask, &event);
   XFlush(display);
 
-  app_->on_finish_launching([&] {
-    auto poll = std::make_shared<base::UniqueFunction<void()>>();
-    *poll = [this, poll, &will_close] {
-      if (will_close) {
-        app_->terminate();
-      } else {
-        later(1, [poll] { (*poll)(); });
-      }
-    };
-    (*poll)();
-  });
   app_->run();
   XCloseDisplay(display);
   EXPECT_EQ(actions, std::vector<StandardAction>{StandardAction::Close});

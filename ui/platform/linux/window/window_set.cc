@@ -46,6 +46,12 @@ void WindowSet::draw_pending() {
   std::vector<SdlWindow*> windows = windows_;
   for (SdlWindow* window : windows) {
     if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) {
+      window->flush_input();
+    }
+  }
+  windows = windows_;
+  for (SdlWindow* window : windows) {
+    if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) {
       window->draw_if_pending(context_);
     }
   }

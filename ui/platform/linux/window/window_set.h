@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "ui/platform/linux/app/sdl_app.h"
+#include "ui/platform/linux/window/key_names.h"
 
 namespace vuvodo::linux_platform {
 
@@ -21,6 +22,7 @@ class WindowSet {
   WindowSet& operator=(const WindowSet&) = delete;
 
   SdlApp& app() { return app_; }
+  const KeyNames& key_names() const { return key_names_; }
   // Creates the context with the first window; later windows share it.
   base::Result<SDL_GLContext> context_for(SDL_Window* window);
   void add(SdlWindow* window);
@@ -30,6 +32,7 @@ class WindowSet {
   void draw_pending();
 
   SdlApp& app_;
+  KeyNames key_names_;
   SDL_GLContext context_ = nullptr;
   std::vector<SdlWindow*> windows_;
 };
