@@ -21,7 +21,7 @@ packages=(
   fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
   zsh fish bsdutils
-  xvfb xauth xclip xdotool
+  xvfb xauth xclip xdotool xterm
   dbus dbus-x11 gnome-keyring
 )
 

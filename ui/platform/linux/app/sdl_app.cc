@@ -1,0 +1,174 @@
+#include "ui/platform/linux/app/sdl_app.h"
+
+#include <glib.h>
+#include <spdlog/spdlog.h>
+
+namespace vuvodo::linux_platform {
+namespace {
+
+std::shared_ptr<spdlog::logger> logger() {
+  static auto log = [] {
+    auto existing = spdlog::get("vuvodo::platform::linux::app");
+    return existing ? existing : spdlog::default_logger()->clone("vuvodo::platform::linux::app");
+  }();
+  return log;
+}
+
+void run_if_set(base::UniqueFunction<void()>& callback) {
+  if (callback) {
+    callback();
+  }
+}
+
+}  // namespace
+
+base::Result<std::unique_ptr<SdlApp>> SdlApp::create() {
+  // Closing the last window is the framework's Close command, not a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return base::make_error(std::string("cannot start SDL: ") + SDL_GetError());
+  }
+  return std::unique_ptr<SdlApp>(new SdlApp());
+}
+
+SdlApp::SdlApp() : dispatch_(std::make_unique<MainDispatch>()) {}
+
+SdlApp::~SdlApp() {
+  dispatch_.reset();
+  SDL_Quit();
+}
+
+SdlApp& SdlApp::on_finish_launching(base::UniqueFunction<void()> callback) {
+  finish_launching_ = std::move(callback);
+  return *this;
+}
+SdlApp& SdlApp::on_become_active(base::UniqueFunction<void()> callback) {
+  become_active_ = std::move(callback);
+  return *this;
+}
+SdlApp& SdlApp::on_resign_active(base::UniqueFunction<void()> callback) {
+  resign_active_ = std::move(callback);
+  return *this;
+}
+SdlApp& SdlApp::on_will_terminate(base::UniqueFunction<void()> callback) {
+  will_terminate_ = std::move(callback);
+  return *this;
+}
+SdlApp& SdlApp::on_active_window_changed(base::UniqueFunction<void()> callback) {
+  active_window_changed_ = std::move(callback);
+  return *this;
+}
+SdlApp& SdlApp::on_screen_changed(base::UniqueFunction<void()> callback) {
+  screen_changed_ = std::move(callback);
+  return *this;
+}
+
+void SdlApp::set_window_handler(uint32_t sdl_window_id, WindowEventHandler handler) {
+  window_handlers_[sdl_window_id] = std::move(handler);
+}
+
+void SdlApp::remove_window_handler(uint32_t sdl_window_id) {
+  window_handlers_.erase(sdl_window_id);
+  if (focused_ == sdl_window_id) {
+    focused_.reset();
+  }
+}
+
+void SdlApp::terminate() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+void SdlApp::run() {
+  quitting_ = false;
+  if (auto callback = std::move(finish_launching_)) {
+    logger()->info("application did finish launching");
+    callback();
+  }
+  while (!quitting_) {
+    SDL_Event event;
+    int timeout = dispatch_->wait_timeout_ms();
+    bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
+    while (got) {
+      handle(event);
+      got = SDL_PollEvent(&event) != 0;
+    }
+    dispatch_->run_pending();
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    finish_turn();
+    if (after_turn_) {
+      after_turn_();
+    }
+  }
+  logger()->info("application will terminate");
+  run_if_set(will_terminate_);
+}
+
+void SdlApp::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitting_ = true;
+      return;
+    case SDL_DISPLAYEVENT:
+      screens_changed_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        focused_ = event.window.windowID;
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
+                 focused_ == event.window.windowID) {
+        focused_.reset();
+      }
+      break;
+    default:
+      break;
+  }
+  uint32_t window_id = 0;
+  switch (event.type) {
+    case SDL_WINDOWEVENT: window_id = event.window.windowID; break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: window_id = event.key.windowID; break;
+    case SDL_TEXTINPUT: window_id = event.text.windowID; break;
+    case SDL_TEXTEDITING: window_id = event.edit.windowID; break;
+    case SDL_MOUSEMOTION: window_id = event.motion.windowID; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: window_id = event.button.windowID; break;
+    case SDL_MOUSEWHEEL: window_id = event.wheel.windowID; break;
+    case SDL_DROPBEGIN:
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+    case SDL_DROPCOMPLETE: window_id = event.drop.windowID; break;
+    default: return;
+  }
+  if (auto found = window_handlers_.find(window_id); found != window_handlers_.end()) {
+    // A copy: the handler may remove itself (a window closing).
+    auto handler = found->second;
+    handler(event);
+  }
+  // SDL hands over the dropped text; nothing keeps a pointer to it past the handler.
+  if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) {
+    SDL_free(event.drop.file);
+  }
+}
+
+void SdlApp::finish_turn() {
+  if (focused_ != reported_focus_) {
+    reported_focus_ = focused_;
+    logger()->info("active window changed");
+    run_if_set(active_window_changed_);
+  }
+  if (is_active() != was_active_) {
+    was_active_ = is_active();
+    logger()->info(was_active_ ? "application did become active" : "application did resign active");
+    run_if_set(was_active_ ? become_active_ : resign_active_);
+  }
+  if (screens_changed_) {
+    screens_changed_ = false;
+    logger()->info("screens changed");
+    run_if_set(screen_changed_);
+  }
+}
+
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "base/error.h"
+#include "base/unique_function.h"
+#include "ui/platform/linux/app/main_dispatch.h"
+#include "ui/platform/platform.h"
+
+namespace vuvodo::linux_platform {
+
+// The SDL application: one main loop that sleeps until the next event or timer deadline, runs
+// the main queue, iterates GLib's default context, and reports the application's lifecycle.
+class SdlApp final : public platform::App {
+ public:
+  // Initialises SDL's video and event subsystems on the calling thread, the main thread.
+  static base::Result<std::unique_ptr<SdlApp>> create();
+  ~SdlApp() override;
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  // Runs once, on the loop's first turn.
+  SdlApp& on_finish_launching(base::UniqueFunction<void()> callback);
+  // One of our windows gained the keyboard focus while none had it, or the last one lost it.
+  SdlApp& on_become_active(base::UniqueFunction<void()> callback);
+  SdlApp& on_resign_active(base::UniqueFunction<void()> callback);
+  SdlApp& on_will_terminate(base::UniqueFunction<void()> callback);
+  // Focus moves within one turn are reported once, after the turn's events.
+  SdlApp& on_active_window_changed(base::UniqueFunction<void()> callback);
+  SdlApp& on_screen_changed(base::UniqueFunction<void()> callback);
+
+  // What window events go to: the handler of the SDL window they name.
+  using WindowEventHandler = std::function<void(const SDL_Event&)>;
+  void set_window_handler(uint32_t sdl_window_id, WindowEventHandler handler);
+  void remove_window_handler(uint32_t sdl_window_id);
+  // Runs after each turn's events and tasks: windows draw here.
+  void set_after_turn(std::function<void()> callback) { after_turn_ = std::move(callback); }
+
+  MainDispatch& dispatch() { return *dispatch_; }
+  // The SDL window that has the keyboard focus, if any.
+  std::optional<uint32_t> focused_window() const { return focused_; }
+  bool is_active() const { return focused_.has_value(); }
+
+  // Returns once a quit was asked for (terminate, or SDL_QUIT from the system).
+  void run();
+  void terminate() override;
+
+ private:
+  SdlApp();
+  void handle(const SDL_Event& event);
+  void finish_turn();
+
+  std::unique_ptr<MainDispatch> dispatch_;
+  base::UniqueFunction<void()> finish_launching_;
+  base::UniqueFunction<void()> become_active_;
+  base::UniqueFunction<void()> resign_active_;
+  base::UniqueFunction<void()> will_terminate_;
+  base::UniqueFunction<void()> active_window_changed_;
+  base::UniqueFunction<void()> screen_changed_;
+  std::unordered_map<uint32_t, WindowEventHandler> window_handlers_;
+  std::function<void()> after_turn_;
+
+  std::optional<uint32_t> focused_;
+  bool was_active_ = false;
+  std::optional<uint32_t> reported_focus_;
+  bool screens_changed_ = false;
+  bool quitting_ = false;
+};
+
+}  // namespace vuvodo::linux_platform

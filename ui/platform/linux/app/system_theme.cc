@@ -1,0 +1,94 @@
+#include "ui/platform/linux/app/system_theme.h"
+
+#include <gio/gio.h>
+
+#include <cstring>
+
+namespace vuvodo::linux_platform {
+namespace {
+
+constexpr const char* kPortalName = "org.freedesktop.portal.Desktop";
+constexpr const char* kPortalPath = "/org/freedesktop/portal/desktop";
+constexpr const char* kSettings = "org.freedesktop.portal.Settings";
+constexpr const char* kAppearance = "org.freedesktop.appearance";
+constexpr const char* kColorScheme = "color-scheme";
+// A portal that does not answer by then is as good as none: the loop must not wait on it.
+constexpr int kReadTimeoutMs = 300;
+
+// The value is 1 for "prefer dark", 2 for "prefer light", 0 for no preference; it may come
+// wrapped in one or two variants depending on the portal's version.
+bool is_dark(GVariant* value) {
+  GVariant* inner = g_variant_ref(value);
+  while (g_variant_is_of_type(inner, G_VARIANT_TYPE_VARIANT)) {
+    GVariant* next = g_variant_get_variant(inner);
+    g_variant_unref(inner);
+    inner = next;
+  }
+  bool dark = g_variant_is_of_type(inner, G_VARIANT_TYPE_UINT32) && g_variant_get_uint32(inner) == 1;
+  g_variant_unref(inner);
+  return dark;
+}
+
+}  // namespace
+
+SystemTheme system_theme() {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus == nullptr) {
+    return SystemTheme::Light;
+  }
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, kPortalName, kPortalPath, kSettings, "Read", g_variant_new("(ss)", kAppearance, kColorScheme),
+      G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, kReadTimeoutMs, nullptr, nullptr);
+  g_object_unref(bus);
+  if (reply == nullptr) {
+    return SystemTheme::Light;
+  }
+  GVariant* value = g_variant_get_child_value(reply, 0);
+  bool dark = is_dark(value);
+  g_variant_unref(value);
+  g_variant_unref(reply);
+  return dark ? SystemTheme::Dark : SystemTheme::Light;
+}
+
+struct AppearanceWatch::State {
+  GDBusConnection* bus = nullptr;
+  guint subscription = 0;
+  std::function<void(bool)> on_changed;
+};
+
+std::unique_ptr<AppearanceWatch> AppearanceWatch::start(std::function<void(bool dark)> on_changed) {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<AppearanceWatch> watch(new AppearanceWatch());
+  watch->state_ = std::make_unique<State>();
+  watch->state_->bus = bus;
+  watch->state_->on_changed = std::move(on_changed);
+  watch->state_->subscription = g_dbus_connection_signal_subscribe(
+      bus, nullptr, kSettings, "SettingChanged", kPortalPath, kAppearance,
+      G_DBUS_SIGNAL_FLAGS_NONE,
+      [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+         GVariant* parameters, gpointer data) {
+        if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) {
+          return;
+        }
+        const gchar* ns = nullptr;
+        const gchar* key = nullptr;
+        GVariant* value = nullptr;
+        g_variant_get(parameters, "(&s&sv)", &ns, &key, &value);
+        if (std::strcmp(ns, kAppearance) == 0 && std::strcmp(key, kColorScheme) == 0) {
+          static_cast<State*>(data)->on_changed(is_dark(value));
+        }
+        g_variant_unref(value);
+      },
+      watch->state_.get(), nullptr);
+  return watch;
+}
+
+AppearanceWatch::~AppearanceWatch() {
+  g_dbus_connection_signal_unsubscribe(state_->bus, state_->subscription);
+  g_object_unref(state_->bus);
+}
+
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,150 @@
+#include "ui/platform/linux/window/input_converter.h"
+
+namespace vuvodo::linux_platform {
+namespace {
+
+bool is_modifier_key(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+event::ModifiersState InputConverter::modifiers() const {
+  SDL_Keymod mod = SDL_GetModState();
+  return {.alt = (mod & KMOD_ALT) != 0,
+          .cmd = (mod & KMOD_GUI) != 0,
+          .shift = (mod & KMOD_SHIFT) != 0,
+          .ctrl = (mod & KMOD_CTRL) != 0};
+}
+
+std::optional<Event> InputConverter::flush() {
+  if (!pending_key_) {
+    return std::nullopt;
+  }
+  Event event = std::move(*pending_key_);
+  pending_key_.reset();
+  return event;
+}
+
+std::optional<Event> InputConverter::key_down(const SDL_KeyboardEvent& key) {
+  auto name = key_names_.name(key.keysym);
+  if (!name) {
+    return std::nullopt;
+  }
+  uint16_t mod = key.keysym.mod;
+  event::KeyDown down;
+  down.keystroke = Keystroke{.ctrl = (mod & KMOD_CTRL) != 0,
+                             .alt = (mod & KMOD_ALT) != 0,
+                             .shift = (mod & KMOD_SHIFT) != 0,
+                             .cmd = (mod & KMOD_GUI) != 0,
+                             .meta = false,
+                             .key = *name};
+  down.chars = KeyNames::control_characters(key.keysym, *name);
+  down.details = {.left_alt = (mod & KMOD_LALT) != 0, .right_alt = (mod & KMOD_RALT) != 0};
+  down.is_composing = composing_;
+  return down;
+}
+
+std::vector<Event> InputConverter::convert(const SDL_Event& event) {
+  std::vector<Event> out;
+  if (event.type == SDL_TEXTINPUT) {
+    composing_ = false;
+    if (pending_key_) {
+      pending_key_->chars = event.text.text;
+      out.push_back(std::move(*pending_key_));
+      pending_key_.reset();
+    } else {
+      out.push_back(event::TypedCharacters{event.text.text});
+    }
+    return out;
+  }
+  if (auto waiting = flush()) {
+    out.push_back(std::move(*waiting));
+  }
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (is_modifier_key(event.key.keysym.sym)) {
+        out.push_back(event::ModifierStateChanged{mouse_, modifiers()});
+      } else if (event.type == SDL_KEYDOWN) {
+        if (auto down = key_down(event.key)) {
+          pending_key_ = std::get<event::KeyDown>(std::move(*down));
+        }
+      }
+      break;
+    case SDL_TEXTEDITING:
+      composing_ = event.edit.text[0] != '\0';
+      break;
+    case SDL_MOUSEMOTION: {
+      mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+      auto m = modifiers();
+      if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
+        out.push_back(event::LeftMouseDragged{mouse_, m.cmd, m.shift});
+      } else {
+        out.push_back(event::MouseMoved{mouse_, m.cmd, m.shift});
+      }
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      mouse_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+      auto m = modifiers();
+      uint32_t clicks = event.button.clicks;
+      if (event.button.button == SDL_BUTTON_LEFT && !m.ctrl) {
+        out.push_back(event::LeftMouseDown{mouse_, m.cmd, m.shift, clicks});
+      } else if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
+        // Control-click is the secondary click.
+        out.push_back(event::RightMouseDown{mouse_, m.cmd, m.shift, clicks});
+      } else {
+        out.push_back(event::MiddleMouseDown{mouse_, m.cmd, m.shift, clicks});
+      }
+      break;
+    }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        mouse_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+        auto m = modifiers();
+        out.push_back(event::LeftMouseUp{mouse_, m.cmd, m.shift});
+      }
+      break;
+    case SDL_MOUSEWHEEL: {
+      // Positive y scrolls towards the top of the content, as the framework expects; a
+      // "natural" scrolling device reports itself flipped.
+      float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      // X11 wheels move in whole lines; SDL reports no pixel-precise deltas there.
+      out.push_back(event::ScrollWheel{
+          mouse_, {event.wheel.preciseX * sign, event.wheel.preciseY * sign}, false});
+      break;
+    }
+    case SDL_DROPBEGIN:
+      dropped_.clear();
+      break;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        dropped_.emplace_back(event.drop.file);
+      }
+      break;
+    case SDL_DROPCOMPLETE:
+      if (!dropped_.empty()) {
+        out.push_back(event::DragAndDropFiles{std::move(dropped_)});
+        dropped_.clear();
+      }
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+}  // namespace vuvodo::linux_platform

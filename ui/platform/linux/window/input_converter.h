@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/common/event.h"
+#include "ui/platform/linux/window/key_names.h"
+
+namespace vuvodo::linux_platform {
+
+// Turns one window's SDL input events into framework events. A key-down waits for the
+// text-input event SDL sends right after it, so the pair becomes one `KeyDown` with the text
+// as its characters; dropped files arrive as one event once the drop is complete.
+class InputConverter {
+ public:
+  explicit InputConverter(const KeyNames& key_names) : key_names_(key_names) {}
+
+  // The events that are complete once `event` has been seen, in order.
+  std::vector<Event> convert(const SDL_Event& event);
+  // A key-down still waiting for its text, released at the end of a turn.
+  std::optional<Event> flush();
+  bool is_composing() const { return composing_; }
+  void end_composition() { composing_ = false; }
+
+ private:
+  std::optional<Event> key_down(const SDL_KeyboardEvent& key);
+  event::ModifiersState modifiers() const;
+
+  const KeyNames& key_names_;
+  std::optional<event::KeyDown> pending_key_;
+  std::vector<std::string> dropped_;
+  Vector2F mouse_;
+  bool composing_ = false;
+};
+
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,198 @@
+#include "ui/platform/linux/window/sdl_window.h"
+
+#include <cmath>
+
+namespace vuvodo::linux_platform {
+namespace {
+
+constexpr int kDefaultWidth = 800;
+constexpr int kDefaultHeight = 600;
+
+// The three GL entry points the clear needs, looked up once the context exists.
+struct ClearFunctions {
+  void (*viewport)(int, int, int, int);
+  void (*clear_color)(float, float, float, float);
+  void (*clear)(unsigned int);
+};
+
+const ClearFunctions& clear_functions() {
+  static const ClearFunctions functions{
+      reinterpret_cast<void (*)(int, int, int, int)>(SDL_GL_GetProcAddress("glViewport")),
+      reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor")),
+      reinterpret_cast<void (*)(unsigned int)>(SDL_GL_GetProcAddress("glClear"))};
+  return functions;
+}
+
+constexpr unsigned int kColorBufferBit = 0x4000;
+
+uint32_t flags_for(platform::WindowStyle style) {
+  uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  switch (style) {
+    case platform::WindowStyle::Normal:
+      return flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    case platform::WindowStyle::Hidden:
+      return flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+    case platform::WindowStyle::Pinned:
+      return flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR |
+             SDL_WINDOW_SHOWN;
+  }
+  return flags;
+}
+
+}  // namespace
+
+base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, WindowId id,
+                                                         platform::WindowOptions options) {
+  int x = SDL_WINDOWPOS_CENTERED;
+  int y = SDL_WINDOWPOS_CENTERED;
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+  if (options.bounds) {
+    x = static_cast<int>(std::lround(options.bounds->min.x));
+    y = static_cast<int>(std::lround(options.bounds->min.y));
+    width = std::max(1, static_cast<int>(std::lround(options.bounds->size().x)));
+    height = std::max(1, static_cast<int>(std::lround(options.bounds->size().y)));
+  }
+  SDL_Window* window = SDL_CreateWindow("Vorn", x, y, width, height, flags_for(options.style));
+  if (window == nullptr) {
+    return base::make_error(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  if (auto context = windows.context_for(window); !context) {
+    SDL_DestroyWindow(window);
+    return tl::unexpected(context.error());
+  }
+  if (options.style == platform::WindowStyle::Normal) {
+    SDL_RaiseWindow(window);
+  }
+  return std::unique_ptr<SdlWindow>(new SdlWindow(windows, id, window));
+}
+
+SdlWindow::SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window)
+    : windows_(windows), id_(id), window_(window), input_(windows.key_names()) {
+  windows_.add(this);
+  windows_.app().set_window_handler(SDL_GetWindowID(window_),
+                                    [this](const SDL_Event& event) { handle(event); });
+}
+
+SdlWindow::~SdlWindow() {
+  // Reported on a later turn: the framework drops windows from inside its own updates.
+  if (will_close_callback_) {
+    windows_.app().dispatch().run_on_main_thread(std::move(will_close_callback_));
+  }
+  windows_.app().remove_window_handler(SDL_GetWindowID(window_));
+  windows_.remove(this);
+  SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::on_resize(base::UniqueFunction<void(platform::WindowContext&)> callback) {
+  resize_callback_ = std::move(callback);
+}
+void SdlWindow::on_move(base::UniqueFunction<void(RectF)> callback) {
+  move_callback_ = std::move(callback);
+}
+void SdlWindow::on_standard_action(base::UniqueFunction<void(StandardAction)> callback) {
+  standard_action_callback_ = std::move(callback);
+}
+void SdlWindow::on_will_close(base::UniqueFunction<void()> callback) {
+  will_close_callback_ = std::move(callback);
+}
+void SdlWindow::on_event(base::UniqueFunction<bool(Event)> callback) {
+  event_callback_ = std::move(callback);
+}
+void SdlWindow::on_frame_drawn(base::UniqueFunction<void()> callback) {
+  frame_drawn_callback_ = std::move(callback);
+}
+
+bool SdlWindow::dispatch_event(Event event) {
+  return event_callback_ ? event_callback_(std::move(event)) : false;
+}
+
+Vector2F SdlWindow::size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vector2F SdlWindow::origin() const {
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+float SdlWindow::backing_scale_factor() const {
+  int window_width = 0;
+  int window_height = 0;
+  int drawable_width = 0;
+  int drawable_height = 0;
+  SDL_GetWindowSize(window_, &window_width, &window_height);
+  SDL_GL_GetDrawableSize(window_, &drawable_width, &drawable_height);
+  return window_width > 0 ? static_cast<float>(drawable_width) / static_cast<float>(window_width)
+                          : 1.0f;
+}
+
+RectF SdlWindow::frame() const { return RectF::from_origin_and_size(origin(), size()); }
+
+void SdlWindow::render_scene(SharedScene scene) { pending_ = std::move(scene); }
+
+void SdlWindow::draw_if_pending(SDL_GLContext context) {
+  if (!pending_) {
+    return;
+  }
+  SharedScene scene = std::move(pending_);
+  if (SDL_GL_MakeCurrent(window_, context) != 0) {
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  const ClearFunctions& gl = clear_functions();
+  gl.viewport(0, 0, width, height);
+  // Opaque black, the renderer's own clear; the scene's layers are drawn over it once the
+  // renderer takes this frame.
+  gl.clear_color(0, 0, 0, 1);
+  gl.clear(kColorBufferBit);
+  SDL_GL_SwapWindow(window_);
+  if (frame_drawn_callback_) {
+    frame_drawn_callback_();
+  }
+}
+
+void SdlWindow::flush_input() {
+  if (auto event = input_.flush()) {
+    dispatch_event(std::move(*event));
+  }
+}
+
+void SdlWindow::handle(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) {
+    for (Event& converted : input_.convert(event)) {
+      dispatch_event(std::move(converted));
+    }
+    return;
+  }
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // The view lays out again and hands over its scene; it is drawn after this turn.
+      if (resize_callback_) {
+        resize_callback_(*this);
+      }
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      if (move_callback_) {
+        move_callback_(frame());
+      }
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      // The window manager's close button is the Close command; the framework decides.
+      if (standard_action_callback_) {
+        standard_action_callback_(StandardAction::Close);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vuvodo::linux_platform

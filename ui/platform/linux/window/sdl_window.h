@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "base/error.h"
+#include "ui/common/entity_id.h"
+#include "ui/platform/linux/window/input_converter.h"
+#include "ui/platform/linux/window/window_set.h"
+#include "ui/platform/window.h"
+
+namespace vuvodo::linux_platform {
+
+// A native window (or, with the pinned style, the global-hotkey panel) drawn through the shared
+// GL context. Scenes given to it are drawn once per loop turn, after the turn's events.
+class SdlWindow final : public platform::Window, public platform::WindowContext {
+ public:
+  static base::Result<std::unique_ptr<SdlWindow>> open(WindowSet& windows, WindowId id,
+                                                       platform::WindowOptions options);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // platform::Window
+  void on_resize(base::UniqueFunction<void(platform::WindowContext&)> callback) override;
+  void on_move(base::UniqueFunction<void(RectF)> callback) override;
+  void on_standard_action(base::UniqueFunction<void(StandardAction)> callback) override;
+  void on_will_close(base::UniqueFunction<void()> callback) override;
+  void on_event(base::UniqueFunction<bool(Event)> callback) override;
+  void on_frame_drawn(base::UniqueFunction<void()> callback) override;
+  platform::WindowContext& as_ctx() override { return *this; }
+  bool dispatch_event(Event event) override;
+
+  // platform::WindowContext
+  Vector2F size() const override;
+  Vector2F origin() const override;
+  float backing_scale_factor() const override;
+  void render_scene(SharedScene scene) override;
+
+  WindowId id() const { return id_; }
+  SDL_Window* sdl_window() const { return window_; }
+  // Presents the pending scene, if any, and reports the drawn frame.
+  void draw_if_pending(SDL_GLContext context);
+  // Delivers a key-down whose text never came.
+  void flush_input();
+  bool is_composing() const { return input_.is_composing(); }
+  void end_composition() { input_.end_composition(); }
+
+ private:
+  SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window);
+  void handle(const SDL_Event& event);
+  RectF frame() const;
+
+  WindowSet& windows_;
+  WindowId id_;
+  SDL_Window* window_;
+  SharedScene pending_;
+  InputConverter input_;
+
+  base::UniqueFunction<void(platform::WindowContext&)> resize_callback_;
+  base::UniqueFunction<void(RectF)> move_callback_;
+  base::UniqueFunction<void(StandardAction)> standard_action_callback_;
+  base::UniqueFunction<void()> will_close_callback_;
+  base::UniqueFunction<bool(Event)> event_callback_;
+  base::UniqueFunction<void()> frame_drawn_callback_;
+};
+
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,165 @@
+#include "ui/platform/linux/window/sdl_window.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "ui/platform/linux/testing/xvfb_display.h"
+#include "ui/platform/linux/window/gl_driver_for_tests.h"
+
+// Last: Xlib's macros clash with gtest's names.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+namespace vuvodo::linux_platform {
+namespace {
+
+using std::chrono::milliseconds;
+
+SharedScene small_scene() {
+  auto scene = std::make_shared<Scene>(1.0f, fonts::ThinStrokes::Never);
+  scene->start_layer(std::nullopt);
+  scene->draw_rect({{10, 10}, {50, 40}});
+  scene->stop_layer();
+  return scene;
+}
+
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keep_gl_driver_loaded();
+    ASSERT_TRUE(xvfb_.ok()) << xvfb_.error();
+    ::setenv("DISPLAY", xvfb_.name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    auto app = SdlApp::create();
+    ASSERT_TRUE(app) << app.error().message();
+    app_ = std::move(*app);
+    windows_ = std::make_unique<WindowSet>(*app_);
+    guard_ = app_->dispatch().main_thread_timers().schedule(
+        std::chrono::steady_clock::now() + std::chrono::seconds(10), [this] {
+          ADD_FAILURE() << "the loop did not finish in time";
+          app_->terminate();
+        });
+  }
+  void TearDown() override {
+    guard_.cancel();
+    windows_.reset();
+    app_.reset();
+  }
+
+  std::unique_ptr<SdlWindow> open(platform::WindowOptions options = {}) {
+    if (!options.bounds) {
+      options.bounds = RectF{{20, 20}, {320, 220}};
+    }
+    auto window = SdlWindow::open(*windows_, WindowId::next(), std::move(options));
+    EXPECT_TRUE(window) << window.error().message();
+    return window ? std::move(*window) : nullptr;
+  }
+
+  // Runs `step` on the main queue `turns` turns from now.
+  void later(int turns, base::UniqueFunction<void()> step) {
+    if (turns == 0) {
+      step();
+      return;
+    }
+    app_->dispatch().run_on_main_thread(
+        [this, turns, step = std::move(step)]() mutable { later(turns - 1, std::move(step)); });
+  }
+
+  testing::XvfbDisplay xvfb_;
+  std::unique_ptr<SdlApp> app_;
+  std::unique_ptr<WindowSet> windows_;
+  base::TimerHandle guard_;
+};
+
+TEST_F(SdlWindowTest, TwoWindowsEachDrawOneFramePerTurn) {
+  auto first = open();
+  platform::WindowOptions options;
+  options.bounds = RectF{{400, 20}, {600, 300}};
+  auto second = open(std::move(options));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->size(), (Vector2F{300, 200}));
+  EXPECT_EQ(second->size(), (Vector2F{200, 280}));
+  EXPECT_EQ(first->backing_scale_factor(), 1.0f);
+  int first_frames = 0;
+  int second_frames = 0;
+  first->on_frame_drawn([&] { ++first_frames; });
+  second->on_frame_drawn([&] { ++second_frames; });
+  app_->on_finish_launching([&] {
+    // Two scenes in one turn are one frame; the other window draws only what it is given.
+    first->render_scene(small_scene());
+    first->render_scene(small_scene());
+    later(3, [&] {
+      EXPECT_EQ(first_frames, 1);
+      EXPECT_EQ(second_frames, 0);
+      second->render_scene(small_scene());
+      later(3, [&] { app_->terminate(); });
+    });
+  });
+  app_->run();
+  EXPECT_EQ(first_frames, 1);
+  EXPECT_EQ(second_frames, 1);
+}
+
+TEST_F(SdlWindowTest, ResizeLaysOutAgainAndDrawsOnce) {
+  auto window = open();
+  ASSERT_TRUE(window);
+  std::vector<Vector2F> sizes;
+  int frames = 0;
+  window->on_resize([&](platform::WindowContext& ctx) {
+    sizes.push_back(ctx.size());
+    ctx.render_scene(small_scene());
+  });
+  window->on_frame_drawn([&] { ++frames; });
+  app_->on_finish_launching([&] {
+    SDL_SetWindowSize(window->sdl_window(), 500, 400);
+    later(20, [&] { app_->terminate(); });
+  });
+  app_->run();
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(sizes.back(), (Vector2F{500, 400}));
+  EXPECT_EQ(frames, static_cast<int>(sizes.size()));
+}
+
+TEST_F(SdlWindowTest, WindowManagerCloseIsTheCloseCommand) {
+  auto window = open();
+  ASSERT_TRUE(window);
+  std::vector<StandardAction> actions;
+  bool will_close = false;
+  window->on_standard_action([&](StandardAction action) {
+    actions.push_back(action);
+    // The framework closes the window in answer, on a later turn; the close is reported
+    // before the quit.
+    app_->dispatch().run_on_main_thread([this, &window] {
+      window.reset();
+      app_->dispatch().run_on_main_thread([this] { app_->terminate(); });
+    });
+  });
+  window->on_will_close([&] { will_close = true; });
+
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window->sdl_window(), &info));
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  // What a window manager sends when its close button is pressed.
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = info.info.x11.window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, info.info.x11.window, False, NoEventMask, &event);
+  XFlush(display);
+
+  app_->run();
+  XCloseDisplay(display);
+  EXPECT_EQ(actions, std::vector<StandardAction>{StandardAction::Close});
+  EXPECT_TRUE(will_close);
+}
+
+}  // namespace
+}  // namespace vuvodo::linux_platform

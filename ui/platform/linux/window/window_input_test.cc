@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/subprocess.h"
+#include "ui/platform/linux/testing/xvfb_display.h"
+#include "ui/platform/linux/window/gl_driver_for_tests.h"
+#include "ui/platform/linux/window/sdl_window.h"
+
+// Last: Xlib's macros clash with gtest's names.
+#include <SDL_syswm.h>
+
+namespace vuvodo::linux_platform {
+namespace {
+
+// A real window under Xvfb fed by xdotool, as a user's keyboard and mouse would.
+class WindowInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keep_gl_driver_loaded();
+    ASSERT_TRUE(xvfb_.ok()) << xvfb_.error();
+    ::setenv("DISPLAY", xvfb_.name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    auto app = SdlApp::create();
+    ASSERT_TRUE(app) << app.error().message();
+    app_ = std::move(*app);
+    windows_ = std::make_unique<WindowSet>(*app_);
+    platform::WindowOptions options;
+    options.bounds = RectF{{0, 0}, {400, 300}};
+    auto window = SdlWindow::open(*windows_, WindowId::next(), std::move(options));
+    ASSERT_TRUE(window) << window.error().message();
+    window_ = std::move(*window);
+    window_->on_event([this](Event event) {
+      events_.push_back(std::move(event));
+      return true;
+    });
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window_->sdl_window(), &info));
+    xid_ = std::to_string(info.info.x11.window);
+  }
+  void TearDown() override {
+    window_.reset();
+    windows_.reset();
+    app_.reset();
+  }
+
+  // Runs the loop while another thread drives xdotool with each argument list in turn.
+  void drive(std::vector<std::vector<std::string>> commands) {
+    std::thread driver([this, commands = std::move(commands)] {
+      auto focus = base::run_process({"xdotool", "windowfocus", "--sync", xid_});
+      EXPECT_TRUE(focus && focus->succeeded()) << (focus ? focus->stdout_bytes : "");
+      for (auto command : commands) {
+        command.insert(command.begin(), "xdotool");
+        auto ran = base::run_process(command);
+        EXPECT_TRUE(ran && ran->succeeded()) << command[1];
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      app_->dispatch().run_on_main_thread([this] { app_->terminate(); });
+    });
+    app_->run();
+    driver.join();
+  }
+
+  template <typename T>
+  std::vector<T> all_of() const {
+    std::vector<T> found;
+    for (const Event& event : events_) {
+      if (const T* wanted = std::get_if<T>(&event)) {
+        found.push_back(*wanted);
+      }
+    }
+    return found;
+  }
+
+  testing::XvfbDisplay xvfb_;
+  std::unique_ptr<SdlApp> app_;
+  std::unique_ptr<WindowSet> windows_;
+  std::unique_ptr<SdlWindow> window_;
+  std::string xid_;
+  std::vector<Event> events_;
+};
+
+TEST_F(WindowInputTest, KeysArriveAsKeystrokesWithTheirCharacters) {
+  drive({{"type", "--delay", "30", "abc"},
+         {"key", "shift+a"},
+         {"key", "ctrl+c"},
+         {"key", "super+t"},
+         {"key", "shift+Tab"},
+         {"key", "Return"}});
+  struct Expected {
+    const char* keystroke;
+    const char* chars;
+  };
+  const std::vector<Expected> expected = {
+      {"a", "a"},         {"b", "b"},         {"c", "c"},     {"shift-A", "A"},
+      {"ctrl-c", "\x03"}, {"cmd-t", "t"},      {"shift-tab", "\t"},
+      {"enter", "\r"},
+  };
+  auto keys = all_of<event::KeyDown>();
+  ASSERT_EQ(keys.size(), expected.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    auto want = Keystroke::parse(expected[i].keystroke);
+    ASSERT_TRUE(want) << expected[i].keystroke;
+    EXPECT_EQ(keys[i].keystroke, *want) << expected[i].keystroke;
+    EXPECT_EQ(keys[i].chars, expected[i].chars) << expected[i].keystroke;
+  }
+  // Shift alone is a modifier change, pressed and released.
+  auto changes = all_of<event::ModifierStateChanged>();
+  ASSERT_GE(changes.size(), 2u);
+  EXPECT_TRUE(changes.front().modifiers.shift);
+}
+
+TEST_F(WindowInputTest, ClicksCountAndTheWheelKeepsItsSign) {
+  drive({{"mousemove", "--window", xid_, "40", "30"},
+         {"click", "--repeat", "2", "--delay", "60", "1"},
+         {"sleep", "0.8"},
+         {"click", "--repeat", "3", "--delay", "60", "1"},
+         {"click", "4"},
+         {"click", "5"}});
+  std::vector<uint32_t> counts;
+  for (const auto& down : all_of<event::LeftMouseDown>()) {
+    EXPECT_EQ(down.position, (Vector2F{40, 30}));
+    counts.push_back(down.click_count);
+  }
+  EXPECT_EQ(counts, (std::vector<uint32_t>{1, 2, 1, 2, 3}));
+  auto wheel = all_of<event::ScrollWheel>();
+  ASSERT_EQ(wheel.size(), 2u);
+  // Wheel up scrolls towards the top: positive, like a trackpad pushed away.
+  EXPECT_GT(wheel[0].delta.y, 0);
+  EXPECT_LT(wheel[1].delta.y, 0);
+  EXPECT_FALSE(wheel[0].precise);
+}
+
+TEST_F(WindowInputTest, DroppedFilesArriveAsOneEvent) {
+  uint32_t id = SDL_GetWindowID(window_->sdl_window());
+  auto push = [id](uint32_t type, const char* file) {
+    SDL_Event event{};
+    event.type = type;
+    event.drop.windowID = id;
+    event.drop.file = file != nullptr ? SDL_strdup(file) : nullptr;
+    SDL_PushEvent(&event);
+  };
+  push(SDL_DROPBEGIN, nullptr);
+  push(SDL_DROPFILE, "/tmp/a file.txt");
+  push(SDL_DROPFILE, "/tmp/b.txt");
+  push(SDL_DROPCOMPLETE, nullptr);
+  app_->dispatch().run_on_main_thread([this] { app_->terminate(); });
+  app_->run();
+  auto drops = all_of<event::DragAndDropFiles>();
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].paths, (std::vector<std::string>{"/tmp/a file.txt", "/tmp/b.txt"}));
+}
+
+// Keys xdotool cannot type under Xvfb (its keymap has no F13, and a key it maps on the fly
+// is unknown to SDL), named from what SDL reports.
+TEST(KeyNames, NamesSpecialKeysAndShiftedCharacters) {
+  struct Case {
+    SDL_Keycode sym;
+    uint16_t mod;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {
+      {SDLK_F13, KMOD_NONE, "f13"},     {SDLK_F20, KMOD_NONE, "f20"},
+      {SDLK_F21, KMOD_NONE, std::nullopt}, {SDLK_TAB, KMOD_LSHIFT, "tab"},
+      {SDLK_KP_ENTER, KMOD_NONE, "numpadenter"}, {SDLK_PAGEUP, KMOD_NONE, "pageup"},
+      {SDLK_1, KMOD_RSHIFT, "!"},       {SDLK_a, KMOD_LCTRL, "a"},
+      {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt}, {SDLK_CAPSLOCK, KMOD_NONE, std::nullopt},
+  };
+  KeyNames names;
+  for (const Case& c : cases) {
+    SDL_Keysym key{};
+    key.sym = c.sym;
+    key.mod = c.mod;
+    EXPECT_EQ(names.name(key), c.name) << SDL_GetKeyName(c.sym);
+  }
+}
+
+}  // namespace
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,60 @@
+#include "ui/platform/linux/window/window_set.h"
+
+#include <algorithm>
+
+#include "ui/platform/linux/window/sdl_window.h"
+
+namespace vuvodo::linux_platform {
+
+WindowSet::WindowSet(SdlApp& app) : app_(app) {
+  // Set before the first window: its pixel format must suit the context.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  app_.set_after_turn([this] { draw_pending(); });
+}
+
+WindowSet::~WindowSet() {
+  app_.set_after_turn({});
+  if (context_ != nullptr) {
+    SDL_GL_DeleteContext(context_);
+  }
+}
+
+base::Result<SDL_GLContext> WindowSet::context_for(SDL_Window* window) {
+  if (context_ == nullptr) {
+    context_ = SDL_GL_CreateContext(window);
+    if (context_ == nullptr) {
+      return base::make_error(std::string("cannot create a GL 3.3 core context: ") +
+                              SDL_GetError());
+    }
+    // A hidden or covered window's vsynced swap could hold up the loop for every other window.
+    SDL_GL_SetSwapInterval(0);
+  }
+  return context_;
+}
+
+void WindowSet::add(SdlWindow* window) { windows_.push_back(window); }
+
+void WindowSet::remove(SdlWindow* window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+void WindowSet::draw_pending() {
+  // A frame-drawn callback may open or close windows.
+  std::vector<SdlWindow*> windows = windows_;
+  for (SdlWindow* window : windows) {
+    if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) {
+      window->flush_input();
+    }
+  }
+  windows = windows_;
+  for (SdlWindow* window : windows) {
+    if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) {
+      window->draw_if_pending(context_);
+    }
+  }
+}
+
+}  // namespace vuvodo::linux_platform
