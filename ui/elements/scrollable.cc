@@ -32,9 +32,10 @@ void Scrollable::after_layout(AfterLayoutContext& cx, const AppContext& app) {
   float height = size_ ? size_->y : 0;
   pixels_per_unit_ = data->pixels_per_unit;
   total_units_ = data->total_units;
-  thumb_fraction_ =
-      std::max(data->visible_units / data->total_units, std::min(kMinThumbHeight / height, 1.0f));
-  top_ = data->scroll_start / data->pixels_per_unit;
+  // Empty content shows whole, and has no position to divide out.
+  float visible_share = data->total_units > 0 ? data->visible_units / data->total_units : 1;
+  thumb_fraction_ = std::max(visible_share, std::min(kMinThumbHeight / height, 1.0f));
+  top_ = data->pixels_per_unit > 0 ? data->scroll_start / data->pixels_per_unit : 0;
   remaining_ = data->total_units - data->visible_units - *top_;
   scroll_fraction_ = *top_ / (*remaining_ + *top_);
 }

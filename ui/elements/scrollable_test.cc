@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ui/elements/clipped_scrollable.h"
 #include "ui/elements/element_test_support.h"
 #include "ui/elements/uniform_list.h"
@@ -22,9 +24,9 @@ ScrollbarFills fills() {
 // A list of `count` rows of `row_height` under a scrollbar.
 ElementBox list_with_scrollbar(const ScrollStateHandle& state, const UniformListStateHandle& list,
                                size_t count, float row_height, Scrollable*& scrollable) {
-  auto items = [row_height](ItemRange range, const AppContext&) {
+  auto items = [row_height, count](ItemRange range, const AppContext&) {
     std::vector<ElementBox> built;
-    for (size_t i = range.start; i < range.end; ++i) {
+    for (size_t i = range.start; i < std::min(range.end, count); ++i) {
       built.push_back(boxed(Probe({1000, row_height})));
     }
     return built;
@@ -47,6 +49,7 @@ TEST(ScrollableTest, TheThumbShowsTheVisibleShareAndPosition) {
       {"minimum thumb at the end", 1000, 200, 995, RectF{{88.5, 180}, {97, 200}}},
       {"half the content visible", 10, 200, 5, RectF{{88.5, 100}, {97, 200}}},
       {"too low for a thumb", 1000, 15, 0, RectF{}},
+      {"empty list", 0, 200, 0, RectF{}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
