@@ -6,6 +6,7 @@
 
 #include "ui/elements/clipped_scrollable.h"
 #include "ui/elements/element_test_support.h"
+#include "ui/elements/stack.h"
 #include "ui/elements/uniform_list.h"
 
 namespace vuvodo {
@@ -66,16 +67,31 @@ TEST(ScrollableTest, TheThumbShowsTheVisibleShareAndPosition) {
 }
 
 TEST(ScrollableTest, TheWheelScrollsAPixelChildScaledByTheVisibleShare) {
-  auto state = std::make_shared<ScrollState>();
-  auto scroll = std::make_shared<ClippedScrollState>();
-  scroll->set_scroll_top(100);
-  FrameHarness harness;
-  harness.frame(boxed(Scrollable(
-                    state, std::make_unique<ClippedScrollable>(scroll, boxed(Probe({100, 1000}))),
-                    fills(), kWidth)),
-                {100, 400});
-  harness.send(event::ScrollWheel{{50, 50}, {0, 10}, false});
-  EXPECT_FLOAT_EQ(scroll->scroll_top(), 75);
+  struct Case {
+    const char* name;
+    Vector2F position;
+    float expected;
+  };
+  // 400 of 1000 pixels visible: a wheel delta of 10 moves 25 pixels. A popup covers (0..20).
+  const Case cases[] = {
+      {"over the content", {50, 50}, 75},
+      {"over a popup painted above", {10, 10}, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = std::make_shared<ScrollState>();
+    auto scroll = std::make_shared<ClippedScrollState>();
+    scroll->set_scroll_top(100);
+    Stack stack;
+    stack.add_child(boxed(
+        Scrollable(state, std::make_unique<ClippedScrollable>(scroll, boxed(Probe({100, 1000}))),
+                   fills(), kWidth)));
+    stack.add_child(boxed(Probe({20, 20}, "popup", true)));
+    FrameHarness harness;
+    harness.frame(boxed(std::move(stack)), {100, 400});
+    harness.send(event::ScrollWheel{c.position, {0, 10}, false});
+    EXPECT_FLOAT_EQ(scroll->scroll_top(), c.expected);
+  }
 }
 
 TEST(ScrollableTest, TrackPressesAndThumbDragsMoveTheList) {
