@@ -37,7 +37,7 @@
 #include "ui/common/window_invalidation.h"
 #include "ui/keymap/matcher.h"
 #include "ui/menus/popup_menu.h"
-#include "ui/elements/assets_cache.h"
+#include "ui/assets/cache.h"
 #include "ui/elements/event_context.h"
 #include "ui/platform/platform.h"
 #include "ui/presenter/presenter.h"

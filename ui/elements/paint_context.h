@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui/common/entity_id.h"
-#include "ui/elements/assets_cache.h"
+#include "ui/assets/cache.h"
 #include "ui/elements/rendered_views.h"
 #include "ui/elements/stack_context.h"
 #include "ui/fonts/cache.h"

@@ -11,7 +11,7 @@
 #include "ui/common/entity_id.h"
 #include "ui/common/geometry.h"
 #include "ui/common/window_invalidation.h"
-#include "ui/elements/assets_cache.h"
+#include "ui/assets/cache.h"
 #include "ui/elements/element.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/rendered_views.h"
