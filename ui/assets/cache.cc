@@ -66,7 +66,7 @@ base::Result<std::string> Cache::read(const std::string& path) const {
 base::Result<SharedBitmap> Cache::image(const std::string& path, Vector2I size, bool fit,
                                         bool keep_source_size) {
   std::lock_guard bitmaps_lock(bitmaps_mutex_);
-  auto key = std::make_pair(path, std::make_pair(size.x, size.y));
+  auto key = std::make_tuple(path, size.x, size.y, fit);
   if (const auto* bitmap = bitmaps_.find(key)) return *bitmap;
   std::shared_ptr<const ImageType> source;
   {

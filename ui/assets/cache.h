@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,9 @@ class Cache {
   std::vector<std::filesystem::path> asset_directories_;
   // Lock order: bitmaps, then sources, then svgs.
   std::mutex bitmaps_mutex_;
-  BoundedMap<std::pair<std::string, std::pair<int32_t, int32_t>>, SharedBitmap> bitmaps_{
-      1024, 256u << 20};
+  // Keyed by path, pixel size and fit: fitting and filling one picture give different bitmaps.
+  BoundedMap<std::tuple<std::string, int32_t, int32_t, bool>, SharedBitmap> bitmaps_{1024,
+                                                                                     256u << 20};
   std::mutex sources_mutex_;
   BoundedMap<std::string, std::shared_ptr<const ImageType>> sources_{64, 512u << 20};
   std::mutex svgs_mutex_;

@@ -124,6 +124,15 @@ TEST(AssetCacheTest, RepeatedRequestsShareOneBitmap) {
   EXPECT_NE(first->get(), other_size->get());
 }
 
+TEST(AssetCacheTest, FittingAndFillingOnePictureAtOneSizeAreTwoBitmaps) {
+  auto cache = cache_of({{"p.png", png_bytes(100, 50)}});
+  auto fitted = cache->image("p.png", {40, 40}, true, false);
+  auto filled = cache->image("p.png", {40, 40}, false, false);
+  ASSERT_TRUE(fitted && filled);
+  EXPECT_EQ((*fitted)->size, (Vector2I{40, 20}));
+  EXPECT_EQ((*filled)->size, (Vector2I{40, 40}));
+}
+
 TEST(AssetCacheTest, FilesAreReadOnlyFromTheAssetDirectories) {
   base::TempDir temp;
   auto assets = temp.path() / "assets";
