@@ -1,9 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "base/enum_names.h"
 
@@ -21,6 +21,27 @@ inline constexpr std::array<base::EnumName<Channel>, 7> kChannelNames = {{
     {Channel::Integration, "Integration"},
     {Channel::Local, "Local"},
 }};
+
+// The name a channel's builds report themselves under, to telemetry and to crash reports.
+constexpr std::string_view release_mode(Channel channel) {
+  switch (channel) {
+    case Channel::Stable:
+      return "stable_release";
+    case Channel::Beta:
+      return "beta_release";
+    case Channel::Canary:
+      return "canary_release";
+    case Channel::Preview:
+      return "preview_release";
+    case Channel::Dev:
+      return "dev_release";
+    case Channel::Integration:
+      return "integration_test";
+    case Channel::Local:
+      return "local";
+  }
+  return "local";
+}
 
 }  // namespace vorn::channel
 

@@ -1,12 +1,11 @@
 #include "app/logging/crash_report_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <cstdio>
-#include <random>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "base/thread_name.h"
 
@@ -23,8 +22,7 @@ std::string event_id() {
 }
 
 double now_seconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
@@ -37,9 +35,10 @@ void post(const Dsn& dsn, const std::string& release, const std::string& body) {
   }
   curl_slist* headers = nullptr;
   headers = curl_slist_append(headers, "Content-Type: application/x-sentry-envelope");
-  const auto auth = fmt::format("X-Sentry-Auth: Sentry sentry_version=7, sentry_key={}, "
-                                "sentry_client=vorn/{}",
-                                dsn.public_key.expose(), release);
+  const auto auth = fmt::format(
+      "X-Sentry-Auth: Sentry sentry_version=7, sentry_key={}, "
+      "sentry_client=vorn/{}",
+      dsn.public_key.expose(), release);
   headers = curl_slist_append(headers, auth.c_str());
   curl_easy_setopt(curl, CURLOPT_URL, dsn.envelope_url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -56,26 +55,6 @@ void post(const Dsn& dsn, const std::string& release, const std::string& body) {
 }
 
 }  // namespace
-
-std::string_view environment_name(channel::Channel channel) {
-  switch (channel) {
-    case channel::Channel::Stable:
-      return "stable_release";
-    case channel::Channel::Beta:
-      return "beta_release";
-    case channel::Channel::Canary:
-      return "canary_release";
-    case channel::Channel::Preview:
-      return "preview_release";
-    case channel::Channel::Dev:
-      return "dev_release";
-    case channel::Channel::Integration:
-      return "integration_test";
-    case channel::Channel::Local:
-      return "local";
-  }
-  return "local";
-}
 
 int native_level_with_string(std::string_view level) {
   constexpr std::string_view kLevels[] = {"none", "debug", "info", "warning", "error", "fatal"};

@@ -17,9 +17,6 @@
 
 namespace vorn::crash_reporting {
 
-// The crash-report service's environment name of a release channel ("stable_release", ...).
-std::string_view environment_name(channel::Channel channel);
-
 // The native SDK's breadcrumb level number of a level text: "none" 0, "debug" 1, "info" 2,
 // "warning" 3, "error" 4, "fatal" 5, anything else 4.
 int native_level_with_string(std::string_view level);

@@ -33,7 +33,7 @@ TEST(CrashReporting, EnvironmentNamesAndNativeLevels) {
       {channel::Channel::Local, "local"},
   };
   for (const auto& [channel, name] : environments) {
-    EXPECT_EQ(environment_name(channel), name);
+    EXPECT_EQ(channel::release_mode(channel), name);
   }
   const std::pair<std::string_view, int> levels[] = {
       {"none", 0}, {"debug", 1}, {"info", 2},   {"warning", 3},

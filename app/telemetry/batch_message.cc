@@ -31,26 +31,6 @@ std::string text_of(const nlohmann::json& user, std::string_view key) {
 
 }  // namespace
 
-std::string_view release_mode(channel::Channel channel) {
-  switch (channel) {
-    case channel::Channel::Stable:
-      return "stable_release";
-    case channel::Channel::Beta:
-      return "beta_release";
-    case channel::Channel::Canary:
-      return "canary_release";
-    case channel::Channel::Preview:
-      return "preview_release";
-    case channel::Channel::Dev:
-      return "dev_release";
-    case channel::Channel::Integration:
-      return "integration_test";
-    case channel::Channel::Local:
-      return "local";
-  }
-  return "local";
-}
-
 std::string rfc3339_utc(UtcDateTime time) { return base::date_time_text(time) + "Z"; }
 
 BatchMessage form_track_message(std::string user_id, std::string name,
@@ -58,7 +38,7 @@ BatchMessage form_track_message(std::string user_id, std::string name,
                                 UtcDateTime session_start) {
   BatchMessage properties = BatchMessage::object();
   properties["payload"] = payload ? to_ordered(*payload) : BatchMessage(nullptr);
-  properties["release_mode"] = release_mode(channel::ChannelState::channel());
+  properties["release_mode"] = channel::release_mode(channel::ChannelState::channel());
   properties["tag"] = channel::kReleaseTag;
   BatchMessage message = BatchMessage::object();
   message["type"] = "track";

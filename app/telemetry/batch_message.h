@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "app/channel/channel.h"
 #include "ui/telemetry/event.h"
@@ -21,9 +20,6 @@ BatchMessage form_track_message(std::string user_id, std::string name,
                                 const std::optional<nlohmann::json>& payload,
                                 vuvodo::telemetry::UtcDateTime timestamp,
                                 vuvodo::telemetry::UtcDateTime session_start);
-
-// "stable_release", …, "integration_test", "local".
-std::string_view release_mode(channel::Channel channel);
 
 // RFC 3339 in UTC with the shortest exact fraction of 0, 3, 6 or 9 digits:
 // "2022-06-01T12:00:00.250Z".

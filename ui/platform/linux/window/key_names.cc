@@ -5,28 +5,10 @@
 #include <array>
 #include <utility>
 
+#include "base/utf8.h"
+
 namespace vuvodo::linux_platform {
 namespace {
-
-std::string utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-  return out;
-}
 
 std::optional<std::string> special_name(SDL_Keycode sym) {
   if (sym >= SDLK_F1 && sym <= SDLK_F12) {
@@ -106,7 +88,9 @@ std::optional<std::string> KeyNames::name(const SDL_Keysym& key) const {
       c = found->second;
     }
   }
-  return utf8(c);
+  std::string text;
+  base::append_utf8(text, c);
+  return text;
 }
 
 std::string KeyNames::control_characters(const SDL_Keysym& key, const std::string& name) {
