@@ -109,12 +109,13 @@ TEST(ButtonTest, TheBoxCarriesTheStylesDecoration) {
 TEST(ButtonTest, AFixedWidthLeavesTheHeightToTheContent) {
   Hoverable* built = nullptr;
   ComponentHarness harness;
-  harness.frame(vuvodo::testing::keep(
-      Button{.content = {ButtonContent::Text{"Save"}},
-             .default_style = {.font_family_id = ComponentHarness::family(), .width = 120,
-                               .font_size = 12}}
-          .build(),
-      built));
+  harness.frame(
+      vuvodo::testing::keep(Button{.content = {ButtonContent::Text{"Save"}},
+                                   .default_style = {.font_family_id = ComponentHarness::family(),
+                                                     .width = 120,
+                                                     .font_size = 12}}
+                                .build(),
+                            built));
   EXPECT_EQ(built->size()->x, 120);
   EXPECT_GT(built->size()->y, 0);
   EXPECT_LT(built->size()->y, 30) << "as tall as the label, not the window";
