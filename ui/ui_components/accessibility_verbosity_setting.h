@@ -8,10 +8,8 @@
 
 namespace vuvodo::ui_components {
 
-inline constexpr std::string_view kAccessibilityVerbosityKey = "AccessibilityVerbosity";
-
-// The stored form is a JSON string, "VERBOSE" or "CONCISE"; reading also takes an object whose
-// one key is the name and whose value is null.
+// The user-defaults value under "AccessibilityVerbosity": a JSON string, "VERBOSE" or
+// "CONCISE"; reading also takes an object whose one key is the name and whose value is null.
 base::Result<AccessibilityVerbosity> read_accessibility_verbosity(std::string_view json);
 std::string write_accessibility_verbosity(AccessibilityVerbosity verbosity);
 

@@ -1,6 +1,5 @@
 #include "ui/ui_components/button.h"
 
-#include <cmath>
 #include <utility>
 
 #include "ui/elements/align.h"

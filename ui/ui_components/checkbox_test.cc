@@ -122,5 +122,20 @@ TEST(CheckboxTest, TheLabelStandsToTheRightOfTheBox) {
   EXPECT_GE(glyphs[0].position.x, 32 + 4);
 }
 
+TEST(CheckboxTest, OnlyAnEnabledBoxTakesTheClick) {
+  for (bool disabled : {false, true}) {
+    SCOPED_TRACE(disabled ? "disabled" : "enabled");
+    Checkbox checkbox = box(false);
+    checkbox.disabled = disabled;
+    int toggles = 0;
+    ComponentHarness harness;
+    harness.frame(boxed(std::move(checkbox).build().on_click(
+        [&](EventContext&, const AppContext&, Vector2F) { ++toggles; })));
+    harness.send(event::LeftMouseDown{{16, 16}, false, false, 1});
+    harness.send(event::LeftMouseUp{{16, 16}, false, false});
+    EXPECT_EQ(toggles, disabled ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace vuvodo::ui_components

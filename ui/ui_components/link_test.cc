@@ -8,6 +8,7 @@
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "base/test_wait.h"
+#include "ui/elements/event_test_support.h"
 #include "ui/platform/linux/app/system_opener.h"
 #include "ui/ui_components/component_test_support.h"
 #include "ui/ui_components/styled_elements.h"
@@ -107,14 +108,17 @@ TEST(LinkTest, AClickOpensAnAllowedUrlAndLogsEveryFailure) {
   }
 }
 
-TEST(LinkTest, TheLinkPointsAHandAndAClickWithoutAUrlDoesNothing) {
+TEST(LinkTest, TheLinkPointsAHandAndAClickWithoutAUrlIsHandled) {
   ComponentHarness harness;
-  harness.frame(boxed(Link{.text = "docs", .default_style = hack()}.build()));
+  auto answer = std::make_shared<std::optional<bool>>();
+  harness.frame(std::make_unique<vuvodo::testing::AnswerRecorder>(
+      boxed(Link{.text = "docs", .default_style = hack()}.build()), answer));
   auto moved = harness.send(event::MouseMoved{{5, 5}});
   ASSERT_TRUE(std::holds_alternative<SetCursor>(moved.cursor_request));
   EXPECT_EQ(std::get<SetCursor>(moved.cursor_request).cursor, Cursor::PointingHand);
   harness.send(event::LeftMouseDown{{5, 5}, false, false, 1});
   harness.send(event::LeftMouseUp{{5, 5}, false, false});
+  EXPECT_EQ(*answer, true);
 }
 
 TEST(LinkTest, TheUnderlineNeedsABorderWidth) {
