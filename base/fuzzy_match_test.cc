@@ -112,6 +112,16 @@ TEST(FuzzyMatch, ScoresRewardWordStartsAndRuns) {
   EXPECT_GT(score("t a b", "tab"), score("xtabx", "tab"));
 }
 
+TEST(FuzzyMatch, HugeTextsStillMatch) {
+  // Too long to score every placement: the leftmost one is scored, gaps included.
+  const std::string text = "a" + std::string(400'000, 'x') + "bc";
+  auto match = match_indices_case_insensitive(text, "abc");
+  ASSERT_TRUE(match);
+  EXPECT_THAT(match->matched_indices, ElementsAre(0, 400'001, 400'002));
+  EXPECT_LT(match->score, 0);  // the long gap costs more than the matches earn
+  EXPECT_EQ(match_indices_case_insensitive(text, "abcd"), std::nullopt);
+}
+
 TEST(FuzzyMatch, EmptyPatternMatchesEverything) {
   auto match = match_indices_case_insensitive("anything", "");
   ASSERT_TRUE(match);

@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "base/utf8.h"
@@ -80,6 +81,7 @@ int64_t position_bonus(const FuzzyScoring& scoring, std::optional<CharClass> pre
 
 constexpr int64_t kNone = std::numeric_limits<int64_t>::min() / 4;
 constexpr size_t kNoPredecessor = std::numeric_limits<size_t>::max();
+constexpr size_t kMaxTableCells = size_t{1} << 20;
 
 }  // namespace
 
@@ -92,19 +94,15 @@ std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_
   }
   auto equal = [&](char32_t a, char32_t b) { return ignore_case_ ? fold(a) == fold(b) : a == b; };
 
-  // The earliest and latest places the pattern can occupy bound the table; no placement at all
-  // means no match.
-  size_t first = 0;
-  size_t p = 0;
-  for (size_t j = 0; j < text.size() && p < pattern.size(); ++j) {
-    if (equal(text[j], pattern[p])) {
-      if (p == 0) {
-        first = j;
-      }
-      ++p;
+  // The leftmost placement: none means no match, and nothing before its start can be used.
+  std::vector<size_t> leftmost;
+  leftmost.reserve(pattern.size());
+  for (size_t j = 0; j < text.size() && leftmost.size() < pattern.size(); ++j) {
+    if (equal(text[j], pattern[leftmost.size()])) {
+      leftmost.push_back(j);
     }
   }
-  if (p < pattern.size()) {
+  if (leftmost.size() < pattern.size()) {
     return std::nullopt;
   }
 
@@ -118,42 +116,62 @@ std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_
     }
     bonus[j] = position_bonus(scoring_, previous, classify(text[j]));
   }
+  auto match_score = [&](size_t i, size_t j) {
+    int64_t score =
+        scoring_.score_match + bonus[j] * (i == 0 ? scoring_.bonus_first_char_multiplier : 1);
+    if (ignore_case_ && text[j] != pattern[i]) {
+      score += scoring_.penalty_case_mismatch;
+    }
+    return score;
+  };
 
-  // best[i][j]: the best score of pattern[0..i] with pattern[i] placed on text[j]; from[i][j] the
-  // place of pattern[i - 1] in that placement.
-  std::vector<int64_t> best(m * n, kNone);
-  std::vector<size_t> from(m * n, kNoPredecessor);
+  // A huge text (a script pasted into the history) would need a huge table: its leftmost
+  // placement is scored instead of the best one.
+  const size_t first = leftmost.front();
+  const size_t width = n - first;
+  if (width * m > kMaxTableCells) {
+    FuzzyCharMatch match{0, leftmost};
+    for (size_t i = 0; i < m; ++i) {
+      match.score += match_score(i, leftmost[i]);
+      if (i > 0) {
+        const auto gap = static_cast<int64_t>(leftmost[i] - leftmost[i - 1] - 1);
+        match.score += gap == 0 ? scoring_.bonus_consecutive
+                                : scoring_.gap_start + scoring_.gap_extension * (gap - 1);
+      }
+    }
+    return match;
+  }
+
+  // Cell (i, j) of the tables, for text[first + j]: the best score of pattern[0..i] with
+  // pattern[i] placed there, and where pattern[i - 1] then sits.
+  std::vector<int64_t> best(m * width, kNone);
+  std::vector<size_t> from(m * width, kNoPredecessor);
   for (size_t i = 0; i < m; ++i) {
     int64_t gap_score = kNone;
     size_t gap_from = kNoPredecessor;
-    for (size_t j = first + i; j < n; ++j) {
+    for (size_t j = i; j < width; ++j) {
       if (i > 0 && j >= 2) {
-        // A gap of j - k - 1 characters after pattern[i - 1] on text[k].
+        // A gap of j - k - 1 characters after pattern[i - 1] placed on k.
         if (gap_score != kNone) {
           gap_score += scoring_.gap_extension;
         }
-        const int64_t opened = best[(i - 1) * n + j - 2];
+        const int64_t opened = best[(i - 1) * width + j - 2];
         if (opened != kNone && opened + scoring_.gap_start >= gap_score) {
           gap_score = opened + scoring_.gap_start;
           gap_from = j - 2;
         }
       }
-      if (!equal(text[j], pattern[i])) {
+      if (!equal(text[first + j], pattern[i])) {
         continue;
       }
-      int64_t score =
-          scoring_.score_match + bonus[j] * (i == 0 ? scoring_.bonus_first_char_multiplier : 1);
-      if (ignore_case_ && text[j] != pattern[i]) {
-        score += scoring_.penalty_case_mismatch;
-      }
+      const int64_t score = match_score(i, first + j);
       if (i == 0) {
         best[j] = score;
         continue;
       }
-      const int64_t consecutive = best[(i - 1) * n + j - 1];
       int64_t chosen = kNone;
       size_t chosen_from = kNoPredecessor;
-      if (consecutive != kNone) {
+      if (const int64_t consecutive = best[(i - 1) * width + j - 1]; consecutive != kNone) {
         chosen = consecutive + scoring_.bonus_consecutive;
         chosen_from = j - 1;
       }
@@ -162,29 +180,21 @@ std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_
         chosen_from = gap_from;
       }
       if (chosen != kNone) {
-        best[i * n + j] = chosen + score;
-        from[i * n + j] = chosen_from;
+        best[i * width + j] = chosen + score;
+        from[i * width + j] = chosen_from;
       }
     }
   }
 
-  size_t end = kNoPredecessor;
-  for (size_t j = 0; j < n; ++j) {
-    const int64_t score = best[(m - 1) * n + j];
-    if (score != kNone && (end == kNoPredecessor || score > best[(m - 1) * n + end])) {
-      end = j;
-    }
-  }
-  if (end == kNoPredecessor) {
-    return std::nullopt;
-  }
+  const int64_t* last_row = &best[(m - 1) * width];
+  const size_t end = static_cast<size_t>(std::max_element(last_row, last_row + width) - last_row);
   FuzzyCharMatch match;
-  match.score = best[(m - 1) * n + end];
+  match.score = last_row[end];
   match.char_indices.resize(m);
   size_t j = end;
   for (size_t i = m; i-- > 0;) {
-    match.char_indices[i] = j;
-    j = from[i * n + j];
+    match.char_indices[i] = first + j;
+    j = from[i * width + j];
   }
   return match;
 }
