@@ -67,6 +67,7 @@ TEST(SearchKeystroke, WordsSpellAKeystroke) {
 class BindingSearch : public ::testing::Test {
  protected:
   std::vector<CommandBinding> bindings = {
+      command("Command Tools", "ctrl-x"),
       command("Toggle Maximize", "cmd-shift-t"),
       command("Tab Rename", std::nullopt),
       command("New Tab", "cmd-t"),
@@ -77,18 +78,13 @@ class BindingSearch : public ::testing::Test {
 };
 
 TEST_F(BindingSearch, KeystrokeMatchesRankAboveDescriptionMatches) {
-  // cmd-t (64) over cmd-shift-t (32), then description matches of "cmd t" by score.
+  // cmd-t (64) over cmd-shift-t (32), then the description that fuzzily holds "cmd t", though
+  // it came first. ctrl-t and the bare t hold no cmd and their descriptions do not match.
   const std::vector<std::string> ranked = search(bindings, "cmd t");
-  ASSERT_GE(ranked.size(), 2u);
-  EXPECT_EQ(ranked[0], "New Tab");
-  EXPECT_EQ(ranked[1], "Toggle Maximize");
-  EXPECT_EQ(search(bindings, "Command T"), ranked);
-  // ctrl-t and the bare t hold no cmd: they are not keystroke matches, and their descriptions
-  // do not contain c, m, d, t in order.
-  for (const std::string& description : ranked) {
-    EXPECT_NE(description, "Reopen Closed");
-    EXPECT_NE(description, "Type");
-  }
+  EXPECT_EQ(ranked, (std::vector<std::string>{"New Tab", "Toggle Maximize", "Command Tools"}));
+  // The description match uses the text as typed, so this one differs only in the fuzzy part.
+  EXPECT_EQ(search(bindings, "Command T"),
+            (std::vector<std::string>{"New Tab", "Toggle Maximize", "Command Tools"}));
 }
 
 TEST_F(BindingSearch, DescriptionsFoundWhenNoKeystrokeIsSpelled) {
@@ -101,14 +97,14 @@ TEST_F(BindingSearch, DescriptionsFoundWhenNoKeystrokeIsSpelled) {
 
 TEST_F(BindingSearch, EmptyAndBlankSearches) {
   EXPECT_EQ(search(bindings, ""),
-            (std::vector<std::string>{"Toggle Maximize", "Tab Rename", "New Tab", "Reopen Closed",
-                                      "Type", "Everything"}));
+            (std::vector<std::string>{"Command Tools", "Toggle Maximize", "Tab Rename", "New Tab",
+                                      "Reopen Closed", "Type", "Everything"}));
   // White space only: 2 to the number of modifiers each binding lacks, so the bare key first
   // and the five-modifier keystroke (1) last; the binding without a keystroke comes after them
   // all, found only because its description holds a space.
   EXPECT_EQ(search(bindings, " "),
-            (std::vector<std::string>{"Type", "New Tab", "Reopen Closed", "Toggle Maximize",
-                                      "Everything", "Tab Rename"}));
+            (std::vector<std::string>{"Type", "Command Tools", "New Tab", "Reopen Closed",
+                                      "Toggle Maximize", "Everything", "Tab Rename"}));
   // "shift" alone keeps only the bindings that hold shift.
   EXPECT_EQ(search(bindings, "shift"), (std::vector<std::string>{"Toggle Maximize", "Everything"}));
 }

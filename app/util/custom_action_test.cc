@@ -1,5 +1,6 @@
 #include "app/util/custom_action.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -110,8 +111,10 @@ TEST_F(CustomActionMenuItemTest, DefaultKeystrokeFiresTheBoundAction) {
   app.set_menu_bar(std::move(bar));
   log->clear();
 
+  vuvodo::testing::LogCapture core_log("vuvodo::core");
   EXPECT_TRUE(press("cmd-c"));
   EXPECT_EQ(*log, (std::vector<std::string>{"Root Copy"}));
+  EXPECT_THAT(core_log.lines(), ::testing::Contains("info Dispatching custom action Copy"));
 
   // Paste has a default key but no binding in this window: its item is disabled and the key
   // is left to the key bindings.
