@@ -26,10 +26,36 @@ constexpr fs::perms kExecutable = fs::perms::owner_all;
 // A session directory with files a program could print, and a desktop that knows two editors:
 // a working VS Code (a script on PATH that records its arguments and then waits) and a Sublime
 // whose program cannot start. The desktop's directories are read once per process, so the
-// tree is made once, before anything asks the desktop.
+// tree is made once, before anything asks the desktop, and lives as long as the process.
 class FileLinkTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (!tree) {
+      make_tree();
+    }
+    const base::TempDir& t = *tree;
+    for (const char* name : kChangedVariables) {
+      const char* value = std::getenv(name);
+      saved_environment.emplace_back(name,
+                                     value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    ::setenv("XDG_DATA_HOME", (t.path() / "data").c_str(), 1);
+    // The system's directory only for its MIME database.
+    ::setenv("XDG_DATA_DIRS", "/usr/share", 1);
+    ::setenv("GIO_USE_VFS", "local", 1);
+    ::setenv("XDG_CONFIG_HOME", (t.path() / "config").c_str(), 1);
+    ::setenv("FAKE_EDITOR_OUT", (t.path() / "editor.out").c_str(), 1);
+    const std::string path = (t.path() / "bin").string() + ":" + std::getenv("PATH");
+    ::setenv("PATH", path.c_str(), 1);
+  }
+  static void TearDownTestSuite() {
+    for (const auto& [name, value] : saved_environment) {
+      value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+    saved_environment.clear();
+  }
+
+  static void make_tree() {
     tree = std::make_unique<base::TempDir>();
     const base::TempDir& t = *tree;
     t.write("bin/fake-code",
@@ -53,17 +79,7 @@ class FileLinkTest : public ::testing::Test {
     t.write("session/tool.AppImage", "");
     fs::create_symlink(t.path() / "session/evil.desktop", t.path() / "session/notes.txt");
     fs::create_directories(t.path() / "session/docs");
-
-    ::setenv("XDG_DATA_HOME", (t.path() / "data").c_str(), 1);
-    // The system's directory only for its MIME database.
-    ::setenv("XDG_DATA_DIRS", "/usr/share", 1);
-    ::setenv("GIO_USE_VFS", "local", 1);
-    ::setenv("XDG_CONFIG_HOME", (t.path() / "config").c_str(), 1);
-    ::setenv("FAKE_EDITOR_OUT", (t.path() / "editor.out").c_str(), 1);
-    const std::string path = (t.path() / "bin").string() + ":" + std::getenv("PATH");
-    ::setenv("PATH", path.c_str(), 1);
   }
-  static void TearDownTestSuite() { tree.reset(); }
 
   void TearDown() override {
     if (auto pid = editor_pid()) {
@@ -102,7 +118,11 @@ class FileLinkTest : public ::testing::Test {
         [&](const fs::path& path) { default_handling.push_back(path.string()); });
   }
 
+  static constexpr const char* kChangedVariables[] = {"XDG_DATA_HOME",   "XDG_DATA_DIRS",
+                                                      "XDG_CONFIG_HOME", "GIO_USE_VFS",
+                                                      "FAKE_EDITOR_OUT", "PATH"};
   static inline std::unique_ptr<base::TempDir> tree;
+  static inline std::vector<std::pair<std::string, std::optional<std::string>>> saved_environment;
   std::vector<std::string> default_handling;
 };
 
@@ -153,6 +173,10 @@ TEST_F(FileLinkTest, ChosenEditorOpensTheFileAtLineAndColumn) {
   ASSERT_TRUE(base::wait_until([&] {
     return base::read_file(fmt::format("/proc/{}/comm", *pid), 64).value_or("") == "sleep\n";
   }));
+  // The loader holds a descriptor for a moment while the program starts; one of ours would
+  // stay open for good.
+  const std::vector<std::string> standard_streams = {"0", "1", "2"};
+  base::wait_until([&] { return open_descriptors(*pid) == standard_streams; });
   EXPECT_THAT(open_descriptors(*pid), ElementsAre("0", "1", "2"));
   EXPECT_THAT(our_zombies(), IsEmpty());
 }
