@@ -1,0 +1,54 @@
+#include "app/util/primary_window.h"
+
+#include <gtest/gtest.h>
+
+#include "app/util/quake_mode_window.h"
+#include "ui/core/test_fixture.h"
+
+namespace vorn::util {
+namespace {
+
+using vuvodo::WindowId;
+
+class PrimaryWindowTest : public vuvodo::testing::StoreTest {
+ protected:
+  void TearDown() override {
+    set_quake_mode_window(std::nullopt);
+    StoreTest::TearDown();
+  }
+};
+
+TEST_F(PrimaryWindowTest, QuakeWindowWhileShownThenActiveThenAnyOther) {
+  EXPECT_EQ(get_primary_window(app, std::nullopt), std::nullopt);  // no windows at all
+
+  const WindowId quake = open_window("quake").window_id;
+  const WindowId normal = open_window("normal").window_id;
+  set_quake_mode_window(QuakeModeWindow{quake, /*is_open=*/true});
+  EXPECT_EQ(get_primary_window(app, normal), quake);
+
+  set_quake_mode_window(QuakeModeWindow{quake, /*is_open=*/false});
+  EXPECT_EQ(get_primary_window(app, quake), quake);  // the caller's active window
+  EXPECT_EQ(get_primary_window(app, std::nullopt), normal);
+
+  set_quake_mode_window(std::nullopt);
+  EXPECT_TRUE(get_primary_window(app, std::nullopt).has_value());
+}
+
+TEST_F(PrimaryWindowTest, HiddenQuakeWindowAloneIsNoPrimaryWindow) {
+  const WindowId quake = open_window("quake").window_id;
+  set_quake_mode_window(QuakeModeWindow{quake, /*is_open=*/false});
+  EXPECT_EQ(get_primary_window(app, std::nullopt), std::nullopt);
+}
+
+TEST_F(PrimaryWindowTest, ClosedQuakeWindowIsPassedOver) {
+  // The record can outlive the window: a window the app no longer holds is never returned.
+  auto gone = open_window("quake");
+  const WindowId normal = open_window("normal").window_id;
+  headless(*gone.platform_window).close();
+  set_quake_mode_window(QuakeModeWindow{gone.window_id, /*is_open=*/true});
+  ASSERT_FALSE(app.is_window_open(gone.window_id));
+  EXPECT_EQ(get_primary_window(app, std::nullopt), normal);
+}
+
+}  // namespace
+}  // namespace vorn::util

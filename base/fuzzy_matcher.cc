@@ -1,0 +1,202 @@
+#include "base/fuzzy_matcher.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "base/utf8.h"
+
+namespace base {
+namespace {
+
+enum class CharClass { White, Punctuation, Lower, Upper, Number };
+
+std::vector<char32_t> decode(std::string_view text) {
+  std::vector<char32_t> chars;
+  chars.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t length = utf8_sequence_length(text, at);
+    if (length == 0) {
+      chars.push_back(0xFFFD);
+      ++at;
+      continue;
+    }
+    utf8proc_int32_t c = 0;
+    utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+                     static_cast<utf8proc_ssize_t>(length), &c);
+    chars.push_back(static_cast<char32_t>(c));
+    at += length;
+  }
+  return chars;
+}
+
+CharClass classify(char32_t c) {
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LT:
+      return CharClass::Upper;
+    case UTF8PROC_CATEGORY_LL:
+    case UTF8PROC_CATEGORY_LM:
+    case UTF8PROC_CATEGORY_LO:
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
+      return CharClass::Lower;
+    case UTF8PROC_CATEGORY_ND:
+    case UTF8PROC_CATEGORY_NL:
+    case UTF8PROC_CATEGORY_NO:
+      return CharClass::Number;
+    case UTF8PROC_CATEGORY_ZS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+    case UTF8PROC_CATEGORY_CC:
+      return CharClass::White;
+    default:
+      return CharClass::Punctuation;
+  }
+}
+
+char32_t fold(char32_t c) {
+  return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
+}
+
+int64_t position_bonus(const FuzzyScoring& scoring, std::optional<CharClass> previous,
+                       CharClass current) {
+  if (current == CharClass::White) {
+    return 0;
+  }
+  if (!previous || *previous == CharClass::White) {
+    return scoring.bonus_head;
+  }
+  if (*previous == CharClass::Punctuation || current == CharClass::Punctuation) {
+    return scoring.bonus_break;
+  }
+  if ((*previous == CharClass::Lower && current == CharClass::Upper) ||
+      (*previous != CharClass::Number && current == CharClass::Number)) {
+    return scoring.bonus_camel;
+  }
+  return 0;
+}
+
+constexpr int64_t kNone = std::numeric_limits<int64_t>::min() / 4;
+constexpr size_t kNoPredecessor = std::numeric_limits<size_t>::max();
+constexpr size_t kMaxTableCells = size_t{1} << 20;
+
+}  // namespace
+
+std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_bytes,
+                                                          std::string_view pattern_bytes) const {
+  const std::vector<char32_t> text = decode(text_bytes);
+  const std::vector<char32_t> pattern = decode(pattern_bytes);
+  if (pattern.empty()) {
+    return FuzzyCharMatch{};
+  }
+  auto equal = [&](char32_t a, char32_t b) { return ignore_case_ ? fold(a) == fold(b) : a == b; };
+
+  // The leftmost placement: none means no match, and nothing before its start can be used.
+  std::vector<size_t> leftmost;
+  leftmost.reserve(pattern.size());
+  for (size_t j = 0; j < text.size() && leftmost.size() < pattern.size(); ++j) {
+    if (equal(text[j], pattern[leftmost.size()])) {
+      leftmost.push_back(j);
+    }
+  }
+  if (leftmost.size() < pattern.size()) {
+    return std::nullopt;
+  }
+
+  const size_t n = text.size();
+  const size_t m = pattern.size();
+  std::vector<int64_t> bonus(n);
+  for (size_t j = 0; j < n; ++j) {
+    std::optional<CharClass> previous;
+    if (j > 0) {
+      previous = classify(text[j - 1]);
+    }
+    bonus[j] = position_bonus(scoring_, previous, classify(text[j]));
+  }
+  auto match_score = [&](size_t i, size_t j) {
+    int64_t score =
+        scoring_.score_match + bonus[j] * (i == 0 ? scoring_.bonus_first_char_multiplier : 1);
+    if (ignore_case_ && text[j] != pattern[i]) {
+      score += scoring_.penalty_case_mismatch;
+    }
+    return score;
+  };
+
+  // A huge text (a script pasted into the history) would need a huge table: its leftmost
+  // placement is scored instead of the best one.
+  const size_t first = leftmost.front();
+  const size_t width = n - first;
+  if (width * m > kMaxTableCells) {
+    FuzzyCharMatch match{0, leftmost};
+    for (size_t i = 0; i < m; ++i) {
+      match.score += match_score(i, leftmost[i]);
+      if (i > 0) {
+        const auto gap = static_cast<int64_t>(leftmost[i] - leftmost[i - 1] - 1);
+        match.score += gap == 0 ? scoring_.bonus_consecutive
+                                : scoring_.gap_start + scoring_.gap_extension * (gap - 1);
+      }
+    }
+    return match;
+  }
+
+  // Cell (i, j) of the tables, for text[first + j]: the best score of pattern[0..i] with
+  // pattern[i] placed there, and where pattern[i - 1] then sits.
+  std::vector<int64_t> best(m * width, kNone);
+  std::vector<size_t> from(m * width, kNoPredecessor);
+  for (size_t i = 0; i < m; ++i) {
+    int64_t gap_score = kNone;
+    size_t gap_from = kNoPredecessor;
+    for (size_t j = i; j < width; ++j) {
+      if (i > 0 && j >= 2) {
+        // A gap of j - k - 1 characters after pattern[i - 1] placed on k.
+        if (gap_score != kNone) {
+          gap_score += scoring_.gap_extension;
+        }
+        const int64_t opened = best[(i - 1) * width + j - 2];
+        if (opened != kNone && opened + scoring_.gap_start >= gap_score) {
+          gap_score = opened + scoring_.gap_start;
+          gap_from = j - 2;
+        }
+      }
+      if (!equal(text[first + j], pattern[i])) {
+        continue;
+      }
+      const int64_t score = match_score(i, first + j);
+      if (i == 0) {
+        best[j] = score;
+        continue;
+      }
+      int64_t chosen = kNone;
+      size_t chosen_from = kNoPredecessor;
+      if (const int64_t consecutive = best[(i - 1) * width + j - 1]; consecutive != kNone) {
+        chosen = consecutive + scoring_.bonus_consecutive;
+        chosen_from = j - 1;
+      }
+      if (gap_score != kNone && gap_score > chosen) {
+        chosen = gap_score;
+        chosen_from = gap_from;
+      }
+      if (chosen != kNone) {
+        best[i * width + j] = chosen + score;
+        from[i * width + j] = chosen_from;
+      }
+    }
+  }
+
+  const int64_t* last_row = &best[(m - 1) * width];
+  const size_t end = static_cast<size_t>(std::max_element(last_row, last_row + width) - last_row);
+  FuzzyCharMatch match;
+  match.score = last_row[end];
+  match.char_indices.resize(m);
+  size_t j = end;
+  for (size_t i = m; i-- > 0;) {
+    match.char_indices[i] = first + j;
+    j = from[i * width + j];
+  }
+  return match;
+}
+
+}  // namespace base
