@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 #include "ui/platform/linux/window/sdl_window.h"
 
@@ -29,6 +30,7 @@ int first_frame_child() {
   WindowSet windows(**app);
   platform::WindowOptions options;
   options.bounds = RectF{{0, 0}, {640, 400}};
+  options.font_cache = std::make_shared<fonts::Cache>(std::make_shared<FontStore>());
   auto window = SdlWindow::open(windows, WindowId::next(), std::move(options));
   if (!window) {
     return 3;

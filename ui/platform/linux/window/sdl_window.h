@@ -46,13 +46,17 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   void end_composition() { input_.end_composition(); }
 
  private:
-  SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window);
+  SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window,
+            std::shared_ptr<fonts::Cache> fonts);
   void handle(const SDL_Event& event);
+  // Dispatches the event; a key-down the framework leaves alone types its committed text.
+  void deliver(ConvertedInput input);
   RectF frame() const;
 
   WindowSet& windows_;
   WindowId id_;
   SDL_Window* window_;
+  std::shared_ptr<fonts::Cache> fonts_;
   SharedScene pending_;
   InputConverter input_;
 
