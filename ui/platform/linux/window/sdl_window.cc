@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "ui/platform/linux/window/sticky_panel.h"
@@ -10,6 +11,7 @@ namespace vuvodo::linux_platform {
 namespace {
 
 constexpr int kDefaultWidth = 800;
+constexpr std::chrono::milliseconds kSyntheticDragInterval(16);
 constexpr int kDefaultHeight = 600;
 
 uint32_t flags_for(platform::WindowStyle style) {
@@ -164,10 +166,29 @@ void SdlWindow::flush_input() {
 }
 
 void SdlWindow::deliver(ConvertedInput input) {
+  if (const auto* drag = std::get_if<event::LeftMouseDragged>(&input.event)) {
+    schedule_synthetic_drag(*drag);
+  } else if (std::holds_alternative<event::LeftMouseUp>(input.event)) {
+    ++synthetic_drag_generation_;
+    synthetic_drag_.cancel();
+  }
   bool handled = dispatch_event(std::move(input.event));
   if (!handled && !input.text_if_unhandled.empty()) {
     dispatch_event(event::TypedCharacters{std::move(input.text_if_unhandled)});
   }
+}
+
+void SdlWindow::schedule_synthetic_drag(event::LeftMouseDragged drag) {
+  uint64_t generation = ++synthetic_drag_generation_;
+  base::TimerQueue& timers = windows_.app().dispatch().main_thread_timers();
+  // The handle dies with the window, so the timer never outlives it.
+  synthetic_drag_ = timers.schedule(timers.now() + kSyntheticDragInterval, [this, generation, drag] {
+    if (generation != synthetic_drag_generation_ || !event_callback_) {
+      return;
+    }
+    schedule_synthetic_drag(drag);
+    dispatch_event(drag);
+  });
 }
 
 void SdlWindow::handle(const SDL_Event& event) {

@@ -176,6 +176,42 @@ TEST_F(WindowInputTest, DroppedFilesArriveAsOneEvent) {
   EXPECT_EQ(drops[0].paths, (std::vector<std::string>{"/tmp/a file.txt", "/tmp/b.txt"}));
 }
 
+TEST_F(WindowInputTest, AHeldDragRepeatsUntilTheButtonIsReleased) {
+  uint32_t id = SDL_GetWindowID(window_->sdl_window());
+  SDL_Event drag{};
+  drag.type = SDL_MOUSEMOTION;
+  drag.motion.windowID = id;
+  drag.motion.state = SDL_BUTTON_LMASK;
+  drag.motion.x = 30;
+  drag.motion.y = 40;
+  SDL_Event release{};
+  release.type = SDL_MOUSEBUTTONUP;
+  release.button.windowID = id;
+  release.button.button = SDL_BUTTON_LEFT;
+  release.button.x = 30;
+  release.button.y = 40;
+  auto& timers = app_->dispatch().main_thread_timers();
+  size_t drags_at_release = 0;
+  SDL_PushEvent(&drag);
+  auto up = timers.schedule(timers.now() + std::chrono::milliseconds(150), [&] {
+    SDL_PushEvent(&release);
+  });
+  auto count_then_stop = timers.schedule(timers.now() + std::chrono::milliseconds(200), [&] {
+    drags_at_release = all_of<event::LeftMouseDragged>().size();
+  });
+  auto stop = timers.schedule(timers.now() + std::chrono::milliseconds(350),
+                              [&] { app_->terminate(); });
+  app_->run();
+  auto drags = all_of<event::LeftMouseDragged>();
+  // One real drag and a repeat every 16 ms while held, at the same place; none once released.
+  EXPECT_GE(drags.size(), 4u);
+  EXPECT_EQ(drags.size(), drags_at_release);
+  for (const auto& repeated : drags) {
+    EXPECT_EQ(repeated.position, (Vector2F{30, 40}));
+  }
+  ASSERT_EQ(all_of<event::LeftMouseUp>().size(), 1u);
+}
+
 // Keys xdotool cannot type under Xvfb (its keymap has no F13, and a key it maps on the fly
 // is unknown to SDL), named from what SDL reports.
 TEST(KeyNames, NamesSpecialKeysAndShiftedCharacters) {
