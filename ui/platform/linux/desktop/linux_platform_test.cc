@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/subprocess.h"
+#include "ui/platform/linux/testing/fake_notification_server.h"
+#include "ui/platform/linux/testing/session_bus.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
 #include "ui/platform/linux/window/sdl_window.h"
@@ -211,6 +213,35 @@ TEST_F(LinuxPlatformTest, GlobalShortcutsFireThroughTheSleepingLoop) {
   platform_->run();
   presser.join();
   EXPECT_EQ(fired, std::vector<Keystroke>{shortcut});
+}
+
+// The reply and the click come over the bus while the loop sleeps in SDL.
+TEST_F(LinuxPlatformTest, ANotificationClickReachesTheSleepingLoop) {
+  VORN_REQUIRE_SESSION_BUS();
+  testing::FakeNotificationServer server;
+  ASSERT_TRUE(server.ok());
+  std::vector<platform::NotificationResponse> clicks;
+  platform_->on_notification_clicked([&](platform::NotificationResponse response) {
+    clicks.push_back(std::move(response));
+    platform_->terminate();
+  });
+  bool failed = false;
+  std::thread clicker;
+  platform_->app().on_finish_launching([&] {
+    platform_->send_desktop_notification({"Command finished", "make", "pane 3"},
+                                         [&](platform::NotificationSendError) { failed = true; });
+    clicker = std::thread([&] {
+      std::this_thread::sleep_for(milliseconds(100));
+      auto received = server.received();
+      ASSERT_EQ(received.size(), 1u);
+      server.click(received[0].id);
+    });
+  });
+  platform_->run();
+  clicker.join();
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].data, "pane 3");
+  EXPECT_FALSE(failed);
 }
 
 TEST_F(LinuxPlatformTest, LaunchArgumentsAreSortedIntoUrlsAndFiles) {
