@@ -73,7 +73,6 @@ class LinuxPlatform final : public platform::Platform {
 
   Clipboard& clipboard();
   const Announcer& announcer() const { return announcer_; }
-  const std::string& display_name() const { return display_name_; }
 
  private:
   LinuxPlatform(std::unique_ptr<SdlApp> app, std::string app_name);

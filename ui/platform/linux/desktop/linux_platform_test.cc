@@ -194,6 +194,22 @@ TEST_F(LinuxPlatformTest, InputMethodCompositionReachesTheKeyWindow) {
   EXPECT_EQ(events[1], Event(event::TypedCharacters{"你"}));
 }
 
+TEST_F(LinuxPlatformTest, OnlyTheKeyWindowIsAnnounced) {
+  auto window = open(platform::WindowStyle::Normal);
+  ASSERT_TRUE(window);
+  platform_->set_accessibility_contents({"before focus", std::nullopt, "", std::nullopt});
+  platform_->app().on_finish_launching([&] { push(sdl(*window), focus_gained()); });
+  platform_->run_on_main_thread([&] {
+    platform_->run_on_main_thread([&] {
+      platform_->set_accessibility_contents({"Copied", "to the clipboard", "", std::nullopt});
+      platform_->terminate();
+    });
+  });
+  platform_->run();
+  ASSERT_EQ(platform_->announcer().announcements().size(), 1u);
+  EXPECT_EQ(platform_->announcer().announcements()[0].text, "Copied to the clipboard");
+}
+
 TEST_F(LinuxPlatformTest, GlobalShortcutsFireThroughTheSleepingLoop) {
   std::vector<Keystroke> fired;
   platform_->on_global_shortcut([&](const Keystroke& keystroke) {
