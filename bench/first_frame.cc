@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/platform/linux/desktop/linux_platform.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
-#include "ui/platform/linux/window/sdl_window.h"
 
 extern char** environ;
 
@@ -21,25 +21,24 @@ constexpr const char* kChildVariable = "VORN_FIRST_FRAME_CHILD";
 
 int first_frame_child() {
   using namespace vuvodo;
-  using namespace vuvodo::linux_platform;
-  auto app = SdlApp::create();
-  if (!app) {
+  auto platform = linux_platform::LinuxPlatform::create("Vorn");
+  if (!platform) {
     return 2;
   }
-  WindowSet windows(**app);
   platform::WindowOptions options;
   options.bounds = RectF{{0, 0}, {640, 400}};
-  auto window = SdlWindow::open(windows, WindowId::next(), std::move(options));
+  options.font_cache = std::make_shared<fonts::Cache>((*platform)->font_platform());
+  auto window = (*platform)->open_window(WindowId::next(), std::move(options));
   if (!window) {
     return 3;
   }
-  (*window)->on_frame_drawn([&] { (*app)->terminate(); });
+  (*window)->on_frame_drawn([&] { (*platform)->terminate(); });
   auto scene = std::make_shared<Scene>(1.0f, fonts::ThinStrokes::Never);
   scene->start_layer(std::nullopt);
-  scene->draw_rect({{10, 10}, {200, 100}});
+  scene->draw_rect({{10, 10}, {200, 100}}).background = Fill::solid({40, 120, 220, 255});
   scene->stop_layer();
-  (*window)->render_scene(scene);
-  (*app)->run();
+  (*window)->as_ctx().render_scene(scene);
+  (*platform)->run();
   return 0;
 }
 

@@ -43,7 +43,11 @@ function(vorn_tests name)
   if(ARG_RUN_UNDER)
     set_property(TARGET ${name}_tests PROPERTY CROSSCOMPILING_EMULATOR ${ARG_RUN_UNDER})
   endif()
-  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # g++ 12's leak checker misreads the dynamic TLS blocks of some dlopened libraries (the GL
+  # driver, librsvg) and, depending on memory layout, crashes at exit; not recording them keeps
+  # every other root (static TLS included) scanned.
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "LSAN_OPTIONS=intercept_tls_get_addr=0")
 endfunction()
 
 # A Google Benchmark program from one file under bench/.

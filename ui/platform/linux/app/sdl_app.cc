@@ -74,6 +74,15 @@ void SdlApp::remove_window_handler(uint32_t sdl_window_id) {
   }
 }
 
+void SdlApp::watch_descriptor(int fd, std::function<void()> on_readable) {
+  unwatch_descriptor(fd);
+  watched_.emplace_back(fd, std::move(on_readable));
+}
+
+void SdlApp::unwatch_descriptor(int fd) {
+  std::erase_if(watched_, [fd](const auto& entry) { return entry.first == fd; });
+}
+
 void SdlApp::terminate() {
   SDL_Event event{};
   event.type = SDL_QUIT;
@@ -86,24 +95,93 @@ void SdlApp::run() {
     logger()->info("application did finish launching");
     callback();
   }
+  GMainContext* glib = g_main_context_default();
+  // Another thread owning the default context keeps its sources to itself.
+  bool owns_glib = g_main_context_acquire(glib) != FALSE;
+  if (!watch_) {
+    watch_ = std::make_unique<DescriptorWatch>([wake_type = dispatch_->wake_event_type()] {
+      SDL_Event wake{};
+      wake.type = wake_type;
+      SDL_PushEvent(&wake);
+    });
+  }
   while (!quitting_) {
-    SDL_Event event;
-    int timeout = dispatch_->wait_timeout_ms();
-    bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
-    while (got) {
-      handle(event);
-      got = SDL_PollEvent(&event) != 0;
-    }
+    turn();
     dispatch_->run_pending();
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
     finish_turn();
     if (after_turn_) {
       after_turn_();
     }
   }
+  if (owns_glib) {
+    g_main_context_release(glib);
+  }
   logger()->info("application will terminate");
   run_if_set(will_terminate_);
+}
+
+void SdlApp::turn() {
+  GMainContext* glib = g_main_context_default();
+  bool owns_glib = g_main_context_is_owner(glib) != FALSE;
+  gint priority = 0;
+  int glib_timeout = -1;
+  std::vector<GPollFD> glib_fds(8);
+  if (owns_glib) {
+    if (g_main_context_prepare(glib, &priority)) {
+      glib_timeout = 0;
+    }
+    int timeout = -1;
+    for (;;) {
+      int count = g_main_context_query(glib, priority, &timeout,
+                                       glib_fds.data(), static_cast<int>(glib_fds.size()));
+      bool fits = count <= static_cast<int>(glib_fds.size());
+      glib_fds.resize(static_cast<size_t>(count));
+      if (fits) {
+        break;
+      }
+    }
+    if (glib_timeout != 0) {
+      glib_timeout = timeout;
+    }
+  } else {
+    glib_fds.clear();
+  }
+  std::vector<pollfd> fds;
+  for (const GPollFD& fd : glib_fds) {
+    fds.push_back({fd.fd, static_cast<short>(fd.events), 0});
+  }
+  for (const auto& [fd, callback] : watched_) {
+    fds.push_back({fd, POLLIN, 0});
+  }
+  watch_->arm(std::move(fds));
+
+  int timeout = dispatch_->wait_timeout_ms();
+  if (glib_timeout >= 0 && (timeout < 0 || glib_timeout < timeout)) {
+    timeout = glib_timeout;
+  }
+  SDL_Event event;
+  bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
+  while (got) {
+    handle(event);
+    got = SDL_PollEvent(&event) != 0;
+  }
+
+  fds = watch_->disarm();
+  for (size_t i = 0; i < glib_fds.size() && i < fds.size(); ++i) {
+    glib_fds[i].revents = static_cast<gushort>(fds[i].revents);
+  }
+  if (owns_glib && g_main_context_check(glib, priority, glib_fds.data(),
+                                        static_cast<int>(glib_fds.size()))) {
+    g_main_context_dispatch(glib);
+  }
+  // A copy: a callback may change what is watched.
+  auto watched = watched_;
+  for (size_t i = 0; i < watched.size(); ++i) {
+    size_t at = glib_fds.size() + i;
+    if (at < fds.size() && fds[at].revents != 0) {
+      watched[i].second();
+    }
+  }
 }
 
 void SdlApp::handle(const SDL_Event& event) {

@@ -7,16 +7,20 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/error.h"
 #include "base/unique_function.h"
+#include "ui/platform/linux/app/descriptor_watch.h"
 #include "ui/platform/linux/app/main_dispatch.h"
 #include "ui/platform/platform.h"
 
 namespace vuvodo::linux_platform {
 
-// The SDL application: one main loop that sleeps until the next event or timer deadline, runs
-// the main queue, iterates GLib's default context, and reports the application's lifecycle.
+// The SDL application: one main loop that sleeps until the next event, timer deadline, GLib
+// source or watched descriptor, runs the main queue, dispatches GLib's default context (so bus
+// replies and notification clicks arrive), and reports the application's lifecycle.
 class SdlApp final : public platform::App {
  public:
   // Initialises SDL's video and event subsystems on the calling thread, the main thread.
@@ -41,6 +45,10 @@ class SdlApp final : public platform::App {
   void remove_window_handler(uint32_t sdl_window_id);
   // Runs after each turn's events and tasks: windows draw here.
   void set_after_turn(std::function<void()> callback) { after_turn_ = std::move(callback); }
+  // Wakes the sleeping loop when `fd` becomes readable; `on_readable` then runs on the main
+  // thread and must read what is waiting without blocking.
+  void watch_descriptor(int fd, std::function<void()> on_readable);
+  void unwatch_descriptor(int fd);
 
   MainDispatch& dispatch() { return *dispatch_; }
   // The SDL window that has the keyboard focus, if any.
@@ -55,6 +63,9 @@ class SdlApp final : public platform::App {
   SdlApp();
   void handle(const SDL_Event& event);
   void finish_turn();
+  // One sleep until an event, a timer deadline, a GLib source or a watched descriptor, then
+  // the turn's events and GLib's ready sources.
+  void turn();
 
   std::unique_ptr<MainDispatch> dispatch_;
   base::UniqueFunction<void()> finish_launching_;
@@ -65,6 +76,8 @@ class SdlApp final : public platform::App {
   base::UniqueFunction<void()> screen_changed_;
   std::unordered_map<uint32_t, WindowEventHandler> window_handlers_;
   std::function<void()> after_turn_;
+  std::vector<std::pair<int, std::function<void()>>> watched_;
+  std::unique_ptr<DescriptorWatch> watch_;
 
   std::optional<uint32_t> focused_;
   bool was_active_ = false;

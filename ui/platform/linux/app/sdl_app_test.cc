@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -82,6 +86,53 @@ TEST_F(SdlAppTest, TaskFromAnotherThreadWakesTheSleepingLoop) {
   poster.join();
   EXPECT_FALSE(gave_up_);
   EXPECT_TRUE(ran_on_main);
+}
+
+// Bus replies reach GLib's context and hotkeys the X connection, neither of which SDL waits on.
+TEST_F(SdlAppTest, GlibSourcesAndWatchedDescriptorsWakeTheSleepingLoop) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  struct Case {
+    const char* what;
+    std::function<void()> from_another_thread;
+  };
+  bool read_pipe = false;
+  app_->watch_descriptor(fds[0], [&] {
+    char byte;
+    read_pipe = ::read(fds[0], &byte, 1) == 1;
+    app_->terminate();
+  });
+  const Case cases[] = {
+      {"an idle source of the default context",
+       [this] {
+         g_idle_add(
+             [](void* app) {
+               static_cast<SdlApp*>(app)->terminate();
+               return G_SOURCE_REMOVE;
+             },
+             app_.get());
+       }},
+      {"a watched descriptor", [&] { (void)::write(fds[1], "x", 1); }},
+  };
+  for (const Case& c : cases) {
+    std::thread other;
+    // Posted before the loop sleeps: the only wake-up left is the one under test.
+    app_->dispatch().run_on_main_thread([&] {
+      other = std::thread([&] {
+        std::this_thread::sleep_for(milliseconds(100));
+        c.from_another_thread();
+      });
+    });
+    gave_up_ = false;
+    auto guard = give_up_after(milliseconds(3000));
+    app_->run();
+    other.join();
+    EXPECT_FALSE(gave_up_) << c.what;
+  }
+  EXPECT_TRUE(read_pipe);
+  app_->unwatch_descriptor(fds[0]);
+  ::close(fds[0]);
+  ::close(fds[1]);
 }
 
 TEST_F(SdlAppTest, LoopSleepsUntilTheNextTimerDeadline) {

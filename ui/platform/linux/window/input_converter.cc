@@ -29,16 +29,16 @@ event::ModifiersState InputConverter::modifiers() const {
           .ctrl = (mod & KMOD_CTRL) != 0};
 }
 
-std::optional<Event> InputConverter::flush() {
+std::optional<ConvertedInput> InputConverter::flush() {
   if (!pending_key_) {
     return std::nullopt;
   }
-  Event event = std::move(*pending_key_);
+  ConvertedInput input{std::move(*pending_key_), {}};
   pending_key_.reset();
-  return event;
+  return input;
 }
 
-std::optional<Event> InputConverter::key_down(const SDL_KeyboardEvent& key) {
+std::optional<event::KeyDown> InputConverter::key_down(const SDL_KeyboardEvent& key) {
   auto name = key_names_.name(key.keysym);
   if (!name) {
     return std::nullopt;
@@ -57,16 +57,20 @@ std::optional<Event> InputConverter::key_down(const SDL_KeyboardEvent& key) {
   return down;
 }
 
-std::vector<Event> InputConverter::convert(const SDL_Event& event) {
-  std::vector<Event> out;
+std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
+  std::vector<ConvertedInput> out;
   if (event.type == SDL_TEXTINPUT) {
     composing_ = false;
     if (pending_key_) {
       pending_key_->chars = event.text.text;
-      out.push_back(std::move(*pending_key_));
+      // Command and control keys are shortcuts; their letters are not typed.
+      const Keystroke& keys = pending_key_->keystroke;
+      std::string typed = keys.cmd || keys.ctrl ? std::string() : std::string(event.text.text);
+      out.push_back({std::move(*pending_key_), std::move(typed)});
       pending_key_.reset();
     } else {
-      out.push_back(event::TypedCharacters{event.text.text});
+      // Text an input method committed without a key of ours (a click in its candidate list).
+      out.push_back({event::TypedCharacters{event.text.text}, {}});
     }
     return out;
   }
@@ -77,11 +81,9 @@ std::vector<Event> InputConverter::convert(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (is_modifier_key(event.key.keysym.sym)) {
-        out.push_back(event::ModifierStateChanged{mouse_, modifiers()});
+        out.push_back({event::ModifierStateChanged{mouse_, modifiers()}, {}});
       } else if (event.type == SDL_KEYDOWN) {
-        if (auto down = key_down(event.key)) {
-          pending_key_ = std::get<event::KeyDown>(std::move(*down));
-        }
+        pending_key_ = key_down(event.key);
       }
       break;
     case SDL_TEXTEDITING:
@@ -91,9 +93,9 @@ std::vector<Event> InputConverter::convert(const SDL_Event& event) {
       mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
       auto m = modifiers();
       if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
-        out.push_back(event::LeftMouseDragged{mouse_, m.cmd, m.shift});
+        out.push_back({event::LeftMouseDragged{mouse_, m.cmd, m.shift}, {}});
       } else {
-        out.push_back(event::MouseMoved{mouse_, m.cmd, m.shift});
+        out.push_back({event::MouseMoved{mouse_, m.cmd, m.shift}, {}});
       }
       break;
     }
@@ -102,12 +104,12 @@ std::vector<Event> InputConverter::convert(const SDL_Event& event) {
       auto m = modifiers();
       uint32_t clicks = event.button.clicks;
       if (event.button.button == SDL_BUTTON_LEFT && !m.ctrl) {
-        out.push_back(event::LeftMouseDown{mouse_, m.cmd, m.shift, clicks});
+        out.push_back({event::LeftMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
       } else if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
         // Control-click is the secondary click.
-        out.push_back(event::RightMouseDown{mouse_, m.cmd, m.shift, clicks});
+        out.push_back({event::RightMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
       } else {
-        out.push_back(event::MiddleMouseDown{mouse_, m.cmd, m.shift, clicks});
+        out.push_back({event::MiddleMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
       }
       break;
     }
@@ -115,7 +117,7 @@ std::vector<Event> InputConverter::convert(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) {
         mouse_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
         auto m = modifiers();
-        out.push_back(event::LeftMouseUp{mouse_, m.cmd, m.shift});
+        out.push_back({event::LeftMouseUp{mouse_, m.cmd, m.shift}, {}});
       }
       break;
     case SDL_MOUSEWHEEL: {
@@ -123,8 +125,9 @@ std::vector<Event> InputConverter::convert(const SDL_Event& event) {
       // "natural" scrolling device reports itself flipped.
       float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       // X11 wheels move in whole lines; SDL reports no pixel-precise deltas there.
-      out.push_back(event::ScrollWheel{
-          mouse_, {event.wheel.preciseX * sign, event.wheel.preciseY * sign}, false});
+      out.push_back({event::ScrollWheel{
+                         mouse_, {event.wheel.preciseX * sign, event.wheel.preciseY * sign}, false},
+                     {}});
       break;
     }
     case SDL_DROPBEGIN:
@@ -137,7 +140,7 @@ std::vector<Event> InputConverter::convert(const SDL_Event& event) {
       break;
     case SDL_DROPCOMPLETE:
       if (!dropped_.empty()) {
-        out.push_back(event::DragAndDropFiles{std::move(dropped_)});
+        out.push_back({event::DragAndDropFiles{std::move(dropped_)}, {}});
         dropped_.clear();
       }
       break;

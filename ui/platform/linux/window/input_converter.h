@@ -11,28 +11,39 @@
 
 namespace vuvodo::linux_platform {
 
+// One converted event and, for a key-down, the text it committed: typed into the window only
+// when the framework does not handle the key itself.
+struct ConvertedInput {
+  Event event;
+  std::string text_if_unhandled;
+};
+
 // Turns one window's SDL input events into framework events. A key-down waits for the
 // text-input event SDL sends right after it, so the pair becomes one `KeyDown` with the text
-// as its characters; dropped files arrive as one event once the drop is complete.
+// as its characters; dropped files arrive as one event once the drop is complete. While an
+// input method shows uncommitted text (SDL's text editing), key-downs are flagged composing.
 class InputConverter {
  public:
   explicit InputConverter(const KeyNames& key_names) : key_names_(key_names) {}
 
   // The events that are complete once `event` has been seen, in order.
-  std::vector<Event> convert(const SDL_Event& event);
+  std::vector<ConvertedInput> convert(const SDL_Event& event);
   // A key-down still waiting for its text, released at the end of a turn.
-  std::optional<Event> flush();
+  std::optional<ConvertedInput> flush();
   bool is_composing() const { return composing_; }
   void end_composition() { composing_ = false; }
 
  private:
-  std::optional<Event> key_down(const SDL_KeyboardEvent& key);
+  std::optional<event::KeyDown> key_down(const SDL_KeyboardEvent& key);
   event::ModifiersState modifiers() const;
 
   const KeyNames& key_names_;
   std::optional<event::KeyDown> pending_key_;
+
   std::vector<std::string> dropped_;
   Vector2F mouse_;
+  // Taken into each key-down before its text arrives, so the key that commits the last
+  // uncommitted text still counts as composing.
   bool composing_ = false;
 };
 

@@ -46,10 +46,11 @@ std::optional<std::string> special_name(SDL_Keycode sym) {
 
 }  // namespace
 
-KeyNames::KeyNames() {
+std::unordered_map<char32_t, char32_t> KeyNames::read_shifted_characters() {
+  std::unordered_map<char32_t, char32_t> table;
   xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   if (context == nullptr) {
-    return;
+    return table;
   }
   xkb_keymap* keymap = xkb_keymap_new_from_names(context, nullptr, XKB_KEYMAP_COMPILE_NO_FLAGS);
   if (keymap != nullptr) {
@@ -65,13 +66,21 @@ KeyNames::KeyNames() {
           char32_t from = xkb_keysym_to_utf32(plain[0]);
           char32_t to = xkb_keysym_to_utf32(shifted[0]);
           if (from >= 0x20 && to >= 0x20) {
-            static_cast<KeyNames*>(data)->shifted_.emplace(from, to);
+            static_cast<std::unordered_map<char32_t, char32_t>*>(data)->emplace(from, to);
           }
         },
-        this);
+        &table);
     xkb_keymap_unref(keymap);
   }
   xkb_context_unref(context);
+  return table;
+}
+
+const std::unordered_map<char32_t, char32_t>& KeyNames::shifted() const {
+  if (!shifted_) {
+    shifted_ = read_shifted_characters();
+  }
+  return *shifted_;
 }
 
 std::optional<std::string> KeyNames::name(const SDL_Keysym& key) const {
@@ -84,7 +93,7 @@ std::optional<std::string> KeyNames::name(const SDL_Keysym& key) const {
   }
   char32_t c = static_cast<char32_t>(key.sym);
   if ((key.mod & KMOD_SHIFT) != 0) {
-    if (auto found = shifted_.find(c); found != shifted_.end()) {
+    if (auto found = shifted().find(c); found != shifted().end()) {
       c = found->second;
     }
   }

@@ -12,8 +12,9 @@ namespace vuvodo::linux_platform {
 // character they type on the keyboard layout with every modifier ignored except shift.
 class KeyNames {
  public:
-  // Reads the layout xkbcommon would use by default (XKB_DEFAULT_* or the system's rules).
-  KeyNames();
+  // The layout is the one xkbcommon would use by default (XKB_DEFAULT_* or the system's rules),
+  // read when the first shifted key needs it: compiling it would delay the first frame.
+  KeyNames() = default;
 
   // None for keys without a name: modifier keys and keys that type nothing.
   std::optional<std::string> name(const SDL_Keysym& key) const;
@@ -23,7 +24,10 @@ class KeyNames {
 
  private:
   // Unshifted character -> the character the same key types with shift.
-  std::unordered_map<char32_t, char32_t> shifted_;
+  static std::unordered_map<char32_t, char32_t> read_shifted_characters();
+  const std::unordered_map<char32_t, char32_t>& shifted() const;
+
+  mutable std::optional<std::unordered_map<char32_t, char32_t>> shifted_;
 };
 
 }  // namespace vuvodo::linux_platform

@@ -1,29 +1,18 @@
 #include "ui/platform/linux/window/sdl_window.h"
 
+#include <epoxy/gl.h>
+
+#include <chrono>
 #include <cmath>
+
+#include "ui/platform/linux/window/sticky_panel.h"
 
 namespace vuvodo::linux_platform {
 namespace {
 
 constexpr int kDefaultWidth = 800;
+constexpr std::chrono::milliseconds kSyntheticDragInterval(16);
 constexpr int kDefaultHeight = 600;
-
-// The three GL entry points the clear needs, looked up once the context exists.
-struct ClearFunctions {
-  void (*viewport)(int, int, int, int);
-  void (*clear_color)(float, float, float, float);
-  void (*clear)(unsigned int);
-};
-
-const ClearFunctions& clear_functions() {
-  static const ClearFunctions functions{
-      reinterpret_cast<void (*)(int, int, int, int)>(SDL_GL_GetProcAddress("glViewport")),
-      reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor")),
-      reinterpret_cast<void (*)(unsigned int)>(SDL_GL_GetProcAddress("glClear"))};
-  return functions;
-}
-
-constexpr unsigned int kColorBufferBit = 0x4000;
 
 uint32_t flags_for(platform::WindowStyle style) {
   uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -33,8 +22,9 @@ uint32_t flags_for(platform::WindowStyle style) {
     case platform::WindowStyle::Hidden:
       return flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     case platform::WindowStyle::Pinned:
+      // Shown once it is sticky.
       return flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR |
-             SDL_WINDOW_SHOWN;
+             SDL_WINDOW_HIDDEN;
   }
   return flags;
 }
@@ -43,6 +33,9 @@ uint32_t flags_for(platform::WindowStyle style) {
 
 base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, WindowId id,
                                                          platform::WindowOptions options) {
+  if (!options.font_cache) {
+    return base::make_error("a window needs the font cache its scenes' glyphs come from");
+  }
   int x = SDL_WINDOWPOS_CENTERED;
   int y = SDL_WINDOWPOS_CENTERED;
   int width = kDefaultWidth;
@@ -63,12 +56,21 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
   }
   if (options.style == platform::WindowStyle::Normal) {
     SDL_RaiseWindow(window);
+  } else if (options.style == platform::WindowStyle::Pinned) {
+    make_sticky(window);
+    SDL_ShowWindow(window);
   }
-  return std::unique_ptr<SdlWindow>(new SdlWindow(windows, id, window));
+  return std::unique_ptr<SdlWindow>(
+      new SdlWindow(windows, id, window, std::move(options.font_cache)));
 }
 
-SdlWindow::SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window)
-    : windows_(windows), id_(id), window_(window), input_(windows.key_names()) {
+SdlWindow::SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window,
+                     std::shared_ptr<fonts::Cache> fonts)
+    : windows_(windows),
+      id_(id),
+      window_(window),
+      fonts_(std::move(fonts)),
+      input_(windows.key_names()) {
   windows_.add(this);
   windows_.app().set_window_handler(SDL_GetWindowID(window_),
                                     [this](const SDL_Event& event) { handle(event); });
@@ -147,12 +149,10 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
-  const ClearFunctions& gl = clear_functions();
-  gl.viewport(0, 0, width, height);
-  // Opaque black, the renderer's own clear; the scene's layers are drawn over it once the
-  // renderer takes this frame.
-  gl.clear_color(0, 0, 0, 1);
-  gl.clear(kColorBufferBit);
+  // The renderer may have last drawn into an offscreen target.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  windows_.renderer(fonts_).draw_scene(
+      *scene, {static_cast<float>(width), static_cast<float>(height)});
   SDL_GL_SwapWindow(window_);
   if (frame_drawn_callback_) {
     frame_drawn_callback_();
@@ -160,15 +160,41 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
 }
 
 void SdlWindow::flush_input() {
-  if (auto event = input_.flush()) {
-    dispatch_event(std::move(*event));
+  if (auto input = input_.flush()) {
+    deliver(std::move(*input));
   }
+}
+
+void SdlWindow::deliver(ConvertedInput input) {
+  if (const auto* drag = std::get_if<event::LeftMouseDragged>(&input.event)) {
+    schedule_synthetic_drag(*drag);
+  } else if (std::holds_alternative<event::LeftMouseUp>(input.event)) {
+    ++synthetic_drag_generation_;
+    synthetic_drag_.cancel();
+  }
+  bool handled = dispatch_event(std::move(input.event));
+  if (!handled && !input.text_if_unhandled.empty()) {
+    dispatch_event(event::TypedCharacters{std::move(input.text_if_unhandled)});
+  }
+}
+
+void SdlWindow::schedule_synthetic_drag(event::LeftMouseDragged drag) {
+  uint64_t generation = ++synthetic_drag_generation_;
+  base::TimerQueue& timers = windows_.app().dispatch().main_thread_timers();
+  // The handle dies with the window, so the timer never outlives it.
+  synthetic_drag_ = timers.schedule(timers.now() + kSyntheticDragInterval, [this, generation, drag] {
+    if (generation != synthetic_drag_generation_ || !event_callback_) {
+      return;
+    }
+    schedule_synthetic_drag(drag);
+    dispatch_event(drag);
+  });
 }
 
 void SdlWindow::handle(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) {
-    for (Event& converted : input_.convert(event)) {
-      dispatch_event(std::move(converted));
+    for (ConvertedInput& input : input_.convert(event)) {
+      deliver(std::move(input));
     }
     return;
   }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "base/error.h"
+#include "base/timer_queue.h"
 #include "ui/common/entity_id.h"
 #include "ui/platform/linux/window/input_converter.h"
 #include "ui/platform/linux/window/window_set.h"
@@ -46,15 +47,24 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   void end_composition() { input_.end_composition(); }
 
  private:
-  SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window);
+  SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window,
+            std::shared_ptr<fonts::Cache> fonts);
   void handle(const SDL_Event& event);
+  // Dispatches the event; a key-down the framework leaves alone types its committed text.
+  void deliver(ConvertedInput input);
+  // While the left button is held still after a drag, the last drag is repeated every 16 ms
+  // (a selection keeps scrolling); a newer drag or the button's release ends the repeats.
+  void schedule_synthetic_drag(event::LeftMouseDragged drag);
   RectF frame() const;
 
   WindowSet& windows_;
   WindowId id_;
   SDL_Window* window_;
+  std::shared_ptr<fonts::Cache> fonts_;
   SharedScene pending_;
   InputConverter input_;
+  uint64_t synthetic_drag_generation_ = 0;
+  base::TimerHandle synthetic_drag_;
 
   base::UniqueFunction<void(platform::WindowContext&)> resize_callback_;
   base::UniqueFunction<void(RectF)> move_callback_;

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
 
 // Last: Xlib's macros clash with gtest's names.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -24,6 +26,32 @@ SharedScene small_scene() {
   scene->draw_rect({{10, 10}, {50, 40}});
   scene->stop_layer();
   return scene;
+}
+
+// A coloured block at 20..80 on the black clear.
+SharedScene block_scene(base::ColorU color) {
+  auto scene = std::make_shared<Scene>(1.0f, fonts::ThinStrokes::Never);
+  scene->start_layer(std::nullopt);
+  scene->draw_rect({{20, 20}, {80, 80}}).background = Fill::solid(color);
+  scene->stop_layer();
+  return scene;
+}
+
+uint64_t x_window_of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  return SDL_GetWindowWMInfo(window, &info) ? info.info.x11.window : 0;
+}
+
+// The pixel of the window as the X server shows it, as 0xRRGGBB.
+uint32_t screen_pixel(::Display* display, uint64_t window, int x, int y) {
+  XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) {
+    return 0xdeadbeef;
+  }
+  uint32_t pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xffffff;
+  XDestroyImage(image);
+  return pixel;
 }
 
 class SdlWindowTest : public ::testing::Test {
@@ -53,6 +81,7 @@ class SdlWindowTest : public ::testing::Test {
     if (!options.bounds) {
       options.bounds = RectF{{20, 20}, {320, 220}};
     }
+    options.font_cache = fonts_;
     auto window = SdlWindow::open(*windows_, WindowId::next(), std::move(options));
     EXPECT_TRUE(window) << window.error().message();
     return window ? std::move(*window) : nullptr;
@@ -69,6 +98,8 @@ class SdlWindowTest : public ::testing::Test {
   }
 
   testing::XvfbDisplay xvfb_;
+  std::shared_ptr<fonts::Cache> fonts_ =
+      std::make_shared<fonts::Cache>(std::make_shared<FontStore>());
   std::unique_ptr<SdlApp> app_;
   std::unique_ptr<WindowSet> windows_;
   base::TimerHandle guard_;
@@ -101,6 +132,48 @@ TEST_F(SdlWindowTest, TwoWindowsEachDrawOneFramePerTurn) {
   app_->run();
   EXPECT_EQ(first_frames, 1);
   EXPECT_EQ(second_frames, 1);
+}
+
+TEST_F(SdlWindowTest, EachWindowShowsItsOwnScene) {
+  auto first = open();
+  platform::WindowOptions options;
+  options.bounds = RectF{{400, 20}, {600, 300}};
+  auto second = open(std::move(options));
+  ASSERT_TRUE(first && second);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  struct Shot {
+    uint32_t inside = 0;
+    uint32_t outside = 0;
+  };
+  std::vector<Shot> shots(2);
+  int drawn = 0;
+  auto take = [&] {
+    // Read back from the server once both frames are swapped.
+    if (++drawn < 2) {
+      return;
+    }
+    later(2, [&] {
+      SdlWindow* windows[] = {first.get(), second.get()};
+      for (int i = 0; i < 2; ++i) {
+        uint64_t xid = x_window_of(windows[i]->sdl_window());
+        shots[i] = {screen_pixel(display, xid, 50, 50), screen_pixel(display, xid, 90, 90)};
+      }
+      app_->terminate();
+    });
+  };
+  first->on_frame_drawn(take);
+  second->on_frame_drawn(take);
+  app_->on_finish_launching([&] {
+    first->render_scene(block_scene({230, 40, 40, 255}));
+    second->render_scene(block_scene({40, 200, 90, 255}));
+  });
+  app_->run();
+  XCloseDisplay(display);
+  EXPECT_EQ(shots[0].inside, 0xe62828u);
+  EXPECT_EQ(shots[1].inside, 0x28c85au);
+  EXPECT_EQ(shots[0].outside, 0u);
+  EXPECT_EQ(shots[1].outside, 0u);
 }
 
 TEST_F(SdlWindowTest, ResizeLaysOutAgainAndDrawsOnce) {

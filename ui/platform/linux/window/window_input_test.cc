@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/subprocess.h"
+#include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
 #include "ui/platform/linux/window/sdl_window.h"
@@ -31,12 +32,14 @@ class WindowInputTest : public ::testing::Test {
     windows_ = std::make_unique<WindowSet>(*app_);
     platform::WindowOptions options;
     options.bounds = RectF{{0, 0}, {400, 300}};
+    options.font_cache = std::make_shared<fonts::Cache>(std::make_shared<FontStore>());
     auto window = SdlWindow::open(*windows_, WindowId::next(), std::move(options));
     ASSERT_TRUE(window) << window.error().message();
     window_ = std::move(*window);
     window_->on_event([this](Event event) {
+      bool handled = handles_keys_ || !std::holds_alternative<event::KeyDown>(event);
       events_.push_back(std::move(event));
-      return true;
+      return handled;
     });
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -83,6 +86,7 @@ class WindowInputTest : public ::testing::Test {
   std::unique_ptr<SdlWindow> window_;
   std::string xid_;
   std::vector<Event> events_;
+  bool handles_keys_ = true;
 };
 
 TEST_F(WindowInputTest, KeysArriveAsKeystrokesWithTheirCharacters) {
@@ -113,6 +117,22 @@ TEST_F(WindowInputTest, KeysArriveAsKeystrokesWithTheirCharacters) {
   auto changes = all_of<event::ModifierStateChanged>();
   ASSERT_GE(changes.size(), 2u);
   EXPECT_TRUE(changes.front().modifiers.shift);
+}
+
+// A key the framework leaves alone types its text; shortcuts type nothing.
+TEST_F(WindowInputTest, UnhandledKeysTypeTheirText) {
+  handles_keys_ = false;
+  drive({{"type", "--delay", "30", "aB"}, {"key", "ctrl+c"}, {"key", "super+t"}, {"key", "Return"}});
+  std::vector<std::string> sequence;
+  for (const Event& event : events_) {
+    if (const auto* down = std::get_if<event::KeyDown>(&event)) {
+      sequence.push_back("key " + down->keystroke.normalized());
+    } else if (const auto* typed = std::get_if<event::TypedCharacters>(&event)) {
+      sequence.push_back("typed " + typed->chars);
+    }
+  }
+  EXPECT_EQ(sequence, (std::vector<std::string>{"key a", "typed a", "key shift-B", "typed B",
+                                                "key ctrl-c", "key cmd-t", "key enter"}));
 }
 
 TEST_F(WindowInputTest, ClicksCountAndTheWheelKeepsItsSign) {
@@ -154,6 +174,42 @@ TEST_F(WindowInputTest, DroppedFilesArriveAsOneEvent) {
   auto drops = all_of<event::DragAndDropFiles>();
   ASSERT_EQ(drops.size(), 1u);
   EXPECT_EQ(drops[0].paths, (std::vector<std::string>{"/tmp/a file.txt", "/tmp/b.txt"}));
+}
+
+TEST_F(WindowInputTest, AHeldDragRepeatsUntilTheButtonIsReleased) {
+  uint32_t id = SDL_GetWindowID(window_->sdl_window());
+  SDL_Event drag{};
+  drag.type = SDL_MOUSEMOTION;
+  drag.motion.windowID = id;
+  drag.motion.state = SDL_BUTTON_LMASK;
+  drag.motion.x = 30;
+  drag.motion.y = 40;
+  SDL_Event release{};
+  release.type = SDL_MOUSEBUTTONUP;
+  release.button.windowID = id;
+  release.button.button = SDL_BUTTON_LEFT;
+  release.button.x = 30;
+  release.button.y = 40;
+  auto& timers = app_->dispatch().main_thread_timers();
+  size_t drags_at_release = 0;
+  SDL_PushEvent(&drag);
+  auto up = timers.schedule(timers.now() + std::chrono::milliseconds(150), [&] {
+    SDL_PushEvent(&release);
+  });
+  auto count_then_stop = timers.schedule(timers.now() + std::chrono::milliseconds(200), [&] {
+    drags_at_release = all_of<event::LeftMouseDragged>().size();
+  });
+  auto stop = timers.schedule(timers.now() + std::chrono::milliseconds(350),
+                              [&] { app_->terminate(); });
+  app_->run();
+  auto drags = all_of<event::LeftMouseDragged>();
+  // One real drag and a repeat every 16 ms while held, at the same place; none once released.
+  EXPECT_GE(drags.size(), 4u);
+  EXPECT_EQ(drags.size(), drags_at_release);
+  for (const auto& repeated : drags) {
+    EXPECT_EQ(repeated.position, (Vector2F{30, 40}));
+  }
+  ASSERT_EQ(all_of<event::LeftMouseUp>().size(), 1u);
 }
 
 // Keys xdotool cannot type under Xvfb (its keymap has no F13, and a key it maps on the fly

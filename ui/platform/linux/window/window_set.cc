@@ -17,6 +17,10 @@ WindowSet::WindowSet(SdlApp& app) : app_(app) {
 
 WindowSet::~WindowSet() {
   app_.set_after_turn({});
+  if (renderer_) {
+    // No window was left to make the context current: its objects go with the context.
+    (void)renderer_.release();
+  }
   if (context_ != nullptr) {
     SDL_GL_DeleteContext(context_);
   }
@@ -35,10 +39,30 @@ base::Result<SDL_GLContext> WindowSet::context_for(SDL_Window* window) {
   return context_;
 }
 
+SdlWindow* WindowSet::find(uint32_t sdl_window_id) const {
+  for (SdlWindow* window : windows_) {
+    if (SDL_GetWindowID(window->sdl_window()) == sdl_window_id) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 void WindowSet::add(SdlWindow* window) { windows_.push_back(window); }
+
+Renderer& WindowSet::renderer(const std::shared_ptr<fonts::Cache>& fonts) {
+  if (!renderer_) {
+    renderer_ = std::make_unique<Renderer>(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+  }
+  return *renderer_;
+}
 
 void WindowSet::remove(SdlWindow* window) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+  // Its GL objects are deleted with a context current, which needs a live window.
+  if (windows_.empty() && renderer_ && SDL_GL_MakeCurrent(window->sdl_window(), context_) == 0) {
+    renderer_.reset();
+  }
 }
 
 void WindowSet::draw_pending() {

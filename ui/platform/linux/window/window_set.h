@@ -2,18 +2,22 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "base/error.h"
+#include "ui/fonts/cache.h"
 #include "ui/platform/linux/app/sdl_app.h"
+#include "ui/platform/linux/renderer/renderer.h"
 #include "ui/platform/linux/window/key_names.h"
 
 namespace vuvodo::linux_platform {
 
 class SdlWindow;
 
-// Every open window and the one GL 3.3 core context they share. After each turn of the loop it
-// draws the windows that have a pending scene, so a turn's events cost at most one frame.
+// Every open window and the one GL 3.3 core context they share, with the one renderer that
+// draws into them. After each turn of the loop it draws the windows that have a pending scene,
+// so a turn's events cost at most one frame.
 class WindowSet {
  public:
   explicit WindowSet(SdlApp& app);
@@ -25,7 +29,13 @@ class WindowSet {
   const KeyNames& key_names() const { return key_names_; }
   // Creates the context with the first window; later windows share it.
   base::Result<SDL_GLContext> context_for(SDL_Window* window);
+  // The renderer of the shared context, made on the first frame with that window's fonts (the
+  // application has one font cache); the context must be current.
+  Renderer& renderer(const std::shared_ptr<fonts::Cache>& fonts);
+  // The open window behind an SDL window id.
+  SdlWindow* find(uint32_t sdl_window_id) const;
   void add(SdlWindow* window);
+  // With the window's GL surface still alive: the last window takes the renderer with it.
   void remove(SdlWindow* window);
 
  private:
@@ -34,6 +44,7 @@ class WindowSet {
   SdlApp& app_;
   KeyNames key_names_;
   SDL_GLContext context_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
   std::vector<SdlWindow*> windows_;
 };
 

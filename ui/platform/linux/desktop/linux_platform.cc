@@ -1,0 +1,192 @@
+#include "ui/platform/linux/desktop/linux_platform.h"
+
+#include <cstdlib>
+#include <regex>
+#include <utility>
+
+#include "base/logging.h"
+#include "base/utf8.h"
+#include "ui/platform/linux/window/sdl_window.h"
+
+namespace vuvodo::linux_platform {
+namespace {
+
+std::shared_ptr<spdlog::logger> log() { return base::logger("vuvodo::platform::linux::app"); }
+
+// "scheme:..." as URLs start; a path never does unless it is relative and odd.
+bool looks_like_url(const std::string& argument) {
+  static const std::regex scheme("^[A-Za-z][A-Za-z0-9+.-]*:.*");
+  return std::regex_match(argument, scheme);
+}
+
+}  // namespace
+
+base::Result<std::shared_ptr<LinuxPlatform>> LinuxPlatform::create(std::string app_name) {
+  auto app = SdlApp::create();
+  if (!app) {
+    return tl::unexpected(app.error());
+  }
+  return std::shared_ptr<LinuxPlatform>(new LinuxPlatform(std::move(*app), std::move(app_name)));
+}
+
+LinuxPlatform::LinuxPlatform(std::unique_ptr<SdlApp> app, std::string app_name)
+    : app_(std::move(app)),
+      app_name_(std::move(app_name)),
+      display_name_(std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : ""),
+      windows_(*app_) {
+  app_->on_active_window_changed([this] {
+    // Uncommitted text stays with the window the user left.
+    close_ime_async();
+    if (active_window_changed_) {
+      active_window_changed_();
+    }
+  });
+}
+
+LinuxPlatform::~LinuxPlatform() {
+  if (hotkeys_ && hotkeys_->descriptor() >= 0) {
+    app_->unwatch_descriptor(hotkeys_->descriptor());
+  }
+}
+
+void LinuxPlatform::run_on_main_thread(base::UniqueFunction<void()> task) {
+  app_->dispatch().run_on_main_thread(std::move(task));
+}
+
+base::Result<std::unique_ptr<platform::Window>> LinuxPlatform::open_window(
+    WindowId id, platform::WindowOptions options) {
+  auto window = SdlWindow::open(windows_, id, std::move(options));
+  if (!window) {
+    return tl::unexpected(window.error());
+  }
+  return std::unique_ptr<platform::Window>(std::move(*window));
+}
+
+SdlWindow* LinuxPlatform::key_window() const {
+  auto focused = app_->focused_window();
+  return focused ? windows_.find(*focused) : nullptr;
+}
+
+void LinuxPlatform::close_ime_async() {
+  run_on_main_thread([this] {
+    if (SdlWindow* window = key_window()) {
+      SDL_ClearComposition();
+      window->end_composition();
+    }
+  });
+}
+
+bool LinuxPlatform::is_ime_open() const {
+  SdlWindow* window = key_window();
+  return window != nullptr && window->is_composing();
+}
+
+void LinuxPlatform::set_accessibility_contents(AccessibilityContent content) {
+  announcer_.announce(content, key_window() != nullptr);
+}
+
+std::optional<WindowId> LinuxPlatform::active_window_id() const {
+  SdlWindow* window = key_window();
+  return window != nullptr ? std::optional(window->id()) : std::nullopt;
+}
+
+GlobalHotkeys& LinuxPlatform::hotkeys() {
+  if (!hotkeys_) {
+    hotkeys_ = GlobalHotkeys::open(display_name_.empty() ? nullptr : display_name_.c_str(),
+                                   [this](const Keystroke& keystroke) {
+                                     if (global_shortcut_) {
+                                       global_shortcut_(keystroke);
+                                     }
+                                   });
+    if (int fd = hotkeys_->descriptor(); fd >= 0) {
+      app_->watch_descriptor(fd, [this] { hotkeys_->dispatch(); });
+    }
+  }
+  return *hotkeys_;
+}
+
+void LinuxPlatform::register_global_shortcut(const Keystroke& keystroke) {
+  // A failure is logged by the hotkey service; the shortcut simply does not fire.
+  (void)hotkeys().register_shortcut(keystroke);
+}
+
+void LinuxPlatform::unregister_global_shortcut(const Keystroke& keystroke) {
+  hotkeys().unregister_shortcut(keystroke);
+}
+
+DesktopNotifier& LinuxPlatform::notifier() {
+  if (!notifier_) {
+    notifier_ = std::make_unique<DesktopNotifier>(
+        app_name_, [this](platform::NotificationResponse response) {
+          if (notification_clicked_) {
+            notification_clicked_(std::move(response));
+          }
+        });
+  }
+  return *notifier_;
+}
+
+void LinuxPlatform::send_desktop_notification(
+    platform::UserNotification notification,
+    base::UniqueFunction<void(platform::NotificationSendError)> on_error) {
+  notifier().send(std::move(notification), std::move(on_error));
+}
+
+void LinuxPlatform::request_desktop_notification_permissions(
+    base::UniqueFunction<void(platform::RequestPermissionsOutcome)> on_outcome) {
+  notifier().request_permissions(std::move(on_outcome));
+}
+
+Clipboard& LinuxPlatform::clipboard() {
+  if (!clipboard_) {
+    clipboard_ =
+        std::make_unique<Clipboard>(display_name_.empty() ? nullptr : display_name_.c_str());
+  }
+  return *clipboard_;
+}
+
+void LinuxPlatform::on_active_window_changed(base::UniqueFunction<void()> callback) {
+  active_window_changed_ = std::move(callback);
+}
+void LinuxPlatform::on_global_shortcut(base::UniqueFunction<void(const Keystroke&)> callback) {
+  global_shortcut_ = std::move(callback);
+}
+void LinuxPlatform::on_notification_clicked(
+    base::UniqueFunction<void(platform::NotificationResponse)> callback) {
+  notification_clicked_ = std::move(callback);
+}
+void LinuxPlatform::on_open_urls(base::UniqueFunction<void(std::vector<std::string>)> callback) {
+  open_urls_ = std::move(callback);
+}
+void LinuxPlatform::on_open_files(base::UniqueFunction<void(std::vector<std::string>)> callback) {
+  open_files_ = std::move(callback);
+}
+
+void LinuxPlatform::open_arguments(const std::vector<std::string>& arguments) {
+  std::vector<std::string> urls;
+  std::vector<std::string> files;
+  urls.reserve(4);
+  files.reserve(4);
+  for (const std::string& argument : arguments) {
+    bool url = looks_like_url(argument);
+    if (!base::is_valid_utf8(argument)) {
+      if (url) {
+        log()->error("error converting url to string: {}", "invalid UTF-8");
+      } else {
+        log()->error("error converting path to string: {}", "invalid UTF-8");
+      }
+      continue;
+    }
+    (url ? urls : files).push_back(argument);
+  }
+  run_on_main_thread([this, urls = std::move(urls), files = std::move(files)]() mutable {
+    if (!files.empty() && open_files_) {
+      open_files_(std::move(files));
+    }
+    if (!urls.empty() && open_urls_) {
+      open_urls_(std::move(urls));
+    }
+  });
+}
+
+}  // namespace vuvodo::linux_platform

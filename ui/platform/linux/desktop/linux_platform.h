@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "base/unique_function.h"
+#include "ui/platform/linux/accessibility/announcer.h"
+#include "ui/platform/linux/app/sdl_app.h"
+#include "ui/platform/linux/clipboard/clipboard.h"
+#include "ui/platform/linux/cursors/cursor_shapes.h"
+#include "ui/platform/linux/font_store.h"
+#include "ui/platform/linux/hotkeys/global_hotkeys.h"
+#include "ui/platform/linux/notifications/desktop_notifier.h"
+#include "ui/platform/linux/window/window_set.h"
+#include "ui/platform/platform.h"
+
+namespace vuvodo::linux_platform {
+
+// The desktop platform the application runs on: the SDL loop and its windows, with the
+// desktop's services (notifications, global hotkeys, clipboard, pointer shapes, announcements)
+// wired into that loop. Services that talk to other processes connect on first use, so start-up
+// pays only for the window.
+class LinuxPlatform final : public platform::Platform {
+ public:
+  // Starts SDL on the calling thread, which becomes the main thread.
+  static base::Result<std::shared_ptr<LinuxPlatform>> create(std::string app_name);
+  ~LinuxPlatform() override;
+
+  // platform::DispatchDelegate
+  bool is_main_thread() const override { return app_->dispatch().is_main_thread(); }
+  void run_on_main_thread(base::UniqueFunction<void()> task) override;
+  base::TimerQueue& main_thread_timers() override { return app_->dispatch().main_thread_timers(); }
+
+  // platform::Delegate
+  base::Result<std::unique_ptr<platform::Window>> open_window(
+      WindowId id, platform::WindowOptions options) override;
+  void close_ime_async() override;
+  bool is_ime_open() const override;
+  void set_cursor_shape(Cursor cursor) override { cursors_.set(cursor); }
+  void set_accessibility_contents(AccessibilityContent content) override;
+  std::optional<WindowId> active_window_id() const override;
+  void register_global_shortcut(const Keystroke& keystroke) override;
+  void unregister_global_shortcut(const Keystroke& keystroke) override;
+  void send_desktop_notification(
+      platform::UserNotification notification,
+      base::UniqueFunction<void(platform::NotificationSendError)> on_error) override;
+  void request_desktop_notification_permissions(
+      base::UniqueFunction<void(platform::RequestPermissionsOutcome)> on_outcome) override;
+  std::shared_ptr<fonts::FontPlatform> font_platform() const override { return font_store_; }
+  std::shared_ptr<text_layout::LayoutPlatform> layout_platform() const override {
+    return font_store_;
+  }
+
+  // platform::App
+  void terminate() override { app_->terminate(); }
+
+  // The loop and its lifecycle callbacks; `run` returns once the application quits.
+  SdlApp& app() { return *app_; }
+  void run() { app_->run(); }
+  // Runs after a window became or stopped being key; composition in the old one has ended.
+  void on_active_window_changed(base::UniqueFunction<void()> callback);
+  // The core's handling of a pressed system-wide shortcut.
+  void on_global_shortcut(base::UniqueFunction<void(const Keystroke&)> callback);
+  void on_notification_clicked(base::UniqueFunction<void(platform::NotificationResponse)> callback);
+  // What the launcher handed over: URLs (the `vorn:` scheme among them) and files.
+  void on_open_urls(base::UniqueFunction<void(std::vector<std::string>)> callback);
+  void on_open_files(base::UniqueFunction<void(std::vector<std::string>)> callback);
+  // Sorts launch arguments into URLs and files and hands each list over on a later turn;
+  // arguments that are not UTF-8 are logged and skipped.
+  void open_arguments(const std::vector<std::string>& arguments);
+
+  Clipboard& clipboard();
+  const Announcer& announcer() const { return announcer_; }
+
+ private:
+  LinuxPlatform(std::unique_ptr<SdlApp> app, std::string app_name);
+  GlobalHotkeys& hotkeys();
+  DesktopNotifier& notifier();
+  SdlWindow* key_window() const;
+
+  std::unique_ptr<SdlApp> app_;
+  std::string app_name_;
+  std::string display_name_;
+  WindowSet windows_;
+  std::shared_ptr<FontStore> font_store_ = std::make_shared<FontStore>();
+  CursorShapes cursors_;
+  Announcer announcer_;
+  std::unique_ptr<Clipboard> clipboard_;
+  std::unique_ptr<GlobalHotkeys> hotkeys_;
+  std::unique_ptr<DesktopNotifier> notifier_;
+
+  base::UniqueFunction<void()> active_window_changed_;
+  base::UniqueFunction<void(const Keystroke&)> global_shortcut_;
+  base::UniqueFunction<void(platform::NotificationResponse)> notification_clicked_;
+  base::UniqueFunction<void(std::vector<std::string>)> open_urls_;
+  base::UniqueFunction<void(std::vector<std::string>)> open_files_;
+};
+
+}  // namespace vuvodo::linux_platform
