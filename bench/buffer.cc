@@ -3,7 +3,6 @@
 // same proportion, and the heap bytes such a buffer takes per fragment.
 
 #include "app/editor/buffer.h"
-#include "app/sum_tree/cursor.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -13,6 +12,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "app/sum_tree/cursor.h"
 
 namespace {
 

@@ -32,8 +32,8 @@ std::uint64_t Global::get(ReplicaId replica) const {
 }
 
 void Global::observe(Local timestamp) {
-  std::span<Entry> entries = spilled_ ? std::span<Entry>(*spilled_)
-                                      : std::span<Entry>(inline_.data(), inline_size_);
+  std::span<Entry> entries =
+      spilled_ ? std::span<Entry>(*spilled_) : std::span<Entry>(inline_.data(), inline_size_);
   auto it = std::lower_bound(
       entries.begin(), entries.end(), timestamp.replica_id,
       [](const Entry& entry, ReplicaId replica) { return entry.replica_id < replica; });
@@ -51,7 +51,8 @@ void Global::observe(Local timestamp) {
     return;
   }
   if (!spilled_) {
-    spilled_ = std::make_unique<std::vector<Entry>>(inline_.begin(), inline_.begin() + inline_size_);
+    spilled_ =
+        std::make_unique<std::vector<Entry>>(inline_.begin(), inline_.begin() + inline_size_);
   }
   spilled_->insert(spilled_->begin() + index, entry);
 }
