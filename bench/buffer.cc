@@ -1,16 +1,19 @@
 // Text buffer: single-character inserts at random offsets, one at a time and at 50 cursors in
-// one edit, and offset <-> point conversions on buffers of 10 KiB and 1 MiB that were edited in
-// the same proportion.
+// one edit, offset <-> point conversions on buffers of 10 KiB and 1 MiB that were edited in the
+// same proportion, and the heap bytes such a buffer takes per fragment.
 
 #include "app/editor/buffer.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "app/sum_tree/cursor.h"
 
 namespace {
 
@@ -88,6 +91,24 @@ void BM_PointToOffset(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Heap bytes held by an edited buffer (its whole text, fragments, insertions and their splits),
+// per fragment.
+void BM_MemoryPerFragment(benchmark::State& state) {
+  const std::size_t bytes = state.range(0);
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    Buffer buffer(0, base_text(bytes));
+    std::mt19937 random(2);
+    for (std::size_t i = 0; i < bytes / 10; ++i) insert_randomly(buffer, random);
+    const std::size_t held = mallinfo2().uordblks - before;
+    std::size_t fragments = 0;
+    auto walk = buffer.fragments().cursor<vorn::sum_tree::Empty, vorn::sum_tree::Empty>();
+    while (walk.next_item()) ++fragments;
+    state.counters["fragments"] = static_cast<double>(fragments);
+    state.counters["bytes_per_fragment"] = static_cast<double>(held) / fragments;
+  }
+}
+
 BENCHMARK(BM_Insert)
     ->Arg(10 << 10)
     ->Arg(1 << 20)
@@ -104,5 +125,6 @@ BENCHMARK(BM_InsertAtCursors)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OffsetToPoint)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_PointToOffset)->Arg(10 << 10)->Arg(1 << 20);
+BENCHMARK(BM_MemoryPerFragment)->Arg(1 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

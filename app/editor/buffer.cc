@@ -34,6 +34,10 @@ base::Result<Point> Buffer::point_for_offset(std::size_t offset) const {
   const Fragment* fragment = cursor.item();
   if (!fragment) return base::make_error("offset is out of range");
   const std::size_t inside = offset - cursor.seek_position().value;
+  // Within a fragment of one row, its cached summary says enough: characters are columns.
+  if (cursor.item_summary()->text.lines.row == 0) {
+    return cursor.sum_position() + Point{0, static_cast<std::uint32_t>(inside)};
+  }
   return cursor.sum_position() + fragment->text.point_for_offset(inside);
 }
 
@@ -59,6 +63,8 @@ base::Result<PointLocation> locate_point(const Fragments& fragments, Point point
 
 base::Result<std::size_t> Buffer::to_char_offset(Point point) const {
   return locate_point(fragments_, point).map([](const PointLocation& at) {
+    // On the row the fragment starts on, characters are columns (also past the row's end).
+    if (at.overshoot.row == 0) return at.start.chars + at.overshoot.column;
     return at.start.chars + at.fragment->text.offset_for_point(at.overshoot);
   });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,41 @@ TEST(BufferTest, PositionsOfTwoRows) {
   EXPECT_EQ(range.lines, (Point{1, 1}));
   EXPECT_EQ(range.first_line_len, 1u);
   EXPECT_EQ(buffer.row_count(), 2u);
+}
+
+// Conversions find the fragment from the cached summaries and step inside it only when the
+// point lies past a line break in it. The fragments here start mid-row, hold several rows or
+// none, some are deleted, and the text has multi-byte characters; a column past a row's end
+// runs on into the next rows.
+TEST(BufferTest, PositionsAcrossEditedFragments) {
+  Buffer buffer(0, "ab\ncd\u00e9f\ngh\nij");
+  const CharRange cut[] = {{1, 1}, {4, 6}, {9, 9}};
+  ASSERT_TRUE(buffer.edit(cut, "X\nY", false));
+  const CharRange joined[] = {{3, 4}};
+  ASSERT_TRUE(buffer.edit(joined, "\u4e2d", false));
+  const std::u32string text = chars_of_buffer(buffer);
+  ASSERT_EQ(text, U"aX\n\u4e2db\ncX\nYf\ngX\nYh\nij");
+  std::vector<std::size_t> row_starts = {0};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\n') row_starts.push_back(i + 1);
+  }
+  std::size_t bytes = 0;
+  for (std::size_t offset = 0; offset <= text.size(); ++offset) {
+    const auto row = static_cast<std::uint32_t>(
+        std::upper_bound(row_starts.begin(), row_starts.end(), offset) - row_starts.begin() - 1);
+    const Point point{row, static_cast<std::uint32_t>(offset - row_starts[row])};
+    EXPECT_EQ(*buffer.point_for_offset(offset), point) << offset;
+    EXPECT_EQ(*buffer.to_char_offset(point), offset) << offset;
+    EXPECT_EQ(*buffer.to_byte_offset(point), bytes) << offset;
+    if (offset < text.size()) bytes += text[offset] < 0x80 ? 1 : text[offset] < 0x800 ? 2 : 3;
+  }
+  for (std::uint32_t row = 0; row + 1 < row_starts.size(); ++row) {
+    const std::size_t row_end = row_starts[row + 1] - 1;
+    for (std::size_t past = 1; row_end + past <= text.size() && past <= 4; ++past) {
+      const Point point{row, static_cast<std::uint32_t>(row_end - row_starts[row] + past)};
+      EXPECT_EQ(*buffer.to_char_offset(point), row_end + past) << row << " " << past;
+    }
+  }
 }
 
 TEST(BufferTest, CharactersForwardAndBackward) {

@@ -121,35 +121,45 @@ base::Result<void> FoldMap::apply_edits(const Buffer& buffer, std::span<const Ed
       return base::make_error("edit ends before it starts");
     }
   }
-  Transforms rebuilt;
-  auto cursor = transforms_.cursor<CharOffset, Empty>();
-  cursor.seek({0}, Bias::Right);
+  // The edits go into a copy, which shares every node it leaves alone, so that on an error
+  // nothing changes. Positions past the groups already laid out are moved by `shift`.
+  Transforms updated = transforms_;
+  std::ptrdiff_t shift = 0;
   auto width = [](const CharRange& range) {
     return static_cast<std::ptrdiff_t>(range.end) - static_cast<std::ptrdiff_t>(range.start);
   };
+  auto moved = [&](std::size_t old_offset) { return CharOffset{old_offset + shift}; };
 
   for (std::size_t i = 0; i < edits.size();) {
     const Edit& edit = edits[i++];
     // Widen to the boundaries of the transforms the edit touches.
-    rebuilt.push_tree(cursor.slice({edit.old_range.start}, Bias::Left));
-    const std::size_t old_start = cursor.seek_position().value;
+    auto first = updated.cursor<CharOffset, Empty>();
+    first.seek(moved(edit.old_range.start), Bias::Left);
+    const std::size_t old_start = first.seek_position().value - shift;
     const std::size_t new_start = edit.new_range.start - (edit.old_range.start - old_start);
     std::ptrdiff_t delta = width(edit.new_range) - width(edit.old_range);
-    cursor.seek({edit.old_range.end}, Bias::Right);
-    cursor.next();
-    std::size_t old_end = cursor.seek_position().value;
+    auto after = updated.cursor<CharOffset, Empty>();
+    auto past = [&](std::size_t old_end) {
+      after.seek(moved(old_end), Bias::Right);
+      after.next();
+      return after.seek_position().value - shift;
+    };
+    std::size_t old_end = past(edit.old_range.end);
     while (i < edits.size() && edits[i].old_range.start <= old_end) {
       const Edit& next = edits[i++];
       // Widened as the first edit is: one ending on a boundary takes in the transform after it,
       // which a fold anchored in deleted text there may have grown into.
-      if (next.old_range.end >= old_end) {
-        cursor.seek({next.old_range.end}, Bias::Right);
-        cursor.next();
-        old_end = cursor.seek_position().value;
-      }
+      if (next.old_range.end >= old_end) old_end = past(next.old_range.end);
       delta += width(next.new_range) - width(next.old_range);
     }
     const std::size_t new_end = new_start + (old_end - old_start) + delta;
+    // The transforms from the first touched one up to `old_end`; past the last transform, all.
+    const bool to_the_end = after.item() == nullptr;
+    std::size_t touched = 0;
+    while (first.item() && (to_the_end || first.seek_position().value - shift < old_end)) {
+      ++touched;
+      first.next();
+    }
 
     // Lay the folds of [new_start, new_end) out afresh.
     base::Result<Anchor> anchor = buffer.anchor_at(new_start, Bias::Left);
@@ -158,33 +168,37 @@ base::Result<void> FoldMap::apply_edits(const Buffer& buffer, std::span<const Ed
                                  [&](const Fold& held, const Anchor& start) {
                                    return compare(buffer, held.start, start) < 0;
                                  });
-    std::optional<ResolvedFold> pending;
     auto next_resolved = [&]() -> std::optional<ResolvedFold> {
       while (fold != folds_.end()) {
         if (std::optional<ResolvedFold> resolved = resolve(buffer, *fold++)) return resolved;
       }
       return std::nullopt;
     };
-    pending = next_resolved();
+    std::vector<Transform> laid_out;
+    std::size_t built = new_start;
+    auto lay = [&](Transform transform) {
+      built += transform.summary().buffer.chars;
+      laid_out.push_back(std::move(transform));
+    };
+    std::optional<ResolvedFold> pending = next_resolved();
     while (pending && pending->start < new_end) {
       ResolvedFold merged = *pending;
-      const std::size_t built = rebuilt.summary().buffer.chars;
       if (merged.start < built) base::fatal("assertion failed: fold.start >= sum.buffer.chars");
       pending = next_resolved();
       while (pending && pending->start <= merged.end) {
         merged.end = std::max(merged.end, pending->end);
         pending = next_resolved();
       }
-      if (merged.start > built) rebuilt.push(plain_transform(buffer, built, merged.start));
-      if (merged.end > merged.start) {
-        rebuilt.push(fold_transform(buffer, merged.start, merged.end));
-      }
+      if (merged.start > built) lay(plain_transform(buffer, built, merged.start));
+      if (merged.end > merged.start) lay(fold_transform(buffer, merged.start, merged.end));
     }
-    const std::size_t built = rebuilt.summary().buffer.chars;
-    if (built < new_end) rebuilt.push(plain_transform(buffer, built, new_end));
+    if (built < new_end) lay(plain_transform(buffer, built, new_end));
+
+    updated.replace(moved(edit.old_range.start), Bias::Left, touched, std::move(laid_out));
+    shift += static_cast<std::ptrdiff_t>(new_end - new_start) -
+             static_cast<std::ptrdiff_t>(old_end - old_start);
   }
-  rebuilt.push_tree(cursor.suffix());
-  transforms_ = std::move(rebuilt);
+  transforms_ = std::move(updated);
   return {};
 }
 

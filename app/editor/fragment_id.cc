@@ -1,49 +1,80 @@
 #include "app/editor/fragment_id.h"
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
+#include <cstring>
+#include <memory>
 #include <utility>
+
+#include "base/fatal.h"
 
 namespace vorn::editor {
 
-FragmentId::FragmentId(std::vector<std::uint16_t> digits)
-    : digits_(std::make_shared<const std::vector<std::uint16_t>>(std::move(digits))) {}
+FragmentId::FragmentId(std::span<const std::uint16_t> digits) : words_{} {
+  if (digits.empty() || digits.size() > 65535) base::fatal("a fragment id has 1 to 65535 digits");
+  words_[kInlineDigits] = static_cast<std::uint16_t>(digits.size());
+  if (digits.size() <= kInlineDigits) {
+    std::copy(digits.begin(), digits.end(), words_.begin());
+    return;
+  }
+  std::unique_ptr<std::uint16_t[]> heap = std::make_unique<std::uint16_t[]>(digits.size());
+  std::copy(digits.begin(), digits.end(), heap.get());
+  std::uint16_t* pointer = heap.release();
+  std::memcpy(words_.data(), &pointer, sizeof pointer);
+}
+
+void FragmentId::copy_heap_digits(const FragmentId& other) {
+  words_ = FragmentId(other.digit_span()).take_words();
+}
+
+std::uint16_t* FragmentId::heap_digits() const {
+  std::uint16_t* pointer = nullptr;
+  std::memcpy(&pointer, words_.data(), sizeof pointer);
+  return pointer;
+}
+
+void FragmentId::free_heap_digits() { std::unique_ptr<std::uint16_t[]> owned(heap_digits()); }
 
 const FragmentId& FragmentId::min_value() {
-  static const FragmentId min(std::vector<std::uint16_t>{0});
+  static const FragmentId min;
   return min;
 }
 
 const FragmentId& FragmentId::max_value() {
-  static const FragmentId max(std::vector<std::uint16_t>{65535});
+  static const std::uint16_t digit[] = {65535};
+  static const FragmentId max{std::span<const std::uint16_t>(digit)};
   return max;
 }
 
 FragmentId FragmentId::between(const FragmentId& left, const FragmentId& right) {
   // A step of at most 8 leaves room for later ids on both sides.
   constexpr std::uint16_t kMaxStep = 8;
-  std::vector<std::uint16_t> digits;
-  // The id is at most one digit longer than the longer bound.
-  digits.reserve(std::max(left.digits().size(), right.digits().size()) + 1);
+  const std::span<const std::uint16_t> left_digits = left.digit_span();
+  const std::span<const std::uint16_t> right_digits = right.digit_span();
+  boost::container::small_vector<std::uint16_t, kInlineDigits + 1> digits;
   for (std::size_t i = 0;; ++i) {
-    const std::uint16_t l = i < left.digits().size() ? left.digits()[i] : 0;
-    const std::uint16_t r = i < right.digits().size() ? right.digits()[i] : 65535;
+    const std::uint16_t l = i < left_digits.size() ? left_digits[i] : 0;
+    const std::uint16_t r = i < right_digits.size() ? right_digits[i] : 65535;
     const auto gap = static_cast<std::uint16_t>(r - l);
     if (gap <= 1) {
       digits.push_back(l);
       continue;
     }
     digits.push_back(static_cast<std::uint16_t>(l + std::min<std::uint16_t>(gap / 2, kMaxStep)));
-    return FragmentId(std::move(digits));
+    return FragmentId(std::span<const std::uint16_t>(digits.data(), digits.size()));
   }
 }
 
 std::strong_ordering operator<=>(const FragmentId& a, const FragmentId& b) {
-  if (a.digits_ == b.digits_) return std::strong_ordering::equal;
-  return a.digits() <=> b.digits();
+  const std::span<const std::uint16_t> x = a.digit_span();
+  const std::span<const std::uint16_t> y = b.digit_span();
+  return std::lexicographical_compare_three_way(x.begin(), x.end(), y.begin(), y.end());
 }
 
 bool operator==(const FragmentId& a, const FragmentId& b) {
-  return a.digits_ == b.digits_ || a.digits() == b.digits();
+  if (a.size() != b.size()) return false;
+  if (!a.is_spilled()) return a.words_ == b.words_;
+  return std::ranges::equal(a.digit_span(), b.digit_span());
 }
 
 }  // namespace vorn::editor

@@ -50,6 +50,57 @@ TEST(FragmentIdTest, IdsAppendedAtTheEndRunUpToTheMaximum) {
   EXPECT_EQ(made[8194], (std::vector<std::uint16_t>{65534, 8}));
 }
 
+// Ids past seven digits keep their digits elsewhere; they must copy, move and order like short
+// ones, also when mixed with short ones.
+TEST(FragmentIdTest, LongIdsCopyMoveAndOrderLikeShortOnes) {
+  const std::vector<std::uint16_t> long_digits = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const FragmentId long_id = id(long_digits);
+  FragmentId copy = long_id;
+  FragmentId assigned = id({4});
+  assigned = long_id;
+  assigned = assigned;
+  FragmentId moved = std::move(copy);
+  FragmentId overwritten = id(long_digits);
+  overwritten = id({3});
+  for (const FragmentId* same : {&assigned, &moved}) {
+    EXPECT_EQ(same->digits(), long_digits);
+    EXPECT_EQ(*same, long_id);
+  }
+  EXPECT_EQ(overwritten.digits(), std::vector<std::uint16_t>{3});
+
+  struct Case {
+    std::vector<std::uint16_t> smaller;
+    std::vector<std::uint16_t> larger;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 0, 1}},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 10}},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 8}},
+      {{0, 0, 0, 0, 0, 0, 0, 0}, {1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_LT(id(c.smaller), id(c.larger));
+    EXPECT_NE(id(c.smaller), id(c.larger));
+    const FragmentId made = FragmentId::between(id(c.smaller), id(c.larger));
+    EXPECT_LT(id(c.smaller), made);
+    EXPECT_LT(made, id(c.larger));
+  }
+}
+
+// Each new id placed right after the same id, before the one made last, halves the gap: the
+// ids grow past the inline digits and stay strictly ordered.
+TEST(FragmentIdTest, IdsMadeAfterOneLeftBoundGrowAndStayOrdered) {
+  const FragmentId left = FragmentId::min_value();
+  FragmentId right = id({1});
+  for (int i = 0; i < 200; ++i) {
+    FragmentId next = FragmentId::between(left, right);
+    ASSERT_LT(left, next);
+    ASSERT_LT(next, right);
+    right = std::move(next);
+  }
+  EXPECT_GT(right.digits().size(), 40u);
+}
+
 TEST(FragmentIdTest, APrefixComesFirst) {
   EXPECT_LT(id({7}), id({7, 0}));
   EXPECT_LT(id({7, 65535}), id({8}));

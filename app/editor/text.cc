@@ -11,20 +11,6 @@ namespace vorn::editor {
 
 using sum_tree::Bias;
 
-TextSummary& TextSummary::operator+=(const TextSummary& other) {
-  if (lines.column + other.first_line_len > rightmost_point.column) {
-    rightmost_point = {lines.row, lines.column + other.first_line_len};
-  }
-  if (other.rightmost_point.column > rightmost_point.column) {
-    rightmost_point = lines + other.rightmost_point;
-  }
-  if (lines.row == 0) first_line_len += other.first_line_len;
-  chars += other.chars;
-  bytes += other.bytes;
-  lines = lines + other.lines;
-  return *this;
-}
-
 TextSummary Run::summary() const {
   if (newline) return {1, 1, {1, 0}, 0, {0, 0}};
   return {len, std::size_t{len} * char_size, {0, len}, len, {0, len}};

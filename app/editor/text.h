@@ -45,8 +45,20 @@ struct TextSummary {
   std::uint32_t first_line_len = 0;
   Point rightmost_point;
 
-  // Appends the summary of the text that follows.
-  TextSummary& operator+=(const TextSummary& other);
+  // Appends the summary of the text that follows. Inline: nodes sum their entries with it.
+  TextSummary& operator+=(const TextSummary& other) {
+    if (lines.column + other.first_line_len > rightmost_point.column) {
+      rightmost_point = {lines.row, lines.column + other.first_line_len};
+    }
+    if (other.rightmost_point.column > rightmost_point.column) {
+      rightmost_point = lines + other.rightmost_point;
+    }
+    if (lines.row == 0) first_line_len += other.first_line_len;
+    chars += other.chars;
+    bytes += other.bytes;
+    lines = lines + other.lines;
+    return *this;
+  }
   friend bool operator==(const TextSummary&, const TextSummary&) = default;
 
   template <typename S>

@@ -4,6 +4,26 @@
 
 namespace vorn::editor {
 
+Global::Global(const Global& other)
+    : inline_(other.inline_),
+      inline_size_(other.inline_size_),
+      spilled_(other.spilled_ ? std::make_unique<std::vector<Entry>>(*other.spilled_) : nullptr) {}
+
+Global& Global::operator=(const Global& other) {
+  if (this != &other) {
+    inline_ = other.inline_;
+    inline_size_ = other.inline_size_;
+    if (!other.spilled_) {
+      spilled_.reset();
+    } else if (spilled_) {
+      *spilled_ = *other.spilled_;
+    } else {
+      spilled_ = std::make_unique<std::vector<Entry>>(*other.spilled_);
+    }
+  }
+  return *this;
+}
+
 std::uint64_t Global::get(ReplicaId replica) const {
   for (const Entry& entry : entries()) {
     if (entry.replica_id == replica) return entry.value;
@@ -12,8 +32,8 @@ std::uint64_t Global::get(ReplicaId replica) const {
 }
 
 void Global::observe(Local timestamp) {
-  std::span<Entry> entries = spilled_.empty() ? std::span<Entry>(inline_.data(), inline_size_)
-                                              : std::span<Entry>(spilled_);
+  std::span<Entry> entries =
+      spilled_ ? std::span<Entry>(*spilled_) : std::span<Entry>(inline_.data(), inline_size_);
   auto it = std::lower_bound(
       entries.begin(), entries.end(), timestamp.replica_id,
       [](const Entry& entry, ReplicaId replica) { return entry.replica_id < replica; });
@@ -23,24 +43,21 @@ void Global::observe(Local timestamp) {
   }
   const Entry entry{timestamp.replica_id, timestamp.value};
   const auto index = it - entries.begin();
-  if (spilled_.empty() && inline_size_ < inline_.size()) {
+  if (!spilled_ && inline_size_ < inline_.size()) {
     std::copy_backward(inline_.begin() + index, inline_.begin() + inline_size_,
                        inline_.begin() + inline_size_ + 1);
     inline_[index] = entry;
     ++inline_size_;
     return;
   }
-  if (spilled_.empty()) spilled_.assign(inline_.begin(), inline_.begin() + inline_size_);
-  spilled_.insert(spilled_.begin() + index, entry);
+  if (!spilled_) {
+    spilled_ =
+        std::make_unique<std::vector<Entry>>(inline_.begin(), inline_.begin() + inline_size_);
+  }
+  spilled_->insert(spilled_->begin() + index, entry);
 }
 
-void Global::join(const Global& other) {
-  // Summing fragment summaries joins one-replica versions over and over: that case is a max.
-  if (inline_size_ == 1 && other.inline_size_ == 1 && spilled_.empty() && other.spilled_.empty() &&
-      inline_[0].replica_id == other.inline_[0].replica_id) {
-    inline_[0].value = std::max(inline_[0].value, other.inline_[0].value);
-    return;
-  }
+void Global::join_entries(const Global& other) {
   for (const Entry& entry : other.entries()) observe({entry.replica_id, entry.value});
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -34,9 +36,16 @@ struct Lamport {
 
 // A version vector: the highest local value seen per replica (absent counts as 0). A buffer has
 // one replica, so up to two entries are held inline: a copy is a plain copy, with no allocation
-// and no shared count, and never sees later changes.
+// and no shared count, and never sees later changes. Every fragment summary holds one, so the
+// rare longer vector sits behind a pointer.
 class Global {
  public:
+  Global() = default;
+  Global(const Global& other);
+  Global(Global&&) noexcept = default;
+  Global& operator=(const Global& other);
+  Global& operator=(Global&&) noexcept = default;
+
   struct Entry {
     ReplicaId replica_id;
     std::uint64_t value;
@@ -48,24 +57,34 @@ class Global {
 
   void observe(Local timestamp);
 
-  // Element-wise maximum with `other`.
-  void join(const Global& other);
+  // Element-wise maximum with `other`. Summing fragment summaries joins one-replica versions
+  // over and over: that case is a max, inline.
+  void join(const Global& other) {
+    if (inline_size_ == 1 && other.inline_size_ == 1 && !spilled_ && !other.spilled_ &&
+        inline_[0].replica_id == other.inline_[0].replica_id) {
+      inline_[0].value = std::max(inline_[0].value, other.inline_[0].value);
+      return;
+    }
+    join_entries(other);
+  }
 
   // True when some replica here has a value above `other`'s for it.
   bool changed_since(const Global& other) const;
 
   // Sorted by replica.
   std::span<const Entry> entries() const {
-    return spilled_.empty() ? std::span<const Entry>(inline_.data(), inline_size_)
-                            : std::span<const Entry>(spilled_);
+    return spilled_ ? std::span<const Entry>(*spilled_)
+                    : std::span<const Entry>(inline_.data(), inline_size_);
   }
 
   friend bool operator==(const Global& a, const Global& b);
 
  private:
+  void join_entries(const Global& other);
+
   std::array<Entry, 2> inline_{};
   std::uint8_t inline_size_ = 0;
-  std::vector<Entry> spilled_;  // every entry, once more than two replicas are seen
+  std::unique_ptr<std::vector<Entry>> spilled_;  // every entry, once more than two are seen
 };
 
 }  // namespace vorn::editor

@@ -48,6 +48,26 @@ TEST(GlobalTest, ObserveKeepsTheMaximumAndCopiesStayApart) {
   EXPECT_EQ(joined, version({{3, 9}, {4, 8}, {5, 2}}));
 }
 
+TEST(GlobalTest, VersionsOfManyReplicasCopyApart) {
+  Global many = version({{1, 4}, {2, 5}, {3, 6}});
+  Global copied = many;
+  Global assigned = version({{9, 1}});
+  assigned = many;
+  Global small = version({{1, 1}});
+  many.observe({2, 50});
+  many.observe({4, 7});
+  for (const Global* copy : {&copied, &assigned}) {
+    EXPECT_EQ(*copy, version({{1, 4}, {2, 5}, {3, 6}}));
+  }
+  EXPECT_EQ(many, version({{1, 4}, {2, 50}, {3, 6}, {4, 7}}));
+  // A long version assigned over a short one and back again.
+  small = many;
+  EXPECT_EQ(small.get(4), 7u);
+  small = version({{1, 1}});
+  EXPECT_EQ(small, version({{1, 1}}));
+  EXPECT_EQ(small.get(4), 0u);
+}
+
 TEST(ClockTest, TickReturnsThenAdvances) {
   Local local{2, 1};
   EXPECT_EQ(local.tick(), (Local{2, 1}));

@@ -377,21 +377,36 @@ class SumTree {
       if (total > 0) result.push_back(std::move(*this));
       return result;
     }
-    std::vector<T> items;
+    // The kept items keep their summaries; only the inserted ones are summed.
+    boost::container::small_vector<Summary, 2 * NODE_CAPACITY> summaries;
+    boost::container::small_vector<T, 2 * NODE_CAPACITY> items;
+    summaries.reserve(total);
     items.reserve(total);
-    for (std::size_t i = 0; i < first; ++i) items.push_back(std::move(leaf.items[i]));
-    for (T& item : inserted) items.push_back(std::move(item));
-    for (std::size_t i = last; i < count; ++i) items.push_back(std::move(leaf.items[i]));
+    for (std::size_t i = 0; i < first; ++i) {
+      summaries.push_back(std::move(leaf.item_summaries[i]));
+      items.push_back(std::move(leaf.items[i]));
+    }
+    for (T& item : inserted) {
+      summaries.push_back(item.summary());
+      items.push_back(std::move(item));
+    }
+    for (std::size_t i = last; i < count; ++i) {
+      summaries.push_back(std::move(leaf.item_summaries[i]));
+      items.push_back(std::move(leaf.items[i]));
+    }
+    leaf.item_summaries.clear();
+    leaf.items.clear();
     Trees leaves;
-    for_each_group(items.size(), [&](std::size_t begin, std::size_t end) {
-      Leaf packed;
+    for_each_group(total, [&](std::size_t begin, std::size_t end) {
+      // This node, already owned here, takes the first group.
+      Leaf fresh;
+      Leaf& packed = leaves.empty() ? leaf : fresh;
       for (std::size_t i = begin; i < end; ++i) {
-        Summary summary = items[i].summary();
-        packed.summary += summary;
-        packed.item_summaries.push_back(std::move(summary));
+        packed.item_summaries.push_back(std::move(summaries[i]));
         packed.items.push_back(std::move(items[i]));
       }
-      leaves.push_back(SumTree(std::move(packed)));
+      packed.summary = sum_of_all(packed.item_summaries);
+      leaves.push_back(leaves.empty() ? std::move(*this) : SumTree(std::move(fresh)));
     });
     return leaves;
   }
