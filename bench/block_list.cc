@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/terminal/model/block_list.h"
-#include "app/terminal/model/processor.h"
+#include "app/terminal/model/blocks/block_list.h"
+#include "app/terminal/model/vt/processor.h"
 #include "bench/terminal_input.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/terminal/model/grid_handler.h"
-#include "app/terminal/model/links.h"
-#include "app/terminal/model/processor.h"
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/grid/links.h"
+#include "app/terminal/model/vt/processor.h"
 #include "bench/terminal_input.h"
 
 namespace {

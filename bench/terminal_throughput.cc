@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "app/terminal/model/grid_handler.h"
-#include "app/terminal/model/processor.h"
-#include "bench/terminal_input.h"
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/vt/processor.h"
 #include "base/utf8.h"
+#include "bench/terminal_input.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/terminal/model/alt_screen.h"
-#include "app/terminal/model/forwarding_handler.h"
-#include "app/terminal/model/grid_handler.h"
-#include "app/terminal/model/processor.h"
+#include "app/terminal/model/grid/alt_screen.h"
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/vt/forwarding_handler.h"
+#include "app/terminal/model/vt/processor.h"
 
 namespace vorn::terminal::replay {
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/vt/forwarding_handler.h"
+
+namespace vorn::terminal {
+
+// The screen of full-screen programs (mode 1049): a grid handler without scrollback. While it
+// is shown, the terminal model sends it every grid operation.
+class AltScreen final : public ForwardingHandler {
+ public:
+  AltScreen(const SizeInfo& size, std::shared_ptr<EventListener> events);
+
+  GridHandler& grid_handler() { return handler_; }
+  const GridHandler& grid_handler() const { return handler_; }
+
+  // Shown in place of `shown`: takes over its cursor (which `shown` saves) and starts blank.
+  void enter(Grid& shown);
+  // Hidden again; the content stays until the next `enter`.
+  void leave() { handler_.clear_selection(); }
+
+  // The selected text, when something lies between the anchors.
+  std::optional<std::string> selection_to_string() const;
+
+ protected:
+  Handler& target() override { return handler_; }
+
+ private:
+  GridHandler handler_;
+};
+
+}  // namespace vorn::terminal
