@@ -7,6 +7,7 @@
 #include "app/terminal/model/blocks/model_log.h"
 #include "app/terminal/model/blocks/serialized_block.h"
 #include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
 #include "base/hex.h"
 
 namespace vorn::terminal {
@@ -88,7 +89,7 @@ void Block::finish(uint64_t exit_code) {
   if (!command_grid.finished && command_grid.rows_up_to_cursor() == 0 &&
       (bootstrap_stage_ == BootstrapStage::RestoreBlocks ||
        bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd)) {
-    command_grid.linefeed();
+    command_grid.grid_handler_mut().linefeed();
   }
   command_grid.started = command_grid.finished = true;
   output_grid.started = output_grid.finished = true;
@@ -123,9 +124,11 @@ void Block::precmd(const PrecmdValue& value) {
       prompt_grid.started_at = executor_->now();
       Processor processor;
       DiscardingWriter replies;
-      processor.advance(prompt_grid, replies, *bytes);
-      prompt_grid.carriage_return();
-      prompt_grid.linefeed();
+      GridHandler& prompt = prompt_grid.grid_handler_mut();
+      SingleScreenHandler receiver(prompt);
+      processor.advance(receiver, replies, *bytes);
+      prompt.carriage_return();
+      prompt.linefeed();
       prompt_grid.finished = true;
     }
   }

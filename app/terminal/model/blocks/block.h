@@ -85,8 +85,6 @@ class Block {
     return state_ == BlockState::BeforeExecution ? command_grid : output_grid;
   }
   const BlockGrid& grid(GridType type) const;
-  void linefeed() { active_grid().linefeed(); }
-  void clear_tabs(TabulationClearMode mode) { active_grid().clear_tabs(mode); }
 
   // Heights in lines.
   float height() const;

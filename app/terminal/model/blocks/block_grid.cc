@@ -1,13 +1,6 @@
 #include "app/terminal/model/blocks/block_grid.h"
 
-#include "app/terminal/model/blocks/model_log.h"
-
 namespace vorn::terminal {
-namespace {
-
-void ignored(std::string_view why) { model_log().debug("{}", why); }
-
-}  // namespace
 
 BlockGrid::BlockGrid(const SizeInfo& size, size_t scroll_limit,
                      std::shared_ptr<EventListener> events)
@@ -35,13 +28,5 @@ std::string BlockGrid::contents_to_string(bool include_escape_sequences,
   return grid_handler_.bounds_to_string(Point{first_row, 0}, Point{last_row, last_col},
                                         include_escape_sequences);
 }
-
-void BlockGrid::set_color(size_t, Rgba) { ignored("Handled at model layer"); }
-void BlockGrid::dynamic_color_sequence(ReplyWriter&, uint8_t, size_t, std::string_view) {
-  ignored("Handled at model layer");
-}
-void BlockGrid::reset_color(size_t) { ignored("Handled at model layer"); }
-void BlockGrid::push_title() { ignored("Handled at model layer"); }
-void BlockGrid::pop_title() { ignored("Handled at model layer"); }
 
 }  // namespace vorn::terminal

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "app/terminal/model/grid/grid_handler.h"
-#include "app/terminal/model/vt/forwarding_handler.h"
 
 namespace vorn::terminal {
 
 // One section of a block (its prompt, command or output): a grid handler plus whether the
 // section has begun and ended, which decides how many of its rows count.
-class BlockGrid final : public ForwardingHandler {
+class BlockGrid {
  public:
   using Instant = std::chrono::steady_clock::time_point;
 
@@ -36,21 +35,11 @@ class BlockGrid final : public ForwardingHandler {
   std::string contents_to_string(bool include_escape_sequences,
                                  std::optional<size_t> max_rows) const;
 
-  // Operations that belong to the terminal model or to the block change nothing here.
-  void set_color(size_t index, Rgba color) override;
-  void dynamic_color_sequence(ReplyWriter& writer, uint8_t osc, size_t index,
-                              std::string_view terminator) override;
-  void reset_color(size_t index) override;
-  void push_title() override;
-  void pop_title() override;
-
   std::optional<Instant> started_at;
   bool started = false;
   bool finished = false;
 
  private:
-  Handler& target() override { return grid_handler_; }
-
   GridHandler grid_handler_;
 };
 

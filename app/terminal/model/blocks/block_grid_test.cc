@@ -5,12 +5,16 @@
 #include "app/terminal/model/blocks/block_test_support.h"
 #include "app/terminal/model/grid/test_terminal.h"
 #include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
 
 namespace vorn::terminal {
 namespace {
 
 struct BlockGridTest : ::testing::Test {
-  void feed(std::string_view bytes) { processor.advance(grid, replies, bytes); }
+  void feed(std::string_view bytes) {
+    SingleScreenHandler receiver(grid.grid_handler_mut());
+    processor.advance(receiver, replies, bytes);
+  }
 
   std::shared_ptr<testing::RecordingEvents> events = std::make_shared<testing::RecordingEvents>();
   BlockGrid grid{SizeInfo{10, 20, 24, 80}, 1000, events};
@@ -69,7 +73,8 @@ TEST_F(BlockGridTest, StyledContentsReplayIntoTheSameCells) {
 
   BlockGrid replay{SizeInfo{10, 20, 24, 80}, 1000, events};
   replay.started = replay.finished = true;
-  processor.advance(replay, replies, styled);
+  SingleScreenHandler receiver(replay.grid_handler_mut());
+  processor.advance(receiver, replies, styled);
   ASSERT_EQ(replay.len(), grid.len());
   for (size_t r = 0; r < grid.len(); ++r) {
     for (size_t c = 0; c < 12; ++c) {

@@ -114,7 +114,7 @@ TEST(BlockListModel, HeightIndexEqualsALinearSum) {
               BlockPadding{0.1f * static_cast<float>(pick(5)), 0.25f, 0.5f, 0.5f});
           break;
         case 14:
-          if (pick(10) == 0) f.list.clear_screen(ClearMode::ResetAndClear);
+          if (pick(10) == 0) f.list.reset_and_clear();
           if (pick(10) == 0) f.list.bootstrapped(BootstrappedValue{});
           break;
         case 15:

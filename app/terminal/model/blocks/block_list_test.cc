@@ -260,7 +260,7 @@ TEST(BlockList, ResetAndClearKeepsTheActiveBlockAsBlockZero) {
   f.feed(
       "\x1b[3J\x1b"
       "c");  // clear saved lines, then a full reset (RIS)
-  f.list.clear_screen(ClearMode::ResetAndClear);
+  f.list.reset_and_clear();
   ASSERT_EQ(f.list.blocks().size(), 1u);
   EXPECT_EQ(f.list.active_block().index(), 0u);
   EXPECT_EQ(f.kinds(), std::vector<Kind>{Kind::Block});

@@ -5,6 +5,7 @@
 #include "app/terminal/model/blocks/block_test_support.h"
 #include "app/terminal/model/blocks/serialized_block.h"
 #include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
 
 namespace vorn::terminal {
 namespace {
@@ -19,7 +20,10 @@ struct BlockTest : ::testing::Test {
     return std::make_unique<Block>(BlockSize{SizeInfo{10, 20, 24, 80}, 10'000, kPadding, 0.9f},
                                    f.listener, f.scheduler, stage, show, 0, honor_ps1);
   }
-  void feed(BlockGrid& grid, std::string_view bytes) { processor.advance(grid, writer, bytes); }
+  void feed(BlockGrid& grid, std::string_view bytes) {
+    SingleScreenHandler receiver(grid.grid_handler_mut());
+    processor.advance(receiver, writer, bytes);
+  }
   // A command typed, run and finished after bootstrap, with one line of output.
   std::unique_ptr<Block> finished_command(std::string_view command, BootstrapStage stage) {
     auto block = make(stage);

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "app/terminal/model/grid/grid_handler.h"
-#include "app/terminal/model/vt/forwarding_handler.h"
 
 namespace vorn::terminal {
 
 // The screen of full-screen programs (mode 1049): a grid handler without scrollback. While it
-// is shown, the terminal model sends it every grid operation.
-class AltScreen final : public ForwardingHandler {
+// is shown, every screen operation lands on it.
+class AltScreen {
  public:
   AltScreen(const SizeInfo& size, std::shared_ptr<EventListener> events);
 
@@ -25,9 +24,6 @@ class AltScreen final : public ForwardingHandler {
 
   // The selected text, when something lies between the anchors.
   std::optional<std::string> selection_to_string() const;
-
- protected:
-  Handler& target() override { return handler_; }
 
  private:
   GridHandler handler_;

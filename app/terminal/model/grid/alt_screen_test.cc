@@ -10,9 +10,10 @@ namespace {
 struct AltFixture {
   std::shared_ptr<testing::RecordingEvents> events = std::make_shared<testing::RecordingEvents>();
   AltScreen alt{SizeInfo{10, 20, 4, 10}, events};
+  SingleScreenHandler receiver{alt.grid_handler()};
   Processor processor;
   DiscardingWriter writer;
-  void feed(std::string_view bytes) { processor.advance(alt, writer, bytes); }
+  void feed(std::string_view bytes) { processor.advance(receiver, writer, bytes); }
   std::optional<std::string> drag(Point a, Side as, Point b, Side bs) {
     alt.grid_handler().select(select_action::Begin{a, as, SelectionType::Simple});
     alt.grid_handler().select(select_action::Update{b, bs});
@@ -33,7 +34,7 @@ TEST(AltScreen, NeverKeepsHistoryAndTakesTheCursorOver) {
   EXPECT_EQ(f.alt.grid_handler().grid().history_size(), 0u);
 }
 
-TEST(AltScreen, UnderlineAttributesAndHooks) {
+TEST(AltScreen, UnderlineAttributes) {
   AltFixture f;
   f.feed("\x1b[4:2m\x1b[4m");
   uint16_t flags = f.alt.grid_handler().grid().cursor.template_cell.flags;
@@ -41,7 +42,6 @@ TEST(AltScreen, UnderlineAttributesAndHooks) {
   EXPECT_FALSE(flags & cell_flags::kDoubleUnderline);
   f.feed("\x1b[24m\x1b[5m");
   EXPECT_EQ(f.alt.grid_handler().grid().cursor.template_cell.flags, 0);
-  f.alt.shell_hook("7b7d");  // dropped
 }
 
 TEST(AltScreen, SelectionText) {

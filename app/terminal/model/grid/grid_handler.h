@@ -24,7 +24,7 @@ struct GridHandlerOptions {
 
 // One terminal surface: a grid with its tab stops, scroll region, modes, charsets and cursor
 // style, carrying out the terminal operations.
-class GridHandler final : public Handler {
+class GridHandler final : public Screen {
  public:
   GridHandler(const SizeInfo& size, GridHandlerOptions options,
               std::shared_ptr<EventListener> events);
@@ -61,12 +61,12 @@ class GridHandler final : public Handler {
   // Follows a new pane size; the alternate screen does not reflow.
   void resize(const SizeInfo& size);
 
-  // Handler operations.
+  // Screen operations.
   void set_cursor_style(std::optional<CursorStyle> style) override;
   void set_cursor_shape(CursorShape shape) override;
   void input(char32_t c) override;
-  // `input` for each byte of a run of printable ASCII, written row by row.
-  void input_ascii(std::span<const uint8_t> run);
+  // Written row by row.
+  void input_ascii(std::span<const uint8_t> run) override;
   void goto_point(size_t line, size_t col) override;
   void goto_line(size_t line) override;
   void goto_col(size_t col) override;
@@ -109,13 +109,6 @@ class GridHandler final : public Handler {
   void unset_keypad_application_mode() override { mode_ &= ~term_mode::kKeypadApplication; }
   void set_active_charset(CharsetSlot slot) override { active_charset_ = slot; }
   void configure_charset(CharsetSlot slot, CharsetKind charset) override;
-  // The palette and titles belong to the terminal model; a grid handler reached directly (a
-  // prompt being rendered, a replay) ignores them.
-  void set_color(size_t, Rgba) override {}
-  void dynamic_color_sequence(ReplyWriter&, uint8_t, size_t, std::string_view) override {}
-  void reset_color(size_t) override {}
-  void push_title() override {}
-  void pop_title() override {}
   void clipboard_store(uint8_t selector, std::string_view base64) override;
   void clipboard_load(uint8_t selector, std::string_view terminator) override;
   void decaln() override;

@@ -271,11 +271,12 @@ TEST(GridHandlerReplies, ClipboardStoreAndGuardedLoad) {
 TEST(GridHandlerReplies, DiscardingWriterSendsNothing) {
   auto events = std::make_shared<testing::RecordingEvents>();
   GridHandler prompt(SizeInfo{}, {}, events);
+  SingleScreenHandler receiver(prompt);
   Processor processor;
   DiscardingWriter discard;
-  processor.advance(prompt, discard, std::string_view("\x1b[c\x1b[6n"));
+  processor.advance(receiver, discard, std::string_view("\x1b[c\x1b[6n"));
   ReplyQueue queue;
-  processor.advance(prompt, queue, std::string_view("\x1b[c\x1b[5n"));
+  processor.advance(receiver, queue, std::string_view("\x1b[c\x1b[5n"));
   EXPECT_EQ(queue.take(), "\x1b[?6c\x1b[0n");
   EXPECT_TRUE(queue.empty());
 }

@@ -8,6 +8,7 @@
 
 #include "app/terminal/model/grid/grid_handler.h"
 #include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
 #include "base/utf8.h"
 
 namespace vorn::terminal::testing {
@@ -28,7 +29,7 @@ struct TestTerminal {
   explicit TestTerminal(size_t lines = 24, size_t columns = 80, GridHandlerOptions options = {})
       : handler(SizeInfo{10, 20, lines, columns}, options, events) {}
 
-  void feed(std::string_view bytes) { processor.advance(handler, replies, bytes); }
+  void feed(std::string_view bytes) { processor.advance(receiver, replies, bytes); }
 
   const Grid& grid() const { return handler.grid(); }
   const Cell& cell(size_t line, size_t col) const { return grid().visible_row(line)[col]; }
@@ -49,6 +50,7 @@ struct TestTerminal {
 
   std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
   GridHandler handler;
+  SingleScreenHandler receiver{handler};
   Processor processor;
   CollectingWriter replies;
 };

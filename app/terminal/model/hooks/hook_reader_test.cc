@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal/model/grid/test_terminal.h"
-#include "app/terminal/model/vt/forwarding_handler.h"
 #include "app/terminal/model/vt/processor.h"
 #include "base/test_log_capture.h"
 
@@ -46,15 +45,11 @@ std::string describe(const DProtoHook& hook) {
 
 // Output parsed onto a real grid handler; the hook messages among it are read as the live
 // session reads them, and recorded.
-class Recorder final : public ForwardingHandler {
+class Recorder final : public Handler {
  public:
-  Recorder() {
-    set_trace([this](const std::string& call) {
-      if (!call.starts_with("input(")) calls.push_back(call);
-    });
-  }
   void feed(std::string_view bytes) { processor.advance(*this, replies, bytes); }
   V take() { return std::exchange(calls, {}); }
+  void on_screen(ScreenOp, base::FunctionRef<void(Screen&)> perform) override { perform(grid); }
   void shell_hook(std::string_view data) override {
     if (auto hook = reader.read(data)) calls.push_back(describe(*hook));
   }
@@ -65,9 +60,6 @@ class Recorder final : public ForwardingHandler {
   Processor processor;
   HookReader reader{std::string(kNonce)};
   CollectingWriter replies;
-
- protected:
-  Handler& target() override { return grid; }
 };
 
 V dispatch(std::string_view bytes) {

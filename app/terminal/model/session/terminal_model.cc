@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/terminal/model/blocks/model_log.h"
 
 namespace vorn::terminal {
 
@@ -12,45 +11,37 @@ TerminalModel::TerminalModel(const std::optional<std::vector<SerializedBlock>>& 
                              std::shared_ptr<Scheduler> executor, bool show_bootstrap_block,
                              bool honor_ps1, std::optional<std::string> start_directory,
                              TerminalModelOptions options)
-    : alt_screen_(block_size.size, event_listener),
-      block_list_(restored, block_size, event_listener, std::move(executor), show_bootstrap_block,
+    : block_list_(restored, block_size, event_listener, std::move(executor), show_bootstrap_block,
                   honor_ps1, options.block_list),
+      screens_(block_size.size, event_listener),
       event_listener_(std::move(event_listener)),
       start_directory_(std::move(start_directory)),
       colors_(colors),
       options_(options) {}
 
-Handler& TerminalModel::target() {
-  if (alt_screen_active_) return alt_screen_.grid_handler();
-  return block_list_;
-}
+void TerminalModel::swap_alt() { set_alt_screen(!screens_.alt_screen_active()); }
 
-void TerminalModel::swap_alt() {
-  if (!alt_screen_active_) {
-    alt_screen_.enter(block_list_.active_grid_handler().grid_mut());
-    alt_screen_active_ = true;
-  } else {
-    alt_screen_.leave();
-    alt_screen_active_ = false;
-  }
+void TerminalModel::set_alt_screen(bool shown) {
+  screens_.show_alt_screen(shown, block_list_.active_grid_handler().grid_mut());
 }
 
 void TerminalModel::resize(const SizeInfo& size) {
-  alt_screen_.grid_handler().clear_selection();
-  alt_screen_.grid_handler().resize(size);
+  GridHandler& alt = screens_.alt_screen_mut().grid_handler();
+  alt.clear_selection();
+  alt.resize(size);
   block_list_.resize(size);
   if (find_state_.num_matches() > 0) update_find(find_option::Refresh{}, true);
 }
 
 std::optional<std::string> TerminalModel::selection_to_string() const {
-  if (alt_screen_active_) return alt_screen_.selection_to_string();
+  if (screens_.alt_screen_active()) return screens_.alt_screen().selection_to_string();
   return block_list_.selection_to_string();
 }
 
 template <typename T>
 const GridHandler& TerminalModel::located_grid(const WithinModel<T>& location) const {
   if (std::holds_alternative<typename WithinModel<T>::AltScreen>(location.location)) {
-    return alt_screen_.grid_handler();
+    return screens_.alt_screen().grid_handler();
   }
   const auto& within = std::get<WithinBlock<T>>(location.location);
   const Block& block = *block_list_.blocks().at(within.block_index.value);
@@ -73,64 +64,19 @@ WithinModel<CellSpan> TerminalModel::fragment_boundary_at_point(
   return {typename WithinModel<CellSpan>::AltScreen{span}};
 }
 
-void TerminalModel::input(char32_t c) {
-  if (alt_screen_active_) {
-    alt_screen_.grid_handler().input(c);
+void TerminalModel::reset_and_clear() {
+  find_state_.clear_matches();
+  if (screens_.alt_screen_active()) {
+    screens_.alt_screen_mut().grid_handler().clear_screen(ClearMode::ResetAndClear);
   } else {
-    block_list_.input(c);
+    block_list_.reset_and_clear();
   }
 }
 
-void TerminalModel::input_ascii(std::span<const uint8_t> run) {
-  if (alt_screen_active_) {
-    alt_screen_.grid_handler().input_ascii(run);
-  } else {
-    block_list_.input_ascii(run);
-  }
-}
-
-void TerminalModel::bell() {
-  model_log().trace("Bell");
-  target().bell();
-}
-
-void TerminalModel::substitute() { target().substitute(); }
-
-void TerminalModel::clear_screen(ClearMode mode) {
-  if (mode == ClearMode::ResetAndClear) find_state_.clear_matches();
-  target().clear_screen(mode);
-}
-
-void TerminalModel::terminal_attribute(const Attr& attr) {
-  // Both pens follow, so text printed after leaving the alternate screen keeps the attributes.
-  alt_screen_.grid_handler().terminal_attribute(attr);
-  block_list_.terminal_attribute(attr);
-}
-
-void TerminalModel::change_mode(Mode mode, bool set) {
-  if (mode == Mode::SwapScreenAndSetRestoreCursor) {
-    // Entering an active alternate screen (or leaving an inactive one) changes nothing.
-    if (set != alt_screen_active_) swap_alt();
-    return;
-  }
-  if (set) {
-    alt_screen_.grid_handler().set_mode(mode);
-    block_list_.set_mode(mode);
-  } else {
-    alt_screen_.grid_handler().unset_mode(mode);
-    block_list_.unset_mode(mode);
-  }
-}
-
-void TerminalModel::set_mode(Mode mode) { change_mode(mode, true); }
-void TerminalModel::unset_mode(Mode mode) { change_mode(mode, false); }
-
-void TerminalModel::reset_state() {
+void TerminalModel::full_reset() {
   title_stack_.clear();
   title_.reset();
   custom_title_.reset();
-  alt_screen_.grid_handler().reset_state();
-  block_list_.reset_state();
 }
 
 void TerminalModel::set_title(std::optional<std::string> title) {

@@ -10,13 +10,12 @@
 
 #include "app/terminal/model/blocks/block_list.h"
 #include "app/terminal/model/blocks/channel_event_listener.h"
-#include "app/terminal/model/grid/alt_screen.h"
 #include "app/terminal/model/grid/find.h"
 #include "app/terminal/model/grid/links.h"
+#include "app/terminal/model/grid/screen_pair.h"
 #include "app/terminal/model/hooks/hook_reader.h"
 #include "app/terminal/model/session/palette.h"
 #include "app/terminal/model/session/shell.h"
-#include "app/terminal/model/vt/forwarding_handler.h"
 #include "base/log_rate_limit.h"
 
 namespace vorn::terminal {
@@ -48,10 +47,10 @@ struct TerminalModelOptions {
 // before the bootstrap consumed it. Shared with the session's I/O thread behind a fair mutex;
 // it has no locking of its own.
 //
-// As the parser's handler it routes each operation to the alternate screen while a full-screen
-// program shows it, else to the block list; titles, colours and the screen switch are its own,
-// pen changes and modes go to both screens.
-class TerminalModel final : public ForwardingHandler {
+// As the parser's handler it routes each screen operation to the alternate screen while a
+// full-screen program shows it, else to the block list; pen changes, modes and the full reset
+// reach both screens. Titles, colours, the screen switch and the shell hooks are its own.
+class TerminalModel final : public Handler {
  public:
   // Titles kept by the title-stack push.
   static constexpr size_t kMaxTitleStack = 4096;
@@ -62,7 +61,7 @@ class TerminalModel final : public ForwardingHandler {
                 std::shared_ptr<Scheduler> executor, bool show_bootstrap_block, bool honor_ps1,
                 std::optional<std::string> start_directory, TerminalModelOptions options = {});
 
-  const AltScreen& alt_screen() const { return alt_screen_; }
+  const AltScreen& alt_screen() const { return screens_.alt_screen(); }
   const BlockList& block_list() const { return block_list_; }
   BlockList& block_list_mut() { return block_list_; }
   const FindState& find_state() const { return find_state_; }
@@ -72,7 +71,7 @@ class TerminalModel final : public ForwardingHandler {
   const std::optional<std::string>& title() const { return title_; }
   const std::optional<std::string>& custom_title() const { return custom_title_; }
   const std::optional<std::string>& start_directory() const { return start_directory_; }
-  bool alt_screen_active() const { return alt_screen_active_; }
+  bool alt_screen_active() const { return screens_.alt_screen_active(); }
   const Palette& colors() const { return colors_; }
   const PaletteOverrides& color_overrides() const { return color_overrides_; }
   const std::optional<tty::Shell>& pending_shell() const { return pending_shell_; }
@@ -96,17 +95,16 @@ class TerminalModel final : public ForwardingHandler {
   // Searches the newest visible block again after new output.
   size_t update_find_matches();
 
-  // Operations the model handles itself rather than routing.
-  void input(char32_t c) override;
-  // `input` for each byte of a run of printable ASCII.
-  void input_ascii(std::span<const uint8_t> run);
-  void bell() override;
-  void substitute() override;
-  void clear_screen(ClearMode mode) override;
-  void terminal_attribute(const Attr& attr) override;
-  void set_mode(Mode mode) override;
-  void unset_mode(Mode mode) override;
-  void reset_state() override;
+  // The user's "clear": every find match goes, and the shown screen is cleared (on the block
+  // list, with every block but the active one).
+  void reset_and_clear();
+
+  // Handler operations.
+  void on_screen(ScreenOp op, base::FunctionRef<void(Screen&)> perform) override {
+    screens_.route(op, perform, block_list_);
+  }
+  void set_alt_screen(bool shown) override;
+  void full_reset() override;
   void set_title(std::optional<std::string> title) override;
   void push_title() override;
   void pop_title() override;
@@ -129,20 +127,15 @@ class TerminalModel final : public ForwardingHandler {
   void block_finished(BlockFinishedValue value);
   void precmd(PrecmdValue value);
 
- protected:
-  Handler& target() override;
-
  private:
   // The grid a location names: the alternate screen, or a block's command grid for Command
   // and its output grid otherwise.
   template <typename T>
   const GridHandler& located_grid(const WithinModel<T>& location) const;
   void send(Event event) const { event_listener_->send_event(std::move(event)); }
-  // Applies a mode change to both screens; 1049 switches screens instead.
-  void change_mode(Mode mode, bool set);
 
-  AltScreen alt_screen_;
   BlockList block_list_;
+  ScreenPair screens_;
   FindState find_state_;
   std::optional<std::string> find_query_;
   bool find_case_sensitive_ = false;
@@ -153,7 +146,6 @@ class TerminalModel final : public ForwardingHandler {
   std::shared_ptr<ChannelEventListener> event_listener_;
   std::optional<SSHValue> pending_ssh_;
   std::optional<std::string> start_directory_;
-  bool alt_screen_active_ = false;
   Palette colors_;
   PaletteOverrides color_overrides_;
   std::optional<tty::Shell> pending_shell_;

@@ -126,12 +126,12 @@ void TerminalModel::bootstrapped(BootstrappedValue value) {
 }
 
 void TerminalModel::preexec() {
-  if (alt_screen_active_) return;
+  if (alt_screen_active()) return;
   block_list_.preexec();
 }
 
 void TerminalModel::block_finished(BlockFinishedValue value) {
-  if (alt_screen_active_) {
+  if (alt_screen_active()) {
     block_finished_on_alt_screen_ = value;
     return;
   }
@@ -142,7 +142,7 @@ void TerminalModel::precmd(PrecmdValue value) {
   ctrl_d_sent_ = false;
   // A full-screen program that died without leaving the alternate screen must not keep the
   // session's blocks from finishing, whichever hook finishes them.
-  if (alt_screen_active_) swap_alt();
+  if (alt_screen_active()) set_alt_screen(false);
   if (auto finished = std::exchange(block_finished_on_alt_screen_, std::nullopt)) {
     block_list_.block_finished(*finished);
   }

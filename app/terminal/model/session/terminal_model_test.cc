@@ -353,7 +353,7 @@ TEST(TerminalModelFind, QueriesFlagsAndBlockRanges) {
   f.model.find_state_mut().set_block_filter(std::nullopt);
   EXPECT_EQ(f.model.update_find(find_option::Refresh{}, true), 2u);
   f.feed("\x1b[?1049h");
-  f.model.clear_screen(ClearMode::ResetAndClear);
+  f.model.reset_and_clear();
   EXPECT_EQ(f.model.find_state().num_matches(), 0u);
 }
 

@@ -64,18 +64,22 @@ std::string_view trim_ascii_space(std::string_view s) {
 
 }  // namespace
 
+// One operation on the screen (or, for `EveryScreen`, the screens) that the receiver picks.
+#define VORN_ON_SCREEN(op, ...) \
+  handler.on_screen(ScreenOp::op, [&](Screen& screen) { screen.__VA_ARGS__; })
+
 void Processor::execute(Handler& handler, uint8_t byte) {
   switch (byte) {
-    case 0x07: handler.bell(); break;
-    case 0x08: handler.backspace(); break;
-    case 0x09: handler.put_tab(1); break;
+    case 0x07: VORN_ON_SCREEN(Other, bell()); break;
+    case 0x08: VORN_ON_SCREEN(Other, backspace()); break;
+    case 0x09: VORN_ON_SCREEN(Other, put_tab(1)); break;
     case 0x0A:
     case 0x0B:
-    case 0x0C: handler.linefeed(); break;
-    case 0x0D: handler.carriage_return(); break;
-    case 0x0E: handler.set_active_charset(CharsetSlot::G1); break;
-    case 0x0F: handler.set_active_charset(CharsetSlot::G0); break;
-    case 0x1A: handler.substitute(); break;
+    case 0x0C: VORN_ON_SCREEN(Linefeed, linefeed()); break;
+    case 0x0D: VORN_ON_SCREEN(Other, carriage_return()); break;
+    case 0x0E: VORN_ON_SCREEN(Other, set_active_charset(CharsetSlot::G1)); break;
+    case 0x0F: VORN_ON_SCREEN(Other, set_active_charset(CharsetSlot::G0)); break;
+    case 0x1A: VORN_ON_SCREEN(Other, substitute()); break;
     default: log().debug("[unhandled] execute byte={:02x}", byte); break;
   }
 }
@@ -97,31 +101,43 @@ void Processor::esc_dispatch(Handler& handler, ReplyWriter& writer, const Interm
     case '0':
     case 'B':
       if (auto slot = charset_slot()) {
-        handler.configure_charset(*slot, final == '0' ? CharsetKind::SpecialCharacterAndLineDrawing
-                                                      : CharsetKind::Ascii);
+        const CharsetKind kind =
+            final == '0' ? CharsetKind::SpecialCharacterAndLineDrawing : CharsetKind::Ascii;
+        VORN_ON_SCREEN(Other, configure_charset(*slot, kind));
         return;
       }
       break;
-    case '7': if (none) { handler.save_cursor_position(); return; } break;
+    case '7': if (none) { VORN_ON_SCREEN(Other, save_cursor_position()); return; } break;
     case '8':
-      if (none) { handler.restore_cursor_position(); return; }
-      if (ints.size() == 1 && ints.bytes()[0] == '#') { handler.decaln(); return; }
+      if (none) { VORN_ON_SCREEN(Other, restore_cursor_position()); return; }
+      if (ints.size() == 1 && ints.bytes()[0] == '#') { VORN_ON_SCREEN(Other, decaln()); return; }
       break;
-    case '=': if (none) { handler.set_keypad_application_mode(); return; } break;
-    case '>': if (none) { handler.unset_keypad_application_mode(); return; } break;
-    case 'D': if (none) { handler.linefeed(); return; } break;
+    case '=': if (none) { VORN_ON_SCREEN(Other, set_keypad_application_mode()); return; } break;
+    case '>': if (none) { VORN_ON_SCREEN(Other, unset_keypad_application_mode()); return; } break;
+    case 'D': if (none) { VORN_ON_SCREEN(Linefeed, linefeed()); return; } break;
     case 'E':
       if (none) {
-        handler.linefeed();
-        handler.carriage_return();
+        VORN_ON_SCREEN(Linefeed, linefeed());
+        VORN_ON_SCREEN(Other, carriage_return());
         return;
       }
       break;
-    case 'H': if (none) { handler.set_horizontal_tabstop(); return; } break;
-    case 'M': if (none) { handler.reverse_index(); return; } break;
-    case 'Z': if (none) { handler.identify_terminal(writer, std::nullopt); return; } break;
+    case 'H': if (none) { VORN_ON_SCREEN(Other, set_horizontal_tabstop()); return; } break;
+    case 'M': if (none) { VORN_ON_SCREEN(Other, reverse_index()); return; } break;
+    case 'Z':
+      if (none) {
+        VORN_ON_SCREEN(Other, identify_terminal(writer, std::nullopt));
+        return;
+      }
+      break;
     case '\\': if (none) return; break;
-    case 'c': if (none) { handler.reset_state(); return; } break;
+    case 'c':
+      if (none) {
+        handler.full_reset();
+        VORN_ON_SCREEN(EveryScreen, reset_state());
+        return;
+      }
+      break;
     default: break;
   }
   log().debug("[unhandled] esc_dispatch ints={}, byte='{}' ({:02x})", ints.bytes(),
@@ -143,54 +159,54 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
     return;
   }
   switch (final) {
-    case '@': handler.insert_blank(next.next_or(1)); return;
-    case 'A': handler.move_up(next.next_or(1)); return;
+    case '@': VORN_ON_SCREEN(Other, insert_blank(next.next_or(1))); return;
+    case 'A': VORN_ON_SCREEN(Other, move_up(next.next_or(1))); return;
     case 'B':
-    case 'e': handler.move_down(next.next_or(1)); return;
+    case 'e': VORN_ON_SCREEN(Other, move_down(next.next_or(1))); return;
     case 'C':
-    case 'a': handler.move_forward(next.next_or(1)); return;
-    case 'D': handler.move_backward(next.next_or(1)); return;
-    case 'E': handler.move_down_and_cr(next.next_or(1)); return;
-    case 'F': handler.move_up_and_cr(next.next_or(1)); return;
+    case 'a': VORN_ON_SCREEN(Other, move_forward(next.next_or(1))); return;
+    case 'D': VORN_ON_SCREEN(Other, move_backward(next.next_or(1))); return;
+    case 'E': VORN_ON_SCREEN(Other, move_down_and_cr(next.next_or(1))); return;
+    case 'F': VORN_ON_SCREEN(Other, move_up_and_cr(next.next_or(1))); return;
     case 'G':
-    case '`': handler.goto_col(next.next_or(1) - 1u); return;
+    case '`': VORN_ON_SCREEN(Other, goto_col(next.next_or(1) - 1u)); return;
     case 'H':
     case 'f': {
       size_t y = next.next_or(1);
       size_t x = next.next_or(1);
-      handler.goto_point(y - 1, x - 1);
+      VORN_ON_SCREEN(Other, goto_point(y - 1, x - 1));
       return;
     }
-    case 'I': handler.move_forward_tabs(next.next_or(1)); return;
+    case 'I': VORN_ON_SCREEN(Other, move_forward_tabs(next.next_or(1))); return;
     case 'J':
       switch (next.next_or(0)) {
-        case 0: handler.clear_screen(ClearMode::Below); return;
-        case 1: handler.clear_screen(ClearMode::Above); return;
-        case 2: handler.clear_screen(ClearMode::All); return;
-        case 3: handler.clear_screen(ClearMode::Saved); return;
+        case 0: VORN_ON_SCREEN(Other, clear_screen(ClearMode::Below)); return;
+        case 1: VORN_ON_SCREEN(Other, clear_screen(ClearMode::Above)); return;
+        case 2: VORN_ON_SCREEN(Other, clear_screen(ClearMode::All)); return;
+        case 3: VORN_ON_SCREEN(Other, clear_screen(ClearMode::Saved)); return;
         default: unhandled(); return;
       }
     case 'K':
       switch (next.next_or(0)) {
-        case 0: handler.clear_line(LineClearMode::Right); return;
-        case 1: handler.clear_line(LineClearMode::Left); return;
-        case 2: handler.clear_line(LineClearMode::All); return;
+        case 0: VORN_ON_SCREEN(Other, clear_line(LineClearMode::Right)); return;
+        case 1: VORN_ON_SCREEN(Other, clear_line(LineClearMode::Left)); return;
+        case 2: VORN_ON_SCREEN(Other, clear_line(LineClearMode::All)); return;
         default: unhandled(); return;
       }
-    case 'L': handler.insert_blank_lines(next.next_or(1)); return;
-    case 'M': handler.delete_lines(next.next_or(1)); return;
-    case 'P': handler.delete_chars(next.next_or(1)); return;
-    case 'S': handler.scroll_up(next.next_or(1)); return;
-    case 'T': handler.scroll_down(next.next_or(1)); return;
-    case 'X': handler.erase_chars(next.next_or(1)); return;
-    case 'Z': handler.move_backward_tabs(next.next_or(1)); return;
+    case 'L': VORN_ON_SCREEN(Other, insert_blank_lines(next.next_or(1))); return;
+    case 'M': VORN_ON_SCREEN(Other, delete_lines(next.next_or(1))); return;
+    case 'P': VORN_ON_SCREEN(Other, delete_chars(next.next_or(1))); return;
+    case 'S': VORN_ON_SCREEN(Other, scroll_up(next.next_or(1))); return;
+    case 'T': VORN_ON_SCREEN(Other, scroll_down(next.next_or(1))); return;
+    case 'X': VORN_ON_SCREEN(Other, erase_chars(next.next_or(1))); return;
+    case 'Z': VORN_ON_SCREEN(Other, move_backward_tabs(next.next_or(1))); return;
     case 'b': {
       uint16_t n = next.next_or(1);
       if (!preceding_char_) {
         log().debug("tried to repeat with no preceding char");
         return;
       }
-      for (uint16_t i = 0; i < n; ++i) handler.input(*preceding_char_);
+      for (uint16_t i = 0; i < n; ++i) VORN_ON_SCREEN(Print, input(*preceding_char_));
       return;
     }
     case 'c':
@@ -198,13 +214,13 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
         unhandled();
         return;
       }
-      handler.identify_terminal(writer, first_intermediate(ints));
+      VORN_ON_SCREEN(Other, identify_terminal(writer, first_intermediate(ints)));
       return;
-    case 'd': handler.goto_line(next.next_or(1) - 1u); return;
+    case 'd': VORN_ON_SCREEN(Other, goto_line(next.next_or(1) - 1u)); return;
     case 'g':
       switch (next.next_or(0)) {
-        case 0: handler.clear_tabs(TabulationClearMode::Current); return;
-        case 3: handler.clear_tabs(TabulationClearMode::All); return;
+        case 0: VORN_ON_SCREEN(Other, clear_tabs(TabulationClearMode::Current)); return;
+        case 3: VORN_ON_SCREEN(Other, clear_tabs(TabulationClearMode::All)); return;
         default: unhandled(); return;
       }
     case 'h':
@@ -212,7 +228,13 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
       while (!next.done()) {
         uint16_t number = next.next_group()[0];
         if (auto mode = mode_from_primitive(first_intermediate(ints), number)) {
-          final == 'h' ? handler.set_mode(*mode) : handler.unset_mode(*mode);
+          if (*mode == Mode::SwapScreenAndSetRestoreCursor) {
+            handler.set_alt_screen(final == 'h');
+          } else if (final == 'h') {
+            VORN_ON_SCREEN(EveryScreen, set_mode(*mode));
+          } else {
+            VORN_ON_SCREEN(EveryScreen, unset_mode(*mode));
+          }
         } else {
           unhandled();
         }
@@ -221,13 +243,13 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
     case 'm':
       while (!next.done()) {
         if (auto attr = next_sgr_attr(next)) {
-          handler.terminal_attribute(*attr);
+          VORN_ON_SCREEN(EveryScreen, terminal_attribute(*attr));
         } else {
           unhandled();
         }
       }
       return;
-    case 'n': handler.device_status(writer, next.next_or(0)); return;
+    case 'n': VORN_ON_SCREEN(Other, device_status(writer, next.next_or(0))); return;
     case 'q': {
       if (none) break;
       uint16_t p = next.next_or(0);
@@ -236,12 +258,12 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
         return;
       }
       if (p == 0) {
-        handler.set_cursor_style(std::nullopt);
+        VORN_ON_SCREEN(Other, set_cursor_style(std::nullopt));
         return;
       }
       CursorShape shape = p <= 2 ? CursorShape::Block
                           : p <= 4 ? CursorShape::Underline : CursorShape::Beam;
-      handler.set_cursor_style(CursorStyle{shape, p % 2 == 1});
+      VORN_ON_SCREEN(Other, set_cursor_style(CursorStyle{shape, p % 2 == 1}));
       return;
     }
     case 'r': {
@@ -251,19 +273,19 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
         uint16_t b = next.next_group()[0];
         if (b != 0) bottom = b;
       }
-      handler.set_scrolling_region(top, bottom);
+      VORN_ON_SCREEN(Other, set_scrolling_region(top, bottom));
       return;
     }
-    case 's': handler.save_cursor_position(); return;
+    case 's': VORN_ON_SCREEN(Other, save_cursor_position()); return;
     case 't':
       switch (next.next_or(1)) {
-        case 14: handler.text_area_size_pixels(writer); return;
-        case 18: handler.text_area_size_chars(writer); return;
+        case 14: VORN_ON_SCREEN(Other, text_area_size_pixels(writer)); return;
+        case 18: VORN_ON_SCREEN(Other, text_area_size_chars(writer)); return;
         case 22: handler.push_title(); return;
         case 23: handler.pop_title(); return;
         default: unhandled(); return;
       }
-    case 'u': handler.restore_cursor_position(); return;
+    case 'u': VORN_ON_SCREEN(Other, restore_cursor_position()); return;
     default: break;
   }
   unhandled();
@@ -324,9 +346,9 @@ void Processor::osc_dispatch(Handler& handler, ReplyWriter& writer, const OscPar
       return log_unhandled_osc(params, __LINE__);
     }
     switch (params[1][12]) {
-      case '0': handler.set_cursor_shape(CursorShape::Block); return;
-      case '1': handler.set_cursor_shape(CursorShape::Beam); return;
-      case '2': handler.set_cursor_shape(CursorShape::Underline); return;
+      case '0': VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Block)); return;
+      case '1': VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Beam)); return;
+      case '2': VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Underline)); return;
       default: return log_unhandled_osc(params, __LINE__);
     }
   }
@@ -334,9 +356,9 @@ void Processor::osc_dispatch(Handler& handler, ReplyWriter& writer, const OscPar
     if (params.size() < 3) return log_unhandled_osc(params, __LINE__);
     uint8_t selector = params[1].empty() ? 'c' : static_cast<uint8_t>(params[1][0]);
     if (params[2] == "?") {
-      handler.clipboard_load(selector, terminator);
+      VORN_ON_SCREEN(Other, clipboard_load(selector, terminator));
     } else {
-      handler.clipboard_store(selector, params[2]);
+      VORN_ON_SCREEN(Other, clipboard_store(selector, params[2]));
     }
     return;
   }
@@ -390,5 +412,7 @@ void Processor::unhook(Handler& handler) {
   }
   handler.shell_hook(dcs_buffer_);
 }
+
+#undef VORN_ON_SCREEN
 
 }  // namespace vorn::terminal

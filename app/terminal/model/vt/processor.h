@@ -20,8 +20,8 @@ class Processor {
   // Room for a "Bootstrapped" hook message with long alias and function lists.
   static constexpr size_t kMaxDcsBytes = 4 << 20;
 
-  // `H` is the receiver's own type, so that printing (the hot path) needs no virtual call
-  // when the receiver's class is final.
+  // `H` is the receiver's own type, so that printing (the hot path) picks its screen without a
+  // virtual call when the receiver's class is final.
   template <typename H>
   void advance(H& handler, ReplyWriter& writer, std::span<const uint8_t> bytes) {
     Performer<H> performer{*this, handler, writer};
@@ -41,17 +41,12 @@ class Processor {
     ReplyWriter& writer;
 
     void print(char32_t c) {
-      handler.input(c);
+      handler.on_screen(ScreenOp::Print, [&](Screen& screen) { screen.input(c); });
       processor.preceding_char_ = c;
     }
-    // A receiver may print a whole run at once (the grid handler does); the effect is that of
-    // `input` for each character.
+    // A run of printable ASCII is printed at once (the grid handler writes it row by row).
     void print_ascii(std::span<const uint8_t> run) {
-      if constexpr (requires { handler.input_ascii(run); }) {
-        handler.input_ascii(run);
-      } else {
-        for (uint8_t b : run) handler.input(b);
-      }
+      handler.on_screen(ScreenOp::Print, [&](Screen& screen) { screen.input_ascii(run); });
       processor.preceding_char_ = run.back();
     }
     void execute(uint8_t byte) { processor.execute(handler, byte); }

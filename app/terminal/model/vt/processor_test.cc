@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal/model/grid/test_terminal.h"
-#include "app/terminal/model/vt/forwarding_handler.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
+#include "app/terminal/model/vt/tracing_handler.h"
 
 namespace vorn::terminal {
 namespace {
@@ -14,24 +15,19 @@ using testing::RecordingEvents;
 using V = std::vector<std::string>;
 
 // Records the Handler calls (except printing) while a real grid handler carries them out.
-class Recorder final : public ForwardingHandler {
- public:
-  Recorder() {
-    set_trace([this](const std::string& call) {
-      if (!call.starts_with("input(")) calls.push_back(call);
-    });
-  }
-  void feed(std::string_view bytes) { processor.advance(*this, replies, bytes); }
+struct Recorder {
+  void feed(std::string_view bytes) { processor.advance(traced, replies, bytes); }
   V take() { return std::exchange(calls, {}); }
 
   V calls;
   std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
   GridHandler grid{SizeInfo{10, 20, 24, 80}, {}, events};
+  SingleScreenHandler screen{grid};
+  TracingHandler traced{screen, [this](const std::string& call) {
+                          if (!call.starts_with("input(")) calls.push_back(call);
+                        }};
   Processor processor;
   CollectingWriter replies;
-
- protected:
-  Handler& target() override { return grid; }
 };
 
 V dispatch(std::string_view bytes) {
@@ -51,7 +47,9 @@ TEST(Dispatch, CsiDefaultsAndTable) {
       {"\x1b[0;0f", {"goto_point(0, 0)"}},
       {"\x1b[3J", {"clear_screen(Saved)"}},
       {"\x1b[4J", {}},
-      {"\x1b[?1049h", {"set_mode(SwapScreenAndSetRestoreCursor)"}},
+      {"\x1b[?1049h", {"set_alt_screen(true)"}},
+      {"\x1b[?1049l", {"set_alt_screen(false)"}},
+      {"\x1b" "c", {"full_reset", "reset_state"}},
       {"\x1b[?47h", {}},
       {"\x1b[4h", {"set_mode(Insert)"}},
       {"\x1b[?4h", {}},
