@@ -19,8 +19,6 @@ TerminalModel::TerminalModel(const std::optional<std::vector<SerializedBlock>>& 
       colors_(colors),
       options_(options) {}
 
-void TerminalModel::swap_alt() { set_alt_screen(!screens_.alt_screen_active()); }
-
 void TerminalModel::set_alt_screen(bool shown) {
   screens_.show_alt_screen(shown, block_list_.active_grid_handler().grid_mut());
 }

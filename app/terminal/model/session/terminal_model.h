@@ -80,8 +80,6 @@ class TerminalModel final : public Handler {
   // The terminal view wrote ctrl-D to a running program.
   void set_ctrl_d_sent() { ctrl_d_sent_ = true; }
 
-  // Switches between the block list and the alternate screen.
-  void swap_alt();
   void resize(const SizeInfo& size);
   void set_custom_title(std::optional<std::string> title);
   std::optional<std::string> selection_to_string() const;
