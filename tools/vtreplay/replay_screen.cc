@@ -45,9 +45,7 @@ void ReplayScreen::feed(std::string_view bytes) {
 }
 
 void ReplayScreen::resize(const SizeInfo& size) {
-  GridHandler& alt = screens_.alt_screen_mut().grid_handler();
-  alt.clear_selection();
-  alt.resize(size);
+  screens_.alt_screen_mut().resize(size);
   primary_.resize(size);
 }
 

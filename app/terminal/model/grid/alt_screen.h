@@ -21,6 +21,11 @@ class AltScreen {
   void enter(Grid& shown);
   // Hidden again; the content stays until the next `enter`.
   void leave() { handler_.clear_selection(); }
+  // Follows a new pane size; a selection does not survive it.
+  void resize(const SizeInfo& size) {
+    handler_.clear_selection();
+    handler_.resize(size);
+  }
 
   // The selected text, when something lies between the anchors.
   std::optional<std::string> selection_to_string() const;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace vorn::terminal {
 
 TerminalModel::TerminalModel(const std::optional<std::vector<SerializedBlock>>& restored,
@@ -24,9 +23,7 @@ void TerminalModel::set_alt_screen(bool shown) {
 }
 
 void TerminalModel::resize(const SizeInfo& size) {
-  GridHandler& alt = screens_.alt_screen_mut().grid_handler();
-  alt.clear_selection();
-  alt.resize(size);
+  screens_.alt_screen_mut().resize(size);
   block_list_.resize(size);
   if (find_state_.num_matches() > 0) update_find(find_option::Refresh{}, true);
 }
