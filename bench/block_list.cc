@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "app/terminal/model/block_list.h"
-#include "app/terminal/model/processor.h"
+#include "app/terminal/model/blocks/block_list.h"
+#include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
 #include "bench/terminal_input.h"
 
 namespace {
@@ -54,7 +55,8 @@ BENCHMARK(BM_BlockListOutput)->Unit(benchmark::kMillisecond);
 void BM_GridHandlerOutput(benchmark::State& state) {
   GridHandler handler(kSize, GridHandlerOptions{.history_limit = 10'000},
                       std::make_shared<NoEvents>());
-  feed(state, handler);
+  SingleScreenHandler receiver(handler);
+  feed(state, receiver);
 }
 BENCHMARK(BM_GridHandlerOutput)->Unit(benchmark::kMillisecond);
 

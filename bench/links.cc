@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "app/terminal/model/grid_handler.h"
-#include "app/terminal/model/links.h"
-#include "app/terminal/model/processor.h"
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/grid/links.h"
+#include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
 #include "bench/terminal_input.h"
 
 namespace {
@@ -22,7 +23,8 @@ void BM_PossibleFilePathsOnAWordyRow(benchmark::State& state) {
   for (size_t i = 0; i < 3 * kColumns; ++i) text += i % 2 ? ' ' : static_cast<char>('a' + i % 26);
   Processor processor;
   DiscardingWriter replies;
-  processor.advance(handler, replies, text);
+  SingleScreenHandler receiver(handler);
+  processor.advance(receiver, replies, text);
   size_t candidates = 0;
   for (auto _ : state) {
     auto paths = possible_file_paths_at_point(handler, Point{1, kColumns / 2});

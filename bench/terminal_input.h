@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "app/terminal/model/grid_event.h"
+#include "app/terminal/model/grid/grid_event.h"
 
 namespace bench {
 

@@ -5,10 +5,11 @@
 #include <random>
 #include <string>
 
-#include "app/terminal/model/grid_handler.h"
-#include "app/terminal/model/processor.h"
-#include "bench/terminal_input.h"
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
 #include "base/utf8.h"
+#include "bench/terminal_input.h"
 
 namespace {
 
@@ -65,11 +66,12 @@ void run(benchmark::State& state, const std::string& chunk, bool alt_screen) {
   auto events = std::make_shared<NoEvents>();
   GridHandlerOptions options{.history_limit = alt_screen ? 0u : 10000u, .alt_screen = alt_screen};
   GridHandler grid(SizeInfo{8, 16, kLines, kColumns}, options, events);
+  SingleScreenHandler receiver(grid);
   Processor processor;
   DiscardingWriter replies;
   for (auto _ : state) {
     for (size_t fed = 0; fed < kInputBytes; fed += chunk.size()) {
-      processor.advance(grid, replies, std::string_view(chunk));
+      processor.advance(receiver, replies, std::string_view(chunk));
     }
     benchmark::DoNotOptimize(grid.grid().cursor.point);
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/persistence/tab_color.h"
-#include "app/terminal/model/serialized_block.h"
+#include "app/terminal/model/blocks/serialized_block.h"
 
 namespace vorn::app_state {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/terminal/model/local_date_time.h"
+#include "app/terminal/model/blocks/local_date_time.h"
 
 namespace vorn::sqlite {
 

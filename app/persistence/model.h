@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/persistence/app_state.h"
-#include "app/terminal/model/serialized_block.h"
+#include "app/terminal/model/blocks/serialized_block.h"
 
 // Row records of the session database, one field per column in column order.
 namespace vorn::sqlite::model {

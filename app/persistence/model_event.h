@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/persistence/app_state.h"
-#include "app/terminal/model/serialized_block.h"
+#include "app/terminal/model/blocks/serialized_block.h"
 #include "app/workflows/workflow.h"
 
 namespace vorn::sqlite {

@@ -11,7 +11,7 @@
 
 #include "app/persistence/app_state.h"
 #include "app/persistence/database.h"
-#include "app/terminal/model/serialized_block.h"
+#include "app/terminal/model/blocks/serialized_block.h"
 
 // Small fixtures for tests of the session database.
 namespace vorn::sqlite::testing {

@@ -6,7 +6,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "app/persistence/app_state.h"
-#include "app/terminal/model/serialized_block.h"
+#include "app/terminal/model/blocks/serialized_block.h"
 #include "app/workflows/workflow.h"
 #include "base/error.h"
 

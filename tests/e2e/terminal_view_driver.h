@@ -14,7 +14,7 @@
 
 #include "app/assets/assets.h"
 #include "app/terminal/event_loop/test_session.h"
-#include "app/terminal/model/session.h"
+#include "app/terminal/model/session/session.h"
 #include "app/terminal/tty/shell_starter.h"
 
 namespace vorn::e2e {

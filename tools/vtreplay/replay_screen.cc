@@ -34,55 +34,19 @@ void EventLog::send_event(GridEvent event) {
 
 ReplayScreen::ReplayScreen(const SizeInfo& size, size_t history_limit)
     : primary_(size, GridHandlerOptions{.history_limit = history_limit}, events_),
-      alt_(size, events_) {}
+      screens_(size, events_) {}
 
-void ReplayScreen::feed(std::string_view bytes) { processor_.advance(*this, replies_, bytes); }
+void ReplayScreen::feed(std::string_view bytes) {
+  if (tracing_) {
+    processor_.advance(*tracing_, replies_, bytes);
+  } else {
+    processor_.advance(*this, replies_, bytes);
+  }
+}
 
 void ReplayScreen::resize(const SizeInfo& size) {
-  alt_.grid_handler().clear_selection();
-  alt_.grid_handler().resize(size);
+  screens_.alt_screen_mut().resize(size);
   primary_.resize(size);
-}
-
-void ReplayScreen::set_title(std::optional<std::string> title) {
-  ForwardingHandler::set_title(title);
-  title_ = std::move(title);
-}
-
-void ReplayScreen::terminal_attribute(const Attr& attr) {
-  ForwardingHandler::terminal_attribute(attr);
-  hidden().terminal_attribute(attr);
-}
-
-void ReplayScreen::set_mode(Mode mode) {
-  if (mode == Mode::SwapScreenAndSetRestoreCursor) {
-    report([] { return std::string("set_mode(SwapScreenAndSetRestoreCursor)"); });
-    if (!alt_active_) {
-      alt_.enter(primary_.grid_mut());
-      alt_active_ = true;
-    }
-    return;
-  }
-  ForwardingHandler::set_mode(mode);
-  hidden().set_mode(mode);
-}
-
-void ReplayScreen::unset_mode(Mode mode) {
-  if (mode == Mode::SwapScreenAndSetRestoreCursor) {
-    report([] { return std::string("unset_mode(SwapScreenAndSetRestoreCursor)"); });
-    if (alt_active_) {
-      alt_.leave();
-      alt_active_ = false;
-    }
-    return;
-  }
-  ForwardingHandler::unset_mode(mode);
-  hidden().unset_mode(mode);
-}
-
-void ReplayScreen::reset_state() {
-  ForwardingHandler::reset_state();
-  hidden().reset_state();
 }
 
 std::vector<std::string> screen_text(const Grid& grid) {

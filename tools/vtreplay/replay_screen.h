@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/terminal/model/alt_screen.h"
-#include "app/terminal/model/forwarding_handler.h"
-#include "app/terminal/model/grid_handler.h"
-#include "app/terminal/model/processor.h"
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/grid/screen_pair.h"
+#include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
+#include "app/terminal/model/vt/tracing_handler.h"
 
 namespace vorn::terminal::replay {
 
@@ -18,9 +20,10 @@ class EventLog final : public EventListener {
   std::vector<std::string> lines;
 };
 
-// A primary screen with history and an alternate screen, routed the way the terminal model
-// routes a live session: mode 1049 swaps, attributes, modes and resets reach both.
-class ReplayScreen final : public ForwardingHandler {
+// A primary screen with history and an alternate screen, routed as the terminal model routes a
+// live session, through the same screen pair: mode 1049 switches, pen, modes and resets reach
+// both.
+class ReplayScreen final : public Handler {
  public:
   ReplayScreen(const SizeInfo& size, size_t history_limit);
 
@@ -28,28 +31,23 @@ class ReplayScreen final : public ForwardingHandler {
   void feed(std::string_view bytes);
   // Resizes both screens, as the terminal model does when the pane changes size.
   void resize(const SizeInfo& size);
+  // Reports every operation to `sink` from now on (the --trace output).
+  void set_trace(TracingHandler::TraceSink sink) { tracing_.emplace(*this, std::move(sink)); }
 
-  const GridHandler& active() const { return alt_active_ ? alt_.grid_handler() : primary_; }
+  const GridHandler& active() const {
+    return screens_.alt_screen_active() ? screens_.alt_screen().grid_handler() : primary_;
+  }
   const GridHandler& primary() const { return primary_; }
-  bool alt_active() const { return alt_active_; }
+  bool alt_active() const { return screens_.alt_screen_active(); }
   const std::string& replies() const { return replies_.bytes; }
   const std::optional<std::string>& title() const { return title_; }
   const EventLog& events() const { return *events_; }
 
-  // Enables the --trace output.
-  using ForwardingHandler::set_trace;
-
-  void set_title(std::optional<std::string> title) override;
-  void terminal_attribute(const Attr& attr) override;
-  void set_mode(Mode mode) override;
-  void unset_mode(Mode mode) override;
-  void reset_state() override;
-
- protected:
-  Handler& target() override {
-    return alt_active_ ? static_cast<Handler&>(alt_) : primary_;
+  void on_screen(ScreenOp op, base::FunctionRef<void(Screen&)> perform) override {
+    screens_.route(op, perform, primary_receiver_);
   }
-  Handler& hidden() { return alt_active_ ? static_cast<Handler&>(primary_) : alt_; }
+  void set_alt_screen(bool shown) override { screens_.show_alt_screen(shown, primary_.grid_mut()); }
+  void set_title(std::optional<std::string> title) override { title_ = std::move(title); }
 
  private:
   struct CollectingWriter final : ReplyWriter {
@@ -58,11 +56,12 @@ class ReplayScreen final : public ForwardingHandler {
   };
   std::shared_ptr<EventLog> events_ = std::make_shared<EventLog>();
   GridHandler primary_;
-  AltScreen alt_;
-  bool alt_active_ = false;
+  SingleScreenHandler primary_receiver_{primary_};
+  ScreenPair screens_;
   std::optional<std::string> title_;
   CollectingWriter replies_;
   Processor processor_;
+  std::optional<TracingHandler> tracing_;
 };
 
 // The visible lines as text, trailing blanks trimmed (wide characters once, zero-width

@@ -15,8 +15,8 @@
 
 #include <fmt/format.h>
 
-#include "app/terminal/model/find.h"
-#include "app/terminal/model/links.h"
+#include "app/terminal/model/grid/find.h"
+#include "app/terminal/model/grid/links.h"
 #include "tools/vtreplay/replay_screen.h"
 
 namespace {

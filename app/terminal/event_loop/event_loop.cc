@@ -31,8 +31,9 @@ EventLoop::EventLoop(tty::Pty pty, SharedTerminalModel model,
       model_(std::move(model)),
       listener_(std::move(listener)),
       channel_(std::make_shared<MessageChannel>()),
-      options_(std::move(options)),
-      processor_(ProcessorOptions{options_.hook_nonce}) {}
+      options_(std::move(options)) {
+  model_->lock()->set_hook_nonce(options_.hook_nonce);
+}
 
 EventLoop::~EventLoop() {
   if (channel_) channel_->close();

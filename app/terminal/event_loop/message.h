@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "app/terminal/model/size_info.h"
+#include "app/terminal/model/grid/size_info.h"
 
 namespace vorn::terminal {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/terminal/event_loop/event_loop.h"
-#include "app/terminal/model/block_test_support.h"
+#include "app/terminal/model/blocks/block_test_support.h"
 
 namespace vorn::terminal::testing {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/terminal/tty/shell.h"
+#include "app/terminal/model/session/shell.h"
 #include "app/terminal/tty/shell_process.h"
 #include "app/terminal/tty/user_account.h"
 #include "base/error.h"

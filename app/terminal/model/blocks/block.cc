@@ -1,0 +1,199 @@
+#include "app/terminal/model/blocks/block.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/terminal/model/blocks/baseline_commands.h"
+#include "app/terminal/model/blocks/model_log.h"
+#include "app/terminal/model/blocks/serialized_block.h"
+#include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
+#include "base/hex.h"
+
+namespace vorn::terminal {
+
+std::string_view to_string(BlockState state) {
+  switch (state) {
+    case BlockState::BeforeExecution:
+      return "BeforeExecution";
+    case BlockState::Executing:
+      return "Executing";
+    case BlockState::DoneWithExecution:
+      return "DoneWithExecution";
+    case BlockState::DoneWithNoExecution:
+      return "DoneWithNoExecution";
+  }
+  return "?";
+}
+
+Block::Block(const BlockSize& block_size, std::shared_ptr<ChannelEventListener> event_listener,
+             std::shared_ptr<Scheduler> executor, BootstrapStage bootstrap_stage,
+             bool show_bootstrap_block, size_t index, bool honor_ps1)
+    : command_grid(block_size.size, block_size.scroll_limit, event_listener),
+      output_grid(block_size.size, block_size.scroll_limit, event_listener),
+      prompt_grid(block_size.size, block_size.scroll_limit, event_listener),
+      event_listener_(std::move(event_listener)),
+      executor_(std::move(executor)),
+      index_(index),
+      padding_(block_size.padding),
+      builtin_prompt_height_(block_size.builtin_prompt_height),
+      honor_ps1_(honor_ps1),
+      bootstrap_stage_(bootstrap_stage),
+      show_bootstrap_block_(show_bootstrap_block) {}
+
+LocalDateTime Block::local_now() const { return to_local_date_time(executor_->system_now()); }
+
+const BlockGrid& Block::grid(GridType type) const {
+  switch (type) {
+    case GridType::Prompt:
+      return prompt_grid;
+    case GridType::Command:
+      return command_grid;
+    case GridType::Output:
+      break;
+  }
+  return output_grid;
+}
+
+void Block::resize(const SizeInfo& size) {
+  for (BlockGrid* grid : {&prompt_grid, &command_grid, &output_grid}) {
+    grid->grid_handler_mut().resize(size);
+  }
+}
+
+void Block::start() {
+  if (!start_ts) start_ts = local_now();
+  command_grid.started = true;
+  command_grid.started_at = executor_->now();
+  wakeup_after_delay();
+}
+
+void Block::preexec() {
+  command_grid.started = true;
+  command_grid.finished = true;
+  output_grid.started = true;
+  output_grid.started_at = executor_->now();
+  state_ = BlockState::Executing;
+  wakeup_after_delay();
+}
+
+void Block::wakeup_after_delay() {
+  executor_->run_after(kWakeupDelay, [listener = event_listener_, fired = wakeup_fired_] {
+    fired->store(true);
+    listener->send_event(Event(event::Wakeup{}));
+  });
+}
+
+void Block::finish(uint64_t exit_code) {
+  // An empty command still takes one row in the list.
+  if (!command_grid.finished && command_grid.rows_up_to_cursor() == 0 &&
+      (bootstrap_stage_ == BootstrapStage::RestoreBlocks ||
+       bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd)) {
+    command_grid.grid_handler_mut().linefeed();
+  }
+  command_grid.started = command_grid.finished = true;
+  output_grid.started = output_grid.finished = true;
+  exit_code_ = exit_code;
+  if (!completed_ts) completed_ts = local_now();
+  state_ = state_ == BlockState::Executing ? BlockState::DoneWithExecution
+                                           : BlockState::DoneWithNoExecution;
+  model_log().info("Block finished with new state {}", to_string(state_));
+
+  std::optional<event::BaselineCommand> baseline;
+  if (bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd && command_grid.started_at) {
+    std::string command = command_grid.contents_to_string(false, 1);
+    if (BASELINE_COMMANDS().contains(command)) {
+      baseline = event::BaselineCommand{command, *command_grid.started_at};
+    }
+  }
+  event_listener_->send_event(Event(event::BlockFinished{std::move(baseline), bootstrap_stage_}));
+}
+
+void Block::precmd(const PrecmdValue& value) {
+  state_ = BlockState::BeforeExecution;
+  pwd = value.pwd;
+  git_branch = value.git_branch;
+  virtual_env = value.virtual_env;
+  conda_env = value.conda_env;
+  session_id = value.session_id;
+  ps1 = value.ps1;
+  if (ps1) {
+    // A prompt that is not clean hex is kept as it came but not shown.
+    if (auto bytes = base::hex_decode(*ps1)) {
+      prompt_grid.started = true;
+      prompt_grid.started_at = executor_->now();
+      Processor processor;
+      DiscardingWriter replies;
+      GridHandler& prompt = prompt_grid.grid_handler_mut();
+      SingleScreenHandler receiver(prompt);
+      processor.advance(receiver, replies, *bytes);
+      prompt.carriage_return();
+      prompt.linefeed();
+      prompt_grid.finished = true;
+    }
+  }
+  precmd_received_ = true;
+  event_listener_->send_event(
+      Event(event::PromptInfo{value.session_id, value.pwd, BlockIndex(index_),
+                              bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd}));
+}
+
+bool Block::is_active_and_long_running() const {
+  if (state_ == BlockState::DoneWithExecution || state_ == BlockState::DoneWithNoExecution) {
+    return false;
+  }
+  std::optional<Instant> started = command_grid.started_at;
+  if (!started && state_ == BlockState::Executing) started = output_grid.started_at;
+  if (long_running_) return true;
+  if (!started) return false;
+  const Instant now = executor_->now();
+  const auto elapsed = now > *started ? now - *started : Instant::duration::zero();
+  if (std::chrono::duration_cast<std::chrono::milliseconds>(elapsed) >= kWakeupDelay) {
+    long_running_ = true;
+  }
+  return long_running_;
+}
+
+event::BlockType Block::to_block_type() const {
+  switch (bootstrap_stage_) {
+    case BootstrapStage::RestoreBlocks:
+      return event::block_type::Restored{};
+    case BootstrapStage::VornInput:
+    case BootstrapStage::Bootstrapped:
+      return event::block_type::Hidden{};
+    case BootstrapStage::ScriptExecution:
+      if (height() < kHeightEpsilon) return event::block_type::Hidden{};
+      return event::block_type::Bootstrap{
+          std::make_shared<const SerializedBlock>(SerializedBlock::from(*this))};
+    case BootstrapStage::PostBootstrapPrecmd:
+      break;
+  }
+  return event::UserBlockCompleted{
+      std::make_shared<const SerializedBlock>(SerializedBlock::from(*this)),
+      command_grid.contents_to_string(false, std::nullopt),
+      output_grid.contents_to_string(false, 50), command_grid.started_at};
+}
+
+std::vector<WithinBlock<PointRange>> Block::find_urls(WithinBlock<size_t> start,
+                                                      GridRow end) const {
+  std::vector<WithinBlock<PointRange>> links;
+  for (GridType type : {GridType::Prompt, GridType::Command, GridType::Output}) {
+    if (type < start.grid || type > end.grid) continue;
+    if (type == GridType::Prompt && !honor_ps1_) continue;
+    const BlockGrid& searched = grid(type);
+    const size_t first_row = type == start.grid ? start.inner : 0;
+    const size_t end_row = type == end.grid ? end.row : searched.len();
+    for (const PointRange& range : url_search(searched.grid_handler(), first_row, end_row)) {
+      links.push_back({range, start.block_index, type});
+    }
+  }
+  return links;
+}
+
+std::optional<std::string> Block::virtual_env_short_name() const {
+  if (!virtual_env) return std::nullopt;
+  const size_t slash = virtual_env->rfind('/');
+  return slash == std::string::npos ? *virtual_env : virtual_env->substr(slash + 1);
+}
+
+}  // namespace vorn::terminal

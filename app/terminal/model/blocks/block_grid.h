@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/terminal/model/grid/grid_handler.h"
+
+namespace vorn::terminal {
+
+// One section of a block (its prompt, command or output): a grid handler plus whether the
+// section has begun and ended, which decides how many of its rows count.
+class BlockGrid {
+ public:
+  using Instant = std::chrono::steady_clock::time_point;
+
+  BlockGrid(const SizeInfo& size, size_t scroll_limit, std::shared_ptr<EventListener> events);
+
+  const GridHandler& grid_handler() const { return grid_handler_; }
+  GridHandler& grid_handler_mut() { return grid_handler_; }
+  const Grid& grid() const { return grid_handler_.grid(); }
+
+  // Rows that have scrolled off the screen.
+  size_t history_size() const { return grid().history_size(); }
+
+  // The rows that count: a finished section ends at the cursor's row, which counts only once
+  // the cursor has left column 0; a section still running counts every row the cursor reached.
+  size_t len() const;
+  bool is_empty() const { return len() == 0; }
+  // The same count as a finished section, whatever the flags say.
+  size_t rows_up_to_cursor() const;
+
+  // The counted rows' text. With `max_rows` N only the last N + 1 rows.
+  std::string contents_to_string(bool include_escape_sequences,
+                                 std::optional<size_t> max_rows) const;
+
+  std::optional<Instant> started_at;
+  bool started = false;
+  bool finished = false;
+
+ private:
+  GridHandler grid_handler_;
+};
+
+}  // namespace vorn::terminal

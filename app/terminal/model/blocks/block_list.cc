@@ -1,0 +1,340 @@
+#include "app/terminal/model/blocks/block_list.h"
+
+#include "app/sum_tree/cursor.h"
+#include "app/terminal/model/blocks/model_log.h"
+#include "app/terminal/model/vt/processor.h"
+#include "base/fatal.h"
+
+namespace vorn::terminal {
+namespace {
+
+using ItemKind = BlockHeightItem::Kind;
+
+}  // namespace
+
+BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored,
+                     const BlockSize& block_size,
+                     std::shared_ptr<ChannelEventListener> event_listener,
+                     std::shared_ptr<Scheduler> executor, bool show_bootstrap_block, bool honor_ps1,
+                     BlockListOptions options)
+    : block_size_(block_size),
+      event_listener_(std::move(event_listener)),
+      executor_(std::move(executor)),
+      show_bootstrap_block_(show_bootstrap_block),
+      honor_ps1_(honor_ps1),
+      options_(options) {
+  const bool has_restored = restored && !restored->empty();
+  if (has_restored) last_restored_completed_ts_ = restored->back().completed_ts;
+  if (has_restored) {
+    // One parser for the whole replay; the stored text is only text and SGR sequences.
+    Processor processor;
+    DiscardingWriter replies;
+    for (const SerializedBlock& stored : *restored) {
+      PrecmdValue prompt;
+      prompt.pwd = stored.pwd;
+      prompt.ps1 = stored.ps1;
+      prompt.git_branch = stored.git_branch;
+      prompt.virtual_env = stored.virtual_env;
+      prompt.conda_env = stored.conda_env;
+      prompt.exit_code = stored.exit_code;
+      create_new_block(BootstrapStage::RestoreBlocks, prompt);
+      // Before anything is measured: the stored setting decides whether the prompt counts.
+      active().set_honor_ps1(stored.honor_ps1);
+      start_active_block();
+      processor.advance(*this, replies, stored.stylized_command);
+      if (stored.did_execute) {
+        preexec();
+        processor.advance(*this, replies, stored.stylized_output);
+      }
+      active().finish(stored.exit_code);
+      update_active_block_height();
+      send(event::BlockCompleted{event::block_type::Restored{}, std::nullopt});
+      Block& block = active();
+      if (stored.completed_ts) block.completed_ts = stored.completed_ts;
+      if (stored.start_ts) block.start_ts = stored.start_ts;
+    }
+    block_heights_.push(BlockHeightItem::restored_separator());
+  }
+  create_new_block(BootstrapStage::VornInput, std::nullopt);
+  bootstrap_stage_ = BootstrapStage::VornInput;
+  start_active_block();
+}
+
+Block& BlockList::active() {
+  if (blocks_.empty()) base::fatal("Blocklist should not be empty");
+  return *blocks_.back();
+}
+
+const Block& BlockList::active_block() const {
+  if (blocks_.empty()) base::fatal("Blocklist should not be empty");
+  return *blocks_.back();
+}
+
+size_t BlockList::active_item_position() const {
+  sum_tree::Cursor<BlockHeightItem, BlockIndex, TotalIndex> cursor(block_heights_);
+  cursor.seek(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
+  return cursor.sum_position().value;
+}
+
+std::vector<BlockHeightItem> BlockList::items() const {
+  std::vector<BlockHeightItem> out;
+  sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
+  while (const BlockHeightItem* item = cursor.next_item()) out.push_back(*item);
+  return out;
+}
+
+void BlockList::set_items(const std::vector<BlockHeightItem>& items) {
+  block_heights_ = BlockHeightTree();
+  block_heights_.extend(items);
+  reindex();
+}
+
+void BlockList::reindex() {
+  banner_positions_.clear();
+  std::optional<size_t> gap;
+  size_t position = 0;
+  sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
+  while (const BlockHeightItem* item = cursor.next_item()) {
+    ++position;
+    if (item->kind == ItemKind::InlineBanner) banner_positions_[item->banner_id] = position;
+    if (item->kind == ItemKind::Gap) gap = position - 1;
+  }
+  if (active_gap_ && gap) {
+    active_gap_->index = *gap;
+  } else {
+    active_gap_.reset();
+  }
+}
+
+float BlockList::block_top(BlockIndex index) const {
+  sum_tree::Cursor<BlockHeightItem, BlockIndex, BlockHeight> cursor(block_heights_);
+  cursor.seek(BlockIndex(index.value + 1), sum_tree::Bias::Left);
+  return cursor.sum_position().value;
+}
+
+void BlockList::sync_active_block_height() {
+  const float height = active().height();
+  if (height - active_item_height_ > kHeightEpsilon ||
+      active_item_height_ - height > kHeightEpsilon) {
+    update_active_block_height();
+  }
+}
+
+void BlockList::start_active_block() {
+  remeasure([&] { active().start(); });
+}
+
+void BlockList::update_active_block_height() {
+  const float old_total = block_heights_.summary().height;
+  const float height = active().height();
+  active_item_height_ = height;
+  {
+    sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
+    BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
+    rebuilt.push(BlockHeightItem::block(height));
+    cursor.next();
+    rebuilt.push_tree(cursor.suffix());
+    block_heights_ = std::move(rebuilt);
+  }
+  const float growth = block_heights_.summary().height - old_total;
+
+  std::optional<ActiveGap> gap = std::exchange(active_gap_, std::nullopt);
+  if (!gap) return;
+  sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
+  BlockHeightTree rebuilt = cursor.slice(TotalIndex{gap->index}, sum_tree::Bias::Right);
+  const BlockHeightItem* item = cursor.item();
+  if (!item || item->kind != ItemKind::Gap) {
+    model_log().error("a gap is not contained at the active gap index");
+    return;
+  }
+  const float new_height = std::min(gap->full_height, std::max(0.0f, item->height - growth));
+  cursor.next();
+  if (new_height > 0) {
+    rebuilt.push(BlockHeightItem::gap(new_height));
+    rebuilt.push_tree(cursor.suffix());
+    block_heights_ = std::move(rebuilt);
+    active_gap_ = ActiveGap{gap->index, new_height, gap->full_height};
+  } else {
+    rebuilt.push_tree(cursor.suffix());
+    block_heights_ = std::move(rebuilt);
+    reindex();
+  }
+}
+
+void BlockList::create_new_block(BootstrapStage stage, const std::optional<PrecmdValue>& precmd) {
+  blocks_.push_back(std::make_unique<Block>(block_size_, event_listener_, executor_, stage,
+                                            show_bootstrap_block_, blocks_.size(), honor_ps1_));
+  active_item_height_ = blocks_.back()->height();
+  block_heights_.push(BlockHeightItem::block(active_item_height_));
+  if (precmd) remeasure([&] { active().precmd(*precmd); });
+}
+
+void BlockList::finalize_block_and_advance_list(uint64_t exit_code) {
+  const BootstrapStage stage = bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd
+                                   ? bootstrap_stage_
+                                   : next_stage(bootstrap_stage_);
+  active().finish(exit_code);
+  update_active_block_height();
+  clamp_selection_to_height(block_heights_.summary().height);
+  create_new_block(stage, std::nullopt);
+  if (stage != bootstrap_stage_) {
+    model_log().info("Incrementing stage from {} to {}", bootstrap_stage_, stage);
+    bootstrap_stage_ = stage;
+  }
+}
+
+void BlockList::restart_bootstrap() {
+  active().finish(0);
+  update_active_block_height();
+  clamp_selection_to_height(block_heights_.summary().height);
+  create_new_block(BootstrapStage::VornInput, std::nullopt);
+  bootstrap_stage_ = BootstrapStage::VornInput;
+}
+
+void BlockList::clear_visible_screen() {
+  std::vector<BlockHeightItem> kept;
+  for (const BlockHeightItem& item : items()) {
+    if (item.kind != ItemKind::Gap) kept.push_back(item);
+  }
+  // Drop the active block's item and anything after it.
+  size_t blocks_seen = 0;
+  for (size_t k = 0; k < kept.size(); ++k) {
+    if (kept[k].kind == ItemKind::Block && ++blocks_seen == blocks_.size()) {
+      kept.resize(k);
+      break;
+    }
+  }
+  const auto rows = static_cast<float>(block_size_.size.lines);
+  active_item_height_ = active().height();
+  const BlockHeightItem active_item = BlockHeightItem::block(active_item_height_);
+  size_t gap_index;
+  if (active().command_grid.started) {
+    kept.push_back(active_item);
+    gap_index = kept.size();
+    kept.push_back(BlockHeightItem::gap(rows));
+  } else {
+    gap_index = kept.size();
+    kept.push_back(BlockHeightItem::gap(rows));
+    kept.push_back(active_item);
+  }
+  active_gap_ = ActiveGap{gap_index, rows, rows};
+  set_items(kept);
+  send(event::Wakeup{});
+}
+
+void BlockList::add_inline_banner(uint64_t id) {
+  // One item per banner: shown again, it moves to just above the active block.
+  remove_inline_banner(id);
+  sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
+  BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
+  rebuilt.push(BlockHeightItem::inline_banner(id));
+  active_item_height_ = active().height();
+  rebuilt.push(BlockHeightItem::block(active_item_height_));
+  block_heights_ = std::move(rebuilt);
+  send(event::Wakeup{});
+  reindex();
+}
+
+void BlockList::remove_inline_banner(uint64_t id) {
+  auto recorded = banner_positions_.find(id);
+  if (recorded == banner_positions_.end()) return;
+  const size_t position = recorded->second;
+  sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
+  BlockHeightTree rebuilt = cursor.slice(TotalIndex{position - 1}, sum_tree::Bias::Right);
+  const BlockHeightItem* item = cursor.item();
+  if (!item || item->kind != ItemKind::InlineBanner || item->banner_id != id) {
+    // Positions are kept true on every change, so this never removes another item.
+    model_log().error("inline banner {} is not at its recorded position", id);
+    return;
+  }
+  cursor.next();
+  rebuilt.push_tree(cursor.suffix());
+  block_heights_ = std::move(rebuilt);
+  reindex();
+}
+
+template <typename F>
+void BlockList::relayout(F&& update) {
+  std::vector<BlockHeightItem> rebuilt;
+  size_t block = 0;
+  for (BlockHeightItem item : items()) {
+    switch (item.kind) {
+      case ItemKind::RestoredSeparator:
+      case ItemKind::InlineBanner:
+        break;
+      case ItemKind::Gap:
+        if (active_gap_) {
+          item.height = active_gap_->height;
+        } else {
+          model_log().warn("Active gap should exist");
+        }
+        break;
+      case ItemKind::Block:
+        update(*blocks_[block]);
+        item.height = blocks_[block]->height();
+        active_item_height_ = item.height;  // the last block item is the active one
+        ++block;
+        break;
+    }
+    rebuilt.push_back(item);
+  }
+  set_items(rebuilt);
+}
+
+void BlockList::resize(const SizeInfo& size) {
+  block_size_.size = size;
+  selection_.reset();
+  relayout([&](Block& block) { block.resize(size); });
+}
+
+void BlockList::update_block_padding(const BlockPadding& padding) {
+  block_size_.padding = padding;
+  selection_.reset();
+  relayout([&](Block& block) { block.set_padding(padding); });
+}
+
+void BlockList::update_show_bootstrap_block(bool show) {
+  show_bootstrap_block_ = show;
+  relayout([&](Block& block) { block.set_show_bootstrap_block(show); });
+}
+
+std::optional<BlockIndex> BlockList::next_non_hidden_block_from_index(BlockIndex index) const {
+  for (uint64_t i = index.value + 1; i < blocks_.size(); ++i) {
+    if (blocks_[i]->height() >= kHeightEpsilon) return BlockIndex(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<BlockIndex> BlockList::prev_non_hidden_block_from_index(BlockIndex index) const {
+  for (uint64_t i = std::min<uint64_t>(index.value, blocks_.size()); i-- > 0;) {
+    if (blocks_[i]->height() >= kHeightEpsilon) return BlockIndex(i);
+  }
+  return std::nullopt;
+}
+
+void BlockList::block_finished(BlockFinishedValue value) {
+  if (options_.faster_blocks) finalize_block_and_advance_list(value.exit_code);
+  block_finished_at_ = executor_->system_now();
+}
+
+void BlockList::precmd(PrecmdValue value) {
+  std::optional<std::chrono::nanoseconds> latency;
+  const auto finished_at = std::exchange(block_finished_at_, std::nullopt);
+  if (bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd && finished_at) {
+    const auto now = executor_->system_now();
+    if (now >= *finished_at) latency = now - *finished_at;
+  }
+  if (!options_.faster_blocks) finalize_block_and_advance_list(value.exit_code);
+  remeasure([&] { active().precmd(value); });
+  if (blocks_.size() >= 2) {
+    send(event::BlockCompleted{blocks_[blocks_.size() - 2]->to_block_type(), latency});
+  }
+}
+
+void BlockList::preexec() {
+  remeasure([&] { active().preexec(); });
+}
+
+void BlockList::bootstrapped(BootstrappedValue) { bootstrap_stage_ = BootstrapStage::Bootstrapped; }
+
+}  // namespace vorn::terminal

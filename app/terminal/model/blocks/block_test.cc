@@ -1,0 +1,300 @@
+#include "app/terminal/model/blocks/block.h"
+
+#include <gtest/gtest.h>
+
+#include "app/terminal/model/blocks/block_test_support.h"
+#include "app/terminal/model/blocks/serialized_block.h"
+#include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
+
+namespace vorn::terminal {
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = BlockSection::Kind;
+
+constexpr BlockPadding kPadding{0.5f, 0.25f, 0.5f, 0.75f};
+
+struct BlockTest : ::testing::Test {
+  std::unique_ptr<Block> make(BootstrapStage stage, bool honor_ps1 = true, bool show = false) {
+    return std::make_unique<Block>(BlockSize{SizeInfo{10, 20, 24, 80}, 10'000, kPadding, 0.9f},
+                                   f.listener, f.scheduler, stage, show, 0, honor_ps1);
+  }
+  void feed(BlockGrid& grid, std::string_view bytes) {
+    SingleScreenHandler receiver(grid.grid_handler_mut());
+    processor.advance(receiver, writer, bytes);
+  }
+  // A command typed, run and finished after bootstrap, with one line of output.
+  std::unique_ptr<Block> finished_command(std::string_view command, BootstrapStage stage) {
+    auto block = make(stage);
+    block->start();
+    feed(block->command_grid, command);
+    block->preexec();
+    feed(block->output_grid, "out\r\n");
+    block->finish(0);
+    return block;
+  }
+
+  testing::ListenerFixture f;
+  Processor processor;
+  DiscardingWriter writer;
+};
+
+TEST_F(BlockTest, Lifecycle) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd);
+  EXPECT_EQ(block->state(), BlockState::BeforeExecution);
+  EXPECT_FALSE(block->precmd_received());
+  block->start();
+  EXPECT_TRUE(block->command_grid.started);
+  EXPECT_TRUE(block->start_ts.has_value());
+  EXPECT_EQ(block->state(), BlockState::BeforeExecution);
+  feed(block->active_grid(), "ls");
+  block->preexec();
+  EXPECT_EQ(block->state(), BlockState::Executing);
+  EXPECT_TRUE(block->command_grid.finished);
+  EXPECT_TRUE(block->output_grid.started);
+  EXPECT_EQ(&block->active_grid(), &block->output_grid);
+  block->finish(2);
+  EXPECT_EQ(block->state(), BlockState::DoneWithExecution);
+  EXPECT_EQ(block->exit_code(), 2u);
+  EXPECT_TRUE(block->completed_ts.has_value());
+  auto finished = f.drain_of<event::BlockFinished>();
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0].bootstrap_stage, BootstrapStage::PostBootstrapPrecmd);
+
+  auto never_ran = make(BootstrapStage::PostBootstrapPrecmd);
+  never_ran->finish(0);
+  EXPECT_EQ(never_ran->state(), BlockState::DoneWithNoExecution);
+}
+
+TEST_F(BlockTest, HiddenUntilTheWakeupThenLongRunning) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd);
+  block->start();
+  feed(block->command_grid, "sleep 1");
+  block->preexec();
+  feed(block->output_grid, "working\r\n");
+  f.scheduler->advance(30ms);
+  EXPECT_EQ(block->height(), 0.0f);
+  EXPECT_EQ(f.wakeups(), 0u);
+
+  f.scheduler->advance(20ms);
+  EXPECT_EQ(f.wakeups(), 2u);  // one from start, one from preexec
+  EXPECT_TRUE(block->is_active_and_long_running());
+  EXPECT_FLOAT_EQ(block->padding_bottom(), 0.2f);
+  // No prompt rendered; command 1 row; a running output counts the row its cursor is on.
+  EXPECT_FLOAT_EQ(block->height(), 0.5f + 0 + 0.25f + 1 + 0.5f + 2 + 0.2f);
+
+  block->finish(0);
+  EXPECT_FALSE(block->is_active_and_long_running());
+  EXPECT_FLOAT_EQ(block->padding_bottom(), 0.75f);
+}
+
+TEST_F(BlockTest, QuickCommandIsShownOnceFinished) {
+  auto block = finished_command("true", BootstrapStage::PostBootstrapPrecmd);
+  f.scheduler->advance(1ms);
+  EXPECT_GT(block->height(), 0.0f);
+}
+
+TEST_F(BlockTest, HeightByStage) {
+  auto hidden_bootstrap = finished_command("source x", BootstrapStage::VornInput);
+  EXPECT_EQ(hidden_bootstrap->height(), 0.0f);
+  auto shown_bootstrap = make(BootstrapStage::VornInput, true, /*show=*/true);
+  shown_bootstrap->start();
+  feed(shown_bootstrap->command_grid, "source x");
+  shown_bootstrap->finish(0);
+  EXPECT_GT(shown_bootstrap->height(), 0.0f);
+
+  auto script = make(BootstrapStage::ScriptExecution);
+  EXPECT_TRUE(script->is_visible());
+  script->start();
+  EXPECT_EQ(script->height(), 0.0f);
+  feed(script->command_grid, "x");
+  EXPECT_GT(script->height(), 0.0f);
+}
+
+TEST_F(BlockTest, BuiltinPromptHeightWhenPs1IsNotHonoured) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd, /*honor_ps1=*/false);
+  block->precmd(testing::precmd_with_ps1(testing::hex_of("a\r\nb\r\nc")));
+  EXPECT_EQ(block->prompt_grid.len(), 3u);
+  block->start();
+  feed(block->command_grid, "ls");
+  f.scheduler->advance(50ms);
+  EXPECT_FLOAT_EQ(block->prompt_height(), 0.9f);
+}
+
+TEST_F(BlockTest, EmptyCommandTakesOneRowOnlyInSomeStages) {
+  using S = BootstrapStage;
+  const std::pair<S, size_t> cases[] = {
+      {S::RestoreBlocks, 1},   {S::PostBootstrapPrecmd, 1}, {S::VornInput, 0},
+      {S::ScriptExecution, 0}, {S::Bootstrapped, 0},
+  };
+  for (auto [stage, rows] : cases) {
+    auto block = make(stage);
+    block->finish(0);
+    EXPECT_EQ(block->command_grid.len(), rows) << to_string(stage);
+  }
+}
+
+TEST_F(BlockTest, HexPromptRendersInColour) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd);
+  PrecmdValue value = testing::precmd_with_ps1("1b5b33326d243e20");
+  value.pwd = "/tmp";
+  value.session_id = 7;
+  block->precmd(value);
+  EXPECT_TRUE(block->precmd_received());
+  EXPECT_TRUE(block->prompt_grid.finished);
+  const Row& row = block->prompt_grid.grid().absolute_row(0);
+  EXPECT_EQ(row[0].c, U'$');
+  EXPECT_EQ(row[1].c, U'>');
+  for (size_t c = 0; c < 3; ++c) EXPECT_EQ(row[c].fg, Color(NamedColor::Green)) << c;
+  EXPECT_EQ(block->prompt_grid.len(), 1u);
+  auto info = f.drain_of<event::PromptInfo>();
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].session_id, 7u);
+  EXPECT_EQ(info[0].pwd, "/tmp");
+  EXPECT_TRUE(info[0].is_after_bootstrap);
+
+  for (const char* bad : {"1b5", "zz20"}) {
+    auto other = make(BootstrapStage::PostBootstrapPrecmd);
+    other->precmd(testing::precmd_with_ps1(bad));
+    EXPECT_EQ(other->ps1, bad);
+    EXPECT_FALSE(other->prompt_grid.started) << bad;
+    EXPECT_EQ(other->prompt_grid.len(), 0u);
+  }
+}
+
+TEST_F(BlockTest, FindAndOffsets) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd);
+  block->precmd(testing::precmd_with_ps1(testing::hex_of("$ ")));
+  block->start();
+  feed(block->command_grid, "ls");
+  block->preexec();
+  feed(block->output_grid, "a\r\nb\r\n");
+  block->finish(0);
+  // 0.5 top, 1 prompt row, 0.25, 1 command row, 0.5, 2 output rows, 0.75 bottom.
+  ASSERT_FLOAT_EQ(block->height(), 6.0f);
+  const std::pair<float, BlockSection> cases[] = {
+      {0.0f, {Kind::TopPadding, 0}},     {0.5f, {Kind::PromptRow, 0}},
+      {1.6f, {Kind::CommandPadding, 0}}, {1.75f, {Kind::CommandRow, 0}},
+      {2.9f, {Kind::MiddlePadding, 0}},  {3.25f, {Kind::OutputRow, 0}},
+      {4.3f, {Kind::OutputRow, 1}},      {5.5f, {Kind::BottomPadding, 0}},
+      {6.0f, {Kind::OutsideBlock, 0}},
+  };
+  for (auto [y, section] : cases) EXPECT_EQ(block->find(y), section) << y;
+  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({Kind::CommandRow, 0}), 1.75f);
+  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({Kind::OutputRow, 1}), 4.25f);
+  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({Kind::BlockBottom, 0}), 6.0f);
+}
+
+TEST_F(BlockTest, OffsetOutsideTheBlockIsFatal) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd);
+  EXPECT_DEATH(block->block_section_offset_from_top({Kind::OutsideBlock, 0}),
+               "Attempt to calculate offset for section not within block.");
+}
+
+TEST_F(BlockTest, BaselineCommandsAfterBootstrapOnly) {
+  struct Case {
+    const char* command;
+    BootstrapStage stage;
+    std::optional<std::string> baseline;
+  };
+  const Case cases[] = {
+      {"pwd", BootstrapStage::PostBootstrapPrecmd, "pwd"},
+      {"pwd -L", BootstrapStage::PostBootstrapPrecmd, std::nullopt},
+      {"pwd", BootstrapStage::ScriptExecution, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    finished_command(c.command, c.stage);
+    auto finished = f.drain_of<event::BlockFinished>();
+    ASSERT_EQ(finished.size(), 1u);
+    std::optional<std::string> got;
+    if (finished[0].baseline_command) got = finished[0].baseline_command->command;
+    EXPECT_EQ(got, c.baseline) << c.command;
+  }
+}
+
+TEST_F(BlockTest, BlockTypeByStage) {
+  auto restored = finished_command("ls", BootstrapStage::RestoreBlocks);
+  EXPECT_TRUE(std::holds_alternative<event::block_type::Restored>(restored->to_block_type()));
+  auto input = finished_command("ls", BootstrapStage::VornInput);
+  EXPECT_TRUE(std::holds_alternative<event::block_type::Hidden>(input->to_block_type()));
+  auto script = make(BootstrapStage::ScriptExecution);
+  script->finish(0);
+  EXPECT_TRUE(std::holds_alternative<event::block_type::Hidden>(script->to_block_type()));
+  auto script_ran = finished_command("ls", BootstrapStage::ScriptExecution);
+  EXPECT_TRUE(std::holds_alternative<event::block_type::Bootstrap>(script_ran->to_block_type()));
+
+  auto user = finished_command("echo hi", BootstrapStage::PostBootstrapPrecmd);
+  auto type = user->to_block_type();
+  auto* completed = std::get_if<event::block_type::User>(&type);
+  ASSERT_NE(completed, nullptr);
+  EXPECT_EQ(completed->command, "echo hi");
+  EXPECT_EQ(completed->output_tail, "out");
+  EXPECT_EQ(completed->started_at, user->command_grid.started_at);
+  EXPECT_TRUE(completed->serialized_block->did_execute);
+}
+
+TEST_F(BlockTest, FindUrlsAcrossGrids) {
+  for (bool honor_ps1 : {true, false}) {
+    auto block = make(BootstrapStage::PostBootstrapPrecmd, honor_ps1);
+    block->precmd(testing::precmd_with_ps1(testing::hex_of("see https://a.example/p $ ")));
+    block->start();
+    feed(block->command_grid, "curl https://b.example");
+    block->preexec();
+    feed(block->output_grid, "got https://c.example/x\r\n");
+    block->finish(0);
+
+    auto all =
+        block->find_urls({0, 3, GridType::Prompt}, {GridType::Output, block->output_grid.len()});
+    ASSERT_EQ(all.size(), honor_ps1 ? 3u : 2u) << honor_ps1;
+    EXPECT_EQ(all.back().grid, GridType::Output);
+    EXPECT_EQ(all.back().block_index, BlockIndex(3));
+    EXPECT_EQ(all.back().inner.start, (Point{0, 4}));
+
+    auto command_only = block->find_urls({0, 3, GridType::Command}, {GridType::Command, 1});
+    ASSERT_EQ(command_only.size(), 1u);
+    EXPECT_EQ(command_only[0].grid, GridType::Command);
+    EXPECT_TRUE(block->find_urls({0, 3, GridType::Output}, {GridType::Command, 1}).empty());
+  }
+}
+
+TEST_F(BlockTest, VirtualEnvShortName) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd);
+  EXPECT_EQ(block->virtual_env_short_name(), std::nullopt);
+  block->virtual_env = "/home/u/venvs/proj";
+  EXPECT_EQ(block->virtual_env_short_name(), "proj");
+  block->virtual_env = "proj";
+  EXPECT_EQ(block->virtual_env_short_name(), "proj");
+}
+
+TEST_F(BlockTest, SerializedOutputKeepsTheLast5001Rows) {
+  for (int rows : {6000, 5001}) {
+    auto block = make(BootstrapStage::PostBootstrapPrecmd);
+    block->start();
+    feed(block->command_grid, "seq");
+    block->preexec();
+    std::string output;
+    for (int i = 0; i < rows; ++i) output += fmt::format("{}\r\n", i);
+    feed(block->output_grid, output);
+    block->finish(0);
+    SerializedBlock stored = SerializedBlock::from(*block);
+    const int first = rows - 5001;
+    EXPECT_TRUE(stored.stylized_output.starts_with(fmt::format("{}\r\n", first))) << rows;
+    EXPECT_TRUE(stored.stylized_output.ends_with(fmt::format("\r\n{}\r\n", rows - 1))) << rows;
+    EXPECT_EQ(std::count(stored.stylized_output.begin(), stored.stylized_output.end(), '\n'), 5001);
+  }
+}
+
+TEST_F(BlockTest, SerializedWithoutPrecmd) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd);
+  block->finish(3);
+  SerializedBlock stored = SerializedBlock::from(*block);
+  EXPECT_EQ(stored.pwd, std::nullopt);
+  EXPECT_EQ(stored.ps1, std::nullopt);
+  EXPECT_EQ(stored.git_branch, std::nullopt);
+  EXPECT_EQ(stored.exit_code, 3u);
+  EXPECT_FALSE(stored.did_execute);
+}
+
+}  // namespace
+}  // namespace vorn::terminal

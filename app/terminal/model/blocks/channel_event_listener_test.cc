@@ -1,0 +1,68 @@
+#include "app/terminal/model/blocks/channel_event_listener.h"
+
+#include <gtest/gtest.h>
+
+#include "app/terminal/model/blocks/block_test_support.h"
+
+namespace vorn::terminal {
+namespace {
+
+TEST(ChannelEventListener, SignalsTravelOnTheirOwnChannels) {
+  testing::ListenerFixture f;
+  f.listener->send_event(Event(event::Wakeup{}));
+  f.listener->send_event(Event(event::Typeahead{}));
+  f.listener->send_event(Event(event::Title{"vim"}));
+  EXPECT_EQ(f.wakeups(), 1u);
+  EXPECT_TRUE(f.receivers->typeahead.try_recv().has_value());
+  EXPECT_FALSE(f.receivers->typeahead.try_recv().has_value());
+  auto events = f.drain();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(std::get<event::Title>(events[0]).title, "vim");
+}
+
+TEST(ChannelEventListener, CopiesShareTheChannels) {
+  testing::ListenerFixture f;
+  ChannelEventListener copy = *f.listener;
+  copy.send_event(Event(event::Title{"a"}));
+  f.listener->send_event(Event(event::ChildExited{}));
+  auto events = f.drain();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<event::Title>(events[0]));
+  EXPECT_TRUE(std::holds_alternative<event::ChildExited>(events[1]));
+}
+
+TEST(ChannelEventListener, AtMostOneBellWaits) {
+  testing::ListenerFixture f;
+  ChannelEventListener copy = *f.listener;
+  for (int i = 0; i < 10'000; ++i) (i % 2 ? copy : *f.listener).send_event(Event(event::Bell{}));
+  EXPECT_TRUE(f.receivers->bells.try_recv().has_value());
+  EXPECT_FALSE(f.receivers->bells.try_recv().has_value());
+  EXPECT_TRUE(f.drain().empty());
+  // Once taken, the next bell rings again.
+  f.listener->send_event(Event(event::Bell{}));
+  EXPECT_TRUE(f.receivers->bells.try_recv().has_value());
+}
+
+TEST(ChannelEventListener, GridEventsBecomeTerminalEvents) {
+  testing::ListenerFixture f;
+  EventListener& as_grid_listener = *f.listener;
+  as_grid_listener.send_event(GridEvent(grid_event::CursorBlinkingChanged{true}));
+  as_grid_listener.send_event(GridEvent(grid_event::ClipboardStore{ClipboardKind::Selection, "x"}));
+  as_grid_listener.send_event(GridEvent(grid_event::MouseModeChanged{}));
+  auto events = f.drain();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(std::get<event::CursorBlinkingChanged>(events[0]).blinking);
+  EXPECT_EQ(std::get<event::ClipboardStore>(events[1]).text, "x");
+  EXPECT_EQ(f.wakeups(), 1u);
+}
+
+TEST(ChannelEventListener, SendingAfterTheReceiversWentDoesNothing) {
+  testing::ListenerFixture f;
+  f.receivers.reset();
+  f.listener->send_event(Event(event::Bell{}));
+  f.listener->send_event(Event(event::Wakeup{}));
+  f.listener->send_event(Event(event::Typeahead{}));
+}
+
+}  // namespace
+}  // namespace vorn::terminal

@@ -1,0 +1,94 @@
+#include "app/terminal/model/grid/find.h"
+
+#include <gtest/gtest.h>
+
+#include "app/terminal/model/grid/test_terminal.h"
+
+namespace vorn::terminal {
+namespace {
+
+using testing::TestTerminal;
+
+std::vector<PointRange> find(const TestTerminal& t, std::string_view query, bool regex = false,
+                             bool case_sensitive = true) {
+  auto dfas = RegexDFAs::new_with_config(query, regex, case_sensitive);
+  EXPECT_TRUE(dfas) << query;
+  return find_matches(t.handler, *dfas);
+}
+
+TEST(Find, LiteralRegexAndCase) {
+  TestTerminal t(3, 20);
+  t.feed("a.b axb A.B");
+  EXPECT_EQ(find(t, "a.b").size(), 1u);
+  EXPECT_EQ(find(t, "a.b", true).size(), 2u);
+  EXPECT_EQ(find(t, "a.b", false, false).size(), 2u);
+  EXPECT_FALSE(RegexDFAs::new_with_config("(", true, true));
+  EXPECT_FALSE(RegexDFAs::new_with_config(std::string(RegexDFAs::kMaxQueryBytes + 1, 'a'), false,
+                                          true));
+  EXPECT_TRUE(find(t, "x*", true).size() == 1u);  // empty matches are skipped
+}
+
+TEST(Find, RegexMatchesAreTheLongestAtTheirStart) {
+  TestTerminal t(2, 20);
+  t.feed("ab abc");
+  struct Case {
+    std::string_view query;
+    std::vector<PointRange> expected;
+  };
+  const Case cases[] = {
+      {"a|ab", {{{0, 3}, {0, 4}}, {{0, 0}, {0, 1}}}},
+      {"ab|abc", {{{0, 3}, {0, 5}}, {{0, 0}, {0, 1}}}},
+      {"a(b|bc)?", {{{0, 3}, {0, 5}}, {{0, 0}, {0, 1}}}},
+      {"b+?c?", {{{0, 4}, {0, 5}}, {{0, 1}, {0, 1}}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(find(t, c.query, true), c.expected) << c.query;
+}
+
+TEST(Find, OrderWrappingAndWideCharacters) {
+  TestTerminal t(6, 5);
+  t.feed("ab ab\r\nabcdefghij\r\nxy\r\nz");
+  // Bottommost first, rightmost first within a line.
+  auto ab = find(t, "ab");
+  ASSERT_EQ(ab.size(), 3u);
+  EXPECT_EQ(ab[0], (PointRange{{1, 0}, {1, 1}}));
+  EXPECT_EQ(ab[1], (PointRange{{0, 3}, {0, 4}}));
+  EXPECT_EQ(ab[2], (PointRange{{0, 0}, {0, 1}}));
+  // "defgh" spans a wrap; "yz" spans an unwrapped row boundary and is not found.
+  EXPECT_EQ(find(t, "defgh"), (std::vector<PointRange>{{{1, 3}, {2, 2}}}));
+  EXPECT_TRUE(find(t, "yz").empty());
+
+  TestTerminal wide(2, 10);
+  wide.feed("x\xe6\x97\xa5y");
+  EXPECT_EQ(find(wide, "\xe6\x97\xa5"), (std::vector<PointRange>{{{0, 1}, {0, 2}}}));
+}
+
+TEST(Find, FocusSteppingWrapsAround) {
+  TestTerminal a(2, 10), b(2, 10), empty(2, 10);
+  a.feed("hit hit");
+  b.feed("hit");
+  FindState state;
+  state.set_dfas(*RegexDFAs::new_with_config("hit", false, true));
+  state.update_matches(0, a.handler, b.handler, false);      // block 0: 2 command, 1 output
+  state.update_matches(2, empty.handler, a.handler, false);  // block 2: 2 output
+  state.update_matches(1, empty.handler, empty.handler, true);
+  EXPECT_EQ(state.num_matches(), 5u);
+  state.reset_focused_match_index();
+  EXPECT_EQ(state.focused_match(), (FocusedMatch{2, true, 0}));
+  state.focus_up();
+  EXPECT_EQ(state.focused_match(), (FocusedMatch{2, true, 1}));
+  state.focus_up();  // block 2 has no command match: previous block's bottommost
+  EXPECT_EQ(state.focused_match(), (FocusedMatch{0, true, 0}));
+  state.focus_up();
+  EXPECT_EQ(state.focused_match(), (FocusedMatch{0, false, 0}));
+  state.focus_up();
+  state.focus_up();  // topmost of the oldest block wraps to the newest block
+  EXPECT_EQ(state.focused_match(), (FocusedMatch{2, true, 0}));
+  state.focus_down();  // bottommost of the newest wraps to the topmost of the oldest
+  EXPECT_EQ(state.focused_match(), (FocusedMatch{0, false, 1}));
+
+  state.set_block_filter(std::vector<std::pair<size_t, size_t>>{{2, 1}});
+  EXPECT_EQ(state.num_matches(), 2u);
+}
+
+}  // namespace
+}  // namespace vorn::terminal

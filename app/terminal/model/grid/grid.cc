@@ -1,0 +1,92 @@
+#include "app/terminal/model/grid/grid.h"
+
+namespace vorn::terminal {
+
+Grid::Grid(size_t lines, size_t columns, size_t history_limit)
+    : storage_(std::max<size_t>(lines, 1), std::max<size_t>(columns, 1)),
+      lines_(std::max<size_t>(lines, 1)),
+      columns_(std::max<size_t>(columns, 1)),
+      history_limit_(history_limit) {}
+
+void Grid::set_mark(VisiblePoint p, bool on) {
+  if (p.line >= lines_) return;
+  Row& row = visible_row(p.line);
+  if (p.col >= row.size()) return;
+  Cell& cell = row.at_mut(p.col);
+  cell.flags = on ? (cell.flags | cell_flags::kMaxCursorMark)
+                  : (cell.flags & ~cell_flags::kMaxCursorMark);
+}
+
+void Grid::move_max_cursor(VisiblePoint to) {
+  set_mark(max_cursor, false);
+  max_cursor = to;
+  set_mark(max_cursor, true);
+}
+
+void Grid::reset_lines(size_t start, size_t end) {
+  for (size_t line = start; line < end; ++line) {
+    visible_row(line).reset(cursor.template_cell);
+  }
+}
+
+void Grid::scroll_up(size_t start, size_t end, size_t positions) {
+  if (positions == 0 || start >= end) return;
+  if (start > 0 && positions >= end - start) {
+    reset_lines(start, end);
+    return;
+  }
+  size_t room = history_limit_ > history_size() ? history_limit_ - history_size() : 0;
+  size_t growth = std::min(positions, room);
+  if (growth > 0) {
+    storage_.grow_total(growth, columns_, lines_ + history_limit_);
+  }
+  // Fixed lines above the region are swapped down so the rotation leaves them in place.
+  for (size_t line = start; line-- > 0;) {
+    storage_.swap_offsets(lines_ - 1 - line, lines_ - 1 - (line + positions));
+  }
+  storage_.rotate_toward_history(positions);
+  for (size_t k = 0; k < positions; ++k) {
+    storage_.at_offset(k).reset(cursor.template_cell);
+  }
+  // The row the next one-line scroll recycles.
+  storage_.at_offset(storage_.capacity() - 1).prefetch_for_reset();
+  // Fixed lines below the region come back; the blank rows move up to the region's end.
+  for (size_t k = 0; k + end < lines_; ++k) {
+    storage_.swap_offsets(k, k + positions);
+  }
+}
+
+void Grid::scroll_down(size_t origin, size_t end, size_t positions) {
+  if (positions == 0 || origin >= end) return;
+  positions = std::min(positions, end - origin);
+  for (size_t line = end; line-- > origin + positions;) {
+    std::swap(visible_row(line), visible_row(line - positions));
+  }
+  reset_lines(origin, origin + positions);
+}
+
+void Grid::clear_viewport() { scroll_up(0, lines_, lines_); }
+
+void Grid::clear_history() { storage_.shrink_total(history_size()); }
+
+void Grid::clear_and_reset_saving_cursor_line() {
+  clear_history();
+  std::swap(visible_row(cursor.point.line), visible_row(0));
+  cursor.point.line = 0;
+  Cell default_cell;
+  for (size_t line = 1; line < lines_; ++line) {
+    visible_row(line).reset(default_cell);
+  }
+}
+
+void Grid::reset() {
+  clear_history();
+  cursor = Cursor{};
+  saved_cursor = Cursor{};
+  max_cursor = VisiblePoint{};
+  for (size_t k = 0; k < storage_.total_lines(); ++k) {
+    storage_.at_offset(k).reset(cursor.template_cell);
+  }
+}
+
+}  // namespace vorn::terminal

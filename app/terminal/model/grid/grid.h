@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "app/terminal/model/grid/cell.h"
+#include "app/terminal/model/grid/storage.h"
+#include "app/terminal/model/vt/terminal_types.h"
+
+namespace vorn::terminal {
+
+// A position on the visible screen: line 0 is the top visible line.
+struct VisiblePoint {
+  size_t line = 0;
+  size_t col = 0;
+  friend bool operator==(const VisiblePoint&, const VisiblePoint&) = default;
+};
+
+// A position in the whole buffer: row 0 is the oldest stored row.
+struct Point {
+  size_t row = 0;
+  size_t col = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+  friend auto operator<=>(const Point&, const Point&) = default;
+};
+
+struct Cursor {
+  VisiblePoint point;
+  // The cell whose colours and flags printed characters take and whose background erased
+  // cells take.
+  Cell template_cell;
+  std::array<CharsetKind, 4> charsets{};
+  // A character was printed in the last column; the next one wraps first.
+  bool wrap_pending = false;
+};
+
+// A screen of `lines` x `columns` cells with scrollback history of up to `history_limit` rows.
+class Grid {
+ public:
+  Grid(size_t lines, size_t columns, size_t history_limit);
+
+  size_t lines() const { return lines_; }
+  size_t columns() const { return columns_; }
+  size_t history_limit() const { return history_limit_; }
+  size_t total_lines() const { return storage_.total_lines(); }
+  size_t history_size() const { return storage_.total_lines() - lines_; }
+
+  Row& visible_row(size_t line) { return storage_.at_offset(lines_ - 1 - line); }
+  const Row& visible_row(size_t line) const { return storage_.at_offset(lines_ - 1 - line); }
+  Row& absolute_row(size_t row) { return storage_.at_offset(total_lines() - 1 - row); }
+  const Row& absolute_row(size_t row) const { return storage_.at_offset(total_lines() - 1 - row); }
+  size_t absolute_from_visible(size_t line) const { return history_size() + line; }
+
+  Cursor cursor;
+  Cursor saved_cursor;
+  // Furthest point the cursor has reached in reading order; its cell carries MAX_CURSOR_MARK.
+  VisiblePoint max_cursor;
+
+  // Call after every cursor move that can advance the cursor.
+  void update_max_cursor() {
+    const VisiblePoint& p = cursor.point;
+    if (p.line > max_cursor.line || (p.line == max_cursor.line && p.col > max_cursor.col)) {
+      move_max_cursor(p);
+    }
+  }
+
+  // Text of lines [start, end) moves up by `positions`; lines leaving a region that starts at
+  // line 0 go into history.
+  void scroll_up(size_t start, size_t end, size_t positions);
+  // Text of lines [origin, end) moves down by `positions`, blank lines appear at `origin`.
+  void scroll_down(size_t origin, size_t end, size_t positions);
+  // Resets lines [start, end) to blank cells with the cursor template's background.
+  void reset_lines(size_t start, size_t end);
+
+  void clear_viewport();
+  void clear_and_reset_saving_cursor_line();
+  void clear_history();
+  void reset();
+
+  // Changes the size. New lines are filled from history; with `reflow`, rows joined by
+  // WRAPLINE are re-wrapped to the new width and the cursors follow the text.
+  void resize(bool reflow, size_t lines, size_t columns);
+
+ private:
+  void move_max_cursor(VisiblePoint to);
+  // The rows (oldest first) and cursor rows a column change starts from.
+  struct ReflowInput {
+    std::vector<Row> rows;
+    size_t cursor_row = 0;
+    size_t max_cursor_row = 0;
+  };
+  ReflowInput begin_column_change(bool reflow, size_t columns);
+  void grow_lines(size_t lines);
+  void shrink_lines(size_t lines);
+  void grow_columns(bool reflow, size_t columns);
+  void shrink_columns(bool reflow, size_t columns);
+  void set_mark(VisiblePoint p, bool on);
+  // Finds the furthest-cursor mark again after a reflow, starting at absolute `row`, `col`.
+  void relocate_max_cursor(size_t row, size_t col, bool forward);
+
+  Storage storage_;
+  size_t lines_;
+  size_t columns_;
+  size_t history_limit_;
+};
+
+}  // namespace vorn::terminal

@@ -1,0 +1,655 @@
+#include "app/terminal/model/grid/grid_handler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/logging.h"
+
+namespace vorn::terminal {
+namespace {
+
+spdlog::logger& log() {
+  static const auto logger = base::logger("vorn::terminal::model::grid_handler");
+  return *logger;
+}
+
+// Trace messages are off in normal use and several sit on the printing and cursor paths, so
+// the level is checked before anything else is done.
+template <typename... Args>
+void trace(spdlog::format_string_t<Args...> format, Args&&... args) {
+  spdlog::logger& logger = log();
+  if (logger.should_log(spdlog::level::trace)) logger.trace(format, std::forward<Args>(args)...);
+}
+
+size_t pixels(float value) {
+  if (!(value > 0)) return 0;
+  if (value >= static_cast<float>(std::numeric_limits<size_t>::max())) {
+    return std::numeric_limits<size_t>::max();
+  }
+  return static_cast<size_t>(value);
+}
+
+// DEC special graphics for 0x60-0x7E. Where the DEC set has control pictures we store the
+// visible symbol (U+2409 and friends), never the control character itself.
+constexpr char32_t kDecSpecialGraphics[31] = {
+    U'\u25C6', U'\u2592', U'\u2409', U'\u240C', U'\u240D', U'\u240A', U'\u00B0', U'\u00B1',
+    U'\u2424', U'\u240B', U'\u2518', U'\u2510', U'\u250C', U'\u2514', U'\u253C', U'\u23BA',
+    U'\u23BB', U'\u2500', U'\u23BC', U'\u23BD', U'\u251C', U'\u2524', U'\u2534', U'\u252C',
+    U'\u2502', U'\u2264', U'\u2265', U'\u03C0', U'\u2260', U'\u00A3', U'\u00B7'};
+
+uint32_t mode_bit(Mode mode) {
+  using namespace term_mode;
+  switch (mode) {
+    case Mode::ShowCursor: return kShowCursor;
+    case Mode::CursorKeys: return kCursorKeys;
+    case Mode::ReportMouseClicks: return kReportMouseClicks;
+    case Mode::BracketedPaste: return kBracketedPaste;
+    case Mode::SgrMouse: return kSgrMouse;
+    case Mode::ReportAllMouseMotion: return kReportAllMouseMotion;
+    case Mode::LineWrap: return kLineWrap;
+    case Mode::LineFeedNewLine: return kLineFeedNewLine;
+    case Mode::Origin: return kOrigin;
+    case Mode::Insert: return kInsert;
+    case Mode::ReportFocusInOut: return kReportFocusInOut;
+    case Mode::ReportCellMouseMotion: return kReportCellMouseMotion;
+    case Mode::Utf8Mouse: return kUtf8Mouse;
+    case Mode::AlternateScroll: return kAlternateScroll;
+    case Mode::UrgencyHints: return kUrgencyHints;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+GridHandler::GridHandler(const SizeInfo& size, GridHandlerOptions options,
+                         std::shared_ptr<EventListener> events)
+    : grid_(size.lines, size.columns, options.history_limit),
+      options_(options),
+      events_(std::move(events)),
+      region_end_(grid_.lines()) {
+  set_cell_size(size);
+  reset_tabs(grid_.columns());
+}
+
+void GridHandler::resize(const SizeInfo& size) {
+  set_cell_size(size);
+  size_t lines = std::max<size_t>(size.lines, 1);
+  size_t columns = std::max<size_t>(size.columns, 1);
+  if (lines == grid_.lines() && columns == grid_.columns()) {
+    log().debug("Term::resize dimensions unchanged");
+    return;
+  }
+  log().debug("New num_cols is {} and num_lines is {}", columns, lines);
+  if (columns != tabs_.size()) {
+    size_t old = tabs_.size();
+    tabs_.resize(columns, false);
+    for (size_t i = old; i < columns; ++i) tabs_[i] = i % 8 == 0;
+  }
+  grid_.resize(!options_.alt_screen, lines, columns);
+  region_start_ = 0;
+  region_end_ = grid_.lines();
+}
+
+void GridHandler::set_cell_size(const SizeInfo& size) {
+  cell_width_ = pixels(size.cell_width);
+  cell_height_ = pixels(size.cell_height);
+}
+
+void GridHandler::reset_tabs(size_t columns) {
+  tabs_.assign(columns, false);
+  for (size_t i = 0; i < columns; i += 8) tabs_[i] = true;
+}
+
+// Printing.
+
+void GridHandler::write_cell(Row& row, char32_t c, uint16_t extra_flags) {
+  Cursor& cur = grid_.cursor;
+  Cell& cell = row.at_mut(cur.point.col);
+  cell.c = c;
+  cell.fg = cur.template_cell.fg;
+  cell.bg = cur.template_cell.bg;
+  // The furthest-cursor mark stays with its cell: reflow finds the furthest cursor by it.
+  cell.flags = cur.template_cell.flags | extra_flags | (cell.flags & cell_flags::kMaxCursorMark);
+  cell.extra.reset();
+}
+
+void GridHandler::blank_cut_wide_halves(Row& row, size_t first, size_t last) {
+  auto blank = [&row](size_t col) {
+    Cell& cell = row.at_mut(col);
+    cell.c = U' ';
+    cell.flags &= ~(cell_flags::kWide | cell_flags::kWideSpacer);
+    cell.extra.reset();
+  };
+  if (first > 0 && row[first].has(cell_flags::kWideSpacer)) blank(first - 1);
+  if (last + 1 < grid_.columns() && row[last].has(cell_flags::kWide)) blank(last + 1);
+}
+
+void GridHandler::input(char32_t c) {
+  int width = char_width(c);
+  if (width < 0) return;
+  Cursor& cur = grid_.cursor;
+  const size_t columns = grid_.columns();
+  if (width == 0) {
+    size_t col = cur.wrap_pending ? cur.point.col : (cur.point.col > 0 ? cur.point.col - 1 : 0);
+    Row& row = grid_.visible_row(cur.point.line);
+    if (row[col].has(cell_flags::kWideSpacer) && col > 0) --col;
+    row.at_mut(col).push_zero_width(c);
+    return;
+  }
+  if (width == 2 && columns < 2) return;  // cannot be shown at all
+  if (cur.wrap_pending) wrapline();
+  if (has_mode(term_mode::kInsert) && cur.point.col + width < columns) {
+    auto& cells = grid_.visible_row(cur.point.line).cells_mut();
+    auto from = cells.begin() + static_cast<ptrdiff_t>(cur.point.col);
+    std::move_backward(from, cells.end() - width, cells.end());
+  }
+  if (cur.charsets[static_cast<size_t>(active_charset_)] ==
+          CharsetKind::SpecialCharacterAndLineDrawing &&
+      c >= 0x60 && c <= 0x7E) {
+    c = kDecSpecialGraphics[c - 0x60];
+  }
+  if (width == 2) {
+    if (cur.point.col + 1 >= columns) {
+      if (!has_mode(term_mode::kLineWrap)) {
+        cur.wrap_pending = true;
+        return;
+      }
+      Row& last = grid_.visible_row(cur.point.line);
+      blank_cut_wide_halves(last, cur.point.col, cur.point.col);
+      write_cell(last, U' ', cell_flags::kLeadingWideSpacer);
+      wrapline();
+    }
+    Row& row = grid_.visible_row(cur.point.line);
+    blank_cut_wide_halves(row, cur.point.col, cur.point.col + 1);
+    write_cell(row, c, cell_flags::kWide);
+    ++cur.point.col;
+    grid_.update_max_cursor();
+    write_cell(row, U' ', cell_flags::kWideSpacer);
+  } else {
+    Row& row = grid_.visible_row(cur.point.line);
+    blank_cut_wide_halves(row, cur.point.col, cur.point.col);
+    write_cell(row, c, 0);
+  }
+  if (cur.point.col + 1 < columns) {
+    ++cur.point.col;
+    grid_.update_max_cursor();
+  } else {
+    cur.wrap_pending = true;
+  }
+}
+
+void GridHandler::input_ascii(std::span<const uint8_t> run) {
+  Cursor& cur = grid_.cursor;
+  const size_t columns = grid_.columns();
+  // Insert mode and DEC graphics change characters one by one.
+  bool simple = !has_mode(term_mode::kInsert) &&
+                cur.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
+                has_mode(term_mode::kLineWrap);
+  if (!simple) {
+    for (uint8_t b : run) input(b);
+    return;
+  }
+  const Color fg = cur.template_cell.fg;
+  const Color bg = cur.template_cell.bg;
+  const uint16_t flags = cur.template_cell.flags;
+  while (!run.empty()) {
+    if (cur.wrap_pending) wrapline();
+    size_t col = cur.point.col;
+    size_t n = std::min(run.size(), columns - col);
+    Row& row = grid_.visible_row(cur.point.line);
+    row.at_mut(col + n - 1);
+    blank_cut_wide_halves(row, col, col + n - 1);
+    auto& cells = row.cells_mut_keep_occupied();
+    for (size_t i = 0; i < n; ++i) {
+      Cell& cell = cells[col + i];
+      cell.c = run[i];
+      cell.fg = fg;
+      cell.bg = bg;
+      cell.flags = flags | (cell.flags & cell_flags::kMaxCursorMark);
+      cell.extra.reset();
+    }
+    run = run.subspan(n);
+    if (col + n < columns) {
+      cur.point.col = col + n;
+    } else {
+      cur.point.col = columns - 1;
+      cur.wrap_pending = true;
+    }
+    grid_.update_max_cursor();
+  }
+}
+
+void GridHandler::wrapline() {
+  if (!has_mode(term_mode::kLineWrap)) return;
+  trace("Wrapping input");
+  Cursor& cur = grid_.cursor;
+  Row& row = grid_.visible_row(cur.point.line);
+  row.at_mut(cur.point.col).flags |= cell_flags::kWrapline;
+  if (cur.point.line + 1 < region_end_) {
+    ++cur.point.line;
+    grid_.update_max_cursor();
+  } else {
+    trace("Linefeed");
+    if (cur.point.line + 1 == region_end_) {
+      scroll_up_relative(region_start_, 1);
+    } else if (cur.point.line + 1 < grid_.lines()) {
+      ++cur.point.line;
+      grid_.update_max_cursor();
+    }
+  }
+  cur.point.col = 0;
+  cur.wrap_pending = false;
+}
+
+// Cursor movement.
+
+void GridHandler::goto_point(size_t line, size_t col) {
+  trace("Going to: line={}, col={}", line, col);
+  if (has_mode(term_mode::kOrigin)) {
+    line = std::min(line + region_start_, region_end_ - 1);
+  }
+  move_to(line, col);
+}
+
+void GridHandler::move_to(size_t line, size_t col) {
+  size_t last_line = has_mode(term_mode::kOrigin) ? region_end_ - 1 : grid_.lines() - 1;
+  Cursor& cur = grid_.cursor;
+  cur.point.line = std::min(line, last_line);
+  cur.point.col = std::min(col, grid_.columns() - 1);
+  grid_.update_max_cursor();
+  cur.wrap_pending = false;
+}
+
+void GridHandler::goto_line(size_t line) { goto_point(line, grid_.cursor.point.col); }
+
+void GridHandler::goto_col(size_t col) {
+  trace("Going to column: {}", col);
+  move_to(grid_.cursor.point.line, col);
+}
+
+void GridHandler::move_up(size_t count) {
+  trace("Moving up: {}", count);
+  const auto& p = grid_.cursor.point;
+  move_to(p.line - std::min(count, p.line), p.col);
+}
+
+void GridHandler::move_down(size_t count) {
+  trace("Moving down: {}", count);
+  const auto& p = grid_.cursor.point;
+  move_to(p.line + std::min(count, grid_.lines()), p.col);
+}
+
+void GridHandler::move_up_and_cr(size_t count) {
+  trace("Moving up and cr: {}", count);
+  const auto& p = grid_.cursor.point;
+  move_to(p.line - std::min(count, p.line), 0);
+}
+
+void GridHandler::move_down_and_cr(size_t count) {
+  trace("Moving down and cr: {}", count);
+  move_to(grid_.cursor.point.line + std::min(count, grid_.lines()), 0);
+}
+
+void GridHandler::move_forward(size_t columns) {
+  trace("Moving forward: {}", columns);
+  Cursor& cur = grid_.cursor;
+  cur.point.col = std::min(cur.point.col + std::min(columns, grid_.columns()), grid_.columns() - 1);
+  cur.wrap_pending = false;
+  grid_.update_max_cursor();
+}
+
+void GridHandler::move_backward(size_t columns) {
+  trace("Moving backward: {}", columns);
+  Cursor& cur = grid_.cursor;
+  cur.point.col -= std::min(columns, cur.point.col);
+  cur.wrap_pending = false;
+  grid_.update_max_cursor();
+}
+
+void GridHandler::backspace() {
+  trace("Backspace");
+  Cursor& cur = grid_.cursor;
+  if (cur.point.col == 0) return;
+  --cur.point.col;
+  cur.wrap_pending = false;
+  grid_.update_max_cursor();
+}
+
+void GridHandler::carriage_return() {
+  trace("Carriage return");
+  grid_.cursor.point.col = 0;
+  grid_.cursor.wrap_pending = false;
+  grid_.update_max_cursor();
+}
+
+void GridHandler::linefeed() {
+  trace("Linefeed");
+  Cursor& cur = grid_.cursor;
+  if (cur.point.line + 1 == region_end_) {
+    scroll_up_relative(region_start_, 1);
+  } else if (cur.point.line + 1 < grid_.lines()) {
+    ++cur.point.line;
+    grid_.update_max_cursor();
+  }
+}
+
+void GridHandler::reverse_index() {
+  trace("Reversing index");
+  Cursor& cur = grid_.cursor;
+  if (cur.point.line == region_start_) {
+    scroll_down_relative(region_start_, 1);
+  } else if (cur.point.line > 0) {
+    --cur.point.line;
+    grid_.update_max_cursor();
+  }
+}
+
+void GridHandler::save_cursor_position() {
+  trace("Saving cursor position");
+  grid_.saved_cursor = grid_.cursor;
+}
+
+void GridHandler::restore_cursor_position() {
+  trace("Restoring cursor position");
+  grid_.cursor = grid_.saved_cursor;
+}
+
+// Tabs.
+
+void GridHandler::put_tab(uint16_t count) {
+  Cursor& cur = grid_.cursor;
+  if (cur.wrap_pending) {
+    wrapline();
+    return;
+  }
+  const size_t last = grid_.columns() - 1;
+  if (cur.point.col > last) return;
+  Row& row = grid_.visible_row(cur.point.line);
+  for (; count > 0; --count) {
+    if (row[cur.point.col].c == U' ') row.at_mut(cur.point.col).c = U'\t';
+    if (cur.point.col == last) break;
+    do {
+      ++cur.point.col;
+      grid_.update_max_cursor();
+    } while (cur.point.col < last && !tabs_[cur.point.col]);
+  }
+}
+
+void GridHandler::move_backward_tabs(uint16_t count) {
+  trace("Moving backward {} tabs", count);
+  Cursor& cur = grid_.cursor;
+  for (; count > 0; --count) {
+    size_t col = cur.point.col;
+    while (col > 0 && !tabs_[--col]) {
+    }
+    if (tabs_[col] && col < cur.point.col) cur.point.col = col;
+    grid_.update_max_cursor();
+  }
+}
+
+// Forward like CHT in other terminals: to the next stop, or the last column.
+void GridHandler::move_forward_tabs(uint16_t count) {
+  trace("Moving forward {} tabs", count);
+  Cursor& cur = grid_.cursor;
+  const size_t last = grid_.columns() - 1;
+  for (; count > 0 && cur.point.col < last; --count) {
+    do {
+      ++cur.point.col;
+    } while (cur.point.col < last && !tabs_[cur.point.col]);
+    grid_.update_max_cursor();
+  }
+}
+
+void GridHandler::set_horizontal_tabstop() {
+  trace("Setting horizontal tabstop");
+  tabs_[grid_.cursor.point.col] = true;
+}
+
+void GridHandler::clear_tabs(TabulationClearMode mode) {
+  trace("Clearing tabs: {}", mode);
+  if (mode == TabulationClearMode::Current) {
+    tabs_[grid_.cursor.point.col] = false;
+  } else {
+    std::fill(tabs_.begin(), tabs_.end(), false);
+  }
+}
+
+// Erasing.
+
+void GridHandler::erase_cells(Row& row, size_t from, size_t to) {
+  Color bg = grid_.cursor.template_cell.bg;
+  to = std::min(to, row.size());
+  for (size_t i = from; i < to; ++i) row.at_mut(i).reset(bg);
+}
+
+void GridHandler::erase_chars(size_t columns) {
+  const auto& p = grid_.cursor.point;
+  trace("Erasing chars: count={}, col={}", columns, p.col);
+  erase_cells(grid_.visible_row(p.line), p.col, p.col + std::min(columns, grid_.columns()));
+}
+
+void GridHandler::delete_chars(size_t count) {
+  const auto& p = grid_.cursor.point;
+  const size_t columns = grid_.columns();
+  size_t k = std::min(count, columns - p.col);
+  Row& row = grid_.visible_row(p.line);
+  auto& cells = row.cells_mut();
+  std::move(cells.begin() + static_cast<ptrdiff_t>(p.col + k), cells.end(),
+            cells.begin() + static_cast<ptrdiff_t>(p.col));
+  erase_cells(row, columns - k, columns);
+}
+
+void GridHandler::insert_blank(size_t count) {
+  const auto& p = grid_.cursor.point;
+  const size_t columns = grid_.columns();
+  size_t k = std::min(count, columns - p.col);
+  Row& row = grid_.visible_row(p.line);
+  auto& cells = row.cells_mut();
+  std::move_backward(cells.begin() + static_cast<ptrdiff_t>(p.col),
+                     cells.end() - static_cast<ptrdiff_t>(k), cells.end());
+  erase_cells(row, p.col, p.col + k);
+}
+
+void GridHandler::clear_line(LineClearMode mode) {
+  trace("Clearing line: {}", mode);
+  const auto& p = grid_.cursor.point;
+  Row& row = grid_.visible_row(p.line);
+  switch (mode) {
+    case LineClearMode::Right: erase_cells(row, p.col, row.size()); break;
+    case LineClearMode::Left: erase_cells(row, 0, p.col + 1); break;
+    case LineClearMode::All: erase_cells(row, 0, row.size()); break;
+  }
+}
+
+void GridHandler::clear_screen(ClearMode mode) {
+  trace("Clearing screen: {}", mode);
+  const auto& p = grid_.cursor.point;
+  switch (mode) {
+    case ClearMode::Below: {
+      Row& row = grid_.visible_row(p.line);
+      erase_cells(row, p.col, row.size());
+      grid_.reset_lines(p.line + 1, grid_.lines());
+      break;
+    }
+    case ClearMode::Above:
+      grid_.reset_lines(0, p.line);
+      erase_cells(grid_.visible_row(p.line), 0, p.col + 1);
+      break;
+    case ClearMode::All:
+      if (options_.alt_screen) {
+        grid_.reset_lines(0, grid_.lines());
+      } else {
+        grid_.clear_viewport();
+      }
+      break;
+    case ClearMode::Saved: grid_.clear_history(); break;
+    case ClearMode::ResetAndClear: grid_.clear_and_reset_saving_cursor_line(); break;
+  }
+}
+
+void GridHandler::decaln() {
+  trace("Decalnning");
+  for (size_t line = 0; line < grid_.lines(); ++line) {
+    for (Cell& cell : grid_.visible_row(line).cells_mut()) {
+      cell.reset(NamedColor::Background);
+      cell.c = U'E';
+    }
+  }
+}
+
+// Lines and scrolling.
+
+void GridHandler::insert_blank_lines(size_t count) {
+  trace("Inserting blank {} lines", count);
+  size_t line = grid_.cursor.point.line;
+  if (line >= region_start_ && line < region_end_) scroll_down_relative(line, count);
+}
+
+void GridHandler::delete_lines(size_t count) {
+  size_t line = grid_.cursor.point.line;
+  size_t k = std::min(count, grid_.lines() - line);
+  trace("Deleting {} lines", k);
+  if (k > 0 && line >= region_start_ && line < region_end_) scroll_up_relative(line, k);
+}
+
+void GridHandler::scroll_up(size_t count) { scroll_up_relative(region_start_, count); }
+void GridHandler::scroll_down(size_t count) { scroll_down_relative(region_start_, count); }
+
+void GridHandler::scroll_up_relative(size_t origin, size_t count) {
+  trace("Scrolling up relative: origin={}, lines={}", origin, count);
+  size_t k = std::min(count, region_end_ - region_start_);
+  adjust_selection_scrolling_up(origin, k);
+  grid_.scroll_up(origin, region_end_, k);
+}
+
+void GridHandler::scroll_down_relative(size_t origin, size_t count) {
+  trace("Scrolling down relative: origin={}, rows={}", origin, count);
+  size_t k = std::min({count, region_end_ - region_start_, region_end_ - origin});
+  adjust_selection_scrolling_down(origin, k);
+  grid_.scroll_down(origin, region_end_, k);
+}
+
+void GridHandler::set_scrolling_region(size_t top, std::optional<size_t> bottom) {
+  const size_t lines = grid_.lines();
+  size_t b = bottom.value_or(lines);
+  // Validated again after clamping, so that an empty region never arises.
+  size_t start = std::min(top > 0 ? top - 1 : 0, lines);
+  size_t end = std::min(b, lines);
+  if (top >= b || start >= end) {
+    log().debug("Invalid scrolling region: ({};{})", top, b);
+    return;
+  }
+  trace("Setting scrolling region: ({};{})", start, end);
+  region_start_ = start;
+  region_end_ = end;
+  goto_point(0, 0);
+}
+
+// Attributes and modes.
+
+void GridHandler::terminal_attribute(const Attr& attr) {
+  trace("Setting attribute: {}", attr);
+  Cell& t = grid_.cursor.template_cell;
+  using K = Attr::Kind;
+  using namespace cell_flags;
+  switch (attr.kind) {
+    case K::Reset:
+      t.fg = NamedColor::Foreground;
+      t.bg = NamedColor::Background;
+      t.flags = 0;
+      break;
+    case K::Bold: t.flags |= kBold; break;
+    case K::Dim: t.flags |= kDim; break;
+    case K::Italic: t.flags |= kItalic; break;
+    case K::Reverse: t.flags |= kReverse; break;
+    case K::Hidden: t.flags |= kHidden; break;
+    case K::Strike: t.flags |= kStrike; break;
+    case K::Underline: t.flags = (t.flags | kUnderline) & ~kDoubleUnderline; break;
+    case K::DoubleUnderline: t.flags = (t.flags | kDoubleUnderline) & ~kUnderline; break;
+    case K::CancelBold: t.flags &= ~kBold; break;
+    case K::CancelBoldDim: t.flags &= ~(kBold | kDim); break;
+    case K::CancelItalic: t.flags &= ~kItalic; break;
+    case K::CancelReverse: t.flags &= ~kReverse; break;
+    case K::CancelHidden: t.flags &= ~kHidden; break;
+    case K::CancelStrike: t.flags &= ~kStrike; break;
+    case K::CancelUnderline: t.flags &= ~(kUnderline | kDoubleUnderline); break;
+    case K::Foreground: t.fg = attr.color; break;
+    case K::Background: t.bg = attr.color; break;
+    case K::BlinkSlow:
+    case K::BlinkFast:
+    case K::CancelBlink:
+      log().debug("Term got unhandled attr: {}", attr);
+      break;
+  }
+}
+
+void GridHandler::set_mode(Mode mode) {
+  trace("Setting mode: {}", mode);
+  change_mode(mode, true);
+}
+
+void GridHandler::unset_mode(Mode mode) {
+  trace("Unsetting mode: {}", mode);
+  change_mode(mode, false);
+}
+
+void GridHandler::change_mode(Mode mode, bool on) {
+  using namespace term_mode;
+  const uint32_t bit = mode_bit(mode);
+  switch (mode) {
+    case Mode::ReportMouseClicks:
+    case Mode::ReportCellMouseMotion:
+    case Mode::ReportAllMouseMotion:
+      // One mouse reporting mode at a time.
+      mode_ = on ? (mode_ & ~kAnyMouseReport) | bit : mode_ & ~bit;
+      send(grid_event::MouseModeChanged{});
+      return;
+    case Mode::Utf8Mouse:
+    case Mode::SgrMouse:
+      mode_ = on ? (mode_ & ~(kUtf8Mouse | kSgrMouse)) | bit : mode_ & ~bit;
+      return;
+    case Mode::BlinkingCursor:
+      cursor_blinking_ = on;
+      send(grid_event::CursorBlinkingChanged{on});
+      return;
+    case Mode::DECCOLM:
+      set_scrolling_region(1, std::nullopt);
+      grid_.reset_lines(0, grid_.lines());
+      return;
+    case Mode::SwapScreenAndSetRestoreCursor:
+      return;  // the terminal model's
+    default:
+      mode_ = on ? mode_ | bit : mode_ & ~bit;
+  }
+}
+
+void GridHandler::set_cursor_style(std::optional<CursorStyle> style) {
+  cursor_shape_ = style ? style->shape : CursorShape::Block;
+  cursor_blinking_ = style && style->blinking;
+  send(grid_event::CursorBlinkingChanged{cursor_blinking_});
+}
+
+void GridHandler::set_cursor_shape(CursorShape shape) { cursor_shape_ = shape; }
+
+void GridHandler::configure_charset(CharsetSlot slot, CharsetKind charset) {
+  grid_.cursor.charsets[static_cast<size_t>(slot)] = charset;
+}
+
+void GridHandler::bell() {
+  trace("Bell");
+  send(grid_event::Bell{});
+}
+
+void GridHandler::reset_state() {
+  active_charset_ = CharsetSlot::G0;
+  grid_.reset();
+  cursor_shape_ = CursorShape::Block;
+  cursor_blinking_ = false;
+  region_start_ = 0;
+  region_end_ = grid_.lines();
+  reset_tabs(grid_.columns());
+  send(grid_event::CursorBlinkingChanged{false});
+}
+
+}  // namespace vorn::terminal

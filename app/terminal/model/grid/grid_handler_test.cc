@@ -1,0 +1,285 @@
+#include "app/terminal/model/grid/grid_handler.h"
+
+#include <gtest/gtest.h>
+
+#include "app/terminal/model/grid/test_terminal.h"
+
+namespace vorn::terminal {
+namespace {
+
+using testing::TestTerminal;
+using namespace cell_flags;
+
+TEST(GridHandlerPrinting, WrapsAtTheLastColumn) {
+  TestTerminal t;
+  t.feed("\x1b[1;79Habc");
+  EXPECT_EQ(t.cell(0, 78).c, U'a');
+  EXPECT_EQ(t.cell(0, 79).c, U'b');
+  EXPECT_TRUE(t.cell(0, 79).has(kWrapline));
+  EXPECT_EQ(t.cell(1, 0).c, U'c');
+  EXPECT_EQ(t.cursor(), (VisiblePoint{1, 1}));
+
+  TestTerminal nowrap;
+  nowrap.feed("\x1b[?7l\x1b[1;79Habcd");
+  EXPECT_EQ(nowrap.line(0), std::string(78, ' ') + "ad");
+  EXPECT_EQ(nowrap.cursor(), (VisiblePoint{0, 79}));
+  EXPECT_TRUE(nowrap.grid().cursor.wrap_pending);
+}
+
+TEST(GridHandlerPrinting, AsciiRunsActLikeSingleCharacters) {
+  for (std::string_view setup : {"", "\x1b[?7l", "\x1b[4h", "\x1b(0", "\x1b[3;78H\x1b[1;31m"}) {
+    TestTerminal bulk(4, 10);
+    TestTerminal single(4, 10);
+    bulk.feed(setup);
+    single.feed(setup);
+    std::string_view text = "abcdefghijklmnopqrstuvwxyz0123456789";
+    bulk.handler.input_ascii({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    for (char c : text) single.handler.input(static_cast<char32_t>(c));
+    for (size_t line = 0; line < 4; ++line) {
+      for (size_t col = 0; col < 10; ++col) {
+        EXPECT_EQ(bulk.cell(line, col), single.cell(line, col)) << setup << line << "," << col;
+      }
+    }
+    EXPECT_EQ(bulk.cursor(), single.cursor());
+    EXPECT_EQ(bulk.grid().max_cursor, single.grid().max_cursor);
+    EXPECT_EQ(bulk.grid().cursor.wrap_pending, single.grid().cursor.wrap_pending);
+  }
+}
+
+TEST(GridHandlerPrinting, WideCharacterAtTheLastColumn) {
+  TestTerminal t;
+  t.feed("\x1b[1;80H\xe6\x97\xa5");  // U+65E5, two cells
+  EXPECT_TRUE(t.cell(0, 79).has(kLeadingWideSpacer));
+  EXPECT_EQ(t.cell(1, 0).c, U'\u65E5');
+  EXPECT_TRUE(t.cell(1, 0).has(kWide));
+  EXPECT_TRUE(t.cell(1, 1).has(kWideSpacer));
+  EXPECT_EQ(t.cursor(), (VisiblePoint{1, 2}));
+
+  TestTerminal nowrap;
+  nowrap.feed("\x1b[?7l\x1b[1;80H\xe6\x97\xa5");
+  EXPECT_EQ(nowrap.line(0), "");
+  EXPECT_EQ(nowrap.line(1), "");
+}
+
+TEST(GridHandlerPrinting, OverwritingHalfAWideCharacterBlanksTheOtherHalf) {
+  struct Case {
+    std::string_view input;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {"\xe6\xbc\xa2\xe5\xad\x97\ra", "a \xe5\xad\x97"},
+      {"\xe6\xbc\xa2\xe5\xad\x97\ba", "\xe6\xbc\xa2 a"},
+      {"\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\x1b[1;2H\xe5\x9b\xbd", " \xe5\x9b\xbd \xe6\xbc\xa2"},
+      // The same through the one-character path (insert mode off, DEC graphics on).
+      {"\xe6\xbc\xa2\xe5\xad\x97\r\x1b(0a\x1b(B", "\xe2\x96\x92 \xe5\xad\x97"},
+      // A wide character whose own start cell was the right half of another.
+      {"\xe6\xbc\xa2\xe5\xad\x97\x1b[1;2H\xe5\x9b\xbd\xe5\x9b\xbd", " \xe5\x9b\xbd\xe5\x9b\xbd"},
+      // Overwriting a whole wide character leaves nothing behind.
+      {"\xe6\xbc\xa2\xe5\xad\x97\rab", "ab\xe5\xad\x97"},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t(2, 10);
+    t.feed(c.input);
+    EXPECT_EQ(t.line(0), c.line) << c.input;
+    for (size_t col = 0; col < 10; ++col) {
+      // Every spacer still follows its wide character.
+      EXPECT_EQ(t.cell(0, col).has(kWideSpacer), col > 0 && t.cell(0, col - 1).has(kWide))
+          << c.input << " at " << col;
+    }
+  }
+}
+
+TEST(GridHandlerPrinting, CombiningMarksAttachToTheBaseCell) {
+  TestTerminal t;
+  t.feed("\xe6\x97\xa5\xcc\x81");  // wide character, then U+0301
+  ASSERT_NE(t.cell(0, 0).zero_width(), nullptr);
+  EXPECT_EQ(t.cell(0, 0).zero_width()->at(0), U'\u0301');
+  EXPECT_EQ(t.cell(0, 1).zero_width(), nullptr);
+  TestTerminal start;
+  start.feed("\xcc\x81");
+  ASSERT_NE(start.cell(0, 0).zero_width(), nullptr);
+}
+
+TEST(GridHandlerPrinting, DecSpecialGraphicsAreVisibleSymbols) {
+  TestTerminal t;
+  t.feed("\x1b(0qxlbe\x1b(Bq");
+  EXPECT_EQ(t.line(0), "\u2500\u2502\u250c\u2409\u240aq");
+  // Through G1 with shift-out.
+  TestTerminal g1;
+  g1.feed("\x1b)0\x0ej\x0fj");
+  EXPECT_EQ(g1.line(0), "\u2518j");
+}
+
+TEST(GridHandlerPrinting, InsertModeShiftsTheRow) {
+  TestTerminal t(2, 10);
+  t.feed("abcdefghij\r\x1b[4hX");
+  EXPECT_EQ(t.line(0), "Xabcdefghi");
+}
+
+TEST(GridHandlerCursor, OriginModeAndRegion) {
+  TestTerminal t;
+  t.feed("\x1b[6;10r\x1b[?6h\x1b[1;1H");
+  EXPECT_EQ(t.cursor(), (VisiblePoint{5, 0}));
+  t.feed("\x1b[20;1H");
+  EXPECT_EQ(t.cursor(), (VisiblePoint{9, 0}));
+  t.feed("\x1b[3;1H\x1b[A");  // line 7, then up one
+  EXPECT_EQ(t.cursor(), (VisiblePoint{6, 0}));
+  t.feed("\x1b[1G");
+  EXPECT_EQ(t.cursor().line, 6u);
+  // CPR counts from the top of the screen also under origin mode.
+  t.feed("\x1b[6n");
+  EXPECT_EQ(t.replies.bytes, "\x1b[7;1R");
+}
+
+TEST(GridHandlerCursor, ScrollingRegionValidation) {
+  TestTerminal t;
+  t.feed("\x1b[10;5H\x1b[3r");
+  EXPECT_EQ(t.handler.scroll_region_start(), 2u);
+  EXPECT_EQ(t.handler.scroll_region_end(), 24u);
+  EXPECT_EQ(t.cursor(), (VisiblePoint{0, 0}));
+  t.feed("\x1b[10;5H\x1b[5;5r");  // empty: rejected
+  EXPECT_EQ(t.handler.scroll_region_start(), 2u);
+  EXPECT_EQ(t.cursor(), (VisiblePoint{9, 4}));
+  t.feed("\x1b[30;40r");  // empty once clamped to the screen
+  EXPECT_EQ(t.handler.scroll_region_start(), 2u);
+}
+
+TEST(GridHandlerCursor, LinefeedScrollsOnlyTheRegion) {
+  TestTerminal t(6, 10);
+  t.feed("0\r\n1\r\n2\r\n3\r\n4\r\n5\x1b[2;4r\x1b[4;1H\n");
+  EXPECT_EQ(t.line(0), "0");
+  EXPECT_EQ(t.line(1), "2");
+  EXPECT_EQ(t.line(2), "3");
+  EXPECT_EQ(t.line(3), "");
+  EXPECT_EQ(t.line(4), "4");
+  // Below the region a linefeed stops at the last line.
+  t.feed("\x1b[6;1H\n\n");
+  EXPECT_EQ(t.cursor().line, 5u);
+  EXPECT_EQ(t.line(5), "5");
+}
+
+TEST(GridHandlerTabs, TabsAndWrapPending) {
+  TestTerminal t;
+  t.feed("\ta");
+  EXPECT_EQ(t.cell(0, 0).c, U'\t');
+  EXPECT_EQ(t.cell(0, 8).c, U'a');
+  t.feed("\x1b[2;80Hx\t");
+  EXPECT_EQ(t.cursor(), (VisiblePoint{2, 0}));
+  t.feed("\t");
+  EXPECT_EQ(t.cursor(), (VisiblePoint{2, 8}));
+  t.feed("\x1b[3g\x1b[1;1H\x1b[5C\x1bH\x1b[1;1H\t");
+  EXPECT_EQ(t.cursor().col, 5u);
+  t.feed("\x1b[1;30H\x1b[Z");
+  EXPECT_EQ(t.cursor().col, 5u);
+}
+
+TEST(GridHandlerErase, EraseFamily) {
+  TestTerminal t(4, 10);
+  t.feed("0123456789\r\n0123456789\r\n0123456789\x1b[2;5H\x1b[1J");
+  EXPECT_EQ(t.line(0), "");
+  EXPECT_EQ(t.line(1), "     56789");
+  EXPECT_EQ(t.line(2), "0123456789");
+  t.feed("\x1b[3;3H\x1b[20P");
+  EXPECT_EQ(t.line(2), "01");
+  t.feed("\x1b[3;1H\x1b[2@");
+  EXPECT_EQ(t.line(2), "  01");
+  t.feed("\x1b[3;1H\x1b[3X");
+  EXPECT_EQ(t.line(2), "   1");
+  t.feed("\x1b[44m\x1b[2;1H\x1b[K");
+  EXPECT_EQ(t.cell(1, 9).bg, Color(NamedColor::Blue));
+  EXPECT_EQ(t.line(1), "");
+}
+
+TEST(GridHandlerErase, ClearScreenAllDependsOnTheSurface) {
+  TestTerminal block(3, 5, GridHandlerOptions{.history_limit = 100});
+  block.feed("a\r\nb\r\nc\x1b[2J");
+  EXPECT_EQ(block.grid().history_size(), 3u);
+  EXPECT_EQ(block.line(2), "");
+  TestTerminal alt(3, 5, GridHandlerOptions{.history_limit = 0, .alt_screen = true});
+  alt.feed("a\r\nb\r\nc\x1b[2J");
+  EXPECT_EQ(alt.grid().history_size(), 0u);
+  EXPECT_EQ(alt.line(0), "");
+}
+
+TEST(GridHandlerModes, MouseModesExcludeEachOther) {
+  TestTerminal t;
+  t.feed("\x1b[?1000h");
+  t.events->events.clear();
+  t.feed("\x1b[?1002h");
+  EXPECT_TRUE(t.handler.has_mode(term_mode::kReportCellMouseMotion));
+  EXPECT_FALSE(t.handler.has_mode(term_mode::kReportMouseClicks));
+  EXPECT_EQ(t.events->events.size(), 1u);
+  t.feed("\x1b[?1005h\x1b[?1006h");
+  EXPECT_TRUE(t.handler.has_mode(term_mode::kSgrMouse));
+  EXPECT_FALSE(t.handler.has_mode(term_mode::kUtf8Mouse));
+}
+
+TEST(GridHandlerModes, ResetStateKeepsModes) {
+  TestTerminal t;
+  t.feed("\x1b[?2004h\x1b[3g\x1b[5 qhello\x1b" "c");
+  EXPECT_TRUE(t.handler.has_mode(term_mode::kBracketedPaste));
+  EXPECT_TRUE(t.handler.is_tab_stop(8));
+  EXPECT_EQ(t.line(0), "");
+  EXPECT_EQ(t.handler.cursor_shape(), CursorShape::Block);
+  ASSERT_FALSE(t.events->events.empty());
+  auto* last = std::get_if<grid_event::CursorBlinkingChanged>(&t.events->events.back());
+  ASSERT_NE(last, nullptr);
+  EXPECT_FALSE(last->blinking);
+}
+
+TEST(GridHandlerReplies, ReplyStrings) {
+  struct Case {
+    std::string_view query;
+    std::string_view reply;
+  } cases[] = {
+      {"\x1b[c", "\x1b[?6c"},       {"\x1bZ", "\x1b[?6c"},
+      {"\x1b[>c", "\x1b[>0;95;0c"}, {"\x1b[=c", ""},
+      {"\x1b[5n", "\x1b[0n"},       {"\x1b[6n", "\x1b[1;1R"},
+      {"\x1b[7n", ""},              {"\x1b[14t", "\x1b[4;480;800t"},
+      {"\x1b[18t", "\x1b[8;24;80t"},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t;
+    t.feed(c.query);
+    EXPECT_EQ(t.replies.bytes, c.reply);
+  }
+}
+
+TEST(GridHandlerReplies, ClipboardStoreAndGuardedLoad) {
+  TestTerminal t;
+  t.feed("\x1b]52;s;aGk=\x07\x1b]52;x;aGk=\x07\x1b]52;c;!!\x07\x1b]52;c;/w==\x07");
+  ASSERT_EQ(t.events->events.size(), 1u);
+  auto& store = std::get<grid_event::ClipboardStore>(t.events->events[0]);
+  EXPECT_EQ(store.kind, ClipboardKind::Selection);
+  EXPECT_EQ(store.text, "hi");
+
+  t.events->events.clear();
+  t.feed("\x1b]52;c;?\x07");
+  EXPECT_TRUE(t.events->events.empty()) << "reading the clipboard needs the setting";
+
+  t.handler.set_clipboard_read_allowed(true);
+  t.feed("\x1b]52;c;?\x07\x1b]52;p;?\x1b\\");
+  ASSERT_EQ(t.events->events.size(), 2u);
+  auto& bel = std::get<grid_event::ClipboardLoad>(t.events->events[0]);
+  auto& st = std::get<grid_event::ClipboardLoad>(t.events->events[1]);
+  EXPECT_EQ((*bel.formatter)("hi"), "\x1b]52;c;aGk=\x07");
+  EXPECT_EQ((*st.formatter)("hi"), "\x1b]52;p;aGk=\x1b\\");
+  EXPECT_EQ(st.kind, ClipboardKind::Selection);
+  EXPECT_TRUE(t.replies.bytes.empty());
+}
+
+TEST(GridHandlerReplies, DiscardingWriterSendsNothing) {
+  auto events = std::make_shared<testing::RecordingEvents>();
+  GridHandler prompt(SizeInfo{}, {}, events);
+  SingleScreenHandler receiver(prompt);
+  Processor processor;
+  DiscardingWriter discard;
+  processor.advance(receiver, discard, std::string_view("\x1b[c\x1b[6n"));
+  ReplyQueue queue;
+  processor.advance(receiver, queue, std::string_view("\x1b[c\x1b[5n"));
+  EXPECT_EQ(queue.take(), "\x1b[?6c\x1b[0n");
+  EXPECT_TRUE(queue.empty());
+}
+
+}  // namespace
+}  // namespace vorn::terminal

@@ -1,0 +1,320 @@
+// Resizing a grid: lines trade rows with history, columns re-wrap soft-wrapped text.
+#include "app/terminal/model/grid/grid.h"
+
+namespace vorn::terminal {
+namespace {
+
+using namespace cell_flags;
+
+bool rest_is_empty(const std::vector<Cell>& cells, size_t from) {
+  for (size_t i = from; i < cells.size(); ++i) {
+    if (!cells[i].is_empty()) return false;
+  }
+  return true;
+}
+
+Cell leading_wide_spacer() {
+  Cell cell;
+  cell.flags = kLeadingWideSpacer;
+  return cell;
+}
+
+}  // namespace
+
+void Grid::resize(bool reflow, size_t lines, size_t columns) {
+  lines = std::max<size_t>(lines, 1);
+  columns = std::max<size_t>(columns, 1);
+  // Rows reset during the resize take the default background, not the program's.
+  Cell saved_template = std::exchange(cursor.template_cell, Cell());
+  if (lines > lines_) {
+    grow_lines(lines);
+  } else if (lines < lines_) {
+    shrink_lines(lines);
+  }
+  if (columns > columns_) {
+    grow_columns(reflow, columns);
+  } else if (columns < columns_) {
+    shrink_columns(reflow, columns);
+  }
+  cursor.template_cell = std::move(saved_template);
+}
+
+void Grid::grow_lines(size_t lines) {
+  const size_t d = lines - lines_;
+  const size_t h = history_size();
+  storage_.grow_total(d, columns_, lines + history_limit_);
+  storage_.set_visible_lines(lines);
+  lines_ = lines;
+  const size_t pulled = std::min(d, h);
+  if (pulled < d) scroll_up(0, lines_, d - pulled);
+  cursor.point.line += pulled;
+  saved_cursor.point.line += pulled;
+  set_mark(max_cursor, false);
+  max_cursor.line += pulled;
+  set_mark(max_cursor, true);
+  storage_.shrink_total(std::min(history_size(), d));
+}
+
+void Grid::shrink_lines(size_t lines) {
+  const size_t old_lines = lines_;
+  if (cursor.point.line >= lines) {
+    scroll_up(0, old_lines, cursor.point.line + 1 - lines);
+    cursor.point.line = lines - 1;
+  }
+  saved_cursor.point.line = std::min(saved_cursor.point.line, lines - 1);
+  if (max_cursor.line > lines - 1) {
+    set_mark(max_cursor, false);
+    max_cursor.line = lines - 1;
+    // Counted in the shrunken screen: its line n - 1 is old line n - 1 as well.
+    set_mark(max_cursor, true);
+  }
+  const size_t dropped = old_lines - lines;
+  storage_.rotate_toward_bottom(dropped);
+  storage_.set_total_lines(storage_.total_lines() - dropped);
+  storage_.set_visible_lines(lines);
+  lines_ = lines;
+  storage_.free_spare_rows();
+}
+
+Grid::ReflowInput Grid::begin_column_change(bool reflow, size_t columns) {
+  ReflowInput input;
+  input.max_cursor_row = history_size() + max_cursor.line;
+  input.cursor_row = history_size() + cursor.point.line;
+  columns_ = columns;
+  // A pending wrap becomes a column just past the old edge, so the cursor follows the text.
+  if (reflow && cursor.wrap_pending) {
+    cursor.wrap_pending = false;
+    ++cursor.point.col;
+  }
+  input.rows = storage_.take_rows_oldest_first();
+  return input;
+}
+
+void Grid::grow_columns(bool reflow, size_t columns) {
+  const size_t max_col = max_cursor.col;
+  auto [rows, cursor_abs, max_abs] = begin_column_change(reflow, columns);
+  std::vector<Row> out;
+  out.reserve(rows.size());
+  size_t line_correction = 0;
+
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Row& r = rows[i];
+    const bool is_cursor_row = i == cursor_abs;
+    bool pull = reflow && !out.empty() && out.back().size() < columns &&
+                out.back()[out.back().size() - 1].has(kWrapline);
+    if (!pull) {
+      out.push_back(std::move(r));
+      continue;
+    }
+    Row& p = out.back();
+    auto& pc = p.cells_mut();
+    pc.back().flags &= ~kWrapline;
+    if (pc.back().has(kLeadingWideSpacer)) pc.pop_back();
+    size_t room = columns - pc.size();
+    auto& rc = r.cells_mut();
+    size_t k = std::min(rc.size(), room);
+    size_t moved = k;
+    std::vector<Cell> pulled;
+    if (k > 0 && rc[k - 1].has(kWide)) {
+      moved = k - 1;
+      pulled.assign(std::make_move_iterator(rc.begin()),
+                    std::make_move_iterator(rc.begin() + static_cast<ptrdiff_t>(moved)));
+      pulled.push_back(leading_wide_spacer());
+      --room;
+    } else {
+      pulled.assign(std::make_move_iterator(rc.begin()),
+                    std::make_move_iterator(rc.begin() + static_cast<ptrdiff_t>(moved)));
+    }
+    rc.erase(rc.begin(), rc.begin() + static_cast<ptrdiff_t>(moved));
+    p.append(std::move(pulled));
+    const bool rest_empty = rest_is_empty(rc, 0);
+
+    if (is_cursor_row) {
+      // The cursor's place moves back by the cells pulled up, in reading order at the new width.
+      size_t c = cursor.point.col;
+      size_t delta = 0;
+      size_t target_col;
+      if (c >= room) {
+        target_col = c - room;
+      } else {
+        target_col = columns - (room - c);
+        delta = 1;
+      }
+      if (target_col == 0 && rest_empty) {
+        cursor.wrap_pending = true;
+        target_col = columns - 1;
+        ++delta;
+      }
+      cursor.point.col = target_col;
+      if (delta != 0 && rest_empty) continue;  // the row is gone; the cursor sits above
+      line_correction += delta;
+    } else if (rest_empty) {
+      if (i > cursor_abs) ++cursor.point.line;
+      continue;
+    }
+    p.cells_mut().back().flags |= kWrapline;
+    if (rc.empty()) rc.emplace_back();
+    out.push_back(std::move(r));
+  }
+
+  if (out.size() < lines_) {
+    size_t shortfall = lines_ - out.size();
+    cursor.point.line -= std::min(shortfall, cursor.point.line);
+    while (out.size() < lines_) out.emplace_back(columns);
+  }
+  if (line_correction > 0) {
+    size_t below = lines_ - 1 - std::min(cursor.point.line, lines_ - 1);
+    size_t available = std::min(below, out.size() - lines_);
+    size_t overflow = line_correction > available ? line_correction - available : 0;
+    out.resize(out.size() - (line_correction - overflow), Row(columns));
+    cursor.point.line -= std::min(overflow, cursor.point.line);
+  }
+  for (Row& row : out) row.grow(columns);
+  storage_.replace_rows(std::move(out));
+  cursor.point.line = std::min(cursor.point.line, lines_ - 1);
+  relocate_max_cursor(max_abs, max_col, false);
+}
+
+void Grid::shrink_columns(bool reflow, size_t columns) {
+  const size_t max_col = std::min(max_cursor.col, columns - 1);
+  auto [rows, cursor_abs, max_abs] = begin_column_change(reflow, columns);
+  std::vector<Row> out;
+  out.reserve(rows.size());
+  std::vector<Cell> buffered;
+
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Row r = std::move(rows[i]);
+    bool is_cursor_row = i == cursor_abs;
+    bool below_cursor = i > cursor_abs;
+    if (!buffered.empty()) {
+      size_t n = buffered.size();
+      auto& rc = r.cells_mut();
+      rc.insert(rc.begin(), std::make_move_iterator(buffered.begin()),
+                std::make_move_iterator(buffered.end()));
+      buffered.clear();
+      if (is_cursor_row) cursor.point.col += n;
+    }
+    while (true) {
+      std::optional<std::vector<Cell>> tail = r.shrink(columns);
+      if (!tail || !reflow) {
+        if (reflow && is_cursor_row && cursor.point.col > columns) {
+          tail.emplace();  // blanks before the cursor wrap like text
+        } else {
+          out.push_back(std::move(r));
+          break;
+        }
+      }
+      std::vector<Cell>& w = *tail;
+      // Where this row's text continues in the next one: a column earlier when a wide
+      // character moves down whole.
+      size_t cut = columns;
+      // A double-width character moves whole to the next row; one column cannot hold it at all.
+      if (columns > 1 && r[columns - 1].has(kWide)) {
+        cut = columns - 1;
+        Cell wide = std::exchange(r.at_mut(columns - 1), leading_wide_spacer());
+        w.insert(w.begin(), std::move(wide));
+        r.set_occupied(columns);
+      }
+      if (!w.empty() && w.back().has(kLeadingWideSpacer)) {
+        if (w.size() == 1) {
+          r.at_mut(columns - 1).flags |= kWrapline;
+          out.push_back(std::move(r));
+          break;
+        }
+        w[w.size() - 2].flags |= kWrapline;
+        w.pop_back();
+      }
+      r.cells_mut().back().flags |= kWrapline;
+      out.push_back(std::move(r));
+      if (!w.empty() && w.back().has(kWrapline) && i + 1 < rows.size() && w.size() < columns) {
+        w.back().flags &= ~kWrapline;
+        buffered = std::move(w);
+        break;
+      }
+      // The tail becomes a row of its own below; the cursor keeps its distance from the bottom.
+      if (below_cursor || (is_cursor_row && cursor.point.col < cut)) {
+        cursor.point.line -= std::min<size_t>(1, cursor.point.line);
+      }
+      bool cursor_moves_along = is_cursor_row && cursor.point.col >= cut;
+      if (cursor_moves_along) cursor.point.col -= cut;
+      below_cursor = below_cursor || (is_cursor_row && !cursor_moves_along);
+      is_cursor_row = cursor_moves_along;
+      size_t used = w.size();
+      Row next(std::max(columns, used));
+      auto& nc = next.cells_mut();
+      for (size_t k = 0; k < used; ++k) nc[k] = std::move(w[k]);
+      next.set_occupied(used);
+      r = std::move(next);
+    }
+  }
+
+  size_t keep = lines_ + history_limit_;
+  if (out.size() > keep) out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
+  storage_.replace_rows(std::move(out));
+
+  if (reflow) {
+    size_t c = cursor.point.col;
+    if (c == columns) {
+      const Row& row = visible_row(std::min(cursor.point.line, lines_ - 1));
+      if (row[columns - 1].has(kWrapline)) {
+        cursor.point.line += 1;
+        cursor.point.col = 0;
+      } else {
+        cursor.wrap_pending = true;
+        cursor.point.col = columns - 1;
+      }
+    } else {
+      cursor.point.line += c / columns;
+      cursor.point.col = c % columns;
+    }
+  } else {
+    cursor.point.col = std::min(cursor.point.col, columns - 1);
+  }
+  cursor.point.line = std::min(cursor.point.line, lines_ - 1);
+  saved_cursor.point.col = std::min(saved_cursor.point.col, columns - 1);
+  relocate_max_cursor(max_abs, max_col, true);
+}
+
+void Grid::relocate_max_cursor(size_t row, size_t col, bool forward) {
+  size_t found_row = std::min(row, total_lines() - 1);
+  size_t found_col = col;
+  auto marked = [this](size_t r, size_t c) {
+    const Row& line = absolute_row(r);
+    return c < line.size() && line[c].has(kMaxCursorMark);
+  };
+  if (!marked(found_row, found_col)) {
+    size_t r = found_row, c = found_col;
+    while (true) {
+      if (forward) {
+        if (c + 1 < columns_) {
+          ++c;
+        } else if (r + 1 < total_lines()) {
+          ++r;
+          c = 0;
+        } else {
+          break;
+        }
+      } else {
+        if (c > 0) {
+          --c;
+        } else if (r > 0) {
+          --r;
+          c = columns_ - 1;
+        } else {
+          break;
+        }
+      }
+      if (c >= absolute_row(r).size()) break;
+      if (marked(r, c)) {
+        found_row = r;
+        found_col = c;
+        break;
+      }
+    }
+  }
+  size_t history = history_size();
+  max_cursor = VisiblePoint{found_row >= history ? found_row - history : 0,
+                            std::min(found_col, columns_ - 1)};
+}
+
+}  // namespace vorn::terminal

@@ -1,0 +1,197 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "app/terminal/model/grid/test_terminal.h"
+
+namespace vorn::terminal {
+namespace {
+
+using testing::TestTerminal;
+
+SizeInfo size(size_t lines, size_t columns) { return SizeInfo{10, 20, lines, columns}; }
+
+GridHandlerOptions with_history() { return GridHandlerOptions{.history_limit = 1000}; }
+
+// The whole buffer as plain text, trailing blank lines dropped.
+std::string all_text(const TestTerminal& t) {
+  const Grid& g = t.grid();
+  std::string s = t.handler.bounds_to_string({0, 0}, {g.total_lines() - 1, g.columns() - 1}, false);
+  while (!s.empty() && s.back() == '\n') s.pop_back();
+  return s;
+}
+
+TEST(GridResize, UnchangedSizeOnlyTakesTheCellSize) {
+  TestTerminal t(24, 80);
+  t.feed("hello");
+  t.handler.resize(SizeInfo{5, 7, 24, 80});
+  t.feed("\x1b[14t");
+  EXPECT_EQ(t.replies.bytes, "\x1b[4;168;400t");
+  EXPECT_EQ(t.line(0), "hello");
+}
+
+TEST(GridResize, MoreLinesComeFromHistory) {
+  TestTerminal t(24, 80, with_history());
+  for (int i = 0; i < 28; ++i) t.feed("line " + std::to_string(i) + "\r\n");
+  ASSERT_EQ(t.grid().history_size(), 5u);  // 29 lines of output, the last one empty
+  TestTerminal four(24, 80, with_history());
+  for (int i = 0; i < 27; ++i) four.feed("line " + std::to_string(i) + "\r\n");
+  ASSERT_EQ(four.grid().history_size(), 4u);
+  VisiblePoint before = four.cursor();
+  four.handler.resize(size(30, 80));
+  EXPECT_EQ(four.grid().history_size(), 0u);
+  EXPECT_EQ(four.line(0), "line 0");
+  EXPECT_EQ(four.line(3), "line 3");
+  EXPECT_EQ(four.line(26), "line 26");
+  EXPECT_EQ(four.line(28), "");
+  EXPECT_EQ(four.line(29), "");
+  EXPECT_EQ(four.cursor().line, before.line + 4);
+}
+
+TEST(GridResize, FewerLinesKeepTheCursorOnScreen) {
+  TestTerminal low(24, 80, with_history());
+  for (int i = 0; i < 20; ++i) low.feed("l" + std::to_string(i) + "\r\n");
+  ASSERT_EQ(low.cursor().line, 20u);
+  low.handler.resize(size(10, 80));
+  EXPECT_EQ(low.grid().history_size(), 11u);
+  EXPECT_EQ(low.cursor().line, 9u);
+  EXPECT_EQ(low.line(0), "l11");
+
+  TestTerminal high(24, 80, with_history());
+  high.feed("a\r\nb\r\nc\r\nd\x1b[20;1Hbottom\x1b[4;2H");
+  high.handler.resize(size(10, 80));
+  EXPECT_EQ(high.grid().history_size(), 0u);
+  EXPECT_EQ(high.cursor(), (VisiblePoint{3, 1}));
+  EXPECT_EQ(high.line(3), "d");
+  EXPECT_EQ(all_text(high).find("bottom"), std::string::npos);
+}
+
+// Text of an absolute row.
+std::string row_text(const TestTerminal& t, size_t row) {
+  const Grid& g = t.grid();
+  return t.handler.bounds_to_string({row, 0}, {row, g.columns() - 1}, false);
+}
+
+TEST(GridResize, ReflowRejoinsAndResplitsWithTheCursor) {
+  TestTerminal t(24, 80, with_history());
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred.push_back(static_cast<char>('a' + i % 26));
+  t.feed(hundred);
+  ASSERT_TRUE(t.cell(0, 79).has(cell_flags::kWrapline));
+  ASSERT_EQ(t.cursor(), (VisiblePoint{1, 20}));
+  t.handler.resize(size(24, 120));
+  EXPECT_EQ(t.line(0), hundred);
+  EXPECT_FALSE(t.cell(0, 119).has(cell_flags::kWrapline));
+  EXPECT_EQ(t.line(1), "");
+  EXPECT_EQ(t.cursor(), (VisiblePoint{0, 100}));
+  // Narrowed again, the cursor keeps its screen line: the first part goes into history.
+  t.handler.resize(size(24, 80));
+  EXPECT_EQ(t.grid().history_size(), 1u);
+  EXPECT_EQ(t.handler.bounds_to_string({0, 0}, {0, 79}, false), hundred.substr(0, 80));
+  EXPECT_TRUE(t.grid().absolute_row(0)[79].has(cell_flags::kWrapline));
+  EXPECT_EQ(t.line(0), hundred.substr(80));
+  EXPECT_EQ(t.cursor(), (VisiblePoint{0, 20}));
+  t.feed("!");
+  EXPECT_EQ(t.line(0), hundred.substr(80) + "!");
+  EXPECT_EQ(all_text(t), hundred + "!");
+}
+
+TEST(GridResize, WideCharacterNeverStraddlesTheEdge) {
+  TestTerminal t(4, 10, with_history());
+  t.feed("abcd\xe6\x97\xa5" "ef");  // the wide character in columns 4-5
+  t.handler.resize(size(4, 5));
+  const Grid& g = t.grid();
+  size_t first = g.history_size() - 1;  // the first part went into history
+  EXPECT_TRUE(g.absolute_row(first)[4].has(cell_flags::kLeadingWideSpacer));
+  EXPECT_EQ(g.absolute_row(first + 1)[0].c, U'\u65E5');
+  EXPECT_TRUE(g.absolute_row(first + 1)[1].has(cell_flags::kWideSpacer));
+  EXPECT_EQ(row_text(t, first + 1), "\xe6\x97\xa5" "ef");
+  EXPECT_EQ(all_text(t), "abcd\xe6\x97\xa5" "ef");
+  t.handler.resize(size(4, 10));
+  EXPECT_EQ(t.line(0), "abcd\xe6\x97\xa5" "ef");
+}
+
+TEST(GridResize, CursorFollowsAWideCharacterMovedAcrossTheCut) {
+  struct Case {
+    std::string_view text;
+    size_t from, to;
+    std::string_view typed;
+  };
+  const Case cases[] = {
+      {"a\xe6\x97\xa5" "b", 4, 2, "a\xe6\x97\xa5" "bZ"},  // cursor past the text
+      {"a\xe6\x97\xa5" "b\x1b[4;2H", 4, 2, "aZ b"},        // cursor on the wide character
+      {"ab\xe6\x97\xa5" "cd", 6, 3, "ab\xe6\x97\xa5" "cdZ"},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t(6, c.from, with_history());
+    t.feed("\r\n\r\n\r\n");  // rows above the cursor's, as a shell session has
+    t.feed(c.text);
+    t.handler.resize(size(6, c.to));
+    t.feed("Z");
+    EXPECT_EQ(all_text(t), "\n\n\n" + std::string(c.typed)) << c.text;
+  }
+}
+
+TEST(GridResize, OneColumnCannotHoldAWideCharacter) {
+  TestTerminal t(4, 10, with_history());
+  t.feed("\xe6\x97\xa5x");
+  t.handler.resize(size(4, 1));  // must finish; the wide character is cut
+  EXPECT_EQ(t.grid().columns(), 1u);
+  t.handler.resize(size(4, 10));
+  EXPECT_NE(all_text(t).find('x'), std::string::npos);
+}
+
+TEST(GridResize, AlternateScreenTruncates) {
+  TestTerminal t(4, 80, GridHandlerOptions{.history_limit = 0, .alt_screen = true});
+  t.feed(std::string(79, 'x') + "y");
+  t.handler.resize(size(4, 40));
+  EXPECT_EQ(t.line(0), std::string(40, 'x'));
+  EXPECT_EQ(t.line(1), "");
+  EXPECT_EQ(t.cursor().col, 39u);
+}
+
+TEST(GridResize, PendingWrapBecomesAColumnPastTheOldEdge) {
+  TestTerminal t(4, 80, with_history());
+  t.feed(std::string(80, 'x'));
+  ASSERT_TRUE(t.grid().cursor.wrap_pending);
+  t.handler.resize(size(4, 100));
+  EXPECT_EQ(t.cursor(), (VisiblePoint{0, 80}));
+  EXPECT_FALSE(t.grid().cursor.wrap_pending);
+}
+
+TEST(GridResize, TabStopsGrowEveryEightColumns) {
+  TestTerminal t(4, 80);
+  t.feed("\x1b[1;9H\x1b[0g\x1b[1;4H\x1bH");
+  t.handler.resize(size(4, 100));
+  for (size_t col : {0u, 3u, 16u, 80u, 88u, 96u}) EXPECT_TRUE(t.handler.is_tab_stop(col)) << col;
+  EXPECT_FALSE(t.handler.is_tab_stop(8));
+  EXPECT_FALSE(t.handler.is_tab_stop(84));
+}
+
+TEST(GridResize, RandomRoundTripsKeepThePlainText) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 40; ++round) {
+    size_t a = 10 + rng() % 60;
+    size_t b = 10 + rng() % 60;
+    TestTerminal t(12, a, with_history());
+    for (int line = 0; line < 20; ++line) {
+      std::string text;
+      size_t len = rng() % (2 * a);
+      for (size_t i = 0; i < len; ++i) {
+        text += rng() % 8 == 0 ? "\xe6\x97\xa5" : std::string(1, static_cast<char>('a' + rng() % 26));
+      }
+      // The last line stays open and not empty: text typed after each resize must land
+      // right after it.
+      t.feed(line + 1 < 20 ? text + "\r\n" : text + "e");
+    }
+    std::string before = all_text(t);
+    t.handler.resize(size(12, b));
+    t.feed("Z");
+    t.handler.resize(size(12, a));
+    t.feed("Y");
+    EXPECT_EQ(all_text(t), before + "ZY") << a << " -> " << b;
+  }
+}
+
+}  // namespace
+}  // namespace vorn::terminal

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/terminal/model/grid/row.h"
+
+namespace vorn::terminal {
+
+// The ring of rows under a grid. Offset 0 is the bottom visible line, offset lines - 1 the
+// top visible line and offset total_lines - 1 the oldest history row; scrolling is a change of
+// `ring_start_`, never a copy of rows.
+class Storage {
+ public:
+  // Spare rows beyond this many are freed when history shrinks.
+  static constexpr size_t kMaxSpareRows = 1000;
+  // The array doubles while small and then grows by this many rows at a time.
+  static constexpr size_t kMaxGrowthStep = 1000;
+
+  Storage(size_t lines, size_t columns) : visible_lines_(lines), total_lines_(lines) {
+    rows_.reserve(lines);
+    for (size_t i = 0; i < lines; ++i) rows_.emplace_back(columns);
+  }
+
+  size_t visible_lines() const { return visible_lines_; }
+  size_t total_lines() const { return total_lines_; }
+  size_t capacity() const { return rows_.size(); }
+
+  Row& at_offset(size_t k) { return rows_[index(k)]; }
+  const Row& at_offset(size_t k) const { return rows_[index(k)]; }
+  void swap_offsets(size_t a, size_t b) { std::swap(rows_[index(a)], rows_[index(b)]); }
+
+  // Text moves up by `positions`: the rows that were above the top of use arrive at the bottom.
+  void rotate_toward_history(size_t positions) {
+    size_t cap = rows_.size();
+    ring_start_ = (ring_start_ + cap - positions % cap) % cap;
+  }
+  // The opposite rotation.
+  void rotate_toward_bottom(size_t positions) {
+    ring_start_ = (ring_start_ + positions) % rows_.size();
+  }
+
+  // Raises `total_lines` by `n`. The array grows in proportion to what is in use, but never
+  // past `max_rows` (the most the grid can use), so that a grid with little output stays small.
+  void grow_total(size_t n, size_t columns, size_t max_rows) {
+    total_lines_ += n;
+    if (rows_.size() < total_lines_) {
+      rotate_to_zero();
+      size_t step = std::min(rows_.size(), kMaxGrowthStep);
+      size_t target = std::max(total_lines_, std::min(rows_.size() + step, max_rows));
+      rows_.reserve(target);
+      while (rows_.size() < target) rows_.emplace_back(columns);
+    }
+  }
+  // Takes the oldest `n` rows out of use.
+  void shrink_total(size_t n) {
+    total_lines_ -= std::min(n, total_lines_ - visible_lines_);
+    free_spare_rows();
+  }
+  void set_visible_lines(size_t lines) { visible_lines_ = lines; }
+  // For line-count changes, which move both counts together.
+  void set_total_lines(size_t total) { total_lines_ = total; }
+
+  // Moves every row in use out, oldest first; the storage is left empty for `replace_rows`.
+  std::vector<Row> take_rows_oldest_first() {
+    std::vector<Row> out;
+    out.reserve(total_lines_);
+    for (size_t k = total_lines_; k-- > 0;) out.push_back(std::move(at_offset(k)));
+    rows_.clear();
+    ring_start_ = 0;
+    return out;
+  }
+  // Makes `rows` (oldest first) the ring.
+  void replace_rows(std::vector<Row>&& rows) {
+    std::reverse(rows.begin(), rows.end());
+    rows_ = std::move(rows);
+    ring_start_ = 0;
+    total_lines_ = rows_.size();
+  }
+
+  void free_spare_rows() {
+    if (rows_.size() > total_lines_ + kMaxSpareRows) {
+      rotate_to_zero();
+      rows_.erase(rows_.begin() + static_cast<ptrdiff_t>(total_lines_), rows_.end());
+    }
+  }
+
+ private:
+  size_t index(size_t k) const {
+    size_t i = ring_start_ + k;
+    return i >= rows_.size() ? i - rows_.size() : i;
+  }
+  void rotate_to_zero() {
+    std::rotate(rows_.begin(), rows_.begin() + static_cast<ptrdiff_t>(ring_start_), rows_.end());
+    ring_start_ = 0;
+  }
+
+  std::vector<Row> rows_;
+  size_t ring_start_ = 0;
+  size_t visible_lines_;
+  size_t total_lines_;
+};
+
+}  // namespace vorn::terminal

@@ -1,0 +1,58 @@
+#pragma once
+
+// Test support: a grid handler fed through a processor, recording replies and events.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/vt/processor.h"
+#include "app/terminal/model/vt/single_screen_handler.h"
+#include "base/utf8.h"
+
+namespace vorn::terminal::testing {
+
+class RecordingEvents final : public EventListener {
+ public:
+  void send_event(GridEvent event) override { events.push_back(std::move(event)); }
+  std::vector<GridEvent> events;
+};
+
+class CollectingWriter final : public ReplyWriter {
+ public:
+  void write(std::string_view b) override { bytes.append(b); }
+  std::string bytes;
+};
+
+struct TestTerminal {
+  explicit TestTerminal(size_t lines = 24, size_t columns = 80, GridHandlerOptions options = {})
+      : handler(SizeInfo{10, 20, lines, columns}, options, events) {}
+
+  void feed(std::string_view bytes) { processor.advance(receiver, replies, bytes); }
+
+  const Grid& grid() const { return handler.grid(); }
+  const Cell& cell(size_t line, size_t col) const { return grid().visible_row(line)[col]; }
+  VisiblePoint cursor() const { return grid().cursor.point; }
+
+  // A visible line's characters (wide characters once), trailing spaces removed.
+  std::string line(size_t index) const {
+    std::string text;
+    for (const Cell& c : grid().visible_row(index).cells()) {
+      if (c.has(cell_flags::kWideSpacer)) continue;
+      base::append_utf8(text, c.c);
+      if (auto* zw = c.zero_width()) {
+        for (char32_t z : *zw) base::append_utf8(text, z);
+      }
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+
+  std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
+  GridHandler handler;
+  SingleScreenHandler receiver{handler};
+  Processor processor;
+  CollectingWriter replies;
+};
+
+}  // namespace vorn::terminal::testing

@@ -1,0 +1,193 @@
+// Reading text back out of a grid: plain and styled text, words and brackets.
+#include <fmt/format.h>
+
+#include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/grid/grid_iterator.h"
+#include "base/utf8.h"
+
+namespace vorn::terminal {
+namespace {
+
+using namespace cell_flags;
+
+bool is_bare_space(const Cell& cell) { return cell.c == U' ' && cell.zero_width() == nullptr; }
+
+// words::is_word_separator of the editor's word boundaries.
+bool is_word_separator(char32_t c) {
+  if (c == U'\t' || c == U'\n' || c == U'\f' || c == U'\r' || c == U' ') return true;
+  if (c == U'_') return false;
+  return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+         (c >= 0x7B && c <= 0x7E);
+}
+
+bool stops_word(const Cell& cell) {
+  return is_word_separator(cell.c) && !cell.has(kWide | kWideSpacer | kLeadingWideSpacer);
+}
+
+void write_styled(std::string& out, const Cell& cell) {
+  std::string colors;
+  bool fg_default = cell.fg == Color(NamedColor::Foreground);
+  bool bg_default = cell.bg == Color(NamedColor::Background);
+  if (!fg_default) colors = color_to_escape_sequence("38;5", "38;2", cell.fg);
+  if (!bg_default) {
+    if (!colors.empty()) colors += ';';
+    colors += color_to_escape_sequence("48;5", "48;2", cell.bg);
+  }
+  std::string styles;
+  auto add = [&styles](const char* code) {
+    if (!styles.empty()) styles += ';';
+    styles += code;
+  };
+  // Dim, reverse, hidden and double underline are kept too, so that a restored block looks as
+  // it did (concealed text stays concealed). Double underline is written as 4:2, which our
+  // own SGR reading maps back to it (21 would read as CancelBold).
+  if (cell.has(kBold)) add("1");
+  if (cell.has(kDim)) add("2");
+  if (cell.has(kItalic)) add("3");
+  if (cell.has(kUnderline)) add("4");
+  if (cell.has(kDoubleUnderline)) add("4:2");
+  if (cell.has(kReverse)) add("7");
+  if (cell.has(kHidden)) add("8");
+  if (cell.has(kStrike)) add("9");
+  if (colors.empty() && styles.empty()) {
+    base::append_utf8(out, cell.c);
+  } else {
+    out += "\x1b[" + colors + (!colors.empty() && !styles.empty() ? ";" : "") + styles + "m";
+    base::append_utf8(out, cell.c);
+    out += "\x1b[0m";
+  }
+}
+
+}  // namespace
+
+std::string color_to_escape_sequence(std::string_view palette_prefix, std::string_view rgb_prefix,
+                                     const Color& color) {
+  switch (color.kind()) {
+    case Color::Kind::Spec: {
+      Rgba c = color.rgb();
+      return fmt::format("{};{};{};{}", rgb_prefix, c.r, c.g, c.b);
+    }
+    case Color::Kind::Indexed:
+      return fmt::format("{};{}", palette_prefix, color.index());
+    case Color::Kind::Named:
+      return fmt::format("{};{}", palette_prefix, static_cast<uint16_t>(color.named()));
+  }
+  return {};
+}
+
+size_t GridHandler::line_length(size_t row) const {
+  const Row& r = grid_.absolute_row(row);
+  if (r[r.size() - 1].has(kWrapline)) return r.size();
+  size_t n = r.size();
+  while (n > 0 && is_bare_space(r[n - 1])) --n;
+  return n;
+}
+
+std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colors) const {
+  std::string out;
+  if (start.row > end.row) return out;
+  const size_t columns = grid_.columns();
+  for (size_t r = start.row; r <= end.row && r < grid_.total_lines(); ++r) {
+    const Row& row = grid_.absolute_row(r);
+    size_t first = r == start.row ? start.col : 0;
+    size_t last = r == end.row ? end.col : columns - 1;
+    size_t length = line_length(r);
+    size_t stop = std::min(length, last + 1);
+    if (first < row.size() && row[first].has(kWideSpacer) && first > 0) --first;
+    bool after_tab = false;
+    for (size_t col = first; col < stop; ++col) {
+      const Cell& cell = row[col];
+      if (after_tab) {
+        if (!is_tab_stop(col)) continue;
+        after_tab = false;
+      }
+      if (cell.has(kWideSpacer | kLeadingWideSpacer)) continue;
+      if (with_colors) {
+        write_styled(out, cell);
+      } else {
+        base::append_utf8(out, cell.c);
+      }
+      if (const auto* zw = cell.zero_width()) {
+        for (char32_t c : *zw) base::append_utf8(out, c);
+      }
+      if (cell.c == U'\t') after_tab = true;
+    }
+    bool continues = length > 0 && row[length - 1].has(kWrapline);
+    if (last == columns - 1 && !continues) out += with_colors ? "\r\n" : "\n";
+    if (r == end.row && length >= 2 && length == columns &&
+        row[columns - 1].has(kLeadingWideSpacer) && r + 1 < grid_.total_lines()) {
+      base::append_utf8(out, grid_.absolute_row(r + 1)[0].c);
+    }
+  }
+  if (!with_colors) {
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    if (!out.empty() && out.back() == '\r') out.pop_back();
+  }
+  return out;
+}
+
+Point GridHandler::semantic_search_left(Point point) const {
+  point.row = std::min(point.row, grid_.total_lines() - 1);
+  const size_t columns = grid_.columns();
+  while (true) {
+    if (point.col == 0) {
+      if (point.row == 0) return point;
+      const Row& above = grid_.absolute_row(point.row - 1);
+      const Cell& cell = above[columns - 1];
+      if (!cell.has(kWrapline) || stops_word(cell)) return point;
+      point = {point.row - 1, columns - 1};
+    } else {
+      const Cell& cell = grid_.absolute_row(point.row)[point.col - 1];
+      if (stops_word(cell)) return point;
+      --point.col;
+    }
+  }
+}
+
+Point GridHandler::semantic_search_right(Point point) const {
+  point.row = std::min(point.row, grid_.total_lines() - 1);
+  const size_t columns = grid_.columns();
+  while (true) {
+    const Row& row = grid_.absolute_row(point.row);
+    if (point.col + 1 >= columns) {
+      if (!row[columns - 1].has(kWrapline) || point.row + 1 >= grid_.total_lines()) return point;
+      const Cell& next = grid_.absolute_row(point.row + 1)[0];
+      if (stops_word(next)) return point;
+      point = {point.row + 1, 0};
+    } else {
+      if (stops_word(row[point.col + 1])) return point;
+      ++point.col;
+    }
+  }
+}
+
+std::optional<Point> GridHandler::bracket_search(Point point) const {
+  if (point.row >= grid_.total_lines() || point.col >= grid_.columns()) return std::nullopt;
+  char32_t c = grid_.absolute_row(point.row)[point.col].c;
+  char32_t partner;
+  bool forward;
+  switch (c) {
+    case U'(': partner = U')'; forward = true; break;
+    case U'[': partner = U']'; forward = true; break;
+    case U'{': partner = U'}'; forward = true; break;
+    case U'<': partner = U'>'; forward = true; break;
+    case U')': partner = U'('; forward = false; break;
+    case U']': partner = U'['; forward = false; break;
+    case U'}': partner = U'{'; forward = false; break;
+    case U'>': partner = U'<'; forward = false; break;
+    default: return std::nullopt;
+  }
+  int depth = 0;
+  GridIterator it(grid_, point);
+  while (const Cell* cell = forward ? it.next() : it.prev()) {
+    if (cell->c == partner) {
+      if (depth == 0) return it.point();
+      --depth;
+    } else if (cell->c == c) {
+      ++depth;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace vorn::terminal

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "app/terminal/model/session/ssh_session.h"
+
+namespace vorn::terminal {
+
+// A shell on this machine. Local shells always carry the fixed texts "local:user" and
+// "local:machine", so all local shells of one kind share one history.
+struct LocalSession {
+  std::string user;
+  std::string machine;
+
+  friend bool operator==(const LocalSession&, const LocalSession&) = default;
+};
+
+// Where the shell runs: here, or on a remote host reached through SSH.
+struct HostInfo {
+  std::variant<LocalSession, SSHSession> host;
+
+  const SSHSession* remote() const { return std::get_if<SSHSession>(&host); }
+
+  // The names of the executables the shell can run; empty on any failure. Blocks until the
+  // lookup (for a remote host, "compgen -c" over ssh) has finished.
+  std::set<std::string> external_commands(const std::optional<std::string>& path) const;
+
+  friend bool operator==(const HostInfo&, const HostInfo&) = default;
+};
+
+}  // namespace vorn::terminal
