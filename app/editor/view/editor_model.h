@@ -186,6 +186,22 @@ class EditorModel {
   void shell_cut(Cx& cx);
   // Deletes the whole text in one edit.
   void clear_buffer(Cx& cx);
+  // Tab indents the rows of a single non-empty selection; otherwise it inserts spaces.
+  bool tab_indents(const vuvodo::AppContext& cx) const;
+  // Four spaces at the start of every row of the first selection.
+  void indent_selected_rows(Cx& cx);
+  // Up to four leading whitespace characters off every row of every selection.
+  void unindent_selected_rows(Cx& cx);
+  // Empties the rows of every selection, keeping one line break per run of rows.
+  void clear_lines(Cx& cx);
+  // Shell-cuts the text of the first row of every selection.
+  void clear_and_copy_lines(Cx& cx);
+  // Inserts `text` at every selection as pieces: each byte range with its style, the gaps
+  // between them (and the rest) in the plain style.
+  void insert_with_styles(Cx& cx, std::string_view text,
+                          std::span<const std::pair<std::pair<std::size_t, std::size_t>,
+                                                    vuvodo::TextStyle>>
+                              styled_ranges);
   // Deletes (or, with `cut`, shell-cuts) from every selection to its line start or end.
   void delete_all(Cx& cx, LineDirection direction, bool cut);
 
