@@ -20,6 +20,7 @@
 #include "app/editor/view/editor_model_event.h"
 #include "app/editor/view/model_snapshot.h"
 #include "app/editor/view/new_cursor_direction.h"
+#include "app/editor/view/select_action.h"
 #include "app/editor/view/selection.h"
 #include "app/editor/view/undo_stack.h"
 #include "base/unique_function.h"
@@ -168,7 +169,8 @@ class EditorModel {
   // Unfolds every fold on the rows of the selections.
   void unfold(Cx& cx);
 
-  // Mouse selection.
+  // Mouse selection: one step of it, or each step on its own.
+  void select(Cx& cx, const SelectAction& action);
   void begin_selection(Cx& cx, DisplayPoint position, bool add);
   void update_selection(Cx& cx, DisplayPoint position);
   void extend_selection(Cx& cx, DisplayPoint position);

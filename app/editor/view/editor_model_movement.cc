@@ -349,6 +349,18 @@ void EditorModel::add_cursor(Cx& cx, NewCursorDirection direction) {
   }
 }
 
+void EditorModel::select(Cx& cx, const SelectAction& action) {
+  struct Step {
+    EditorModel& model;
+    Cx& cx;
+    void operator()(const SelectBegin& step) { model.begin_selection(cx, step.position, step.add); }
+    void operator()(const SelectUpdate& step) { model.update_selection(cx, step.position); }
+    void operator()(const SelectExtend& step) { model.extend_selection(cx, step.position); }
+    void operator()(const SelectEnd&) { model.end_selection(cx); }
+  };
+  std::visit(Step{*this, cx}, action);
+}
+
 void EditorModel::begin_selection(Cx& cx, DisplayPoint position, bool add) {
   const Anchor anchor = anchor_for(display_map(cx), cx, position, Bias::Left);
   if (!add) selections_ = {Selection::cursor(anchor)};

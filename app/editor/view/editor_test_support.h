@@ -92,9 +92,9 @@ class EditorFixture {
       const DisplayPoint tail = display_point_at(ranges[i].first);
       const DisplayPoint head = display_point_at(ranges[i].second);
       change([&](EditorModel& model, EditorModel::Cx& cx) {
-        model.begin_selection(cx, tail, i > 0);
-        model.update_selection(cx, head);
-        model.end_selection(cx);
+        model.select(cx, SelectBegin{tail, i > 0});
+        model.select(cx, SelectUpdate{head, {}});
+        model.select(cx, SelectEnd{});
       });
     }
   }
