@@ -214,7 +214,9 @@ void EditorModel::remove_before_and_after_cursor(Cx& cx) {
   for (Selection& selection : selections_) {
     if (!selection.is_cursor_only(text)) continue;
     const std::size_t offset = resolved_offset(text, selection.head());
-    selection.collapse_to(resolved_anchor(text, offset == 0 ? 0 : offset - 1, Bias::Left));
+    // At the end of the text the head stays where the cursor was.
+    selection = Selection::between(resolved_anchor(text, offset == 0 ? 0 : offset - 1, Bias::Left),
+                                   selection.head());
     if (base::Result<Anchor> next = text.anchor_at(offset + 1, Bias::Left)) {
       selection.set_head(text, *next);
     }

@@ -114,6 +114,27 @@ TEST(EditorInsertTest, BackspaceTakesBackAutoclosedPairsUntilTheCursorMoves) {
   EXPECT_EQ(editor.text(), "([)");
 }
 
+TEST(EditorInsertTest, RemovingAroundCursorsTakesWhatIsThere) {
+  struct Case {
+    std::string text;
+    Ranges selections;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"a()b", {{2, 2}}, "ab"},
+      {"ab", {{0, 0}}, "b"},        // nothing before the start
+      {"ab", {{2, 2}}, "a"},        // nothing after the end
+      {"a[]b[]", {{2, 2}, {5, 5}}, "ab"},
+      {"abcd", {{1, 3}}, "ad"},     // a selection goes as it is
+  };
+  for (const Case& c : cases) {
+    EditorFixture editor(c.text);
+    editor.select(c.selections);
+    editor.update([](EditorModel& m, EditorModel::Cx& cx) { m.remove_before_and_after_cursor(cx); });
+    EXPECT_EQ(editor.text(), c.result) << c.text;
+  }
+}
+
 TEST(EditorInsertTest, InsertInternalPlacesCursorsOrSelectsTheInsertedText) {
   for (bool cursor_after : {true, false}) {
     EditorFixture editor("ab cd ef");
