@@ -1,5 +1,6 @@
 // Editor keystrokes through the model's edit path (edit, selections, undo snapshot) into a
-// 10,000-line buffer with one cursor and with 50 cursors spread over it.
+// 10,000-line buffer with one cursor and with 50 cursors spread over it. Layout and paint of
+// the visible rows come with the editor element.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,8 @@ using vorn::editor::EditorModel;
 
 std::string lines(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += "echo line number " + std::to_string(i) + " of the text\n";
+  for (int i = 0; i < count; ++i)
+    text += "echo line number " + std::to_string(i) + " of the text\n";
   return text;
 }
 
@@ -30,8 +32,8 @@ void BM_Keystroke(benchmark::State& state) {
   auto platform = std::make_shared<vuvodo::headless::HeadlessPlatform>(
       vuvodo::headless::HeadlessClock::kManual);
   vuvodo::App app = *vuvodo::App::create(platform);
-  auto buffer = app.add_model<Buffer>(
-      [](vuvodo::ModelContext<Buffer>&) { return Buffer(0, lines(10000)); });
+  auto buffer =
+      app.add_model<Buffer>([](vuvodo::ModelContext<Buffer>&) { return Buffer(0, lines(10000)); });
   auto editor = app.add_model<EditorModel>(
       [&](EditorModel::Cx& cx) { return EditorModel::for_buffer(buffer, 4, cx); });
   app.update([&](vuvodo::MutableAppContext& store) {
@@ -39,9 +41,8 @@ void BM_Keystroke(benchmark::State& state) {
       std::vector<std::pair<std::size_t, std::size_t>> ranges;
       const std::size_t step = model.buffer(cx).len() / cursors;
       for (std::size_t i = 0; i < cursors; ++i) ranges.emplace_back(i * step, i * step);
-      model.change_selections(cx, [&](EditorModel& m, EditorModel::Cx& cx) {
-        m.select_ranges_by_offset(cx, ranges);
-      });
+      model.change_selections(
+          cx, [&](EditorModel& m, EditorModel::Cx& cx) { m.select_ranges_by_offset(cx, ranges); });
     });
   });
   for (auto _ : state) {

@@ -26,8 +26,7 @@ std::size_t AutosuggestionState::num_lines() const {
   return line_feeds + (ghost_text->back() == '\n' ? 0 : 1);
 }
 
-std::optional<AcceptedAutosuggestion> accept_autosuggestion(AutosuggestionState state,
-                                                            bool whole) {
+std::optional<AcceptedAutosuggestion> accept_autosuggestion(AutosuggestionState state, bool whole) {
   if (!state.ghost_text) return std::nullopt;
   if (whole) return AcceptedAutosuggestion{std::move(*state.ghost_text), std::nullopt};
   const auto [word, rest] = words::split_at_next_word_start(*state.ghost_text);

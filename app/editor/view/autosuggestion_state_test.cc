@@ -15,7 +15,8 @@ TEST(AutosuggestionStateTest, GhostTextFollowsTheTypedText) {
     std::optional<std::string> ghost;
   };
   const Step steps[] = {
-      {"git ", "status"}, {"git s", "tatus"},
+      {"git ", "status"},
+      {"git s", "tatus"},
       {"git x", std::nullopt},  // disagrees: hidden
       {"git s", "tatus"},       // agrees again: back
       {"git status", ""},       // all typed: nothing left to show

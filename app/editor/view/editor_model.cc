@@ -1,8 +1,8 @@
 #include "app/editor/view/editor_model.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/editor/buffer_chars.h"
 #include "app/editor/utf8.h"
@@ -51,7 +51,8 @@ CharRanges EditorModel::selection_to_char_offset_ranges(const vuvodo::AppContext
   const Buffer& text = buffer(cx);
   CharRanges ranges;
   for (const Selection& selection : selections_) {
-    ranges.push_back({resolved_offset(text, selection.start), resolved_offset(text, selection.end)});
+    ranges.push_back(
+        {resolved_offset(text, selection.start), resolved_offset(text, selection.end)});
   }
   return ranges;
 }
@@ -84,8 +85,8 @@ std::vector<std::pair<DisplayPoint, DisplayPoint>> EditorModel::selections_inter
   const auto past_end = [&](const std::pair<DisplayPoint, DisplayPoint>& range) {
     return range.first > end && range.second > end;
   };
-  for (std::size_t i = selection_insertion_index(buffer(cx), *start_anchor);
-       i < selections_.size(); ++i) {
+  for (std::size_t i = selection_insertion_index(buffer(cx), *start_anchor); i < selections_.size();
+       ++i) {
     std::pair<DisplayPoint, DisplayPoint> range = selections_[i].display_range(map, cx);
     if (past_end(range)) break;
     ranges.push_back(range);
@@ -129,8 +130,7 @@ EditorModel::FirstSelection EditorModel::first_selection(const vuvodo::AppContex
 }
 
 vuvodo::AccessibilityContent EditorModel::delta_for_a11y(const vuvodo::AppContext& cx,
-                                                         std::size_t old_head,
-                                                         std::size_t old_tail,
+                                                         std::size_t old_head, std::size_t old_tail,
                                                          bool had_selection) const {
   const FirstSelection now = first_selection(cx);
   const bool flipped = (old_head >= old_tail) != (now.head >= now.tail);
@@ -143,10 +143,9 @@ vuvodo::AccessibilityContent EditorModel::delta_for_a11y(const vuvodo::AppContex
     if (!had_selection) return {std::move(moved_over), std::nullopt, "Action", std::nullopt};
     return {"Unselected", std::nullopt, "Action", std::nullopt};
   }
-  const bool inside =
-      std::min(now.head, now.tail) <= low && high <= std::max(now.head, now.tail);
-  return {std::move(moved_over), fmt::format(", {}", inside ? "selected" : "unselected"),
-          "Action", std::nullopt};
+  const bool inside = std::min(now.head, now.tail) <= low && high <= std::max(now.head, now.tail);
+  return {std::move(moved_over), fmt::format(", {}", inside ? "selected" : "unselected"), "Action",
+          std::nullopt};
 }
 
 ModelSnapshot EditorModel::as_snapshot(const vuvodo::AppContext& cx) const {
@@ -212,7 +211,8 @@ std::vector<std::pair<DisplayPoint, DisplayPoint>> EditorModel::line_boundary_ra
   const DisplayMap& map = display_map(cx);
   std::vector<std::pair<DisplayPoint, DisplayPoint>> ranges;
   for (const Selection& selection : selections_) {
-    const auto [start, end] = Selection::between(selection.start, selection.end).display_range(map, cx);
+    const auto [start, end] =
+        Selection::between(selection.start, selection.end).display_range(map, cx);
     if (direction == LineDirection::Left) {
       if (start.row() == end.row() && end.column() == 0) {
         // At a row's start the range reaches back over the line break before it.

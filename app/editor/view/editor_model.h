@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,8 +9,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <boost/container/small_vector.hpp>
 
 #include "app/editor/buffer.h"
 #include "app/editor/buffer_event.h"
@@ -25,8 +24,8 @@
 #include "app/editor/view/undo_stack.h"
 #include "base/unique_function.h"
 #include "ui/common/accessibility_content.h"
-#include "ui/core/handles.h"
 #include "ui/core/entity_access.h"
+#include "ui/core/handles.h"
 #include "ui/core/model_context.h"
 #include "ui/text_layout/text_style.h"
 
@@ -55,8 +54,7 @@ class EditorModel {
 
   // The building step of the model: makes the display map, follows the buffer and starts with
   // one cursor at offset 0 and one undo snapshot of the text.
-  static EditorModel for_buffer(vuvodo::ModelHandle<Buffer> buffer, std::uint32_t tab_size,
-                                Cx& cx);
+  static EditorModel for_buffer(vuvodo::ModelHandle<Buffer> buffer, std::uint32_t tab_size, Cx& cx);
 
   const vuvodo::ModelHandle<Buffer>& buffer_handle() const { return buffer_; }
   const vuvodo::ModelHandle<DisplayMap>& display_map_handle() const { return display_map_; }
@@ -200,10 +198,10 @@ class EditorModel {
   void clear_and_copy_lines(Cx& cx);
   // Inserts `text` at every selection as pieces: each byte range with its style, the gaps
   // between them (and the rest) in the plain style.
-  void insert_with_styles(Cx& cx, std::string_view text,
-                          std::span<const std::pair<std::pair<std::size_t, std::size_t>,
-                                                    vuvodo::TextStyle>>
-                              styled_ranges);
+  void insert_with_styles(
+      Cx& cx, std::string_view text,
+      std::span<const std::pair<std::pair<std::size_t, std::size_t>, vuvodo::TextStyle>>
+          styled_ranges);
   // Deletes (or, with `cut`, shell-cuts) from every selection to its line start or end.
   void delete_all(Cx& cx, LineDirection direction, bool cut);
 

@@ -71,7 +71,8 @@ std::optional<DisplayPoint> EditorModel::display_point_at_byte_offset(
 base::Result<std::pair<std::uint32_t, bool>> EditorModel::line_indent(const vuvodo::AppContext& cx,
                                                                       std::uint32_t row) const {
   // Display characters already have their tabs expanded to spaces.
-  base::Result<DisplayChars> chars = display_map(cx).chars_with_styles_at(cx, display_point(row, 0));
+  base::Result<DisplayChars> chars =
+      display_map(cx).chars_with_styles_at(cx, display_point(row, 0));
   if (!chars) return tl::unexpected(chars.error());
   std::uint32_t columns = 0;
   while (std::optional<StylizedChar> c = chars->next()) {

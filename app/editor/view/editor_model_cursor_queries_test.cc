@@ -29,9 +29,11 @@ TEST(EditorCursorQueriesTest, ConvertBetweenBytesAndDisplayPoints) {
 TEST(EditorCursorQueriesTest, SelectingByByteRangesSkipsRangesThatDoNotConvert) {
   EditorFixture editor(kText);
   const std::pair<std::size_t, std::size_t> ranges[] = {{7, 13}, {2, 3}, {0, 1}};
-  editor.change([&](EditorModel& m, EditorModel::Cx& cx) { m.select_ranges_by_offset(cx, ranges); });
+  editor.change(
+      [&](EditorModel& m, EditorModel::Cx& cx) { m.select_ranges_by_offset(cx, ranges); });
   // Bytes 7..13 are "w\u00f6rld"; 2..3 splits the first accent and is dropped.
-  EXPECT_EQ(editor.selections(), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {6, 11}}));
+  EXPECT_EQ(editor.selections(),
+            (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {6, 11}}));
   editor.read([](const EditorModel& m, const vuvodo::AppContext& cx) {
     EXPECT_EQ(m.start_byte_index_of_first_selection(cx), 1u);
     EXPECT_EQ(m.start_byte_index_of_last_selection(cx), 7u);

@@ -1,11 +1,11 @@
 // The editor's text changes. None records undo or emits `SelectionsChanged`; the buffer's own
 // edit events come back as `Edited`.
 
-#include <algorithm>
-#include <cctype>
-
 #include <fmt/format.h>
 #include <utf8proc.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include "app/editor/buffer_chars.h"
 #include "app/editor/view/autoclose_symbols.h"
@@ -54,9 +54,8 @@ std::optional<char32_t> char_before(const Buffer& buffer, std::size_t offset) {
 
 char32_t first_char(std::string_view text) {
   utf8proc_int32_t code_point = -1;
-  if (text.empty() ||
-      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), text.size(),
-                       &code_point) <= 0) {
+  if (text.empty() || utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                       text.size(), &code_point) <= 0) {
     base::fatal("Autocompleted symobl should have at least one character");
   }
   return static_cast<char32_t>(code_point);
@@ -79,17 +78,19 @@ void EditorModel::insert_internal(Cx& cx, std::string_view text,
                                   std::optional<vuvodo::TextStyle> style, bool from_typing,
                                   bool cursor_after) {
   const CharRanges ranges = selection_to_char_offset_ranges(cx);
-  edit_buffer(cx, std::span(ranges.data(), ranges.size()), Text::from(std::string(text)).with_style(style), from_typing,
-              kInsertFailure);
+  edit_buffer(cx, std::span(ranges.data(), ranges.size()),
+              Text::from(std::string(text)).with_style(style), from_typing, kInsertFailure);
   const Buffer& buffer_after = buffer(cx);
   const std::size_t inserted = char_count(text);
   std::vector<Selection> rebuilt;
   std::ptrdiff_t shift = 0;
   for (const CharRange& range : ranges) {
-    const std::size_t start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(range.start) + shift);
+    const std::size_t start =
+        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(range.start) + shift);
     const Anchor end = resolved_anchor(buffer_after, start + inserted, Bias::Left);
-    rebuilt.push_back(cursor_after ? Selection::cursor(end)
-                                   : Selection::between(resolved_anchor(buffer_after, start, Bias::Left), end));
+    rebuilt.push_back(
+        cursor_after ? Selection::cursor(end)
+                     : Selection::between(resolved_anchor(buffer_after, start, Bias::Left), end));
     shift += static_cast<std::ptrdiff_t>(inserted) -
              static_cast<std::ptrdiff_t>(range.end - range.start);
   }
@@ -147,8 +148,10 @@ void EditorModel::insert_and_maybe_autocomplete_symbols(Cx& cx, std::string_view
       const std::size_t end = ranges[i].end + (i + 1) * opening_len;
       after.push_back({end, end});
     }
-    edit_buffer(cx, std::span(before.data(), before.size()), Text::from(std::string(text)), true, kInsertFailure);
-    edit_buffer(cx, std::span(after.data(), after.size()), Text::from(std::string(*closing)), true, kInsertFailure);
+    edit_buffer(cx, std::span(before.data(), before.size()), Text::from(std::string(text)), true,
+                kInsertFailure);
+    edit_buffer(cx, std::span(after.data(), after.size()), Text::from(std::string(*closing)), true,
+                kInsertFailure);
     const Buffer& wrapped = buffer(cx);
     const std::size_t closing_len = char_count(*closing);
     std::vector<Selection> rebuilt;

@@ -45,15 +45,30 @@ TEST(EditorInsertTest, AutoclosingPairs) {
   const Case cases[] = {
       {"a pair around the cursor", "", {{0, 0}}, "(", "()", {{1, 1}}},
       {"typing over the closing symbol", "()", {{1, 1}}, ")", "()", {{2, 2}}},
-      {"over only when every cursor has it", "a)b)", {{1, 1}, {3, 3}}, ")", "a)b)", {{2, 2}, {4, 4}}},
+      {"over only when every cursor has it",
+       "a)b)",
+       {{1, 1}, {3, 3}},
+       ")",
+       "a)b)",
+       {{2, 2}, {4, 4}}},
       {"else every cursor inserts", "a)b", {{1, 1}, {3, 3}}, ")", "a))b)", {{2, 2}, {5, 5}}},
       {"a quote after a letter stays single", "ab", {{2, 2}}, "'", "ab'", {{3, 3}}},
       {"a quote between spaces pairs", "a  b", {{2, 2}}, "'", "a '' b", {{3, 3}}},
       {"a bracket after a letter still pairs", "ab", {{2, 2}}, "(", "ab()", {{3, 3}}},
-      {"a cursor and a selection: replaced, closed", "abc def", {{0, 0}, {4, 7}}, "(", "()abc ()", {{1, 1}, {7, 7}}},
+      {"a cursor and a selection: replaced, closed",
+       "abc def",
+       {{0, 0}, {4, 7}},
+       "(",
+       "()abc ()",
+       {{1, 1}, {7, 7}}},
       {"wraps one selection", "0123456789abcdef", {{5, 8}}, "(", "01234(567)89abcdef", {{6, 9}}},
       {"wraps a reversed selection", "0123456789", {{8, 5}}, "[", "01234[567]89", {{6, 9}}},
-      {"wraps two selections", "0123456789abcdef", {{5, 8}, {10, 12}}, "{", "01234{567}89{ab}cdef", {{6, 9}, {13, 15}}},
+      {"wraps two selections",
+       "0123456789abcdef",
+       {{5, 8}, {10, 12}},
+       "{",
+       "01234{567}89{ab}cdef",
+       {{6, 9}, {13, 15}}},
       {"no pair for other text", "ab", {{2, 2}}, "x", "abx", {{3, 3}}},
   };
   for (const Case& c : cases) {
@@ -90,7 +105,8 @@ TEST(EditorInsertTest, AnAutoclosedPairIsTypedThenAdded) {
   EXPECT_EQ(editor.events, (std::vector<EditorModelEvent>{Edited{true}, Edited{false}}));
   EXPECT_EQ(editor.read([](const EditorModel& m, const vuvodo::AppContext&) {
     return m.autoclosed_pairs();
-  }), 1u);
+  }),
+            1u);
 }
 
 TEST(EditorInsertTest, BackspaceTakesBackAutoclosedPairsUntilTheCursorMoves) {
@@ -122,15 +138,16 @@ TEST(EditorInsertTest, RemovingAroundCursorsTakesWhatIsThere) {
   };
   const Case cases[] = {
       {"a()b", {{2, 2}}, "ab"},
-      {"ab", {{0, 0}}, "b"},        // nothing before the start
-      {"ab", {{2, 2}}, "a"},        // nothing after the end
+      {"ab", {{0, 0}}, "b"},  // nothing before the start
+      {"ab", {{2, 2}}, "a"},  // nothing after the end
       {"a[]b[]", {{2, 2}, {5, 5}}, "ab"},
-      {"abcd", {{1, 3}}, "ad"},     // a selection goes as it is
+      {"abcd", {{1, 3}}, "ad"},  // a selection goes as it is
   };
   for (const Case& c : cases) {
     EditorFixture editor(c.text);
     editor.select(c.selections);
-    editor.update([](EditorModel& m, EditorModel::Cx& cx) { m.remove_before_and_after_cursor(cx); });
+    editor.update(
+        [](EditorModel& m, EditorModel::Cx& cx) { m.remove_before_and_after_cursor(cx); });
     EXPECT_EQ(editor.text(), c.result) << c.text;
   }
 }
@@ -224,7 +241,8 @@ TEST(EditorInsertTest, DeleteAllReachesTheDisplayRowsBoundaries) {
       });
     }
     editor.select(editor.cursors_at({c.cursor}));
-    editor.update([&](EditorModel& m, EditorModel::Cx& cx) { m.delete_all(cx, c.direction, false); });
+    editor.update(
+        [&](EditorModel& m, EditorModel::Cx& cx) { m.delete_all(cx, c.direction, false); });
     EXPECT_EQ(editor.text(), c.result) << c.name;
   }
 }
@@ -233,13 +251,15 @@ TEST(EditorInsertTest, CutAllCutsToTheLineBoundary) {
   EditorFixture editor("ab\ncd");
   editor.select(editor.cursors_at({3}));
   editor.events.clear();
-  editor.update([](EditorModel& m, EditorModel::Cx& cx) { m.delete_all(cx, LineDirection::Left, true); });
+  editor.update(
+      [](EditorModel& m, EditorModel::Cx& cx) { m.delete_all(cx, LineDirection::Left, true); });
   EXPECT_EQ(editor.text(), "abcd");
   EXPECT_EQ(editor.events.front(), EditorModelEvent(ShellCut{"\n"}));
 
   editor.select(editor.cursors_at({4}));
   editor.events.clear();
-  editor.update([](EditorModel& m, EditorModel::Cx& cx) { m.delete_all(cx, LineDirection::Right, true); });
+  editor.update(
+      [](EditorModel& m, EditorModel::Cx& cx) { m.delete_all(cx, LineDirection::Right, true); });
   EXPECT_EQ(editor.text(), "abcd");
   EXPECT_TRUE(editor.events.empty());
 }

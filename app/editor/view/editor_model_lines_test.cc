@@ -21,16 +21,29 @@ TEST(EditorLinesTest, RowEdits) {
   };
   // Rows of "r0\nr1\nr2\nr3\nr4" start at 0, 3, 6, 9 and 12.
   const Case cases[] = {
-      {"indent every row of the selection", "r0\nr1\nr2\nr3\nr4", {{7, 10}},
+      {"indent every row of the selection",
+       "r0\nr1\nr2\nr3\nr4",
+       {{7, 10}},
        [](EditorModel& m, EditorModel::Cx& cx) { m.indent_selected_rows(cx); },
        "r0\nr1\n    r2\n    r3\nr4"},
-      {"unindent rows shared by two selections once", "      a\n\tb\nc", {{1, 1}, {3, 9}},
-       [](EditorModel& m, EditorModel::Cx& cx) { m.unindent_selected_rows(cx); }, "  a\nb\nc"},
-      {"clear lines keeps one empty row per run", "r0\nr1\nr2\nr3\nr4", {{4, 10}},
-       [](EditorModel& m, EditorModel::Cx& cx) { m.clear_lines(cx); }, "r0\n\nr4"},
-      {"clear lines on the last row", "r0\nr1", {{4, 4}},
-       [](EditorModel& m, EditorModel::Cx& cx) { m.clear_lines(cx); }, "r0\n"},
-      {"clear and copy empties only each first row", "r0\nr1\nr2\nr3\nr4", {{4, 10}},
+      {"unindent rows shared by two selections once",
+       "      a\n\tb\nc",
+       {{1, 1}, {3, 9}},
+       [](EditorModel& m, EditorModel::Cx& cx) { m.unindent_selected_rows(cx); },
+       "  a\nb\nc"},
+      {"clear lines keeps one empty row per run",
+       "r0\nr1\nr2\nr3\nr4",
+       {{4, 10}},
+       [](EditorModel& m, EditorModel::Cx& cx) { m.clear_lines(cx); },
+       "r0\n\nr4"},
+      {"clear lines on the last row",
+       "r0\nr1",
+       {{4, 4}},
+       [](EditorModel& m, EditorModel::Cx& cx) { m.clear_lines(cx); },
+       "r0\n"},
+      {"clear and copy empties only each first row",
+       "r0\nr1\nr2\nr3\nr4",
+       {{4, 10}},
        [](EditorModel& m, EditorModel::Cx& cx) { m.clear_and_copy_lines(cx); },
        "r0\n\nr2\nr3\nr4"},
   };
@@ -56,12 +69,14 @@ TEST(EditorLinesTest, TabIndentsOnlyASingleSelection) {
     Ranges selections;
     bool indents;
   };
-  for (const Case& c : {Case{{{0, 0}}, false}, Case{{{0, 2}}, true}, Case{{{0, 1}, {3, 4}}, false}}) {
+  for (const Case& c :
+       {Case{{{0, 0}}, false}, Case{{{0, 2}}, true}, Case{{{0, 1}, {3, 4}}, false}}) {
     EditorFixture editor("ab\ncd");
     editor.select(c.selections);
     EXPECT_EQ(editor.read([](const EditorModel& m, const vuvodo::AppContext& cx) {
       return m.tab_indents(cx);
-    }), c.indents);
+    }),
+              c.indents);
   }
 }
 

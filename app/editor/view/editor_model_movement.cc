@@ -4,9 +4,9 @@
 
 #include "app/editor/buffer_chars.h"
 #include "app/editor/movement.h"
-#include "app/editor/words.h"
 #include "app/editor/view/editor_model.h"
 #include "app/editor/view/resolved.h"
+#include "app/editor/words.h"
 #include "base/fatal.h"
 #include "base/logging.h"
 
@@ -59,8 +59,7 @@ std::optional<Point> word_end_at_or_after(const Buffer& buffer, std::size_t offs
 
 }  // namespace
 
-void EditorModel::move_cursor(Cx& cx,
-                              bool select,
+void EditorModel::move_cursor(Cx& cx, bool select,
                               base::UniqueFunction<Point(const Buffer&, const Selection&)> target) {
   const Buffer& text = buffer(cx);
   for (Selection& selection : selections_) {
@@ -137,9 +136,10 @@ void EditorModel::move_vertically(Cx& cx, NewCursorDirection direction, bool sel
     const std::uint32_t column = goal.value_or(base.column());
     DisplayPoint target;
     if (up) {
-      target = base.row() == 0 ? display_point(0, 0)
-                               : display_point(base.row() - 1,
-                                               std::min(column, display_len(map, cx, base.row() - 1)));
+      target = base.row() == 0
+                   ? display_point(0, 0)
+                   : display_point(base.row() - 1,
+                                   std::min(column, display_len(map, cx, base.row() - 1)));
     } else {
       target = base.row() >= last.row()
                    ? last
@@ -275,8 +275,8 @@ void EditorModel::select_word_right(Cx& cx) {
     const std::size_t start = resolved_offset(text, selection.start);
     std::optional<Point> boundary =
         WordBoundaries(text, start, WordDirection::ForwardToEnds, false).next();
-    selection.end = resolved_anchor(text, boundary.value_or(resolved_point(text, selection.start)),
-                                    Bias::Left);
+    selection.end =
+        resolved_anchor(text, boundary.value_or(resolved_point(text, selection.start)), Bias::Left);
   }
 }
 
@@ -334,7 +334,7 @@ void EditorModel::add_cursor(Cx& cx, NewCursorDirection direction) {
   for (const Selection& selection : selections_) {
     std::optional<std::pair<DisplayPoint, std::uint32_t>> start =
         vorn::editor::move_cursor(direction, map, cx, display_point_of(map, cx, selection.start),
-                    selection.start_goal_column);
+                                  selection.start_goal_column);
     std::optional<std::pair<DisplayPoint, std::uint32_t>> end = vorn::editor::move_cursor(
         direction, map, cx, display_point_of(map, cx, selection.end), selection.end_goal_column);
     if (!start || !end) continue;

@@ -75,7 +75,8 @@ void EditorModel::add_next_occurrence(Cx& cx) {
   std::size_t scanned_chars = 0;
   for (std::size_t found = whole.find(query); found != std::string::npos;
        found = whole.find(query, found + query.size())) {
-    scanned_chars += char_count(std::string_view(whole).substr(scanned_bytes, found - scanned_bytes));
+    scanned_chars +=
+        char_count(std::string_view(whole).substr(scanned_bytes, found - scanned_bytes));
     scanned_bytes = found;
     const CharRange match{scanned_chars, scanned_chars + query_chars};
     (match.start >= first_start ? after : before).push_back(match);

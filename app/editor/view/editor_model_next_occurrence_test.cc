@@ -39,7 +39,9 @@ TEST(AddNextOccurrenceTest, Cases) {
       {"is case-sensitive and matches inside words", "Foo foo xfoox", {{4, 7}}, {{4, 7}, {9, 12}}},
       {"different texts change nothing", "ab cd ab", {{0, 2}, {3, 5}}, {{0, 2}, {3, 5}}},
       {"a cursor at a word's end takes that word", "foo bar", {{3, 3}}, {{0, 3}}},
-      {"selections are kept while cursors become words", "ab cd ef", {{0, 1}, {4, 4}},
+      {"selections are kept while cursors become words",
+       "ab cd ef",
+       {{0, 1}, {4, 4}},
        {{0, 1}, {3, 5}}},
   };
   for (const Case& c : cases) {
@@ -70,11 +72,17 @@ TEST(FoldTest, FoldsIndentedBlocksAndUnfoldsThem) {
   };
   const Case cases[] = {
       {"a cursor on the head row", "a\n    b\n    c\nd", {{0, 0}}, {"a\u2026", "d"}},
-      {"a cursor inside folds the innermost block", "a\n  b\n    c\n    d\n  e\nf", {{9, 9}},
+      {"a cursor inside folds the innermost block",
+       "a\n  b\n    c\n    d\n  e\nf",
+       {{9, 9}},
        {"a", "  b\u2026", "  e", "f"}},
-      {"blank rows inside and at the end fold with it", "a\n  b\n\n  c\n\nd", {{0, 0}},
+      {"blank rows inside and at the end fold with it",
+       "a\n  b\n\n  c\n\nd",
+       {{0, 0}},
        {"a\u2026", "d"}},
-      {"a block reaching the last row ends at the text's end", "a\n  b\n  c", {{0, 0}},
+      {"a block reaching the last row ends at the text's end",
+       "a\n  b\n  c",
+       {{0, 0}},
        {"a\u2026"}},
       {"no deeper row: nothing", "a\nb\n  c", {{0, 0}}, {"a", "b", "  c"}},
       {"tabs count to the next stop", "a\n\tb\nc", {{0, 0}}, {"a\u2026", "c"}},
@@ -95,7 +103,8 @@ TEST(FoldTest, FoldsIndentedBlocksAndUnfoldsThem) {
     };
     EXPECT_EQ(rows(), c.rows) << c.name;
     editor.update([](EditorModel& m, EditorModel::Cx& cx) { m.unfold(cx); });
-    const std::size_t row_count = static_cast<std::size_t>(std::count(c.text.begin(), c.text.end(), '\n')) + 1;
+    const std::size_t row_count =
+        static_cast<std::size_t>(std::count(c.text.begin(), c.text.end(), '\n')) + 1;
     EXPECT_EQ(rows().size(), row_count) << c.name;
   }
 }
@@ -106,16 +115,20 @@ TEST(FoldTest, ASelectionFoldsEveryBlockItsRowsHead) {
   editor.update([](EditorModel& m, EditorModel::Cx& cx) { EXPECT_TRUE(m.fold(cx)); });
   EXPECT_EQ(editor.read([](const EditorModel& m, const vuvodo::AppContext& cx) {
     return *m.display_map(cx).line(cx, 0) + "|" + *m.display_map(cx).line(cx, 1);
-  }), "a\u2026|c\u2026");
+  }),
+            "a\u2026|c\u2026");
 }
 
 TEST(LineIndentTest, MeasuresDisplayColumnsAndBlankRows) {
   EditorFixture editor("  a\n\t b\n   \n", 4);
-  const std::vector<std::pair<std::uint32_t, bool>> expected = {{2, false}, {5, false}, {3, true}, {0, true}};
+  const std::vector<std::pair<std::uint32_t, bool>> expected = {
+      {2, false}, {5, false}, {3, true}, {0, true}};
   for (std::uint32_t row = 0; row < expected.size(); ++row) {
     EXPECT_EQ(editor.read([&](const EditorModel& m, const vuvodo::AppContext& cx) {
       return *m.line_indent(cx, row);
-    }), expected[row]) << row;
+    }),
+              expected[row])
+        << row;
   }
 }
 

@@ -48,7 +48,8 @@ TEST(EditorModelTest, SetHeadFlipsDirectionAroundTheTail) {
   EditorFixture editor("abcdef");
   editor.read([](const EditorModel& model, const vuvodo::AppContext& cx) {
     const Buffer& buffer = model.buffer(cx);
-    Selection selection = Selection::cursor(*buffer.anchor_at(std::size_t{3}, sum_tree::Bias::Left));
+    Selection selection =
+        Selection::cursor(*buffer.anchor_at(std::size_t{3}, sum_tree::Bias::Left));
     selection.set_head(buffer, *buffer.anchor_at(std::size_t{1}, sum_tree::Bias::Left));
     EXPECT_TRUE(selection.reversed);
     EXPECT_EQ(selection.to_offset(buffer), (std::pair<std::size_t, std::size_t>(1, 3)));
@@ -88,8 +89,9 @@ TEST(EditorModelTest, InsertionIndexFindsTheSelectionHoldingAnAnchor) {
     const Buffer& buffer = model.buffer(cx);
     for (const auto& [offset, index] : std::vector<std::pair<std::size_t, std::size_t>>{
              {0, 0}, {1, 0}, {2, 0}, {4, 1}, {5, 1}, {6, 1}, {8, 2}}) {
-      EXPECT_EQ(model.selection_insertion_index(buffer, *buffer.anchor_at(offset, sum_tree::Bias::Left)),
-                index)
+      EXPECT_EQ(
+          model.selection_insertion_index(buffer, *buffer.anchor_at(offset, sum_tree::Bias::Left)),
+          index)
           << offset;
     }
   });
@@ -166,16 +168,21 @@ TEST(EditorModelTest, TheEditPathEmitsSelectionsChangedOnlyWhenSelectionsWereSet
     bool after;
     bool selections_changed;
   };
-  for (const Case& c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
+  for (const Case& c :
+       {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
     EditorFixture editor("abc");
     editor.events.clear();
     editor.update([&](EditorModel& model, EditorModel::Cx& cx) {
       EditorModel::EditSteps steps;
-      if (c.select) steps.select = [](EditorModel& m, EditorModel::Cx& cx) { m.move_to_buffer_end(cx); };
+      if (c.select)
+        steps.select = [](EditorModel& m, EditorModel::Cx& cx) { m.move_to_buffer_end(cx); };
       steps.change = [](EditorModel& m, EditorModel::Cx& cx) {
         m.insert_internal(cx, "x", std::nullopt, true, true);
       };
-      if (c.after) steps.after = [](EditorModel& m, EditorModel::Cx& cx) { m.move_to_buffer_start(cx, false); };
+      if (c.after)
+        steps.after = [](EditorModel& m, EditorModel::Cx& cx) {
+          m.move_to_buffer_start(cx, false);
+        };
       steps.kind = EditKind::UserInsert;
       model.edit_model(cx, std::move(steps));
     });
@@ -185,7 +192,8 @@ TEST(EditorModelTest, TheEditPathEmitsSelectionsChangedOnlyWhenSelectionsWereSet
     EXPECT_EQ(editor.events, expected) << c.select << c.after;
     EXPECT_EQ(editor.read([](const EditorModel& model, const vuvodo::AppContext&) {
       return model.undo_stack().items().size();
-    }), 2u);
+    }),
+              2u);
   }
 }
 

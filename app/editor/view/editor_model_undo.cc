@@ -10,8 +10,8 @@ using sum_tree::Bias;
 
 namespace {
 
-std::vector<std::pair<std::size_t, std::size_t>> offsets_of(const std::vector<Selection>& selections,
-                                                            const Buffer& buffer) {
+std::vector<std::pair<std::size_t, std::size_t>> offsets_of(
+    const std::vector<Selection>& selections, const Buffer& buffer) {
   std::vector<std::pair<std::size_t, std::size_t>> offsets;
   offsets.reserve(selections.size());
   for (const Selection& selection : selections) offsets.push_back(selection.to_offset(buffer));
@@ -42,8 +42,8 @@ void EditorModel::redo(Cx& cx) {
 }
 
 void EditorModel::reset_undo_redo_stack(const vuvodo::AppContext& cx) {
-  undo_stack_ = UndoStack(ModelSnapshot{offsets_of(selections_, buffer(cx)),
-                                        {StyledRun{"", vuvodo::TextStyle()}}});
+  undo_stack_ = UndoStack(
+      ModelSnapshot{offsets_of(selections_, buffer(cx)), {StyledRun{"", vuvodo::TextStyle()}}});
 }
 
 void EditorModel::restore_from_snapshot(Cx& cx, ModelSnapshot snapshot) {
@@ -64,9 +64,8 @@ void EditorModel::restore_from_snapshot(Cx& cx, ModelSnapshot snapshot) {
   const Buffer& text = buffer(cx);
   std::vector<Selection> rebuilt;
   for (const auto& [head, tail] : snapshot.selections) {
-    Selection selection = Selection::cursor(
-        resolved_anchor(text, std::min(tail, text.len()), Bias::Left,
-                        "Anchor should exist at range end."));
+    Selection selection = Selection::cursor(resolved_anchor(
+        text, std::min(tail, text.len()), Bias::Left, "Anchor should exist at range end."));
     selection.set_head(text, resolved_anchor(text, std::min(head, text.len()), Bias::Left,
                                              "Anchor should exist at range start."));
     rebuilt.push_back(selection);

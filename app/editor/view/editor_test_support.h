@@ -22,16 +22,15 @@ class EditorFixture {
   explicit EditorFixture(std::string text, std::uint32_t tab_size = 4)
       : buffer(app.add_model<Buffer>(
             [&](vuvodo::ModelContext<Buffer>&) { return Buffer(0, std::move(text)); })),
-        editor(app.add_model<EditorModel>([&](EditorModel::Cx& cx) {
-          return EditorModel::for_buffer(buffer, tab_size, cx);
-        })),
+        editor(app.add_model<EditorModel>(
+            [&](EditorModel::Cx& cx) { return EditorModel::for_buffer(buffer, tab_size, cx); })),
         recorder_(app.add_model<Recorder>([&](vuvodo::ModelContext<Recorder>& cx) {
-          cx.subscribe(editor, [this](Recorder&, const EditorModelEvent& event,
-                                      vuvodo::ModelContext<Recorder>&) { events.push_back(event); });
-          cx.subscribe(buffer, [this](Recorder&, const Buffer::Event& event,
-                                      vuvodo::ModelContext<Recorder>&) {
-            buffer_events.push_back(event);
-          });
+          cx.subscribe(editor,
+                       [this](Recorder&, const EditorModelEvent& event,
+                              vuvodo::ModelContext<Recorder>&) { events.push_back(event); });
+          cx.subscribe(buffer,
+                       [this](Recorder&, const Buffer::Event& event,
+                              vuvodo::ModelContext<Recorder>&) { buffer_events.push_back(event); });
           return Recorder{};
         })) {}
   EditorFixture(const EditorFixture&) = delete;
@@ -82,7 +81,8 @@ class EditorFixture {
   }
   DisplayPoint display_point_at(std::size_t offset) {
     return read([&](const EditorModel& model, const vuvodo::AppContext& cx) {
-      return *model.display_map(cx).to_display_point(cx, *model.buffer(cx).point_for_offset(offset));
+      return *model.display_map(cx).to_display_point(cx,
+                                                     *model.buffer(cx).point_for_offset(offset));
     });
   }
   // Selects (tail, head) character ranges the way a user does, by dragging with the mouse,

@@ -5,7 +5,6 @@
 
 #include "app/editor/buffer_chars.h"
 #include "app/editor/utf8.h"
-
 #include "app/sum_tree/cursor.h"
 #include "base/fatal.h"
 
@@ -56,9 +55,8 @@ Anchor resolved_anchor(const Buffer& buffer, Point point, sum_tree::Bias bias) {
 std::uint32_t buffer_row_len(const Buffer& buffer, std::uint32_t row) {
   base::Result<std::size_t> start = buffer.to_char_offset(Point{row, 0});
   if (!start) base::fatal("row should exist");
-  const std::size_t end = row + 1 < buffer.row_count()
-                              ? *buffer.to_char_offset(Point{row + 1, 0}) - 1
-                              : buffer.len();
+  const std::size_t end =
+      row + 1 < buffer.row_count() ? *buffer.to_char_offset(Point{row + 1, 0}) - 1 : buffer.len();
   return static_cast<std::uint32_t>(end - *start);
 }
 

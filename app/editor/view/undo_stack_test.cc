@@ -122,10 +122,12 @@ TEST(UndoStackTest, NeverMergingKindsAreTheMaskBits) {
 
 TEST(UndoStackTest, KeepsTheLastTwentyStates) {
   EditorFixture editor("");
-  for (int i = 0; i < 25; ++i) insert(editor, std::string(1, static_cast<char>('a' + i)), EditKind::Paste);
+  for (int i = 0; i < 25; ++i)
+    insert(editor, std::string(1, static_cast<char>('a' + i)), EditKind::Paste);
   EXPECT_EQ(editor.read([](const EditorModel& m, const vuvodo::AppContext&) {
     return m.undo_stack().items().size();
-  }), 20u);
+  }),
+            20u);
   for (int i = 0; i < 25; ++i) undo(editor);
   // The oldest reachable state is the one after the sixth edit.
   EXPECT_EQ(editor.text(), "abcdef");
@@ -179,7 +181,8 @@ TEST(UndoStackTest, PendingProgramTextIsDroppedByUndoAndPushedByTheNextEdit) {
   EXPECT_EQ(editor.text(), "ls");
   EXPECT_EQ(editor.read([](const EditorModel& m, const vuvodo::AppContext&) {
     return m.undo_stack().index();
-  }), 1u);
+  }),
+            1u);
 
   set_silently("git log");
   insert(editor, "!", EditKind::UserInsert);
