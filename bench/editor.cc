@@ -1,0 +1,64 @@
+// Editor keystrokes through the model's edit path (edit, selections, undo snapshot) into a
+// 10,000-line buffer with one cursor and with 50 cursors spread over it. Layout and paint of
+// the visible rows come with the editor element.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/editor/buffer.h"
+#include "app/editor/view/editor_model.h"
+#include "ui/core/app.h"
+#include "ui/core/model_context.h"
+#include "ui/platform/headless/headless_platform.h"
+
+namespace {
+
+using vorn::editor::Buffer;
+using vorn::editor::EditKind;
+using vorn::editor::EditorModel;
+
+std::string lines(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i)
+    text += "echo line number " + std::to_string(i) + " of the text\n";
+  return text;
+}
+
+void BM_Keystroke(benchmark::State& state) {
+  const auto cursors = static_cast<std::size_t>(state.range(0));
+  auto platform = std::make_shared<vuvodo::headless::HeadlessPlatform>(
+      vuvodo::headless::HeadlessClock::kManual);
+  vuvodo::App app = *vuvodo::App::create(platform);
+  auto buffer =
+      app.add_model<Buffer>([](vuvodo::ModelContext<Buffer>&) { return Buffer(0, lines(10000)); });
+  auto editor = app.add_model<EditorModel>(
+      [&](EditorModel::Cx& cx) { return EditorModel::for_buffer(buffer, 4, cx); });
+  app.update([&](vuvodo::MutableAppContext& store) {
+    editor.update(store, [&](EditorModel& model, EditorModel::Cx& cx) {
+      std::vector<std::pair<std::size_t, std::size_t>> ranges;
+      const std::size_t step = model.buffer(cx).len() / cursors;
+      for (std::size_t i = 0; i < cursors; ++i) ranges.emplace_back(i * step, i * step);
+      model.change_selections(
+          cx, [&](EditorModel& m, EditorModel::Cx& cx) { m.select_ranges_by_offset(cx, ranges); });
+    });
+  });
+  for (auto _ : state) {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      editor.update(store, [&](EditorModel& model, EditorModel::Cx& cx) {
+        EditorModel::EditSteps steps;
+        steps.change = [](EditorModel& m, EditorModel::Cx& cx) {
+          m.insert_internal(cx, "x", std::nullopt, true, true);
+        };
+        steps.kind = EditKind::UserInsert;
+        model.edit_model(cx, std::move(steps));
+      });
+    });
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Keystroke)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
