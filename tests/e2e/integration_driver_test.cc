@@ -1,5 +1,5 @@
 // The integration driver against a real window under Xvfb: a click at a saved position raises
-// the button's action, and typed keys reach the text field.
+// the kit button's action, and typed keys reach the view inside the kit's text input.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,6 @@
 #include "ui/core/action_registry.h"
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
-#include "ui/elements/child_view.h"
-#include "ui/elements/constrained_box.h"
-#include "ui/elements/event_handler.h"
 #include "ui/elements/flex.h"
 #include "ui/elements/rect.h"
 #include "ui/elements/save_position.h"
@@ -23,6 +20,8 @@
 #include "ui/platform/linux/desktop/linux_platform.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
+#include "ui/ui_components/button.h"
+#include "ui/ui_components/text_input.h"
 
 namespace vuvodo {
 namespace {
@@ -42,11 +41,7 @@ struct Seen {
   std::string typed;
 };
 
-ElementBox sized(Vector2F size, ElementBox child) {
-  return boxed(ConstrainedBox(SizeConstraint{size, size}, std::move(child)));
-}
-
-// The text field: takes every typed character for its view.
+// The field's editor: takes every typed character for its view.
 class TypedTextSink final : public WrapperElement {
  public:
   using WrapperElement::WrapperElement;
@@ -65,8 +60,7 @@ struct FieldView {
   using Action = std::string;
   static std::string_view ui_name() { return "FieldView"; }
   ElementBox render(const AppContext&) const {
-    return boxed(TypedTextSink(sized({200, 30}, boxed(Rect().with_background(
-                                                    Fill::solid({250, 250, 250, 255}))))));
+    return boxed(TypedTextSink(boxed(Rect().with_background(Fill::solid({250, 250, 250, 255})))));
   }
   void handle_action(const std::string& typed, ViewContext<FieldView>& cx) {
     seen->typed += typed;
@@ -82,16 +76,21 @@ struct ScenarioView {
   using Action = Pressed;
   static std::string_view ui_name() { return "ScenarioView"; }
   ElementBox render(const AppContext&) const {
-    auto button = EventHandler(sized({80, 30}, boxed(Rect().with_background(
-                                                   Fill::solid({40, 120, 220, 255})))))
-                      .on_left_mouse_down([](EventContext& cx, const AppContext&, Vector2F) {
-                        cx.dispatch_typed_action(Pressed{});
-                      });
+    ui_components::UiComponentStyles button_style{
+        .background = Fill::solid({40, 120, 220, 255}), .width = 80, .height = 30};
+    auto button =
+        ui_components::Button{.default_style = button_style, .mouse_state = button_mouse_state}
+            .build()
+            .on_click([](EventContext& cx, const AppContext&, Vector2F) {
+              cx.dispatch_typed_action(Pressed{});
+            });
+    ui_components::UiComponentStyles field_style{.width = 200, .height = 30};
+    auto text_input = ui_components::TextInput<FieldView>{field, field_style}.build();
     // Saved positions are published as the stack child around them finishes painting.
     return boxed(Stack().with_child(
         boxed(Flex::column()
                   .with_child(boxed(SavePosition(boxed(std::move(button)), kButton)))
-                  .with_child(boxed(ChildView(field.id()))))));
+                  .with_child(boxed(std::move(text_input))))));
   }
   void handle_action(const Pressed&, ViewContext<ScenarioView>& cx) {
     ++seen->presses;
@@ -99,6 +98,8 @@ struct ScenarioView {
   }
   std::shared_ptr<Seen> seen;
   ViewHandle<FieldView> field;
+  // Kept across frames, so the button knows a press began on it when the release comes.
+  MouseStateHandle button_mouse_state;
 };
 
 Assertion seen_that(std::string name, std::shared_ptr<Seen> seen,
@@ -109,9 +110,7 @@ Assertion seen_that(std::string name, std::shared_ptr<Seen> seen,
           }};
 }
 
-event::KeyDown key(const char* letter) {
-  return {Keystroke{.key = letter}, letter, {}, false};
-}
+event::KeyDown key(const char* letter) { return {Keystroke{.key = letter}, letter, {}, false}; }
 
 // Runs in the death test's child: the driver ends the run, then the child reports what the
 // views saw.
@@ -160,7 +159,7 @@ void run_scenario() {
         std::move(driver), [seen](ViewContext<ScenarioView>& cx) {
           auto field = cx.add_typed_action_view<FieldView>(
               [seen](ViewContext<FieldView>&) { return FieldView{seen}; });
-          return ScenarioView{seen, std::move(field)};
+          return ScenarioView{seen, std::move(field), MouseStateHandle()};
         });
   });
   (*platform)->run();

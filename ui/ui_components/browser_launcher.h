@@ -10,8 +10,4 @@ namespace vuvodo::ui_components {
 // Opens a URL in the desktop's web browser; the platform layer supplies it.
 using BrowserLauncher = std::function<base::Result<void>(std::string_view url)>;
 
-// Only http, https and mailto URLs without control characters may reach a launcher: any other
-// scheme could start a program.
-base::Result<void> check_openable_url(std::string_view url);
-
 }  // namespace vuvodo::ui_components

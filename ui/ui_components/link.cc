@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/logging.h"
+#include "ui/common/openable_url.h"
 #include "ui/elements/hoverable.h"
 #include "ui/elements/text.h"
 #include "ui/ui_components/styled_elements.h"

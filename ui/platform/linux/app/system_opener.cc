@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "ui/common/openable_url.h"
+
 extern char** environ;
 
 namespace vuvodo::linux_platform {
@@ -27,13 +29,8 @@ std::string lower(std::string_view text) {
 }  // namespace
 
 base::Result<void> SystemOpener::open_url(std::string_view url) const {
-  auto colon = url.find(':');
-  std::string scheme = colon == std::string_view::npos ? "" : lower(url.substr(0, colon));
-  if (scheme != "http" && scheme != "https" && scheme != "mailto") {
-    return base::make_error("refusing to open a URL whose scheme is not http, https or mailto");
-  }
-  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
-    return base::make_error("refusing to open a URL with control characters");
+  if (base::Result<void> openable = check_openable_url(url); !openable) {
+    return openable;
   }
   return spawn(std::string(url));
 }
@@ -67,8 +64,8 @@ base::Result<void> SystemOpener::spawn(const std::string& argument) const {
   // URLs start with their scheme and paths are absolute.
   const char* argv[] = {program_.c_str(), argument.c_str(), nullptr};
   pid_t pid = -1;
-  int failed = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, const_cast<char**>(argv),
-                            environ);
+  int failed =
+      posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ);
   if (failed != 0) {
     return base::make_error("cannot run " + program_ + ": " + std::strerror(failed));
   }

@@ -1,10 +1,10 @@
-#include "ui/ui_components/browser_launcher.h"
+#include "ui/common/openable_url.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-namespace vuvodo::ui_components {
+namespace vuvodo {
 
 base::Result<void> check_openable_url(std::string_view url) {
   auto colon = url.find(':');
@@ -20,4 +20,4 @@ base::Result<void> check_openable_url(std::string_view url) {
   return {};
 }
 
-}  // namespace vuvodo::ui_components
+}  // namespace vuvodo
