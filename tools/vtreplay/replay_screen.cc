@@ -20,7 +20,8 @@ void EventLog::send_event(GridEvent event) {
         if constexpr (std::is_same_v<T, grid_event::MouseModeChanged>) {
           lines.push_back("mouse mode changed");
         } else if constexpr (std::is_same_v<T, grid_event::ClipboardStore>) {
-          lines.push_back(fmt::format("clipboard store ({}): {:?}", clipboard_name(e.kind), e.text));
+          lines.push_back(
+              fmt::format("clipboard store ({}): {:?}", clipboard_name(e.kind), e.text));
         } else if constexpr (std::is_same_v<T, grid_event::ClipboardLoad>) {
           lines.push_back(fmt::format("clipboard load ({})", clipboard_name(e.kind)));
         } else if constexpr (std::is_same_v<T, grid_event::CursorBlinkingChanged>) {
@@ -59,7 +60,7 @@ std::vector<std::string> screen_text(const Grid& grid) {
       const Cell& cell = row[col];
       if (cell.has(cell_flags::kWideSpacer)) continue;
       base::append_utf8(text, cell.c == U'\t' ? U' ' : cell.c);
-      if (const auto* zw = cell.zero_width()) {
+      if (const auto* zw = row.zero_width(col)) {
         for (char32_t c : *zw) base::append_utf8(text, c);
       }
       if (cell.c != U' ' && cell.c != U'\t') keep = text.size();

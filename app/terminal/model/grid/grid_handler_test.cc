@@ -92,12 +92,12 @@ TEST(GridHandlerPrinting, OverwritingHalfAWideCharacterBlanksTheOtherHalf) {
 TEST(GridHandlerPrinting, CombiningMarksAttachToTheBaseCell) {
   TestTerminal t;
   t.feed("\xe6\x97\xa5\xcc\x81");  // wide character, then U+0301
-  ASSERT_NE(t.cell(0, 0).zero_width(), nullptr);
-  EXPECT_EQ(t.cell(0, 0).zero_width()->at(0), U'\u0301');
-  EXPECT_EQ(t.cell(0, 1).zero_width(), nullptr);
+  ASSERT_NE(t.zero_width(0, 0), nullptr);
+  EXPECT_EQ(t.zero_width(0, 0)->at(0), U'\u0301');
+  EXPECT_EQ(t.zero_width(0, 1), nullptr);
   TestTerminal start;
   start.feed("\xcc\x81");
-  ASSERT_NE(start.cell(0, 0).zero_width(), nullptr);
+  ASSERT_NE(start.zero_width(0, 0), nullptr);
 }
 
 TEST(GridHandlerPrinting, DecSpecialGraphicsAreVisibleSymbols) {
@@ -216,7 +216,9 @@ TEST(GridHandlerModes, MouseModesExcludeEachOther) {
 
 TEST(GridHandlerModes, ResetStateKeepsModes) {
   TestTerminal t;
-  t.feed("\x1b[?2004h\x1b[3g\x1b[5 qhello\x1b" "c");
+  t.feed(
+      "\x1b[?2004h\x1b[3g\x1b[5 qhello\x1b"
+      "c");
   EXPECT_TRUE(t.handler.has_mode(term_mode::kBracketedPaste));
   EXPECT_TRUE(t.handler.is_tab_stop(8));
   EXPECT_EQ(t.line(0), "");
@@ -232,11 +234,9 @@ TEST(GridHandlerReplies, ReplyStrings) {
     std::string_view query;
     std::string_view reply;
   } cases[] = {
-      {"\x1b[c", "\x1b[?6c"},       {"\x1bZ", "\x1b[?6c"},
-      {"\x1b[>c", "\x1b[>0;95;0c"}, {"\x1b[=c", ""},
-      {"\x1b[5n", "\x1b[0n"},       {"\x1b[6n", "\x1b[1;1R"},
-      {"\x1b[7n", ""},              {"\x1b[14t", "\x1b[4;480;800t"},
-      {"\x1b[18t", "\x1b[8;24;80t"},
+      {"\x1b[c", "\x1b[?6c"}, {"\x1bZ", "\x1b[?6c"},           {"\x1b[>c", "\x1b[>0;95;0c"},
+      {"\x1b[=c", ""},        {"\x1b[5n", "\x1b[0n"},          {"\x1b[6n", "\x1b[1;1R"},
+      {"\x1b[7n", ""},        {"\x1b[14t", "\x1b[4;480;800t"}, {"\x1b[18t", "\x1b[8;24;80t"},
   };
   for (const auto& c : cases) {
     TestTerminal t;

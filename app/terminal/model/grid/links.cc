@@ -16,9 +16,25 @@ using namespace cell_flags;
 
 bool is_file_link_separator(char32_t c) {
   switch (c) {
-    case U'\t': case U' ': case U'(': case U')': case U':': case U'\\': case U',': case U'"':
-    case U'\'': case U'[': case U']': case U'{': case U'}': case U'<': case U'>': case U';':
-    case U'|': case U'`': case U'=':
+    case U'\t':
+    case U' ':
+    case U'(':
+    case U')':
+    case U':':
+    case U'\\':
+    case U',':
+    case U'"':
+    case U'\'':
+    case U'[':
+    case U']':
+    case U'{':
+    case U'}':
+    case U'<':
+    case U'>':
+    case U';':
+    case U'|':
+    case U'`':
+    case U'=':
       return true;
     default:
       return false;
@@ -94,7 +110,7 @@ class UrlRecognizer {
 
  private:
   enum class State { Start, Scheme, OtherWord, Url };
-  static constexpr std::string_view kSchemes[] = {"http", "https", "ftp",    "file",   "mailto",
+  static constexpr std::string_view kSchemes[] = {"http", "https",  "ftp", "file",   "mailto",
                                                   "news", "gemini", "git", "gopher", "ssh"};
   static bool is_scheme_prefix(std::string_view s) {
     for (auto scheme : kSchemes) {
@@ -111,8 +127,18 @@ class UrlRecognizer {
   static bool ends_url(char32_t c) {
     if (c <= 0x1F || (c >= 0x7F && c <= 0x9F)) return true;
     switch (c) {
-      case U' ': case U'"': case U'\\': case U'<': case U'>': case U'^': case U'`': case U'{':
-      case U'|': case U'}': case U'\u27E8': case U'\u27E9':
+      case U' ':
+      case U'"':
+      case U'\\':
+      case U'<':
+      case U'>':
+      case U'^':
+      case U'`':
+      case U'{':
+      case U'|':
+      case U'}':
+      case U'\u27E8':
+      case U'\u27E9':
         return true;
       default:
         return false;
@@ -308,7 +334,7 @@ std::vector<Fragment> line_to_fragments(const GridHandler& handler, size_t row, 
       skipping = cell.c == U'\t';
     } else {
       base::append_utf8(current.text, cell.c);
-      if (const auto* zw = cell.zero_width()) {
+      if (const auto* zw = cells.zero_width(col)) {
         for (char32_t c : *zw) base::append_utf8(current.text, c);
       }
       ++current.cells;
@@ -340,12 +366,13 @@ std::vector<PossiblePath> possible_file_paths_at_point(const GridHandler& handle
   }
   std::vector<Fragment> after = line_to_fragments(handler, r, c, columns - 1, true);
   if (continues_below) {
-    after = join(std::move(after),
-                 line_to_fragments(handler, r + 1, 0, std::min(kNeighbourCells - 1, columns - 1),
-                                   false));
+    after = join(
+        std::move(after),
+        line_to_fragments(handler, r + 1, 0, std::min(kNeighbourCells - 1, columns - 1), false));
   }
-  if (before.empty() || (!before.back().text.empty() &&
-                         is_file_link_separator(static_cast<unsigned char>(before.back().text[0])))) {
+  if (before.empty() ||
+      (!before.back().text.empty() &&
+       is_file_link_separator(static_cast<unsigned char>(before.back().text[0])))) {
     before.push_back(Fragment{});
   }
 
@@ -414,7 +441,7 @@ CellSpan fragment_boundary_at_point(const GridHandler& handler, Point point) {
   while (start > 0 && !separator_at(start - 1)) --start;
   size_t text_end = 0;
   for (size_t col = row.size(); col-- > 0;) {
-    if (row[col].c != U' ' || row[col].zero_width()) {
+    if (row[col].c != U' ' || row.zero_width(col)) {
       text_end = col + 1;
       break;
     }

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/terminal/model/vt/param_accumulator.h"
 #include "app/terminal/model/vt/params.h"
+#include "app/terminal/model/vt/vt_parser_table.h"
 
 namespace vorn::terminal {
 
@@ -44,8 +46,10 @@ class OscParams {
 };
 
 // A VT500-series escape-sequence parser after the public DEC state diagram, with UTF-8
-// decoding in the ground state. It is resumable: any sequence, UTF-8 character or string may
-// be split anywhere between calls to `advance`. The performer receives:
+// decoding in the ground state. Its transitions are the table in vt_parser_table.h; two fast
+// paths, `ground_run` and `csi_params_run`, take the bulk of output without a table look-up
+// per byte. It is resumable: any sequence, UTF-8 character or string may be split anywhere
+// between calls to `advance`. The performer receives:
 //   print(char32_t), execute(uint8_t),
 //   esc_dispatch(const Intermediates&, bool ignored, uint8_t final),
 //   csi_dispatch(const Params&, const Intermediates&, bool ignored, uint8_t final),
@@ -62,17 +66,29 @@ class VtParser {
   void advance(Performer& performer, std::span<const uint8_t> bytes);
 
  private:
-  enum class State : uint8_t {
-    Ground, Escape, EscapeIntermediate, CsiEntry, CsiParam, CsiIntermediate, CsiIgnore,
-    DcsEntry, DcsParam, DcsIntermediate, DcsPassthrough, DcsIgnore, OscString, SosPmApcString,
-  };
+  using State = vt_table::State;
+  using Action = vt_table::Action;
+
+  // Printable ASCII runs, ESC [ and whole UTF-8 characters in the ground state. Returns where
+  // it stopped: at a byte for the table, or at the first parameter byte of a CSI sequence.
+  template <typename Performer>
+  const uint8_t* ground_run(Performer& performer, const uint8_t* p, const uint8_t* end);
+  // Digits and separators of CSI parameters, and the final byte after them.
+  template <typename Performer>
+  const uint8_t* csi_params_run(Performer& performer, const uint8_t* p, const uint8_t* end);
 
   template <typename Performer>
-  void advance_byte(Performer& performer, uint8_t byte);
+  void step(Performer& performer, uint8_t byte);
+  // Carries out a transition's action; returns the state to move to.
+  template <typename Performer>
+  State perform(Performer& performer, vt_table::Transition transition, uint8_t byte);
   template <typename Performer>
   void utf8_byte(Performer& performer, uint8_t byte);
   template <typename Performer>
-  void enter(Performer& performer, State next);
+  void csi_dispatch(Performer& performer, uint8_t final) {
+    if (!params_.finish()) ignoring_ = true;
+    performer.csi_dispatch(params_.params(), intermediates_, ignoring_, final);
+  }
   template <typename Performer>
   void osc_end(Performer& performer, bool bell);
 
@@ -80,7 +96,6 @@ class VtParser {
     params_.clear();
     intermediates_.clear();
     ignoring_ = false;
-    param_ = 0;
   }
   void collect(uint8_t byte) {
     if (intermediates_.full()) {
@@ -89,30 +104,13 @@ class VtParser {
       intermediates_.push(byte);
     }
   }
-  // ';' or ':' ended the current value; false when the parameter limit is exceeded. Past the
-  // limit the sequence is still read to its final byte and dispatched as ignored.
-  bool end_param(bool subparam) {
-    if (params_.full()) {
-      ignoring_ = true;
-      return false;
+  // A digit or separator; false when it went past the parameter limit.
+  bool param_byte(uint8_t byte) {
+    if (byte <= '9') {
+      params_.digit(byte);
+      return true;
     }
-    if (subparam_next_ && !params_.empty()) {
-      params_.extend(param_);
-    } else {
-      params_.push(param_);
-    }
-    subparam_next_ = subparam;
-    param_ = 0;
-    return true;
-  }
-  void param_digit(uint8_t byte) {
-    uint32_t v = param_ * 10u + (byte - '0');
-    param_ = static_cast<uint16_t>(v > 0xFFFF ? 0xFFFF : v);
-  }
-  // The value being collected ends the sequence.
-  void finish_params() {
-    if (!end_param(false)) return;
-    subparam_next_ = false;
+    return params_.separator(byte);
   }
   void osc_start() {
     osc_.data_.clear();
@@ -155,10 +153,8 @@ class VtParser {
   }
 
   State state_ = State::Ground;
-  Params params_;
+  ParamAccumulator params_;
   Intermediates intermediates_;
-  uint16_t param_ = 0;
-  bool subparam_next_ = false;
   bool ignoring_ = false;
 
   OscParams osc_;
@@ -178,51 +174,136 @@ void VtParser::advance(Performer& performer, std::span<const uint8_t> bytes) {
   const uint8_t* p = bytes.data();
   const uint8_t* end = p + bytes.size();
   while (p < end) {
-    // Runs of printable ASCII are the bulk of terminal output.
+    const uint8_t* before = p;
     if (state_ == State::Ground && utf8_remaining_ == 0) {
-      const uint8_t* run = p;
-      while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
-      if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
-      if (p == end) break;
-      // ESC [ opens a CSI sequence, as the two steps through the escape state would.
-      if (*p == 0x1B && end - p >= 2 && p[1] == '[') {
-        clear_sequence();
-        subparam_next_ = false;
-        state_ = State::CsiEntry;
-        p += 2;
-        continue;
-      }
-      // Whole UTF-8 characters inside this read are decoded in one step.
-      if (size_t len = complete_utf8(p, end)) {
-        performer.print(decode_utf8(p, len));
-        p += len;
-        continue;
-      }
+      p = ground_run(performer, p, end);
     } else if (state_ == State::CsiParam || state_ == State::CsiEntry) {
-      // Digits and separators of CSI parameters, the bulk of colour sequences.
-      while (p < end) {
-        uint8_t b = *p;
-        if (b >= '0' && b <= '9') {
-          param_digit(b);
-        } else if (b == ';' || b == ':') {
-          end_param(b == ':');
-        } else {
-          break;
-        }
-        state_ = State::CsiParam;
-        ++p;
-      }
-      if (p == end) break;
-      // The final byte.
-      if (*p >= 0x40 && *p < 0x7F) {
-        finish_params();
-        performer.csi_dispatch(params_, intermediates_, ignoring_, *p++);
-        state_ = State::Ground;
-        continue;
-      }
+      p = csi_params_run(performer, p, end);
     }
-    advance_byte(performer, *p++);
+    if (p == before) step(performer, *p++);
   }
+}
+
+template <typename Performer>
+const uint8_t* VtParser::ground_run(Performer& performer, const uint8_t* p, const uint8_t* end) {
+  while (p < end) {
+    const uint8_t* run = p;
+    while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
+    if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
+    if (p == end) break;
+    // ESC [ opens a CSI sequence, as the two steps through the escape state would.
+    if (*p == 0x1B && end - p >= 2 && p[1] == '[') {
+      clear_sequence();
+      state_ = State::CsiEntry;
+      return p + 2;
+    }
+    size_t len = complete_utf8(p, end);
+    if (len == 0) break;
+    performer.print(decode_utf8(p, len));
+    p += len;
+  }
+  return p;
+}
+
+template <typename Performer>
+const uint8_t* VtParser::csi_params_run(Performer& performer, const uint8_t* p,
+                                        const uint8_t* end) {
+  while (p < end) {
+    uint8_t b = *p;
+    if (b < '0' || b > ';') break;
+    if (!param_byte(b)) ignoring_ = true;
+    state_ = State::CsiParam;
+    ++p;
+  }
+  if (p < end && *p >= 0x40 && *p < 0x7F) {
+    csi_dispatch(performer, *p);
+    state_ = State::Ground;
+    ++p;
+  }
+  return p;
+}
+
+template <typename Performer>
+void VtParser::step(Performer& performer, uint8_t byte) {
+  const vt_table::Transition transition = vt_table::transition(state_, byte);
+  // A character cut short by anything else than its own bytes.
+  if (state_ == State::Ground && utf8_remaining_ > 0 && transition.action != Action::Utf8) {
+    utf8_remaining_ = 0;
+    performer.print(U'\uFFFD');
+  }
+  if (transition.next != State::Stay && state_ == State::DcsPassthrough) performer.unhook();
+  const State next = perform(performer, transition, byte);
+  if (next == State::Stay) return;
+  state_ = next;
+  switch (next) {
+    case State::Escape:
+    case State::CsiEntry:
+    case State::DcsEntry:
+      clear_sequence();
+      break;
+    case State::OscString:
+      osc_start();
+      break;
+    default:
+      break;
+  }
+}
+
+template <typename Performer>
+vt_table::State VtParser::perform(Performer& performer, vt_table::Transition transition,
+                                  uint8_t byte) {
+  switch (transition.action) {
+    case Action::Ignore:
+      break;
+    case Action::Print:
+      performer.print(byte);
+      break;
+    case Action::Utf8:
+      utf8_byte(performer, byte);
+      break;
+    case Action::Execute:
+      performer.execute(byte);
+      break;
+    case Action::Collect:
+      collect(byte);
+      break;
+    case Action::Param:
+      if (!param_byte(byte)) ignoring_ = true;
+      break;
+    case Action::DcsParam:
+      if (!param_byte(byte)) return State::DcsIgnore;
+      break;
+    case Action::EscDispatch:
+      performer.esc_dispatch(intermediates_, ignoring_, byte);
+      break;
+    case Action::CsiDispatch:
+      csi_dispatch(performer, byte);
+      break;
+    case Action::Hook:
+      if (!params_.finish()) ignoring_ = true;
+      performer.hook(params_.params(), intermediates_, ignoring_, byte);
+      break;
+    case Action::Put:
+      performer.put(byte);
+      break;
+    case Action::OscPut:
+      osc_put(byte);
+      break;
+    case Action::OscPutOrEnd:
+      if (osc_utf8_remaining_ > 0) {
+        osc_put(byte);
+        break;
+      }
+      osc_end(performer, false);
+      return State::Ground;
+    case Action::OscEnd:
+      osc_end(performer, false);
+      break;
+    case Action::OscEndBell:
+      osc_end(performer, true);
+      break;
+  }
+  return transition.next;
 }
 
 template <typename Performer>
@@ -238,10 +319,6 @@ void VtParser::utf8_byte(Performer& performer, uint8_t byte) {
     // A broken sequence: one replacement character, then the byte starts afresh.
     utf8_remaining_ = 0;
     performer.print(U'\uFFFD');
-    if (byte < 0x80) {
-      advance_byte(performer, byte);
-      return;
-    }
   }
   utf8_lower_ = 0x80;
   utf8_upper_ = 0xBF;
@@ -264,25 +341,6 @@ void VtParser::utf8_byte(Performer& performer, uint8_t byte) {
 }
 
 template <typename Performer>
-void VtParser::enter(Performer& performer, State next) {
-  if (state_ == State::DcsPassthrough) performer.unhook();
-  state_ = next;
-  switch (next) {
-    case State::Escape:
-    case State::CsiEntry:
-    case State::DcsEntry:
-      clear_sequence();
-      subparam_next_ = false;
-      break;
-    case State::OscString:
-      osc_start();
-      break;
-    default:
-      break;
-  }
-}
-
-template <typename Performer>
 void VtParser::osc_end(Performer& performer, bool bell) {
   if (osc_overflow_) {
     performer.osc_overflow();
@@ -292,167 +350,6 @@ void VtParser::osc_end(Performer& performer, bool bell) {
       ++osc_.count_;
     }
     performer.osc_dispatch(osc_, bell);
-  }
-}
-
-template <typename Performer>
-void VtParser::advance_byte(Performer& performer, uint8_t byte) {
-  // Transitions from anywhere.
-  if (byte == 0x1B) {
-    if (state_ == State::Ground && utf8_remaining_ > 0) {
-      utf8_remaining_ = 0;
-      performer.print(U'\uFFFD');
-    }
-    if (state_ == State::OscString) osc_end(performer, false);
-    enter(performer, State::Escape);
-    return;
-  }
-  if (byte == 0x18 || byte == 0x1A) {
-    if (state_ == State::Ground && utf8_remaining_ > 0) {
-      utf8_remaining_ = 0;
-      performer.print(U'\uFFFD');
-    }
-    enter(performer, State::Ground);
-    performer.execute(byte);
-    return;
-  }
-
-  switch (state_) {
-    case State::Ground:
-      if (byte < 0x20 || byte == 0x7F) {
-        if (utf8_remaining_ > 0) {
-          utf8_remaining_ = 0;
-          performer.print(U'\uFFFD');
-        }
-        if (byte != 0x7F) performer.execute(byte);
-      } else if (byte < 0x80 && utf8_remaining_ == 0) {
-        performer.print(byte);
-      } else {
-        utf8_byte(performer, byte);
-      }
-      return;
-
-    case State::Escape:
-    case State::EscapeIntermediate:
-      if (byte < 0x20) {
-        performer.execute(byte);
-      } else if (byte < 0x30) {
-        collect(byte);
-        state_ = State::EscapeIntermediate;
-      } else if (byte < 0x7F) {
-        if (state_ == State::Escape) {
-          switch (byte) {
-            case '[': enter(performer, State::CsiEntry); return;
-            case ']': enter(performer, State::OscString); return;
-            case 'P': enter(performer, State::DcsEntry); return;
-            case 'X':
-            case '^':
-            case '_': enter(performer, State::SosPmApcString); return;
-            default: break;
-          }
-        }
-        performer.esc_dispatch(intermediates_, ignoring_, byte);
-        state_ = State::Ground;
-      }
-      return;
-
-    case State::CsiEntry:
-    case State::CsiParam:
-    case State::CsiIntermediate:
-    case State::CsiIgnore:
-      if (byte < 0x20) {
-        performer.execute(byte);
-        return;
-      }
-      if (byte >= 0x80 || byte == 0x7F) return;
-      if (state_ == State::CsiIgnore) {
-        if (byte >= 0x40) state_ = State::Ground;
-        return;
-      }
-      if (byte >= 0x40) {
-        finish_params();
-        performer.csi_dispatch(params_, intermediates_, ignoring_, byte);
-        state_ = State::Ground;
-        return;
-      }
-      if (byte < 0x30) {
-        collect(byte);
-        state_ = State::CsiIntermediate;
-        return;
-      }
-      if (state_ == State::CsiIntermediate) {
-        state_ = State::CsiIgnore;
-      } else if (byte <= '9') {
-        param_digit(byte);
-        state_ = State::CsiParam;
-      } else if (byte == ';' || byte == ':') {
-        end_param(byte == ':');
-        state_ = State::CsiParam;
-      } else if (state_ == State::CsiEntry) {
-        collect(byte);  // private marker
-        state_ = State::CsiParam;
-      } else {
-        state_ = State::CsiIgnore;
-      }
-      return;
-
-    case State::DcsEntry:
-    case State::DcsParam:
-    case State::DcsIntermediate:
-      if (byte < 0x20 || byte >= 0x80 || byte == 0x7F) {
-        if (byte == 0x9C) state_ = State::Ground;
-        return;
-      }
-      if (byte >= 0x40) {
-        finish_params();
-        performer.hook(params_, intermediates_, ignoring_, byte);
-        state_ = State::DcsPassthrough;
-        return;
-      }
-      if (byte < 0x30) {
-        collect(byte);
-        state_ = State::DcsIntermediate;
-        return;
-      }
-      if (state_ == State::DcsIntermediate) {
-        state_ = State::DcsIgnore;
-      } else if (byte <= '9') {
-        param_digit(byte);
-        state_ = State::DcsParam;
-      } else if (byte == ';' || byte == ':') {
-        state_ = end_param(byte == ':') ? State::DcsParam : State::DcsIgnore;
-      } else if (state_ == State::DcsEntry) {
-        collect(byte);
-        state_ = State::DcsParam;
-      } else {
-        state_ = State::DcsIgnore;
-      }
-      return;
-
-    case State::DcsPassthrough:
-      if (byte == 0x9C) {
-        enter(performer, State::Ground);
-      } else if (byte != 0x7F) {
-        performer.put(byte);
-      }
-      return;
-
-    case State::DcsIgnore:
-    case State::SosPmApcString:
-      if (byte == 0x9C) state_ = State::Ground;
-      return;
-
-    case State::OscString:
-      if (byte == 0x07) {
-        osc_end(performer, true);
-        state_ = State::Ground;
-      } else if (byte == 0x9C && osc_utf8_remaining_ == 0) {
-        osc_end(performer, false);
-        state_ = State::Ground;
-      } else if (byte >= 0x20) {
-        osc_put(byte);
-      }
-      return;
   }
 }
 
