@@ -142,50 +142,78 @@ void GridHandler::blank_cut_wide_halves(Row& row, size_t first, size_t last) {
 }
 
 void GridHandler::input(char32_t c) {
-  int width = char_width(c);
-  if (width < 0) return;
+  switch (char_width(c)) {
+    case 0:
+      print_zero_width(c);
+      break;
+    case 1:
+      print_narrow(c);
+      break;
+    case 2:
+      print_wide(c);
+      break;
+    default:
+      break;  // controls are never printed
+  }
+}
+
+void GridHandler::print_zero_width(char32_t c) {
+  const Cursor& cur = grid_.cursor;
+  // Over the character just printed: the cursor has moved past it unless a wrap is pending.
+  size_t col = cur.wrap_pending ? cur.point.col : (cur.point.col > 0 ? cur.point.col - 1 : 0);
+  Row& row = grid_.visible_row(cur.point.line);
+  if (row[col].has(cell_flags::kWideSpacer) && col > 0) --col;
+  row.push_zero_width(col, c);
+}
+
+void GridHandler::print_narrow(char32_t c) {
   Cursor& cur = grid_.cursor;
-  const size_t columns = grid_.columns();
-  if (width == 0) {
-    size_t col = cur.wrap_pending ? cur.point.col : (cur.point.col > 0 ? cur.point.col - 1 : 0);
-    Row& row = grid_.visible_row(cur.point.line);
-    if (row[col].has(cell_flags::kWideSpacer) && col > 0) --col;
-    row.push_zero_width(col, c);
-    return;
-  }
-  if (width == 2 && columns < 2) return;  // cannot be shown at all
   if (cur.wrap_pending) wrapline();
-  if (has_mode(term_mode::kInsert) && cur.point.col + width < columns) {
-    grid_.visible_row(cur.point.line).shift_right(cur.point.col, static_cast<size_t>(width));
+  if (has_mode(term_mode::kInsert) && cur.point.col + 1 < grid_.columns()) {
+    grid_.visible_row(cur.point.line).shift_right(cur.point.col, 1);
   }
-  if (cur.charsets[static_cast<size_t>(active_charset_)] ==
-          CharsetKind::SpecialCharacterAndLineDrawing &&
-      c >= 0x60 && c <= 0x7E) {
+  if (c >= 0x60 && c <= 0x7E &&
+      cur.charsets[static_cast<size_t>(active_charset_)] ==
+          CharsetKind::SpecialCharacterAndLineDrawing) {
     c = kDecSpecialGraphics[c - 0x60];
   }
-  if (width == 2) {
-    if (cur.point.col + 1 >= columns) {
-      if (!has_mode(term_mode::kLineWrap)) {
-        cur.wrap_pending = true;
-        return;
-      }
-      Row& last = grid_.visible_row(cur.point.line);
-      blank_cut_wide_halves(last, cur.point.col, cur.point.col);
-      write_cell(last, U' ', cell_flags::kLeadingWideSpacer);
-      wrapline();
-    }
-    Row& row = grid_.visible_row(cur.point.line);
-    blank_cut_wide_halves(row, cur.point.col, cur.point.col + 1);
-    write_cell(row, c, cell_flags::kWide);
-    ++cur.point.col;
-    grid_.update_max_cursor();
-    write_cell(row, U' ', cell_flags::kWideSpacer);
-  } else {
-    Row& row = grid_.visible_row(cur.point.line);
-    blank_cut_wide_halves(row, cur.point.col, cur.point.col);
-    write_cell(row, c, 0);
+  Row& row = grid_.visible_row(cur.point.line);
+  blank_cut_wide_halves(row, cur.point.col, cur.point.col);
+  write_cell(row, c, 0);
+  advance_after_print();
+}
+
+void GridHandler::print_wide(char32_t c) {
+  Cursor& cur = grid_.cursor;
+  const size_t columns = grid_.columns();
+  if (columns < 2) return;  // cannot be shown at all
+  if (cur.wrap_pending) wrapline();
+  if (has_mode(term_mode::kInsert) && cur.point.col + 2 < columns) {
+    grid_.visible_row(cur.point.line).shift_right(cur.point.col, 2);
   }
-  if (cur.point.col + 1 < columns) {
+  if (cur.point.col + 1 >= columns) {
+    // No room for both halves: a spacer holds the last column and the character wraps.
+    if (!has_mode(term_mode::kLineWrap)) {
+      cur.wrap_pending = true;
+      return;
+    }
+    Row& last = grid_.visible_row(cur.point.line);
+    blank_cut_wide_halves(last, cur.point.col, cur.point.col);
+    write_cell(last, U' ', cell_flags::kLeadingWideSpacer);
+    wrapline();
+  }
+  Row& row = grid_.visible_row(cur.point.line);
+  blank_cut_wide_halves(row, cur.point.col, cur.point.col + 1);
+  write_cell(row, c, cell_flags::kWide);
+  ++cur.point.col;
+  grid_.update_max_cursor();
+  write_cell(row, U' ', cell_flags::kWideSpacer);
+  advance_after_print();
+}
+
+void GridHandler::advance_after_print() {
+  Cursor& cur = grid_.cursor;
+  if (cur.point.col + 1 < grid_.columns()) {
     ++cur.point.col;
     grid_.update_max_cursor();
   } else {
@@ -201,7 +229,7 @@ void GridHandler::input_ascii(std::span<const uint8_t> run) {
                 cur.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
                 has_mode(term_mode::kLineWrap);
   if (!simple) {
-    for (uint8_t b : run) input(b);
+    for (uint8_t b : run) print_narrow(b);
     return;
   }
   while (!run.empty()) {

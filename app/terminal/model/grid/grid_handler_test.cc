@@ -100,6 +100,35 @@ TEST(GridHandlerPrinting, CombiningMarksAttachToTheBaseCell) {
   ASSERT_NE(start.zero_width(0, 0), nullptr);
 }
 
+// "e" + U+0301 is written "é" below; each operation must keep the mark on its own letter.
+TEST(GridHandlerPrinting, CombiningMarksTravelWithTheirCharacters) {
+  const std::string e = "e\xcc\x81";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"insert blank", "a" + e + "b\x1b[1G\x1b[2@", {"  a" + e + "b"}},
+      {"delete chars", "ab" + e + "c\x1b[1G\x1b[1P", {"b" + e + "c"}},
+      {"delete the marked one", "a" + e + "c\x1b[2G\x1b[1P", {"ac"}},
+      {"erase chars", "a" + e + "c\x1b[2G\x1b[1X", {"a c"}},
+      {"erase to line end", "a" + e + "c\x1b[2G\x1b[K", {"a"}},
+      {"overwrite", "a" + e + "c\x1b[2Gx", {"axc"}},
+      {"insert mode", "a" + e + "\x1b[1G\x1b[4hx\x1b[4l", {"xa" + e}},
+      {"scroll region", "\x1b[2;3r\x1b[2H" + e + "\r\n" + e + "2\n", {"", e + "2", ""}},
+      {"reverse index", "\x1b[1H" + e + "\x1bM", {"", e, ""}},
+      {"delete line", e + "\r\n" + e + "2\x1b[1H\x1b[M", {e + "2", "", ""}},
+  };
+  for (const Case& c : cases) {
+    TestTerminal t(3, 6);
+    t.feed(c.input);
+    for (size_t line = 0; line < c.lines.size(); ++line) {
+      EXPECT_EQ(t.line(line), c.lines[line]) << c.name << ", line " << line;
+    }
+  }
+}
+
 TEST(GridHandlerPrinting, DecSpecialGraphicsAreVisibleSymbols) {
   TestTerminal t;
   t.feed("\x1b(0qxlbe\x1b(Bq");
