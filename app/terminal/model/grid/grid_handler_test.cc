@@ -92,12 +92,12 @@ TEST(GridHandlerPrinting, OverwritingHalfAWideCharacterBlanksTheOtherHalf) {
 TEST(GridHandlerPrinting, CombiningMarksAttachToTheBaseCell) {
   TestTerminal t;
   t.feed("\xe6\x97\xa5\xcc\x81");  // wide character, then U+0301
-  ASSERT_NE(t.zero_width(0, 0), nullptr);
-  EXPECT_EQ(t.zero_width(0, 0)->at(0), U'\u0301');
-  EXPECT_EQ(t.zero_width(0, 1), nullptr);
+  ASSERT_EQ(t.zero_width(0, 0).size(), 1u);
+  EXPECT_EQ(t.zero_width(0, 0)[0], U'\u0301');
+  EXPECT_TRUE(t.zero_width(0, 1).empty());
   TestTerminal start;
   start.feed("\xcc\x81");
-  ASSERT_NE(start.zero_width(0, 0), nullptr);
+  EXPECT_EQ(start.zero_width(0, 0).size(), 1u);
 }
 
 // "e" + U+0301 is written "é" below; each operation must keep the mark on its own letter.

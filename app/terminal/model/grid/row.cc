@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,38 +9,67 @@
 
 namespace vorn::terminal {
 
-const ZeroWidthChars* Row::zero_width(size_t col) const {
-  for (const ZeroWidthEntry& entry : extras_) {
-    if (entry.column == col) return &entry.chars;
-    if (entry.column > col) break;
+std::span<const char32_t> Row::zero_width(size_t col) const {
+  for (size_t i = 0; i < extras_.size(); i += kHead + extras_[i + 1]) {
+    if (extras_[i] == col) return {extras_.data() + i + kHead, extras_[i + 1]};
+    if (extras_[i] > col) break;
   }
-  return nullptr;
+  return {};
 }
 
 void Row::push_zero_width(size_t col, char32_t c) {
-  occupied_ = std::max(occupied_, col + 1);
-  auto it = extras_from(col);
-  if (it == extras_.end() || it->column != col) it = extras_.insert(it, ZeroWidthEntry{col, {}});
-  it->chars.push_back(c);
+  raise_occupied(col + 1);
+  const auto column = static_cast<char32_t>(col);
+  // Marks mostly follow the character just printed: at the last record or after it.
+  if (extras_.empty() || extras_[last_record_] < column) {
+    last_record_ = static_cast<uint32_t>(extras_.size());
+    extras_.insert(extras_.end(), {column, 1, c});
+    return;
+  }
+  size_t i = extras_[last_record_] == column ? last_record_ : record_from(col);
+  if (i < extras_.size() && extras_[i] == column) {
+    const size_t end = i + kHead + extras_[i + 1];
+    ++extras_[i + 1];
+    extras_.insert(extras_.begin() + static_cast<ptrdiff_t>(end), c);
+  } else {
+    extras_.insert(extras_.begin() + static_cast<ptrdiff_t>(i), {column, 1, c});
+  }
+  find_last_record();
 }
 
-Row::Extras::iterator Row::extras_from(size_t col) {
-  return std::lower_bound(extras_.begin(), extras_.end(), col,
-                          [](const ZeroWidthEntry& e, size_t c) { return e.column < c; });
+size_t Row::record_from(size_t col) const {
+  size_t i = 0;
+  while (i < extras_.size() && extras_[i] < col) i += kHead + extras_[i + 1];
+  return i;
+}
+
+void Row::move_records(size_t first, int64_t delta) {
+  for (size_t i = first; i < extras_.size(); i += kHead + extras_[i + 1]) {
+    extras_[i] = static_cast<char32_t>(static_cast<int64_t>(extras_[i]) + delta);
+  }
+}
+
+void Row::find_last_record() {
+  last_record_ = 0;
+  for (size_t i = 0; i < extras_.size(); i += kHead + extras_[i + 1]) {
+    last_record_ = static_cast<uint32_t>(i);
+  }
 }
 
 void Row::drop_extras(size_t from, size_t to) {
-  auto first = extras_from(from);
-  auto last =
-      std::find_if(first, extras_.end(), [to](const ZeroWidthEntry& e) { return e.column >= to; });
-  extras_.erase(first, last);
+  const size_t first = record_from(from);
+  const size_t last = record_from(to);
+  if (first == last) return;
+  extras_.erase(extras_.begin() + static_cast<ptrdiff_t>(first),
+                extras_.begin() + static_cast<ptrdiff_t>(last));
+  find_last_record();
 }
 
 void Row::reset(const Cell& template_cell) {
   // A copy, so that the stores to the cells need not reload it.
   const Color background = template_cell.bg;
   if (cells_.back().bg != background) {
-    occupied_ = cells_.size();
+    set_occupied(cells_.size());
   }
   for (size_t i = 0; i < occupied_; ++i) {
     cells_[i].reset(background);
@@ -53,14 +81,14 @@ void Row::reset(const Cell& template_cell) {
 void Row::erase(size_t from, size_t to, Color background) {
   to = std::min(to, cells_.size());
   if (from >= to) return;
-  occupied_ = std::max(occupied_, to);
+  raise_occupied(to);
   for (size_t i = from; i < to; ++i) cells_[i].reset(background);
   clear_zero_width(from, to);
 }
 
 void Row::write_ascii(size_t col, std::span<const uint8_t> run, const Cell& template_cell) {
   const size_t end = col + run.size();
-  occupied_ = std::max(occupied_, end);
+  raise_occupied(end);
   clear_zero_width(col, end);
   Cell* out = cells_.data() + col;
 #if defined(__SSE2__)
@@ -102,36 +130,39 @@ void Row::shift_right(size_t col, size_t count) {
   const size_t size = cells_.size();
   if (col >= size || count == 0) return;
   count = std::min(count, size - col);
-  occupied_ = size;
+  set_occupied(size);
   std::move_backward(cells_.begin() + static_cast<ptrdiff_t>(col),
                      cells_.end() - static_cast<ptrdiff_t>(count), cells_.end());
-  drop_extras(size - count, size);
-  for (auto it = extras_from(col); it != extras_.end(); ++it) it->column += count;
+  clear_zero_width(size - count, size);
+  move_records(record_from(col), static_cast<int64_t>(count));
 }
 
 void Row::shift_left(size_t col, size_t count) {
   const size_t size = cells_.size();
   if (col >= size || count == 0) return;
   count = std::min(count, size - col);
-  occupied_ = size;
+  set_occupied(size);
   std::move(cells_.begin() + static_cast<ptrdiff_t>(col + count), cells_.end(),
             cells_.begin() + static_cast<ptrdiff_t>(col));
-  drop_extras(col, col + count);
-  for (auto it = extras_from(col + count); it != extras_.end(); ++it) it->column -= count;
+  clear_zero_width(col, col + count);
+  move_records(record_from(col + count), -static_cast<int64_t>(count));
 }
 
 Row Row::split_off(size_t col) {
   Row tail;
   if (col >= cells_.size()) return tail;
   tail.cells_.assign(cells_.begin() + static_cast<ptrdiff_t>(col), cells_.end());
-  tail.occupied_ = tail.cells_.size();
-  auto first = extras_from(col);
-  for (auto it = first; it != extras_.end(); ++it) {
-    tail.extras_.push_back(ZeroWidthEntry{it->column - col, std::move(it->chars)});
+  tail.occupied_ = static_cast<uint32_t>(tail.cells_.size());
+  const size_t first = record_from(col);
+  if (first < extras_.size()) {
+    tail.extras_.assign(extras_.begin() + static_cast<ptrdiff_t>(first), extras_.end());
+    tail.move_records(0, -static_cast<int64_t>(col));
+    tail.find_last_record();
+    extras_.resize(first);
+    find_last_record();
   }
-  extras_.erase(first, extras_.end());
   cells_.resize(col);
-  occupied_ = std::min(occupied_, col);
+  set_occupied(occupied_);
   return tail;
 }
 
@@ -145,26 +176,28 @@ std::optional<Row> Row::shrink(size_t columns) {
     return std::nullopt;
   }
   tail.cells_.resize(n);
-  tail.occupied_ = n;
+  tail.set_occupied(n);
   return tail;
 }
 
 void Row::append(Row&& tail) {
   const size_t offset = cells_.size();
   cells_.insert(cells_.end(), tail.cells_.begin(), tail.cells_.end());
-  for (ZeroWidthEntry& entry : tail.extras_) {
-    extras_.push_back(ZeroWidthEntry{entry.column + offset, std::move(entry.chars)});
+  if (!tail.extras_.empty()) {
+    tail.move_records(0, static_cast<int64_t>(offset));
+    extras_.insert(extras_.end(), tail.extras_.begin(), tail.extras_.end());
+    find_last_record();
   }
-  occupied_ = std::min(occupied_ + tail.cells_.size(), cells_.size());
+  set_occupied(occupied_ + tail.cells_.size());
 }
 
 void Row::prepend(Row&& head) {
   const size_t offset = head.cells_.size();
   cells_.insert(cells_.begin(), head.cells_.begin(), head.cells_.end());
-  for (ZeroWidthEntry& entry : extras_) entry.column += offset;
-  extras_.insert(extras_.begin(), std::make_move_iterator(head.extras_.begin()),
-                 std::make_move_iterator(head.extras_.end()));
-  occupied_ = std::min(occupied_ + offset, cells_.size());
+  move_records(0, static_cast<int64_t>(offset));
+  extras_.insert(extras_.begin(), head.extras_.begin(), head.extras_.end());
+  find_last_record();
+  set_occupied(occupied_ + offset);
 }
 
 size_t Row::line_length() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <boost/container/small_vector.hpp>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,14 +11,10 @@
 
 namespace vorn::terminal {
 
-// Zero-width characters (combining marks and the like) drawn over one cell's own character, in
-// arrival order; the first few live inline.
-using ZeroWidthChars = boost::container::small_vector<char32_t, 4>;
-
 // One line of cells. `occupied` counts the leading cells that may differ from a blank cell,
 // so that resetting touches only what may have changed. The zero-width characters of the
-// row's cells are kept beside the cells, sorted by column: few cells carry any, and the cells
-// stay small. Every operation that moves, cuts or clears cells carries them along.
+// row's cells (combining marks and the like) are kept beside the cells: few cells carry any,
+// and the cells stay small. Every operation that moves, cuts or clears cells carries them along.
 class Row {
  public:
   explicit Row(size_t columns) : cells_(std::max<size_t>(columns, 1)) {}
@@ -27,35 +23,38 @@ class Row {
 
   size_t size() const { return cells_.size(); }
   size_t occupied() const { return occupied_; }
-  void set_occupied(size_t n) { occupied_ = std::min(n, cells_.size()); }
+  void set_occupied(size_t n) { occupied_ = static_cast<uint32_t>(std::min(n, cells_.size())); }
 
   const Cell& operator[](size_t col) const { return cells_[col]; }
   // Write access raises `occupied` to cover the cell. The cell's zero-width characters stay:
   // a writer that replaces the character drops them with `clear_zero_width`.
   Cell& at_mut(size_t col) {
-    occupied_ = std::max(occupied_, col + 1);
+    raise_occupied(col + 1);
     return cells_[col];
   }
   // Write access to every cell.
   std::span<Cell> cells_mut() {
-    occupied_ = cells_.size();
+    raise_occupied(cells_.size());
     return cells_;
   }
   const std::vector<Cell>& cells() const { return cells_; }
   const Cell& back() const { return cells_.back(); }
   Cell& back_mut() { return at_mut(cells_.size() - 1); }
 
-  // The zero-width characters over the cell at `col`, or null when it has none.
-  const ZeroWidthChars* zero_width(size_t col) const;
+  // The zero-width characters drawn over the cell at `col`, in arrival order; empty when it
+  // has none.
+  std::span<const char32_t> zero_width(size_t col) const;
   void push_zero_width(size_t col, char32_t c);
   // Drops the zero-width characters of the cells [from, to).
   void clear_zero_width(size_t from, size_t to) {
-    if (!extras_.empty()) drop_extras(from, to);
+    // Printing runs left to right and marks land behind the cursor, so the common case is a
+    // row whose marks all lie before `from`.
+    if (!extras_.empty() && extras_[last_record_] >= from) drop_extras(from, to);
   }
   bool has_zero_width() const { return !extras_.empty(); }
 
   // An empty cell with no zero-width characters over it.
-  bool is_empty(size_t col) const { return cells_[col].is_empty() && !zero_width(col); }
+  bool is_empty(size_t col) const { return cells_[col].is_empty() && zero_width(col).empty(); }
 
   // Makes the touched cells blank with `template_cell`'s background.
   void reset(const Cell& template_cell);
@@ -85,12 +84,12 @@ class Row {
   void prepend(Row&& head);
   void push_back(const Cell& cell) {
     cells_.push_back(cell);
-    occupied_ = cells_.size();
+    raise_occupied(cells_.size());
   }
   void pop_back() {
     clear_zero_width(cells_.size() - 1, cells_.size());
     cells_.pop_back();
-    occupied_ = std::min(occupied_, cells_.size());
+    set_occupied(occupied_);
   }
   bool empty() const { return cells_.empty(); }
   // Pads with default cells to `columns`.
@@ -108,20 +107,25 @@ class Row {
   }
 
  private:
-  struct ZeroWidthEntry {
-    size_t column;
-    ZeroWidthChars chars;
-    friend bool operator==(const ZeroWidthEntry&, const ZeroWidthEntry&) = default;
-  };
-  using Extras = std::vector<ZeroWidthEntry>;
+  // The zero-width characters as records [column, count, characters...] in column order, in
+  // one flat array: cheap to copy, move and clear, and no allocation for a row without any.
+  using Extras = std::vector<char32_t>;
+  static constexpr size_t kHead = 2;
 
+  void raise_occupied(size_t n) { occupied_ = std::max(occupied_, static_cast<uint32_t>(n)); }
   void drop_extras(size_t from, size_t to);
-  // The first entry at or after `col`.
-  Extras::iterator extras_from(size_t col);
+  // The index of the first record whose column is at least `col`.
+  size_t record_from(size_t col) const;
+  // Adds `delta` to the column of every record from index `first` on.
+  void move_records(size_t first, int64_t delta);
+  // Finds the last record again after records were removed or added.
+  void find_last_record();
 
   std::vector<Cell> cells_;
   Extras extras_;
-  size_t occupied_ = 0;
+  uint32_t occupied_ = 0;
+  // The index of the last record, while there is one.
+  uint32_t last_record_ = 0;
 };
 
 }  // namespace vorn::terminal

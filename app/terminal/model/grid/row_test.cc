@@ -27,7 +27,7 @@ std::u32string text_of(const Row& row) {
   std::u32string text;
   for (size_t col = 0; col < row.size(); ++col) {
     text += row[col].c;
-    if (const ZeroWidthChars* marks = row.zero_width(col)) text.append(marks->size(), U'+');
+    text.append(row.zero_width(col).size(), U'+');
   }
   return text.substr(0, text.find_last_not_of(U' ') + 1);
 }
@@ -79,8 +79,8 @@ TEST(RowZeroWidth, ShrinkKeepsATailThatHoldsOnlyAMark) {
   std::optional<Row> tail = marked.shrink(2);
   ASSERT_TRUE(tail.has_value());
   EXPECT_EQ(tail->size(), 1u);
-  ASSERT_NE(tail->zero_width(0), nullptr);
-  EXPECT_EQ(marked.zero_width(0), nullptr);
+  EXPECT_EQ(tail->zero_width(0).size(), 1u);
+  EXPECT_TRUE(marked.zero_width(0).empty());
   EXPECT_EQ(marked.line_length(), 2u);
 
   Row plain = row_of(U"ab", 4);
@@ -89,21 +89,32 @@ TEST(RowZeroWidth, ShrinkKeepsATailThatHoldsOnlyAMark) {
 
 TEST(RowZeroWidth, MarksArriveInOrderAndCompareWithTheRow) {
   Row row(3);
+  // Out of column order too: a mark may land before the last marked cell.
   row.push_zero_width(2, U'\u0301');
   row.push_zero_width(0, U'\u0300');
   row.push_zero_width(2, U'\u0302');
-  ASSERT_NE(row.zero_width(2), nullptr);
-  EXPECT_EQ(*row.zero_width(2), ZeroWidthChars({U'\u0301', U'\u0302'}));
-  EXPECT_EQ(*row.zero_width(0), ZeroWidthChars({U'\u0300'}));
-  EXPECT_EQ(row.zero_width(1), nullptr);
+  row.push_zero_width(1, U'\u0303');
+  row.push_zero_width(0, U'\u0304');
+  auto chars = [&row](size_t col) {
+    auto marks = row.zero_width(col);
+    return std::u32string(marks.begin(), marks.end());
+  };
+  EXPECT_EQ(chars(0), U"\u0300\u0304");
+  EXPECT_EQ(chars(1), U"\u0303");
+  EXPECT_EQ(chars(2), U"\u0301\u0302");
+  row.clear_zero_width(1, 2);
+  EXPECT_EQ(chars(1), U"");
+  EXPECT_EQ(chars(2), U"\u0301\u0302");
+  row.push_zero_width(2, U'\u0305');  // after removing a record in the middle
+  EXPECT_EQ(chars(2), U"\u0301\u0302\u0305");
   EXPECT_EQ(row.occupied(), 3u);
 
   Row copy = row;
   EXPECT_EQ(copy, row);
   copy.clear_zero_width(2, 3);
   EXPECT_NE(copy, row);
-  EXPECT_EQ(copy.zero_width(2), nullptr);
-  EXPECT_NE(row.zero_width(2), nullptr);  // the copy owns its own marks
+  EXPECT_TRUE(copy.zero_width(2).empty());
+  EXPECT_FALSE(row.zero_width(2).empty());  // the copy owns its own marks
 }
 
 TEST(RowWriteAscii, TakesTheTemplateAndKeepsTheFurthestCursorMark) {

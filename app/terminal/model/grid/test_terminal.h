@@ -33,7 +33,7 @@ struct TestTerminal {
 
   const Grid& grid() const { return handler.grid(); }
   const Cell& cell(size_t line, size_t col) const { return grid().visible_row(line)[col]; }
-  const ZeroWidthChars* zero_width(size_t line, size_t col) const {
+  std::span<const char32_t> zero_width(size_t line, size_t col) const {
     return grid().visible_row(line).zero_width(col);
   }
   VisiblePoint cursor() const { return grid().cursor.point; }
@@ -45,9 +45,7 @@ struct TestTerminal {
     for (size_t col = 0; col < row.size(); ++col) {
       if (row[col].has(cell_flags::kWideSpacer)) continue;
       base::append_utf8(text, row[col].c);
-      if (auto* zw = row.zero_width(col)) {
-        for (char32_t z : *zw) base::append_utf8(text, z);
-      }
+      for (char32_t z : row.zero_width(col)) base::append_utf8(text, z);
     }
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }

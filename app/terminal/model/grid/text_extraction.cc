@@ -11,7 +11,7 @@ namespace {
 using namespace cell_flags;
 
 bool is_bare_space(const Row& row, size_t col) {
-  return row[col].c == U' ' && row.zero_width(col) == nullptr;
+  return row[col].c == U' ' && row.zero_width(col).empty();
 }
 
 // words::is_word_separator of the editor's word boundaries.
@@ -109,9 +109,7 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
       } else {
         base::append_utf8(out, cell.c);
       }
-      if (const auto* zw = row.zero_width(col)) {
-        for (char32_t c : *zw) base::append_utf8(out, c);
-      }
+      for (char32_t c : row.zero_width(col)) base::append_utf8(out, c);
       if (cell.c == U'\t') after_tab = true;
     }
     bool continues = length > 0 && row[length - 1].has(kWrapline);

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/terminal/model/vt/param_accumulator.h"
 #include "app/terminal/model/vt/params.h"
 #include "app/terminal/model/vt/vt_parser_table.h"
@@ -121,6 +125,24 @@ class VtParser {
   }
   void osc_put(uint8_t byte);
 
+  // The end of the run of printable ASCII (0x20-0x7E) that starts at `p`.
+  static const uint8_t* printable_ascii_end(const uint8_t* p, const uint8_t* end) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: as signed bytes, printable ones are above 0x1F and not 0x7F.
+    const __m128i below = _mm_set1_epi8(0x1F);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    while (end - p >= 16) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      __m128i printable =
+          _mm_andnot_si128(_mm_cmpeq_epi8(bytes, del), _mm_cmpgt_epi8(bytes, below));
+      auto mask = static_cast<unsigned>(_mm_movemask_epi8(printable));
+      if (mask != 0xFFFF) return p + __builtin_ctz(~mask);
+      p += 16;
+    }
+#endif
+    while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
+    return p;
+  }
   // The length of the well-formed UTF-8 character at `p` when it lies wholly before `end`,
   // else 0 (the byte-by-byte decoder then handles it, errors included).
   static size_t complete_utf8(const uint8_t* p, const uint8_t* end) {
@@ -188,7 +210,7 @@ template <typename Performer>
 const uint8_t* VtParser::ground_run(Performer& performer, const uint8_t* p, const uint8_t* end) {
   while (p < end) {
     const uint8_t* run = p;
-    while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
+    p = printable_ascii_end(p, end);
     if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
     if (p == end) break;
     // ESC [ opens a CSI sequence, as the two steps through the escape state would.
