@@ -3,8 +3,7 @@
 namespace vorn::terminal {
 
 AltScreen::AltScreen(const SizeInfo& size, std::shared_ptr<EventListener> events)
-    : handler_(size, GridHandlerOptions{.history_limit = 0, .alt_screen = true},
-               std::move(events)) {}
+    : handler_(size, GridHandlerOptions{.history_limit = 0, .alt_screen = true}, std::move(events)) {}
 
 void AltScreen::enter(Grid& shown) {
   Grid& grid = handler_.grid_mut();

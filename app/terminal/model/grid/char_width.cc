@@ -1,9 +1,9 @@
 #include "app/terminal/model/grid/char_width.h"
 
-#include <utf8proc.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <utf8proc.h>
 
 namespace vorn::terminal {
 namespace {

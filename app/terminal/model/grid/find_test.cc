@@ -23,8 +23,8 @@ TEST(Find, LiteralRegexAndCase) {
   EXPECT_EQ(find(t, "a.b", true).size(), 2u);
   EXPECT_EQ(find(t, "a.b", false, false).size(), 2u);
   EXPECT_FALSE(RegexDFAs::new_with_config("(", true, true));
-  EXPECT_FALSE(
-      RegexDFAs::new_with_config(std::string(RegexDFAs::kMaxQueryBytes + 1, 'a'), false, true));
+  EXPECT_FALSE(RegexDFAs::new_with_config(std::string(RegexDFAs::kMaxQueryBytes + 1, 'a'), false,
+                                          true));
   EXPECT_TRUE(find(t, "x*", true).size() == 1u);  // empty matches are skipped
 }
 

@@ -13,8 +13,8 @@ void Grid::set_mark(VisiblePoint p, bool on) {
   Row& row = visible_row(p.line);
   if (p.col >= row.size()) return;
   Cell& cell = row.at_mut(p.col);
-  cell.flags =
-      on ? (cell.flags | cell_flags::kMaxCursorMark) : (cell.flags & ~cell_flags::kMaxCursorMark);
+  cell.flags = on ? (cell.flags | cell_flags::kMaxCursorMark)
+                  : (cell.flags & ~cell_flags::kMaxCursorMark);
 }
 
 void Grid::move_max_cursor(VisiblePoint to) {

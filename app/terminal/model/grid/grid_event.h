@@ -30,9 +30,9 @@ struct CursorBlinkingChanged {
 struct Bell {};
 }  // namespace grid_event
 
-using GridEvent =
-    std::variant<grid_event::MouseModeChanged, grid_event::ClipboardStore,
-                 grid_event::ClipboardLoad, grid_event::CursorBlinkingChanged, grid_event::Bell>;
+using GridEvent = std::variant<grid_event::MouseModeChanged, grid_event::ClipboardStore,
+                               grid_event::ClipboardLoad, grid_event::CursorBlinkingChanged,
+                               grid_event::Bell>;
 
 // Where a grid handler sends its events; sending never blocks.
 class EventListener {

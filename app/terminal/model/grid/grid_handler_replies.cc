@@ -16,13 +16,10 @@ spdlog::logger& log() {
 
 std::optional<ClipboardKind> clipboard_kind(uint8_t selector) {
   switch (selector) {
-    case 'c':
-      return ClipboardKind::Clipboard;
+    case 'c': return ClipboardKind::Clipboard;
     case 'p':
-    case 's':
-      return ClipboardKind::Selection;
-    default:
-      return std::nullopt;
+    case 's': return ClipboardKind::Selection;
+    default: return std::nullopt;
   }
 }
 
@@ -53,8 +50,8 @@ void GridHandler::device_status(ReplyWriter& writer, size_t query) {
 }
 
 void GridHandler::text_area_size_pixels(ReplyWriter& writer) {
-  writer.write(
-      fmt::format("\x1b[4;{};{}t", grid_.lines() * cell_height_, grid_.columns() * cell_width_));
+  writer.write(fmt::format("\x1b[4;{};{}t", grid_.lines() * cell_height_,
+                           grid_.columns() * cell_width_));
 }
 
 void GridHandler::text_area_size_chars(ReplyWriter& writer) {
@@ -79,8 +76,8 @@ void GridHandler::clipboard_load(uint8_t selector, std::string_view terminator) 
     return;
   }
   auto formatter = std::make_shared<const std::function<std::string(std::string_view)>>(
-      [selector = static_cast<char>(selector),
-       terminator = std::string(terminator)](std::string_view text) {
+      [selector = static_cast<char>(selector), terminator = std::string(terminator)](
+          std::string_view text) {
         return fmt::format("\x1b]52;{};{}{}", selector, base::base64_encode(text), terminator);
       });
   send(grid_event::ClipboardLoad{*kind, std::move(formatter)});

@@ -1,8 +1,8 @@
 #include "app/terminal/model/grid/grid.h"
 
-#include <gtest/gtest.h>
-
 #include "app/terminal/model/grid/grid_iterator.h"
+
+#include <gtest/gtest.h>
 
 namespace vorn::terminal {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/terminal/model/grid/links.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "app/terminal/model/grid/test_terminal.h"
 
@@ -28,8 +28,7 @@ TEST(UrlSearch, SchemesAndTerminators) {
             V{"https://en.wikipedia.org/wiki/Foo_(bar)"});
   EXPECT_EQ(urls("at http://a.b/c, then"), V{"http://a.b/c,"});
   EXPECT_EQ(urls("(http://a.b/c)"), V{"http://a.b/c"});
-  EXPECT_EQ(urls("\"http://q.uo/te\" <https://an.gle/x>"),
-            (V{"http://q.uo/te", "https://an.gle/x"}));
+  EXPECT_EQ(urls("\"http://q.uo/te\" <https://an.gle/x>"), (V{"http://q.uo/te", "https://an.gle/x"}));
   EXPECT_EQ(urls("HTTPS://UPPER.CASE/"), V{"HTTPS://UPPER.CASE/"});
   EXPECT_EQ(urls("xhttp://no.pe http: nothing"), V{});
   EXPECT_EQ(urls("ssh://host git://h/r mailto:a@b"), (V{"ssh://host", "git://h/r", "mailto:a@b"}));

@@ -1,8 +1,8 @@
 // Arbitrary output must never break the engine: random byte soup, biased toward the bytes that
 // drive the parser, interleaved with resizes, find, selection and text extraction.
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "app/terminal/model/grid/find.h"
 #include "app/terminal/model/grid/links.h"
@@ -12,56 +12,18 @@ namespace vorn::terminal {
 namespace {
 
 std::string soup(std::mt19937& rng, size_t n) {
-  static constexpr std::string_view kPieces[] = {"\x1b[",
-                                                 "\x1b]",
-                                                 "\x1bP$d",
-                                                 "\x1b(0",
-                                                 ";",
-                                                 ":",
-                                                 "?",
-                                                 "\x9c",
-                                                 "\x07",
-                                                 "\x1b\\",
-                                                 "\r\n",
-                                                 "\t",
-                                                 "\xe6\x97\xa5",
-                                                 "\xcc\x81",
-                                                 "\xf0\x9f\x98\x80",
-                                                 "\x1b[?1049h",
-                                                 "\x1b[4h",
-                                                 "\x1b#8",
-                                                 "\x1b[3;5r",
-                                                 "\x1b[?6h",
-                                                 "\x1b[2J",
-                                                 "\x1b[3J",
-                                                 "\x1b"
-                                                 "c",
-                                                 "\x1b[10L",
-                                                 "\x1b[5M",
-                                                 "\x1b[7P",
-                                                 "\x1b[20@",
-                                                 "\x1b[S",
-                                                 "\x1b[T",
-                                                 "\x1bM",
-                                                 "\x1b[99;99H",
-                                                 "\x1b[b",
-                                                 "\x1b[?7l",
-                                                 "\x1b[?7h"};
+  static constexpr std::string_view kPieces[] = {
+      "\x1b[", "\x1b]", "\x1bP$d", "\x1b(0", ";", ":", "?", "\x9c", "\x07", "\x1b\\", "\r\n",
+      "\t", "\xe6\x97\xa5", "\xcc\x81", "\xf0\x9f\x98\x80", "\x1b[?1049h", "\x1b[4h", "\x1b#8",
+      "\x1b[3;5r", "\x1b[?6h", "\x1b[2J", "\x1b[3J", "\x1b" "c", "\x1b[10L", "\x1b[5M", "\x1b[7P",
+      "\x1b[20@", "\x1b[S", "\x1b[T", "\x1bM", "\x1b[99;99H", "\x1b[b", "\x1b[?7l", "\x1b[?7h"};
   std::string out;
   while (out.size() < n) {
     switch (rng() % 4) {
-      case 0:
-        out += kPieces[rng() % std::size(kPieces)];
-        break;
-      case 1:
-        out += std::to_string(rng() % 70000);
-        break;
-      case 2:
-        out.push_back(static_cast<char>(rng() % 256));
-        break;
-      default:
-        out.push_back(static_cast<char>('a' + rng() % 26));
-        break;
+      case 0: out += kPieces[rng() % std::size(kPieces)]; break;
+      case 1: out += std::to_string(rng() % 70000); break;
+      case 2: out.push_back(static_cast<char>(rng() % 256)); break;
+      default: out.push_back(static_cast<char>('a' + rng() % 26)); break;
     }
   }
   return out;
@@ -85,7 +47,8 @@ TEST(RandomInput, NeverBreaksTheEngine) {
       Point p{rng() % g.total_lines(), rng() % g.columns()};
       possible_file_paths_at_point(t.handler, p);
       url_search(t.handler, 0, g.total_lines());
-      Selection s{{0, 0}, Side::Left, p, Side::Right, static_cast<SelectionType>(rng() % 3)};
+      Selection s{{0, 0}, Side::Left, p, Side::Right,
+                  static_cast<SelectionType>(rng() % 3)};
       if (auto r = s.to_range(t.handler)) t.handler.bounds_to_string(r->start, r->end, false);
       ASSERT_LT(g.cursor.point.line, g.lines());
       ASSERT_LT(g.cursor.point.col, g.columns());

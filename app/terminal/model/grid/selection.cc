@@ -72,8 +72,8 @@ std::optional<PointRange> Selection::to_range(const GridHandler& handler) const 
 
 void GridHandler::select(const SelectAction& action) {
   if (auto* begin = std::get_if<select_action::Begin>(&action)) {
-    selection_ =
-        Selection{begin->point, begin->side, begin->point, begin->side, begin->selection_type};
+    selection_ = Selection{begin->point, begin->side, begin->point, begin->side,
+                           begin->selection_type};
   } else if (auto* update = std::get_if<select_action::Update>(&action)) {
     if (selection_) {
       selection_->end_point = update->point;

@@ -17,13 +17,13 @@ TEST(StorageGrowth, StaysProportionalAndWithinTheLimit) {
     size_t capacity;
   };
   const Case cases[] = {
-      {4, 1, 10'004, 8},          // doubles from the four visible rows
-      {4, 3, 10'004, 8},          //
-      {4, 20, 10'004, 24},        // a step larger than doubling takes just what is needed
-      {4, 100, 10'004, 104},      //
-      {4, 1, 5, 5},               // the limit is tighter than doubling
-      {3'000, 1, 13'000, 4'000},  // large arrays grow by at most a fixed step
-      {3'000, 1, 3'500, 3'500},   //
+      {4, 1, 10'004, 8},            // doubles from the four visible rows
+      {4, 3, 10'004, 8},            //
+      {4, 20, 10'004, 24},          // a step larger than doubling takes just what is needed
+      {4, 100, 10'004, 104},        //
+      {4, 1, 5, 5},                 // the limit is tighter than doubling
+      {3'000, 1, 13'000, 4'000},    // large arrays grow by at most a fixed step
+      {3'000, 1, 3'500, 3'500},     //
   };
   for (const Case& c : cases) {
     Storage storage(c.lines, 1);

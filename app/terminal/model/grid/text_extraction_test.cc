@@ -33,9 +33,8 @@ TEST(TextExtraction, WrappedRowsJoinAndLeadingSpacerPullsTheCharacter) {
 
 TEST(TextExtraction, StyledForm) {
   TestTerminal t(2, 20);
-  t.feed(
-      "\x1b[1;31mr\x1b[0m\x1b[4mu\x1b[0mp\x1b[38;2;1;2;3;48;5;200mc\x1b[0m"
-      "\x1b[8ms\x1b[0m\x1b[1me\xcc\x81");
+  t.feed("\x1b[1;31mr\x1b[0m\x1b[4mu\x1b[0mp\x1b[38;2;1;2;3;48;5;200mc\x1b[0m"
+         "\x1b[8ms\x1b[0m\x1b[1me\xcc\x81");
   EXPECT_EQ(text(t, {0, 0}, {0, 5}, true),
             "\x1b[38;5;1;1mr\x1b[0m\x1b[4mu\x1b[0mp\x1b[38;2;1;2;3;48;5;200mc\x1b[0m"
             "\x1b[8ms\x1b[0m\x1b[1me\x1b[0m\xcc\x81");

@@ -6,12 +6,12 @@ namespace vorn::terminal {
 
 std::string_view named_color_name(NamedColor color) {
   static constexpr std::array<std::string_view, 16> kIndexed = {
-      "Black",      "Red",           "Green",       "Yellow",     "Blue",        "Magenta",
-      "Cyan",       "White",         "BrightBlack", "BrightRed",  "BrightGreen", "BrightYellow",
-      "BrightBlue", "BrightMagenta", "BrightCyan",  "BrightWhite"};
+      "Black",       "Red",       "Green",        "Yellow",     "Blue",        "Magenta",
+      "Cyan",        "White",     "BrightBlack",  "BrightRed",  "BrightGreen", "BrightYellow",
+      "BrightBlue",  "BrightMagenta", "BrightCyan", "BrightWhite"};
   static constexpr std::array<std::string_view, 13> kSpecial = {
-      "Foreground", "Background",       "Cursor",       "DimBlack",   "DimRed",
-      "DimGreen",   "DimYellow",        "DimBlue",      "DimMagenta", "DimCyan",
+      "Foreground", "Background", "Cursor",  "DimBlack",  "DimRed",
+      "DimGreen",   "DimYellow",  "DimBlue", "DimMagenta", "DimCyan",
       "DimWhite",   "BrightForeground", "DimForeground"};
   auto value = static_cast<uint16_t>(color);
   if (value < kIndexed.size()) {

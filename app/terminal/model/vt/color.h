@@ -1,9 +1,9 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "base/color.h"
 
@@ -13,35 +13,12 @@ using Rgba = base::ColorU;
 
 // A palette slot by name; the value is the slot's index in the terminal palette.
 enum class NamedColor : uint16_t {
-  Black = 0,
-  Red,
-  Green,
-  Yellow,
-  Blue,
-  Magenta,
-  Cyan,
-  White,
-  BrightBlack,
-  BrightRed,
-  BrightGreen,
-  BrightYellow,
-  BrightBlue,
-  BrightMagenta,
-  BrightCyan,
+  Black = 0, Red, Green, Yellow, Blue, Magenta, Cyan, White,
+  BrightBlack, BrightRed, BrightGreen, BrightYellow, BrightBlue, BrightMagenta, BrightCyan,
   BrightWhite,
-  Foreground = 256,
-  Background,
-  Cursor,
-  DimBlack,
-  DimRed,
-  DimGreen,
-  DimYellow,
-  DimBlue,
-  DimMagenta,
-  DimCyan,
-  DimWhite,
-  BrightForeground,
-  DimForeground,
+  Foreground = 256, Background, Cursor,
+  DimBlack, DimRed, DimGreen, DimYellow, DimBlue, DimMagenta, DimCyan, DimWhite,
+  BrightForeground, DimForeground,
 };
 
 std::string_view named_color_name(NamedColor color);

@@ -9,34 +9,17 @@ namespace vorn::terminal {
 std::optional<Mode> mode_from_primitive(std::optional<char> intermediate, uint16_t number) {
   if (!intermediate) {
     switch (number) {
-      case 4:
-        return Mode::Insert;
-      case 20:
-        return Mode::LineFeedNewLine;
-      default:
-        return std::nullopt;
+      case 4: return Mode::Insert;
+      case 20: return Mode::LineFeedNewLine;
+      default: return std::nullopt;
     }
   }
   if (*intermediate != '?') {
     return std::nullopt;
   }
   switch (number) {
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-    case 12:
-    case 25:
-    case 1000:
-    case 1002:
-    case 1003:
-    case 1004:
-    case 1005:
-    case 1006:
-    case 1007:
-    case 1042:
-    case 1049:
-    case 2004:
+    case 1: case 3: case 6: case 7: case 12: case 25: case 1000: case 1002: case 1003:
+    case 1004: case 1005: case 1006: case 1007: case 1042: case 1049: case 2004:
       return static_cast<Mode>(number);
     default:
       static const auto log = base::logger("vorn::terminal::model::ansi");
@@ -47,10 +30,10 @@ std::optional<Mode> mode_from_primitive(std::optional<char> intermediate, uint16
 
 std::string to_string(const Attr& attr) {
   static constexpr std::array<std::string_view, 21> kNames = {
-      "Reset",           "Bold",          "Dim",           "Italic",       "Underline",
-      "DoubleUnderline", "BlinkSlow",     "BlinkFast",     "Reverse",      "Hidden",
-      "Strike",          "CancelBold",    "CancelBoldDim", "CancelItalic", "CancelUnderline",
-      "CancelBlink",     "CancelReverse", "CancelHidden",  "CancelStrike", "Foreground",
+      "Reset",          "Bold",          "Dim",           "Italic",        "Underline",
+      "DoubleUnderline", "BlinkSlow",    "BlinkFast",     "Reverse",       "Hidden",
+      "Strike",         "CancelBold",    "CancelBoldDim", "CancelItalic",  "CancelUnderline",
+      "CancelBlink",    "CancelReverse", "CancelHidden",  "CancelStrike",  "Foreground",
       "Background"};
   std::string name(kNames[static_cast<size_t>(attr.kind)]);
   if (attr.kind == Attr::Kind::Foreground || attr.kind == Attr::Kind::Background) {
@@ -61,42 +44,24 @@ std::string to_string(const Attr& attr) {
 
 std::string_view to_string(Mode mode) {
   switch (mode) {
-    case Mode::CursorKeys:
-      return "CursorKeys";
-    case Mode::DECCOLM:
-      return "DECCOLM";
-    case Mode::Insert:
-      return "Insert";
-    case Mode::Origin:
-      return "Origin";
-    case Mode::LineWrap:
-      return "LineWrap";
-    case Mode::BlinkingCursor:
-      return "BlinkingCursor";
-    case Mode::LineFeedNewLine:
-      return "LineFeedNewLine";
-    case Mode::ShowCursor:
-      return "ShowCursor";
-    case Mode::ReportMouseClicks:
-      return "ReportMouseClicks";
-    case Mode::ReportCellMouseMotion:
-      return "ReportCellMouseMotion";
-    case Mode::ReportAllMouseMotion:
-      return "ReportAllMouseMotion";
-    case Mode::ReportFocusInOut:
-      return "ReportFocusInOut";
-    case Mode::Utf8Mouse:
-      return "Utf8Mouse";
-    case Mode::SgrMouse:
-      return "SgrMouse";
-    case Mode::AlternateScroll:
-      return "AlternateScroll";
-    case Mode::UrgencyHints:
-      return "UrgencyHints";
-    case Mode::SwapScreenAndSetRestoreCursor:
-      return "SwapScreenAndSetRestoreCursor";
-    case Mode::BracketedPaste:
-      return "BracketedPaste";
+    case Mode::CursorKeys: return "CursorKeys";
+    case Mode::DECCOLM: return "DECCOLM";
+    case Mode::Insert: return "Insert";
+    case Mode::Origin: return "Origin";
+    case Mode::LineWrap: return "LineWrap";
+    case Mode::BlinkingCursor: return "BlinkingCursor";
+    case Mode::LineFeedNewLine: return "LineFeedNewLine";
+    case Mode::ShowCursor: return "ShowCursor";
+    case Mode::ReportMouseClicks: return "ReportMouseClicks";
+    case Mode::ReportCellMouseMotion: return "ReportCellMouseMotion";
+    case Mode::ReportAllMouseMotion: return "ReportAllMouseMotion";
+    case Mode::ReportFocusInOut: return "ReportFocusInOut";
+    case Mode::Utf8Mouse: return "Utf8Mouse";
+    case Mode::SgrMouse: return "SgrMouse";
+    case Mode::AlternateScroll: return "AlternateScroll";
+    case Mode::UrgencyHints: return "UrgencyHints";
+    case Mode::SwapScreenAndSetRestoreCursor: return "SwapScreenAndSetRestoreCursor";
+    case Mode::BracketedPaste: return "BracketedPaste";
   }
   return "Unknown";
 }

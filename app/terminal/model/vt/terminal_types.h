@@ -1,11 +1,11 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "app/terminal/model/vt/color.h"
 
@@ -14,27 +14,9 @@ namespace vorn::terminal {
 // A text attribute set by SGR; `color` is used by Foreground and Background only.
 struct Attr {
   enum class Kind : uint8_t {
-    Reset,
-    Bold,
-    Dim,
-    Italic,
-    Underline,
-    DoubleUnderline,
-    BlinkSlow,
-    BlinkFast,
-    Reverse,
-    Hidden,
-    Strike,
-    CancelBold,
-    CancelBoldDim,
-    CancelItalic,
-    CancelUnderline,
-    CancelBlink,
-    CancelReverse,
-    CancelHidden,
-    CancelStrike,
-    Foreground,
-    Background,
+    Reset, Bold, Dim, Italic, Underline, DoubleUnderline, BlinkSlow, BlinkFast, Reverse, Hidden,
+    Strike, CancelBold, CancelBoldDim, CancelItalic, CancelUnderline, CancelBlink, CancelReverse,
+    CancelHidden, CancelStrike, Foreground, Background,
   };
   Kind kind = Kind::Reset;
   Color color;
@@ -47,23 +29,10 @@ struct Attr {
 
 // A terminal mode; the value is the mode's DEC or ANSI number.
 enum class Mode : uint16_t {
-  CursorKeys = 1,
-  DECCOLM = 3,
-  Insert = 4,
-  Origin = 6,
-  LineWrap = 7,
-  BlinkingCursor = 12,
-  LineFeedNewLine = 20,
-  ShowCursor = 25,
-  ReportMouseClicks = 1000,
-  ReportCellMouseMotion = 1002,
-  ReportAllMouseMotion = 1003,
-  ReportFocusInOut = 1004,
-  Utf8Mouse = 1005,
-  SgrMouse = 1006,
-  AlternateScroll = 1007,
-  UrgencyHints = 1042,
-  SwapScreenAndSetRestoreCursor = 1049,
+  CursorKeys = 1, DECCOLM = 3, Insert = 4, Origin = 6, LineWrap = 7, BlinkingCursor = 12,
+  LineFeedNewLine = 20, ShowCursor = 25, ReportMouseClicks = 1000, ReportCellMouseMotion = 1002,
+  ReportAllMouseMotion = 1003, ReportFocusInOut = 1004, Utf8Mouse = 1005, SgrMouse = 1006,
+  AlternateScroll = 1007, UrgencyHints = 1042, SwapScreenAndSetRestoreCursor = 1049,
   BracketedPaste = 2004,
 };
 
@@ -97,11 +66,9 @@ std::string to_string(const CursorStyle& style);
 
 // Every enumeration above formats as its debug form.
 template <typename T>
-requires requires(const T& t) {
-  vorn::terminal::to_string(t);
-} &&(!std::is_same_v<T, vorn::terminal::Color>)&&(
-    !std::is_same_v<T, vorn::terminal::Rgba>)struct fmt::formatter<T>
-    : fmt::formatter<std::string_view> {
+  requires requires(const T& t) { vorn::terminal::to_string(t); } &&
+           (!std::is_same_v<T, vorn::terminal::Color>) && (!std::is_same_v<T, vorn::terminal::Rgba>)
+struct fmt::formatter<T> : fmt::formatter<std::string_view> {
   auto format(const T& value, format_context& ctx) const {
     std::string text(vorn::terminal::to_string(value));
     return fmt::formatter<std::string_view>::format(text, ctx);

@@ -10,8 +10,8 @@ std::string opt_text(const std::optional<std::string>& s) {
 }
 
 // Each operation: report its debug form, then pass it on unchanged.
-#define VORN_FORWARD(call, ...)                     \
-  report([&] { return fmt::format(__VA_ARGS__); }); \
+#define VORN_FORWARD(call, ...)                                \
+  report([&] { return fmt::format(__VA_ARGS__); });            \
   inner_.call
 
 // A screen that reports each operation before the screen it wraps carries it out.
@@ -39,9 +39,13 @@ class TracingScreen final : public Screen {
   void goto_point(size_t line, size_t col) override {
     VORN_FORWARD(goto_point(line, col), "goto_point({}, {})", line, col);
   }
-  void goto_line(size_t line) override { VORN_FORWARD(goto_line(line), "goto_line({})", line); }
+  void goto_line(size_t line) override {
+    VORN_FORWARD(goto_line(line), "goto_line({})", line);
+  }
   void goto_col(size_t col) override { VORN_FORWARD(goto_col(col), "goto_col({})", col); }
-  void insert_blank(size_t n) override { VORN_FORWARD(insert_blank(n), "insert_blank({})", n); }
+  void insert_blank(size_t n) override {
+    VORN_FORWARD(insert_blank(n), "insert_blank({})", n);
+  }
   void move_up(size_t n) override { VORN_FORWARD(move_up(n), "move_up({})", n); }
   void move_down(size_t n) override { VORN_FORWARD(move_down(n), "move_down({})", n); }
   void identify_terminal(ReplyWriter& w, std::optional<char> i) override {
@@ -51,8 +55,12 @@ class TracingScreen final : public Screen {
   void device_status(ReplyWriter& w, size_t q) override {
     VORN_FORWARD(device_status(w, q), "device_status({})", q);
   }
-  void move_forward(size_t n) override { VORN_FORWARD(move_forward(n), "move_forward({})", n); }
-  void move_backward(size_t n) override { VORN_FORWARD(move_backward(n), "move_backward({})", n); }
+  void move_forward(size_t n) override {
+    VORN_FORWARD(move_forward(n), "move_forward({})", n);
+  }
+  void move_backward(size_t n) override {
+    VORN_FORWARD(move_backward(n), "move_backward({})", n);
+  }
   void move_down_and_cr(size_t n) override {
     VORN_FORWARD(move_down_and_cr(n), "move_down_and_cr({})", n);
   }
@@ -69,13 +77,21 @@ class TracingScreen final : public Screen {
     VORN_FORWARD(set_horizontal_tabstop(), "set_horizontal_tabstop");
   }
   void scroll_up(size_t n) override { VORN_FORWARD(scroll_up(n), "scroll_up({})", n); }
-  void scroll_down(size_t n) override { VORN_FORWARD(scroll_down(n), "scroll_down({})", n); }
+  void scroll_down(size_t n) override {
+    VORN_FORWARD(scroll_down(n), "scroll_down({})", n);
+  }
   void insert_blank_lines(size_t n) override {
     VORN_FORWARD(insert_blank_lines(n), "insert_blank_lines({})", n);
   }
-  void delete_lines(size_t n) override { VORN_FORWARD(delete_lines(n), "delete_lines({})", n); }
-  void erase_chars(size_t n) override { VORN_FORWARD(erase_chars(n), "erase_chars({})", n); }
-  void delete_chars(size_t n) override { VORN_FORWARD(delete_chars(n), "delete_chars({})", n); }
+  void delete_lines(size_t n) override {
+    VORN_FORWARD(delete_lines(n), "delete_lines({})", n);
+  }
+  void erase_chars(size_t n) override {
+    VORN_FORWARD(erase_chars(n), "erase_chars({})", n);
+  }
+  void delete_chars(size_t n) override {
+    VORN_FORWARD(delete_chars(n), "delete_chars({})", n);
+  }
   void move_backward_tabs(uint16_t n) override {
     VORN_FORWARD(move_backward_tabs(n), "move_backward_tabs({})", n);
   }
@@ -88,8 +104,12 @@ class TracingScreen final : public Screen {
   void restore_cursor_position() override {
     VORN_FORWARD(restore_cursor_position(), "restore_cursor_position");
   }
-  void clear_line(LineClearMode m) override { VORN_FORWARD(clear_line(m), "clear_line({})", m); }
-  void clear_screen(ClearMode m) override { VORN_FORWARD(clear_screen(m), "clear_screen({})", m); }
+  void clear_line(LineClearMode m) override {
+    VORN_FORWARD(clear_line(m), "clear_line({})", m);
+  }
+  void clear_screen(ClearMode m) override {
+    VORN_FORWARD(clear_screen(m), "clear_screen({})", m);
+  }
   void clear_tabs(TabulationClearMode m) override {
     VORN_FORWARD(clear_tabs(m), "clear_tabs({})", m);
   }
@@ -161,10 +181,12 @@ void TracingHandler::set_color(size_t i, Rgba c) {
 }
 void TracingHandler::dynamic_color_sequence(ReplyWriter& w, uint8_t osc, size_t i,
                                             std::string_view t) {
-  VORN_FORWARD(dynamic_color_sequence(w, osc, i, t), "dynamic_color_sequence({}, {}, {:?})", osc, i,
-               t);
+  VORN_FORWARD(dynamic_color_sequence(w, osc, i, t), "dynamic_color_sequence({}, {}, {:?})", osc,
+               i, t);
 }
-void TracingHandler::reset_color(size_t i) { VORN_FORWARD(reset_color(i), "reset_color({})", i); }
+void TracingHandler::reset_color(size_t i) {
+  VORN_FORWARD(reset_color(i), "reset_color({})", i);
+}
 void TracingHandler::push_title() { VORN_FORWARD(push_title(), "push_title"); }
 void TracingHandler::pop_title() { VORN_FORWARD(pop_title(), "pop_title"); }
 // Hook messages carry the session's nonce: only their size is reported.
