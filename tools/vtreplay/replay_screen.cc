@@ -20,8 +20,7 @@ void EventLog::send_event(GridEvent event) {
         if constexpr (std::is_same_v<T, grid_event::MouseModeChanged>) {
           lines.push_back("mouse mode changed");
         } else if constexpr (std::is_same_v<T, grid_event::ClipboardStore>) {
-          lines.push_back(
-              fmt::format("clipboard store ({}): {:?}", clipboard_name(e.kind), e.text));
+          lines.push_back(fmt::format("clipboard store ({}): {:?}", clipboard_name(e.kind), e.text));
         } else if constexpr (std::is_same_v<T, grid_event::ClipboardLoad>) {
           lines.push_back(fmt::format("clipboard load ({})", clipboard_name(e.kind)));
         } else if constexpr (std::is_same_v<T, grid_event::CursorBlinkingChanged>) {

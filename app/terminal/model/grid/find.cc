@@ -56,8 +56,8 @@ base::Result<RegexDFAs> RegexDFAs::new_with_config(std::string_view query, bool 
   options.set_longest_match(true);
   options.set_max_mem(kMaxMemory);
   options.set_log_errors(false);
-  auto pattern =
-      std::make_shared<const re2::RE2>(re2::StringPiece(query.data(), query.size()), options);
+  auto pattern = std::make_shared<const re2::RE2>(re2::StringPiece(query.data(), query.size()),
+                                                  options);
   if (!pattern->ok()) return base::make_error(pattern->error());
   return RegexDFAs(std::move(pattern));
 }
@@ -109,8 +109,7 @@ FocusedMatch BlockListMatches::previous_block_bottommost_match(size_t block_inde
   while (true) {
     it = it == blocks_.begin() ? std::prev(blocks_.end()) : std::prev(it);
     if (auto m = bottommost_match(it->first)) return *m;
-    if (it->first == block_index)
-      base::fatal("Blocklist should have at least one block with matches.");
+    if (it->first == block_index) base::fatal("Blocklist should have at least one block with matches.");
   }
 }
 
@@ -126,8 +125,7 @@ FocusedMatch BlockListMatches::next_block_topmost_match(size_t block_index) cons
     if (!m.output_matches.empty()) {
       return FocusedMatch{it->first, true, m.output_matches.size() - 1};
     }
-    if (it->first == block_index)
-      base::fatal("Blocklist should have at least one block with matches.");
+    if (it->first == block_index) base::fatal("Blocklist should have at least one block with matches.");
     ++it;
   }
 }

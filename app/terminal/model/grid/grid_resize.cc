@@ -230,8 +230,7 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
   }
 
   size_t keep = lines_ + history_limit_;
-  if (out.size() > keep)
-    out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
+  if (out.size() > keep) out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
   storage_.replace_rows(std::move(out));
 
   if (reflow) {

@@ -16,25 +16,9 @@ using namespace cell_flags;
 
 bool is_file_link_separator(char32_t c) {
   switch (c) {
-    case U'\t':
-    case U' ':
-    case U'(':
-    case U')':
-    case U':':
-    case U'\\':
-    case U',':
-    case U'"':
-    case U'\'':
-    case U'[':
-    case U']':
-    case U'{':
-    case U'}':
-    case U'<':
-    case U'>':
-    case U';':
-    case U'|':
-    case U'`':
-    case U'=':
+    case U'\t': case U' ': case U'(': case U')': case U':': case U'\\': case U',': case U'"':
+    case U'\'': case U'[': case U']': case U'{': case U'}': case U'<': case U'>': case U';':
+    case U'|': case U'`': case U'=':
       return true;
     default:
       return false;
@@ -110,7 +94,7 @@ class UrlRecognizer {
 
  private:
   enum class State { Start, Scheme, OtherWord, Url };
-  static constexpr std::string_view kSchemes[] = {"http", "https",  "ftp", "file",   "mailto",
+  static constexpr std::string_view kSchemes[] = {"http", "https", "ftp",    "file",   "mailto",
                                                   "news", "gemini", "git", "gopher", "ssh"};
   static bool is_scheme_prefix(std::string_view s) {
     for (auto scheme : kSchemes) {
@@ -127,18 +111,8 @@ class UrlRecognizer {
   static bool ends_url(char32_t c) {
     if (c <= 0x1F || (c >= 0x7F && c <= 0x9F)) return true;
     switch (c) {
-      case U' ':
-      case U'"':
-      case U'\\':
-      case U'<':
-      case U'>':
-      case U'^':
-      case U'`':
-      case U'{':
-      case U'|':
-      case U'}':
-      case U'\u27E8':
-      case U'\u27E9':
+      case U' ': case U'"': case U'\\': case U'<': case U'>': case U'^': case U'`': case U'{':
+      case U'|': case U'}': case U'\u27E8': case U'\u27E9':
         return true;
       default:
         return false;
@@ -364,13 +338,12 @@ std::vector<PossiblePath> possible_file_paths_at_point(const GridHandler& handle
   }
   std::vector<Fragment> after = line_to_fragments(handler, r, c, columns - 1, true);
   if (continues_below) {
-    after = join(
-        std::move(after),
-        line_to_fragments(handler, r + 1, 0, std::min(kNeighbourCells - 1, columns - 1), false));
+    after = join(std::move(after),
+                 line_to_fragments(handler, r + 1, 0, std::min(kNeighbourCells - 1, columns - 1),
+                                   false));
   }
-  if (before.empty() ||
-      (!before.back().text.empty() &&
-       is_file_link_separator(static_cast<unsigned char>(before.back().text[0])))) {
+  if (before.empty() || (!before.back().text.empty() &&
+                         is_file_link_separator(static_cast<unsigned char>(before.back().text[0])))) {
     before.push_back(Fragment{});
   }
 

@@ -167,40 +167,15 @@ std::optional<Point> GridHandler::bracket_search(Point point) const {
   char32_t partner;
   bool forward;
   switch (c) {
-    case U'(':
-      partner = U')';
-      forward = true;
-      break;
-    case U'[':
-      partner = U']';
-      forward = true;
-      break;
-    case U'{':
-      partner = U'}';
-      forward = true;
-      break;
-    case U'<':
-      partner = U'>';
-      forward = true;
-      break;
-    case U')':
-      partner = U'(';
-      forward = false;
-      break;
-    case U']':
-      partner = U'[';
-      forward = false;
-      break;
-    case U'}':
-      partner = U'{';
-      forward = false;
-      break;
-    case U'>':
-      partner = U'<';
-      forward = false;
-      break;
-    default:
-      return std::nullopt;
+    case U'(': partner = U')'; forward = true; break;
+    case U'[': partner = U']'; forward = true; break;
+    case U'{': partner = U'}'; forward = true; break;
+    case U'<': partner = U'>'; forward = true; break;
+    case U')': partner = U'('; forward = false; break;
+    case U']': partner = U'['; forward = false; break;
+    case U'}': partner = U'{'; forward = false; break;
+    case U'>': partner = U'<'; forward = false; break;
+    default: return std::nullopt;
   }
   int depth = 0;
   GridIterator it(grid_, point);

@@ -22,8 +22,8 @@ std::optional<char> first_intermediate(const Intermediates& ints) {
 }
 
 void log_unhandled_csi(const Params& params, const Intermediates& ints, uint8_t final) {
-  log().debug("[Unhandled CSI] action='{}', params={}, intermediates={}", static_cast<char>(final),
-              params.to_string(), ints.bytes());
+  log().debug("[Unhandled CSI] action='{}', params={}, intermediates={}",
+              static_cast<char>(final), params.to_string(), ints.bytes());
 }
 
 // Only the command number is written out: the other parameters are program output (titles,
@@ -70,35 +70,17 @@ std::string_view trim_ascii_space(std::string_view s) {
 
 void Processor::execute(Handler& handler, uint8_t byte) {
   switch (byte) {
-    case 0x07:
-      VORN_ON_SCREEN(Other, bell());
-      break;
-    case 0x08:
-      VORN_ON_SCREEN(Other, backspace());
-      break;
-    case 0x09:
-      VORN_ON_SCREEN(Other, put_tab(1));
-      break;
+    case 0x07: VORN_ON_SCREEN(Other, bell()); break;
+    case 0x08: VORN_ON_SCREEN(Other, backspace()); break;
+    case 0x09: VORN_ON_SCREEN(Other, put_tab(1)); break;
     case 0x0A:
     case 0x0B:
-    case 0x0C:
-      VORN_ON_SCREEN(Linefeed, linefeed());
-      break;
-    case 0x0D:
-      VORN_ON_SCREEN(Other, carriage_return());
-      break;
-    case 0x0E:
-      VORN_ON_SCREEN(Other, set_active_charset(CharsetSlot::G1));
-      break;
-    case 0x0F:
-      VORN_ON_SCREEN(Other, set_active_charset(CharsetSlot::G0));
-      break;
-    case 0x1A:
-      VORN_ON_SCREEN(Other, substitute());
-      break;
-    default:
-      log().debug("[unhandled] execute byte={:02x}", byte);
-      break;
+    case 0x0C: VORN_ON_SCREEN(Linefeed, linefeed()); break;
+    case 0x0D: VORN_ON_SCREEN(Other, carriage_return()); break;
+    case 0x0E: VORN_ON_SCREEN(Other, set_active_charset(CharsetSlot::G1)); break;
+    case 0x0F: VORN_ON_SCREEN(Other, set_active_charset(CharsetSlot::G0)); break;
+    case 0x1A: VORN_ON_SCREEN(Other, substitute()); break;
+    default: log().debug("[unhandled] execute byte={:02x}", byte); break;
   }
 }
 
@@ -107,16 +89,11 @@ void Processor::esc_dispatch(Handler& handler, ReplyWriter& writer, const Interm
   auto charset_slot = [&]() -> std::optional<CharsetSlot> {
     if (ints.size() != 1) return std::nullopt;
     switch (ints.bytes()[0]) {
-      case '(':
-        return CharsetSlot::G0;
-      case ')':
-        return CharsetSlot::G1;
-      case '*':
-        return CharsetSlot::G2;
-      case '+':
-        return CharsetSlot::G3;
-      default:
-        return std::nullopt;
+      case '(': return CharsetSlot::G0;
+      case ')': return CharsetSlot::G1;
+      case '*': return CharsetSlot::G2;
+      case '+': return CharsetSlot::G3;
+      default: return std::nullopt;
     }
   };
   bool none = ints.size() == 0;
@@ -130,40 +107,14 @@ void Processor::esc_dispatch(Handler& handler, ReplyWriter& writer, const Interm
         return;
       }
       break;
-    case '7':
-      if (none) {
-        VORN_ON_SCREEN(Other, save_cursor_position());
-        return;
-      }
-      break;
+    case '7': if (none) { VORN_ON_SCREEN(Other, save_cursor_position()); return; } break;
     case '8':
-      if (none) {
-        VORN_ON_SCREEN(Other, restore_cursor_position());
-        return;
-      }
-      if (ints.size() == 1 && ints.bytes()[0] == '#') {
-        VORN_ON_SCREEN(Other, decaln());
-        return;
-      }
+      if (none) { VORN_ON_SCREEN(Other, restore_cursor_position()); return; }
+      if (ints.size() == 1 && ints.bytes()[0] == '#') { VORN_ON_SCREEN(Other, decaln()); return; }
       break;
-    case '=':
-      if (none) {
-        VORN_ON_SCREEN(Other, set_keypad_application_mode());
-        return;
-      }
-      break;
-    case '>':
-      if (none) {
-        VORN_ON_SCREEN(Other, unset_keypad_application_mode());
-        return;
-      }
-      break;
-    case 'D':
-      if (none) {
-        VORN_ON_SCREEN(Linefeed, linefeed());
-        return;
-      }
-      break;
+    case '=': if (none) { VORN_ON_SCREEN(Other, set_keypad_application_mode()); return; } break;
+    case '>': if (none) { VORN_ON_SCREEN(Other, unset_keypad_application_mode()); return; } break;
+    case 'D': if (none) { VORN_ON_SCREEN(Linefeed, linefeed()); return; } break;
     case 'E':
       if (none) {
         VORN_ON_SCREEN(Linefeed, linefeed());
@@ -171,27 +122,15 @@ void Processor::esc_dispatch(Handler& handler, ReplyWriter& writer, const Interm
         return;
       }
       break;
-    case 'H':
-      if (none) {
-        VORN_ON_SCREEN(Other, set_horizontal_tabstop());
-        return;
-      }
-      break;
-    case 'M':
-      if (none) {
-        VORN_ON_SCREEN(Other, reverse_index());
-        return;
-      }
-      break;
+    case 'H': if (none) { VORN_ON_SCREEN(Other, set_horizontal_tabstop()); return; } break;
+    case 'M': if (none) { VORN_ON_SCREEN(Other, reverse_index()); return; } break;
     case 'Z':
       if (none) {
         VORN_ON_SCREEN(Other, identify_terminal(writer, std::nullopt));
         return;
       }
       break;
-    case '\\':
-      if (none) return;
-      break;
+    case '\\': if (none) return; break;
     case 'c':
       if (none) {
         handler.full_reset();
@@ -199,8 +138,7 @@ void Processor::esc_dispatch(Handler& handler, ReplyWriter& writer, const Interm
         return;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   log().debug("[unhandled] esc_dispatch ints={}, byte='{}' ({:02x})", ints.bytes(),
               static_cast<char>(final), final);
@@ -221,33 +159,17 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
     return;
   }
   switch (final) {
-    case '@':
-      VORN_ON_SCREEN(Other, insert_blank(next.next_or(1)));
-      return;
-    case 'A':
-      VORN_ON_SCREEN(Other, move_up(next.next_or(1)));
-      return;
+    case '@': VORN_ON_SCREEN(Other, insert_blank(next.next_or(1))); return;
+    case 'A': VORN_ON_SCREEN(Other, move_up(next.next_or(1))); return;
     case 'B':
-    case 'e':
-      VORN_ON_SCREEN(Other, move_down(next.next_or(1)));
-      return;
+    case 'e': VORN_ON_SCREEN(Other, move_down(next.next_or(1))); return;
     case 'C':
-    case 'a':
-      VORN_ON_SCREEN(Other, move_forward(next.next_or(1)));
-      return;
-    case 'D':
-      VORN_ON_SCREEN(Other, move_backward(next.next_or(1)));
-      return;
-    case 'E':
-      VORN_ON_SCREEN(Other, move_down_and_cr(next.next_or(1)));
-      return;
-    case 'F':
-      VORN_ON_SCREEN(Other, move_up_and_cr(next.next_or(1)));
-      return;
+    case 'a': VORN_ON_SCREEN(Other, move_forward(next.next_or(1))); return;
+    case 'D': VORN_ON_SCREEN(Other, move_backward(next.next_or(1))); return;
+    case 'E': VORN_ON_SCREEN(Other, move_down_and_cr(next.next_or(1))); return;
+    case 'F': VORN_ON_SCREEN(Other, move_up_and_cr(next.next_or(1))); return;
     case 'G':
-    case '`':
-      VORN_ON_SCREEN(Other, goto_col(next.next_or(1) - 1u));
-      return;
+    case '`': VORN_ON_SCREEN(Other, goto_col(next.next_or(1) - 1u)); return;
     case 'H':
     case 'f': {
       size_t y = next.next_or(1);
@@ -255,63 +177,29 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
       VORN_ON_SCREEN(Other, goto_point(y - 1, x - 1));
       return;
     }
-    case 'I':
-      VORN_ON_SCREEN(Other, move_forward_tabs(next.next_or(1)));
-      return;
+    case 'I': VORN_ON_SCREEN(Other, move_forward_tabs(next.next_or(1))); return;
     case 'J':
       switch (next.next_or(0)) {
-        case 0:
-          VORN_ON_SCREEN(Other, clear_screen(ClearMode::Below));
-          return;
-        case 1:
-          VORN_ON_SCREEN(Other, clear_screen(ClearMode::Above));
-          return;
-        case 2:
-          VORN_ON_SCREEN(Other, clear_screen(ClearMode::All));
-          return;
-        case 3:
-          VORN_ON_SCREEN(Other, clear_screen(ClearMode::Saved));
-          return;
-        default:
-          unhandled();
-          return;
+        case 0: VORN_ON_SCREEN(Other, clear_screen(ClearMode::Below)); return;
+        case 1: VORN_ON_SCREEN(Other, clear_screen(ClearMode::Above)); return;
+        case 2: VORN_ON_SCREEN(Other, clear_screen(ClearMode::All)); return;
+        case 3: VORN_ON_SCREEN(Other, clear_screen(ClearMode::Saved)); return;
+        default: unhandled(); return;
       }
     case 'K':
       switch (next.next_or(0)) {
-        case 0:
-          VORN_ON_SCREEN(Other, clear_line(LineClearMode::Right));
-          return;
-        case 1:
-          VORN_ON_SCREEN(Other, clear_line(LineClearMode::Left));
-          return;
-        case 2:
-          VORN_ON_SCREEN(Other, clear_line(LineClearMode::All));
-          return;
-        default:
-          unhandled();
-          return;
+        case 0: VORN_ON_SCREEN(Other, clear_line(LineClearMode::Right)); return;
+        case 1: VORN_ON_SCREEN(Other, clear_line(LineClearMode::Left)); return;
+        case 2: VORN_ON_SCREEN(Other, clear_line(LineClearMode::All)); return;
+        default: unhandled(); return;
       }
-    case 'L':
-      VORN_ON_SCREEN(Other, insert_blank_lines(next.next_or(1)));
-      return;
-    case 'M':
-      VORN_ON_SCREEN(Other, delete_lines(next.next_or(1)));
-      return;
-    case 'P':
-      VORN_ON_SCREEN(Other, delete_chars(next.next_or(1)));
-      return;
-    case 'S':
-      VORN_ON_SCREEN(Other, scroll_up(next.next_or(1)));
-      return;
-    case 'T':
-      VORN_ON_SCREEN(Other, scroll_down(next.next_or(1)));
-      return;
-    case 'X':
-      VORN_ON_SCREEN(Other, erase_chars(next.next_or(1)));
-      return;
-    case 'Z':
-      VORN_ON_SCREEN(Other, move_backward_tabs(next.next_or(1)));
-      return;
+    case 'L': VORN_ON_SCREEN(Other, insert_blank_lines(next.next_or(1))); return;
+    case 'M': VORN_ON_SCREEN(Other, delete_lines(next.next_or(1))); return;
+    case 'P': VORN_ON_SCREEN(Other, delete_chars(next.next_or(1))); return;
+    case 'S': VORN_ON_SCREEN(Other, scroll_up(next.next_or(1))); return;
+    case 'T': VORN_ON_SCREEN(Other, scroll_down(next.next_or(1))); return;
+    case 'X': VORN_ON_SCREEN(Other, erase_chars(next.next_or(1))); return;
+    case 'Z': VORN_ON_SCREEN(Other, move_backward_tabs(next.next_or(1))); return;
     case 'b': {
       uint16_t n = next.next_or(1);
       if (!preceding_char_) {
@@ -328,20 +216,12 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
       }
       VORN_ON_SCREEN(Other, identify_terminal(writer, first_intermediate(ints)));
       return;
-    case 'd':
-      VORN_ON_SCREEN(Other, goto_line(next.next_or(1) - 1u));
-      return;
+    case 'd': VORN_ON_SCREEN(Other, goto_line(next.next_or(1) - 1u)); return;
     case 'g':
       switch (next.next_or(0)) {
-        case 0:
-          VORN_ON_SCREEN(Other, clear_tabs(TabulationClearMode::Current));
-          return;
-        case 3:
-          VORN_ON_SCREEN(Other, clear_tabs(TabulationClearMode::All));
-          return;
-        default:
-          unhandled();
-          return;
+        case 0: VORN_ON_SCREEN(Other, clear_tabs(TabulationClearMode::Current)); return;
+        case 3: VORN_ON_SCREEN(Other, clear_tabs(TabulationClearMode::All)); return;
+        default: unhandled(); return;
       }
     case 'h':
     case 'l':
@@ -370,9 +250,7 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
         }
       }
       return;
-    case 'n':
-      VORN_ON_SCREEN(Other, device_status(writer, next.next_or(0)));
-      return;
+    case 'n': VORN_ON_SCREEN(Other, device_status(writer, next.next_or(0))); return;
     case 'q': {
       if (none) break;
       uint16_t p = next.next_or(0);
@@ -384,9 +262,8 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
         VORN_ON_SCREEN(Other, set_cursor_style(std::nullopt));
         return;
       }
-      CursorShape shape = p <= 2   ? CursorShape::Block
-                          : p <= 4 ? CursorShape::Underline
-                                   : CursorShape::Beam;
+      CursorShape shape = p <= 2 ? CursorShape::Block
+                          : p <= 4 ? CursorShape::Underline : CursorShape::Beam;
       VORN_ON_SCREEN(Other, set_cursor_style(CursorStyle{shape, p % 2 == 1}));
       return;
     }
@@ -400,32 +277,17 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
       VORN_ON_SCREEN(Other, set_scrolling_region(top, bottom));
       return;
     }
-    case 's':
-      VORN_ON_SCREEN(Other, save_cursor_position());
-      return;
+    case 's': VORN_ON_SCREEN(Other, save_cursor_position()); return;
     case 't':
       switch (next.next_or(1)) {
-        case 14:
-          VORN_ON_SCREEN(Other, text_area_size_pixels(writer));
-          return;
-        case 18:
-          VORN_ON_SCREEN(Other, text_area_size_chars(writer));
-          return;
-        case 22:
-          handler.push_title();
-          return;
-        case 23:
-          handler.pop_title();
-          return;
-        default:
-          unhandled();
-          return;
+        case 14: VORN_ON_SCREEN(Other, text_area_size_pixels(writer)); return;
+        case 18: VORN_ON_SCREEN(Other, text_area_size_chars(writer)); return;
+        case 22: handler.push_title(); return;
+        case 23: handler.pop_title(); return;
+        default: unhandled(); return;
       }
-    case 'u':
-      VORN_ON_SCREEN(Other, restore_cursor_position());
-      return;
-    default:
-      break;
+    case 'u': VORN_ON_SCREEN(Other, restore_cursor_position()); return;
+    default: break;
   }
   unhandled();
 }
@@ -485,17 +347,10 @@ void Processor::osc_dispatch(Handler& handler, ReplyWriter& writer, const OscPar
       return log_unhandled_osc(params, __LINE__);
     }
     switch (params[1][12]) {
-      case '0':
-        VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Block));
-        return;
-      case '1':
-        VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Beam));
-        return;
-      case '2':
-        VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Underline));
-        return;
-      default:
-        return log_unhandled_osc(params, __LINE__);
+      case '0': VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Block)); return;
+      case '1': VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Beam)); return;
+      case '2': VORN_ON_SCREEN(Other, set_cursor_shape(CursorShape::Underline)); return;
+      default: return log_unhandled_osc(params, __LINE__);
     }
   }
   if (command == "52") {
