@@ -157,6 +157,10 @@ void GridHandler::input(char32_t c) {
   }
 }
 
+void GridHandler::input_run(std::span<const char32_t> run) {
+  for (char32_t c : run) input(c);
+}
+
 void GridHandler::print_zero_width(char32_t c) {
   const Cursor& cur = grid_.cursor;
   // Over the character just printed: the cursor has moved past it unless a wrap is pending.

@@ -67,6 +67,7 @@ class GridHandler final : public Screen {
   void input(char32_t c) override;
   // Written row by row.
   void input_ascii(std::span<const uint8_t> run) override;
+  void input_run(std::span<const char32_t> run) override;
   void goto_point(size_t line, size_t col) override;
   void goto_line(size_t line) override;
   void goto_col(size_t col) override;

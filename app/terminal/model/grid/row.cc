@@ -23,16 +23,25 @@ void Row::push_zero_width(size_t col, char32_t c) {
   // Marks mostly follow the character just printed: at the last record or after it.
   if (extras_.empty() || extras_[last_record_] < column) {
     last_record_ = static_cast<uint32_t>(extras_.size());
-    extras_.insert(extras_.end(), {column, 1, c});
+    extras_.push_back(column);
+    extras_.push_back(1);
+    extras_.push_back(c);
     return;
   }
-  size_t i = extras_[last_record_] == column ? last_record_ : record_from(col);
-  if (i < extras_.size() && extras_[i] == column) {
+  if (extras_[last_record_] == column) {
+    ++extras_[last_record_ + 1];
+    extras_.push_back(c);
+    return;
+  }
+  const size_t i = record_from(col);
+  if (extras_[i] == column) {
     const size_t end = i + kHead + extras_[i + 1];
     ++extras_[i + 1];
     extras_.insert(extras_.begin() + static_cast<ptrdiff_t>(end), c);
   } else {
-    extras_.insert(extras_.begin() + static_cast<ptrdiff_t>(i), {column, 1, c});
+    const char32_t record[] = {column, 1, c};
+    extras_.insert(extras_.begin() + static_cast<ptrdiff_t>(i), std::begin(record),
+                   std::end(record));
   }
   find_last_record();
 }
@@ -71,9 +80,8 @@ void Row::reset(const Cell& template_cell) {
   if (cells_.back().bg != background) {
     set_occupied(cells_.size());
   }
-  for (size_t i = 0; i < occupied_; ++i) {
-    cells_[i].reset(background);
-  }
+  // Whole cells at a time: one store each.
+  std::fill_n(cells_.begin(), occupied_, Cell::blank(background));
   extras_.clear();
   occupied_ = 0;
 }
@@ -82,7 +90,8 @@ void Row::erase(size_t from, size_t to, Color background) {
   to = std::min(to, cells_.size());
   if (from >= to) return;
   raise_occupied(to);
-  for (size_t i = from; i < to; ++i) cells_[i].reset(background);
+  std::fill(cells_.begin() + static_cast<ptrdiff_t>(from),
+            cells_.begin() + static_cast<ptrdiff_t>(to), Cell::blank(background));
   clear_zero_width(from, to);
 }
 

@@ -13,6 +13,7 @@ std::vector<std::string> sgr(std::string_view text) {
     std::vector<std::string> out;
     void print(char32_t) {}
     void print_ascii(std::span<const uint8_t>) {}
+    void print_run(std::span<const char32_t>) {}
     void execute(uint8_t) {}
     void esc_dispatch(const Intermediates&, bool, uint8_t) {}
     void csi_dispatch(const Params& p, const Intermediates&, bool, uint8_t) {

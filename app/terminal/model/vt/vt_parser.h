@@ -60,7 +60,8 @@ class OscParams {
 //   hook(const Params&, const Intermediates&, bool ignored, uint8_t final), put(uint8_t),
 //   unhook(), osc_dispatch(const OscParams&, bool bell_terminated),
 //   osc_overflow() when an OSC string exceeded kMaxOscBytes and was dropped,
-//   print_ascii(std::span<const uint8_t>) for a run of printable ASCII in the ground state.
+//   print_ascii(std::span<const uint8_t>) for a run of printable ASCII in the ground state,
+//   print_run(std::span<const char32_t>) for a run of other text there.
 class VtParser {
  public:
   // Large enough for OSC 52 clipboard payloads of several hundred kilobytes.
@@ -77,6 +78,9 @@ class VtParser {
   // it stopped: at a byte for the table, or at the first parameter byte of a CSI sequence.
   template <typename Performer>
   const uint8_t* ground_run(Performer& performer, const uint8_t* p, const uint8_t* end);
+  // Whole UTF-8 characters and the short pieces of ASCII between them, printed as one run.
+  template <typename Performer>
+  const uint8_t* text_run(Performer& performer, const uint8_t* p, const uint8_t* end);
   // Digits and separators of CSI parameters, and the final byte after them.
   template <typename Performer>
   const uint8_t* csi_params_run(Performer& performer, const uint8_t* p, const uint8_t* end);
@@ -143,35 +147,54 @@ class VtParser {
     while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
     return p;
   }
-  // The length of the well-formed UTF-8 character at `p` when it lies wholly before `end`,
-  // else 0 (the byte-by-byte decoder then handles it, errors included).
-  static size_t complete_utf8(const uint8_t* p, const uint8_t* end) {
-    uint8_t b = p[0];
-    size_t len;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
-      return 0;
+  // What a UTF-8 lead byte starts: the character's length in bytes (0 for a byte that starts
+  // none) and the range its second byte must lie in (narrower after E0, ED, F0 and F4, which
+  // keeps out overlong forms, surrogates and values past U+10FFFF).
+  struct Utf8Lead {
+    uint8_t length;
+    uint8_t second_lo;
+    uint8_t second_hi;
+  };
+  static constexpr std::array<Utf8Lead, 256> kUtf8Leads = [] {
+    std::array<Utf8Lead, 256> leads;
+    leads.fill(Utf8Lead{0, 0x80, 0xBF});
+    for (unsigned b = 0xC2; b <= 0xDF; ++b) leads[b] = {2, 0x80, 0xBF};
+    for (unsigned b = 0xE0; b <= 0xEF; ++b) leads[b] = {3, 0x80, 0xBF};
+    for (unsigned b = 0xF0; b <= 0xF4; ++b) leads[b] = {4, 0x80, 0xBF};
+    leads[0xE0].second_lo = 0xA0;
+    leads[0xED].second_hi = 0x9F;
+    leads[0xF0].second_lo = 0x90;
+    leads[0xF4].second_hi = 0x8F;
+    return leads;
+  }();
+
+  // Decodes the well-formed UTF-8 character at `p` into `c` when it lies wholly before `end`
+  // and returns its length, else 0 (the byte-by-byte decoder then handles it, errors
+  // included). Random text mixes lengths, so with four bytes at hand every form is checked
+  // and decoded without branching on the length.
+  static size_t decode_complete_utf8(const uint8_t* p, const uint8_t* end, char32_t& c) {
+    const Utf8Lead lead = kUtf8Leads[p[0]];
+    const size_t len = lead.length;
+    if (len == 0 || static_cast<size_t>(end - p) < len) return 0;
+    if (p[1] < lead.second_lo || p[1] > lead.second_hi) return 0;
+    if (end - p < 4) {
+      for (size_t i = 2; i < len; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+      }
+      c = p[0] & (0x7F >> len);
+      for (size_t i = 1; i < len; ++i) c = (c << 6) | (p[i] & 0x3F);
+      return len;
     }
-    if (static_cast<size_t>(end - p) < len || p[1] < lo || p[1] > hi) return 0;
-    for (size_t i = 2; i < len; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return 0;
-    }
+    const bool third_bad = len >= 3 && (p[2] & 0xC0) != 0x80;
+    const bool fourth_bad = len == 4 && (p[3] & 0xC0) != 0x80;
+    if (third_bad | fourth_bad) return 0;
+    const char32_t two = (char32_t{p[0] & 0x1Fu} << 6) | (p[1] & 0x3Fu);
+    const char32_t three =
+        (char32_t{p[0] & 0x0Fu} << 12) | (char32_t{p[1] & 0x3Fu} << 6) | (p[2] & 0x3Fu);
+    const char32_t four = (char32_t{p[0] & 0x07u} << 18) | (char32_t{p[1] & 0x3Fu} << 12) |
+                          (char32_t{p[2] & 0x3Fu} << 6) | (p[3] & 0x3Fu);
+    c = len == 2 ? two : len == 3 ? three : four;
     return len;
-  }
-  static char32_t decode_utf8(const uint8_t* p, size_t len) {
-    char32_t c = p[0] & (0x7F >> len);
-    for (size_t i = 1; i < len; ++i) c = (c << 6) | (p[i] & 0x3F);
-    return c;
   }
 
   State state_ = State::Ground;
@@ -219,11 +242,32 @@ const uint8_t* VtParser::ground_run(Performer& performer, const uint8_t* p, cons
       state_ = State::CsiEntry;
       return p + 2;
     }
-    size_t len = complete_utf8(p, end);
+    const uint8_t* after = text_run(performer, p, end);
+    if (after == p) break;
+    p = after;
+  }
+  return p;
+}
+
+template <typename Performer>
+const uint8_t* VtParser::text_run(Performer& performer, const uint8_t* p, const uint8_t* end) {
+  // A longer stretch of ASCII ends the run: the byte path writes it faster.
+  constexpr ptrdiff_t kAsciiStretch = 8;
+  std::array<char32_t, 64> chars;
+  size_t n = 0;
+  while (p < end && n < chars.size()) {
+    if (*p < 0x80) {
+      const uint8_t* ascii_end = printable_ascii_end(p, std::min(end, p + kAsciiStretch));
+      if (ascii_end == p || ascii_end - p == kAsciiStretch) break;
+      while (p < ascii_end && n < chars.size()) chars[n++] = *p++;
+      continue;
+    }
+    size_t len = decode_complete_utf8(p, end, chars[n]);
     if (len == 0) break;
-    performer.print(decode_utf8(p, len));
+    ++n;
     p += len;
   }
+  if (n > 0) performer.print_run(std::span<const char32_t>(chars.data(), n));
   return p;
 }
 
@@ -342,24 +386,15 @@ void VtParser::utf8_byte(Performer& performer, uint8_t byte) {
     utf8_remaining_ = 0;
     performer.print(U'\uFFFD');
   }
-  utf8_lower_ = 0x80;
-  utf8_upper_ = 0xBF;
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    utf8_remaining_ = 1;
-    utf8_code_point_ = byte & 0x1F;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    utf8_remaining_ = 2;
-    utf8_code_point_ = byte & 0x0F;
-    if (byte == 0xE0) utf8_lower_ = 0xA0;
-    if (byte == 0xED) utf8_upper_ = 0x9F;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    utf8_remaining_ = 3;
-    utf8_code_point_ = byte & 0x07;
-    if (byte == 0xF0) utf8_lower_ = 0x90;
-    if (byte == 0xF4) utf8_upper_ = 0x8F;
-  } else {
+  const Utf8Lead lead = kUtf8Leads[byte];
+  if (lead.length == 0) {
     performer.print(U'\uFFFD');
+    return;
   }
+  utf8_remaining_ = lead.length - 1;
+  utf8_code_point_ = byte & (0x7F >> lead.length);
+  utf8_lower_ = lead.second_lo;
+  utf8_upper_ = lead.second_hi;
 }
 
 template <typename Performer>

@@ -192,6 +192,9 @@ constexpr Table build() {
       {S::OscString, kOscString},
       {S::SosPmApcString, kSkipString},
   };
+  // Bytes no rule names are ignored and keep the state. Filled explicitly: g++ 12 zeroes a
+  // value-initialised array of this size in a constant expression instead of using the
+  // members' initialisers.
   Table table;
   for (auto& row : table) row.fill(Transition{});
   for (const StateRules& entry : kStateRules) {

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <span>
 
 namespace vorn::terminal {
@@ -15,6 +16,9 @@ struct Recorder {
   void print(char32_t c) { out.push_back(fmt::format("print {:04X}", static_cast<uint32_t>(c))); }
   void print_ascii(std::span<const uint8_t> run) {
     for (uint8_t b : run) print(b);
+  }
+  void print_run(std::span<const char32_t> run) {
+    for (char32_t c : run) print(c);
   }
   void execute(uint8_t b) { out.push_back(fmt::format("execute {:02x}", b)); }
   void esc_dispatch(const Intermediates& i, bool ignored, uint8_t f) {
@@ -138,6 +142,22 @@ TEST(VtParser, DcsHookPutUnhook) {
   std::string many = "\x1bP1";
   for (int i = 0; i < 40; ++i) many += ";1";
   EXPECT_EQ(parse({many + "q#0\x9cz"}), (V{"print 007A"}));
+}
+
+// The fast paths that take whole runs agree with the table fed one byte at a time.
+TEST(VtParser, WholeReadsParseAsByteByByte) {
+  const std::string alphabet =
+      "ab;:09m[]P?\x1b\x07\x18\x9c\x80\x81\xbf\xa0\x9f\x8f\x90\xc2\xdf\xe0\xe2\xed\xef\xf0\xf4\xf5"
+      "\xff";
+  std::mt19937 rng(7);
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 64; ++i) bytes.push_back(alphabet[rng() % alphabet.size()]);
+    std::vector<std::string_view> one_by_one;
+    for (size_t i = 0; i < bytes.size(); ++i)
+      one_by_one.push_back(std::string_view(bytes).substr(i, 1));
+    ASSERT_EQ(parse({bytes}), parse(one_by_one)) << round;
+  }
 }
 
 // ESC starts a new sequence and CAN cancels the current one from every state.
