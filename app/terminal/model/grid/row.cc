@@ -8,6 +8,25 @@
 #endif
 
 namespace vorn::terminal {
+namespace {
+
+// The whole-cell stores below rely on this layout.
+static_assert(sizeof(Cell) == 16 && offsetof(Cell, c) == 0 && offsetof(Cell, fg) == 4 &&
+              offsetof(Cell, bg) == 8 && offsetof(Cell, flags) == 12);
+
+// One whole-cell store per cell: a plain copy of a cell with padding becomes two overlapping
+// stores, which costs dearly on the cold rows that scrolling recycles.
+void fill_cells(Cell* out, size_t count, const Cell& value) {
+#if defined(__SSE2__)
+  __m128i bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (size_t i = 0; i < count; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bits);
+#else
+  std::fill_n(out, count, value);
+#endif
+}
+
+}  // namespace
 
 std::span<const char32_t> Row::zero_width(size_t col) const {
   for (size_t i = 0; i < extras_.size(); i += kHead + extras_[i + 1]) {
@@ -80,8 +99,7 @@ void Row::reset(const Cell& template_cell) {
   if (cells_.back().bg != background) {
     set_occupied(cells_.size());
   }
-  // Whole cells at a time: one store each.
-  std::fill_n(cells_.begin(), occupied_, Cell::blank(background));
+  fill_cells(cells_.data(), occupied_, Cell::blank(background));
   extras_.clear();
   occupied_ = 0;
 }
@@ -90,8 +108,7 @@ void Row::erase(size_t from, size_t to, Color background) {
   to = std::min(to, cells_.size());
   if (from >= to) return;
   raise_occupied(to);
-  std::fill(cells_.begin() + static_cast<ptrdiff_t>(from),
-            cells_.begin() + static_cast<ptrdiff_t>(to), Cell::blank(background));
+  fill_cells(cells_.data() + from, to - from, Cell::blank(background));
   clear_zero_width(from, to);
 }
 
@@ -103,8 +120,6 @@ void Row::write_ascii(size_t col, std::span<const uint8_t> run, const Cell& temp
 #if defined(__SSE2__)
   // A whole cell per store: the template's colours and flags, the furthest-cursor mark kept
   // from the old cell, the character in the first lane.
-  static_assert(sizeof(Cell) == 16 && offsetof(Cell, c) == 0 && offsetof(Cell, fg) == 4 &&
-                offsetof(Cell, bg) == 8 && offsetof(Cell, flags) == 12);
   uint32_t fg;
   uint32_t bg;
   std::memcpy(&fg, &template_cell.fg, sizeof fg);
