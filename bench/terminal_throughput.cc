@@ -76,6 +76,9 @@ void run(benchmark::State& state, const std::string& chunk, bool alt_screen) {
     benchmark::DoNotOptimize(grid.grid().cursor.point);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kInputBytes));
+  // What one full-width history row holds in memory, zero-width characters aside.
+  state.counters["bytes_per_history_row"] =
+      static_cast<double>(sizeof(Row) + kColumns * sizeof(Cell));
 }
 
 void BM_DenseScrollingAscii(benchmark::State& state) {

@@ -59,9 +59,7 @@ std::vector<std::string> screen_text(const Grid& grid) {
       const Cell& cell = row[col];
       if (cell.has(cell_flags::kWideSpacer)) continue;
       base::append_utf8(text, cell.c == U'\t' ? U' ' : cell.c);
-      if (const auto* zw = cell.zero_width()) {
-        for (char32_t c : *zw) base::append_utf8(text, c);
-      }
+      for (char32_t c : row.zero_width(col)) base::append_utf8(text, c);
       if (cell.c != U' ' && cell.c != U'\t') keep = text.size();
     }
     text.resize(keep);

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
-#include <boost/container/small_vector.hpp>
 
 #include "app/terminal/model/vt/color.h"
 
@@ -27,42 +24,14 @@ inline constexpr uint16_t kMaxCursorMark = 0x1000;
 inline constexpr uint16_t kVisibleMarks = 0x0e59;
 }  // namespace cell_flags
 
-// Zero-width characters (combining marks and the like) drawn over a cell's own character;
-// the first few live inline, so a combining mark costs one allocation.
-using ZeroWidthChars = boost::container::small_vector<char32_t, 4>;
-struct CellExtra {
-  ZeroWidthChars zero_width;
-
-  // Combining marks come and go with every overwritten cell, so freed blocks are kept for
-  // reuse instead of going back to the general heap.
-  static void* operator new(size_t size);
-  static void operator delete(void* block, size_t size);
-};
-
-// One character position. Kept at 24 bytes: the zero-width characters live out of line.
+// One character position: the character, both colours and the flags in 16 bytes. Zero-width
+// characters drawn over the cell (combining marks and the like) live in its row, which keeps
+// them for the few cells that have any (`Row::zero_width`).
 struct Cell {
-  std::unique_ptr<CellExtra> extra;
   char32_t c = U' ';
   Color fg = NamedColor::Foreground;
   Color bg = NamedColor::Background;
   uint16_t flags = 0;
-
-  Cell() = default;
-  Cell(const Cell& other)
-      : extra(other.extra ? std::make_unique<CellExtra>(*other.extra) : nullptr),
-        c(other.c), fg(other.fg), bg(other.bg), flags(other.flags) {}
-  Cell& operator=(const Cell& other) {
-    if (this != &other) {
-      extra = other.extra ? std::make_unique<CellExtra>(*other.extra) : nullptr;
-      c = other.c;
-      fg = other.fg;
-      bg = other.bg;
-      flags = other.flags;
-    }
-    return *this;
-  }
-  Cell(Cell&&) noexcept = default;
-  Cell& operator=(Cell&&) noexcept = default;
 
   static Cell blank(Color background) {
     Cell cell;
@@ -71,19 +40,9 @@ struct Cell {
   }
 
   bool has(uint16_t flag) const { return (flags & flag) != 0; }
-  const ZeroWidthChars* zero_width() const {
-    return extra && !extra->zero_width.empty() ? &extra->zero_width : nullptr;
-  }
-  void push_zero_width(char32_t ch) {
-    if (!extra) {
-      extra = std::make_unique<CellExtra>();
-    }
-    extra->zero_width.push_back(ch);
-  }
 
-  // Becomes a blank cell with background `background`, dropping zero-width characters.
+  // Becomes a blank cell with background `background`.
   void reset(Color background) {
-    extra.reset();
     c = U' ';
     fg = NamedColor::Foreground;
     bg = background;
@@ -91,19 +50,14 @@ struct Cell {
   }
 
   // A space or tab in default colours without visible marks; trailing empty cells are dropped
-  // when rows shrink or reflow.
+  // when rows shrink or reflow. The row also asks whether zero-width characters sit on it.
   bool is_empty() const {
     return (c == U' ' || c == U'\t') && bg == Color(NamedColor::Background) &&
-           fg == Color(NamedColor::Foreground) && (flags & cell_flags::kVisibleMarks) == 0 &&
-           zero_width() == nullptr;
+           fg == Color(NamedColor::Foreground) && (flags & cell_flags::kVisibleMarks) == 0;
   }
 
-  friend bool operator==(const Cell& a, const Cell& b) {
-    bool same_extra = (a.zero_width() == nullptr && b.zero_width() == nullptr) ||
-                      (a.zero_width() && b.zero_width() && *a.zero_width() == *b.zero_width());
-    return a.c == b.c && a.fg == b.fg && a.bg == b.bg && a.flags == b.flags && same_extra;
-  }
+  friend bool operator==(const Cell&, const Cell&) = default;
 };
-static_assert(sizeof(Cell) <= 24, "a cell is at most 24 bytes");
+static_assert(sizeof(Cell) <= 16, "a cell is at most 16 bytes");
 
 }  // namespace vorn::terminal

@@ -26,9 +26,7 @@ LogicalLine read_line(const Grid& grid, size_t first_row, size_t last_row) {
       if (cell.has(kWideSpacer | kLeadingWideSpacer)) continue;
       size_t before = line.text.size();
       base::append_utf8(line.text, cell.c);
-      if (const auto* zw = cell.zero_width()) {
-        for (char32_t c : *zw) base::append_utf8(line.text, c);
-      }
+      for (char32_t c : row.zero_width(col)) base::append_utf8(line.text, c);
       line.cells.insert(line.cells.end(), line.text.size() - before, Point{r, col});
     }
   }

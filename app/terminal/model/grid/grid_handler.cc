@@ -41,22 +41,38 @@ constexpr char32_t kDecSpecialGraphics[31] = {
 uint32_t mode_bit(Mode mode) {
   using namespace term_mode;
   switch (mode) {
-    case Mode::ShowCursor: return kShowCursor;
-    case Mode::CursorKeys: return kCursorKeys;
-    case Mode::ReportMouseClicks: return kReportMouseClicks;
-    case Mode::BracketedPaste: return kBracketedPaste;
-    case Mode::SgrMouse: return kSgrMouse;
-    case Mode::ReportAllMouseMotion: return kReportAllMouseMotion;
-    case Mode::LineWrap: return kLineWrap;
-    case Mode::LineFeedNewLine: return kLineFeedNewLine;
-    case Mode::Origin: return kOrigin;
-    case Mode::Insert: return kInsert;
-    case Mode::ReportFocusInOut: return kReportFocusInOut;
-    case Mode::ReportCellMouseMotion: return kReportCellMouseMotion;
-    case Mode::Utf8Mouse: return kUtf8Mouse;
-    case Mode::AlternateScroll: return kAlternateScroll;
-    case Mode::UrgencyHints: return kUrgencyHints;
-    default: return 0;
+    case Mode::ShowCursor:
+      return kShowCursor;
+    case Mode::CursorKeys:
+      return kCursorKeys;
+    case Mode::ReportMouseClicks:
+      return kReportMouseClicks;
+    case Mode::BracketedPaste:
+      return kBracketedPaste;
+    case Mode::SgrMouse:
+      return kSgrMouse;
+    case Mode::ReportAllMouseMotion:
+      return kReportAllMouseMotion;
+    case Mode::LineWrap:
+      return kLineWrap;
+    case Mode::LineFeedNewLine:
+      return kLineFeedNewLine;
+    case Mode::Origin:
+      return kOrigin;
+    case Mode::Insert:
+      return kInsert;
+    case Mode::ReportFocusInOut:
+      return kReportFocusInOut;
+    case Mode::ReportCellMouseMotion:
+      return kReportCellMouseMotion;
+    case Mode::Utf8Mouse:
+      return kUtf8Mouse;
+    case Mode::AlternateScroll:
+      return kAlternateScroll;
+    case Mode::UrgencyHints:
+      return kUrgencyHints;
+    default:
+      return 0;
   }
 }
 
@@ -111,7 +127,7 @@ void GridHandler::write_cell(Row& row, char32_t c, uint16_t extra_flags) {
   cell.bg = cur.template_cell.bg;
   // The furthest-cursor mark stays with its cell: reflow finds the furthest cursor by it.
   cell.flags = cur.template_cell.flags | extra_flags | (cell.flags & cell_flags::kMaxCursorMark);
-  cell.extra.reset();
+  row.clear_zero_width(cur.point.col, cur.point.col + 1);
 }
 
 void GridHandler::blank_cut_wide_halves(Row& row, size_t first, size_t last) {
@@ -119,59 +135,89 @@ void GridHandler::blank_cut_wide_halves(Row& row, size_t first, size_t last) {
     Cell& cell = row.at_mut(col);
     cell.c = U' ';
     cell.flags &= ~(cell_flags::kWide | cell_flags::kWideSpacer);
-    cell.extra.reset();
+    row.clear_zero_width(col, col + 1);
   };
   if (first > 0 && row[first].has(cell_flags::kWideSpacer)) blank(first - 1);
   if (last + 1 < grid_.columns() && row[last].has(cell_flags::kWide)) blank(last + 1);
 }
 
 void GridHandler::input(char32_t c) {
-  int width = char_width(c);
-  if (width < 0) return;
+  switch (char_width(c)) {
+    case 0:
+      print_zero_width(c);
+      break;
+    case 1:
+      print_narrow(c);
+      break;
+    case 2:
+      print_wide(c);
+      break;
+    default:
+      break;  // controls are never printed
+  }
+}
+
+void GridHandler::input_run(std::span<const char32_t> run) {
+  for (char32_t c : run) input(c);
+}
+
+void GridHandler::print_zero_width(char32_t c) {
+  const Cursor& cur = grid_.cursor;
+  // Over the character just printed: the cursor has moved past it unless a wrap is pending.
+  size_t col = cur.wrap_pending ? cur.point.col : (cur.point.col > 0 ? cur.point.col - 1 : 0);
+  Row& row = grid_.visible_row(cur.point.line);
+  if (row[col].has(cell_flags::kWideSpacer) && col > 0) --col;
+  row.push_zero_width(col, c);
+}
+
+void GridHandler::print_narrow(char32_t c) {
   Cursor& cur = grid_.cursor;
-  const size_t columns = grid_.columns();
-  if (width == 0) {
-    size_t col = cur.wrap_pending ? cur.point.col : (cur.point.col > 0 ? cur.point.col - 1 : 0);
-    Row& row = grid_.visible_row(cur.point.line);
-    if (row[col].has(cell_flags::kWideSpacer) && col > 0) --col;
-    row.at_mut(col).push_zero_width(c);
-    return;
-  }
-  if (width == 2 && columns < 2) return;  // cannot be shown at all
   if (cur.wrap_pending) wrapline();
-  if (has_mode(term_mode::kInsert) && cur.point.col + width < columns) {
-    auto& cells = grid_.visible_row(cur.point.line).cells_mut();
-    auto from = cells.begin() + static_cast<ptrdiff_t>(cur.point.col);
-    std::move_backward(from, cells.end() - width, cells.end());
+  if (has_mode(term_mode::kInsert) && cur.point.col + 1 < grid_.columns()) {
+    grid_.visible_row(cur.point.line).shift_right(cur.point.col, 1);
   }
-  if (cur.charsets[static_cast<size_t>(active_charset_)] ==
-          CharsetKind::SpecialCharacterAndLineDrawing &&
-      c >= 0x60 && c <= 0x7E) {
+  if (c >= 0x60 && c <= 0x7E &&
+      cur.charsets[static_cast<size_t>(active_charset_)] ==
+          CharsetKind::SpecialCharacterAndLineDrawing) {
     c = kDecSpecialGraphics[c - 0x60];
   }
-  if (width == 2) {
-    if (cur.point.col + 1 >= columns) {
-      if (!has_mode(term_mode::kLineWrap)) {
-        cur.wrap_pending = true;
-        return;
-      }
-      Row& last = grid_.visible_row(cur.point.line);
-      blank_cut_wide_halves(last, cur.point.col, cur.point.col);
-      write_cell(last, U' ', cell_flags::kLeadingWideSpacer);
-      wrapline();
-    }
-    Row& row = grid_.visible_row(cur.point.line);
-    blank_cut_wide_halves(row, cur.point.col, cur.point.col + 1);
-    write_cell(row, c, cell_flags::kWide);
-    ++cur.point.col;
-    grid_.update_max_cursor();
-    write_cell(row, U' ', cell_flags::kWideSpacer);
-  } else {
-    Row& row = grid_.visible_row(cur.point.line);
-    blank_cut_wide_halves(row, cur.point.col, cur.point.col);
-    write_cell(row, c, 0);
+  Row& row = grid_.visible_row(cur.point.line);
+  blank_cut_wide_halves(row, cur.point.col, cur.point.col);
+  write_cell(row, c, 0);
+  advance_after_print();
+}
+
+void GridHandler::print_wide(char32_t c) {
+  Cursor& cur = grid_.cursor;
+  const size_t columns = grid_.columns();
+  if (columns < 2) return;  // cannot be shown at all
+  if (cur.wrap_pending) wrapline();
+  if (has_mode(term_mode::kInsert) && cur.point.col + 2 < columns) {
+    grid_.visible_row(cur.point.line).shift_right(cur.point.col, 2);
   }
-  if (cur.point.col + 1 < columns) {
+  if (cur.point.col + 1 >= columns) {
+    // No room for both halves: a spacer holds the last column and the character wraps.
+    if (!has_mode(term_mode::kLineWrap)) {
+      cur.wrap_pending = true;
+      return;
+    }
+    Row& last = grid_.visible_row(cur.point.line);
+    blank_cut_wide_halves(last, cur.point.col, cur.point.col);
+    write_cell(last, U' ', cell_flags::kLeadingWideSpacer);
+    wrapline();
+  }
+  Row& row = grid_.visible_row(cur.point.line);
+  blank_cut_wide_halves(row, cur.point.col, cur.point.col + 1);
+  write_cell(row, c, cell_flags::kWide);
+  ++cur.point.col;
+  grid_.update_max_cursor();
+  write_cell(row, U' ', cell_flags::kWideSpacer);
+  advance_after_print();
+}
+
+void GridHandler::advance_after_print() {
+  Cursor& cur = grid_.cursor;
+  if (cur.point.col + 1 < grid_.columns()) {
     ++cur.point.col;
     grid_.update_max_cursor();
   } else {
@@ -187,28 +233,16 @@ void GridHandler::input_ascii(std::span<const uint8_t> run) {
                 cur.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
                 has_mode(term_mode::kLineWrap);
   if (!simple) {
-    for (uint8_t b : run) input(b);
+    for (uint8_t b : run) print_narrow(b);
     return;
   }
-  const Color fg = cur.template_cell.fg;
-  const Color bg = cur.template_cell.bg;
-  const uint16_t flags = cur.template_cell.flags;
   while (!run.empty()) {
     if (cur.wrap_pending) wrapline();
     size_t col = cur.point.col;
     size_t n = std::min(run.size(), columns - col);
     Row& row = grid_.visible_row(cur.point.line);
-    row.at_mut(col + n - 1);
     blank_cut_wide_halves(row, col, col + n - 1);
-    auto& cells = row.cells_mut_keep_occupied();
-    for (size_t i = 0; i < n; ++i) {
-      Cell& cell = cells[col + i];
-      cell.c = run[i];
-      cell.fg = fg;
-      cell.bg = bg;
-      cell.flags = flags | (cell.flags & cell_flags::kMaxCursorMark);
-      cell.extra.reset();
-    }
+    row.write_ascii(col, run.first(n), cur.template_cell);
     run = run.subspan(n);
     if (col + n < columns) {
       cur.point.col = col + n;
@@ -418,9 +452,7 @@ void GridHandler::clear_tabs(TabulationClearMode mode) {
 // Erasing.
 
 void GridHandler::erase_cells(Row& row, size_t from, size_t to) {
-  Color bg = grid_.cursor.template_cell.bg;
-  to = std::min(to, row.size());
-  for (size_t i = from; i < to; ++i) row.at_mut(i).reset(bg);
+  row.erase(from, to, grid_.cursor.template_cell.bg);
 }
 
 void GridHandler::erase_chars(size_t columns) {
@@ -434,9 +466,7 @@ void GridHandler::delete_chars(size_t count) {
   const size_t columns = grid_.columns();
   size_t k = std::min(count, columns - p.col);
   Row& row = grid_.visible_row(p.line);
-  auto& cells = row.cells_mut();
-  std::move(cells.begin() + static_cast<ptrdiff_t>(p.col + k), cells.end(),
-            cells.begin() + static_cast<ptrdiff_t>(p.col));
+  row.shift_left(p.col, k);
   erase_cells(row, columns - k, columns);
 }
 
@@ -445,9 +475,7 @@ void GridHandler::insert_blank(size_t count) {
   const size_t columns = grid_.columns();
   size_t k = std::min(count, columns - p.col);
   Row& row = grid_.visible_row(p.line);
-  auto& cells = row.cells_mut();
-  std::move_backward(cells.begin() + static_cast<ptrdiff_t>(p.col),
-                     cells.end() - static_cast<ptrdiff_t>(k), cells.end());
+  row.shift_right(p.col, k);
   erase_cells(row, p.col, p.col + k);
 }
 
@@ -456,9 +484,15 @@ void GridHandler::clear_line(LineClearMode mode) {
   const auto& p = grid_.cursor.point;
   Row& row = grid_.visible_row(p.line);
   switch (mode) {
-    case LineClearMode::Right: erase_cells(row, p.col, row.size()); break;
-    case LineClearMode::Left: erase_cells(row, 0, p.col + 1); break;
-    case LineClearMode::All: erase_cells(row, 0, row.size()); break;
+    case LineClearMode::Right:
+      erase_cells(row, p.col, row.size());
+      break;
+    case LineClearMode::Left:
+      erase_cells(row, 0, p.col + 1);
+      break;
+    case LineClearMode::All:
+      erase_cells(row, 0, row.size());
+      break;
   }
 }
 
@@ -483,18 +517,21 @@ void GridHandler::clear_screen(ClearMode mode) {
         grid_.clear_viewport();
       }
       break;
-    case ClearMode::Saved: grid_.clear_history(); break;
-    case ClearMode::ResetAndClear: grid_.clear_and_reset_saving_cursor_line(); break;
+    case ClearMode::Saved:
+      grid_.clear_history();
+      break;
+    case ClearMode::ResetAndClear:
+      grid_.clear_and_reset_saving_cursor_line();
+      break;
   }
 }
 
 void GridHandler::decaln() {
   trace("Decalnning");
   for (size_t line = 0; line < grid_.lines(); ++line) {
-    for (Cell& cell : grid_.visible_row(line).cells_mut()) {
-      cell.reset(NamedColor::Background);
-      cell.c = U'E';
-    }
+    Row& row = grid_.visible_row(line);
+    row.erase(0, row.size(), NamedColor::Background);
+    for (Cell& cell : row.cells_mut()) cell.c = U'E';
   }
 }
 
@@ -559,23 +596,57 @@ void GridHandler::terminal_attribute(const Attr& attr) {
       t.bg = NamedColor::Background;
       t.flags = 0;
       break;
-    case K::Bold: t.flags |= kBold; break;
-    case K::Dim: t.flags |= kDim; break;
-    case K::Italic: t.flags |= kItalic; break;
-    case K::Reverse: t.flags |= kReverse; break;
-    case K::Hidden: t.flags |= kHidden; break;
-    case K::Strike: t.flags |= kStrike; break;
-    case K::Underline: t.flags = (t.flags | kUnderline) & ~kDoubleUnderline; break;
-    case K::DoubleUnderline: t.flags = (t.flags | kDoubleUnderline) & ~kUnderline; break;
-    case K::CancelBold: t.flags &= ~kBold; break;
-    case K::CancelBoldDim: t.flags &= ~(kBold | kDim); break;
-    case K::CancelItalic: t.flags &= ~kItalic; break;
-    case K::CancelReverse: t.flags &= ~kReverse; break;
-    case K::CancelHidden: t.flags &= ~kHidden; break;
-    case K::CancelStrike: t.flags &= ~kStrike; break;
-    case K::CancelUnderline: t.flags &= ~(kUnderline | kDoubleUnderline); break;
-    case K::Foreground: t.fg = attr.color; break;
-    case K::Background: t.bg = attr.color; break;
+    case K::Bold:
+      t.flags |= kBold;
+      break;
+    case K::Dim:
+      t.flags |= kDim;
+      break;
+    case K::Italic:
+      t.flags |= kItalic;
+      break;
+    case K::Reverse:
+      t.flags |= kReverse;
+      break;
+    case K::Hidden:
+      t.flags |= kHidden;
+      break;
+    case K::Strike:
+      t.flags |= kStrike;
+      break;
+    case K::Underline:
+      t.flags = (t.flags | kUnderline) & ~kDoubleUnderline;
+      break;
+    case K::DoubleUnderline:
+      t.flags = (t.flags | kDoubleUnderline) & ~kUnderline;
+      break;
+    case K::CancelBold:
+      t.flags &= ~kBold;
+      break;
+    case K::CancelBoldDim:
+      t.flags &= ~(kBold | kDim);
+      break;
+    case K::CancelItalic:
+      t.flags &= ~kItalic;
+      break;
+    case K::CancelReverse:
+      t.flags &= ~kReverse;
+      break;
+    case K::CancelHidden:
+      t.flags &= ~kHidden;
+      break;
+    case K::CancelStrike:
+      t.flags &= ~kStrike;
+      break;
+    case K::CancelUnderline:
+      t.flags &= ~(kUnderline | kDoubleUnderline);
+      break;
+    case K::Foreground:
+      t.fg = attr.color;
+      break;
+    case K::Background:
+      t.bg = attr.color;
+      break;
     case K::BlinkSlow:
     case K::BlinkFast:
     case K::CancelBlink:

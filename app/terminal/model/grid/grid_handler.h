@@ -67,6 +67,7 @@ class GridHandler final : public Screen {
   void input(char32_t c) override;
   // Written row by row.
   void input_ascii(std::span<const uint8_t> run) override;
+  void input_run(std::span<const char32_t> run) override;
   void goto_point(size_t line, size_t col) override;
   void goto_line(size_t line) override;
   void goto_col(size_t col) override;
@@ -116,6 +117,12 @@ class GridHandler final : public Screen {
   void text_area_size_chars(ReplyWriter& writer) override;
 
  private:
+  // One printing path per character width: combining, normal and double-width.
+  void print_zero_width(char32_t c);
+  void print_narrow(char32_t c);
+  void print_wide(char32_t c);
+  // Past the character just printed, or a pending wrap at the last column.
+  void advance_after_print();
   void wrapline();
   void change_mode(Mode mode, bool on);
   // Moves with the limits of `goto_point`, starting from a line already on the screen.

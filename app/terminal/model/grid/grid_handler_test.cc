@@ -92,12 +92,41 @@ TEST(GridHandlerPrinting, OverwritingHalfAWideCharacterBlanksTheOtherHalf) {
 TEST(GridHandlerPrinting, CombiningMarksAttachToTheBaseCell) {
   TestTerminal t;
   t.feed("\xe6\x97\xa5\xcc\x81");  // wide character, then U+0301
-  ASSERT_NE(t.cell(0, 0).zero_width(), nullptr);
-  EXPECT_EQ(t.cell(0, 0).zero_width()->at(0), U'\u0301');
-  EXPECT_EQ(t.cell(0, 1).zero_width(), nullptr);
+  ASSERT_EQ(t.zero_width(0, 0).size(), 1u);
+  EXPECT_EQ(t.zero_width(0, 0)[0], U'\u0301');
+  EXPECT_TRUE(t.zero_width(0, 1).empty());
   TestTerminal start;
   start.feed("\xcc\x81");
-  ASSERT_NE(start.cell(0, 0).zero_width(), nullptr);
+  EXPECT_EQ(start.zero_width(0, 0).size(), 1u);
+}
+
+// "e" + U+0301 is written "é" below; each operation must keep the mark on its own letter.
+TEST(GridHandlerPrinting, CombiningMarksTravelWithTheirCharacters) {
+  const std::string e = "e\xcc\x81";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"insert blank", "a" + e + "b\x1b[1G\x1b[2@", {"  a" + e + "b"}},
+      {"delete chars", "ab" + e + "c\x1b[1G\x1b[1P", {"b" + e + "c"}},
+      {"delete the marked one", "a" + e + "c\x1b[2G\x1b[1P", {"ac"}},
+      {"erase chars", "a" + e + "c\x1b[2G\x1b[1X", {"a c"}},
+      {"erase to line end", "a" + e + "c\x1b[2G\x1b[K", {"a"}},
+      {"overwrite", "a" + e + "c\x1b[2Gx", {"axc"}},
+      {"insert mode", "a" + e + "\x1b[1G\x1b[4hx\x1b[4l", {"xa" + e}},
+      {"scroll region", "\x1b[2;3r\x1b[2H" + e + "\r\n" + e + "2\n", {"", e + "2", ""}},
+      {"reverse index", "\x1b[1H" + e + "\x1bM", {"", e, ""}},
+      {"delete line", e + "\r\n" + e + "2\x1b[1H\x1b[M", {e + "2", "", ""}},
+  };
+  for (const Case& c : cases) {
+    TestTerminal t(3, 6);
+    t.feed(c.input);
+    for (size_t line = 0; line < c.lines.size(); ++line) {
+      EXPECT_EQ(t.line(line), c.lines[line]) << c.name << ", line " << line;
+    }
+  }
 }
 
 TEST(GridHandlerPrinting, DecSpecialGraphicsAreVisibleSymbols) {
@@ -216,7 +245,9 @@ TEST(GridHandlerModes, MouseModesExcludeEachOther) {
 
 TEST(GridHandlerModes, ResetStateKeepsModes) {
   TestTerminal t;
-  t.feed("\x1b[?2004h\x1b[3g\x1b[5 qhello\x1b" "c");
+  t.feed(
+      "\x1b[?2004h\x1b[3g\x1b[5 qhello\x1b"
+      "c");
   EXPECT_TRUE(t.handler.has_mode(term_mode::kBracketedPaste));
   EXPECT_TRUE(t.handler.is_tab_stop(8));
   EXPECT_EQ(t.line(0), "");
@@ -232,11 +263,9 @@ TEST(GridHandlerReplies, ReplyStrings) {
     std::string_view query;
     std::string_view reply;
   } cases[] = {
-      {"\x1b[c", "\x1b[?6c"},       {"\x1bZ", "\x1b[?6c"},
-      {"\x1b[>c", "\x1b[>0;95;0c"}, {"\x1b[=c", ""},
-      {"\x1b[5n", "\x1b[0n"},       {"\x1b[6n", "\x1b[1;1R"},
-      {"\x1b[7n", ""},              {"\x1b[14t", "\x1b[4;480;800t"},
-      {"\x1b[18t", "\x1b[8;24;80t"},
+      {"\x1b[c", "\x1b[?6c"}, {"\x1bZ", "\x1b[?6c"},           {"\x1b[>c", "\x1b[>0;95;0c"},
+      {"\x1b[=c", ""},        {"\x1b[5n", "\x1b[0n"},          {"\x1b[6n", "\x1b[1;1R"},
+      {"\x1b[7n", ""},        {"\x1b[14t", "\x1b[4;480;800t"}, {"\x1b[18t", "\x1b[8;24;80t"},
   };
   for (const auto& c : cases) {
     TestTerminal t;

@@ -6,13 +6,6 @@ namespace {
 
 using namespace cell_flags;
 
-bool rest_is_empty(const std::vector<Cell>& cells, size_t from) {
-  for (size_t i = from; i < cells.size(); ++i) {
-    if (!cells[i].is_empty()) return false;
-  }
-  return true;
-}
-
 Cell leading_wide_spacer() {
   Cell cell;
   cell.flags = kLeadingWideSpacer;
@@ -107,27 +100,21 @@ void Grid::grow_columns(bool reflow, size_t columns) {
       continue;
     }
     Row& p = out.back();
-    auto& pc = p.cells_mut();
-    pc.back().flags &= ~kWrapline;
-    if (pc.back().has(kLeadingWideSpacer)) pc.pop_back();
-    size_t room = columns - pc.size();
-    auto& rc = r.cells_mut();
-    size_t k = std::min(rc.size(), room);
-    size_t moved = k;
-    std::vector<Cell> pulled;
-    if (k > 0 && rc[k - 1].has(kWide)) {
-      moved = k - 1;
-      pulled.assign(std::make_move_iterator(rc.begin()),
-                    std::make_move_iterator(rc.begin() + static_cast<ptrdiff_t>(moved)));
-      pulled.push_back(leading_wide_spacer());
+    p.back_mut().flags &= ~kWrapline;
+    if (p.back().has(kLeadingWideSpacer)) p.pop_back();
+    size_t room = columns - p.size();
+    size_t k = std::min(r.size(), room);
+    // A double-width character that would be cut stays below; a spacer holds its place.
+    const bool wide_stays = k > 0 && r[k - 1].has(kWide);
+    const size_t moved = wide_stays ? k - 1 : k;
+    Row rest = r.split_off(moved);
+    p.append(std::move(r));
+    r = std::move(rest);
+    if (wide_stays) {
+      p.push_back(leading_wide_spacer());
       --room;
-    } else {
-      pulled.assign(std::make_move_iterator(rc.begin()),
-                    std::make_move_iterator(rc.begin() + static_cast<ptrdiff_t>(moved)));
     }
-    rc.erase(rc.begin(), rc.begin() + static_cast<ptrdiff_t>(moved));
-    p.append(std::move(pulled));
-    const bool rest_empty = rest_is_empty(rc, 0);
+    const bool rest_empty = r.is_all_empty();
 
     if (is_cursor_row) {
       // The cursor's place moves back by the cells pulled up, in reading order at the new width.
@@ -152,8 +139,8 @@ void Grid::grow_columns(bool reflow, size_t columns) {
       if (i > cursor_abs) ++cursor.point.line;
       continue;
     }
-    p.cells_mut().back().flags |= kWrapline;
-    if (rc.empty()) rc.emplace_back();
+    p.back_mut().flags |= kWrapline;
+    if (r.empty()) r.push_back(Cell());
     out.push_back(std::move(r));
   }
 
@@ -180,7 +167,7 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
   auto [rows, cursor_abs, max_abs] = begin_column_change(reflow, columns);
   std::vector<Row> out;
   out.reserve(rows.size());
-  std::vector<Cell> buffered;
+  Row buffered;
 
   for (size_t i = 0; i < rows.size(); ++i) {
     Row r = std::move(rows[i]);
@@ -188,14 +175,11 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
     bool below_cursor = i > cursor_abs;
     if (!buffered.empty()) {
       size_t n = buffered.size();
-      auto& rc = r.cells_mut();
-      rc.insert(rc.begin(), std::make_move_iterator(buffered.begin()),
-                std::make_move_iterator(buffered.end()));
-      buffered.clear();
+      r.prepend(std::exchange(buffered, Row()));
       if (is_cursor_row) cursor.point.col += n;
     }
     while (true) {
-      std::optional<std::vector<Cell>> tail = r.shrink(columns);
+      std::optional<Row> tail = r.shrink(columns);
       if (!tail || !reflow) {
         if (reflow && is_cursor_row && cursor.point.col > columns) {
           tail.emplace();  // blanks before the cursor wrap like text
@@ -204,16 +188,15 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
           break;
         }
       }
-      std::vector<Cell>& w = *tail;
+      Row& w = *tail;
       // Where this row's text continues in the next one: a column earlier when a wide
       // character moves down whole.
       size_t cut = columns;
       // A double-width character moves whole to the next row; one column cannot hold it at all.
       if (columns > 1 && r[columns - 1].has(kWide)) {
         cut = columns - 1;
-        Cell wide = std::exchange(r.at_mut(columns - 1), leading_wide_spacer());
-        w.insert(w.begin(), std::move(wide));
-        r.set_occupied(columns);
+        w.prepend(r.split_off(columns - 1));
+        r.push_back(leading_wide_spacer());
       }
       if (!w.empty() && w.back().has(kLeadingWideSpacer)) {
         if (w.size() == 1) {
@@ -221,13 +204,13 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
           out.push_back(std::move(r));
           break;
         }
-        w[w.size() - 2].flags |= kWrapline;
+        w.at_mut(w.size() - 2).flags |= kWrapline;
         w.pop_back();
       }
-      r.cells_mut().back().flags |= kWrapline;
+      r.back_mut().flags |= kWrapline;
       out.push_back(std::move(r));
       if (!w.empty() && w.back().has(kWrapline) && i + 1 < rows.size() && w.size() < columns) {
-        w.back().flags &= ~kWrapline;
+        w.back_mut().flags &= ~kWrapline;
         buffered = std::move(w);
         break;
       }
@@ -240,11 +223,9 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
       below_cursor = below_cursor || (is_cursor_row && !cursor_moves_along);
       is_cursor_row = cursor_moves_along;
       size_t used = w.size();
-      Row next(std::max(columns, used));
-      auto& nc = next.cells_mut();
-      for (size_t k = 0; k < used; ++k) nc[k] = std::move(w[k]);
-      next.set_occupied(used);
-      r = std::move(next);
+      w.grow(columns);
+      w.set_occupied(used);
+      r = std::move(w);
     }
   }
 

@@ -1,6 +1,6 @@
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "app/terminal/model/grid/test_terminal.h"
 
@@ -28,6 +28,18 @@ TEST(GridResize, UnchangedSizeOnlyTakesTheCellSize) {
   t.feed("\x1b[14t");
   EXPECT_EQ(t.replies.bytes, "\x1b[4;168;400t");
   EXPECT_EQ(t.line(0), "hello");
+}
+
+TEST(GridResize, ReflowKeepsCombiningMarksOnTheirCharacters) {
+  const std::string e = "e\xcc\x81";
+  TestTerminal t(4, 6, with_history());
+  t.feed("ab" + e + "cd" + e + "f" + e + "g");  // wraps after the sixth character
+  ASSERT_EQ(t.line(1), "f" + e + "g");
+  const std::string text = "ab" + e + "cd" + e + "f" + e + "g";
+  for (size_t columns : {4u, 3u, 10u, 5u}) {
+    t.handler.resize(size(4, columns));
+    EXPECT_EQ(all_text(t), text) << columns << " columns";
+  }
 }
 
 TEST(GridResize, MoreLinesComeFromHistory) {
@@ -98,17 +110,25 @@ TEST(GridResize, ReflowRejoinsAndResplitsWithTheCursor) {
 
 TEST(GridResize, WideCharacterNeverStraddlesTheEdge) {
   TestTerminal t(4, 10, with_history());
-  t.feed("abcd\xe6\x97\xa5" "ef");  // the wide character in columns 4-5
+  t.feed(
+      "abcd\xe6\x97\xa5"
+      "ef");  // the wide character in columns 4-5
   t.handler.resize(size(4, 5));
   const Grid& g = t.grid();
   size_t first = g.history_size() - 1;  // the first part went into history
   EXPECT_TRUE(g.absolute_row(first)[4].has(cell_flags::kLeadingWideSpacer));
   EXPECT_EQ(g.absolute_row(first + 1)[0].c, U'\u65E5');
   EXPECT_TRUE(g.absolute_row(first + 1)[1].has(cell_flags::kWideSpacer));
-  EXPECT_EQ(row_text(t, first + 1), "\xe6\x97\xa5" "ef");
-  EXPECT_EQ(all_text(t), "abcd\xe6\x97\xa5" "ef");
+  EXPECT_EQ(row_text(t, first + 1),
+            "\xe6\x97\xa5"
+            "ef");
+  EXPECT_EQ(all_text(t),
+            "abcd\xe6\x97\xa5"
+            "ef");
   t.handler.resize(size(4, 10));
-  EXPECT_EQ(t.line(0), "abcd\xe6\x97\xa5" "ef");
+  EXPECT_EQ(t.line(0),
+            "abcd\xe6\x97\xa5"
+            "ef");
 }
 
 TEST(GridResize, CursorFollowsAWideCharacterMovedAcrossTheCut) {
@@ -118,9 +138,19 @@ TEST(GridResize, CursorFollowsAWideCharacterMovedAcrossTheCut) {
     std::string_view typed;
   };
   const Case cases[] = {
-      {"a\xe6\x97\xa5" "b", 4, 2, "a\xe6\x97\xa5" "bZ"},  // cursor past the text
-      {"a\xe6\x97\xa5" "b\x1b[4;2H", 4, 2, "aZ b"},        // cursor on the wide character
-      {"ab\xe6\x97\xa5" "cd", 6, 3, "ab\xe6\x97\xa5" "cdZ"},
+      {"a\xe6\x97\xa5"
+       "b",
+       4, 2,
+       "a\xe6\x97\xa5"
+       "bZ"},  // cursor past the text
+      {"a\xe6\x97\xa5"
+       "b\x1b[4;2H",
+       4, 2, "aZ b"},  // cursor on the wide character
+      {"ab\xe6\x97\xa5"
+       "cd",
+       6, 3,
+       "ab\xe6\x97\xa5"
+       "cdZ"},
   };
   for (const auto& c : cases) {
     TestTerminal t(6, c.from, with_history());
@@ -178,7 +208,8 @@ TEST(GridResize, RandomRoundTripsKeepThePlainText) {
       std::string text;
       size_t len = rng() % (2 * a);
       for (size_t i = 0; i < len; ++i) {
-        text += rng() % 8 == 0 ? "\xe6\x97\xa5" : std::string(1, static_cast<char>('a' + rng() % 26));
+        text +=
+            rng() % 8 == 0 ? "\xe6\x97\xa5" : std::string(1, static_cast<char>('a' + rng() % 26));
       }
       // The last line stays open and not empty: text typed after each resize must land
       // right after it.

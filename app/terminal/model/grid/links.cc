@@ -308,9 +308,7 @@ std::vector<Fragment> line_to_fragments(const GridHandler& handler, size_t row, 
       skipping = cell.c == U'\t';
     } else {
       base::append_utf8(current.text, cell.c);
-      if (const auto* zw = cell.zero_width()) {
-        for (char32_t c : *zw) base::append_utf8(current.text, c);
-      }
+      for (char32_t c : cells.zero_width(col)) base::append_utf8(current.text, c);
       ++current.cells;
     }
   }
@@ -414,7 +412,7 @@ CellSpan fragment_boundary_at_point(const GridHandler& handler, Point point) {
   while (start > 0 && !separator_at(start - 1)) --start;
   size_t text_end = 0;
   for (size_t col = row.size(); col-- > 0;) {
-    if (row[col].c != U' ' || row[col].zero_width()) {
+    if (row[col].c != U' ' || !row.zero_width(col).empty()) {
       text_end = col + 1;
       break;
     }

@@ -1,17 +1,146 @@
 #include "app/terminal/model/grid/row.h"
 
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vorn::terminal {
+namespace {
+
+// The whole-cell stores below rely on this layout.
+static_assert(sizeof(Cell) == 16 && offsetof(Cell, c) == 0 && offsetof(Cell, fg) == 4 &&
+              offsetof(Cell, bg) == 8 && offsetof(Cell, flags) == 12);
+
+// One whole-cell store per cell: a plain copy of a cell with padding becomes two overlapping
+// stores, which costs dearly on the cold rows that scrolling recycles.
+void fill_cells(Cell* out, size_t count, const Cell& value) {
+#if defined(__SSE2__)
+  __m128i bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (size_t i = 0; i < count; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bits);
+#else
+  std::fill_n(out, count, value);
+#endif
+}
+
+}  // namespace
+
+std::span<const char32_t> Row::zero_width(size_t col) const {
+  for (size_t i = 0; i < extras_.size(); i += kHead + extras_[i + 1]) {
+    if (extras_[i] == col) return {extras_.data() + i + kHead, extras_[i + 1]};
+    if (extras_[i] > col) break;
+  }
+  return {};
+}
+
+void Row::push_zero_width(size_t col, char32_t c) {
+  raise_occupied(col + 1);
+  const auto column = static_cast<char32_t>(col);
+  // Marks mostly follow the character just printed: at the last record or after it.
+  if (extras_.empty() || extras_[last_record_] < column) {
+    last_record_ = static_cast<uint32_t>(extras_.size());
+    extras_.push_back(column);
+    extras_.push_back(1);
+    extras_.push_back(c);
+    return;
+  }
+  if (extras_[last_record_] == column) {
+    ++extras_[last_record_ + 1];
+    extras_.push_back(c);
+    return;
+  }
+  const size_t i = record_from(col);
+  if (extras_[i] == column) {
+    const size_t end = i + kHead + extras_[i + 1];
+    ++extras_[i + 1];
+    extras_.insert(extras_.begin() + static_cast<ptrdiff_t>(end), c);
+  } else {
+    const char32_t record[] = {column, 1, c};
+    extras_.insert(extras_.begin() + static_cast<ptrdiff_t>(i), std::begin(record),
+                   std::end(record));
+  }
+  find_last_record();
+}
+
+size_t Row::record_from(size_t col) const {
+  size_t i = 0;
+  while (i < extras_.size() && extras_[i] < col) i += kHead + extras_[i + 1];
+  return i;
+}
+
+void Row::move_records(size_t first, int64_t delta) {
+  for (size_t i = first; i < extras_.size(); i += kHead + extras_[i + 1]) {
+    extras_[i] = static_cast<char32_t>(static_cast<int64_t>(extras_[i]) + delta);
+  }
+}
+
+void Row::find_last_record() {
+  last_record_ = 0;
+  for (size_t i = 0; i < extras_.size(); i += kHead + extras_[i + 1]) {
+    last_record_ = static_cast<uint32_t>(i);
+  }
+}
+
+void Row::drop_extras(size_t from, size_t to) {
+  const size_t first = record_from(from);
+  const size_t last = record_from(to);
+  if (first == last) return;
+  extras_.erase(extras_.begin() + static_cast<ptrdiff_t>(first),
+                extras_.begin() + static_cast<ptrdiff_t>(last));
+  find_last_record();
+}
 
 void Row::reset(const Cell& template_cell) {
   // A copy, so that the stores to the cells need not reload it.
   const Color background = template_cell.bg;
   if (cells_.back().bg != background) {
-    occupied_ = cells_.size();
+    set_occupied(cells_.size());
   }
-  for (size_t i = 0; i < occupied_; ++i) {
-    cells_[i].reset(background);
-  }
+  fill_cells(cells_.data(), occupied_, Cell::blank(background));
+  extras_.clear();
   occupied_ = 0;
+}
+
+void Row::erase(size_t from, size_t to, Color background) {
+  to = std::min(to, cells_.size());
+  if (from >= to) return;
+  raise_occupied(to);
+  fill_cells(cells_.data() + from, to - from, Cell::blank(background));
+  clear_zero_width(from, to);
+}
+
+void Row::write_ascii(size_t col, std::span<const uint8_t> run, const Cell& template_cell) {
+  const size_t end = col + run.size();
+  raise_occupied(end);
+  clear_zero_width(col, end);
+  Cell* out = cells_.data() + col;
+#if defined(__SSE2__)
+  // A whole cell per store: the template's colours and flags, the furthest-cursor mark kept
+  // from the old cell, the character in the first lane.
+  uint32_t fg;
+  uint32_t bg;
+  std::memcpy(&fg, &template_cell.fg, sizeof fg);
+  std::memcpy(&bg, &template_cell.bg, sizeof bg);
+  const __m128i base =
+      _mm_set_epi32(template_cell.flags, static_cast<int>(bg), static_cast<int>(fg), 0);
+  const __m128i keep = _mm_set_epi32(cell_flags::kMaxCursorMark, 0, 0, 0);
+  for (size_t i = 0; i < run.size(); ++i) {
+    auto* p = reinterpret_cast<__m128i*>(out + i);
+    __m128i kept = _mm_and_si128(_mm_loadu_si128(p), keep);
+    _mm_storeu_si128(p, _mm_or_si128(_mm_or_si128(base, kept), _mm_cvtsi32_si128(run[i])));
+  }
+#else
+  for (size_t i = 0; i < run.size(); ++i) {
+    Cell& cell = out[i];
+    cell.c = run[i];
+    cell.fg = template_cell.fg;
+    cell.bg = template_cell.bg;
+    cell.flags = template_cell.flags | (cell.flags & cell_flags::kMaxCursorMark);
+  }
+#endif
 }
 
 void Row::prefetch_for_reset() const {
@@ -21,34 +150,83 @@ void Row::prefetch_for_reset() const {
   for (const char* p = begin; p < end; p += kCacheLine) __builtin_prefetch(p, 1);
 }
 
-std::optional<std::vector<Cell>> Row::shrink(size_t columns) {
-  if (cells_.size() <= columns) {
-    return std::nullopt;
+void Row::shift_right(size_t col, size_t count) {
+  const size_t size = cells_.size();
+  if (col >= size || count == 0) return;
+  count = std::min(count, size - col);
+  set_occupied(size);
+  std::move_backward(cells_.begin() + static_cast<ptrdiff_t>(col),
+                     cells_.end() - static_cast<ptrdiff_t>(count), cells_.end());
+  clear_zero_width(size - count, size);
+  move_records(record_from(col), static_cast<int64_t>(count));
+}
+
+void Row::shift_left(size_t col, size_t count) {
+  const size_t size = cells_.size();
+  if (col >= size || count == 0) return;
+  count = std::min(count, size - col);
+  set_occupied(size);
+  std::move(cells_.begin() + static_cast<ptrdiff_t>(col + count), cells_.end(),
+            cells_.begin() + static_cast<ptrdiff_t>(col));
+  clear_zero_width(col, col + count);
+  move_records(record_from(col + count), -static_cast<int64_t>(count));
+}
+
+Row Row::split_off(size_t col) {
+  Row tail;
+  if (col >= cells_.size()) return tail;
+  tail.cells_.assign(cells_.begin() + static_cast<ptrdiff_t>(col), cells_.end());
+  tail.occupied_ = static_cast<uint32_t>(tail.cells_.size());
+  const size_t first = record_from(col);
+  if (first < extras_.size()) {
+    tail.extras_.assign(extras_.begin() + static_cast<ptrdiff_t>(first), extras_.end());
+    tail.move_records(0, -static_cast<int64_t>(col));
+    tail.find_last_record();
+    extras_.resize(first);
+    find_last_record();
   }
-  std::vector<Cell> tail(std::make_move_iterator(cells_.begin() + static_cast<ptrdiff_t>(columns)),
-                         std::make_move_iterator(cells_.end()));
-  cells_.resize(columns);
-  occupied_ = std::min(occupied_, columns);
-  while (!tail.empty() && tail.back().is_empty()) {
-    tail.pop_back();
-  }
-  if (tail.empty()) {
-    return std::nullopt;
-  }
+  cells_.resize(col);
+  set_occupied(occupied_);
   return tail;
 }
 
-void Row::append(std::vector<Cell>&& cells) {
-  occupied_ += cells.size();
-  for (auto& cell : cells) {
-    cells_.push_back(std::move(cell));
+std::optional<Row> Row::shrink(size_t columns) {
+  if (cells_.size() <= columns) {
+    return std::nullopt;
   }
-  occupied_ = std::min(occupied_, cells_.size());
+  Row tail = split_off(columns);
+  size_t n = tail.line_length();
+  if (n == 0) {
+    return std::nullopt;
+  }
+  tail.cells_.resize(n);
+  tail.set_occupied(n);
+  return tail;
+}
+
+void Row::append(Row&& tail) {
+  const size_t offset = cells_.size();
+  cells_.insert(cells_.end(), tail.cells_.begin(), tail.cells_.end());
+  if (!tail.extras_.empty()) {
+    tail.move_records(0, static_cast<int64_t>(offset));
+    extras_.insert(extras_.end(), tail.extras_.begin(), tail.extras_.end());
+    find_last_record();
+  }
+  set_occupied(occupied_ + tail.cells_.size());
+}
+
+void Row::prepend(Row&& head) {
+  const size_t offset = head.cells_.size();
+  cells_.insert(cells_.begin(), head.cells_.begin(), head.cells_.end());
+  move_records(0, static_cast<int64_t>(offset));
+  extras_.insert(extras_.begin(), head.extras_.begin(), head.extras_.end());
+  find_last_record();
+  set_occupied(occupied_ + offset);
 }
 
 size_t Row::line_length() const {
   size_t n = cells_.size();
-  while (n > 0 && cells_[n - 1].is_empty()) {
+  while (n > 0 && is_empty(n - 1)) {
     --n;
   }
   return n;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/terminal/model/grid/cell.h"
@@ -9,42 +12,86 @@
 namespace vorn::terminal {
 
 // One line of cells. `occupied` counts the leading cells that may differ from a blank cell,
-// so that resetting touches only what may have changed.
+// so that resetting touches only what may have changed. The zero-width characters of the
+// row's cells (combining marks and the like) are kept beside the cells: few cells carry any,
+// and the cells stay small. Every operation that moves, cuts or clears cells carries them along.
 class Row {
  public:
   explicit Row(size_t columns) : cells_(std::max<size_t>(columns, 1)) {}
+  // A row of no cells: only a piece cut off or being assembled during reflow.
+  Row() = default;
 
   size_t size() const { return cells_.size(); }
   size_t occupied() const { return occupied_; }
-  void set_occupied(size_t n) { occupied_ = std::min(n, cells_.size()); }
+  void set_occupied(size_t n) { occupied_ = static_cast<uint32_t>(std::min(n, cells_.size())); }
 
   const Cell& operator[](size_t col) const { return cells_[col]; }
-  // Write access raises `occupied` to cover the cell.
+  // Write access raises `occupied` to cover the cell. The cell's zero-width characters stay:
+  // a writer that replaces the character drops them with `clear_zero_width`.
   Cell& at_mut(size_t col) {
-    occupied_ = std::max(occupied_, col + 1);
+    raise_occupied(col + 1);
     return cells_[col];
   }
   // Write access to every cell.
-  std::vector<Cell>& cells_mut() {
-    occupied_ = cells_.size();
+  std::span<Cell> cells_mut() {
+    raise_occupied(cells_.size());
     return cells_;
   }
   const std::vector<Cell>& cells() const { return cells_; }
-  // For writers that have already raised `occupied` over what they touch.
-  std::vector<Cell>& cells_mut_keep_occupied() { return cells_; }
+  const Cell& back() const { return cells_.back(); }
+  Cell& back_mut() { return at_mut(cells_.size() - 1); }
+
+  // The zero-width characters drawn over the cell at `col`, in arrival order; empty when it
+  // has none.
+  std::span<const char32_t> zero_width(size_t col) const;
+  void push_zero_width(size_t col, char32_t c);
+  // Drops the zero-width characters of the cells [from, to).
+  void clear_zero_width(size_t from, size_t to) {
+    // Printing runs left to right and marks land behind the cursor, so the common case is a
+    // row whose marks all lie before `from`.
+    if (!extras_.empty() && extras_[last_record_] >= from) drop_extras(from, to);
+  }
+  bool has_zero_width() const { return !extras_.empty(); }
+
+  // An empty cell with no zero-width characters over it.
+  bool is_empty(size_t col) const { return cells_[col].is_empty() && zero_width(col).empty(); }
 
   // Makes the touched cells blank with `template_cell`'s background.
   void reset(const Cell& template_cell);
+  // Makes the cells [from, to) blank with `background`.
+  void erase(size_t from, size_t to, Color background);
+  // Writes printable ASCII from `col` on in the template's colours and flags. The cells keep
+  // their furthest-cursor marks; the caller has made sure the run fits.
+  void write_ascii(size_t col, std::span<const uint8_t> run, const Cell& template_cell);
   // Starts fetching the cells `reset` will write. A recycled history row has long left the
   // cache; fetching it one scroll ahead overlaps the misses with parsing the next line.
   void prefetch_for_reset() const;
 
+  // Moves the cells from `col` on `count` places right; the last `count` cells fall off. The
+  // cells [col, col + count) keep stale copies for the caller to overwrite.
+  void shift_right(size_t col, size_t count);
+  // Moves the cells from `col + count` on to `col`; the last `count` cells keep stale copies.
+  void shift_left(size_t col, size_t count);
+
+  // Cuts off the cells from `col` on and returns them as a row of their own.
+  Row split_off(size_t col);
   // Keeps the first `columns` cells; returns the cut-off tail without its trailing empty cells,
   // or nothing when no non-empty cell was cut.
-  std::optional<std::vector<Cell>> shrink(size_t columns);
-
-  // Appends cells (as reflow does); `occupied` grows by their number.
-  void append(std::vector<Cell>&& cells);
+  std::optional<Row> shrink(size_t columns);
+  // Appends another row's cells (as reflow does); `occupied` grows by their number.
+  void append(Row&& tail);
+  // Puts another row's cells in front of this row's.
+  void prepend(Row&& head);
+  void push_back(const Cell& cell) {
+    cells_.push_back(cell);
+    raise_occupied(cells_.size());
+  }
+  void pop_back() {
+    clear_zero_width(cells_.size() - 1, cells_.size());
+    cells_.pop_back();
+    set_occupied(occupied_);
+  }
+  bool empty() const { return cells_.empty(); }
   // Pads with default cells to `columns`.
   void grow(size_t columns) {
     if (cells_.size() < columns) cells_.resize(columns);
@@ -54,9 +101,31 @@ class Row {
   size_t line_length() const;
   bool is_all_empty() const { return line_length() == 0; }
 
+  // Same cells and zero-width characters; `occupied` is bookkeeping and not compared.
+  friend bool operator==(const Row& a, const Row& b) {
+    return a.cells_ == b.cells_ && a.extras_ == b.extras_;
+  }
+
  private:
+  // The zero-width characters as records [column, count, characters...] in column order, in
+  // one flat array: cheap to copy, move and clear, and no allocation for a row without any.
+  using Extras = std::vector<char32_t>;
+  static constexpr size_t kHead = 2;
+
+  void raise_occupied(size_t n) { occupied_ = std::max(occupied_, static_cast<uint32_t>(n)); }
+  void drop_extras(size_t from, size_t to);
+  // The index of the first record whose column is at least `col`.
+  size_t record_from(size_t col) const;
+  // Adds `delta` to the column of every record from index `first` on.
+  void move_records(size_t first, int64_t delta);
+  // Finds the last record again after records were removed or added.
+  void find_last_record();
+
   std::vector<Cell> cells_;
-  size_t occupied_ = 0;
+  Extras extras_;
+  uint32_t occupied_ = 0;
+  // The index of the last record, while there is one.
+  uint32_t last_record_ = 0;
 };
 
 }  // namespace vorn::terminal

@@ -33,17 +33,19 @@ struct TestTerminal {
 
   const Grid& grid() const { return handler.grid(); }
   const Cell& cell(size_t line, size_t col) const { return grid().visible_row(line)[col]; }
+  std::span<const char32_t> zero_width(size_t line, size_t col) const {
+    return grid().visible_row(line).zero_width(col);
+  }
   VisiblePoint cursor() const { return grid().cursor.point; }
 
   // A visible line's characters (wide characters once), trailing spaces removed.
   std::string line(size_t index) const {
     std::string text;
-    for (const Cell& c : grid().visible_row(index).cells()) {
-      if (c.has(cell_flags::kWideSpacer)) continue;
-      base::append_utf8(text, c.c);
-      if (auto* zw = c.zero_width()) {
-        for (char32_t z : *zw) base::append_utf8(text, z);
-      }
+    const Row& row = grid().visible_row(index);
+    for (size_t col = 0; col < row.size(); ++col) {
+      if (row[col].has(cell_flags::kWideSpacer)) continue;
+      base::append_utf8(text, row[col].c);
+      for (char32_t z : row.zero_width(col)) base::append_utf8(text, z);
     }
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }

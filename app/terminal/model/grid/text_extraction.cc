@@ -10,7 +10,9 @@ namespace {
 
 using namespace cell_flags;
 
-bool is_bare_space(const Cell& cell) { return cell.c == U' ' && cell.zero_width() == nullptr; }
+bool is_bare_space(const Row& row, size_t col) {
+  return row[col].c == U' ' && row.zero_width(col).empty();
+}
 
 // words::is_word_separator of the editor's word boundaries.
 bool is_word_separator(char32_t c) {
@@ -79,7 +81,7 @@ size_t GridHandler::line_length(size_t row) const {
   const Row& r = grid_.absolute_row(row);
   if (r[r.size() - 1].has(kWrapline)) return r.size();
   size_t n = r.size();
-  while (n > 0 && is_bare_space(r[n - 1])) --n;
+  while (n > 0 && is_bare_space(r, n - 1)) --n;
   return n;
 }
 
@@ -107,9 +109,7 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
       } else {
         base::append_utf8(out, cell.c);
       }
-      if (const auto* zw = cell.zero_width()) {
-        for (char32_t c : *zw) base::append_utf8(out, c);
-      }
+      for (char32_t c : row.zero_width(col)) base::append_utf8(out, c);
       if (cell.c == U'\t') after_tab = true;
     }
     bool continues = length > 0 && row[length - 1].has(kWrapline);

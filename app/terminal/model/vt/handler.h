@@ -30,6 +30,8 @@ class Screen {
   virtual void input(char32_t c) = 0;
   // `input` for each byte of a run of printable ASCII.
   virtual void input_ascii(std::span<const uint8_t> run) = 0;
+  // `input` for each character of a run of printed text.
+  virtual void input_run(std::span<const char32_t> run) = 0;
   virtual void goto_point(size_t line, size_t col) = 0;
   virtual void goto_line(size_t line) = 0;
   virtual void goto_col(size_t col) = 0;
@@ -82,7 +84,7 @@ class Screen {
 
 // What a screen operation is, for receivers that do their own work around some of them.
 enum class ScreenOp : uint8_t {
-  Print,     // `input`, `input_ascii`
+  Print,     // `input`, `input_ascii`, `input_run`
   Linefeed,  // `linefeed`
   Other,     // any other operation on the screen shown
   // The pen, the modes and the full reset, which every screen of the receiver follows, so

@@ -242,8 +242,9 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
       return;
     case 'm':
       while (!next.done()) {
-        if (auto attr = next_sgr_attr(next)) {
-          VORN_ON_SCREEN(EveryScreen, terminal_attribute(*attr));
+        Attr attr;
+        if (next_sgr_attr(next, attr)) {
+          VORN_ON_SCREEN(EveryScreen, terminal_attribute(attr));
         } else {
           unhandled();
         }

@@ -49,6 +49,11 @@ class Processor {
       handler.on_screen(ScreenOp::Print, [&](Screen& screen) { screen.input_ascii(run); });
       processor.preceding_char_ = run.back();
     }
+    // A run of other printed text, so that each character costs no dispatch of its own.
+    void print_run(std::span<const char32_t> run) {
+      handler.on_screen(ScreenOp::Print, [&](Screen& screen) { screen.input_run(run); });
+      processor.preceding_char_ = run.back();
+    }
     void execute(uint8_t byte) { processor.execute(handler, byte); }
     void esc_dispatch(const Intermediates& ints, bool, uint8_t final) {
       processor.esc_dispatch(handler, writer, ints, final);

@@ -13,13 +13,14 @@ std::vector<std::string> sgr(std::string_view text) {
     std::vector<std::string> out;
     void print(char32_t) {}
     void print_ascii(std::span<const uint8_t>) {}
+    void print_run(std::span<const char32_t>) {}
     void execute(uint8_t) {}
     void esc_dispatch(const Intermediates&, bool, uint8_t) {}
     void csi_dispatch(const Params& p, const Intermediates&, bool, uint8_t) {
       Params::Reader reader(p);
       while (!reader.done()) {
-        auto a = next_sgr_attr(reader);
-        out.push_back(a ? to_string(*a) : "-");
+        Attr a;
+        out.push_back(next_sgr_attr(reader, a) ? to_string(a) : "-");
       }
     }
     void hook(const Params&, const Intermediates&, bool, uint8_t) {}
@@ -60,8 +61,9 @@ TEST(Sgr, ParameterLists) {
       {"90", {"Foreground(Named(BrightBlack))"}},
       {"107", {"Background(Named(BrightWhite))"}},
       {"26;53;108", {"-", "-", "-"}},
-      {"39;49;22;29", {"Foreground(Named(Foreground))", "Background(Named(Background))",
-                       "CancelBoldDim", "CancelStrike"}},
+      {"39;49;22;29",
+       {"Foreground(Named(Foreground))", "Background(Named(Background))", "CancelBoldDim",
+        "CancelStrike"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sgr(c.params), c.expected) << "CSI " << c.params << " m";

@@ -26,6 +26,12 @@ class TracingScreen final : public Screen {
     for (uint8_t b : run) report([&] { return fmt::format("input(U+{:04X})", b); });
     inner_.input_ascii(run);
   }
+  void input_run(std::span<const char32_t> run) override {
+    for (char32_t c : run) {
+      report([&] { return fmt::format("input(U+{:04X})", static_cast<uint32_t>(c)); });
+    }
+    inner_.input_run(run);
+  }
   void set_cursor_style(std::optional<CursorStyle> style) override {
     VORN_FORWARD(set_cursor_style(style), "set_cursor_style({})",
                  style ? "Some(" + to_string(*style) + ")" : "None");

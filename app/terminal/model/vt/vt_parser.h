@@ -7,7 +7,13 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "app/terminal/model/vt/param_accumulator.h"
 #include "app/terminal/model/vt/params.h"
+#include "app/terminal/model/vt/vt_parser_table.h"
 
 namespace vorn::terminal {
 
@@ -44,15 +50,18 @@ class OscParams {
 };
 
 // A VT500-series escape-sequence parser after the public DEC state diagram, with UTF-8
-// decoding in the ground state. It is resumable: any sequence, UTF-8 character or string may
-// be split anywhere between calls to `advance`. The performer receives:
+// decoding in the ground state. Its transitions are the table in vt_parser_table.h; two fast
+// paths, `ground_run` and `csi_params_run`, take the bulk of output without a table look-up
+// per byte. It is resumable: any sequence, UTF-8 character or string may be split anywhere
+// between calls to `advance`. The performer receives:
 //   print(char32_t), execute(uint8_t),
 //   esc_dispatch(const Intermediates&, bool ignored, uint8_t final),
 //   csi_dispatch(const Params&, const Intermediates&, bool ignored, uint8_t final),
 //   hook(const Params&, const Intermediates&, bool ignored, uint8_t final), put(uint8_t),
 //   unhook(), osc_dispatch(const OscParams&, bool bell_terminated),
 //   osc_overflow() when an OSC string exceeded kMaxOscBytes and was dropped,
-//   print_ascii(std::span<const uint8_t>) for a run of printable ASCII in the ground state.
+//   print_ascii(std::span<const uint8_t>) for a run of printable ASCII in the ground state,
+//   print_run(std::span<const char32_t>) for a run of other text there.
 class VtParser {
  public:
   // Large enough for OSC 52 clipboard payloads of several hundred kilobytes.
@@ -62,17 +71,32 @@ class VtParser {
   void advance(Performer& performer, std::span<const uint8_t> bytes);
 
  private:
-  enum class State : uint8_t {
-    Ground, Escape, EscapeIntermediate, CsiEntry, CsiParam, CsiIntermediate, CsiIgnore,
-    DcsEntry, DcsParam, DcsIntermediate, DcsPassthrough, DcsIgnore, OscString, SosPmApcString,
-  };
+  using State = vt_table::State;
+  using Action = vt_table::Action;
+
+  // Printable ASCII runs, ESC [ and whole UTF-8 characters in the ground state. Returns where
+  // it stopped: at a byte for the table, or at the first parameter byte of a CSI sequence.
+  template <typename Performer>
+  const uint8_t* ground_run(Performer& performer, const uint8_t* p, const uint8_t* end);
+  // Whole UTF-8 characters and the short pieces of ASCII between them, printed as one run.
+  template <typename Performer>
+  const uint8_t* text_run(Performer& performer, const uint8_t* p, const uint8_t* end);
+  // Digits and separators of CSI parameters, and the final byte after them.
+  template <typename Performer>
+  const uint8_t* csi_params_run(Performer& performer, const uint8_t* p, const uint8_t* end);
 
   template <typename Performer>
-  void advance_byte(Performer& performer, uint8_t byte);
+  void step(Performer& performer, uint8_t byte);
+  // Carries out a transition's action; returns the state to move to.
+  template <typename Performer>
+  State perform(Performer& performer, vt_table::Transition transition, uint8_t byte);
   template <typename Performer>
   void utf8_byte(Performer& performer, uint8_t byte);
   template <typename Performer>
-  void enter(Performer& performer, State next);
+  void csi_dispatch(Performer& performer, uint8_t final) {
+    if (!params_.finish()) ignoring_ = true;
+    performer.csi_dispatch(params_.params(), intermediates_, ignoring_, final);
+  }
   template <typename Performer>
   void osc_end(Performer& performer, bool bell);
 
@@ -80,7 +104,6 @@ class VtParser {
     params_.clear();
     intermediates_.clear();
     ignoring_ = false;
-    param_ = 0;
   }
   void collect(uint8_t byte) {
     if (intermediates_.full()) {
@@ -89,30 +112,13 @@ class VtParser {
       intermediates_.push(byte);
     }
   }
-  // ';' or ':' ended the current value; false when the parameter limit is exceeded. Past the
-  // limit the sequence is still read to its final byte and dispatched as ignored.
-  bool end_param(bool subparam) {
-    if (params_.full()) {
-      ignoring_ = true;
-      return false;
+  // A digit or separator; false when it went past the parameter limit.
+  bool param_byte(uint8_t byte) {
+    if (byte <= '9') {
+      params_.digit(byte);
+      return true;
     }
-    if (subparam_next_ && !params_.empty()) {
-      params_.extend(param_);
-    } else {
-      params_.push(param_);
-    }
-    subparam_next_ = subparam;
-    param_ = 0;
-    return true;
-  }
-  void param_digit(uint8_t byte) {
-    uint32_t v = param_ * 10u + (byte - '0');
-    param_ = static_cast<uint16_t>(v > 0xFFFF ? 0xFFFF : v);
-  }
-  // The value being collected ends the sequence.
-  void finish_params() {
-    if (!end_param(false)) return;
-    subparam_next_ = false;
+    return params_.separator(byte);
   }
   void osc_start() {
     osc_.data_.clear();
@@ -123,42 +129,77 @@ class VtParser {
   }
   void osc_put(uint8_t byte);
 
-  // The length of the well-formed UTF-8 character at `p` when it lies wholly before `end`,
-  // else 0 (the byte-by-byte decoder then handles it, errors included).
-  static size_t complete_utf8(const uint8_t* p, const uint8_t* end) {
-    uint8_t b = p[0];
-    size_t len;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
-      return 0;
+  // The end of the run of printable ASCII (0x20-0x7E) that starts at `p`.
+  static const uint8_t* printable_ascii_end(const uint8_t* p, const uint8_t* end) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: as signed bytes, printable ones are above 0x1F and not 0x7F.
+    const __m128i below = _mm_set1_epi8(0x1F);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    while (end - p >= 16) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      __m128i printable =
+          _mm_andnot_si128(_mm_cmpeq_epi8(bytes, del), _mm_cmpgt_epi8(bytes, below));
+      auto mask = static_cast<unsigned>(_mm_movemask_epi8(printable));
+      if (mask != 0xFFFF) return p + __builtin_ctz(~mask);
+      p += 16;
     }
-    if (static_cast<size_t>(end - p) < len || p[1] < lo || p[1] > hi) return 0;
-    for (size_t i = 2; i < len; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return 0;
-    }
-    return len;
+#endif
+    while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
+    return p;
   }
-  static char32_t decode_utf8(const uint8_t* p, size_t len) {
-    char32_t c = p[0] & (0x7F >> len);
-    for (size_t i = 1; i < len; ++i) c = (c << 6) | (p[i] & 0x3F);
-    return c;
+  // What a UTF-8 lead byte starts: the character's length in bytes (0 for a byte that starts
+  // none) and the range its second byte must lie in (narrower after E0, ED, F0 and F4, which
+  // keeps out overlong forms, surrogates and values past U+10FFFF).
+  struct Utf8Lead {
+    uint8_t length;
+    uint8_t second_lo;
+    uint8_t second_hi;
+  };
+  static constexpr std::array<Utf8Lead, 256> kUtf8Leads = [] {
+    std::array<Utf8Lead, 256> leads;
+    leads.fill(Utf8Lead{0, 0x80, 0xBF});
+    for (unsigned b = 0xC2; b <= 0xDF; ++b) leads[b] = {2, 0x80, 0xBF};
+    for (unsigned b = 0xE0; b <= 0xEF; ++b) leads[b] = {3, 0x80, 0xBF};
+    for (unsigned b = 0xF0; b <= 0xF4; ++b) leads[b] = {4, 0x80, 0xBF};
+    leads[0xE0].second_lo = 0xA0;
+    leads[0xED].second_hi = 0x9F;
+    leads[0xF0].second_lo = 0x90;
+    leads[0xF4].second_hi = 0x8F;
+    return leads;
+  }();
+
+  // Decodes the well-formed UTF-8 character at `p` into `c` when it lies wholly before `end`
+  // and returns its length, else 0 (the byte-by-byte decoder then handles it, errors
+  // included). Random text mixes lengths, so with four bytes at hand every form is checked
+  // and decoded without branching on the length.
+  static size_t decode_complete_utf8(const uint8_t* p, const uint8_t* end, char32_t& c) {
+    const Utf8Lead lead = kUtf8Leads[p[0]];
+    const size_t len = lead.length;
+    if (len == 0 || static_cast<size_t>(end - p) < len) return 0;
+    if (p[1] < lead.second_lo || p[1] > lead.second_hi) return 0;
+    if (end - p < 4) {
+      for (size_t i = 2; i < len; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+      }
+      c = p[0] & (0x7F >> len);
+      for (size_t i = 1; i < len; ++i) c = (c << 6) | (p[i] & 0x3F);
+      return len;
+    }
+    const bool third_bad = len >= 3 && (p[2] & 0xC0) != 0x80;
+    const bool fourth_bad = len == 4 && (p[3] & 0xC0) != 0x80;
+    if (third_bad | fourth_bad) return 0;
+    const char32_t two = (char32_t{p[0] & 0x1Fu} << 6) | (p[1] & 0x3Fu);
+    const char32_t three =
+        (char32_t{p[0] & 0x0Fu} << 12) | (char32_t{p[1] & 0x3Fu} << 6) | (p[2] & 0x3Fu);
+    const char32_t four = (char32_t{p[0] & 0x07u} << 18) | (char32_t{p[1] & 0x3Fu} << 12) |
+                          (char32_t{p[2] & 0x3Fu} << 6) | (p[3] & 0x3Fu);
+    c = len == 2 ? two : len == 3 ? three : four;
+    return len;
   }
 
   State state_ = State::Ground;
-  Params params_;
+  ParamAccumulator params_;
   Intermediates intermediates_;
-  uint16_t param_ = 0;
-  bool subparam_next_ = false;
   bool ignoring_ = false;
 
   OscParams osc_;
@@ -178,51 +219,157 @@ void VtParser::advance(Performer& performer, std::span<const uint8_t> bytes) {
   const uint8_t* p = bytes.data();
   const uint8_t* end = p + bytes.size();
   while (p < end) {
-    // Runs of printable ASCII are the bulk of terminal output.
+    const uint8_t* before = p;
     if (state_ == State::Ground && utf8_remaining_ == 0) {
-      const uint8_t* run = p;
-      while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
-      if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
-      if (p == end) break;
-      // ESC [ opens a CSI sequence, as the two steps through the escape state would.
-      if (*p == 0x1B && end - p >= 2 && p[1] == '[') {
-        clear_sequence();
-        subparam_next_ = false;
-        state_ = State::CsiEntry;
-        p += 2;
-        continue;
-      }
-      // Whole UTF-8 characters inside this read are decoded in one step.
-      if (size_t len = complete_utf8(p, end)) {
-        performer.print(decode_utf8(p, len));
-        p += len;
-        continue;
-      }
+      p = ground_run(performer, p, end);
     } else if (state_ == State::CsiParam || state_ == State::CsiEntry) {
-      // Digits and separators of CSI parameters, the bulk of colour sequences.
-      while (p < end) {
-        uint8_t b = *p;
-        if (b >= '0' && b <= '9') {
-          param_digit(b);
-        } else if (b == ';' || b == ':') {
-          end_param(b == ':');
-        } else {
-          break;
-        }
-        state_ = State::CsiParam;
-        ++p;
-      }
-      if (p == end) break;
-      // The final byte.
-      if (*p >= 0x40 && *p < 0x7F) {
-        finish_params();
-        performer.csi_dispatch(params_, intermediates_, ignoring_, *p++);
-        state_ = State::Ground;
-        continue;
-      }
+      p = csi_params_run(performer, p, end);
     }
-    advance_byte(performer, *p++);
+    if (p == before) step(performer, *p++);
   }
+}
+
+template <typename Performer>
+const uint8_t* VtParser::ground_run(Performer& performer, const uint8_t* p, const uint8_t* end) {
+  while (p < end) {
+    const uint8_t* run = p;
+    p = printable_ascii_end(p, end);
+    if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
+    if (p == end) break;
+    // ESC [ opens a CSI sequence, as the two steps through the escape state would.
+    if (*p == 0x1B && end - p >= 2 && p[1] == '[') {
+      clear_sequence();
+      state_ = State::CsiEntry;
+      return p + 2;
+    }
+    const uint8_t* after = text_run(performer, p, end);
+    if (after == p) break;
+    p = after;
+  }
+  return p;
+}
+
+template <typename Performer>
+const uint8_t* VtParser::text_run(Performer& performer, const uint8_t* p, const uint8_t* end) {
+  // A longer stretch of ASCII ends the run: the byte path writes it faster.
+  constexpr ptrdiff_t kAsciiStretch = 8;
+  std::array<char32_t, 64> chars;
+  size_t n = 0;
+  while (p < end && n < chars.size()) {
+    if (*p < 0x80) {
+      const uint8_t* ascii_end = printable_ascii_end(p, std::min(end, p + kAsciiStretch));
+      if (ascii_end == p || ascii_end - p == kAsciiStretch) break;
+      while (p < ascii_end && n < chars.size()) chars[n++] = *p++;
+      continue;
+    }
+    size_t len = decode_complete_utf8(p, end, chars[n]);
+    if (len == 0) break;
+    ++n;
+    p += len;
+  }
+  if (n > 0) performer.print_run(std::span<const char32_t>(chars.data(), n));
+  return p;
+}
+
+template <typename Performer>
+const uint8_t* VtParser::csi_params_run(Performer& performer, const uint8_t* p,
+                                        const uint8_t* end) {
+  while (p < end) {
+    uint8_t b = *p;
+    if (b < '0' || b > ';') break;
+    if (!param_byte(b)) ignoring_ = true;
+    state_ = State::CsiParam;
+    ++p;
+  }
+  if (p < end && *p >= 0x40 && *p < 0x7F) {
+    csi_dispatch(performer, *p);
+    state_ = State::Ground;
+    ++p;
+  }
+  return p;
+}
+
+template <typename Performer>
+void VtParser::step(Performer& performer, uint8_t byte) {
+  const vt_table::Transition transition = vt_table::transition(state_, byte);
+  // A character cut short by anything else than its own bytes.
+  if (state_ == State::Ground && utf8_remaining_ > 0 && transition.action != Action::Utf8) {
+    utf8_remaining_ = 0;
+    performer.print(U'\uFFFD');
+  }
+  if (transition.next != State::Stay && state_ == State::DcsPassthrough) performer.unhook();
+  const State next = perform(performer, transition, byte);
+  if (next == State::Stay) return;
+  state_ = next;
+  switch (next) {
+    case State::Escape:
+    case State::CsiEntry:
+    case State::DcsEntry:
+      clear_sequence();
+      break;
+    case State::OscString:
+      osc_start();
+      break;
+    default:
+      break;
+  }
+}
+
+template <typename Performer>
+vt_table::State VtParser::perform(Performer& performer, vt_table::Transition transition,
+                                  uint8_t byte) {
+  switch (transition.action) {
+    case Action::Ignore:
+      break;
+    case Action::Print:
+      performer.print(byte);
+      break;
+    case Action::Utf8:
+      utf8_byte(performer, byte);
+      break;
+    case Action::Execute:
+      performer.execute(byte);
+      break;
+    case Action::Collect:
+      collect(byte);
+      break;
+    case Action::Param:
+      if (!param_byte(byte)) ignoring_ = true;
+      break;
+    case Action::DcsParam:
+      if (!param_byte(byte)) return State::DcsIgnore;
+      break;
+    case Action::EscDispatch:
+      performer.esc_dispatch(intermediates_, ignoring_, byte);
+      break;
+    case Action::CsiDispatch:
+      csi_dispatch(performer, byte);
+      break;
+    case Action::Hook:
+      if (!params_.finish()) ignoring_ = true;
+      performer.hook(params_.params(), intermediates_, ignoring_, byte);
+      break;
+    case Action::Put:
+      performer.put(byte);
+      break;
+    case Action::OscPut:
+      osc_put(byte);
+      break;
+    case Action::OscPutOrEnd:
+      if (osc_utf8_remaining_ > 0) {
+        osc_put(byte);
+        break;
+      }
+      osc_end(performer, false);
+      return State::Ground;
+    case Action::OscEnd:
+      osc_end(performer, false);
+      break;
+    case Action::OscEndBell:
+      osc_end(performer, true);
+      break;
+  }
+  return transition.next;
 }
 
 template <typename Performer>
@@ -238,48 +385,16 @@ void VtParser::utf8_byte(Performer& performer, uint8_t byte) {
     // A broken sequence: one replacement character, then the byte starts afresh.
     utf8_remaining_ = 0;
     performer.print(U'\uFFFD');
-    if (byte < 0x80) {
-      advance_byte(performer, byte);
-      return;
-    }
   }
-  utf8_lower_ = 0x80;
-  utf8_upper_ = 0xBF;
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    utf8_remaining_ = 1;
-    utf8_code_point_ = byte & 0x1F;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    utf8_remaining_ = 2;
-    utf8_code_point_ = byte & 0x0F;
-    if (byte == 0xE0) utf8_lower_ = 0xA0;
-    if (byte == 0xED) utf8_upper_ = 0x9F;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    utf8_remaining_ = 3;
-    utf8_code_point_ = byte & 0x07;
-    if (byte == 0xF0) utf8_lower_ = 0x90;
-    if (byte == 0xF4) utf8_upper_ = 0x8F;
-  } else {
+  const Utf8Lead lead = kUtf8Leads[byte];
+  if (lead.length == 0) {
     performer.print(U'\uFFFD');
+    return;
   }
-}
-
-template <typename Performer>
-void VtParser::enter(Performer& performer, State next) {
-  if (state_ == State::DcsPassthrough) performer.unhook();
-  state_ = next;
-  switch (next) {
-    case State::Escape:
-    case State::CsiEntry:
-    case State::DcsEntry:
-      clear_sequence();
-      subparam_next_ = false;
-      break;
-    case State::OscString:
-      osc_start();
-      break;
-    default:
-      break;
-  }
+  utf8_remaining_ = lead.length - 1;
+  utf8_code_point_ = byte & (0x7F >> lead.length);
+  utf8_lower_ = lead.second_lo;
+  utf8_upper_ = lead.second_hi;
 }
 
 template <typename Performer>
@@ -292,167 +407,6 @@ void VtParser::osc_end(Performer& performer, bool bell) {
       ++osc_.count_;
     }
     performer.osc_dispatch(osc_, bell);
-  }
-}
-
-template <typename Performer>
-void VtParser::advance_byte(Performer& performer, uint8_t byte) {
-  // Transitions from anywhere.
-  if (byte == 0x1B) {
-    if (state_ == State::Ground && utf8_remaining_ > 0) {
-      utf8_remaining_ = 0;
-      performer.print(U'\uFFFD');
-    }
-    if (state_ == State::OscString) osc_end(performer, false);
-    enter(performer, State::Escape);
-    return;
-  }
-  if (byte == 0x18 || byte == 0x1A) {
-    if (state_ == State::Ground && utf8_remaining_ > 0) {
-      utf8_remaining_ = 0;
-      performer.print(U'\uFFFD');
-    }
-    enter(performer, State::Ground);
-    performer.execute(byte);
-    return;
-  }
-
-  switch (state_) {
-    case State::Ground:
-      if (byte < 0x20 || byte == 0x7F) {
-        if (utf8_remaining_ > 0) {
-          utf8_remaining_ = 0;
-          performer.print(U'\uFFFD');
-        }
-        if (byte != 0x7F) performer.execute(byte);
-      } else if (byte < 0x80 && utf8_remaining_ == 0) {
-        performer.print(byte);
-      } else {
-        utf8_byte(performer, byte);
-      }
-      return;
-
-    case State::Escape:
-    case State::EscapeIntermediate:
-      if (byte < 0x20) {
-        performer.execute(byte);
-      } else if (byte < 0x30) {
-        collect(byte);
-        state_ = State::EscapeIntermediate;
-      } else if (byte < 0x7F) {
-        if (state_ == State::Escape) {
-          switch (byte) {
-            case '[': enter(performer, State::CsiEntry); return;
-            case ']': enter(performer, State::OscString); return;
-            case 'P': enter(performer, State::DcsEntry); return;
-            case 'X':
-            case '^':
-            case '_': enter(performer, State::SosPmApcString); return;
-            default: break;
-          }
-        }
-        performer.esc_dispatch(intermediates_, ignoring_, byte);
-        state_ = State::Ground;
-      }
-      return;
-
-    case State::CsiEntry:
-    case State::CsiParam:
-    case State::CsiIntermediate:
-    case State::CsiIgnore:
-      if (byte < 0x20) {
-        performer.execute(byte);
-        return;
-      }
-      if (byte >= 0x80 || byte == 0x7F) return;
-      if (state_ == State::CsiIgnore) {
-        if (byte >= 0x40) state_ = State::Ground;
-        return;
-      }
-      if (byte >= 0x40) {
-        finish_params();
-        performer.csi_dispatch(params_, intermediates_, ignoring_, byte);
-        state_ = State::Ground;
-        return;
-      }
-      if (byte < 0x30) {
-        collect(byte);
-        state_ = State::CsiIntermediate;
-        return;
-      }
-      if (state_ == State::CsiIntermediate) {
-        state_ = State::CsiIgnore;
-      } else if (byte <= '9') {
-        param_digit(byte);
-        state_ = State::CsiParam;
-      } else if (byte == ';' || byte == ':') {
-        end_param(byte == ':');
-        state_ = State::CsiParam;
-      } else if (state_ == State::CsiEntry) {
-        collect(byte);  // private marker
-        state_ = State::CsiParam;
-      } else {
-        state_ = State::CsiIgnore;
-      }
-      return;
-
-    case State::DcsEntry:
-    case State::DcsParam:
-    case State::DcsIntermediate:
-      if (byte < 0x20 || byte >= 0x80 || byte == 0x7F) {
-        if (byte == 0x9C) state_ = State::Ground;
-        return;
-      }
-      if (byte >= 0x40) {
-        finish_params();
-        performer.hook(params_, intermediates_, ignoring_, byte);
-        state_ = State::DcsPassthrough;
-        return;
-      }
-      if (byte < 0x30) {
-        collect(byte);
-        state_ = State::DcsIntermediate;
-        return;
-      }
-      if (state_ == State::DcsIntermediate) {
-        state_ = State::DcsIgnore;
-      } else if (byte <= '9') {
-        param_digit(byte);
-        state_ = State::DcsParam;
-      } else if (byte == ';' || byte == ':') {
-        state_ = end_param(byte == ':') ? State::DcsParam : State::DcsIgnore;
-      } else if (state_ == State::DcsEntry) {
-        collect(byte);
-        state_ = State::DcsParam;
-      } else {
-        state_ = State::DcsIgnore;
-      }
-      return;
-
-    case State::DcsPassthrough:
-      if (byte == 0x9C) {
-        enter(performer, State::Ground);
-      } else if (byte != 0x7F) {
-        performer.put(byte);
-      }
-      return;
-
-    case State::DcsIgnore:
-    case State::SosPmApcString:
-      if (byte == 0x9C) state_ = State::Ground;
-      return;
-
-    case State::OscString:
-      if (byte == 0x07) {
-        osc_end(performer, true);
-        state_ = State::Ground;
-      } else if (byte == 0x9C && osc_utf8_remaining_ == 0) {
-        osc_end(performer, false);
-        state_ = State::Ground;
-      } else if (byte >= 0x20) {
-        osc_put(byte);
-      }
-      return;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <span>
 
 namespace vorn::terminal {
@@ -16,13 +17,16 @@ struct Recorder {
   void print_ascii(std::span<const uint8_t> run) {
     for (uint8_t b : run) print(b);
   }
+  void print_run(std::span<const char32_t> run) {
+    for (char32_t c : run) print(c);
+  }
   void execute(uint8_t b) { out.push_back(fmt::format("execute {:02x}", b)); }
   void esc_dispatch(const Intermediates& i, bool ignored, uint8_t f) {
     out.push_back(fmt::format("esc {} {} {}", i.bytes(), ignored, static_cast<char>(f)));
   }
   void csi_dispatch(const Params& p, const Intermediates& i, bool ignored, uint8_t f) {
-    out.push_back(fmt::format("csi {} {} {} {}", p.to_string(), i.bytes(), ignored,
-                              static_cast<char>(f)));
+    out.push_back(
+        fmt::format("csi {} {} {} {}", p.to_string(), i.bytes(), ignored, static_cast<char>(f)));
   }
   void hook(const Params& p, const Intermediates& i, bool, uint8_t f) {
     out.push_back(fmt::format("hook {} {} {}", p.to_string(), i.bytes(), static_cast<char>(f)));
@@ -64,8 +68,12 @@ TEST(VtParser, DecodesUtf8AndReplacesInvalidInput) {
   EXPECT_EQ(parse({"\x80"}), (V{"print FFFD"}));
   EXPECT_EQ(parse({"\xc0\xaf"}), (V{"print FFFD", "print FFFD"}));
   EXPECT_EQ(parse({"\xed\xa0\x80"}), (V{"print FFFD", "print FFFD", "print FFFD"}));
-  EXPECT_EQ(parse({"\xe2\x94\x1b" "7"}), (V{"print FFFD", "esc [] false 7"}));
-  EXPECT_EQ(parse({"\xe2\x94" "a"}), (V{"print FFFD", "print 0061"}));
+  EXPECT_EQ(parse({"\xe2\x94\x1b"
+                   "7"}),
+            (V{"print FFFD", "esc [] false 7"}));
+  EXPECT_EQ(parse({"\xe2\x94"
+                   "a"}),
+            (V{"print FFFD", "print 0061"}));
 }
 
 TEST(VtParser, ResumesAcrossReadsAnywhere) {
@@ -93,7 +101,8 @@ TEST(VtParser, CsiParametersIntermediatesAndLimits) {
     // Byte by byte, through the slow path.
     const std::string sequence = many + "m";
     std::vector<std::string_view> bytes;
-    for (size_t i = 0; i < sequence.size(); ++i) bytes.push_back(std::string_view(sequence).substr(i, 1));
+    for (size_t i = 0; i < sequence.size(); ++i)
+      bytes.push_back(std::string_view(sequence).substr(i, 1));
     out = parse(bytes);
     ASSERT_EQ(out.size(), 1u) << count;
     EXPECT_TRUE(out[0].ends_with("true m")) << count << ": " << out[0];
@@ -123,10 +132,51 @@ TEST(VtParser, OscTerminatorsAndBound) {
 
 TEST(VtParser, DcsHookPutUnhook) {
   EXPECT_EQ(parse({"\x1bP$d7b7d\x9c"}), (V{"hook [[0]] [36] d", "put 7b7d", "unhook"}));
-  EXPECT_EQ(parse({"\x1bPq#0\x1b\\"}), (V{"hook [[0]] [] q", "put #0", "unhook", "esc [] false \\"}));
-  EXPECT_EQ(parse({"\x1bP$d7b", "7d\x18"}), (V{"hook [[0]] [36] d", "put 7b7d", "unhook", "execute 18"}));
+  EXPECT_EQ(parse({"\x1bPq#0\x1b\\"}),
+            (V{"hook [[0]] [] q", "put #0", "unhook", "esc [] false \\"}));
+  EXPECT_EQ(parse({"\x1bP$d7b", "7d\x18"}),
+            (V{"hook [[0]] [36] d", "put 7b7d", "unhook", "execute 18"}));
   // SOS/PM/APC strings are skipped whole.
   EXPECT_EQ(parse({"\x1b_anything\x9cok"}), (V{"print 006F", "print 006B"}));
+  // Past 32 values a DCS string is skipped to its end, unlike a CSI sequence.
+  std::string many = "\x1bP1";
+  for (int i = 0; i < 40; ++i) many += ";1";
+  EXPECT_EQ(parse({many + "q#0\x9cz"}), (V{"print 007A"}));
+}
+
+// The fast paths that take whole runs agree with the table fed one byte at a time.
+TEST(VtParser, WholeReadsParseAsByteByByte) {
+  const std::string alphabet =
+      "ab;:09m[]P?\x1b\x07\x18\x9c\x80\x81\xbf\xa0\x9f\x8f\x90\xc2\xdf\xe0\xe2\xed\xef\xf0\xf4\xf5"
+      "\xff";
+  std::mt19937 rng(7);
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 64; ++i) bytes.push_back(alphabet[rng() % alphabet.size()]);
+    std::vector<std::string_view> one_by_one;
+    for (size_t i = 0; i < bytes.size(); ++i)
+      one_by_one.push_back(std::string_view(bytes).substr(i, 1));
+    ASSERT_EQ(parse({bytes}), parse(one_by_one)) << round;
+  }
+}
+
+// ESC starts a new sequence and CAN cancels the current one from every state.
+TEST(VtParser, EscapeAndCancelWorkFromEveryState) {
+  const std::string_view openings[] = {
+      "",      "\x1b",   "\x1b(",  "\x1b[",   "\x1b[1",  "\x1b[ ", "\x1b[1?",
+      "\x1bP", "\x1bP1", "\x1bP ", "\x1bP1?", "\x1b]2;", "\x1b_",  "\xe2\x94",
+  };
+  for (std::string_view opening : openings) {
+    std::vector<std::string> out = parse({opening,
+                                          "\x1b"
+                                          "7"});
+    ASSERT_FALSE(out.empty()) << opening;
+    EXPECT_EQ(out.back(), "esc [] false 7") << opening;
+    out = parse({opening, "\x18x"});
+    ASSERT_GE(out.size(), 2u) << opening;
+    EXPECT_EQ(out[out.size() - 2], "execute 18") << opening;
+    EXPECT_EQ(out.back(), "print 0078") << opening;
+  }
 }
 
 }  // namespace
