@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/terminal/event_loop/test_session.h"
+#include "app/terminal/view/view_test_support.h"
 #include "app/terminal/model/grid/cell.h"
 
 namespace vorn::terminal::grid_renderer {
@@ -22,10 +22,13 @@ struct FgCase {
 class ComputeFgTest : public ::testing::TestWithParam<FgCase> {};
 
 TEST_P(ComputeFgTest, FollowsTheDimRulesAndIgnoresBold) {
-  const Palette colors(testing::plain_colors());
+  const Palette colors(testing::distinct_colors());
   const PaletteOverrides overrides;
   const FgCase& c = GetParam();
   const Rgba expected = c.slot ? colors[*c.slot] : c.rgb;
+  // The dim and bright variants really differ from the normal colours.
+  ASSERT_NE(colors[NamedColor::Red], colors[NamedColor::DimRed]);
+  ASSERT_NE(colors[NamedColor::Red], colors[NamedColor::BrightRed]);
   EXPECT_EQ(compute_fg_rgb(colors, overrides, c.fg, c.flags), expected) << c.name;
 }
 
@@ -63,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CellColorsTest, ASetOverrideWinsForForegroundsAndBackgrounds) {
-  const Palette colors(testing::plain_colors());
+  const Palette colors(testing::distinct_colors());
   PaletteOverrides overrides;
   const Rgba pink{255, 0, 128, 255};
   overrides.set(slot(NamedColor::DimRed), pink);

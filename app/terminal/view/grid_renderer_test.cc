@@ -62,7 +62,7 @@ class GridRendererTest : public ::testing::Test {
     return InstalledFonts::get().cache->select_font(InstalledFonts::get().hack, properties);
   }
 
-  Palette colors{testing::plain_colors()};
+  Palette colors{testing::distinct_colors()};
   PaletteOverrides overrides;
   testing::PaintFixture fixture;
   GlyphCache glyphs;

@@ -71,7 +71,8 @@ class TerminalGoldenTest : public vuvodo::linux_platform::GlTest,
 
   settings::Settings settings;
   TerminalViewRenderContext context;
-  testing::ModelFixture model;
+  testing::ModelFixture model{SizeInfo{8, 16, 10, 40, 320, 160},
+                              Colors::from(theme::built_in_theme(GetParam().kind))};
   ScreenLayoutChannel layouts;
   vuvodo::assets::Cache assets;
   vuvodo::RenderedViews rendered;

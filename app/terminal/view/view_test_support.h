@@ -37,6 +37,9 @@ struct InstalledFonts {
   }
 };
 
+// Terminal colours that differ slot by slot, so a wrong slot shows.
+inline Colors distinct_colors() { return Colors::from(theme::built_in_theme(theme::ThemeKind::Dark)); }
+
 inline settings::Settings test_settings(
     theme::ThemeKind::Variant theme = theme::ThemeKind::Dark) {
   const auto family = InstalledFonts::get().hack;
@@ -49,9 +52,9 @@ inline settings::Settings test_settings(
 // A session's model without a shell: bytes go through the parser, hooks are called directly.
 struct ModelFixture : ListenerFixture {
   explicit ModelFixture(SizeInfo size = SizeInfo{8, 16, 10, 40, 320, 160},
-                        BlockPadding padding = BlockPadding{})
+                        const Colors& colors = plain_colors())
       : model(std::make_shared<base::FairMutex<TerminalModel>>(
-            std::in_place, std::nullopt, BlockSize{size, 10'000, padding, 0.9f}, plain_colors(),
+            std::in_place, std::nullopt, BlockSize{size, 10'000, BlockPadding{}, 0.9f}, colors,
             listener, std::make_shared<ManualScheduler>(), /*show_bootstrap_block=*/false,
             /*honor_ps1=*/true, std::nullopt,
             TerminalModelOptions{.block_list = {.faster_blocks = false}})) {
