@@ -1,11 +1,12 @@
 // Parse + apply throughput of shell output into a session's block list (the active block's
 // output grid, re-measured after every operation), against the same bytes into a bare grid
 // handler: 64 MiB of dense ASCII lines into 200 x 50 with 10,000 lines of scrollback.
+#include "app/terminal/model/blocks/block_list.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "app/terminal/model/blocks/block_list.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
 #include "bench/idle_scheduler.h"

@@ -3,12 +3,11 @@
 // (BuildLayoutPaint), and the same frame drawn offscreen on Mesa's software rasteriser
 // (DrawnFrame, which waits for the pixels).
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <stdlib.h>
 
 #include <memory>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "app/settings/settings.h"
 #include "app/terminal/model/vt/processor.h"
@@ -33,7 +32,7 @@ constexpr size_t kLines = 50;
 constexpr size_t kHistory = 10'000;
 constexpr float kCellWidth = 8;
 constexpr float kCellHeight = 16;
-constexpr vu::Vector2F kPane{kColumns * kCellWidth, kLines * kCellHeight};
+constexpr vu::Vector2F kPane{kColumns * kCellWidth, kLines* kCellHeight};
 
 // Lines like `ls --color` and compiler output: several SGR runs per line.
 std::string coloured_history() {
@@ -68,7 +67,8 @@ struct Fixture {
 
   Fixture() {
     const auto hack = *store->load_font_family({"Hack"});
-    settings = vorn::settings::Settings::create({hack, hack, hack}, vorn::user_config::VornConfig{});
+    settings =
+        vorn::settings::Settings::create({hack, hack, hack}, vorn::user_config::VornConfig{});
     settings.theme = vorn::theme::built_in_theme(vorn::theme::ThemeKind::Dark);
     const SizeInfo size{kCellWidth, kCellHeight, kLines, kColumns, kPane.x, kPane.y};
     auto [listener, receivers] = make_channel_event_listener();

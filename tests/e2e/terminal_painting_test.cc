@@ -107,12 +107,12 @@ class TerminalPaintingTest : public ::testing::TestWithParam<PaintShell> {
   terminal::TerminalViewRenderContext context_;
   settings::Settings settings_ = terminal::testing::test_settings();
   terminal::ScreenLayoutChannel layouts_;
-  vuvodo::testing::FrameHarness harness_{nullptr,
-                                         terminal::testing::InstalledFonts::get().cache};
+  vuvodo::testing::FrameHarness harness_{nullptr, terminal::testing::InstalledFonts::get().cache};
 };
 
 TEST_P(TerminalPaintingTest, StyledWideAndCombiningOutput) {
-  ASSERT_TRUE(driver_.run("printf '\\e[31mred\\e[0m \\e[1;4mbu\\e[0m \\xe6\\xbc\\xa2 e\\xcc\\x81\\n'"));
+  ASSERT_TRUE(
+      driver_.run("printf '\\e[31mred\\e[0m \\e[1;4mbu\\e[0m \\xe6\\xbc\\xa2 e\\xcc\\x81\\n'"));
   const std::string dump = vuvodo::dump_scene(*paint());
   const BlockIndex block = last_finished();
   // Output text is drawn at alpha 204 (cc): red for "red", then the bold underlined pair with
@@ -154,7 +154,8 @@ TEST_P(TerminalPaintingTest, FailedAndInterruptedCommands) {
   ASSERT_EQ(bars.size(), 1u) << dump;
   const float false_top = block_top_px(BlockIndex{block_count() - 3});
   EXPECT_NE(bars[0].find(fmt::format("rect (0, {:g})-(5, ", false_top)), std::string::npos)
-      << bars[0] << "\n" << dump;
+      << bars[0] << "\n"
+      << dump;
 
   // A short list sits on the bottom edge: the active block ends there.
   auto model = session_.model->lock();

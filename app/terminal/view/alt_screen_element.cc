@@ -59,8 +59,7 @@ AltScreenElement::AltScreenElement(SharedModel model, const TerminalViewRenderCo
       pane_inactive_(context.pane_inactive),
       screen_layout_sender_(std::move(screen_layout_sender)) {}
 
-bool AltScreenElement::key_down(bool is_focused, std::string_view chars,
-                                vuvodo::EventContext& cx) {
+bool AltScreenElement::key_down(bool is_focused, std::string_view chars, vuvodo::EventContext& cx) {
   if (!is_focused || chars.empty()) return false;
   dispatch(cx, terminal_action::KeyDown{std::string(chars)});
   return true;
@@ -84,8 +83,7 @@ std::optional<vuvodo::ElementOrigin> AltScreenElement::origin() const {
   return vuvodo::ElementOrigin{*origin_, z_index_.value_or(0)};
 }
 
-void AltScreenElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
-                             const vuvodo::AppContext&) {
+void AltScreenElement::paint(Vector2F origin, vuvodo::PaintContext& cx, const vuvodo::AppContext&) {
   if (!size_) base::fatal("Size should be set before paint");
   bounds_ = RectF::from_origin_and_size(origin, *size_);
   origin_ = origin;
@@ -119,12 +117,15 @@ void AltScreenElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
   grid_renderer::render_grid(grid, paint, glyphs, cx);
 
   if (screen.has_mode(term_mode::kShowCursor)) {
-    grid_renderer::render_cursor(
-        grid_params_,
-        {grid.cursor.point.line, grid.cursor.point.col,
-         grid_renderer::paint_shape(screen.cursor_shape()), origin, size_info_.padding_x,
-         accent_, {}},
-        cx);
+    grid_renderer::render_cursor(grid_params_,
+                                 {grid.cursor.point.line,
+                                  grid.cursor.point.col,
+                                  grid_renderer::paint_shape(screen.cursor_shape()),
+                                  origin,
+                                  size_info_.padding_x,
+                                  accent_,
+                                  {}},
+                                 cx);
   }
   const auto& selection = screen.selection();
   if (selection && grid.columns() > 0 &&
@@ -238,8 +239,7 @@ bool AltScreenElement::handle_mouse(const vuvodo::DispatchedEvent& event,
       report(MouseButton::Left, {MouseAction::Kind::Pressed, 0});
     } else if (auto point = grid_point(*position)) {
       dispatch(cx, AltSelect{SelectBegin<Point>{*point, mouse_side(size_info_, r.x),
-                                                selection_type_for(down->click_count),
-                                                r}});
+                                                selection_type_for(down->click_count), r}});
     }
     return true;
   }

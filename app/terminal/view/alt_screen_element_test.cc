@@ -29,9 +29,9 @@ class AltScreenElementTest : public ::testing::Test {
   }
 
   void frame() {
-    harness.frame(vuvodo::boxed(AltScreenElement(fixture.model, context, settings,
-                                                 layouts.sender())),
-                  kWindow);
+    harness.frame(
+        vuvodo::boxed(AltScreenElement(fixture.model, context, settings, layouts.sender())),
+        kWindow);
   }
   vuvodo::EventDispatchResult send(vuvodo::DispatchedEvent event) {
     return harness.send(std::move(event));
@@ -61,7 +61,9 @@ TEST_F(AltScreenElementTest, KeysGoThroughTheEncodersThenAsTypedCharacters) {
   const Case cases[] = {
       {key("f5"), "\x1b[15~"},
       {key("up"), "\x1b[A"},
-      {key("b", "b", true), "\x1b" "b"},
+      {key("b", "b", true),
+       "\x1b"
+       "b"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(actions_of<ta::ControlSequence>(send(c.key)),

@@ -21,10 +21,9 @@ namespace ta = terminal_action;
 constexpr Vector2F kWindow{640, 384};  // 80 x 24 cells of 8 x 16
 
 tty::Pty spawn_echoing_program(const std::string& modes) {
-  const std::string script =
-      "printf '\\033[?1049h" + modes +
-      "READY'; stty raw -echo; export LC_ALL=C;"
-      "while IFS= read -r -s -n1 -d '' c; do printf '[%d]' \"'$c\"; done";
+  const std::string script = "printf '\\033[?1049h" + modes +
+                             "READY'; stty raw -echo; export LC_ALL=C;"
+                             "while IFS= read -r -s -n1 -d '' c; do printf '[%d]' \"'$c\"; done";
   tty::ChildCommand command{"/bin/bash",
                             {"--noprofile", "--norc", "-c", script},
                             {"PATH=/usr/bin:/bin", "TERM=xterm-256color"},
@@ -37,8 +36,8 @@ tty::Pty spawn_echoing_program(const std::string& modes) {
 std::string screen_text(const TerminalModel& model) {
   const GridHandler& screen = model.alt_screen().grid_handler();
   const Grid& grid = screen.grid();
-  std::string text = screen.bounds_to_string(
-      {grid.history_size(), 0}, {grid.total_lines() - 1, grid.columns() - 1}, false);
+  std::string text = screen.bounds_to_string({grid.history_size(), 0},
+                                             {grid.total_lines() - 1, grid.columns() - 1}, false);
   std::erase(text, '\n');
   return text;
 }
@@ -110,8 +109,8 @@ TEST_P(AltScreenPtyTest, TheProgramReadsTheReportsItAskedFor) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, AltScreenPtyTest,
     ::testing::Values(ProgramCase{"normal", "\\033[?1000h", "\x1b[M $#\x1b[M#$#", "\x1b[M`$#"},
-                      ProgramCase{"sgr", "\\033[?1000h\\033[?1006h",
-                                  "\x1b[<0;4;3M\x1b[<0;4;3m", "\x1b[<64;4;3M"}),
+                      ProgramCase{"sgr", "\\033[?1000h\\033[?1006h", "\x1b[<0;4;3M\x1b[<0;4;3m",
+                                  "\x1b[<64;4;3M"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AltScreenWithoutMouseModeTest : public AltScreenPtyTest {};
@@ -131,7 +130,8 @@ TEST_P(AltScreenWithoutMouseModeTest, ADragMakesASelectionAndNothingIsReported) 
   ASSERT_TRUE(select_of(drag));
   EXPECT_EQ(std::get<SelectUpdate<Point>>(select_of(drag)->action).point, (Point{4, 7}));
   for (const auto& actions : {down, drag}) {
-    for (const auto& action : actions) EXPECT_FALSE(std::holds_alternative<ta::AltMouseAction>(action));
+    for (const auto& action : actions)
+      EXPECT_FALSE(std::holds_alternative<ta::AltMouseAction>(action));
   }
 }
 

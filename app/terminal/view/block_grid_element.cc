@@ -13,8 +13,8 @@ BlockGridElement::BlockGridElement(const BlockGrid& grid, const settings::Settin
                            static_cast<float>(grid_.len()) * size_info.cell_height};
 }
 
-vuvodo::Vector2F BlockGridElement::layout(vuvodo::SizeConstraint constraint,
-                                          vuvodo::LayoutContext&, const vuvodo::AppContext&) {
+vuvodo::Vector2F BlockGridElement::layout(vuvodo::SizeConstraint constraint, vuvodo::LayoutContext&,
+                                          const vuvodo::AppContext&) {
   // Cut to the room offered, never scaled.
   return store_size(vuvodo::min(*size_, constraint.max));
 }

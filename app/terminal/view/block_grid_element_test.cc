@@ -47,9 +47,8 @@ TEST_F(BlockGridElementTest, IsCutToTheRoomOfferedNeverScaled) {
   };
   for (const Case& c : cases) {
     BlockGridElement* element = nullptr;
-    auto scene = harness.frame(vuvodo::testing::keep(BlockGridElement(grid, settings, size_info),
-                                                     element),
-                               c.room);
+    auto scene = harness.frame(
+        vuvodo::testing::keep(BlockGridElement(grid, settings, size_info), element), c.room);
     EXPECT_EQ(element->size(), c.size);
     size_t glyphs = 0;
     for (const auto& layer : scene->layers()) glyphs += layer.glyphs.size();

@@ -12,8 +12,8 @@ RowWindow visible_rows(const BlockGrid& grid, vuvodo::Vector2F origin,
   const size_t len = grid.len();
   if (len == 0 || !(cell_height > 0)) return {};
   const float len_px = static_cast<float>(len) * cell_height;
-  const auto start =
-      saturating_cast<size_t>(std::floor(std::max(0.0f, (visible_origin.y - origin.y) / cell_height)));
+  const auto start = saturating_cast<size_t>(
+      std::floor(std::max(0.0f, (visible_origin.y - origin.y) / cell_height)));
   const auto below = saturating_cast<size_t>(
       std::max(0.0f, (origin.y + len_px - (visible_origin.y + visible_height)) / cell_height));
   return {start, below >= len ? 0 : len - below};
@@ -22,8 +22,8 @@ RowWindow visible_rows(const BlockGrid& grid, vuvodo::Vector2F origin,
 void draw_block_grid(const BlockGrid& grid, vuvodo::Vector2F origin,
                      vuvodo::Vector2F visible_origin, const vuvodo::RectF& bounds,
                      const BlockGridPaint& paint, const GridRenderParams& params,
-                     const Palette& colors, const PaletteOverrides& overrides,
-                     GlyphCache& glyphs, vuvodo::PaintContext& cx) {
+                     const Palette& colors, const PaletteOverrides& overrides, GlyphCache& glyphs,
+                     vuvodo::PaintContext& cx) {
   const RowWindow window =
       visible_rows(grid, origin, visible_origin, bounds.size().y, params.cell_size.y);
   grid_renderer::GridPaint grid_paint{
@@ -53,8 +53,8 @@ void draw_block_grid_with_default_params(const BlockGrid& grid, vuvodo::Vector2F
                                          const PaletteOverrides& overrides,
                                          vuvodo::PaintContext& cx) {
   GlyphCache glyphs;
-  draw_block_grid(grid, origin, visible_origin, bounds, BlockGridPaint{}, params, colors,
-                  overrides, glyphs, cx);
+  draw_block_grid(grid, origin, visible_origin, bounds, BlockGridPaint{}, params, colors, overrides,
+                  glyphs, cx);
 }
 
 }  // namespace vorn::terminal

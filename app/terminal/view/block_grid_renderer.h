@@ -32,8 +32,8 @@ RowWindow visible_rows(const BlockGrid& grid, vuvodo::Vector2F origin,
 void draw_block_grid(const BlockGrid& grid, vuvodo::Vector2F origin,
                      vuvodo::Vector2F visible_origin, const vuvodo::RectF& bounds,
                      const BlockGridPaint& paint, const GridRenderParams& params,
-                     const Palette& colors, const PaletteOverrides& overrides,
-                     GlyphCache& glyphs, vuvodo::PaintContext& cx);
+                     const Palette& colors, const PaletteOverrides& overrides, GlyphCache& glyphs,
+                     vuvodo::PaintContext& cx);
 
 // The same with a private glyph cache, full text alpha, no links, no matches, normal face.
 void draw_block_grid_with_default_params(const BlockGrid& grid, vuvodo::Vector2F origin,

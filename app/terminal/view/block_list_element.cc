@@ -1,9 +1,9 @@
 #include "app/terminal/view/block_list_element.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-
-#include <fmt/format.h>
 
 #include "app/features/flag_states.h"
 #include "app/sum_tree/cursor.h"
@@ -20,10 +20,10 @@
 namespace vorn::terminal {
 namespace {
 
+using features::FeatureFlag;
 using vuvodo::ElementBox;
 using vuvodo::SizeConstraint;
 using vuvodo::Vector2F;
-using features::FeatureFlag;
 
 constexpr Vector2F kHoverButtonSize{28, 28};
 constexpr float kHoverIconBox = 26;
@@ -96,23 +96,23 @@ BlockListElement BlockListElement::with_inline_banners(
 void BlockListElement::build_hover_buttons() {
   const BlockIndex index = *hovered_block_;
   const theme::Fill hovered_background = theme_.background.blend(theme::Fill::solid(at_opacity(
-      theme_.foreground,
-      detail_opacity(theme_, &theme::CustomDetails::overlay_opacity, 20))));
+      theme_.foreground, detail_opacity(theme_, &theme::CustomDetails::overlay_opacity, 20))));
   auto button = [&](vuvodo::MouseStateHandle state, const char* icon,
                     vuvodo::Hoverable::ClickCallback on_click, std::string position_name) {
     vuvodo::Hoverable hoverable(state, [&](const vuvodo::MouseState& mouse) {
-      auto container = vuvodo::Container(vuvodo::ConstrainedBox(
-                           SizeConstraint::strict({kHoverIconBox, kHoverIconBox}),
-                           vuvodo::Icon(icon, kHoverIconColor).with_opacity(1.0f)))
-                           .with_corner_radius(vuvodo::CornerRadius::pixels(5.0f));
+      auto container =
+          vuvodo::Container(
+              vuvodo::ConstrainedBox(SizeConstraint::strict({kHoverIconBox, kHoverIconBox}),
+                                     vuvodo::Icon(icon, kHoverIconColor).with_opacity(1.0f)))
+              .with_corner_radius(vuvodo::CornerRadius::pixels(5.0f));
       if (mouse.is_hovered || mouse.is_clicked) {
         container = std::move(container).with_background(
             vuvodo::Fill::solid(hovered_background.into_solid()));
       }
       return container;
     });
-    return vuvodo::boxed(vuvodo::SavePosition(
-        std::move(hoverable).on_click(std::move(on_click)), std::move(position_name)));
+    return vuvodo::boxed(vuvodo::SavePosition(std::move(hoverable).on_click(std::move(on_click)),
+                                              std::move(position_name)));
   };
   const float offset = overlay_offset_;
   overflow_button_ = button(
@@ -155,8 +155,7 @@ Vector2F BlockListElement::layout(SizeConstraint constraint, vuvodo::LayoutConte
   const float bottom = top + visible_lines();
   const float lh = line_height();
 
-  sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary> cursor(
-      blocks.block_heights());
+  sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary> cursor(blocks.block_heights());
   cursor.seek(BlockHeight{top}, sum_tree::Bias::Right);
   const BlockHeightSummary before = cursor.sum_position();
   float start = before.height;
@@ -233,8 +232,7 @@ void BlockListElement::layout_item_children(SizeConstraint constraint, vuvodo::L
   for (auto& [index, indicator] : bookmark_indicators_) indicator->layout(constraint, cx, app);
 }
 
-void BlockListElement::after_layout(vuvodo::AfterLayoutContext& cx,
-                                    const vuvodo::AppContext& app) {
+void BlockListElement::after_layout(vuvodo::AfterLayoutContext& cx, const vuvodo::AppContext& app) {
   if (!size_) base::fatal("Size should be set before calling `after_layout`");
   for (auto* child : {&overflow_button_, &add_workflow_button_, &separator_label_}) {
     if (*child) (**child)->after_layout(cx, app);

@@ -80,7 +80,8 @@ TEST_F(BlockListElementTest, AShortListSitsOnTheBottomEdgeAndTheSpaceAboveHitsNo
   // The first glyph (the command) lies in the last `total` lines.
   float first_glyph_y = 1e9f;
   for (const auto& layer : scene->layers()) {
-    for (const auto& glyph : layer.glyphs) first_glyph_y = std::min(first_glyph_y, glyph.position.y);
+    for (const auto& glyph : layer.glyphs)
+      first_glyph_y = std::min(first_glyph_y, glyph.position.y);
   }
   EXPECT_GT(first_glyph_y, (10 - total) * 16);
 
@@ -192,10 +193,8 @@ TEST_F(BlockListElementTest, DraggingNearTheEdgesScrollsByThePowerOfTheDistance)
     float y;
     float delta;
   };
-  const Case cases[] = {{-20, std::pow(20.0f, 1.5f) / 100},
-                        {155, -std::pow(5.0f, 1.5f) / 100},
-                        {80, 0},
-                        {150, 0}};
+  const Case cases[] = {
+      {-20, std::pow(20.0f, 1.5f) / 100}, {155, -std::pow(5.0f, 1.5f) / 100}, {80, 0}, {150, 0}};
   for (const Case& c : cases) {
     auto updates = actions_of<ta::BlockTextSelect>(send(ev::LeftMouseDragged{{40, c.y}}));
     ASSERT_EQ(updates.size(), 1u) << c.y;

@@ -51,8 +51,7 @@ void dispatch(vuvodo::EventContext& cx, A action) {
 
 }  // namespace
 
-bool BlockListElement::key_down(bool is_focused, std::string_view chars,
-                                vuvodo::EventContext& cx) {
+bool BlockListElement::key_down(bool is_focused, std::string_view chars, vuvodo::EventContext& cx) {
   if (!is_focused || chars.empty() || !is_control_text(chars)) return false;
   dispatch(cx, terminal_action::KeyDown{std::string(chars)});
   return true;
@@ -73,8 +72,8 @@ bool BlockListElement::dispatch_event(const vuvodo::DispatchedEvent& event,
 }
 
 bool BlockListElement::dispatch_to_children(const vuvodo::DispatchedEvent& event,
-                                            vuvodo::EventContext& cx,
-                                            const vuvodo::AppContext& app, bool& label_handled) {
+                                            vuvodo::EventContext& cx, const vuvodo::AppContext& app,
+                                            bool& label_handled) {
   for (auto* button : {&overflow_button_, &add_workflow_button_}) {
     if (*button && (**button)->origin() && (**button)->dispatch_event(event, cx, app)) {
       return true;
@@ -92,8 +91,7 @@ bool BlockListElement::dispatch_to_children(const vuvodo::DispatchedEvent& event
   return false;
 }
 
-bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event,
-                                  vuvodo::EventContext& cx) {
+bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event, vuvodo::EventContext& cx) {
   using namespace terminal_action;
   if (const auto* key = std::get_if<ev::KeyDown>(&event)) {
     if (key->keystroke.normalized() == "ctrl-d") {
@@ -163,8 +161,8 @@ bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event,
     if (drag->cmd || drag->shift) return true;
     const Side side = mouse_side(size_info_, drag->position.x - bounds_->min.x);
     if (auto point = coord_to_point(drag->position, CoordMode::Lenient)) {
-      dispatch(cx, BlockTextSelect{SelectUpdate<BlockListPoint>{*point, side, delta,
-                                                                drag->position}});
+      dispatch(cx,
+               BlockTextSelect{SelectUpdate<BlockListPoint>{*point, side, delta, drag->position}});
     }
     return true;
   }

@@ -39,7 +39,8 @@ std::optional<BlockListPoint> BlockListElement::coord_to_point(vuvodo::Vector2F 
     case CoordMode::Strict:
       if (r.x < 0 || r.x > size_->x || r.y > size_->y || above_short_list) return std::nullopt;
       break;
-    case CoordMode::Lenient: break;
+    case CoordMode::Lenient:
+      break;
     case CoordMode::Cells:
       if (above_short_list || r.y > size_->y || r.x < pad || r.x + pad > size_->x) {
         return std::nullopt;
@@ -49,8 +50,8 @@ std::optional<BlockListPoint> BlockListElement::coord_to_point(vuvodo::Vector2F 
   if (sticky_header_ && sticky_header_->rect.contains(position)) {
     y -= (sticky_header_->rect.min.y - sticky_header_->block_top.y) / lh;
   }
-  const float row = std::clamp(y + top_line(blocks) - std::max(gap, 0.0f), 0.0f,
-                               std::max(total - 1, 0.0f));
+  const float row =
+      std::clamp(y + top_line(blocks) - std::max(gap, 0.0f), 0.0f, std::max(total - 1, 0.0f));
   const size_t column =
       std::min(saturating_cast<size_t>(std::max(r.x - pad, 0.0f) / cw), columns - 1);
   return BlockListPoint{row, column};
@@ -80,12 +81,12 @@ std::optional<WithinBlock<Point>> BlockListElement::block_list_point_to_grid_poi
       return WithinBlock<Point>{{section.row, column}, index, GridType::Command};
     case BlockSection::Kind::OutputRow:
       return WithinBlock<Point>{{section.row, column}, index, GridType::Output};
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
-std::optional<WithinBlock<Point>> BlockListElement::grid_point_at(
-    vuvodo::Vector2F position) const {
+std::optional<WithinBlock<Point>> BlockListElement::grid_point_at(vuvodo::Vector2F position) const {
   auto point = coord_to_point(position, CoordMode::Cells);
   if (!point) return std::nullopt;
   return block_list_point_to_grid_point(point->column, model_->lock()->block_list(), point->row);

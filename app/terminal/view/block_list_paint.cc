@@ -25,8 +25,7 @@ constexpr float kFailureBarWidth = 5;
 // Interrupted (130) and broken-pipe (141) endings are how pagers and ctrl-C end, not failures.
 bool is_failed(const Block& block) {
   const uint64_t code = block.exit_code();
-  return block.state() == BlockState::DoneWithExecution && code != 0 && code != 130 &&
-         code != 141;
+  return block.state() == BlockState::DoneWithExecution && code != 0 && code != 130 && code != 141;
 }
 
 bool is_restored(const Block& block) {
@@ -42,12 +41,11 @@ std::optional<PointRange> link_in(const std::optional<WithinModel<PointRange>>& 
   return within->inner;
 }
 
-grid_renderer::GridMatches matches_of(const TerminalModel& model, BlockIndex block,
-                                      bool output) {
+grid_renderer::GridMatches matches_of(const TerminalModel& model, BlockIndex block, bool output) {
   const BlockMatches* matches = model.find_state().matches().get(block.value);
   if (!matches) return {};
-  grid_renderer::GridMatches result{
-      output ? matches->output_matches : matches->command_matches, std::nullopt};
+  grid_renderer::GridMatches result{output ? matches->output_matches : matches->command_matches,
+                                    std::nullopt};
   const auto& focused = model.find_state().focused_match();
   if (focused && focused->block_index == block.value && focused->is_output == output) {
     result.focused_match = focused->match_index;
@@ -109,8 +107,8 @@ void BlockListElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
   const float top = top_line(blocks);
   const float v = visible_lines();
 
-  const size_t first_item = std::visit([](const auto& item) { return item.item_index; },
-                                       items->front());
+  const size_t first_item =
+      std::visit([](const auto& item) { return item.item_index; }, items->front());
   sum_tree::Cursor<BlockHeightItem, TotalIndex, BlockHeight> cursor(blocks.block_heights());
   cursor.seek(TotalIndex{first_item}, sum_tree::Bias::Right);
   const float first_start = cursor.sum_position().value;
@@ -121,8 +119,8 @@ void BlockListElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
   PaintState state{*model, *items, model->colors(), model->color_overrides()};
   state.top_line = top;
   state.content_top = origin.y + empty_above;
-  state.outline = at_opacity(
-      theme_.foreground, detail_opacity(theme_, &theme::CustomDetails::outline_opacity, 12));
+  state.outline = at_opacity(theme_.foreground,
+                             detail_opacity(theme_, &theme::CustomDetails::outline_opacity, 12));
   state.restored_overlay = at_opacity(
       theme_.foreground,
       detail_opacity(theme_, &theme::CustomDetails::restored_blocks_overlay_opacity, 10));
@@ -133,8 +131,8 @@ void BlockListElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
       for (uint64_t i = low; i < high; ++i) state.selected.insert(i);
     }
   }
-  state.single_selection =
-      selected_ranges_.size() == 1 && selected_ranges_.front().start == selected_ranges_.front().end;
+  state.single_selection = selected_ranges_.size() == 1 &&
+                           selected_ranges_.front().start == selected_ranges_.front().end;
   if (!selected_ranges_.empty()) {
     state.active = selected_ranges_.back().end;
     for (uint64_t i = state.active->value; i-- > 0;) {
@@ -214,8 +212,7 @@ void BlockListElement::paint_block(const visible_item::Block& item, size_t posit
           block.block_section_offset_from_top({BlockSection::Kind::OutputRow, 0});
       const float block_end =
           block.block_section_offset_from_top({BlockSection::Kind::BlockBottom, 0});
-      const float header_top =
-          std::min(bounds_->min.y, y + (block_end - output_start) * lh);
+      const float header_top = std::min(bounds_->min.y, y + (block_end - output_start) * lh);
       pinned = RectF::from_origin_and_size({x, header_top}, {w, output_start * lh});
       sticky_header_ = StickyHeader{*pinned, {x, y}, index};
     }
@@ -242,11 +239,15 @@ void BlockListElement::paint_block(const visible_item::Block& item, size_t posit
         accent, detail_opacity(theme_, &theme::CustomDetails::block_selection_opacity, 10)));
     const bool is_active = state.active == index;
     const float width = state.single_selection ? 2.0f : (is_active ? 3.0f : 1.5f);
-    const bool next_is_block = position + 1 < state.items.size() &&
-                               std::holds_alternative<visible_item::Block>(state.items[position + 1]);
-    rect.border = vuvodo::Border{vuvodo::Fill::solid(accent), width,
-                                 !state.previous_was_selected_block || is_active, true,
-                                 !(state.above_active == index && next_is_block), true};
+    const bool next_is_block =
+        position + 1 < state.items.size() &&
+        std::holds_alternative<visible_item::Block>(state.items[position + 1]);
+    rect.border = vuvodo::Border{vuvodo::Fill::solid(accent),
+                                 width,
+                                 !state.previous_was_selected_block || is_active,
+                                 true,
+                                 !(state.above_active == index && next_is_block),
+                                 true};
   }
   if (is_restored(block)) {
     fill_rect(scene, RectF::from_origin_and_size({x, y}, {w, height_px}), state.restored_overlay);
@@ -267,8 +268,8 @@ void BlockListElement::paint_block(const visible_item::Block& item, size_t posit
 
   const Vector2F visible_origin = *origin_;
   auto draw = [&](const BlockGrid& grid, Vector2F grid_origin, const BlockGridPaint& paint) {
-    draw_block_grid(grid, grid_origin, visible_origin, *bounds_, paint, grid_params_,
-                    state.colors, state.overrides, state.glyphs, cx);
+    draw_block_grid(grid, grid_origin, visible_origin, *bounds_, paint, grid_params_, state.colors,
+                    state.overrides, state.glyphs, cx);
   };
   const float header_y = pinned ? pinned->min.y : y;
   const Vector2F prompt_origin{x, header_y + block.padding_top() * lh};
@@ -288,12 +289,15 @@ void BlockListElement::paint_block(const visible_item::Block& item, size_t posit
   const base::ColorU accent = theme_.accent.into_solid();
   auto draw_cursor = [&](const BlockGrid& grid, Vector2F grid_origin, fonts::Weight weight) {
     const Grid& cells = grid.grid();
-    grid_renderer::render_cursor(
-        grid_params_,
-        {cells.absolute_from_visible(cells.cursor.point.line), cells.cursor.point.col,
-         grid_renderer::paint_shape(grid.grid_handler().cursor_shape()), grid_origin,
-         size_info_.padding_x, accent, {fonts::Style::Normal, weight}},
-        cx);
+    grid_renderer::render_cursor(grid_params_,
+                                 {cells.absolute_from_visible(cells.cursor.point.line),
+                                  cells.cursor.point.col,
+                                  grid_renderer::paint_shape(grid.grid_handler().cursor_shape()),
+                                  grid_origin,
+                                  size_info_.padding_x,
+                                  accent,
+                                  {fonts::Style::Normal, weight}},
+                                 cx);
   };
   const bool shows_cursor = block.output_grid.grid_handler().has_mode(term_mode::kShowCursor);
   if (block.is_active_and_long_running() && block.state() == BlockState::BeforeExecution &&
@@ -331,8 +335,8 @@ void BlockListElement::paint_selection(const PaintState& state, vuvodo::PaintCon
   const float lh = line_height();
   grid_renderer::render_background(
       {bounds_->min.x + size_info_.padding_x, state.content_top - state.top_line * lh},
-      {start.column, start.row, end.column, end.row, kSelectionColor},
-      {size_info_.cell_width, lh}, columns - 1, cx.scene());
+      {start.column, start.row, end.column, end.row, kSelectionColor}, {size_info_.cell_width, lh},
+      columns - 1, cx.scene());
 }
 
 }  // namespace vorn::terminal

@@ -26,9 +26,12 @@ size_t dim_slot(size_t slot) {
 
 Rgba resolve_color(const Palette& colors, const PaletteOverrides& overrides, const Color& color) {
   switch (color.kind()) {
-    case Color::Kind::Spec: return color.rgb();
-    case Color::Kind::Indexed: return overrides.effective(colors, color.index());
-    case Color::Kind::Named: break;
+    case Color::Kind::Spec:
+      return color.rgb();
+    case Color::Kind::Indexed:
+      return overrides.effective(colors, color.index());
+    case Color::Kind::Named:
+      break;
   }
   return overrides.effective(colors, static_cast<size_t>(color.named()));
 }
@@ -47,7 +50,8 @@ Rgba compute_fg_rgb(const Palette& colors, const PaletteOverrides& overrides, co
       size_t slot = bold ? fg.index() : dim_slot(fg.index());
       return overrides.effective(colors, slot);
     }
-    case Color::Kind::Named: break;
+    case Color::Kind::Named:
+      break;
   }
   NamedColor named = fg.named();
   size_t slot = static_cast<size_t>(named);

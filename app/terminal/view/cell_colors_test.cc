@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/terminal/view/view_test_support.h"
 #include "app/terminal/model/grid/cell.h"
+#include "app/terminal/view/view_test_support.h"
 
 namespace vorn::terminal::grid_renderer {
 namespace {
@@ -41,21 +41,32 @@ INSTANTIATE_TEST_SUITE_P(
         FgCase{"dim red", NamedColor::Red, kDim, slot(NamedColor::DimRed), {}},
         FgCase{"dim bold red", NamedColor::Red, kDim | kBold, slot(NamedColor::Red), {}},
         FgCase{"dim bright red", NamedColor::BrightRed, kDim, slot(NamedColor::Red), {}},
-        FgCase{"dim foreground", NamedColor::Foreground, kDim, slot(NamedColor::DimForeground),
+        FgCase{"dim foreground", NamedColor::Foreground, kDim, slot(NamedColor::DimForeground), {}},
+        FgCase{"dim bold foreground",
+               NamedColor::Foreground,
+               kDim | kBold,
+               slot(NamedColor::DimForeground),
                {}},
-        FgCase{"dim bold foreground", NamedColor::Foreground, kDim | kBold,
-               slot(NamedColor::DimForeground), {}},
-        FgCase{"dim bright foreground", NamedColor::BrightForeground, kDim,
-               slot(NamedColor::Foreground), {}},
+        FgCase{"dim bright foreground",
+               NamedColor::BrightForeground,
+               kDim,
+               slot(NamedColor::Foreground),
+               {}},
         FgCase{"dim indexed 9", Color::indexed(9), kDim, 1, {}},
         FgCase{"dim indexed 3", Color::indexed(3), kDim, 262, {}},
         FgCase{"dim indexed 100", Color::indexed(100), kDim, 100, {}},
         FgCase{"dim bold indexed 3", Color::indexed(3), kDim | kBold, 3, {}},
-        FgCase{"dim spec", Color::spec({200, 100, 50, 255}), kDim, std::nullopt,
+        FgCase{
+            "dim spec", Color::spec({200, 100, 50, 255}), kDim, std::nullopt, {132, 66, 33, 255}},
+        FgCase{"dim bold spec",
+               Color::spec({200, 100, 50, 255}),
+               kDim | kBold,
+               std::nullopt,
                {132, 66, 33, 255}},
-        FgCase{"dim bold spec", Color::spec({200, 100, 50, 255}), kDim | kBold, std::nullopt,
-               {132, 66, 33, 255}},
-        FgCase{"bold spec", Color::spec({200, 100, 50, 255}), kBold, std::nullopt,
+        FgCase{"bold spec",
+               Color::spec({200, 100, 50, 255}),
+               kBold,
+               std::nullopt,
                {200, 100, 50, 255}}),
     [](const auto& info) {
       std::string name = info.param.name;

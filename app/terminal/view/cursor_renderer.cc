@@ -16,9 +16,12 @@ constexpr float kCursorRise = 0.8f;
 
 CursorPaintShape paint_shape(CursorShape shape) {
   switch (shape) {
-    case CursorShape::Underline: return CursorPaintShape::Underline;
-    case CursorShape::Beam: return CursorPaintShape::Beam;
-    case CursorShape::Block: break;
+    case CursorShape::Underline:
+      return CursorPaintShape::Underline;
+    case CursorShape::Beam:
+      return CursorPaintShape::Beam;
+    case CursorShape::Block:
+      break;
   }
   return CursorPaintShape::Block;
 }
@@ -32,9 +35,8 @@ void render_cursor(const GridRenderParams& params, const CursorPaint& cursor,
       cursor.origin.x + cursor.padding_x + static_cast<float>(cursor.column) * cell_w,
       cursor.origin.y + static_cast<float>(cursor.row) * cell_h};
   vuvodo::fonts::Cache& fonts = cx.font_cache();
-  const float baseline =
-      text_baseline(fonts, fonts.select_font(params.font_family, cursor.font), params.font_size,
-                    cell_h, params.line_height_ratio);
+  const float baseline = text_baseline(fonts, fonts.select_font(params.font_family, cursor.font),
+                                       params.font_size, cell_h, params.line_height_ratio);
   const float h = kCursorHeightFactor * params.font_size;
   const float box_top = p.y + std::max(0.0f, baseline - kCursorRise * h);
   const float s = decoration_thickness(cell_w);
@@ -56,7 +58,8 @@ void render_cursor(const GridRenderParams& params, const CursorPaint& cursor,
       scene.draw_rect(RectF::from_origin_and_size({p.x, box_top}, {cell_w, h})).border =
           vuvodo::Border::all(s, fill);
       break;
-    case CursorPaintShape::Hidden: break;
+    case CursorPaintShape::Hidden:
+      break;
   }
 }
 

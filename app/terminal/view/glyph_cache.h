@@ -24,12 +24,14 @@ struct GlyphCacheKeyHash {
 
 // The glyph (and the font that has it) for a character in a font, misses included, shared by
 // every grid of one paint so that a frame asks the font cache once per character.
-using GlyphCache =
-    std::unordered_map<GlyphCacheKey, std::optional<vuvodo::fonts::GlyphAndFont>, GlyphCacheKeyHash>;
+using GlyphCache = std::unordered_map<GlyphCacheKey, std::optional<vuvodo::fonts::GlyphAndFont>,
+                                      GlyphCacheKeyHash>;
 
 // The cached answer, asking the font cache (with fallback fonts) on a miss.
-inline const std::optional<vuvodo::fonts::GlyphAndFont>& cached_glyph(
-    GlyphCache& cache, vuvodo::fonts::Cache& fonts, vuvodo::fonts::FontId font, char32_t c) {
+inline const std::optional<vuvodo::fonts::GlyphAndFont>& cached_glyph(GlyphCache& cache,
+                                                                      vuvodo::fonts::Cache& fonts,
+                                                                      vuvodo::fonts::FontId font,
+                                                                      char32_t c) {
   auto [it, inserted] = cache.try_emplace(GlyphCacheKey{c, font});
   if (inserted) it->second = fonts.glyph_for_char(font, c, true);
   return it->second;

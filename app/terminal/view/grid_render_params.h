@@ -18,9 +18,12 @@ struct GridRenderParams {
   bool enforce_minimum_contrast = false;
 
   static GridRenderParams from(const settings::Settings& settings, const PaneSizeInfo& size_info) {
-    return {settings.monospace_font_family, size_info,
-            {size_info.cell_width, size_info.cell_height}, settings.font_size,
-            settings.line_height_ratio, false};
+    return {settings.monospace_font_family,
+            size_info,
+            {size_info.cell_width, size_info.cell_height},
+            settings.font_size,
+            settings.line_height_ratio,
+            false};
   }
 };
 

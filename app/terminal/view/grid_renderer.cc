@@ -45,8 +45,8 @@ class MatchTracker {
     if (!inside_) inside_ = contains(current, p);
     CellKind kind = CellKind::Normal;
     if (inside_) {
-      kind = focused_ && focused_->start == current.start ? CellKind::FocusedMatch
-                                                           : CellKind::Match;
+      kind =
+          focused_ && focused_->start == current.start ? CellKind::FocusedMatch : CellKind::Match;
     }
     if (p == current.end) {
       if (focused_ && focused_->start == current.start) focused_.reset();
@@ -144,8 +144,8 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
   vuvodo::Scene& scene = cx.scene();
 
   const fonts::FontId base_font = font_cache.select_font(paint.font_family, paint.font);
-  const float baseline = text_baseline(font_cache, base_font, paint.font_size,
-                                       paint.cell_size.y, paint.line_height_ratio);
+  const float baseline = text_baseline(font_cache, base_font, paint.font_size, paint.cell_size.y,
+                                       paint.line_height_ratio);
   std::optional<fonts::FontId> style_fonts[4] = {base_font, std::nullopt, std::nullopt,
                                                  std::nullopt};
 

@@ -107,8 +107,7 @@ TEST_F(GridRendererTest, MatchesAreHighlightedWithBlackTextTheFocusedOneInOrange
   render(grid, paint);
   EXPECT_EQ(rects_of(FOCUSED_MATCH_COLOR), (std::vector<RectF>{{{0, 16}, {24, 32}}}));
   // The default space inside the match keeps the terminal background.
-  EXPECT_EQ(rects_of(MATCH_COLOR),
-            (std::vector<RectF>{{{0, 0}, {16, 16}}, {{24, 0}, {40, 16}}}));
+  EXPECT_EQ(rects_of(MATCH_COLOR), (std::vector<RectF>{{{0, 0}, {16, 16}}, {{24, 0}, {40, 16}}}));
   for (const auto& glyph : fixture.layer().glyphs) EXPECT_EQ(glyph.color, (Rgba{0, 0, 0, 255}));
 }
 
@@ -226,8 +225,7 @@ TEST(CursorRendererTest, TheUnderlineSitsAtTheCellBottomWhateverTheLineHeight) {
 TEST(CursorRendererTest, StrokesAreAtLeastOneRoundedPixelTimesTheFactor) {
   testing::PaintFixture fixture;
   GridRenderParams params{InstalledFonts::get().hack, {}, {0.4f, 16}, 13, 1.2f, false};
-  render_cursor(params, {0, 0, CursorPaintShape::Beam, {0, 0}, 0, {1, 2, 3, 255}, {}},
-                fixture.cx);
+  render_cursor(params, {0, 0, CursorPaintShape::Beam, {0, 0}, 0, {1, 2, 3, 255}, {}}, fixture.cx);
   render_cursor(params, {0, 0, CursorPaintShape::HollowBlock, {0, 0}, 0, {1, 2, 3, 255}, {}},
                 fixture.cx);
   render_cursor(params, {0, 0, CursorPaintShape::Hidden, {0, 0}, 0, {1, 2, 3, 255}, {}},
@@ -250,10 +248,10 @@ TEST(SpanHighlightTest, SpansCoverOneToThreeRectangles) {
   render_background({0, 0}, {0, 0, 9, 0, {0, 0, 0, 0}}, kCell, 9, fixture.scene);
   std::vector<RectF> rects;
   for (const auto& rect : fixture.layer().rects) rects.push_back(rect.bounds);
-  EXPECT_EQ(rects, (std::vector<RectF>{{{40, 16}, {48, 32}},
-                                       {{16, 8}, {80, 24}},
-                                       {{0, 24}, {80, 40}},
-                                       {{0, 40}, {32, 56}}}));
+  EXPECT_EQ(
+      rects,
+      (std::vector<RectF>{
+          {{40, 16}, {48, 32}}, {{16, 8}, {80, 24}}, {{0, 24}, {80, 40}}, {{0, 40}, {32, 56}}}));
   EXPECT_EQ(fixture.layer().hit_test_tree.size(), 0u);
 }
 

@@ -20,10 +20,12 @@ TEST(MouseSideTest, HalvesOfCellsAndThePartialLastColumn) {
     Side side;
   };
   const Case cases[] = {
-      {5, Side::Left},    {10, Side::Left},  {11, Side::Right}, {14.9f, Side::Right},
-      {15, Side::Left},   {0, Side::Left},   {90, Side::Left},  {91, Side::Right},
-      {95, Side::Right},  {97, Side::Right}, {102, Side::Right},
-      {std::numeric_limits<float>::quiet_NaN(), Side::Left},
+      {5, Side::Left},    {10, Side::Left},
+      {11, Side::Right},  {14.9f, Side::Right},
+      {15, Side::Left},   {0, Side::Left},
+      {90, Side::Left},   {91, Side::Right},
+      {95, Side::Right},  {97, Side::Right},
+      {102, Side::Right}, {std::numeric_limits<float>::quiet_NaN(), Side::Left},
       {-40, Side::Left},
   };
   for (const Case& c : cases) EXPECT_EQ(mouse_side(size, c.x), c.side) << c.x;

@@ -13,8 +13,8 @@ void render_background(vuvodo::Vector2F origin, const HighlightSpan& span,
     const vuvodo::Vector2F top_left{origin.x + static_cast<float>(col) * cell_size.x,
                                     origin.y + row * cell_size.y};
     scene
-        .draw_rect_without_recording(
-            vuvodo::RectF::from_origin_and_size(top_left, {cells * cell_size.x, rows * cell_size.y}))
+        .draw_rect_without_recording(vuvodo::RectF::from_origin_and_size(
+            top_left, {cells * cell_size.x, rows * cell_size.y}))
         .background = vuvodo::Fill::solid(span.color);
   };
   auto cells_from = [](size_t first, size_t last) {

@@ -65,9 +65,7 @@ class TerminalGoldenTest : public vuvodo::linux_platform::GlTest,
     vuvodo::PaintContext cx(rendered, *fonts, assets, stack, scene);
     element.paint({0, 0}, cx, app);
   }
-  std::string golden(const char* what) const {
-    return std::string(what) + "_" + GetParam().name;
-  }
+  std::string golden(const char* what) const { return std::string(what) + "_" + GetParam().name; }
 
   settings::Settings settings;
   TerminalViewRenderContext context;
@@ -87,8 +85,7 @@ TEST_P(TerminalGoldenTest, BlockListWithASelectedAndAFailedBlock) {
   model.run("grep -c x", "\x1b[31mno such file\x1b[0m\r\n", 1);
   model.run("echo done", "done\r\n");
   context.selected_ranges = {{BlockIndex{1}, BlockIndex{1}}};
-  BlockListElement element(model.model, context, {}, settings, nullptr, nullptr,
-                           layouts.sender());
+  BlockListElement element(model.model, context, {}, settings, nullptr, nullptr, layouts.sender());
   expect_golden(draw_element(element), golden("block_list"));
 }
 

@@ -25,8 +25,8 @@ TEST(TerminalSizeElementTest, SendsTheContentSizeLessTheGutter) {
   for (const Case& c : cases) {
     FrameHarness harness;
     ResizeReceiver resizes;
-    harness.frame(vuvodo::boxed(TerminalSizeElement(vuvodo::boxed(Probe(c.child)),
-                                                    resizes.sender(), c.offset)),
+    harness.frame(vuvodo::boxed(TerminalSizeElement(vuvodo::boxed(Probe(c.child)), resizes.sender(),
+                                                    c.offset)),
                   {800, 600});
     EXPECT_EQ(resizes.take_changed(), c.sent);
   }

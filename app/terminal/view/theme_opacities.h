@@ -9,8 +9,8 @@
 namespace vorn::terminal {
 
 // The opacity (percent) of a detail: the theme's own when its details are custom, else `fixed`.
-inline uint8_t detail_opacity(const theme::VornTheme& theme,
-                              uint8_t theme::CustomDetails::*field, uint8_t fixed) {
+inline uint8_t detail_opacity(const theme::VornTheme& theme, uint8_t theme::CustomDetails::*field,
+                              uint8_t fixed) {
   const auto* custom = std::get_if<theme::CustomDetails>(&theme.details);
   return custom ? custom->*field : fixed;
 }

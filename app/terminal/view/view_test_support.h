@@ -38,10 +38,11 @@ struct InstalledFonts {
 };
 
 // Terminal colours that differ slot by slot, so a wrong slot shows.
-inline Colors distinct_colors() { return Colors::from(theme::built_in_theme(theme::ThemeKind::Dark)); }
+inline Colors distinct_colors() {
+  return Colors::from(theme::built_in_theme(theme::ThemeKind::Dark));
+}
 
-inline settings::Settings test_settings(
-    theme::ThemeKind::Variant theme = theme::ThemeKind::Dark) {
+inline settings::Settings test_settings(theme::ThemeKind::Variant theme = theme::ThemeKind::Dark) {
   const auto family = InstalledFonts::get().hack;
   settings::Settings settings =
       settings::Settings::create({family, family, family}, user_config::VornConfig{});
