@@ -28,8 +28,9 @@ bool is_failed(const Block& block) {
   return block.state() == BlockState::DoneWithExecution && code != 0 && code != 130 && code != 141;
 }
 
+// Restored blocks keep the stage they were made in.
 bool is_restored(const Block& block) {
-  return std::holds_alternative<event::block_type::Restored>(block.to_block_type());
+  return block.bootstrap_stage() == BootstrapStage::RestoreBlocks;
 }
 
 // The link range when the link lies in this grid of this block.
