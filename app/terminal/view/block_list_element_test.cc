@@ -238,6 +238,54 @@ TEST_F(BlockListElementTest, KeysTypedTextAndDroppedFiles) {
   EXPECT_TRUE(terminal_actions(send(key("\x03", "c", true))).empty());
 }
 
+TEST_F(BlockListElementTest, ClickCountsPickTheSelectionAndOnlyASingleClickSelectsTheBlock) {
+  fixture.run("echo x", "x\r\n");
+  struct Case {
+    uint32_t clicks;
+    bool link;
+    bool selects_block;
+    SelectionType type;
+  };
+  const Case cases[] = {{1, false, true, SelectionType::Simple},
+                        {2, false, false, SelectionType::Semantic},
+                        {3, false, false, SelectionType::Lines},
+                        {1, true, false, SelectionType::Simple}};
+  for (const Case& c : cases) {
+    context.highlighted_link.reset();
+    if (c.link) {
+      context.highlighted_link =
+          WithinModel<PointRange>{WithinBlock<PointRange>{{{0, 0}, {0, 1}}, BlockIndex{1}}};
+    }
+    frame(make());
+    auto result = send(ev::LeftMouseDown{{50, 158}, false, false, c.clicks});
+    auto selects = actions_of<ta::BlockSelect>(result);
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(std::holds_alternative<block_select::MouseDown>(selects[0].action), c.selects_block)
+        << c.clicks;
+    auto begins = actions_of<ta::BlockTextSelect>(result);
+    ASSERT_EQ(begins.size(), 1u);
+    EXPECT_EQ(std::get<SelectBegin<BlockListPoint>>(begins[0].action).selection_type, c.type);
+  }
+}
+
+TEST_F(BlockListElementTest, ReleasingOutsideEndsTheSelectionWithoutSelectingABlock) {
+  fixture.run("echo x", "x\r\n");
+  context.is_selecting = true;
+  frame(make());
+  auto result = send(ev::LeftMouseUp{{50, 400}});
+  EXPECT_EQ(actions_of<ta::BlockTextSelect>(result).size(), 1u);
+  EXPECT_EQ(actions_of<ta::MaybeDismissToolTip>(result).size(), 1u);
+  EXPECT_TRUE(actions_of<ta::BlockSelect>(result).empty());
+
+  auto menu = actions_of<ta::BlockListContextMenu>(send(ev::RightMouseDown{{50, 158}}));
+  ASSERT_EQ(menu.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<menu_source::BlockRightClick>(menu[0].state.source));
+  EXPECT_EQ(menu[0].state.position, (Vector2F{50, 158}));
+  menu = actions_of<ta::BlockListContextMenu>(send(ev::RightMouseDown{{50, 5}}));
+  ASSERT_EQ(menu.size(), 1u);
+  EXPECT_EQ(menu[0].state.source, MenuSource(menu_source::OutsideBlockRightClick{}));
+}
+
 TEST_F(BlockListElementTest, PositionsPastTheLastColumnAddressTheLastColumn) {
   fixture.run("echo x", "x\r\n");
   frame(make());
