@@ -1,13 +1,15 @@
 // Parse + apply throughput of shell output into a session's block list (the active block's
 // output grid, re-measured after every operation), against the same bytes into a bare grid
 // handler: 64 MiB of dense ASCII lines into 200 x 50 with 10,000 lines of scrollback.
+#include "app/terminal/model/blocks/block_list.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "app/terminal/model/blocks/block_list.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
+#include "bench/idle_scheduler.h"
 #include "bench/terminal_input.h"
 
 namespace {
@@ -18,14 +20,6 @@ using bench::kChunkBytes;
 using bench::kInputBytes;
 using bench::NoEvents;
 const SizeInfo kSize{8, 16, 50, 200};
-
-// Timers never fire: the block stays as it was after the wakeup delay.
-class IdleScheduler final : public Scheduler {
- public:
-  Instant now() const override { return Instant(); }
-  std::chrono::system_clock::time_point system_now() const override { return {}; }
-  void run_after(std::chrono::nanoseconds, base::UniqueFunction<void()>) override {}
-};
 
 template <typename H>
 void feed(benchmark::State& state, H& handler) {
@@ -43,7 +37,7 @@ void feed(benchmark::State& state, H& handler) {
 void BM_BlockListOutput(benchmark::State& state) {
   auto [listener, receivers] = make_channel_event_listener();
   BlockList list(std::nullopt, BlockSize{kSize, 10'000, BlockPadding{}, 0.9f}, listener,
-                 std::make_shared<IdleScheduler>(), false, true);
+                 std::make_shared<bench::IdleScheduler>(), false, true);
   list.bootstrapped(BootstrappedValue{});
   list.precmd(PrecmdValue{});
   list.start_active_block();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace vorn::terminal {
+
+// Text made only of C0 and C1 control characters (and DEL): what a key sends to the terminal
+// rather than types into the input.
+bool is_control_text(std::string_view chars);
+
+}  // namespace vorn::terminal

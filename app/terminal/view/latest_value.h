@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace vorn::terminal {
+
+// A one-slot channel for state: a send replaces what the receiver has not taken yet, so only
+// the newest value is kept. Sending after the receiver is gone does nothing.
+template <typename T>
+class LatestValue {
+  struct Slot {
+    std::mutex mutex;
+    std::optional<T> value;
+  };
+
+ public:
+  class Sender {
+   public:
+    void send(T value) const {
+      if (auto slot = slot_.lock()) {
+        std::lock_guard lock(slot->mutex);
+        slot->value = std::move(value);
+      }
+    }
+
+   private:
+    friend class LatestValue;
+    explicit Sender(std::weak_ptr<Slot> slot) : slot_(std::move(slot)) {}
+    std::weak_ptr<Slot> slot_;
+  };
+
+  Sender sender() const { return Sender(slot_); }
+  // The newest value not yet taken.
+  std::optional<T> take() {
+    std::lock_guard lock(slot_->mutex);
+    return std::exchange(slot_->value, std::nullopt);
+  }
+
+ private:
+  std::shared_ptr<Slot> slot_ = std::make_shared<Slot>();
+};
+
+}  // namespace vorn::terminal
