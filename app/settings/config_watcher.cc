@@ -71,7 +71,7 @@ void dispatch(const user_config::ConfigPaths& paths, const ConfigUpdateSender& u
     // An edit of the current custom theme's file shows at once.
     if (fresh.theme_config && next.theme_kind.variant() == theme::ThemeKind::Custom &&
         fresh.theme_config->entries().contains(next.theme_kind)) {
-      next.theme = fresh.theme_config->theme(next.theme_kind);
+      next.replace_theme(fresh.theme_config->theme(next.theme_kind));
     }
   });
   {

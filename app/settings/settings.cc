@@ -20,18 +20,33 @@ Settings Settings::create(const BuiltinFontFamilies& fonts, user_config::VornCon
   settings.theme = theme::built_in_theme(theme::ThemeKind::Dark);
   settings.vorn_config = std::move(config);
   settings.spacing_metrics = spacing_metrics_for(SpacingMode::Normal, 1.2f);
+  settings.rebuild_ui_builder();
   return settings;
+}
+
+void Settings::rebuild_ui_builder() {
+  ui_builder = {.theme = theme,
+                .ui_font_family = ui_font_family,
+                .ui_font_size = 12.0f,
+                .shortcut_font_size = 14.0f,
+                .line_height_ratio = line_height_ratio};
+}
+
+void Settings::replace_theme(theme::VornTheme next_theme) {
+  theme = std::move(next_theme);
+  rebuild_ui_builder();
 }
 
 void Settings::toggle_theme(const theme::ThemeKind& kind) {
   if (kind == theme_kind) return;
-  theme = vorn_config.theme_config.theme(kind);
   theme_kind = kind;
+  replace_theme(vorn_config.theme_config.theme(kind));
 }
 
 void Settings::update_line_height_ratio(float ratio) {
   line_height_ratio = ratio;
   spacing_metrics = spacing_metrics_for(spacing_mode, ratio);
+  rebuild_ui_builder();
 }
 
 void Settings::set_spacing_mode(SpacingMode mode) {

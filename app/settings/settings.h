@@ -10,6 +10,7 @@
 #include "app/settings/spacing_mode.h"
 #include "app/theme/theme_kind.h"
 #include "app/theme/vorn_theme.h"
+#include "app/ui_builder/ui_builder.h"
 #include "app/user_config/vorn_config.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/fonts/font_id.h"
@@ -53,6 +54,8 @@ struct Settings {
 
   // Resolves `theme` for `kind`; an equal kind changes nothing.
   void toggle_theme(const theme::ThemeKind& kind);
+  // Sets the active theme itself, as a reload of the current theme's file does.
+  void replace_theme(theme::VornTheme next_theme);
   void update_line_height_ratio(float ratio);
   void set_spacing_mode(SpacingMode mode);
 
@@ -64,6 +67,8 @@ struct Settings {
   NotificationsSettings notifications{NotificationsMode::Unset, true,
                                       DEFAULT_THRESHOLD_FOR_LONG_RUNNING_NOTIFICATION, true};
   theme::VornTheme theme;
+  // Follows `theme` and `line_height_ratio`: the setters above rebuild it.
+  ui_builder::UiBuilder ui_builder;
   user_config::VornConfig vorn_config;
   std::optional<theme::SelectedSystemThemes> selected_system_themes;
   theme::ThemeKind theme_kind = theme::ThemeKind::Dark;
@@ -97,6 +102,9 @@ struct Settings {
   vuvodo::AccessibilityVerbosity a11y_verbosity = vuvodo::AccessibilityVerbosity::VERBOSE;
   bool workflows_box_open = true;
   bool onboarding_features_enabled = false;
+
+ private:
+  void rebuild_ui_builder();
 };
 
 }  // namespace vorn::settings

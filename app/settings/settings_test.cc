@@ -67,6 +67,29 @@ TEST(SettingsTest, ThemeChangesOnlyForAnotherKind) {
   EXPECT_EQ(s.theme, theme::built_in_theme(theme::ThemeKind::Dark));
 }
 
+TEST(SettingsTest, UiBuilderFollowsThemeAndLineHeight) {
+  Settings s = defaults();
+  const ui_builder::UiBuilder expected{.theme = theme::built_in_theme(theme::ThemeKind::Dark),
+                                       .ui_font_family = vuvodo::fonts::FamilyId{1},
+                                       .ui_font_size = 12.0f,
+                                       .shortcut_font_size = 14.0f,
+                                       .line_height_ratio = 1.2f};
+  EXPECT_EQ(s.ui_builder, expected);
+
+  s.toggle_theme(theme::ThemeKind::Light);
+  EXPECT_EQ(s.ui_builder.theme, theme::built_in_theme(theme::ThemeKind::Light));
+  s.update_line_height_ratio(1.6f);
+  EXPECT_EQ(s.ui_builder.line_height_ratio, 1.6f);
+  EXPECT_EQ(s.ui_builder.theme, s.theme);
+
+  theme::VornTheme edited = s.theme;
+  edited.accent = theme::Fill::solid({1, 2, 3, 255});
+  s.replace_theme(edited);
+  EXPECT_EQ(s.ui_builder.theme, edited);
+  EXPECT_EQ(s.ui_builder.ui_font_size, 12.0f);
+  EXPECT_EQ(s.ui_builder.line_height_ratio, 1.6f);
+}
+
 TEST(SettingsTest, CopiesTakenBeforeAnUpdateStayUnchanged) {
   auto channel = watch::channel(defaults());
   const Settings before = channel.receiver.read();

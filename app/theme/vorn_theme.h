@@ -32,11 +32,12 @@ struct VornTheme {
   Fill hint_text_color(const Fill& background) const;
   Fill disabled_text_color(const Fill& background) const;
 
+  // The custom value of `field`, or `fixed` when the details are not custom.
+  uint8_t detail(uint8_t CustomDetails::*field, uint8_t fixed) const;
+
   friend bool operator==(const VornTheme&, const VornTheme&) = default;
 
  private:
-  // The custom value of `field`, or `fixed` when the details are not custom.
-  uint8_t detail(uint8_t CustomDetails::*field, uint8_t fixed) const;
   Fill text_color(const Fill& background, uint8_t percent) const;
 };
 
