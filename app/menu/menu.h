@@ -15,7 +15,7 @@
 #include "app/menu/menu_item_element.h"
 #include "app/menu/menu_selection.h"
 #include "app/settings/settings.h"
-#include "app/theme/widget_colors.h"
+#include "app/theme/element_fill.h"
 #include "app/watch/channel.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/constrained_box.h"
@@ -112,12 +112,12 @@ class Menu {
     const settings::Settings settings = settings_.read();
     auto frame =
         vuvodo::Container(render_rows(settings))
-            .with_background(theme::to_element_fill(theme::overlay_surface(settings.theme)))
+            .with_background(theme::to_element_fill(settings.ui_builder.overlay_background()))
             .with_padding({9, 0, 9, 0})
             .with_corner_radius(vuvodo::CornerRadius::pixels(5));
     if (outlined_) {
       frame = std::move(frame).with_border(
-          vuvodo::Border::all(1, theme::to_element_fill(theme::outline_color(settings.theme))));
+          vuvodo::Border::all(1, theme::to_element_fill(settings.ui_builder.outline_color())));
     }
     vuvodo::ConstrainedBox sized({{width_, 0}, {width_, kInf}},
                                  vuvodo::Flex::column().with_child(std::move(frame)));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/theme/vorn_theme.h"
+#include "app/theme/fill.h"
+#include "app/ui_builder/ui_builder.h"
 
 namespace vorn::menu {
 
@@ -10,9 +11,9 @@ theme::Fill highlight_fill(const theme::VornTheme& theme, bool accent_highlight)
 
 // An entry's label: disabled text on the menu's surface; main text on the accent while hovered
 // or selected (also for swatch cells); main text on the surface otherwise.
-theme::Fill label_color(const theme::VornTheme& theme, bool disabled, bool highlighted);
+theme::Fill label_color(const ui_builder::UiBuilder& builder, bool disabled, bool highlighted);
 
 // Key-shortcut texts and separator lines, whatever the row's state.
-theme::Fill muted_color(const theme::VornTheme& theme);
+theme::Fill muted_color(const ui_builder::UiBuilder& builder);
 
 }  // namespace vorn::menu

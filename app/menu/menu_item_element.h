@@ -11,7 +11,7 @@
 #include "app/menu/menu_colors.h"
 #include "app/menu/menu_item.h"
 #include "app/settings/settings.h"
-#include "app/theme/widget_colors.h"
+#include "app/theme/element_fill.h"
 #include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
@@ -42,11 +42,12 @@ inline vuvodo::ElementBox render_label(const MenuItemLabel& label, const theme::
                                        const settings::Settings& settings, float horizontal_padding,
                                        Parts parts) {
   if (const auto* text = std::get_if<TextLabel>(&label)) {
-    auto element = vuvodo::Text(text->text, font_family.value_or(settings.ui_font_family),
-                                settings.ui_font_size)
-                       .with_line_height_ratio(1.2f)
-                       .with_color(color.into_solid())
-                       .with_min_font_size(5);
+    auto element =
+        vuvodo::Text(text->text, font_family.value_or(settings.ui_builder.ui_font_family),
+                     settings.ui_builder.ui_font_size)
+            .with_line_height_ratio(1.2f)
+            .with_color(color.into_solid())
+            .with_min_font_size(5);
     return share_of_row(4, vuvodo::boxed(std::move(element)), parts);
   }
   const auto& icon = std::get<IconLabel>(label);
@@ -56,18 +57,35 @@ inline vuvodo::ElementBox render_label(const MenuItemLabel& label, const theme::
       vuvodo::Container(vuvodo::Icon(icon.path, icon.color.into_solid()).with_opacity(1))));
 }
 
+// The copy button at the row's end; it works on disabled entries too.
+template <typename A>
+std::optional<vuvodo::ElementBox> render_icon(const MenuItemFields<A>& fields,
+                                              const settings::Settings& settings, Parts parts) {
+  constexpr float kCopyButtonSize = 16;
+  if (!fields.icon) return std::nullopt;
+  auto button =
+      settings.ui_builder.copy_button(fields.icon->mouse_state, kCopyButtonSize)
+          .build()
+          .on_click([action = fields.icon->action](vuvodo::EventContext& cx,
+                                                   const vuvodo::AppContext&, vuvodo::Vector2F) {
+            if (action) dispatch_icon_action(cx, *action);
+          });
+  return share_of_row(1, vuvodo::boxed(vuvodo::Align(std::move(button), {1, 0})), parts);
+}
+
 template <typename A>
 std::optional<vuvodo::ElementBox> render_key_shortcut(const MenuItemFields<A>& fields,
                                                       const settings::Settings& settings,
                                                       Parts parts) {
   if (!fields.key_shortcut) return std::nullopt;
-  auto text = vuvodo::Text(*fields.key_shortcut, settings.ui_font_family, settings.ui_font_size)
+  auto text = vuvodo::Text(*fields.key_shortcut, settings.ui_builder.ui_font_family,
+                           settings.ui_builder.ui_font_size)
                   .with_line_height_ratio(1.2f)
-                  .with_color(muted_color(settings.theme).into_solid());
+                  .with_color(muted_color(settings.ui_builder).into_solid());
   return share_of_row(1, vuvodo::boxed(vuvodo::Align(std::move(text), {1, 0})), parts);
 }
 
-// One clickable entry or cell: label, then the shortcut text, on the highlight while hovered
+// One clickable entry or cell: label, copy button and shortcut text, on the highlight while hovered
 // or selected. A click on an enabled entry with an action chooses it.
 template <typename A>
 vuvodo::ElementBox render_fields(const MenuItemFields<A>& fields, std::size_t row, std::size_t item,
@@ -77,8 +95,12 @@ vuvodo::ElementBox render_fields(const MenuItemFields<A>& fields, std::size_t ro
   vuvodo::Hoverable hoverable(fields.mouse_state, [&](const vuvodo::MouseState& state) {
     const bool highlighted = state.is_hovered || selected;
     vuvodo::Flex content = vuvodo::Flex::row();
-    content.add_child(render_label(fields.label, label_color(theme, fields.disabled, highlighted),
+    content.add_child(render_label(fields.label,
+                                   label_color(settings.ui_builder, fields.disabled, highlighted),
                                    fields.font_family, settings, horizontal_padding, parts));
+    if (auto icon = render_icon(fields, settings, parts)) {
+      content.add_child(std::move(*icon));
+    }
     if (auto shortcut = render_key_shortcut(fields, settings, parts)) {
       content.add_child(std::move(*shortcut));
     }
@@ -133,7 +155,7 @@ vuvodo::ElementBox render_row(const MenuItem<A>& row_item, std::size_t row,
     constexpr float kInf = std::numeric_limits<float>::infinity();
     inner = vuvodo::boxed(vuvodo::ConstrainedBox(
         {{0, 1}, {kInf, 1}},
-        vuvodo::Rect().with_background(theme::to_element_fill(muted_color(settings.theme)))));
+        vuvodo::Rect().with_background(theme::to_element_fill(muted_color(settings.ui_builder)))));
   }
   return vuvodo::boxed(vuvodo::Container(std::move(inner))
                            .with_margin({kRowMargin, 0, kRowMargin, 0})

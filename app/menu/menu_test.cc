@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/menu/menu_bindings.h"
-#include "app/theme/widget_colors.h"
+#include "app/theme/element_fill.h"
+#include "app/theme/vorn_theme_config.h"
 #include "app/widget_testing/widget_fixture.h"
 
 namespace vorn::menu {
@@ -98,6 +99,21 @@ TEST_F(MenuTest, AClickChoosesAnEnabledEntryOnly) {
   EXPECT_EQ(logged([&] { click_saved("B"); }), Strings{}) << "B is disabled";
 }
 
+TEST_F(MenuTest, TheCopyButtonOfADisabledEntryStillActsAndLeavesTheSelection) {
+  auto copyable = MenuItemFields<Pick>::create("Prompt");
+  copyable.disabled = true;
+  copyable.icon = MenuIcon<Pick>{Pick{"copied"}, {}};
+  open({entry("A"), MenuItem<Pick>::item(copyable)});
+  press("down");
+  auto row = saved_position("Prompt");
+  ASSERT_TRUE(row);
+  // 16 wide at the row's end, inside its 14 of padding.
+  const vuvodo::Vector2F button{row->max.x - 14 - 8, (row->min.y + row->max.y) / 2};
+  EXPECT_EQ(logged([&] { click(button); }), (Strings{"owner Pick(copied)", "event Close"}));
+  EXPECT_EQ(logged([&] { click({row->min.x + 20, button.y}); }), Strings{}) << "the label";
+  EXPECT_EQ(selection(), (Selection{0, 0}));
+}
+
 TEST_F(MenuTest, EnterWithoutAChosenActionDoesNothing) {
   auto silent = MenuItem<Pick>::item(MenuItemFields<Pick>::create("Silent"));
   open({silent, MenuItem<Pick>::separator(), entry("A")});
@@ -174,13 +190,15 @@ TEST_F(MenuTest, AMenuWithoutRowsNeverSelectsOne) {
 
 TEST_F(MenuTest, TheOutlineFollowsTheThemeChosenLater) {
   open(context_rows());
-  const theme::VornTheme light = theme::built_in_theme(theme::ThemeKind::Light);
-  settings.sender.update([&](settings::Settings& s) { s.theme = light; });
+  settings.sender.update([](settings::Settings& s) {
+    s.replace_theme(theme::built_in_theme(theme::ThemeKind::Light));
+  });
+  const ui_builder::UiBuilder light = settings.receiver.read().ui_builder;
   update_menu([](PickMenu&, PickMenu::Cx& cx) { cx.notify(); });
   const auto rects = last_frame_rects();
   ASSERT_FALSE(rects.empty());
-  EXPECT_EQ(rects.front().border.fill, theme::to_element_fill(theme::outline_color(light)));
-  EXPECT_EQ(rects.front().background, theme::to_element_fill(theme::overlay_surface(light)));
+  EXPECT_EQ(rects.front().border.fill, theme::to_element_fill(light.outline_color()));
+  EXPECT_EQ(rects.front().background, theme::to_element_fill(light.overlay_background()));
 }
 
 TEST_F(MenuTest, ARowOfCellsIsWalkedCellByCell) {

@@ -10,7 +10,7 @@
 #include "app/modal/modal_close_button.h"
 #include "app/modal/modal_styles.h"
 #include "app/settings/settings.h"
-#include "app/theme/widget_colors.h"
+#include "app/theme/element_fill.h"
 #include "app/watch/channel.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/align.h"
@@ -92,7 +92,7 @@ class Modal {
     vuvodo::ElementBox frame = boxed(vuvodo::ConstrainedBox(
         vuvodo::SizeConstraint::strict({*frame_style.width, *frame_style.height}),
         vuvodo::Container(std::move(content))
-            .with_background(theme::to_element_fill(theme::overlay_surface(settings.theme)))
+            .with_background(theme::to_element_fill(settings.ui_builder.overlay_background()))
             .with_corner_radius(frame_style.border_radius->to_corner_radius())
             .with_border(vuvodo::Border::all(*frame_style.border_width, *frame_style.border_color))
             .with_margin({kTopMargin, 0, 0, 0})));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modal/modal.h"
+#include "app/theme/element_fill.h"
 #include "app/widget_testing/golden_fixture.h"
 #include "ui/elements/stack.h"
 
@@ -17,7 +18,7 @@ struct Body {
     const settings::Settings s = settings.read();
     return vuvodo::boxed(
         vuvodo::Text("Choose what to share.", s.ui_font_family, 14)
-            .with_color(s.theme.main_text_color(theme::overlay_surface(s.theme)).into_solid()));
+            .with_color(s.theme.main_text_color(s.ui_builder.overlay_background()).into_solid()));
   }
   watch::Receiver<settings::Settings> settings;
 };

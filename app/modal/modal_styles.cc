@@ -1,6 +1,6 @@
 #include "app/modal/modal_styles.h"
 
-#include "app/theme/widget_colors.h"
+#include "app/theme/element_fill.h"
 
 namespace vorn::modal {
 
@@ -15,13 +15,13 @@ constexpr float kFrameHeight = 480;
 constexpr float kHeaderHeight = 70;
 
 UiComponentStyles followed_frame_style(const settings::Settings& settings) {
-  return {.border_color = theme::to_element_fill(theme::outline_color(settings.theme))};
+  return {.border_color = theme::to_element_fill(settings.ui_builder.outline_color())};
 }
 
 UiComponentStyles followed_header_style(const settings::Settings& settings) {
-  const theme::VornTheme& theme = settings.theme;
-  return {.font_family_id = settings.ui_font_family,
-          .font_color = theme.main_text_color(theme::overlay_surface(theme)).into_solid()};
+  const ui_builder::UiBuilder& builder = settings.ui_builder;
+  return {.font_family_id = builder.ui_font_family,
+          .font_color = builder.theme.main_text_color(builder.overlay_background()).into_solid()};
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ ModalStyles default_modal_styles(const settings::Settings& settings) {
 }
 
 bool restyle_needed(const settings::Settings& next, const settings::Settings& previous) {
-  return next.theme != previous.theme || next.ui_font_family != previous.ui_font_family;
+  return next.ui_builder.theme != previous.ui_builder.theme ||
+         next.ui_builder.ui_font_family != previous.ui_builder.ui_font_family;
 }
 
 void restyle(ModalStyles& styles, const settings::Settings& settings) {

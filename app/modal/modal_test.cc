@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/modal/modal_bindings.h"
-#include "app/theme/widget_colors.h"
+#include "app/theme/element_fill.h"
+#include "app/theme/vorn_theme_config.h"
 #include "app/widget_testing/widget_fixture.h"
 
 namespace vorn::modal {
@@ -70,14 +71,16 @@ TEST_F(ModalTest, AClickOutsideTheFrameClosesOnlyWhenAskedTo) {
 
 TEST_F(ModalTest, AThemeChangeRecoloursTheFrameAndTheTitle) {
   open("Title");
-  const theme::VornTheme light = theme::built_in_theme(theme::ThemeKind::Light);
   const size_t before = frames();
-  settings.sender.update([&](settings::Settings& s) { s.theme = light; });
+  settings.sender.update([](settings::Settings& s) {
+    s.replace_theme(theme::built_in_theme(theme::ThemeKind::Light));
+  });
+  const ui_builder::UiBuilder light = settings.receiver.read().ui_builder;
   platform->run_until_idle();
   const ModalStyles after = styles();
-  EXPECT_EQ(after.modal.border_color, theme::to_element_fill(theme::outline_color(light)));
+  EXPECT_EQ(after.modal.border_color, theme::to_element_fill(light.outline_color()));
   EXPECT_EQ(after.header.font_color,
-            light.main_text_color(theme::overlay_surface(light)).into_solid());
+            light.theme.main_text_color(light.overlay_background()).into_solid());
   EXPECT_EQ(frames(), before + 1);
 }
 
@@ -88,7 +91,10 @@ TEST_F(ModalTest, TheTitleFontFollowsTheInterfaceFontAndOtherChangesRedrawNothin
   platform->run_until_idle();
   EXPECT_EQ(frames(), before);
 
-  settings.sender.update([&](settings::Settings& s) { s.ui_font_family = families.rubik; });
+  settings.sender.update([&](settings::Settings& s) {
+    s.ui_font_family = families.rubik;
+    s.replace_theme(s.theme);
+  });
   platform->run_until_idle();
   EXPECT_EQ(styles().header.font_family_id, families.rubik);
   EXPECT_EQ(frames(), before + 1);
@@ -99,7 +105,7 @@ TEST_F(ModalTest, OwnerOverridesSurviveARestyle) {
   styles.modal.width = 324;
   styles.header.padding = vuvodo::ui_components::Coords::uniform(4);
   settings::Settings light = default_settings();
-  light.theme = theme::built_in_theme(theme::ThemeKind::Light);
+  light.replace_theme(theme::built_in_theme(theme::ThemeKind::Light));
   restyle(styles, light);
   EXPECT_EQ(styles.modal.width, 324);
   EXPECT_EQ(styles.modal.height, 480);

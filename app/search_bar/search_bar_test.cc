@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "app/theme/widget_colors.h"
+#include "app/theme/element_fill.h"
 #include "app/widget_testing/widget_fixture.h"
 #include "ui/elements/rect.h"
 #include "ui/elements/save_position.h"
@@ -85,14 +85,16 @@ TEST_F(SearchBarTest, TheGlyphThenTheEditorShareOneRowInARoundedBorderedBox) {
 
 TEST_F(SearchBarTest, TheStyleComesFromTheTheme) {
   settings::Settings s = default_settings();
-  s.theme.background = theme::VerticalGradient{{10, 10, 10, 255}, {60, 60, 60, 255}};
-  s.theme.details = theme::CustomDetails{.overlay_opacity = 50};
+  theme::VornTheme custom = s.theme;
+  custom.background = theme::VerticalGradient{{10, 10, 10, 255}, {60, 60, 60, 255}};
+  custom.details = theme::CustomDetails{.overlay_opacity = 50};
+  s.replace_theme(custom);
   const auto style = search_bar_style(s);
   EXPECT_EQ(style.background, vuvodo::Fill::gradient(vuvodo::Gradient::vertical(
                                   {10, 10, 10, 255}, {60, 60, 60, 255})));
   EXPECT_EQ(style.font_size, 12);
   EXPECT_EQ(style.font_color,
-            s.theme.main_text_color(theme::overlay_surface(s.theme)).into_solid());
+            s.theme.main_text_color(s.ui_builder.overlay_background()).into_solid());
   EXPECT_EQ(style.padding, vuvodo::ui_components::Coords::uniform(10));
 }
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/theme/element_fill.h"
 #include "app/theme/vorn_theme_config.h"
-#include "app/theme/widget_colors.h"
 #include "app/widget_testing/widget_fixture.h"
 #include "ui/platform/linux/renderer/gl_test_fixture.h"
 #include "ui/platform/linux/renderer/renderer.h"
@@ -25,7 +25,7 @@ class WidgetGoldenTest : public vuvodo::linux_platform::GlTest,
   // Settings in the theme of the test's parameter; the next host paints its background.
   void use_theme() {
     const theme::VornTheme chosen = theme::built_in_theme(GetParam());
-    settings.sender.update([&](settings::Settings& s) { s.theme = chosen; });
+    settings.sender.update([&](settings::Settings& s) { s.replace_theme(chosen); });
     host_background = theme::to_element_fill(chosen.background);
   }
 
