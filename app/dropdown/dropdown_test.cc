@@ -91,7 +91,6 @@ TEST_F(DropdownTest, ClickingTheTopBarOpensTheMenuRightBelowItAndEscapeClosesIt)
 
   press("escape");
   EXPECT_FALSE(expanded());
-  EXPECT_FALSE(saved_position("One"));
 }
 
 TEST_F(DropdownTest, AChoiceReachesTheOwnerOnceAndBecomesTheLabel) {

@@ -44,7 +44,7 @@ TEST_P(MenuGoldenTest, ADisabledRowAndASelectedRow) {
         });
         return *menu;
       },
-      {210, 200}, {12, 12, 0, 0});
+      {210, 168}, {12, 12, 0, 0});
   app.update([&](vuvodo::MutableAppContext& store) {
     menu->update(store, [](PickMenu& m, PickMenu::Cx& cx) { m.select(SelectIndex{3, 0}, cx); });
   });

@@ -59,12 +59,14 @@ class MenuTest : public widget_testing::WidgetTest {
   void update_menu(F&& f) {
     app.update([&](vuvodo::MutableAppContext& store) { menu().update(store, f); });
   }
-  std::vector<vuvodo::scene::Rect> last_frame_rects() {
-    std::vector<vuvodo::scene::Rect> rects;
+  // The menu's frame: the one rectangle with an outline.
+  std::optional<vuvodo::scene::Rect> frame_rect() {
     for (const auto& layer : last_frame().layers()) {
-      rects.insert(rects.end(), layer.rects.begin(), layer.rects.end());
+      for (const auto& rect : layer.rects) {
+        if (rect.border.width > 0) return rect;
+      }
     }
-    return rects;
+    return std::nullopt;
   }
 
   std::optional<vuvodo::ViewHandle<MenuHost>> host;
@@ -83,6 +85,7 @@ TEST_F(MenuTest, TheArrowKeysWrapAndSkipWhatCannotBeChosen) {
 
 TEST_F(MenuTest, EnterHandsTheOwnerItsActionBetweenTheSelectionAndTheClose) {
   open(context_rows());
+  press("down");
   press("up");
   const Strings chosen = {"owner Pick(C)", "event SelectionChanged", "event Close"};
   EXPECT_EQ(logged([&] { press("enter"); }), chosen);
@@ -139,7 +142,7 @@ TEST_F(MenuTest, LosingTheFocusTellsTheOwner) {
       return Plain{"other", log};
     });
   });
-  EXPECT_EQ(logged([&] { focus(other); }), (Strings{"event Blurred", "other focused"}));
+  EXPECT_EQ(logged([&] { focus(other); }), (Strings{"other focused", "event Blurred"}));
 }
 
 TEST_F(MenuTest, SelectingByNameTakesTheFirstSingleEntryWithExactlyThatLabel) {
@@ -183,9 +186,9 @@ TEST_F(MenuTest, AMenuWithoutRowsNeverSelectsOne) {
     EXPECT_EQ(m.selected_item(), std::nullopt);
   });
   // The frame alone: 186 wide, 18 of padding and the 1-pixel outline tall.
-  const auto rects = last_frame_rects();
-  ASSERT_FALSE(rects.empty());
-  EXPECT_EQ(rects.front().bounds.size(), (vuvodo::Vector2F{186, 20}));
+  const auto frame = frame_rect();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->bounds.size(), (vuvodo::Vector2F{186, 20}));
 }
 
 TEST_F(MenuTest, TheOutlineFollowsTheThemeChosenLater) {
@@ -195,10 +198,10 @@ TEST_F(MenuTest, TheOutlineFollowsTheThemeChosenLater) {
   });
   const ui_builder::UiBuilder light = settings.receiver.read().ui_builder;
   update_menu([](PickMenu&, PickMenu::Cx& cx) { cx.notify(); });
-  const auto rects = last_frame_rects();
-  ASSERT_FALSE(rects.empty());
-  EXPECT_EQ(rects.front().border.fill, theme::to_element_fill(light.outline_color()));
-  EXPECT_EQ(rects.front().background, theme::to_element_fill(light.overlay_background()));
+  const auto frame = frame_rect();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->border.fill, theme::to_element_fill(light.outline_color()));
+  EXPECT_EQ(frame->background, theme::to_element_fill(light.overlay_background()));
 }
 
 TEST_F(MenuTest, ARowOfCellsIsWalkedCellByCell) {

@@ -3,6 +3,7 @@
 #include "app/modal/modal.h"
 #include "app/theme/element_fill.h"
 #include "app/widget_testing/golden_fixture.h"
+#include "ui/elements/align.h"
 #include "ui/elements/stack.h"
 
 namespace vorn::modal {
@@ -36,7 +37,7 @@ struct Page {
     }
     vuvodo::Stack stack;
     stack.add_child(
-        vuvodo::boxed(vuvodo::Container(std::move(lines))
+        vuvodo::boxed(vuvodo::Container(vuvodo::Align(std::move(lines), {-1, -1}))
                           .with_padding(vuvodo::Insets::uniform(10))
                           .with_background(theme::to_element_fill(s.theme.background))));
     stack.add_child(modal->child_view());

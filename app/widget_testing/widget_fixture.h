@@ -22,8 +22,10 @@
 #include "ui/core/action_registry.h"
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
+#include "ui/elements/align.h"
 #include "ui/elements/container.h"
 #include "ui/elements/empty.h"
+#include "ui/elements/stack.h"
 #include "ui/platform/headless/headless_platform.h"
 #include "ui/platform/headless/headless_window.h"
 
@@ -57,8 +59,11 @@ struct Host {
 
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
     if (!widget) return vuvodo::boxed(vuvodo::Empty());
+    // Positions are saved for the children of a stack; the background fills the window.
     return vuvodo::boxed(
-        vuvodo::Container(widget->child_view()).with_padding(padding).with_background(background));
+        vuvodo::Stack().with_child(vuvodo::Container(vuvodo::Align(widget->child_view(), {-1, -1}))
+                                       .with_padding(padding)
+                                       .with_background(background)));
   }
   void handle_action(const A& action, vuvodo::ViewContext<Host>&) {
     log->push_back(fmt::format("owner {}", action));
