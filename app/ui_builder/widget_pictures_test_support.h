@@ -3,6 +3,7 @@
 // For the widget kit's picture tests: element trees laid out with the installed fonts and the
 // program's own icons, painted into one scene and drawn offscreen.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,12 @@ namespace vorn::testing {
 
 class WidgetPicturesTest : public vuvodo::linux_platform::GlTest {
  protected:
-  WidgetPicturesTest() : cache(std::make_unique<EmbeddedAssetProvider>(), {}) {
-    golden_dir = WIDGET_TESTDATA;
+  WidgetPicturesTest() : cache(std::make_unique<EmbeddedAssetProvider>(), {}) {}
+
+  // Compares with the golden of that name beside these tests.
+  void expect_golden(const vuvodo::linux_platform::Bitmap& actual, const std::string& name) {
+    expect_golden_in(std::filesystem::path(VORN_SOURCE_DIR) / "app/ui_builder/testdata", actual,
+                     name);
   }
 
   // The context is current while its target lives, so the fixture's target goes first.

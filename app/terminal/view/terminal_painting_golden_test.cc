@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/terminal/view/alt_screen_element.h"
 #include "app/terminal/view/block_list_element.h"
 #include "app/terminal/view/cursor_renderer.h"
@@ -65,7 +67,11 @@ class TerminalGoldenTest : public vuvodo::linux_platform::GlTest,
     vuvodo::PaintContext cx(rendered, *fonts, assets, stack, scene);
     element.paint({0, 0}, cx, app);
   }
-  std::string golden(const char* what) const { return std::string(what) + "_" + GetParam().name; }
+  // Compares with <what>_<theme>.png beside these tests.
+  void expect_picture(const vuvodo::linux_platform::Bitmap& actual, const char* what) {
+    expect_golden_in(std::filesystem::path(VORN_SOURCE_DIR) / "app/terminal/view/testdata", actual,
+                     std::string(what) + "_" + GetParam().name);
+  }
 
   settings::Settings settings;
   TerminalViewRenderContext context;
@@ -86,7 +92,7 @@ TEST_P(TerminalGoldenTest, BlockListWithASelectedAndAFailedBlock) {
   model.run("echo done", "done\r\n");
   context.selected_ranges = {{BlockIndex{1}, BlockIndex{1}}};
   BlockListElement element(model.model, context, {}, settings, nullptr, nullptr, layouts.sender());
-  expect_golden(draw_element(element), golden("block_list"));
+  expect_picture(draw_element(element), "block_list");
 }
 
 TEST_P(TerminalGoldenTest, AlternateScreenOfAnEditor) {
@@ -99,7 +105,7 @@ TEST_P(TerminalGoldenTest, AlternateScreenOfAnEditor) {
   model.feed("\x1b[7m main.c [+]                 6,3  All \x1b[0m");
   model.feed("\x1b[4;3H\x1b[6 q");  // beam cursor on "printf"
   AltScreenElement element(model.model, context, settings, layouts.sender());
-  expect_golden(draw_element(element), golden("alt_screen"));
+  expect_picture(draw_element(element), "alt_screen");
 }
 
 TEST_P(TerminalGoldenTest, TheFiveCursorShapes) {
@@ -119,7 +125,7 @@ TEST_P(TerminalGoldenTest, TheFiveCursorShapes) {
   }
   scene.stop_layer();
   vuvodo::linux_platform::Renderer renderer(fonts, vuvodo::fonts::ThinStrokes::Never);
-  expect_golden(draw(renderer, scene), golden("cursor_shapes"));
+  expect_picture(draw(renderer, scene), "cursor_shapes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, TerminalGoldenTest,
