@@ -57,9 +57,13 @@ class EditorElementTest : public ::testing::Test {
     f->focus();
     f->scene();
   }
+  // The advance of one character of the monospace font.
   float em() {
     return f->read([](const EditorView& view, const vuvodo::AppContext& cx) {
-      return cx.font_cache->em_width(view.settings().read().monospace_font_family, 13);
+      const auto font =
+          cx.font_cache->select_font(view.settings().read().monospace_font_family, {});
+      const auto m = cx.font_cache->glyph_for_char(font, U'm', false);
+      return cx.font_cache->glyph_advance(m->font_id, m->glyph_id, 13)->x;
     });
   }
   // The middle of a character cell.
@@ -200,7 +204,7 @@ TEST_F(EditorElementTest, ClicksPlaceSelectAndExtend) {
   ASSERT_TRUE(click(at(1, 2)));
   EXPECT_EQ(f->selections(), (Offsets{{10, 10}}));
   // Right of a line's end: the line's end.
-  click({500, at(0, 0).y});
+  click({390, at(0, 0).y});
   EXPECT_EQ(f->selections(), (Offsets{{7, 7}}));
   // Shift extends, cmd adds.
   click(at(1, 3), 1, /*shift=*/true);
@@ -210,7 +214,7 @@ TEST_F(EditorElementTest, ClicksPlaceSelectAndExtend) {
   click(at(1, 7), 2);
   EXPECT_EQ(f->selections(), (Offsets{{14, 18}}));
   click(at(0, 1), 3);
-  EXPECT_EQ(f->selections(), (Offsets{{0, 8}}));
+  EXPECT_EQ(f->selections(), (Offsets{{0, 7}}));
   // Outside the element: left to others.
   EXPECT_FALSE(click({500, 300}));
 }

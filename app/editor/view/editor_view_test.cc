@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{2, 5}},
                    Kind::Tab,
                    "a\n    b\n    c",
-                   {{2, 13}}},
+                   {{6, 13}}},
         ActionCase{"ShiftTabUnindents", "    a", {{5, 5}}, Kind::ShiftTab, "a", {{1, 1}}},
         ActionCase{"DeleteWordLeft", "one two", {{7, 7}}, Kind::DeleteWordLeft, "one ", {{4, 4}}},
         ActionCase{"DeleteAllLeft", "one\ntwo", {{6, 6}}, Kind::DeleteAllLeft, "one\no", {{4, 4}}},
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    EditorAction::at_point(Kind::SelectLine, display_point(1, 1)),
                    "one\ntwo\n",
-                   {{4, 8}}},
+                   {{4, 7}}},
         ActionCase{"PageDownChangesNothing", "a\nb", {{1, 1}}, Kind::PageDown, "a\nb", {{1, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/editor/view/editor_host_test_support.h"
 #include "app/editor/view/editor_view.h"
 #include "app/fonts/builtin_font_families.h"
 #include "app/settings/settings.h"
@@ -25,23 +26,6 @@ namespace vorn::editor::testing {
 
 using Events = std::shared_ptr<std::vector<EditorViewEvent>>;
 
-// The window's root: the editor in a box of a fixed size at the top-left corner.
-struct EditorHost {
-  using Event = int;
-  static std::string_view ui_name() { return "EditorHost"; }
-  vuvodo::ElementBox render(const vuvodo::AppContext&) const {
-    const vuvodo::SizeConstraint constraint =
-        auto_height ? vuvodo::SizeConstraint{{size.x, 0}, {size.x, INFINITY}}
-                    : vuvodo::SizeConstraint::strict(size);
-    return vuvodo::boxed(vuvodo::Flex::column().with_child(vuvodo::boxed(
-        vuvodo::ConstrainedBox(constraint, vuvodo::boxed(vuvodo::ChildView(editor.id()))))));
-  }
-  vuvodo::ViewHandle<EditorView> editor;
-  vuvodo::Vector2F size;
-  // The editor is offered all the height there is.
-  bool auto_height = false;
-};
-
 struct EditorViewOptions {
   std::string text;
   vuvodo::Vector2F size{400, 150};
@@ -54,7 +38,7 @@ struct EditorViewOptions {
 class EditorViewFixture {
  public:
   explicit EditorViewFixture(EditorViewOptions options = {})
-      : settings_channel(watch::channel(default_settings(app))),
+      : settings_channel(watch::channel(editor_settings(app))),
         lifecycle_channel(watch::channel(settings::Lifecycle{})) {
     auto added = app.add_window<EditorHost>(
         vuvodo::platform::WindowStyle::Normal, [&](vuvodo::ViewContext<EditorHost>& cx) {
@@ -83,14 +67,6 @@ class EditorViewFixture {
   ~EditorViewFixture() { platform_window->close(); }
   EditorViewFixture(const EditorViewFixture&) = delete;
   EditorViewFixture& operator=(const EditorViewFixture&) = delete;
-
-  static settings::Settings default_settings(const vuvodo::App& app) {
-    auto fonts = app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; });
-    base::Result<BuiltinFontFamilies> families = load_builtin_font_families(*fonts);
-    if (!families) base::fatal("the built-in fonts should load");
-    return settings::Settings::create({families->monospace, families->ui, families->rubik},
-                                      user_config::VornConfig{});
-  }
 
   // `f(EditorView&, EditorView::Cx&)` as one update of the view.
   template <typename F>
@@ -128,6 +104,8 @@ class EditorViewFixture {
     app.update([&](vuvodo::MutableAppContext& store) {
       editor().update(store, [](EditorView&, EditorView::Cx& cx) { cx.focus_self(); });
     });
+    // The blink's first wait starts when the main loop first polls it.
+    platform->run_until_idle();
   }
   void activate_window() {
     lifecycle_channel.sender.update_without_waiting(
