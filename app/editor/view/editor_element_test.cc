@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/editor/view/editor_bindings.h"
 #include "app/editor/view/editor_view_test_support.h"
+#include "app/features/flag_states.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/layout_context.h"
 #include "ui/elements/stack_context.h"
@@ -274,6 +277,22 @@ TEST_F(EditorElementTest, KeysReachTheEditorThroughItsBindings) {
   // An unbound keystroke with ctrl reaches the embedder as text.
   f->send(vuvodo::event::KeyDown{vuvodo::Keystroke{.ctrl = true, .key = "q"}, "", {}, false});
   EXPECT_EQ(f->count_events<view_event::UnhandledModifierKey>(), 1u);
+}
+
+TEST_F(EditorElementTest, Resting500MillisecondsOnACommandShowsTheInspector) {
+  features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, true);
+  open({.text = "ls -la"});
+  f->update([](EditorView& view, EditorView::Cx&) { view.set_command_x_ray(CommandXRay{{0, 2}}); });
+  f->send(vuvodo::event::MouseMoved{at(0, 1), false, false});
+  std::this_thread::sleep_for(std::chrono::milliseconds(520));
+  f->send(vuvodo::event::MouseMoved{at(0, 1) + Vector2F{1, 0}, false, false});
+  ASSERT_EQ(f->count_events<view_event::TryToShowXRay>(), 1u);
+  // Over the token it stays; three pixels or more away from it, it goes.
+  f->send(vuvodo::event::MouseMoved{at(0, 0), false, false});
+  EXPECT_EQ(f->count_events<view_event::HideXRay>(), 0u);
+  f->send(vuvodo::event::MouseMoved{at(0, 5), false, false});
+  EXPECT_EQ(f->count_events<view_event::HideXRay>(), 1u);
+  features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, false);
 }
 
 TEST(EditorElementWithoutAFrameTest, EventsAreLeftUnhandled) {

@@ -164,12 +164,8 @@ class EditorView {
 
   // Read by the element and the embedders.
   const EditorModel& model(const vuvodo::AppContext& cx) const { return cx.model(model_); }
-  const vuvodo::ModelHandle<EditorModel>& model_handle() const { return model_; }
   std::string buffer_text(const vuvodo::AppContext& cx) const { return model(cx).buffer_text(cx); }
   const std::shared_ptr<ScrollState>& scroll_state() const { return scroll_state_; }
-  const std::shared_ptr<CommandXRayMouseStateHandle>& x_ray_mouse_state() const {
-    return x_ray_mouse_state_;
-  }
   const std::optional<CommandXRay>& command_x_ray() const { return command_x_ray_; }
   const std::optional<AutosuggestionState>& autosuggestion_state() const {
     return autosuggestion_state_;
@@ -182,7 +178,6 @@ class EditorView {
   vuvodo::EntityId view_id() const { return handle_.id(); }
   bool is_focused() const { return is_focused_; }
   bool cursors_visible() const { return cursors_visible_; }
-  std::uint64_t blink_epoch() const { return blink_epoch_; }
 
   // Embedder options, set before the view is first rendered.
   bool single_line = false;

@@ -222,6 +222,48 @@ TEST(EditorViewTest, WordCutsWriteTheClipboardEvenWhenEmpty) {
             vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"two"}));
 }
 
+TEST(EditorViewTest, EmbedderOperations) {
+  EditorViewFixture f({.text = "abc"});
+  using Cx = EditorView::Cx;
+  f.update([](EditorView& view, Cx& cx) { view.set_buffer_text("git log", cx); });
+  EXPECT_EQ(f.text(), "git log");
+  EXPECT_EQ(f.selections(), (std::vector<std::pair<std::size_t, std::size_t>>{{7, 7}}));
+
+  const std::vector<std::pair<std::size_t, std::size_t>> log{{4, 7}};
+  f.update([&](EditorView& view, Cx& cx) { view.insert_at_byte_ranges(log, "status", cx); });
+  EXPECT_EQ(f.text(), "git status");
+  f.update([](EditorView& view, Cx& cx) { view.insert_and_select(" -s", cx); });
+  EXPECT_EQ(f.selections(), (std::vector<std::pair<std::size_t, std::size_t>>{{10, 13}}));
+
+  // Styled pieces come in order with plain gaps; clearing the styles keeps the text.
+  const vuvodo::TextStyle red{base::ColorU{255, 0, 0, 255}, std::nullopt};
+  const std::vector<std::pair<std::pair<std::size_t, std::size_t>, vuvodo::TextStyle>> styles{
+      {{1, 3}, red}};
+  f.update([&](EditorView& view, Cx& cx) {
+    view.system_insert_with_styles(" {{x}}", styles, EditKind::SystemInsert, cx);
+  });
+  const auto runs = [&] {
+    return f.read([](const EditorView& view, const vuvodo::AppContext& cx) {
+      return view.model_snapshot(cx).styled_text.size();
+    });
+  };
+  EXPECT_EQ(f.text(), "git status {{x}}");
+  EXPECT_EQ(runs(), 3u);
+  f.update([](EditorView& view, Cx& cx) { view.clear_text_styles(cx); });
+  EXPECT_EQ(f.text(), "git status {{x}}");
+  EXPECT_EQ(runs(), 1u);
+
+  // Silently replaced text is no undo step until the next edit; a reset history has none.
+  f.update([](EditorView& view, Cx& cx) { view.replace_buffer_text_silently("pwd", cx); });
+  f.platform->advance_clock(1s);
+  f.act(EditorAction::user_insert("!"));
+  f.act(Kind::Undo);
+  EXPECT_EQ(f.text(), "pwd");
+  f.update([](EditorView& view, Cx& cx) { view.clear_buffer_and_reset_undo(cx); });
+  f.act(Kind::Undo);
+  EXPECT_EQ(f.text(), "");
+}
+
 TEST(EditorViewTest, GhostTextFollowsTheTypingAndIsAcceptedAtTheEnd) {
   EditorViewFixture f;
   f.update([](EditorView& view, EditorView::Cx& cx) { view.set_autosuggestion("git status", cx); });
