@@ -1,6 +1,7 @@
-// Editor keystrokes through the model's edit path (edit, selections, undo snapshot) into a
-// 10,000-line buffer with one cursor and with 50 cursors spread over it. Layout and paint of
-// the visible rows come with the editor element.
+// Editor keystrokes into a 10,000-line buffer with one cursor and with 50 cursors spread over
+// it: through the model's edit path alone (edit, selections, undo snapshot), and through a
+// whole frame of an editor view in a headless window (the edit, then layout and paint of the
+// visible rows).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 
 #include "app/editor/buffer.h"
 #include "app/editor/view/editor_model.h"
+#include "app/editor/view/editor_view_test_support.h"
 #include "ui/core/app.h"
 #include "ui/core/model_context.h"
 #include "ui/platform/headless/headless_platform.h"
@@ -60,5 +62,25 @@ void BM_Keystroke(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Keystroke)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+void BM_KeystrokeThroughFrame(benchmark::State& state) {
+  const auto cursors = static_cast<std::size_t>(state.range(0));
+  vorn::editor::testing::EditorViewFixture editor({.text = lines(10000), .size = {800, 600}});
+  editor.activate_window();
+  editor.focus();
+  editor.update([&](vorn::editor::EditorView& view, vorn::editor::EditorView::Cx& cx) {
+    // Spread over the first screenful, where every cursor is drawn.
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    for (std::size_t i = 0; i < cursors; ++i) ranges.emplace_back(i * 37, i * 37);
+    view.select_byte_ranges(ranges, cx);
+  });
+  editor.scene();
+  for (auto _ : state) {
+    editor.act(vorn::editor::EditorAction::user_insert("x"));
+    benchmark::DoNotOptimize(editor.scene());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_KeystrokeThroughFrame)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,8 +25,8 @@ class WidgetPicturesTest : public vuvodo::linux_platform::GlTest {
 
   // Compares with the golden of that name beside these tests.
   void expect_golden(const vuvodo::linux_platform::Bitmap& actual, const std::string& name) {
-    expect_golden_in(std::filesystem::path(VORN_SOURCE_DIR) / "app/ui_builder/testdata", actual,
-                     name);
+    vuvodo::linux_platform::expect_golden_image(
+        std::filesystem::path(VORN_SOURCE_DIR) / "app/ui_builder/testdata", actual, name);
   }
 
   // The context is current while its target lives, so the fixture's target goes first.

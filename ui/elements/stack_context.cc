@@ -24,6 +24,13 @@ void StackContext::cache_position(std::string key, RectF rect) {
   }
 }
 
+void StackContext::remove_position(std::string_view key) {
+  for (Positions& frame : frames_) {
+    if (auto it = frame.find(key); it != frame.end()) frame.erase(it);
+  }
+  if (auto it = positions_.find(key); it != positions_.end()) positions_.erase(it);
+}
+
 std::optional<RectF> StackContext::get_position(std::string_view key) const {
   auto it = positions_.find(key);
   return it == positions_.end() ? std::nullopt : std::optional<RectF>(it->second);

@@ -21,6 +21,8 @@ class StackContext {
   void end();
   // Ignored outside any frame.
   void cache_position(std::string key, RectF rect);
+  // Forgets the key at once, saved in an open frame or published.
+  void remove_position(std::string_view key);
   std::optional<RectF> get_position(std::string_view key) const;
 
  private:

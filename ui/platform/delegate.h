@@ -2,14 +2,16 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "base/error.h"
 #include "base/unique_function.h"
-#include "ui/common/entity_id.h"
 #include "ui/common/accessibility_content.h"
-#include "ui/common/keystroke.h"
 #include "ui/common/cursor.h"
+#include "ui/common/entity_id.h"
+#include "ui/common/keystroke.h"
 #include "ui/fonts/font_platform.h"
+#include "ui/platform/clipboard_content.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/window.h"
 #include "ui/text_layout/layout_platform.h"
@@ -28,6 +30,9 @@ class Delegate {
   virtual bool is_ime_open() const = 0;
   virtual void set_cursor_shape(Cursor cursor) = 0;
   virtual void set_accessibility_contents(AccessibilityContent content) = 0;
+  // The general clipboard: copied files read as their paths, anything else as text.
+  virtual ClipboardContent read_from_clipboard() = 0;
+  virtual void write_to_clipboard(std::string_view text) = 0;
   // The key window when it is one of ours.
   virtual std::optional<WindowId> active_window_id() const = 0;
   virtual void register_global_shortcut(const Keystroke& keystroke) = 0;

@@ -69,8 +69,9 @@ class TerminalGoldenTest : public vuvodo::linux_platform::GlTest,
   }
   // Compares with <what>_<theme>.png beside these tests.
   void expect_picture(const vuvodo::linux_platform::Bitmap& actual, const char* what) {
-    expect_golden_in(std::filesystem::path(VORN_SOURCE_DIR) / "app/terminal/view/testdata", actual,
-                     std::string(what) + "_" + GetParam().name);
+    vuvodo::linux_platform::expect_golden_image(
+        std::filesystem::path(VORN_SOURCE_DIR) / "app/terminal/view/testdata", actual,
+        std::string(what) + "_" + GetParam().name);
   }
 
   settings::Settings settings;

@@ -37,6 +37,11 @@ class HeadlessPlatform final : public platform::Platform {
   bool is_ime_open() const override { return ime_open_; }
   void set_cursor_shape(Cursor cursor) override { cursors_.push_back(cursor); }
   void set_accessibility_contents(AccessibilityContent content) override;
+  platform::ClipboardContent read_from_clipboard() override { return clipboard_; }
+  void write_to_clipboard(std::string_view text) override {
+    clipboard_ = platform::PlainText{std::string(text)};
+    ++clipboard_writes_;
+  }
   std::optional<WindowId> active_window_id() const override { return active_window_; }
   void register_global_shortcut(const Keystroke& keystroke) override;
   void unregister_global_shortcut(const Keystroke& keystroke) override;
@@ -66,6 +71,8 @@ class HeadlessPlatform final : public platform::Platform {
   void fail_next_open_window(std::string message) { open_window_failure_ = std::move(message); }
   void set_ime_open(bool open) { ime_open_ = open; }
   void set_active_window(std::optional<WindowId> id) { active_window_ = id; }
+  // What the next clipboard read finds, as another application would leave it.
+  void set_clipboard(platform::ClipboardContent content) { clipboard_ = std::move(content); }
   // Posts the delivery failure of every sent notification; each callback runs once.
   void fail_sent_notifications(const platform::NotificationSendError& error);
   // Posts the outcome of every pending permission request; each callback runs once.
@@ -78,6 +85,7 @@ class HeadlessPlatform final : public platform::Platform {
     return accessibility_contents_;
   }
   const std::vector<Keystroke>& global_shortcuts() const { return global_shortcuts_; }
+  size_t clipboard_writes() const { return clipboard_writes_; }
   const std::vector<platform::UserNotification>& sent_notifications() const {
     return sent_notifications_;
   }
@@ -102,6 +110,8 @@ class HeadlessPlatform final : public platform::Platform {
   std::vector<Cursor> cursors_;
   std::vector<AccessibilityContent> accessibility_contents_;
   std::vector<Keystroke> global_shortcuts_;
+  platform::ClipboardContent clipboard_ = platform::PlainText{};
+  size_t clipboard_writes_ = 0;
   std::vector<platform::UserNotification> sent_notifications_;
   std::vector<base::UniqueFunction<void(platform::NotificationSendError)>> notification_errors_;
   std::vector<base::UniqueFunction<void(platform::RequestPermissionsOutcome)>> permission_requests_;

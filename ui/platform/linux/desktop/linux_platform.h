@@ -40,6 +40,8 @@ class LinuxPlatform final : public platform::Platform {
   bool is_ime_open() const override;
   void set_cursor_shape(Cursor cursor) override { cursors_.set(cursor); }
   void set_accessibility_contents(AccessibilityContent content) override;
+  platform::ClipboardContent read_from_clipboard() override { return clipboard().read(); }
+  void write_to_clipboard(std::string_view text) override { clipboard().write(text); }
   std::optional<WindowId> active_window_id() const override;
   void register_global_shortcut(const Keystroke& keystroke) override;
   void unregister_global_shortcut(const Keystroke& keystroke) override;

@@ -13,6 +13,7 @@
 
 #include "ui/fonts/cache.h"
 #include "ui/platform/linux/font_store.h"
+#include "ui/platform/linux/renderer/golden_image.h"
 #include "ui/platform/linux/renderer/offscreen_target.h"
 #include "ui/platform/linux/renderer/png_file.h"
 #include "ui/platform/linux/renderer/renderer.h"
@@ -68,40 +69,9 @@ class GlTest : public testing::Test {
 
 #ifdef RENDERER_TESTDATA
   void expect_golden(const Bitmap& actual, const std::string& name, int tolerance = 8) {
-    expect_golden_in(RENDERER_TESTDATA, actual, name, tolerance);
+    expect_golden_image(RENDERER_TESTDATA, actual, name, tolerance);
   }
 #endif
-
-  // Compares with <testdata>/<name>.png, each channel within `tolerance`. A mismatch writes the
-  // actual image and a diff beside the test log; VORN_UPDATE_GOLDENS=1 rewrites the golden.
-  void expect_golden_in(const std::filesystem::path& testdata, const Bitmap& actual,
-                        const std::string& name, int tolerance = 8) {
-    const std::filesystem::path golden_path = testdata / (name + ".png");
-    if (const char* update = std::getenv("VORN_UPDATE_GOLDENS"); update && *update == '1') {
-      ASSERT_TRUE(write_png(golden_path, actual));
-      return;
-    }
-    auto golden = read_png(golden_path);
-    ASSERT_TRUE(golden) << golden.error().to_string();
-    ASSERT_EQ(golden->size, actual.size) << name;
-    Bitmap diff{actual.size, std::vector<uint8_t>(actual.rgba.size(), 0)};
-    size_t mismatched = 0;
-    for (size_t i = 0; i < actual.rgba.size(); i += 4) {
-      int worst = 0;
-      for (size_t c = 0; c < 4; ++c) {
-        worst = std::max(worst, std::abs(actual.rgba[i + c] - golden->rgba[i + c]));
-      }
-      if (worst > tolerance) ++mismatched;
-      diff.rgba[i] = static_cast<uint8_t>(std::min(255, worst * 8));
-      diff.rgba[i + 3] = 255;
-    }
-    if (mismatched == 0) return;
-    const std::filesystem::path out = std::filesystem::current_path() / "golden_failures";
-    std::filesystem::create_directories(out);
-    (void)write_png(out / (name + ".actual.png"), actual);
-    (void)write_png(out / (name + ".diff.png"), diff);
-    ADD_FAILURE() << name << ": " << mismatched << " pixels differ; see " << out.string();
-  }
 
   Bitmap draw(Renderer& renderer, const Scene& scene) {
     target->bind();
