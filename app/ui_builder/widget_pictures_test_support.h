@@ -24,7 +24,7 @@ class WidgetPicturesTest : public vuvodo::linux_platform::GlTest {
   WidgetPicturesTest() : cache(std::make_unique<EmbeddedAssetProvider>(), {}) {}
 
   // Compares with the golden of that name beside these tests.
-  void expect_golden(const vuvodo::linux_platform::Bitmap& actual, const std::string& name) {
+  void expect_golden(const vuvodo::Bitmap& actual, const std::string& name) {
     vuvodo::linux_platform::expect_golden_image(
         std::filesystem::path(VORN_SOURCE_DIR) / "app/ui_builder/testdata", actual, name);
   }

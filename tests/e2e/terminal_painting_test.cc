@@ -130,7 +130,7 @@ TEST_P(TerminalPaintingTest, StyledWideAndCombiningOutput) {
   const auto& row = output.absolute_row(0);
   EXPECT_TRUE(row[7].has(terminal::cell_flags::kWide));
   EXPECT_EQ(row[10].c, U'e');
-  EXPECT_NE(row[10].zero_width(), nullptr);
+  EXPECT_FALSE(row.zero_width(10).empty());
 }
 
 TEST_P(TerminalPaintingTest, FailedAndInterruptedCommands) {

@@ -6,7 +6,6 @@
 
 #include "app/terminal/model/grid/cell.h"
 #include "app/terminal/view/cell_colors.h"
-#include "app/terminal/view/cell_text.h"
 #include "app/terminal/view/text_baseline.h"
 #include "app/util/contrast.h"
 
@@ -163,7 +162,7 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       CellKind kind = matches.visit(p);
       const Cell& cell = row[c];
       if (cell.has(cell_flags::kWideSpacer)) continue;
-      if (is_blank_cell(row, c)) {
+      if (row.is_empty(c)) {
         run.close();
         continue;
       }

@@ -68,7 +68,7 @@ class TerminalGoldenTest : public vuvodo::linux_platform::GlTest,
     element.paint({0, 0}, cx, app);
   }
   // Compares with <what>_<theme>.png beside these tests.
-  void expect_picture(const vuvodo::linux_platform::Bitmap& actual, const char* what) {
+  void expect_picture(const vuvodo::Bitmap& actual, const char* what) {
     vuvodo::linux_platform::expect_golden_image(
         std::filesystem::path(VORN_SOURCE_DIR) / "app/terminal/view/testdata", actual,
         std::string(what) + "_" + GetParam().name);
