@@ -94,7 +94,7 @@ class VtParser {
   void utf8_byte(Performer& performer, uint8_t byte);
   template <typename Performer>
   void csi_dispatch(Performer& performer, uint8_t final) {
-    if (!params_.finish()) ignoring_ = true;
+    finish_params();
     performer.csi_dispatch(params_.params(), intermediates_, ignoring_, final);
   }
   template <typename Performer>
@@ -119,6 +119,13 @@ class VtParser {
       return true;
     }
     return params_.separator(byte);
+  }
+  // In a CSI sequence, too many parameters dispatch it as ignored.
+  void csi_param_byte(uint8_t byte) {
+    if (!param_byte(byte)) ignoring_ = true;
+  }
+  void finish_params() {
+    if (!params_.finish()) ignoring_ = true;
   }
   void osc_start() {
     osc_.data_.clear();
@@ -277,7 +284,7 @@ const uint8_t* VtParser::csi_params_run(Performer& performer, const uint8_t* p,
   while (p < end) {
     uint8_t b = *p;
     if (b < '0' || b > ';') break;
-    if (!param_byte(b)) ignoring_ = true;
+    csi_param_byte(b);
     state_ = State::CsiParam;
     ++p;
   }
@@ -334,7 +341,7 @@ vt_table::State VtParser::perform(Performer& performer, vt_table::Transition tra
       collect(byte);
       break;
     case Action::Param:
-      if (!param_byte(byte)) ignoring_ = true;
+      csi_param_byte(byte);
       break;
     case Action::DcsParam:
       if (!param_byte(byte)) return State::DcsIgnore;
@@ -346,7 +353,7 @@ vt_table::State VtParser::perform(Performer& performer, vt_table::Transition tra
       csi_dispatch(performer, byte);
       break;
     case Action::Hook:
-      if (!params_.finish()) ignoring_ = true;
+      finish_params();
       performer.hook(params_.params(), intermediates_, ignoring_, byte);
       break;
     case Action::Put:
