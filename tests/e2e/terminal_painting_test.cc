@@ -35,6 +35,8 @@ const PaintShell kShells[] = {
     {"bash", "/bin/bash", ".bashrc", "PS1='vorn-prompt> '\n"},
 };
 
+std::ostream& operator<<(std::ostream& out, const PaintShell& shell) { return out << shell.name; }
+
 class TerminalPaintingTest : public ::testing::TestWithParam<PaintShell> {
  protected:
   void SetUp() override {

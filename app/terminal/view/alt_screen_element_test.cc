@@ -90,6 +90,7 @@ struct MouseCase {
   std::string press;
   std::string release;
 };
+std::ostream& operator<<(std::ostream& out, const MouseCase& c) { return out << c.name; }
 
 class AltScreenMouseTest : public AltScreenElementTest,
                            public ::testing::WithParamInterface<MouseCase> {};

@@ -55,6 +55,7 @@ struct ProgramCase {
   std::string click;  // press and release
   std::string wheel;
 };
+std::ostream& operator<<(std::ostream& out, const ProgramCase& c) { return out << c.name; }
 
 class AltScreenPtyTest : public ::testing::TestWithParam<ProgramCase> {
  protected:

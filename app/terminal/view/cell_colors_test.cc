@@ -18,6 +18,7 @@ struct FgCase {
   std::optional<size_t> slot;
   Rgba rgb;
 };
+std::ostream& operator<<(std::ostream& out, const FgCase& c) { return out << c.name; }
 
 class ComputeFgTest : public ::testing::TestWithParam<FgCase> {};
 

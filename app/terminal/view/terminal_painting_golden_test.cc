@@ -25,6 +25,7 @@ struct ThemeCase {
   const char* name;
   theme::ThemeKind::Variant kind;
 };
+std::ostream& operator<<(std::ostream& out, const ThemeCase& c) { return out << c.name; }
 
 class TerminalGoldenTest : public vuvodo::linux_platform::GlTest,
                            public ::testing::WithParamInterface<ThemeCase> {
