@@ -9,7 +9,7 @@
 
 namespace vorn::banner {
 
-// One piece of a banner's line: plain text or a link.
+// One item of a banner's line: plain text or a link.
 struct BannerItem {
   struct Text {
     std::string text;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/theme/element_fill.h"
+#include "app/ui_builder/widget_pictures_test_support.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/test_fixture.h"
 #include "ui/elements/event_test_support.h"
@@ -155,20 +157,6 @@ TEST_F(BannerTest, AnOrdinaryBannerHasOnlyTheCloseButton) {
   EXPECT_EQ(click(harness, {600 - 18 - 10, 21}), std::vector<std::string>{"Dismiss(Temporary)"});
 }
 
-TEST_F(BannerTest, ALinkIsUnderlinedTwoPointsThickWithoutTallerLine) {
-  auto banner = make_banner(false, {BannerItem::link("More info", "https://docs.invalid/x")});
-  // Pointing at the link shows its underline.
-  ComponentHarness harness;
-  harness.frame(render(banner), kWindow);
-  harness.send(vuvodo::event::MouseMoved{{25, 21}});
-  auto scene = harness.frame(render(banner), kWindow);
-  bool underlined = false;
-  for (const auto& rect : all_rects(*scene)) {
-    if (rect.border.bottom && rect.border.width == 2.0f) underlined = true;
-  }
-  EXPECT_TRUE(underlined);
-}
-
 TEST_F(BannerTest, AThemeChangeShowsAtTheNextRender) {
   auto banner = make_banner(false, {BannerItem::text("x")});
   settings.sender.update(
@@ -178,6 +166,28 @@ TEST_F(BannerTest, AThemeChangeShowsAtTheNextRender) {
   const settings::Settings light = settings.receiver.read();
   EXPECT_EQ(all_rects(*scene)[0].background,
             theme::to_element_fill(light.ui_builder.overlay_background()));
+}
+
+using BannerItemLayoutTest = testing::WidgetPicturesTest;
+
+TEST_F(BannerItemLayoutTest, AnUnderlinedLinkIsNoTallerThanPlainText) {
+  settings::Settings current = settings::Settings::create(
+      {vuvodo::fonts::FamilyId{0}, family("Roboto"), vuvodo::fonts::FamilyId{2}}, {});
+  vuvodo::Scene scene(1, vuvodo::fonts::ThinStrokes::Never);
+  scene.start_layer(std::nullopt);
+  const vuvodo::SizeConstraint free{{0, 0}, {INFINITY, INFINITY}};
+  auto text = BannerItem::text("More info").render(current);
+  auto link = BannerItem::link("More info", "https://docs.invalid/x").render(current);
+  const vuvodo::Vector2F text_size = place(*text, scene, {0, 0}, free);
+  const vuvodo::Vector2F link_size = place(*link, scene, {0, 0}, free);
+  EXPECT_FLOAT_EQ(link_size.y, text_size.y);
+  bool two_point_underline = false;
+  for (const auto& rect : all_rects(scene)) {
+    if (rect.border.bottom && !rect.border.top && rect.border.width == 2.0f) {
+      two_point_underline = rect.bounds.size().y == text_size.y + 2;
+    }
+  }
+  EXPECT_TRUE(two_point_underline);
 }
 
 }  // namespace

@@ -296,6 +296,22 @@ TEST(UiBuilderComponents, TextComponentsWrapAsAsked) {
   EXPECT_EQ(b.span("a").style.background, theme::to_element_fill(b.overlay_background()));
 }
 
+TEST(UiBuilderComponents, ProgressBarAndTextInputBoxes) {
+  const UiBuilder b = builder_for(test_theme());
+  const auto bar = b.progress_bar(0.25f);
+  EXPECT_EQ(bar.progress, 0.25f);
+  EXPECT_EQ(bar.style, (UiComponentStyles{.background = vuvodo::Fill::solid(kBackground),
+                                          .foreground = vuvodo::Fill::solid(kAccent),
+                                          .width = 70.0f,
+                                          .height = 2.0f}));
+  EXPECT_EQ(b.text_input_styles(),
+            (UiComponentStyles{.background = vuvodo::Fill::solid(kBackground),
+                               .border_color = vuvodo::Fill::solid({255, 255, 255, 51}),
+                               .border_width = 1.0f,
+                               .border_radius = BorderRadius::pixels(4),
+                               .padding = Coords::uniform(10)}));
+}
+
 TEST(InfoTooltip, ShowsCentredThreePixelsAboveTheIconOnlyWhileHovered) {
   using vuvodo::ui_components::testing::all_rects;
   UiBuilder b = builder_for(test_theme());
