@@ -65,13 +65,15 @@ BENCHMARK(BM_Keystroke)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void BM_KeystrokeThroughFrame(benchmark::State& state) {
   const auto cursors = static_cast<std::size_t>(state.range(0));
-  vorn::editor::testing::EditorViewFixture editor({.text = lines(10000), .size = {800, 600}});
+  const std::string text = lines(10000);
+  vorn::editor::testing::EditorViewFixture editor({.text = text, .size = {800, 600}});
   editor.activate_window();
   editor.focus();
   editor.update([&](vorn::editor::EditorView& view, vorn::editor::EditorView::Cx& cx) {
-    // Spread over the first screenful, where every cursor is drawn.
+    // Spread over the text as in the model's benchmark; those on the first screen are drawn.
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
-    for (std::size_t i = 0; i < cursors; ++i) ranges.emplace_back(i * 37, i * 37);
+    const std::size_t step = text.size() / cursors;
+    for (std::size_t i = 0; i < cursors; ++i) ranges.emplace_back(i * step, i * step);
     view.select_byte_ranges(ranges, cx);
   });
   editor.scene();
@@ -81,6 +83,11 @@ void BM_KeystrokeThroughFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_KeystrokeThroughFrame)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+// A burst of typing: rows grow by one character per keystroke, as they do for a user.
+BENCHMARK(BM_KeystrokeThroughFrame)
+    ->Arg(1)
+    ->Arg(50)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
