@@ -1,20 +1,16 @@
-#include "app/util/byte_offset.h"
+#include "app/editor/byte_offset.h"
 
 #include <gtest/gtest.h>
 
 #include "app/editor/buffer_test_support.h"
 #include "base/utf8.h"
 
-namespace vorn::util {
+namespace vorn::editor {
 namespace {
-
-using editor::Buffer;
-using editor::ByteOffset;
-using editor::CharRange;
 
 // Every character boundary of the visible text converts to the characters before it.
 void expect_conversions_match(const Buffer& buffer) {
-  const std::string text = editor::testing::text_of(buffer);
+  const std::string text = testing::text_of(buffer);
   size_t chars = 0;
   for (size_t at = 0;; ++chars) {
     auto converted = to_char_offset(ByteOffset{at}, buffer);
@@ -43,9 +39,9 @@ TEST(ByteOffsetToCharOffset, AcrossFragmentsAndDeletedText) {
   ASSERT_TRUE(buffer.edit(inserted, "日本", false));
   const CharRange replaced[] = {{0, 1}, {7, 8}};
   ASSERT_TRUE(buffer.edit(replaced, "€", false));
-  ASSERT_EQ(editor::testing::text_of(buffer), "€lo 日本w€rld");
+  ASSERT_EQ(testing::text_of(buffer), "€lo 日本w€rld");
   expect_conversions_match(buffer);
 }
 
 }  // namespace
-}  // namespace vorn::util
+}  // namespace vorn::editor
