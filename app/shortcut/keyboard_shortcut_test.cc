@@ -26,6 +26,14 @@ std::vector<std::string> cap_texts(const vuvodo::Keystroke& keystroke) {
   return texts;
 }
 
+std::vector<vuvodo::scene::Rect> filled_with(const vuvodo::Scene& scene, const vuvodo::Fill& fill) {
+  std::vector<vuvodo::scene::Rect> found;
+  for (const auto& rect : all_rects(scene)) {
+    if (rect.background == fill) found.push_back(rect);
+  }
+  return found;
+}
+
 vuvodo::Keystroke key(std::string key) {
   vuvodo::Keystroke keystroke;
   keystroke.key = std::move(key);
@@ -83,7 +91,8 @@ TEST(KeyboardShortcutTest, EveryCapIsTheStyleHeightWithTheMarginOutsideItsBox) {
       vuvodo::boxed(
           KeyboardShortcut::create(*vuvodo::Keystroke::parse("cmd-shift-p"), style).build()),
       {300, 100});
-  const auto rects = all_rects(*scene);
+  // The caps' own boxes; the wrappers around them paint transparent rectangles.
+  const auto rects = filled_with(*scene, *style.background);
   ASSERT_EQ(rects.size(), 3u);
   float previous_right = 0;
   for (const auto& rect : rects) {
@@ -106,7 +115,7 @@ TEST(ShortcutLineTest, LabelsSpreadOverTheWidthAndSpacersKeepTheHeight) {
   auto scene = harness.frame(vuvodo::boxed(render_shortcut({Shortcut::Labeled{"Copy", {&kCmd}}},
                                                            family, {255, 255, 255, 0}, 12, 18)),
                              {200, 100});
-  const auto rects = all_rects(*scene);
+  const auto rects = filled_with(*scene, vuvodo::Fill::solid({255, 255, 255, 30}));
   ASSERT_EQ(rects.size(), 1u);
   // The icon is pushed to the right edge by the label.
   EXPECT_EQ(rects[0].bounds.max.x, 200.0f);
@@ -118,7 +127,7 @@ TEST(ShortcutLineTest, LabelsSpreadOverTheWidthAndSpacersKeepTheHeight) {
   auto gap = harness.frame(
       vuvodo::boxed(render_shortcut({Shortcut::Spacer{0}}, family, {255, 255, 255, 255}, 12, 18)),
       {200, 100});
-  EXPECT_TRUE(all_rects(*gap).empty());
+  EXPECT_TRUE(all_glyphs(*gap).empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 
 using theme::CustomDetails;
 using theme::Fill;
+using theme::to_element_fill;
 using vuvodo::ui_components::BorderRadius;
 using vuvodo::ui_components::Coords;
 using vuvodo::ui_components::UiComponentStyles;
@@ -50,14 +51,12 @@ struct Opacities {
         block_selection(t.detail(&CustomDetails::block_selection_opacity, 10)) {}
 };
 
-// The theme's foreground at `percent` of its alpha; sums of two percentages past 255 are held
-// at 255, which already saturates the alpha.
+// The theme's foreground at `percent` of its alpha; a custom theme's sum of two percentages
+// past 255 is held at 255.
 Fill foreground_at(const theme::VornTheme& t, int percent) {
   return Fill::solid(
       theme::scale_alpha(t.foreground, static_cast<uint8_t>(std::clamp(percent, 0, 255))));
 }
-
-vuvodo::Fill element_fill(const Fill& fill) { return theme::to_element_fill(fill); }
 
 }  // namespace
 
@@ -71,7 +70,7 @@ UiComponentStyles UiBuilder::base_styles(vuvodo::fonts::FamilyId font_family,
                                          std::optional<Fill> background, const Fill& border,
                                          const Fill& text_color, float font_size) const {
   UiComponentStyles style{
-      .border_color = element_fill(border),
+      .border_color = to_element_fill(border),
       .font_family_id = font_family,
       .border_width = 1.0f,
       .border_radius = BorderRadius::pixels(4),
@@ -79,7 +78,7 @@ UiComponentStyles UiBuilder::base_styles(vuvodo::fonts::FamilyId font_family,
       .padding = kBoxPadding,
       .font_color = text_color.into_solid(),
   };
-  if (background) style.background = element_fill(*background);
+  if (background) style.background = to_element_fill(*background);
   return style;
 }
 
@@ -196,8 +195,8 @@ vuvodo::ui_components::Button UiBuilder::reset_button(ButtonVariant variant,
 }
 
 vuvodo::ui_components::ProgressBar UiBuilder::progress_bar(float progress) const {
-  return {.style = {.background = element_fill(theme.background),
-                    .foreground = element_fill(theme.accent),
+  return {.style = {.background = to_element_fill(theme.background),
+                    .foreground = to_element_fill(theme.accent),
                     .width = 70.0f,
                     .height = 2.0f},
           .progress = progress};
@@ -208,16 +207,17 @@ vuvodo::ui_components::Toast UiBuilder::toast(std::string message, ToastFlavor f
   const Fill error_surface = Fill::solid(kErrorToast);
   return {
       .text = std::move(message),
-      .style = {.background = element_fill(surface),
-                .border_color = element_fill(theme.button_click_opacity(surface)),
+      .style = {.background = to_element_fill(surface),
+                .border_color = to_element_fill(theme.button_click_opacity(surface)),
                 .font_family_id = ui_font_family,
                 .border_radius = BorderRadius::pixels(8),
                 .font_size = 13.0f,
                 .padding = Coords::uniform(15),
                 .margin = Coords{28, 10, 0, 0},
                 .font_color = theme.main_text_color(surface).into_solid()},
-      .highlight_style = {.background = element_fill(error_surface),
-                          .border_color = element_fill(theme.button_click_opacity(error_surface)),
+      .highlight_style = {.background = to_element_fill(error_surface),
+                          .border_color =
+                              to_element_fill(theme.button_click_opacity(error_surface)),
                           .font_color = theme.main_text_color(error_surface).into_solid()},
       .highlighted = flavor == ToastFlavor::Error,
   };
@@ -225,8 +225,8 @@ vuvodo::ui_components::Toast UiBuilder::toast(std::string message, ToastFlavor f
 
 vuvodo::ui_components::Tooltip UiBuilder::tool_tip(std::string text) const {
   return {.text = std::move(text),
-          .style = {.background = element_fill(theme.background),
-                    .border_color = element_fill(outline_color()),
+          .style = {.background = to_element_fill(theme.background),
+                    .border_color = to_element_fill(outline_color()),
                     .font_family_id = ui_font_family,
                     .border_width = 1.0f,
                     .border_radius = BorderRadius::pixels(4),
@@ -242,7 +242,7 @@ LinkStyles UiBuilder::link_styles() const {
       .font_size = ui_font_size,
       .font_color = theme.accent.on_background(overlay_background()).into_solid()};
   UiComponentStyles active = normal;
-  active.border_color = element_fill(theme.accent);
+  active.border_color = to_element_fill(theme.accent);
   return {normal, active, active};
 }
 
@@ -265,12 +265,12 @@ vuvodo::ui_components::Switch UiBuilder::switch_component(
           .hover_halo = 10.0f,
           .checked = false,
           .default_style = track(vuvodo::ui_components::TRACK_COLOR),
-          .checked_style = track(element_fill(theme.accent))};
+          .checked_style = track(to_element_fill(theme.accent))};
 }
 
 vuvodo::ui_components::Checkbox UiBuilder::checkbox(vuvodo::MouseStateHandle mouse_state) const {
   const Fill overlay = overlay_background();
-  const UiComponentStyles unchecked{.border_color = element_fill(outline_color()),
+  const UiComponentStyles unchecked{.border_color = to_element_fill(outline_color()),
                                     .font_family_id = ui_font_family,
                                     .border_width = 1.0f,
                                     .border_radius = BorderRadius::pixels(4),
@@ -278,7 +278,7 @@ vuvodo::ui_components::Checkbox UiBuilder::checkbox(vuvodo::MouseStateHandle mou
                                     .padding = kBoxPadding,
                                     .font_color = theme.sub_text_color(overlay).into_solid()};
   UiComponentStyles checked = unchecked;
-  checked.background = element_fill(theme.accent);
+  checked.background = to_element_fill(theme.accent);
   checked.font_color = theme.main_text_color(overlay).into_solid();
   return {
       .default_style = UiComponentStyles::merge(
@@ -298,8 +298,8 @@ namespace {
 
 UiComponentStyles text_styles(const UiBuilder& b) {
   const Fill overlay = b.overlay_background();
-  return {.background = element_fill(overlay),
-          .border_color = element_fill(b.outline_color()),
+  return {.background = to_element_fill(overlay),
+          .border_color = to_element_fill(b.outline_color()),
           .font_family_id = b.ui_font_family,
           .border_width = 1.0f,
           .border_radius = BorderRadius::pixels(4),
@@ -328,8 +328,8 @@ vuvodo::ui_components::List UiBuilder::list(std::vector<std::string> items, bool
 }
 
 UiComponentStyles UiBuilder::text_input_styles() const {
-  return {.background = element_fill(theme.background),
-          .border_color = element_fill(foreground_at(theme, 20)),
+  return {.background = to_element_fill(theme.background),
+          .border_color = to_element_fill(foreground_at(theme, 20)),
           .border_width = 1.0f,
           .border_radius = BorderRadius::pixels(4),
           .padding = Coords::uniform(10)};
@@ -344,11 +344,11 @@ vuvodo::ui_components::Button UiBuilder::animated_button(vuvodo::MouseStateHandl
       .width = size, .height = size, .border_radius = BorderRadius::percentage(50)};
   if (padding) normal.padding = Coords::uniform(*padding);
   UiComponentStyles hovered = normal;
-  hovered.background =
-      element_fill(theme.accent.with_opacity(static_cast<uint8_t>(Opacities(theme).block_selection))
-                       .on_background(overlay));
+  hovered.background = to_element_fill(
+      theme.accent.with_opacity(static_cast<uint8_t>(Opacities(theme).block_selection))
+          .on_background(overlay));
   UiComponentStyles clicked = hovered;
-  clicked.border_color = element_fill(theme.accent);
+  clicked.border_color = to_element_fill(theme.accent);
   clicked.border_width = 2.0f;
   return {
       .content = {vuvodo::ui_components::ButtonContent::Icon{
@@ -396,7 +396,7 @@ vuvodo::Hoverable UiBuilder::info_button_with_tooltip(const std::string& tooltip
 
 shortcut::KeyboardShortcut UiBuilder::keyboard_shortcut(const vuvodo::Keystroke& keystroke) const {
   return shortcut::KeyboardShortcut::create(
-      keystroke, {.background = element_fill(theme.background),
+      keystroke, {.background = to_element_fill(theme.background),
                   .font_family_id = ui_font_family,
                   .height = 24.0f,
                   .border_radius = BorderRadius::pixels(4),

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/theme/element_fill.h"
 #include "ui/elements/container.h"
@@ -172,12 +173,13 @@ TEST(UiBuilderButtons, GradientBackgroundGivesGradientBoxesAndSolidText) {
   gradient.background = theme::VerticalGradient{{0, 0, 0, 255}, {100, 50, 0, 255}};
   const UiBuilder b = builder_for(gradient);
   const UiComponentStyles style = b.default_button_styles(ButtonVariant::Basic);
+  const Fill background = gradient.background.blend(white(76));
+  ASSERT_TRUE(std::holds_alternative<theme::VerticalGradient>(background.variant()));
   ASSERT_TRUE(style.background);
   EXPECT_TRUE(std::holds_alternative<vuvodo::Gradient>(style.background->value));
   ASSERT_TRUE(style.border_color);
   EXPECT_TRUE(std::holds_alternative<vuvodo::Gradient>(style.border_color->value));
-  ASSERT_TRUE(style.font_color);
-  EXPECT_EQ(style.font_color->a, 255);
+  EXPECT_EQ(style.font_color, b.theme.main_text_color(background).into_solid());
 }
 
 TEST(UiBuilderButtons, ButtonUsesClickedLookWhenDisabledAndResetButtonGreysEveryState) {
@@ -294,6 +296,22 @@ TEST(UiBuilderComponents, TextComponentsWrapAsAsked) {
   EXPECT_EQ(b.span("a").style.background, theme::to_element_fill(b.overlay_background()));
 }
 
+TEST(UiBuilderComponents, ProgressBarAndTextInputBoxes) {
+  const UiBuilder b = builder_for(test_theme());
+  const auto bar = b.progress_bar(0.25f);
+  EXPECT_EQ(bar.progress, 0.25f);
+  EXPECT_EQ(bar.style, (UiComponentStyles{.background = vuvodo::Fill::solid(kBackground),
+                                          .foreground = vuvodo::Fill::solid(kAccent),
+                                          .width = 70.0f,
+                                          .height = 2.0f}));
+  EXPECT_EQ(b.text_input_styles(),
+            (UiComponentStyles{.background = vuvodo::Fill::solid(kBackground),
+                               .border_color = vuvodo::Fill::solid({255, 255, 255, 51}),
+                               .border_width = 1.0f,
+                               .border_radius = BorderRadius::pixels(4),
+                               .padding = Coords::uniform(10)}));
+}
+
 TEST(InfoTooltip, ShowsCentredThreePixelsAboveTheIconOnlyWhileHovered) {
   using vuvodo::ui_components::testing::all_rects;
   UiBuilder b = builder_for(test_theme());
@@ -309,13 +327,17 @@ TEST(InfoTooltip, ShowsCentredThreePixelsAboveTheIconOnlyWhileHovered) {
         vuvodo::boxed(vuvodo::Container(b.info_button_with_tooltip("Explains", mouse, 16))
                           .with_margin({.top = 50, .left = 100})),
         {300, 200});
-    const auto rects = all_rects(*scene);
+    // Whatever the icon draws stays inside its own square.
+    std::vector<vuvodo::RectF> above;
+    for (const auto& rect : all_rects(*scene)) {
+      if (rect.bounds.min.y < 50) above.push_back(rect.bounds);
+    }
     if (!hovered) {
-      EXPECT_TRUE(rects.empty());
+      EXPECT_TRUE(above.empty());
       continue;
     }
-    ASSERT_EQ(rects.size(), 1u);
-    const vuvodo::RectF tip = rects[0].bounds;
+    ASSERT_EQ(above.size(), 1u);
+    const vuvodo::RectF tip = above[0];
     EXPECT_FLOAT_EQ(tip.max.y, 50 - 3);
     EXPECT_FLOAT_EQ((tip.min.x + tip.max.x) / 2, 100 + 8);
   }

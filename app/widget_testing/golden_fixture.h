@@ -41,8 +41,8 @@ class WidgetGoldenTest : public vuvodo::linux_platform::GlTest,
         app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
         vuvodo::fonts::ThinStrokes::OnLowDpiDisplays);
     const std::string theme_name = GetParam() == theme::ThemeKind::Dark ? "dark" : "light";
-    expect_golden_in(std::filesystem::path(VORN_SOURCE_DIR) / "app" / module / "testdata",
-                     draw(renderer, last_frame()), name + "-" + theme_name);
+    golden_dir = std::filesystem::path(VORN_SOURCE_DIR) / "app" / module / "testdata";
+    expect_golden(draw(renderer, last_frame()), name + "-" + theme_name);
   }
 };
 

@@ -66,17 +66,10 @@ class GlTest : public testing::Test {
     return x;
   }
 
-#ifdef RENDERER_TESTDATA
-  void expect_golden(const Bitmap& actual, const std::string& name, int tolerance = 8) {
-    expect_golden_in(RENDERER_TESTDATA, actual, name, tolerance);
-  }
-#endif
-
-  // Compares with <testdata>/<name>.png, each channel within `tolerance`. A mismatch writes the
+  // Compares with <golden_dir>/<name>.png, each channel within `tolerance`. A mismatch writes the
   // actual image and a diff beside the test log; VORN_UPDATE_GOLDENS=1 rewrites the golden.
-  void expect_golden_in(const std::filesystem::path& testdata, const Bitmap& actual,
-                        const std::string& name, int tolerance = 8) {
-    const std::filesystem::path golden_path = testdata / (name + ".png");
+  void expect_golden(const Bitmap& actual, const std::string& name, int tolerance = 8) {
+    const std::filesystem::path golden_path = golden_dir / (name + ".png");
     if (const char* update = std::getenv("VORN_UPDATE_GOLDENS"); update && *update == '1') {
       ASSERT_TRUE(write_png(golden_path, actual));
       return;
@@ -109,6 +102,12 @@ class GlTest : public testing::Test {
     return target->read_pixels();
   }
 
+#ifdef RENDERER_TESTDATA
+  std::filesystem::path golden_dir{RENDERER_TESTDATA};
+#else
+  // Suites outside the renderer keep their goldens beside their own tests.
+  std::filesystem::path golden_dir;
+#endif
   static inline std::shared_ptr<FontStore> store;
   static inline std::shared_ptr<fonts::Cache> fonts;
   std::unique_ptr<OffscreenTarget> target;

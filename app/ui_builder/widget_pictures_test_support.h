@@ -1,0 +1,61 @@
+#pragma once
+
+// For the widget kit's picture tests: element trees laid out with the installed fonts and the
+// program's own icons, painted into one scene and drawn offscreen.
+
+#include <memory>
+#include <string>
+
+#include "app/assets/asset_provider.h"
+#include "ui/assets/cache.h"
+#include "ui/core/app_context.h"
+#include "ui/elements/layout_context.h"
+#include "ui/elements/paint_context.h"
+#include "ui/elements/rendered_views.h"
+#include "ui/elements/stack_context.h"
+#include "ui/platform/linux/renderer/gl_test_fixture.h"
+#include "ui/text_layout/layout_cache.h"
+
+namespace vorn::testing {
+
+class WidgetPicturesTest : public vuvodo::linux_platform::GlTest {
+ protected:
+  WidgetPicturesTest() : cache(std::make_unique<EmbeddedAssetProvider>(), {}) {
+    golden_dir = WIDGET_TESTDATA;
+  }
+
+  // The context is current while its target lives, so the fixture's target goes first.
+  void use_target(vuvodo::Vector2I size) {
+    target.reset();
+    auto created = vuvodo::linux_platform::OffscreenTarget::create(size);
+    ASSERT_TRUE(created) << created.error().to_string();
+    target = std::move(*created);
+  }
+
+  // Returns the element's size.
+  vuvodo::Vector2F place(vuvodo::Element& element, vuvodo::Scene& scene, vuvodo::Vector2F origin,
+                         vuvodo::SizeConstraint constraint) {
+    vuvodo::LayoutContext layout(rendered, parents, *fonts, text_layout);
+    const vuvodo::Vector2F size = element.layout(constraint, layout, app);
+    vuvodo::AfterLayoutContext after(rendered, *fonts);
+    element.after_layout(after, app);
+    vuvodo::PaintContext cx(rendered, *fonts, cache, stack, scene);
+    element.paint(origin, cx, app);
+    return size;
+  }
+
+  vuvodo::fonts::FamilyId family(const std::string& name) {
+    auto id = store->load_font_family({name});
+    EXPECT_TRUE(id) << name;
+    return id ? *id : vuvodo::fonts::FamilyId{};
+  }
+
+  vuvodo::assets::Cache cache;
+  vuvodo::RenderedViews rendered;
+  vuvodo::ViewParents parents;
+  vuvodo::text_layout::LayoutCache text_layout{store};
+  vuvodo::StackContext stack;
+  vuvodo::AppContext app{fonts};
+};
+
+}  // namespace vorn::testing
