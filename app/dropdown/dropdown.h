@@ -136,6 +136,7 @@ class Dropdown {
     }
     auto top_bar = render_top_bar(settings, top_bar_mouse_state_,
                                   label != nullptr ? *label : std::string(), font_family);
+    // While open the menu closes itself, and its events collapse the dropdown.
     if (!is_expanded_) {
       std::move(top_bar).on_click([](vuvodo::EventContext& cx, const vuvodo::AppContext&,
                                      vuvodo::Vector2F) {

@@ -24,6 +24,22 @@ std::vector<DropdownItem<Pick>> choices(std::vector<std::string> labels) {
   return items;
 }
 
+TEST(DropdownItemTest, AChoiceBecomesAnEntryThatHandsOnItsActionInItsOwnFont) {
+  const auto family = vuvodo::fonts::FamilyId{7};
+  const auto row = to_menu_item(DropdownItem<Pick>{"Hack", Pick{"hack"}, family});
+  const auto* fields = row.as_item();
+  ASSERT_NE(fields, nullptr);
+  EXPECT_EQ(*fields->label_text(), "Hack");
+  EXPECT_EQ(fields->font_family, family);
+  ASSERT_TRUE(fields->on_select_action);
+  const auto* chosen =
+      std::get_if<DropdownAction<Pick>::SelectActionAndClose>(&fields->on_select_action->value);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->action, Pick{"hack"});
+  EXPECT_FALSE(fields->disabled);
+  EXPECT_TRUE(fields->accent_highlight);
+}
+
 class DropdownTest : public widget_testing::WidgetTest {
  protected:
   void SetUp() override {

@@ -113,6 +113,7 @@ vuvodo::ElementBox render_fields(const MenuItemFields<A>& fields, std::size_t ro
     }
     return box;
   });
+  // The hoverable's setters change it in place.
   std::move(hoverable).with_cursor(vuvodo::Cursor::PointingHand);
   if (!fields.disabled) {
     std::move(hoverable).on_click(

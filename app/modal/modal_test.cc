@@ -45,6 +45,13 @@ class ModalTest : public widget_testing::WidgetTest {
         [&](vuvodo::MutableAppContext& store) { return store.view(*modal).styles(); });
   }
   size_t frames() { return headless(*window).scenes().size(); }
+  // Where the close button's icon was drawn.
+  std::optional<vuvodo::RectF> close_icon() {
+    for (const auto& layer : last_frame().layers()) {
+      if (!layer.icons.empty()) return layer.icons.front().bounds;
+    }
+    return std::nullopt;
+  }
 
   std::optional<vuvodo::ViewHandle<PlainModal>> modal;
 };
@@ -53,6 +60,16 @@ TEST_F(ModalTest, FocusGoesToTheBodyAndEscapeAsksTheOwnerToClose) {
   open("Title");
   EXPECT_EQ(logged([&] { focus(*modal); }), Strings{"body focused"});
   EXPECT_EQ(logged([&] { press("escape"); }), Strings{"owner Close"});
+}
+
+TEST_F(ModalTest, TheCloseButtonAsksTheOwnerToClose) {
+  open("Title");
+  const auto button = close_icon();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->size(), (vuvodo::Vector2F{24, 24}));
+  EXPECT_EQ(logged([&] { click((button->min + button->max) * 0.5f); }), Strings{"owner Close"});
+  open(std::nullopt);
+  EXPECT_FALSE(close_icon()) << "no title bar, no button";
 }
 
 TEST_F(ModalTest, WithoutATitleEscapeStillCloses) {
