@@ -60,35 +60,18 @@ std::string trimmed(std::string text) {
 class ShellSessionTest : public ::testing::TestWithParam<ShellCase> {
  protected:
   void SetUp() override {
-    const auto& root = home_.path();
-    // Nothing the shells do may reach the real user's files.
-    terminal::tty::testing::isolate_shell_environment(root);
     home_.write(GetParam().rc_file, GetParam().rc_text);
-
-    terminal::tty::SessionShellOptions options;
-    options.size = {24, 80, 800, 480};
-    options.working_directory = root.string();
-    auto started =
-        terminal::tty::start_session_shell(options, TestAccounts(root.string(), GetParam().path));
+    auto started = start_shell_session(session_, home_.path(), GetParam().path, {24, 80, 800, 480});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     ASSERT_FALSE(started->fell_back);
-    shell_pid_ = started->started.pty.child_pid();
-    terminal::EventLoopOptions loop_options;
-    loop_options.hook_nonce = started->started.hook_nonce;
-    session_.start(std::move(started->started.pty), std::move(loop_options));
+    shell_pid_ = started->pid;
 
     auto shell = driver_.answer_init_shell();
     ASSERT_TRUE(shell.has_value()) << output();
     EXPECT_EQ(terminal::tty::shell_name(*shell), GetParam().name);
     bootstrapped_ = driver_.wait_bootstrapped();
     ASSERT_TRUE(bootstrapped_.has_value()) << output();
-    // The first prompt's Precmd has arrived (with faster blocks the stage changes already at
-    // its BlockFinished, before the shell reads input).
-    ASSERT_TRUE(session_.wait_model([](const TerminalModel& model) {
-      return model.block_list().bootstrap_stage() ==
-                 terminal::BootstrapStage::PostBootstrapPrecmd &&
-             model.block_list().active_block().pwd.has_value();
-    }));
+    ASSERT_TRUE(wait_first_prompt(session_)) << output();
   }
 
   // What the model holds, for failure messages.

@@ -40,25 +40,12 @@ std::ostream& operator<<(std::ostream& out, const PaintShell& shell) { return ou
 class TerminalPaintingTest : public ::testing::TestWithParam<PaintShell> {
  protected:
   void SetUp() override {
-    const auto& root = home_.path();
-    terminal::tty::testing::isolate_shell_environment(root);
     home_.write(GetParam().rc_file, GetParam().rc_text);
-    terminal::tty::SessionShellOptions options;
-    options.size = {24, 80, 640, 384};
-    options.working_directory = root.string();
-    auto started =
-        terminal::tty::start_session_shell(options, TestAccounts(root.string(), GetParam().path));
+    auto started = start_shell_session(session_, home_.path(), GetParam().path, {24, 80, 640, 384});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
-    terminal::EventLoopOptions loop_options;
-    loop_options.hook_nonce = started->started.hook_nonce;
-    session_.start(std::move(started->started.pty), std::move(loop_options));
     ASSERT_TRUE(driver_.answer_init_shell());
     ASSERT_TRUE(driver_.wait_bootstrapped());
-    ASSERT_TRUE(session_.wait_model([](const TerminalModel& model) {
-      return model.block_list().bootstrap_stage() ==
-                 terminal::BootstrapStage::PostBootstrapPrecmd &&
-             model.block_list().active_block().pwd.has_value();
-    }));
+    ASSERT_TRUE(wait_first_prompt(session_));
     context_.size_info.cell_width = 8;
     context_.size_info.cell_height = 16;
     context_.size_info.columns = 80;

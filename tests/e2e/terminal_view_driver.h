@@ -16,6 +16,7 @@
 #include "app/terminal/event_loop/test_session.h"
 #include "app/terminal/model/session/session.h"
 #include "app/terminal/tty/shell_starter.h"
+#include "app/terminal/tty/shell_test_support.h"
 
 namespace vorn::e2e {
 
@@ -43,6 +44,41 @@ inline std::optional<bool> version_at_least(const std::string& version, std::vec
     parts.push_back(std::stoi(part));
   }
   return !(parts < wanted);
+}
+
+// The shell that `start_shell_session` started.
+struct StartedTestShell {
+  pid_t pid = -1;
+  bool fell_back = false;
+};
+
+// Starts the shell at `shell_path` for a throwaway account in `home`, whose rc file the caller
+// has written, with nothing of the real user's environment; `session` reads its PTY.
+inline base::Result<StartedTestShell> start_shell_session(TestSession& session,
+                                                          const std::filesystem::path& home,
+                                                          const std::string& shell_path,
+                                                          terminal::tty::PtySize size) {
+  terminal::tty::testing::isolate_shell_environment(home);
+  terminal::tty::SessionShellOptions options;
+  options.size = size;
+  options.working_directory = home.string();
+  auto started =
+      terminal::tty::start_session_shell(options, TestAccounts(home.string(), shell_path));
+  if (!started) return tl::make_unexpected(started.error());
+  StartedTestShell shell{started->started.pty.child_pid(), started->fell_back};
+  terminal::EventLoopOptions loop_options;
+  loop_options.hook_nonce = started->started.hook_nonce;
+  session.start(std::move(started->started.pty), std::move(loop_options));
+  return shell;
+}
+
+// The first prompt's Precmd has arrived (with faster blocks the stage changes already at its
+// BlockFinished, before the shell reads input) and the active block knows its directory.
+inline bool wait_first_prompt(TestSession& session) {
+  return session.wait_model([](const terminal::TerminalModel& model) {
+    return model.block_list().bootstrap_stage() == terminal::BootstrapStage::PostBootstrapPrecmd &&
+           model.block_list().active_block().pwd.has_value();
+  });
 }
 
 class TerminalViewDriver {
