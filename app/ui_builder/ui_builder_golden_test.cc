@@ -61,6 +61,21 @@ class UiBuilderPicturesTest : public testing::WidgetPicturesTest {
     scene.stop_layer();
     expect_golden(draw(renderer, scene), name);
   }
+
+  void expect_toasts_golden(theme::ThemeKind::Variant kind, const std::string& name) {
+    constexpr vuvodo::Vector2I kSize{200, 180};
+    use_target(kSize);
+    const UiBuilder builder = builder_for(kind);
+    vuvodo::linux_platform::Renderer renderer(fonts, vuvodo::fonts::ThinStrokes::OnLowDpiDisplays);
+    Scene scene = themed_scene(builder, {kSize.x, kSize.y});
+    // Each toast keeps its 28-point top margin above it.
+    vuvodo::Container success = builder.toast("Link copied.", ToastFlavor::Success).build();
+    place(success, scene, {10, 0}, {{0, 0}, {180, 90}});
+    vuvodo::Container error = builder.toast("Link not copied.", ToastFlavor::Error).build();
+    place(error, scene, {10, 86}, {{0, 0}, {180, 90}});
+    scene.stop_layer();
+    expect_golden(draw(renderer, scene), name);
+  }
 };
 
 TEST_F(UiBuilderPicturesTest, ButtonsOfEveryVariantAndStateInTheDarkTheme) {
@@ -71,19 +86,12 @@ TEST_F(UiBuilderPicturesTest, ButtonsOfEveryVariantAndStateInTheLightTheme) {
   expect_buttons_golden(theme::ThemeKind::Light, "buttons_light");
 }
 
-TEST_F(UiBuilderPicturesTest, SuccessAndErrorToasts) {
-  constexpr vuvodo::Vector2I kSize{200, 180};
-  use_target(kSize);
-  const UiBuilder builder = builder_for(theme::ThemeKind::Dark);
-  vuvodo::linux_platform::Renderer renderer(fonts, vuvodo::fonts::ThinStrokes::OnLowDpiDisplays);
-  Scene scene = themed_scene(builder, {kSize.x, kSize.y});
-  // Each toast keeps its 28-point top margin above it.
-  vuvodo::Container success = builder.toast("Link copied.", ToastFlavor::Success).build();
-  place(success, scene, {10, 0}, {{0, 0}, {180, 90}});
-  vuvodo::Container error = builder.toast("Link not copied.", ToastFlavor::Error).build();
-  place(error, scene, {10, 86}, {{0, 0}, {180, 90}});
-  scene.stop_layer();
-  expect_golden(draw(renderer, scene), "toasts_dark");
+TEST_F(UiBuilderPicturesTest, SuccessAndErrorToastsInTheDarkTheme) {
+  expect_toasts_golden(theme::ThemeKind::Dark, "toasts_dark");
+}
+
+TEST_F(UiBuilderPicturesTest, SuccessAndErrorToastsInTheLightTheme) {
+  expect_toasts_golden(theme::ThemeKind::Light, "toasts_light");
 }
 
 TEST_F(UiBuilderPicturesTest, CmdShiftPAsKeyCaps) {
