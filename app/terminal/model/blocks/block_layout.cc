@@ -51,6 +51,12 @@ float Block::height() const {
   return sum_of_sections();
 }
 
+Block::OutputMarks Block::output_marks() const {
+  const BlockGrid& grid = active_grid();
+  return {&grid, grid.len(), grid.rows_up_to_cursor() != 0, is_visible(),
+          is_active_and_long_running()};
+}
+
 float Block::height_without_prompt() const {
   return padding_top() + command_grid_height() + padding_middle() + output_grid_height() +
          padding_bottom();

@@ -102,7 +102,7 @@ class BlockList final : public Handler {
   void bootstrapped(BootstrappedValue value);
 
   // Parsed output lands in the active block's active grid, which is re-measured after each
-  // operation (block_list_handler.cc).
+  // operation that moved its rows (block_list_handler.cc).
   void on_screen(ScreenOp op, base::FunctionRef<void(Screen&)> perform) override;
   // Removes every block but the active one, whose grid is cleared and reset but keeps the
   // cursor's line: the user's "clear" of the whole list.
@@ -120,6 +120,22 @@ class BlockList final : public Handler {
   void remeasure(F&& change) {
     change();
     sync_active_block_height();
+  }
+  // The same for a screen operation, which only moves the active grid's rows: three of them
+  // per output line, so the block is re-measured only when its output marks moved.
+  template <typename F>
+  void remeasure_output(F&& change) {
+    change();
+    const Block::OutputMarks marks = active().output_marks();
+    if (marks == measured_output_) return;
+    sync_active_block_height();
+    measured_output_ = marks;
+  }
+  // Records the active block's height as the tree holds it; the output marks measured before
+  // no longer vouch for it.
+  void set_active_item_height(float height) {
+    active_item_height_ = height;
+    measured_output_.reset();
   }
   // The position, counted in items, of the active block's item.
   size_t active_item_position() const;
@@ -140,6 +156,8 @@ class BlockList final : public Handler {
   BlockHeightTree block_heights_;
   // The height the tree records for the active block.
   float active_item_height_ = 0;
+  // The active block's output marks when its height was last brought up to date.
+  std::optional<Block::OutputMarks> measured_output_;
   BlockSize block_size_;
   std::map<uint64_t, size_t> banner_positions_;
   std::shared_ptr<ChannelEventListener> event_listener_;

@@ -1,5 +1,5 @@
 // Parsed output on the block list: it lands in the active block's active grid, and the active
-// block is re-measured afterwards.
+// block is re-measured when the operation moved its rows.
 #include "app/terminal/model/blocks/block_list.h"
 
 namespace vorn::terminal {
@@ -23,19 +23,19 @@ void BlockList::on_screen(ScreenOp op, base::FunctionRef<void(Screen&)> perform)
   switch (op) {
     case ScreenOp::Print:
       before_input();
-      remeasure([&] { perform(active_grid_handler()); });
+      remeasure_output([&] { perform(active_grid_handler()); });
       after_input();
       return;
     case ScreenOp::Linefeed: {
       // A linefeed with full history drops the oldest row: the selection moves up with it.
       const bool history_full = active_grid().history_size() == block_size_.scroll_limit;
-      remeasure([&] { perform(active_grid_handler()); });
+      remeasure_output([&] { perform(active_grid_handler()); });
       if (history_full) shift_selection_for_full_history();
       return;
     }
     case ScreenOp::Other:
     case ScreenOp::EveryScreen:
-      remeasure([&] { perform(active_grid_handler()); });
+      remeasure_output([&] { perform(active_grid_handler()); });
       return;
   }
 }
@@ -46,7 +46,7 @@ void BlockList::reset_and_clear() {
   active().set_index(0);
   selection_.reset();
   active_gap_.reset();
-  active_item_height_ = active().height();
+  set_active_item_height(active().height());
   block_heights_ = BlockHeightTree::from_item(BlockHeightItem::block(active_item_height_));
   reindex();
   remeasure([&] { active_grid_handler().clear_screen(ClearMode::ResetAndClear); });
