@@ -52,9 +52,10 @@ float Block::height() const {
 }
 
 Block::OutputMarks Block::output_marks() const {
+  // A block not yet visible has no height, whatever its rows and however long it has run.
+  if (!is_visible()) return {};
   const BlockGrid& grid = active_grid();
-  return {&grid, grid.len(), grid.rows_up_to_cursor() != 0, is_visible(),
-          is_active_and_long_running()};
+  return {&grid, grid.len(), grid.rows_up_to_cursor() != 0, true, is_active_and_long_running()};
 }
 
 float Block::height_without_prompt() const {

@@ -111,8 +111,8 @@ class BlockList final : public Handler {
  private:
   Block& active();
   // What printing does to the active block before and after the characters land.
-  void before_input();
-  void after_input();
+  void before_input(const Block& active);
+  void after_input(const Block& active);
   BlockGrid& active_grid() { return active().active_grid(); }
   // Runs `change` on the active block and brings its tree item up to date when its height
   // moved.
@@ -121,12 +121,10 @@ class BlockList final : public Handler {
     change();
     sync_active_block_height();
   }
-  // The same for a screen operation, which only moves the active grid's rows: three of them
-  // per output line, so the block is re-measured only when its output marks moved.
-  template <typename F>
-  void remeasure_output(F&& change) {
-    change();
-    const Block::OutputMarks marks = active().output_marks();
+  // After a screen operation, which only moves the active grid's rows: there are three of
+  // them per output line, so the block is re-measured only when its output marks moved.
+  void remeasure_output(const Block& active) {
+    const Block::OutputMarks marks = active.output_marks();
     if (marks == measured_output_) return;
     sync_active_block_height();
     measured_output_ = marks;
