@@ -142,9 +142,9 @@ bool Block::is_active_and_long_running() const {
   if (state_ == BlockState::DoneWithExecution || state_ == BlockState::DoneWithNoExecution) {
     return false;
   }
+  if (long_running_) return true;
   std::optional<Instant> started = command_grid.started_at;
   if (!started && state_ == BlockState::Executing) started = output_grid.started_at;
-  if (long_running_) return true;
   if (!started) return false;
   const Instant now = executor_->now();
   const auto elapsed = now > *started ? now - *started : Instant::duration::zero();

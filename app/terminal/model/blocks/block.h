@@ -106,6 +106,18 @@ class Block {
 
   bool is_active_and_long_running() const;
 
+  // What terminal output or time passing can change of the height; the rest changes only
+  // through the lifecycle calls above. Equal marks, equal height.
+  struct OutputMarks {
+    const BlockGrid* grid = nullptr;
+    size_t rows = 0;
+    bool has_rows_up_to_cursor = false;
+    bool visible = false;
+    bool long_running = false;
+    bool operator==(const OutputMarks&) const = default;
+  };
+  OutputMarks output_marks() const;
+
   event::BlockType to_block_type() const;
 
   std::optional<std::string> virtual_env_short_name() const;

@@ -6,17 +6,6 @@ BlockGrid::BlockGrid(const SizeInfo& size, size_t scroll_limit,
                      std::shared_ptr<EventListener> events)
     : grid_handler_(size, GridHandlerOptions{.history_limit = scroll_limit}, std::move(events)) {}
 
-size_t BlockGrid::rows_up_to_cursor() const {
-  const Cursor& cursor = grid().cursor;
-  return history_size() + cursor.point.line + (cursor.point.col > 0 ? 1 : 0);
-}
-
-size_t BlockGrid::len() const {
-  if (finished) return rows_up_to_cursor();
-  if (started) return history_size() + grid().max_cursor.line + 1;
-  return 0;
-}
-
 std::string BlockGrid::contents_to_string(bool include_escape_sequences,
                                           std::optional<size_t> max_rows) const {
   const size_t rows = len();

@@ -26,10 +26,18 @@ class BlockGrid {
 
   // The rows that count: a finished section ends at the cursor's row, which counts only once
   // the cursor has left column 0; a section still running counts every row the cursor reached.
-  size_t len() const;
+  // Inline: terminal output asks for both after every screen operation.
+  size_t len() const {
+    if (finished) return rows_up_to_cursor();
+    if (started) return history_size() + grid().max_cursor.line + 1;
+    return 0;
+  }
   bool is_empty() const { return len() == 0; }
   // The same count as a finished section, whatever the flags say.
-  size_t rows_up_to_cursor() const;
+  size_t rows_up_to_cursor() const {
+    const Cursor& cursor = grid().cursor;
+    return history_size() + cursor.point.line + (cursor.point.col > 0 ? 1 : 0);
+  }
 
   // The counted rows' text. With `max_rows` N only the last N + 1 rows.
   std::string contents_to_string(bool include_escape_sequences,

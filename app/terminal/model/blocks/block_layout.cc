@@ -51,6 +51,13 @@ float Block::height() const {
   return sum_of_sections();
 }
 
+Block::OutputMarks Block::output_marks() const {
+  // A block not yet visible has no height, whatever its rows and however long it has run.
+  if (!is_visible()) return {};
+  const BlockGrid& grid = active_grid();
+  return {&grid, grid.len(), grid.rows_up_to_cursor() != 0, true, is_active_and_long_running()};
+}
+
 float Block::height_without_prompt() const {
   return padding_top() + command_grid_height() + padding_middle() + output_grid_height() +
          padding_bottom();

@@ -113,6 +113,8 @@ float BlockList::block_top(BlockIndex index) const {
 }
 
 void BlockList::sync_active_block_height() {
+  // A lifecycle change may have moved the height without moving the output marks.
+  measured_output_.reset();
   const float height = active().height();
   if (height - active_item_height_ > kHeightEpsilon ||
       active_item_height_ - height > kHeightEpsilon) {
@@ -127,7 +129,7 @@ void BlockList::start_active_block() {
 void BlockList::update_active_block_height() {
   const float old_total = block_heights_.summary().height;
   const float height = active().height();
-  active_item_height_ = height;
+  set_active_item_height(height);
   {
     sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
     BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
@@ -164,7 +166,7 @@ void BlockList::update_active_block_height() {
 void BlockList::create_new_block(BootstrapStage stage, const std::optional<PrecmdValue>& precmd) {
   blocks_.push_back(std::make_unique<Block>(block_size_, event_listener_, executor_, stage,
                                             show_bootstrap_block_, blocks_.size(), honor_ps1_));
-  active_item_height_ = blocks_.back()->height();
+  set_active_item_height(blocks_.back()->height());
   block_heights_.push(BlockHeightItem::block(active_item_height_));
   if (precmd) remeasure([&] { active().precmd(*precmd); });
 }
@@ -205,7 +207,7 @@ void BlockList::clear_visible_screen() {
     }
   }
   const auto rows = static_cast<float>(block_size_.size.lines);
-  active_item_height_ = active().height();
+  set_active_item_height(active().height());
   const BlockHeightItem active_item = BlockHeightItem::block(active_item_height_);
   size_t gap_index;
   if (active().command_grid.started) {
@@ -228,7 +230,7 @@ void BlockList::add_inline_banner(uint64_t id) {
   sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
   BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
   rebuilt.push(BlockHeightItem::inline_banner(id));
-  active_item_height_ = active().height();
+  set_active_item_height(active().height());
   rebuilt.push(BlockHeightItem::block(active_item_height_));
   block_heights_ = std::move(rebuilt);
   send(event::Wakeup{});
@@ -272,7 +274,7 @@ void BlockList::relayout(F&& update) {
       case ItemKind::Block:
         update(*blocks_[block]);
         item.height = blocks_[block]->height();
-        active_item_height_ = item.height;  // the last block item is the active one
+        set_active_item_height(item.height);  // the last block item is the active one
         ++block;
         break;
     }

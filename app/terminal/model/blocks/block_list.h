@@ -102,7 +102,7 @@ class BlockList final : public Handler {
   void bootstrapped(BootstrappedValue value);
 
   // Parsed output lands in the active block's active grid, which is re-measured after each
-  // operation (block_list_handler.cc).
+  // operation that moved its rows (block_list_handler.cc).
   void on_screen(ScreenOp op, base::FunctionRef<void(Screen&)> perform) override;
   // Removes every block but the active one, whose grid is cleared and reset but keeps the
   // cursor's line: the user's "clear" of the whole list.
@@ -111,8 +111,8 @@ class BlockList final : public Handler {
  private:
   Block& active();
   // What printing does to the active block before and after the characters land.
-  void before_input();
-  void after_input();
+  void before_input(const Block& active);
+  void after_input(const Block& active);
   BlockGrid& active_grid() { return active().active_grid(); }
   // Runs `change` on the active block and brings its tree item up to date when its height
   // moved.
@@ -120,6 +120,20 @@ class BlockList final : public Handler {
   void remeasure(F&& change) {
     change();
     sync_active_block_height();
+  }
+  // After a screen operation, which only moves the active grid's rows: there are three of
+  // them per output line, so the block is re-measured only when its output marks moved.
+  void remeasure_output(const Block& active) {
+    const Block::OutputMarks marks = active.output_marks();
+    if (marks == measured_output_) return;
+    sync_active_block_height();
+    measured_output_ = marks;
+  }
+  // Records the active block's height as the tree holds it; the output marks measured before
+  // no longer vouch for it.
+  void set_active_item_height(float height) {
+    active_item_height_ = height;
+    measured_output_.reset();
   }
   // The position, counted in items, of the active block's item.
   size_t active_item_position() const;
@@ -140,6 +154,8 @@ class BlockList final : public Handler {
   BlockHeightTree block_heights_;
   // The height the tree records for the active block.
   float active_item_height_ = 0;
+  // The active block's output marks when its height was last brought up to date.
+  std::optional<Block::OutputMarks> measured_output_;
   BlockSize block_size_;
   std::map<uint64_t, size_t> banner_positions_;
   std::shared_ptr<ChannelEventListener> event_listener_;

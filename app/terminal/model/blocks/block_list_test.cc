@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "app/terminal/model/blocks/block_list_test_support.h"
 
 namespace vorn::terminal {
@@ -329,6 +332,63 @@ TEST(BlockList, WakeupMakesAStartedBlockVisible) {
   f.list.sync_active_block_height();
   EXPECT_FLOAT_EQ(f.items().back().height, f.list.active_block().height());
   EXPECT_GT(f.items().back().height, 0.0f);
+}
+
+// Output that leaves the row count alone can still change the active block's height (it turned
+// visible, counts its first row or has run long); the tree must follow without the owner
+// re-measuring.
+TEST(BlockList, OutputKeepsTheTreeTrueWhenOnlyTheHeightInputsMoved) {
+  struct Case {
+    const char* name;
+    std::function<void(BlockListFixture&)> setup;  // ends just before the operation
+    std::string_view output;                       // moves no row counted by the grid
+  };
+  auto script_execution = [](BlockListFixture& f) {
+    f.list.block_finished(BlockFinishedValue{0});
+    f.list.precmd(PrecmdValue{});
+    ASSERT_EQ(f.list.active_block().bootstrap_stage(), BootstrapStage::ScriptExecution);
+    f.list.start_active_block();
+  };
+  const Case cases[] = {
+      {"wakeup shows the block",
+       [](BlockListFixture& f) {
+         f.bootstrap();
+         f.list.start_active_block();
+         f.feed("sleep 5");
+         f.list.preexec();
+         f.feed("\x1b[m");
+         ASSERT_EQ(f.list.active_block().height(), 0.0f);
+         f.scheduler->advance(50ms);
+       },
+       "\x1b[1m"},
+      {"first character of a script block",
+       [&](BlockListFixture& f) {
+         script_execution(f);
+         f.feed("\x1b[m");
+         ASSERT_EQ(f.list.active_block().height(), 0.0f);
+       },
+       "x"},
+      {"script block turns long running",
+       [&](BlockListFixture& f) {
+         script_execution(f);
+         f.feed("x");
+         ASSERT_GT(f.list.active_block().height(), 0.0f);
+         f.scheduler->advance(50ms);
+       },
+       "\x1b[m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlockListFixture f(
+        {.faster_blocks = false}, std::nullopt,
+        BlockSize{SizeInfo{10, 20, 40, 80}, 10'000, BlockPadding{0, 0, 0, 1.0f}, 0.9f});
+    c.setup(f);
+    if (::testing::Test::HasFatalFailure()) continue;
+    const float before = f.items().back().height;
+    f.feed(c.output);
+    EXPECT_NE(f.list.active_block().height(), before);
+    EXPECT_FLOAT_EQ(f.items().back().height, f.list.active_block().height());
+  }
 }
 
 }  // namespace
