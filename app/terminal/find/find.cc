@@ -101,16 +101,19 @@ void Find::handle_action(const FindAction& action, Cx& cx) {
       find_in_block = !find_in_block;
       record_option_toggled(telemetry::FindOption::FindInBlock, find_in_block, cx, *server_api);
       cx.emit(event::FindInBlockChanged{find_in_block});
+      cx.notify();
       return;
     case FindAction::ToggleCaseSensitivity:
       case_sensitive = !case_sensitive;
       record_option_toggled(telemetry::FindOption::CaseSensitive, case_sensitive, cx, *server_api);
       cx.emit(event::CaseSensitivityChanged{case_sensitive});
+      cx.notify();
       return;
     case FindAction::ToggleRegexSearch:
       regex = !regex;
       record_option_toggled(telemetry::FindOption::Regex, regex, cx, *server_api);
       cx.emit(event::RegexChanged{regex});
+      cx.notify();
       return;
   }
 }

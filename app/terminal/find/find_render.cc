@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,10 +49,16 @@ ElementBox icon(const char* path, const theme::Fill& color, float size) {
                                               vuvodo::Icon(path, color.into_solid())));
 }
 
-// Every button: its label, `size` square, in a padded box with rounded corners.
-vuvodo::Container button_box(ElementBox label, float size) {
-  return vuvodo::Container(
-             vuvodo::ConstrainedBox(vuvodo::SizeConstraint::strict({size, size}), std::move(label)))
+// Every button: its label, `size` square, in a padded box with rounded corners. A toggle's
+// label square is saved under `label_position`.
+vuvodo::Container button_box(ElementBox label, float size,
+                             std::optional<std::string> label_position = std::nullopt) {
+  ElementBox square = vuvodo::boxed(vuvodo::ConstrainedBox(
+      vuvodo::SizeConstraint::strict({size, size}), vuvodo::Align(std::move(label), {0, 0})));
+  if (label_position) {
+    square = vuvodo::boxed(vuvodo::SavePosition(std::move(square), std::move(*label_position)));
+  }
+  return vuvodo::Container(std::move(square))
       .with_padding(Insets::uniform(7))
       .with_corner_radius(vuvodo::CornerRadius::pixels(4));
 }
@@ -83,8 +90,7 @@ ElementBox toggle(ToggleLook look, bool on, bool hovered, const settings::Settin
   const FindBarColors colors = FindBarColors::of(settings.ui_builder);
   const theme::Fill border = on ? colors.selected : theme::Fill::solid(base::ColorU{0, 0, 0, 0});
   vuvodo::Container box =
-      button_box(vuvodo::boxed(vuvodo::SavePosition(std::move(look.label), look.label_position)),
-                 label_size(settings))
+      button_box(std::move(look.label), label_size(settings), look.label_position)
           .with_border(vuvodo::Border::all(1, to_element_fill(border)));
   if (hovered) {
     box = std::move(box).with_background(to_element_fill(colors.hover_background));
@@ -229,7 +235,8 @@ ElementBox Find::render(const vuvodo::AppContext& cx) const {
           .with_corner_radius(vuvodo::CornerRadius::pixels(6))
           .with_padding({.right = 14});
   return vuvodo::boxed(vuvodo::Align(
-      vuvodo::Container(std::move(bar)).with_padding({.top = 10, .right = 20}), {1, -1}));
+      vuvodo::Container(vuvodo::boxed(std::move(bar))).with_padding({.top = 10, .right = 20}),
+      {1, -1}));
 }
 
 }  // namespace vorn::terminal::find

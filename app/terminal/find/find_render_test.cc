@@ -103,8 +103,8 @@ TEST_F(FindRenderTest, BarIsHeldInTheTopRightCorner) {
   const auto regex = saved_position("toggle_regex_button");
   ASSERT_TRUE(regex);
   const auto all = rects();
-  const auto bar = std::find_if(all.begin(), all.end(), [](const auto& rect) {
-    return rect.bounds.size().x == 450 + 14 + 2;
+  const auto bar = std::find_if(all.begin(), all.end(), [&](const auto& rect) {
+    return rect.background == theme::to_element_fill(colors().background);
   });
   ASSERT_NE(bar, all.end());
   EXPECT_EQ(bar->bounds.min.y, 10);
@@ -140,16 +140,18 @@ TEST_F(FindRenderTest, OnlyTogglesShowATooltipAndOnlyWhileHovered) {
       return rect.bounds.min.y == label->max.y + 10 && rect.bounds.max.x == label->max.x;
     });
   };
-  const std::size_t resting = rects().size();
   EXPECT_EQ(tooltip_count(), 0);
   hover(center(*label));
   EXPECT_EQ(tooltip_count(), 1);
   hover({2, 80});
   EXPECT_EQ(tooltip_count(), 0);
 
-  // The close button gains only its hover background.
-  hover(center(icons()[kCloseIcon].bounds));
-  EXPECT_EQ(rects().size(), resting + 1);
+  // The close button gains its hover background and nothing more.
+  const vuvodo::Vector2F close = center(icons()[kCloseIcon].bounds);
+  const std::size_t resting = rects().size();
+  hover(close);
+  EXPECT_EQ(rects_with(close, colors().hover_background), 1u);
+  EXPECT_EQ(rects().size(), resting);
 }
 
 TEST_F(FindRenderTest, ClicksDispatchTheButtonsActions) {
