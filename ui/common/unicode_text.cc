@@ -59,4 +59,17 @@ std::vector<std::string_view> split_at_white_space(std::string_view text) {
   return pieces;
 }
 
+bool is_white_space_only(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  auto remaining = static_cast<utf8proc_ssize_t>(text.size());
+  while (remaining > 0) {
+    utf8proc_int32_t c = 0;
+    const utf8proc_ssize_t length = utf8proc_iterate(bytes, remaining, &c);
+    if (length <= 0 || !is_white_space(c)) return false;
+    bytes += length;
+    remaining -= length;
+  }
+  return true;
+}
+
 }  // namespace vuvodo

@@ -5,7 +5,7 @@
 #include "app/editor/buffer.h"
 #include "app/server/usage_event.h"
 #include "app/telemetry/telemetry_event.h"
-#include "app/terminal/find/blank_query.h"
+#include "ui/common/unicode_text.h"
 #include "ui/core/action_registry.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
@@ -66,7 +66,7 @@ void Find::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
   namespace view_event = editor::view_event;
   if (std::holds_alternative<view_event::Edited>(event)) {
     std::string query = cx.view(editor).buffer_text(cx.app());
-    if (is_blank_query(query)) {
+    if (vuvodo::is_white_space_only(query)) {
       match_count = 0;
       focused_match_index.reset();
       cx.emit(event::QueryCleared{});

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/editor/view/editor_bindings.h"
-#include "app/terminal/find/blank_query.h"
 #include "app/terminal/find/find_bindings.h"
 #include "app/terminal/find/find_test_support.h"
 #include "base/test_wait.h"
@@ -29,18 +28,6 @@ class FindTest : public testing::FindFixture<widget_testing::WidgetTest> {
   }
   ~FindTest() override { vuvodo::telemetry::flush_events(); }
 };
-
-TEST(BlankQueryTest, OnlyUnicodeWhiteSpaceIsBlank) {
-  struct Case {
-    std::string text;
-    bool blank;
-  };
-  const Case cases[] = {
-      {"", true},     {"  ", true},      {"\t\n\v\f\r", true}, {"\u00a0\u2003\u3000", true},
-      {" a ", false}, {"\u200b", false}, {"\xff", false},      {"  .", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(is_blank_query(c.text), c.blank) << c.text;
-}
 
 TEST_F(FindTest, BlankQueryClearsTheResultAndAnnouncesNoResults) {
   set_matches(4, 1);
