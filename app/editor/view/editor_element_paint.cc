@@ -7,7 +7,7 @@
 
 #include "app/editor/view/editor_element.h"
 #include "app/editor/view/editor_view.h"
-#include "app/theme/scene_fill.h"
+#include "app/theme/element_fill.h"
 #include "base/logging.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/paint_context.h"
@@ -124,7 +124,7 @@ void EditorElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
 
   if (view.cursors_visible() && view.lifecycle_active_here() && view.is_focused() &&
       view.editable) {
-    const vuvodo::Fill fill = theme::scene_fill(theme.accent.on_background(theme.background));
+    const vuvodo::Fill fill = theme::to_element_fill(theme.accent.on_background(theme.background));
     for (const Vector2F& at : cursors) {
       vuvodo::scene::Rect& rect =
           cx.scene().draw_rect(RectF::from_origin_and_size(at, cursor_size));
