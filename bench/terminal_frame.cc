@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/settings/settings.h"
+#include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/model/vt/processor.h"
-#include "app/terminal/view/block_list_element.h"
 #include "app/theme/vorn_theme_config.h"
 #include "bench/idle_scheduler.h"
 #include "ui/core/app_context.h"

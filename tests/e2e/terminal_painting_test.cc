@@ -6,9 +6,9 @@
 #include <cmath>
 #include <thread>
 
+#include "app/terminal/elements/block_list_element.h"
+#include "app/terminal/elements/view_test_support.h"
 #include "app/terminal/tty/shell_test_support.h"
-#include "app/terminal/view/block_list_element.h"
-#include "app/terminal/view/view_test_support.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
 #include "ui/elements/element_test_support.h"

@@ -1,0 +1,242 @@
+#include "app/terminal/elements/grid_renderer.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "app/terminal/elements/cell_colors.h"
+#include "app/terminal/elements/text_baseline.h"
+#include "app/terminal/model/grid/cell.h"
+#include "app/util/contrast.h"
+
+namespace vorn::terminal::grid_renderer {
+namespace {
+
+using vuvodo::RectF;
+using vuvodo::Vector2F;
+namespace fonts = vuvodo::fonts;
+
+constexpr float kDecorationFactor = 0.15f;
+constexpr float kRowEpsilon = std::numeric_limits<float>::epsilon();
+constexpr Rgba kBlack{0, 0, 0, 0xFF};
+
+enum class CellKind { Normal, Match, FocusedMatch, Link };
+
+bool contains(const PointRange& range, Point p) { return range.start <= p && p <= range.end; }
+
+// Follows the matches cell by cell; the kept matches are ordered bottom to top, so the next one
+// to meet is always the last.
+class MatchTracker {
+ public:
+  MatchTracker(const GridMatches& matches, size_t start_row, size_t end_row) {
+    for (const PointRange& match : matches.matches) {
+      // A match that begins above the window still shows its visible part.
+      if (match.end.row >= start_row && match.start.row <= end_row) kept_.push_back(match);
+    }
+    if (matches.focused_match && *matches.focused_match < matches.matches.size()) {
+      focused_ = matches.matches[*matches.focused_match];
+    }
+  }
+
+  CellKind visit(Point p) {
+    if (kept_.empty()) return CellKind::Normal;
+    const PointRange& current = kept_.back();
+    if (!inside_) inside_ = contains(current, p);
+    CellKind kind = CellKind::Normal;
+    if (inside_) {
+      kind =
+          focused_ && focused_->start == current.start ? CellKind::FocusedMatch : CellKind::Match;
+    }
+    if (p == current.end) {
+      if (focused_ && focused_->start == current.start) focused_.reset();
+      kept_.pop_back();
+      inside_ = false;
+    }
+    return kind;
+  }
+
+ private:
+  std::vector<PointRange> kept_;
+  std::optional<PointRange> focused_;
+  bool inside_ = false;
+};
+
+// Cells of one colour in reading order, drawn as at most three rectangles.
+class BackgroundRun {
+ public:
+  BackgroundRun(const GridPaint& paint, size_t columns, vuvodo::Scene& scene)
+      : paint_(paint), columns_(columns), scene_(scene) {}
+
+  void add(Point p, Rgba color) {
+    if (open_ && color == color_) {
+      end_ = p;
+      return;
+    }
+    close();
+    if (color.a == 0) return;
+    open_ = true;
+    start_ = end_ = p;
+    color_ = color;
+  }
+
+  void close() {
+    if (!open_) return;
+    open_ = false;
+    const auto r0 = static_cast<float>(start_.row);
+    const auto r1 = static_cast<float>(end_.row);
+    if (std::fabs(r1 - r0) < kRowEpsilon) {
+      fill(start_.col, r0, end_.col - start_.col + 1, 1);
+      return;
+    }
+    fill(start_.col, r0, columns_ - start_.col, 1);
+    fill(0, r0 + 1, columns_, r1 - r0 - 1);
+    fill(0, r1, end_.col + 1, 1);
+  }
+
+ private:
+  void fill(size_t col, float row, size_t cells, float rows) {
+    const Vector2F cell = paint_.cell_size;
+    const Vector2F origin{paint_.origin.x + paint_.padding_x + static_cast<float>(col) * cell.x,
+                          paint_.origin.y + row * cell.y};
+    scene_
+        .draw_rect_without_recording(RectF::from_origin_and_size(
+            origin, {static_cast<float>(cells) * cell.x, rows * cell.y}))
+        .background = vuvodo::Fill::solid(color_);
+  }
+
+  const GridPaint& paint_;
+  size_t columns_;
+  vuvodo::Scene& scene_;
+  bool open_ = false;
+  Point start_;
+  Point end_;
+  Rgba color_;
+};
+
+// Bold and italic each pick the face, whatever else the cell carries.
+int style_key(uint16_t flags) {
+  return ((flags & cell_flags::kBold) ? 1 : 0) | ((flags & cell_flags::kItalic) ? 2 : 0);
+}
+
+fonts::Properties style_properties(int key) {
+  return {key & 2 ? fonts::Style::Italic : fonts::Style::Normal,
+          key & 1 ? fonts::Weight::Bold : fonts::Weight::Normal};
+}
+
+void draw_bar(vuvodo::Scene& scene, Vector2F origin, Vector2F size, Rgba color) {
+  scene.draw_rect(RectF::from_origin_and_size(origin, size)).background =
+      vuvodo::Fill::solid(color);
+}
+
+}  // namespace
+
+float decoration_thickness(float width) {
+  return std::max(std::round(width), 1.0f) * kDecorationFactor;
+}
+
+void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
+                 vuvodo::PaintContext& cx) {
+  const size_t columns = grid.columns();
+  const size_t end_row = std::min(paint.end_row, grid.total_lines());
+  if (paint.start_row >= end_row || columns == 0) return;
+  fonts::Cache& font_cache = cx.font_cache();
+  vuvodo::Scene& scene = cx.scene();
+
+  const fonts::FontId base_font = font_cache.select_font(paint.font_family, paint.font);
+  const float baseline = text_baseline(font_cache, base_font, paint.font_size, paint.cell_size.y,
+                                       paint.line_height_ratio);
+  std::optional<fonts::FontId> style_fonts[4] = {base_font, std::nullopt, std::nullopt,
+                                                 std::nullopt};
+
+  MatchTracker matches(paint.matches, paint.start_row, end_row);
+  BackgroundRun run(paint, columns, scene);
+  bool anchor_seen = false;
+  const float cell_w = paint.cell_size.x;
+  const float cell_h = paint.cell_size.y;
+
+  for (size_t r = paint.start_row; r < end_row; ++r) {
+    const Row& row = grid.absolute_row(r);
+    const size_t row_columns = std::min(columns, row.size());
+    for (size_t c = 0; c < row_columns; ++c) {
+      const Point p{r, c};
+      CellKind kind = matches.visit(p);
+      const Cell& cell = row[c];
+      if (cell.has(cell_flags::kWideSpacer)) continue;
+      if (row.is_empty(c)) {
+        run.close();
+        continue;
+      }
+      bool is_anchor = false;
+      if (paint.links.highlighted_link && contains(*paint.links.highlighted_link, p)) {
+        kind = CellKind::Link;
+      }
+      if (paint.links.tooltip_link && contains(*paint.links.tooltip_link, p)) {
+        kind = CellKind::Link;
+        is_anchor = !anchor_seen;
+        anchor_seen = true;
+      }
+
+      const bool inverse = cell.has(cell_flags::kReverse);
+      Rgba text;
+      Rgba background;
+      if (kind == CellKind::Match || kind == CellKind::FocusedMatch) {
+        const Rgba highlight = kind == CellKind::Match ? MATCH_COLOR : FOCUSED_MATCH_COLOR;
+        text = inverse ? highlight : kBlack;
+        background = inverse ? kBlack : highlight;
+      } else {
+        text = kind == CellKind::Link
+                   ? URL_COLOR
+                   : compute_fg_rgb(paint.colors, paint.overrides, cell.fg, cell.flags);
+        background = resolve_color(paint.colors, paint.overrides, cell.bg);
+        if (inverse) {
+          std::swap(text, background);
+          background.a = 0xFF;
+        } else {
+          background.a = cell.bg == Color(NamedColor::Background) ? 0 : 0xFF;
+        }
+      }
+      if (paint.enforce_minimum_contrast && paint.text_alpha == 0xFF) {
+        text.a = 0xFF;
+        text = util::on_background(text, background);
+      } else {
+        text.a = paint.text_alpha;
+      }
+      run.add(p, background);
+
+      // Hidden text keeps its place and background but shows nothing.
+      if (cell.has(cell_flags::kHidden)) continue;
+      const int key = style_key(cell.flags);
+      if (!style_fonts[key]) {
+        style_fonts[key] = font_cache.select_font(paint.font_family, style_properties(key));
+      }
+      const auto& glyph = cached_glyph(glyphs, font_cache, *style_fonts[key], cell.c);
+      if (!glyph) continue;
+      const float w = cell.has(cell_flags::kWide) ? 2 * cell_w : cell_w;
+      const Vector2F top_left{paint.origin.x + paint.padding_x + static_cast<float>(c) * cell_w,
+                              paint.origin.y + static_cast<float>(r) * cell_h};
+      const Vector2F glyph_position{top_left.x, top_left.y + baseline};
+      scene.draw_glyph(glyph_position, glyph->glyph_id, glyph->font_id, text, paint.font_size);
+      if (is_anchor) {
+        cx.stack_context().cache_position(kFirstCellInLinkPosition,
+                                          RectF::from_origin_and_size(glyph_position, {w, cell_h}));
+      }
+
+      const float t = decoration_thickness(w);
+      const bool underline = cell.has(cell_flags::kUnderline);
+      const bool double_underline = cell.has(cell_flags::kDoubleUnderline);
+      if (underline) draw_bar(scene, {top_left.x, top_left.y + cell_h - t}, {w, t}, text);
+      if (double_underline) {
+        draw_bar(scene, {top_left.x, top_left.y + cell_h - 4 * t}, {w, 4 * t}, text);
+      }
+      if (cell.has(cell_flags::kStrike)) {
+        draw_bar(scene, {top_left.x, top_left.y + 0.5f * cell_h - t}, {w, t}, text);
+      }
+      if (kind == CellKind::Link && !underline && !double_underline) {
+        draw_bar(scene, {top_left.x, top_left.y + cell_h - t}, {w, t}, URL_COLOR);
+      }
+    }
+  }
+  run.close();
+}
+
+}  // namespace vorn::terminal::grid_renderer
