@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "base/utf8.h"
 #include "base/fatal.h"
+#include "base/utf8.h"
 
 namespace vorn::util {
 namespace {
@@ -73,6 +73,15 @@ std::string shell_escape(std::string_view path) {
     }
   }
   return escape(path);
+}
+
+std::string shell_escaped_paths(std::span<const std::string> paths) {
+  std::string text;
+  for (const std::string& path : paths) {
+    if (!text.empty()) text += ' ';
+    text += escape(path);
+  }
+  return text;
 }
 
 BorrowedOrOwned user_friendly_path_with_home(std::string_view path, std::string_view home) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,10 @@ std::string escape(std::string_view text);
 
 // Like `escape`, but keeps a leading "~/" or "$HOME/" usable by the shell.
 std::string shell_escape(std::string_view path);
+
+// Paths as they are typed or pasted into a command line: each one escaped into a single shell
+// word, joined by single spaces, so a name with spaces or shell characters runs nothing.
+std::string shell_escaped_paths(std::span<const std::string> paths);
 
 // Either the caller's text, borrowed, or a new string.
 class BorrowedOrOwned {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/terminal/elements/cursor_renderer.h"
-#include "app/terminal/elements/dropped_paths.h"
 #include "app/terminal/elements/grid_renderer.h"
 #include "app/terminal/elements/mouse_side.h"
 #include "app/terminal/elements/saturating_cast.h"
@@ -11,6 +10,7 @@
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "app/terminal/model/input/key_encoding.h"
+#include "app/util/path.h"
 #include "base/fatal.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/paint_context.h"
@@ -173,7 +173,7 @@ bool AltScreenElement::dispatch_event(const vuvodo::DispatchedEvent& event,
   }
   if (const auto* dropped = std::get_if<ev::DragAndDropFiles>(&event)) {
     if (is_focused_ && !dropped->paths.empty()) {
-      dispatch(cx, terminal_action::TypedCharacters{dropped_paths_text(dropped->paths)});
+      dispatch(cx, terminal_action::TypedCharacters{util::shell_escaped_paths(dropped->paths)});
     }
     return false;
   }

@@ -166,10 +166,10 @@ TEST_F(AltScreenElementTest, PositionsOutsideTheGridAreClampedToItsLastCell) {
   EXPECT_EQ(actions[0].state.point, (Point{9, 39}));
 }
 
-TEST_F(AltScreenElementTest, DroppedFilesAreQuotedForTheProgram) {
+TEST_F(AltScreenElementTest, DroppedFilesAreEscapedForTheProgram) {
   frame();
   EXPECT_EQ(actions_of<ta::TypedCharacters>(send(ev::DragAndDropFiles{{"a b;c"}})),
-            (std::vector<ta::TypedCharacters>{{"'a b;c'"}}));
+            (std::vector<ta::TypedCharacters>{{"a\\ b\\;c"}}));
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(BlockListElementTest, KeysTypedTextAndDroppedFiles) {
   EXPECT_TRUE(terminal_actions(send(key("a", "a"))).empty());
   EXPECT_EQ(actions_of<ta::CtrlD>(send(key("\x04", "d", true))).size(), 1u);
   EXPECT_EQ(actions_of<ta::TypedCharacters>(send(ev::DragAndDropFiles{{"/tmp/a b;c", "/x'y"}})),
-            (std::vector<ta::TypedCharacters>{{"'/tmp/a b;c' '/x'\\''y'"}}));
+            (std::vector<ta::TypedCharacters>{{"/tmp/a\\ b\\;c /x\\'y"}}));
 
   context.is_focused = false;
   frame(make());

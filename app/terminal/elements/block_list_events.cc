@@ -2,9 +2,9 @@
 
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/control_characters.h"
-#include "app/terminal/elements/dropped_paths.h"
 #include "app/terminal/elements/mouse_side.h"
 #include "app/terminal/elements/terminal_action.h"
+#include "app/util/path.h"
 #include "base/fatal.h"
 #include "ui/elements/event_context.h"
 
@@ -210,7 +210,7 @@ bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event, vuvodo::
   }
   if (const auto* dropped = std::get_if<ev::DragAndDropFiles>(&event)) {
     if (is_focused_ && !dropped->paths.empty()) {
-      dispatch(cx, TypedCharacters{dropped_paths_text(dropped->paths)});
+      dispatch(cx, TypedCharacters{util::shell_escaped_paths(dropped->paths)});
     }
     return false;
   }
