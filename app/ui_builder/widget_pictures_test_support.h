@@ -29,14 +29,6 @@ class WidgetPicturesTest : public vuvodo::linux_platform::GlTest {
         std::filesystem::path(VORN_SOURCE_DIR) / "app/ui_builder/testdata", actual, name);
   }
 
-  // The context is current while its target lives, so the fixture's target goes first.
-  void use_target(vuvodo::Vector2I size) {
-    target.reset();
-    auto created = vuvodo::linux_platform::OffscreenTarget::create(size);
-    ASSERT_TRUE(created) << created.error().to_string();
-    target = std::move(*created);
-  }
-
   // Returns the element's size.
   vuvodo::Vector2F place(vuvodo::Element& element, vuvodo::Scene& scene, vuvodo::Vector2F origin,
                          vuvodo::SizeConstraint constraint) {

@@ -32,11 +32,7 @@ class WidgetGoldenTest : public vuvodo::linux_platform::GlTest,
   // Draws the window's last frame and compares it with <module>/testdata/<name>-<theme>.png.
   void expect_frame(const std::string& module, const std::string& name) {
     const vuvodo::Vector2F size = headless(*window).size();
-    target.reset();
-    auto created = vuvodo::linux_platform::OffscreenTarget::create(
-        {static_cast<int>(size.x), static_cast<int>(size.y)});
-    ASSERT_TRUE(created) << created.error().to_string();
-    target = std::move(*created);
+    use_target({static_cast<int>(size.x), static_cast<int>(size.y)});
     vuvodo::linux_platform::Renderer renderer(
         app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
         vuvodo::fonts::ThinStrokes::OnLowDpiDisplays);

@@ -32,11 +32,7 @@ class TerminalGoldenTest : public vuvodo::linux_platform::GlTest,
  protected:
   void SetUp() override {
     GlTest::SetUp();
-    target.reset();
-    auto created = vuvodo::linux_platform::OffscreenTarget::create(
-        Vector2I{static_cast<int32_t>(kPane.x), static_cast<int32_t>(kPane.y)});
-    ASSERT_TRUE(created) << created.error().to_string();
-    target = std::move(*created);
+    use_target(Vector2I{static_cast<int32_t>(kPane.x), static_cast<int32_t>(kPane.y)});
     const auto hack = *store->load_font_family({"Hack"});
     settings = settings::Settings::create({hack, hack, hack}, user_config::VornConfig{});
     settings.theme = theme::built_in_theme(GetParam().kind);

@@ -38,14 +38,6 @@ class ElementTreesGoldenTest : public GlTest {
                   std::map<std::string, std::string, std::less<>>{{"arrow.svg", kArrowSvg}}),
               {}) {}
 
-  // The context is current while its target lives, so the fixture's target goes first.
-  void use_target(Vector2I size) {
-    target.reset();
-    auto created = OffscreenTarget::create(size);
-    ASSERT_TRUE(created) << created.error().to_string();
-    target = std::move(*created);
-  }
-
   void place(Element& element, Scene& scene, Vector2F origin, SizeConstraint constraint) {
     LayoutContext layout(rendered, parents, *fonts, text_layout);
     element.layout(constraint, layout, app);

@@ -42,8 +42,13 @@ class GlTest : public testing::Test {
     store.reset();
   }
 
-  void SetUp() override {
-    auto created = OffscreenTarget::create(kTargetSize);
+  void SetUp() override { use_target(kTargetSize); }
+
+  // Draws into a fresh target of `size`. The context is current while its target lives, so the
+  // old target goes first.
+  void use_target(Vector2I size) {
+    target.reset();
+    auto created = OffscreenTarget::create(size);
     ASSERT_TRUE(created) << created.error().to_string();
     target = std::move(*created);
   }
