@@ -251,6 +251,14 @@ bool PaneNode::remove(PaneId pane) {
   return false;
 }
 
+bool PaneNode::contains(PaneId target) const {
+  if (const PaneBranch* self = branch()) {
+    return std::any_of(self->children.begin(), self->children.end(),
+                       [&](const PaneChild& child) { return child.node.contains(target); });
+  }
+  return pane() == target;
+}
+
 std::optional<PaneId> PaneNode::first_pane() const {
   if (const PaneBranch* self = branch()) {
     if (self->children.empty()) {
@@ -269,6 +277,29 @@ std::optional<PaneId> PaneNode::last_pane() const {
     return self->children.back().node.last_pane();
   }
   return pane();
+}
+
+std::optional<PaneId> PaneData::split(PaneId target, Direction direction,
+                                      base::FunctionRef<PaneId()> create_pane) {
+  if (!root.contains(target)) {
+    return std::nullopt;
+  }
+  const PaneId added = create_pane();
+  if (PaneBranch* branch = root.branch()) {
+    branch->split(target, added, direction);
+  } else {
+    root = PaneNode{PaneBranch(target, added, direction)};
+  }
+  ++pane_count;
+  return added;
+}
+
+bool PaneData::remove(PaneId pane) {
+  if (!root.remove(pane)) {
+    return false;
+  }
+  pane_count = pane_count > 0 ? pane_count - 1 : 0;
+  return true;
 }
 
 }  // namespace vorn::pane_group

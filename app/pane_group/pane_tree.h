@@ -29,7 +29,14 @@ inline constexpr float kMinimumPaneExtent = 50.0F;
 inline constexpr float kResizeStep = 10.0F;
 
 // Lies between two neighbouring children; its mouse state keeps hover and press across frames.
+// Not copyable: a copy would share the id and the mouse state.
 struct Divider {
+  Divider() = default;
+  Divider(const Divider&) = delete;
+  Divider& operator=(const Divider&) = delete;
+  Divider(Divider&&) = default;
+  Divider& operator=(Divider&&) = default;
+
   vuvodo::EntityId id = vuvodo::EntityId::next();
   vuvodo::MouseStateHandle mouse_state;
 };
@@ -114,6 +121,7 @@ struct PaneNode {
   // child. A leaf refuses: the last pane is not the tree's to remove.
   bool remove(PaneId pane);
 
+  bool contains(PaneId pane) const;
   std::optional<PaneId> first_pane() const;
   std::optional<PaneId> last_pane() const;
 
@@ -125,8 +133,16 @@ struct PaneChild {
   PaneNode node;
 };
 
-// A tab's tree with the count of its panes, which the pane group keeps in step.
+// A tab's tree with the count of its panes.
 struct PaneData {
+  // Splits `target` towards `direction` with the pane that `create_pane` makes, turning a lone
+  // root leaf into a branch. `create_pane` starts a session, so it is called only once the tree
+  // is known to hold the target; none, with nothing created, when it does not.
+  std::optional<PaneId> split(PaneId target, Direction direction,
+                              base::FunctionRef<PaneId()> create_pane);
+  // Removes a pane other than the last; false when the tree does not hold it or it is the last.
+  bool remove(PaneId pane);
+
   PaneNode root;
   std::size_t pane_count = 1;
 };

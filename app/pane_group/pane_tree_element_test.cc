@@ -99,6 +99,21 @@ TEST(PaneTreeElementTest, ChildrenShareWhatTheFourPixelDividersLeaveByFlex) {
             (std::vector<RectF>{{{330, 0}, {334, 200}}, {{334, 98}, {604, 102}}}));
 }
 
+TEST(PaneTreeElementTest, CustomThemeDetailsSetTheDividerOpacity) {
+  PaneTreeFrames frames;
+  frames.theme.details = theme::CustomDetails{.split_pane_divider_opacity = 50};
+  auto scene = frames.frame();
+  std::vector<base::ColorU> colors;
+  for (const auto& layer : scene->layers()) {
+    for (const auto& rect : layer.rects) {
+      if (rect.bounds.size().x == kDividerThickness) {
+        colors.push_back(std::get<base::ColorU>(rect.background.value));
+      }
+    }
+  }
+  EXPECT_EQ(colors, (std::vector<base::ColorU>{{200, 100, 50, 127}}));
+}
+
 TEST(PaneTreeElementTest, DividersShowResizeCursorsAndPanesActivateOnPress) {
   PaneTreeFrames frames;
   ASSERT_TRUE(frames.root.branch()->split(frames.b, frames.c, Direction::Down));

@@ -115,6 +115,48 @@ TEST(PaneNodeTest, RemovingAChildDropsTheDividerAfterItOrBeforeTheLast) {
   }
 }
 
+TEST(PaneDataTest, SplitTurnsALoneLeafIntoABranchAndCountsTheNewPane) {
+  PaneNames names;
+  const PaneId only = names.add("only");
+  PaneData data{PaneNode::leaf(only), 1};
+  const PaneId second = names.add("second");
+  const PaneId third = names.add("third");
+
+  EXPECT_EQ(data.split(only, Direction::Right, [&] { return second; }), second);
+  EXPECT_EQ(names.describe(data.root), "H[1 only, 1 second]");
+  EXPECT_EQ(data.split(second, Direction::Down, [&] { return third; }), third);
+  EXPECT_EQ(names.describe(data.root), "H[1 only, 1 V[1 second, 1 third]]");
+  EXPECT_EQ(data.pane_count, 3U);
+
+  EXPECT_TRUE(data.remove(second));
+  EXPECT_TRUE(data.remove(third));
+  EXPECT_EQ(names.describe(data.root), "only");
+  EXPECT_FALSE(data.remove(only));
+  EXPECT_EQ(data.pane_count, 1U);
+}
+
+TEST(PaneDataTest, SplitOfAPaneTheTreeDoesNotHoldCreatesNothing) {
+  PaneNames names;
+  const PaneId a = names.add("A");
+  const PaneId b = names.add("B");
+  for (bool lone_leaf : {true, false}) {
+    PaneData data = lone_leaf ? PaneData{PaneNode::leaf(a), 1}
+                              : PaneData{PaneNode{PaneBranch(a, b, Direction::Right)}, 2};
+    const std::size_t count = data.pane_count;
+    int created = 0;
+    EXPECT_EQ(data.split(vuvodo::EntityId::next(), Direction::Left,
+                         [&] {
+                           ++created;
+                           return vuvodo::EntityId::next();
+                         }),
+              std::nullopt);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(data.pane_count, count);
+    EXPECT_FALSE(data.remove(vuvodo::EntityId::next()));
+    EXPECT_EQ(data.pane_count, count);
+  }
+}
+
 // Horizontal [Vertical [A, B], C]
 struct Nested {
   Nested() { EXPECT_TRUE(root.branch()->split(a, b, Direction::Down)); }
