@@ -1,5 +1,6 @@
 #include "app/pane_group/pane_tree_rebuild.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -27,6 +28,11 @@ std::optional<std::filesystem::path> existing_directory(const std::string& path)
     return std::nullopt;
   }
   return std::filesystem::path(path);
+}
+
+// A damaged database can hold any number as a flex; the layout needs a positive finite one.
+PaneFlex usable_flex(PaneFlex flex) {
+  return std::isfinite(flex) && flex > 0 ? flex : kNewPaneFlex;
 }
 
 // The rebuilt children of one branch, each with the flex it is to have.
@@ -80,7 +86,7 @@ std::optional<BuiltPaneTree> restore_node(const app_state::PaneNodeSnapshot& sna
     BuiltChildren built;
     built.reserve(branch->children.size());
     for (const auto& [flex, child] : branch->children) {
-      built.emplace_back(flex, restore_node(child, block_lists, sessions));
+      built.emplace_back(usable_flex(flex), restore_node(child, block_lists, sessions));
     }
     return assemble_branch(branch->axis, std::move(built));
   }
@@ -88,7 +94,7 @@ std::optional<BuiltPaneTree> restore_node(const app_state::PaneNodeSnapshot& sna
   NewSession session{.uuid = leaf.uuid,
                      .start_directory = existing_directory(leaf.cwd.value_or("")),
                      .active = leaf.is_active};
-  // The database lists every saved pane, most with no blocks kept: those start empty.
+  // The database lists every saved pane, also those without blocks kept: they start empty.
   if (auto blocks = block_lists.find(leaf.uuid);
       blocks != block_lists.end() && !blocks->second.empty()) {
     session.restored_blocks = blocks->second;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +188,18 @@ TEST(PaneTreeSnapshotTest, FirstActiveLeafWinsAndAnEmptyLayoutGetsOneNewPane) {
   EXPECT_EQ(replaced.root.pane(), empty.created[0].first);
   EXPECT_EQ(replaced.active_pane, empty.created[0].first);
   EXPECT_EQ(empty.created[0].second.uuid.bytes.size(), 16U);
+}
+
+TEST(PaneTreeSnapshotTest, FlexesThatCannotBeLaidOutComeBackAsOne) {
+  RecordingSessions sessions;
+  BuiltPaneTree built =
+      restore_pane_tree(branch(app_state::Axis::Horizontal, {{NAN, leaf("a")},
+                                                             {-2, leaf("b")},
+                                                             {0, leaf("c")},
+                                                             {INFINITY, leaf("d")},
+                                                             {0.25F, leaf("e")}}),
+                        {}, sessions);
+  EXPECT_EQ(sessions.names.describe(built.root), "H[1 a, 1 b, 1 c, 1 d, 0.25 e]");
 }
 
 TEST(PaneTreeTemplateTest, BranchesShareTheirSpaceEquallyAndOnlyTheFirstPaneIsActive) {
