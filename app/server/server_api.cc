@@ -1,15 +1,13 @@
 #include "app/server/server_api.h"
 
-#include <sys/random.h>
-
 #include <array>
 
 #include <fmt/format.h>
 
 #include "app/channel/channel_state.h"
 #include "app/server/quoted_literal.h"
-#include "base/fatal.h"
 #include "base/logging.h"
+#include "base/random_bytes.h"
 #include "base/strict_json.h"
 #include "base/strict_json_convert.h"
 
@@ -25,20 +23,7 @@ auto log() {
 
 // A random version-4 UUID in its 36-character lower-case form.
 std::string random_uuid() {
-  std::array<unsigned char, 16> bytes{};
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = getrandom(bytes.data() + got, bytes.size() - got, 0);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      base::fatal("the system's random source failed");
-    }
-    got += static_cast<size_t>(n);
-  }
-  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
-  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
+  const std::array<unsigned char, 16> bytes = base::random_uuid_v4();
   std::string out;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) {
