@@ -13,5 +13,11 @@ TEST(ControlPicturesTest, ControlsBecomeTheirPictures) {
   EXPECT_FALSE(has_control_character("plain \u00e9"));
 }
 
+TEST(ControlPicturesTest, KeptControlsStay) {
+  EXPECT_EQ(with_control_pictures("a\n\tb\x1b", "\n\t"), "a\n\tb\u241b");
+  EXPECT_FALSE(has_control_character("a\nb", "\n"));
+  EXPECT_TRUE(has_control_character("a\nb\r", "\n"));
+}
+
 }  // namespace
 }  // namespace vorn::util

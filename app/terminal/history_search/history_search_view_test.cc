@@ -84,6 +84,12 @@ TEST_F(HistorySearchViewTest, ClickingARowChoosesIt) {
   EXPECT_EQ(last_announcement(), "Inserted: ls");
 }
 
+TEST(HistorySearchEventTest, DebugTextNeverHoldsTheCommand) {
+  EXPECT_EQ(fmt::format("{}", HistorySearchEvent{event::CommandSelected{"export TOKEN=s3cret"}}),
+            "CommandSelected");
+  EXPECT_EQ(fmt::format("{}", HistorySearchAction{action::Click{3}}), "Click { index: 3 }");
+}
+
 TEST_F(HistorySearchViewTest, AccessibilityContentsNameTheSelection) {
   open({"ls"});
   EXPECT_EQ(read([](const HistorySearchView& view) { return view.accessibility_contents().text; }),
