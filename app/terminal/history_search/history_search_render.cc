@@ -71,7 +71,10 @@ ElementBox HistorySearchView::render(const vuvodo::AppContext&) const {
   std::vector<HistoryMatch> found = matches();
   ElementBox content;
   if (found.empty()) {
-    content = vuvodo::boxed(render_label(kNoMatches, {}, true, current));
+    // As wide as the list's rows would be.
+    content = vuvodo::boxed(vuvodo::Flex::column()
+                                .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
+                                .with_child(render_label(kNoMatches, {}, true, current)));
   } else {
     auto rows = std::make_shared<std::vector<Row>>();
     rows->reserve(found.size());

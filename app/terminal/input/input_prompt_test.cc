@@ -99,6 +99,14 @@ TEST_F(InputPromptTest, WaitingForPrecmdKeepsThePreviousPromptUntilTheUserTypes)
   EXPECT_EQ(text(), "/var");
 }
 
+TEST_F(InputPromptTest, LockingOperationsReleaseTheModel) {
+  bootstrapped_prompt({.pwd = "/tmp"});
+  text();
+  EXPECT_TRUE(model.try_lock().has_value());
+  create_prompt_elements(model, sources(), settings);
+  EXPECT_TRUE(model.try_lock().has_value());
+}
+
 TEST_F(InputPromptTest, PromptElementsWithoutAPromptBlockHoldOnlyTheDirectory) {
   const SessionNavigationPromptElements elements =
       create_prompt_elements(model, sources(), settings);
