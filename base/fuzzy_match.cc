@@ -13,11 +13,13 @@ std::optional<FuzzyMatchResult> match_internal(std::string_view text, std::strin
     return std::nullopt;
   }
   FuzzyMatchResult result{match->score, {}};
+  // The indices ascend: one walk over the text finds every byte offset.
+  auto next = match->char_indices.begin();
   size_t char_index = 0;
-  for (size_t at = 0; at < text.size(); ++char_index) {
-    if (std::find(match->char_indices.begin(), match->char_indices.end(), char_index) !=
-        match->char_indices.end()) {
+  for (size_t at = 0; at < text.size() && next != match->char_indices.end(); ++char_index) {
+    if (*next == char_index) {
       result.matched_indices.push_back(at);
+      ++next;
     }
     at += std::max<size_t>(1, utf8_sequence_length(text, at));
   }

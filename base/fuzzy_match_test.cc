@@ -87,6 +87,10 @@ TEST(FuzzyMatch, SubsequenceIgnoringCase) {
   auto bad = match_indices_case_insensitive("\xFF\xFEz", "z");
   ASSERT_TRUE(bad);
   EXPECT_THAT(bad->matched_indices, ElementsAre(2));
+  // A non-ASCII letter that folds onto an ASCII one still matches an ASCII pattern.
+  auto kelvin = match_indices_case_insensitive("\u212Aey", "key");
+  ASSERT_TRUE(kelvin);
+  EXPECT_THAT(kelvin->matched_indices, ElementsAre(0, 3, 4));
 }
 
 TEST(FuzzyMatch, ScoresRewardWordStartsAndRuns) {

@@ -79,6 +79,26 @@ int64_t position_bonus(const FuzzyScoring& scoring, std::optional<CharClass> pre
   return 0;
 }
 
+// False only when the pattern surely cannot be placed: both texts are ASCII and its bytes do not
+// occur in order. Other characters can fold onto ASCII ones, so any of them means "maybe".
+bool ascii_may_match(std::string_view text, std::string_view pattern, bool ignore_case) {
+  auto fold_ascii = [&](unsigned char c) {
+    return ignore_case && c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+  };
+  size_t next = 0;
+  for (unsigned char c : pattern) {
+    if (c >= 0x80) return true;
+  }
+  for (unsigned char c : text) {
+    if (c >= 0x80) return true;
+    if (next < pattern.size() &&
+        fold_ascii(c) == fold_ascii(static_cast<unsigned char>(pattern[next]))) {
+      ++next;
+    }
+  }
+  return next == pattern.size();
+}
+
 constexpr int64_t kNone = std::numeric_limits<int64_t>::min() / 4;
 constexpr size_t kNoPredecessor = std::numeric_limits<size_t>::max();
 constexpr size_t kMaxTableCells = size_t{1} << 20;
@@ -87,18 +107,31 @@ constexpr size_t kMaxTableCells = size_t{1} << 20;
 
 std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_bytes,
                                                           std::string_view pattern_bytes) const {
+  // Rules out most of a long list before each text is decoded.
+  if (!ascii_may_match(text_bytes, pattern_bytes, ignore_case_)) {
+    return std::nullopt;
+  }
   const std::vector<char32_t> text = decode(text_bytes);
   const std::vector<char32_t> pattern = decode(pattern_bytes);
   if (pattern.empty()) {
     return FuzzyCharMatch{};
   }
-  auto equal = [&](char32_t a, char32_t b) { return ignore_case_ ? fold(a) == fold(b) : a == b; };
+  // Folded once, not at every comparison of the table.
+  auto keys = [&](const std::vector<char32_t>& chars) {
+    std::vector<char32_t> folded = chars;
+    if (ignore_case_) {
+      for (char32_t& c : folded) c = fold(c);
+    }
+    return folded;
+  };
+  const std::vector<char32_t> text_keys = keys(text);
+  const std::vector<char32_t> pattern_keys = keys(pattern);
 
   // The leftmost placement: none means no match, and nothing before its start can be used.
   std::vector<size_t> leftmost;
   leftmost.reserve(pattern.size());
   for (size_t j = 0; j < text.size() && leftmost.size() < pattern.size(); ++j) {
-    if (equal(text[j], pattern[leftmost.size()])) {
+    if (text_keys[j] == pattern_keys[leftmost.size()]) {
       leftmost.push_back(j);
     }
   }
@@ -161,7 +194,7 @@ std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_
           gap_from = j - 2;
         }
       }
-      if (!equal(text[first + j], pattern[i])) {
+      if (text_keys[first + j] != pattern_keys[i]) {
         continue;
       }
       const int64_t score = match_score(i, first + j);
