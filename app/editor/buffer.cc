@@ -43,16 +43,27 @@ base::Result<Point> Buffer::point_for_offset(std::size_t offset) const {
 
 namespace {
 
+// The visible characters and bytes before a position: all a point's offsets need, without
+// summing whole text summaries on the way down.
+struct CharsAndBytes {
+  std::size_t chars = 0;
+  std::size_t bytes = 0;
+  void add_summary(const FragmentSummary& summary) {
+    chars += summary.text.chars;
+    bytes += summary.text.bytes;
+  }
+};
+
 // The fragment a point lies in (left bias), the visible text before it, and the point
 // relative to the fragment's start.
 struct PointLocation {
   const Fragment* fragment;
-  TextSummary start;
+  CharsAndBytes start;
   Point overshoot;
 };
 
 base::Result<PointLocation> locate_point(const Fragments& fragments, Point point) {
-  auto cursor = fragments.cursor<Point, TextSummary>();
+  auto cursor = fragments.cursor<Point, CharsAndBytes>();
   cursor.seek(point, Bias::Left);
   const Fragment* fragment = cursor.item();
   if (!fragment) return base::make_error("point is out of range");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <boost/container/small_vector.hpp>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,7 +43,17 @@ class Buffer::EditBuilder {
  public:
   explicit EditBuilder(Buffer& buffer, std::size_t ranges) : buffer_(buffer) {
     split_changes_.reserve(2 * ranges);
-    applied_.reserve(ranges);
+    applied_.reserve(2 * ranges);
+    // A cut, the new text and the rest of the cut fragment: most ranges need no more.
+    pieces_.reserve(4);
+    piece_summaries_.reserve(4);
+    removed_.reserve(2 * ranges);
+  }
+  EditBuilder(const EditBuilder&) = delete;
+  EditBuilder& operator=(const EditBuilder&) = delete;
+  ~EditBuilder() {
+    scratch_->clear();
+    if (split_changes_.capacity() <= kKeptScratchRanges) kept_scratch() = std::move(scratch_);
   }
 
   // Applies the ranges in order. On an error the fragment tree is put back as it was.
@@ -70,22 +81,27 @@ class Buffer::EditBuilder {
     for (SplitChange& change : split_changes_) {
       if (change.replaced) {
         buffer_.insertion_splits_[change.insertion_id].replace(
-            CharOffset{change.window_start}, Bias::Right, 1, std::move(change.splits));
+            CharOffset{change.window_start}, Bias::Right, 1,
+            std::span(change.splits.data(), change.splits.size()));
       } else {
-        InsertionSplits splits;
-        splits.extend(std::move(change.splits));
-        buffer_.insertion_splits_.insert_or_assign(change.insertion_id, std::move(splits));
+        buffer_.insertion_splits_.insert_or_assign(
+            change.insertion_id, InsertionSplits::from_item(change.splits.front()));
       }
     }
   }
 
  private:
+  using Splits = boost::container::small_vector<InsertionSplit, 4>;
+
   // The fragment in hand: copied from the tree, possibly cut on its left already.
   struct Current {
     Fragment fragment;
-    std::size_t start;                   // its visible start
-    std::size_t window_start;            // its window start in its insertion before any cut
-    std::vector<InsertionSplit> pieces;  // the pieces cut off its left, in order
+    std::size_t start;         // its visible start
+    std::size_t window_start;  // its window start in its insertion before any cut
+    Splits pieces;             // the pieces cut off its left, in order
+    // Visible one-byte characters on one row: every piece measures its length alone, so no
+    // piece needs a walk over its insertion's run index.
+    bool one_byte_row;
     std::size_t end() const { return start + fragment.visible_len(); }
   };
 
@@ -95,16 +111,17 @@ class Buffer::EditBuilder {
     Local insertion_id;
     bool replaced;
     std::size_t window_start;
-    std::vector<InsertionSplit> splits;
+    Splits splits;
   };
 
-  // A replacement made in the tree: where, how many fragments it put in and those they took
-  // the place of, to put back on an error.
+  // A replacement made in the tree: where, how many fragments it put in and where in
+  // `removed_` those they took the place of are, to put back on an error.
   struct Applied {
     CharOffset start;
     Bias bias;
     std::size_t inserted;
-    std::vector<Fragment> removed;
+    std::size_t removed_start;
+    std::size_t removed_end;
   };
 
   base::Result<Operation> edit_range(const CharRange& range, const Text& new_text) {
@@ -123,8 +140,7 @@ class Buffer::EditBuilder {
     left_ = left_cursor_->item();
     if (!left_) return base::make_error("New fragment tree should have at least one item");
     pieces_.clear();
-    // A cut, the new text and the rest of the cut fragment: most edits need no more.
-    pieces_.reserve(4);
+    piece_summaries_.clear();
     touched_ = 0;
     restyled_.clear();
     const Fragment* right = cursor_->item();
@@ -132,7 +148,9 @@ class Buffer::EditBuilder {
     if (right && (cursor_->seek_position().value < range.start || range.start < range.end)) {
       load_current();
     }
-    if (current_ && current_->start < range.start) push(cut(range.start));
+    if (current_ && current_->start < range.start) {
+      push(cut(range.start), current_->one_byte_row);
+    }
     args.start_id = last().insertion->id;
     args.start_offset = last().text.end();
     args.end_id = args.start_id;
@@ -154,7 +172,7 @@ class Buffer::EditBuilder {
       if (current_->end() > range.end) {
         Fragment left = cut(range.end);
         left.deletions.insert(local);
-        push(std::move(left));
+        push(std::move(left), false);
         args.end_id = fragment.insertion->id;
         args.end_offset = fragment.text.start();
         break;
@@ -184,15 +202,18 @@ class Buffer::EditBuilder {
     cursor_.reset();
     left_cursor_.reset();
     if (const std::size_t count = restyled_.size(); count > 0) {
-      replace({start}, Bias::Left, count, std::move(restyled_));
+      replace({start}, Bias::Left, count, restyled_);
     }
-    replace({start}, Bias::Right, touched_, std::move(pieces_));
+    replace({start}, Bias::Right, touched_, pieces_, piece_summaries_);
   }
 
-  void replace(CharOffset start, Bias bias, std::size_t count, std::vector<Fragment> fragments) {
-    Applied applied{start, bias, fragments.size(), {}};
-    buffer_.fragments_.replace(start, bias, count, std::move(fragments), &applied.removed);
-    applied_.push_back(std::move(applied));
+  // Moves `fragments` into the tree; the vector keeps its room for the next range.
+  void replace(CharOffset start, Bias bias, std::size_t count, std::vector<Fragment>& fragments,
+               std::span<const FragmentSummary> summaries = {}) {
+    const std::size_t removed_start = removed_.size();
+    buffer_.fragments_.replace(start, bias, count, std::span(fragments), &removed_, summaries);
+    applied_.push_back({start, bias, fragments.size(), removed_start, removed_.size()});
+    fragments.clear();
   }
 
   // Takes every replacement back, newest first.
@@ -200,7 +221,9 @@ class Buffer::EditBuilder {
     cursor_.reset();
     left_cursor_.reset();
     for (auto it = applied_.rbegin(); it != applied_.rend(); ++it) {
-      buffer_.fragments_.replace(it->start, it->bias, it->inserted, std::move(it->removed));
+      buffer_.fragments_.replace(
+          it->start, it->bias, it->inserted,
+          std::span(removed_).subspan(it->removed_start, it->removed_end - it->removed_start));
     }
     applied_.clear();
   }
@@ -210,8 +233,11 @@ class Buffer::EditBuilder {
   void load_current() {
     const Fragment& fragment = *cursor_->item();
     ++touched_;
-    current_ = Current{fragment, cursor_->seek_position().value, fragment.text.start(), {}};
-    current_->pieces.reserve(3);
+    const TextSummary& measured = cursor_->item_summary()->text;
+    const bool one_byte_row =
+        fragment.is_visible() && measured.lines.row == 0 && measured.bytes == measured.chars;
+    current_ =
+        Current{fragment, cursor_->seek_position().value, fragment.text.start(), {}, one_byte_row};
     cursor_->next();
   }
 
@@ -229,7 +255,7 @@ class Buffer::EditBuilder {
       split_changes_.push_back(
           {insertion_id, true, current.window_start, std::move(current.pieces)});
     }
-    push(std::move(current.fragment));
+    push(std::move(current.fragment), current.one_byte_row);
     return {};
   }
 
@@ -248,7 +274,18 @@ class Buffer::EditBuilder {
     return left;
   }
 
-  void push(Fragment fragment) { pieces_.push_back(std::move(fragment)); }
+  // `one_byte_row`: the fragment is a window of visible one-byte characters on one row.
+  void push(Fragment fragment, bool one_byte_row = false) {
+    if (one_byte_row && fragment.is_visible()) {
+      const std::size_t n = fragment.len();
+      const auto columns = static_cast<std::uint32_t>(n);
+      piece_summaries_.push_back(
+          fragment.summary_with({n, n, {0, columns}, columns, {0, columns}}));
+    } else {
+      piece_summaries_.push_back(fragment.summary());
+    }
+    pieces_.push_back(std::move(fragment));
+  }
 
   Fragment build_fragment_to_insert(const Fragment& left, const Fragment* right, Text text,
                                     Local local, Lamport lamport) {
@@ -289,18 +326,52 @@ class Buffer::EditBuilder {
     return visible.text.style();
   }
 
+  // The edit's working lists, kept for the next edit on this thread once emptied, so that a
+  // keystroke allocates only what it keeps. An edit that started while another held them would
+  // get lists of its own.
+  struct Scratch {
+    std::vector<Fragment> pieces;
+    std::vector<FragmentSummary> piece_summaries;
+    std::vector<Fragment> restyled;
+    std::vector<SplitChange> split_changes;
+    std::vector<Applied> applied;
+    std::vector<Fragment> removed;
+    void clear() {
+      pieces.clear();
+      piece_summaries.clear();
+      restyled.clear();
+      split_changes.clear();
+      applied.clear();
+      removed.clear();
+    }
+  };
+  // Lists grown by a very large edit are not kept.
+  static constexpr std::size_t kKeptScratchRanges = 1024;
+
+  static std::unique_ptr<Scratch>& kept_scratch() {
+    thread_local std::unique_ptr<Scratch> kept;
+    return kept;
+  }
+  static std::unique_ptr<Scratch> take_scratch() {
+    std::unique_ptr<Scratch>& kept = kept_scratch();
+    return kept ? std::move(kept) : std::make_unique<Scratch>();
+  }
+
   Buffer& buffer_;
+  std::unique_ptr<Scratch> scratch_ = take_scratch();
   std::optional<sum_tree::Cursor<Fragment, CharOffset, Empty>> cursor_;
   std::optional<sum_tree::Cursor<Fragment, CharOffset, Empty>> left_cursor_;
-  const Fragment* left_ = nullptr;  // the fragment before the range's start
-  std::vector<Fragment> pieces_;    // what replaces the touched fragments
-  std::size_t touched_ = 0;         // how many fragments the pieces replace
+  const Fragment* left_ = nullptr;                    // the fragment before the range's start
+  std::vector<Fragment>& pieces_ = scratch_->pieces;  // what replaces the touched fragments
+  std::vector<FragmentSummary>& piece_summaries_ = scratch_->piece_summaries;
+  std::size_t touched_ = 0;  // how many fragments the pieces replace
   // The visible fragment left of the range and the deleted ones after it up to one whose style
   // is taken, marked so: they replace as many.
-  std::vector<Fragment> restyled_;
+  std::vector<Fragment>& restyled_ = scratch_->restyled;
   std::optional<Current> current_;
-  std::vector<SplitChange> split_changes_;
-  std::vector<Applied> applied_;
+  std::vector<SplitChange>& split_changes_ = scratch_->split_changes;
+  std::vector<Applied>& applied_ = scratch_->applied;
+  std::vector<Fragment>& removed_ = scratch_->removed;
 };
 
 base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ranges, Text new_text,

@@ -20,10 +20,14 @@ FragmentSummary FragmentSummary::sum_of(std::span<const FragmentSummary> summari
 }
 
 FragmentSummary Fragment::summary() const {
+  return summary_with(is_visible() ? text.summary() : TextSummary());
+}
+
+FragmentSummary Fragment::summary_with(const TextSummary& window) const {
   FragmentSummary summary;
   summary.max_version.observe(insertion->id);
   for (Local deletion : deletions) summary.max_version.observe(deletion);
-  if (is_visible()) summary.text = text.summary();
+  if (is_visible()) summary.text = window;
   summary.max_fragment_id = id;
   return summary;
 }

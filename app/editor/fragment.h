@@ -49,6 +49,8 @@ struct Fragment {
   std::size_t visible_len() const { return is_visible() ? len() : 0; }
 
   FragmentSummary summary() const;
+  // The same, with the summary of the window's text already known.
+  FragmentSummary summary_with(const TextSummary& window) const;
 
   // The byte offset, from the fragment's start, of a point relative to its start.
   std::size_t byte_offset_for_point(Point point) const;

@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/sum_tree/cursor.h"
@@ -63,12 +64,35 @@ std::vector<Run> runs_of(const std::string& text) {
   return runs;
 }
 
+// The run index of a short text of one run, built once and shared: typed text is mostly one
+// such run, and a run index of its own would cost a tree node per keystroke.
+constexpr std::uint32_t kSharedRunLengths = 16;
+
+sum_tree::SumTree<Run> runs_index(std::vector<Run> runs) {
+  static const auto shared = [] {
+    std::array<std::array<sum_tree::SumTree<Run>, kSharedRunLengths + 1>, 4> table;
+    for (std::uint8_t width = 1; width <= 4; ++width) {
+      for (std::uint32_t len = 1; len <= kSharedRunLengths; ++len) {
+        table[width - 1][len].push(Run{false, width, len});
+      }
+    }
+    return table;
+  }();
+  if (runs.empty()) return shared[0][0];
+  if (runs.size() == 1 && !runs[0].newline && runs[0].len <= kSharedRunLengths) {
+    return shared[runs[0].char_size - 1][runs[0].len];
+  }
+  sum_tree::SumTree<Run> index;
+  index.extend(std::move(runs));
+  return index;
+}
+
 }  // namespace
 
 Text Text::from(std::string text) {
   Text result(PrivateTag{});
   result.text_ = std::make_shared<const std::string>(valid_utf8(std::move(text)));
-  result.runs_.extend(runs_of(*result.text_));
+  result.runs_ = runs_index(runs_of(*result.text_));
   result.end_ = result.runs_.summary().chars;
   return result;
 }

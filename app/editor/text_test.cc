@@ -59,6 +59,33 @@ TEST(TextTest, RightmostPointOfAMiddleRow) {
   EXPECT_EQ(sum, text.summary());
 }
 
+// Short texts of one run share a prebuilt run index: each must still measure as its own
+// characters, on both sides of the longest shared length.
+TEST(TextTest, TextsOfOneRunMeasureTheirOwnCharacters) {
+  struct Case {
+    std::string character;
+    std::size_t width;
+  };
+  const Case cases[] = {{"a", 1}, {"\u00e9", 2}, {"\u4e2d", 3}, {"\U0001F600", 4}};
+  for (const Case& c : cases) {
+    for (std::size_t length : {1, 2, 15, 16, 17, 40}) {
+      std::string string;
+      for (std::size_t i = 0; i < length; ++i) string += c.character;
+      const Text text = Text::from(string);
+      SCOPED_TRACE(string);
+      const auto n = static_cast<std::uint32_t>(length);
+      EXPECT_EQ(text.summary(), (TextSummary{length, length * c.width, {0, n}, n, {0, n}}));
+      EXPECT_EQ(text.as_str(), string);
+      EXPECT_EQ(text.byte_offset(length - 1), (length - 1) * c.width);
+      EXPECT_EQ(text.char_offset_for_byte_offset(c.width), 1u);
+      EXPECT_EQ(text.slice(1, length).summary().chars, length - 1);
+      // A text of another length or width never answers with this one's runs.
+      EXPECT_EQ(Text::from(string + "\n").summary().lines, (Point{1, 0}));
+      EXPECT_EQ(Text::from(string + "b").summary().bytes, length * c.width + 1);
+    }
+  }
+}
+
 TEST(TextTest, InvalidUtf8BecomesReplacementCharacters) {
   const Text text =
       Text::from(std::string("a\xff"

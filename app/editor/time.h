@@ -35,9 +35,9 @@ struct Lamport {
 };
 
 // A version vector: the highest local value seen per replica (absent counts as 0). A buffer has
-// one replica, so up to two entries are held inline: a copy is a plain copy, with no allocation
-// and no shared count, and never sees later changes. Every fragment summary holds one, so the
-// rare longer vector sits behind a pointer.
+// one replica, so one entry is held inline: a copy is a plain copy, with no allocation and no
+// shared count, and never sees later changes. Every fragment summary holds one, so the rare
+// longer vector sits behind a pointer and the inline part is kept to what one replica needs.
 class Global {
  public:
   Global() = default;
@@ -82,7 +82,7 @@ class Global {
  private:
   void join_entries(const Global& other);
 
-  std::array<Entry, 2> inline_{};
+  std::array<Entry, 1> inline_{};
   std::uint8_t inline_size_ = 0;
   std::unique_ptr<std::vector<Entry>> spilled_;  // every entry, once more than two are seen
 };

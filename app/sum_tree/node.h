@@ -3,7 +3,7 @@
 #include <boost/container/static_vector.hpp>
 #include <cstddef>
 #include <cstdint>
-#include <variant>
+#include <memory>
 
 #include "app/sum_tree/dimension.h"
 #include "base/fatal.h"
@@ -38,6 +38,8 @@ struct LeafNode {
   NodeArray<T> items;
 };
 
+// One of the two kinds, told apart by the height stored first: a seek reads it on every visit,
+// so it sits in the same cache line as the first entries rather than after the arrays.
 template <Item T>
 class Node {
  public:
@@ -45,41 +47,76 @@ class Node {
   using Internal = InternalNode<T>;
   using Leaf = LeafNode<T>;
 
-  explicit Node(Internal internal) : kind_(std::move(internal)) {}
-  explicit Node(Leaf leaf) : kind_(std::move(leaf)) {}
+  explicit Node(Internal internal) : height_(internal.height), internal_(std::move(internal)) {}
+  explicit Node(Leaf leaf) : height_(0), leaf_(std::move(leaf)) {}
+  Node(const Node& other) : height_(other.height_) {
+    if (other.is_leaf()) {
+      std::construct_at(&leaf_, other.leaf_);
+    } else {
+      std::construct_at(&internal_, other.internal_);
+    }
+  }
+  Node& operator=(const Node&) = delete;
+  ~Node() {
+    if (is_leaf()) {
+      std::destroy_at(&leaf_);
+    } else {
+      std::destroy_at(&internal_);
+    }
+  }
 
-  bool is_leaf() const { return std::holds_alternative<Leaf>(kind_); }
+  bool is_leaf() const { return height_ == 0; }
 
   // The distance to the leaves: 0 for a leaf.
-  std::uint8_t height() const { return is_leaf() ? 0 : internal().height; }
+  std::uint8_t height() const { return height_; }
 
-  const Summary& summary() const { return is_leaf() ? leaf().summary : internal().summary; }
+  const Summary& summary() const { return is_leaf() ? leaf_.summary : internal_.summary; }
 
   // For a leaf, the summaries of its items.
   const NodeArray<Summary>& child_summaries() const {
-    return is_leaf() ? leaf().item_summaries : internal().child_summaries;
+    return is_leaf() ? leaf_.item_summaries : internal_.child_summaries;
   }
 
   const NodeArray<SumTree<T>>& child_trees() const {
     if (is_leaf()) base::fatal("Leaf nodes have no child trees");
-    return internal().child_trees;
+    return internal_.child_trees;
   }
 
   const NodeArray<T>& items() const {
     if (!is_leaf()) base::fatal("Internal nodes have no items");
-    return leaf().items;
+    return leaf_.items;
   }
 
   // Entries of either kind: children of an internal node, items of a leaf.
   std::size_t entry_count() const { return child_summaries().size(); }
 
-  Internal& internal() { return std::get<Internal>(kind_); }
-  const Internal& internal() const { return std::get<Internal>(kind_); }
-  Leaf& leaf() { return std::get<Leaf>(kind_); }
-  const Leaf& leaf() const { return std::get<Leaf>(kind_); }
+  Internal& internal() {
+    require_kind(false);
+    return internal_;
+  }
+  const Internal& internal() const {
+    require_kind(false);
+    return internal_;
+  }
+  Leaf& leaf() {
+    require_kind(true);
+    return leaf_;
+  }
+  const Leaf& leaf() const {
+    require_kind(true);
+    return leaf_;
+  }
 
  private:
-  std::variant<Internal, Leaf> kind_;
+  void require_kind(bool leaf) const {
+    if (is_leaf() != leaf) base::fatal("sum tree node accessed as the wrong kind");
+  }
+
+  std::uint8_t height_;
+  union {
+    Internal internal_;
+    Leaf leaf_;
+  };
 };
 
 }  // namespace vorn::sum_tree

@@ -38,10 +38,13 @@ class SumTree {
 
   explicit SumTree(Leaf leaf) : root_(std::make_shared<NodeType>(std::move(leaf))) {}
 
+  // The tree `push` would make of one item in an empty tree: a root leaf holding it.
   static SumTree from_item(T item) {
-    SumTree tree;
-    tree.push(std::move(item));
-    return tree;
+    Leaf leaf;
+    leaf.summary = item.summary();
+    leaf.item_summaries.push_back(leaf.summary);
+    leaf.items.push_back(std::move(item));
+    return SumTree(std::move(leaf));
   }
 
   // An internal node over 1 to 12 trees of equal height, moved out of `trees`.
@@ -111,11 +114,16 @@ class SumTree {
   // on, with `items`; the replaced items go to `removed` when given. One walk down the path to
   // the seek's stop and along the replaced items, and back up: only nodes on those paths are
   // touched, and those still shared are copied first.
+  // The items are moved out of `items`, so a caller can keep its buffer for the next edit. A
+  // caller that knows the items' summaries may pass them, one per item, in `summaries`.
   template <SeekDimension<Summary> D>
-  void replace(const D& start, Bias bias, std::size_t count, std::vector<T> items,
-               std::vector<T>* removed = nullptr) {
+  void replace(const D& start, Bias bias, std::size_t count, std::span<T> items,
+               std::vector<T>* removed = nullptr, std::span<const Summary> summaries = {}) {
     if (count == 0 && items.empty()) return;
-    Replacement<D> replacement{start, bias, count, std::move(items), removed};
+    if (!summaries.empty() && summaries.size() != items.size()) {
+      base::fatal("replace: one summary per item");
+    }
+    Replacement<D> replacement{start, bias, count, items, summaries, removed};
     Trees level = replace_in(D(), replacement);
     while (level.size() > 1) level = group(std::move(level), level.front().height() + 1);
     *this = level.empty() ? SumTree() : std::move(level.front());
@@ -124,6 +132,12 @@ class SumTree {
       SumTree only = std::move(unique_node().internal().child_trees.front());
       *this = std::move(only);
     }
+  }
+
+  template <SeekDimension<Summary> D>
+  void replace(const D& start, Bias bias, std::size_t count, std::vector<T> items,
+               std::vector<T>* removed = nullptr) {
+    replace(start, bias, count, std::span<T>(items), removed);
   }
 
   // The sum over all items.
@@ -259,7 +273,8 @@ class SumTree {
     const D& start;
     Bias bias;
     std::size_t remaining;  // items still to remove
-    std::vector<T> items;
+    std::span<T> items;
+    std::span<const Summary> summaries;  // of `items`, when the caller knows them
     std::vector<T>* removed;
     bool placed = false;  // once the stop is reached, removal goes on from each next start
   };
@@ -352,11 +367,16 @@ class SumTree {
     }
     const std::size_t last = first + std::min(replacement.remaining, count - first);
     replacement.remaining -= last - first;
-    std::vector<T> inserted;
+    std::span<T> inserted;
+    std::span<const Summary> known;
     if (!replacement.placed) {
       replacement.placed = true;
-      inserted = std::move(replacement.items);
+      inserted = replacement.items;
+      known = replacement.summaries;
     }
+    const auto summary_of = [&](std::size_t i) {
+      return known.empty() ? inserted[i].summary() : known[i];
+    };
     if (replacement.removed) {
       for (std::size_t i = first; i < last; ++i) {
         replacement.removed->push_back(std::move(leaf.items[i]));
@@ -369,7 +389,7 @@ class SumTree {
       leaf.item_summaries.erase(leaf.item_summaries.begin() + first,
                                 leaf.item_summaries.begin() + last);
       for (std::size_t i = 0; i < inserted.size(); ++i) {
-        leaf.item_summaries.insert(leaf.item_summaries.begin() + first + i, inserted[i].summary());
+        leaf.item_summaries.insert(leaf.item_summaries.begin() + first + i, summary_of(i));
         leaf.items.insert(leaf.items.begin() + first + i, std::move(inserted[i]));
       }
       leaf.summary = sum_of_all(leaf.item_summaries);
@@ -386,9 +406,9 @@ class SumTree {
       summaries.push_back(std::move(leaf.item_summaries[i]));
       items.push_back(std::move(leaf.items[i]));
     }
-    for (T& item : inserted) {
-      summaries.push_back(item.summary());
-      items.push_back(std::move(item));
+    for (std::size_t i = 0; i < inserted.size(); ++i) {
+      summaries.push_back(summary_of(i));
+      items.push_back(std::move(inserted[i]));
     }
     for (std::size_t i = last; i < count; ++i) {
       summaries.push_back(std::move(leaf.item_summaries[i]));

@@ -14,19 +14,6 @@ namespace vorn::editor {
 
 using sum_tree::Bias;
 
-namespace {
-
-std::vector<StyledRun> styled_runs(const Buffer& buffer) {
-  std::vector<StyledRun> runs;
-  TextStyleRuns walk = buffer.text_style_runs();
-  while (std::optional<TextRun> run = walk.next()) {
-    runs.push_back({std::move(run->text), run->style});
-  }
-  return runs;
-}
-
-}  // namespace
-
 EditorModel EditorModel::for_buffer(vuvodo::ModelHandle<Buffer> buffer, std::uint32_t tab_size,
                                     Cx& cx) {
   vuvodo::ModelHandle<DisplayMap> display_map =
@@ -42,7 +29,7 @@ EditorModel EditorModel::for_buffer(vuvodo::ModelHandle<Buffer> buffer, std::uin
   base::Result<Anchor> start = text.anchor_at(std::size_t{0}, Bias::Left);
   if (!start) base::fatal("an anchor should exist at offset 0");
   EditorModel model(buffer, std::move(display_map),
-                    UndoStack(ModelSnapshot{{{0, 0}}, styled_runs(text)}));
+                    UndoStack(UndoItem({{0, 0}}, text.fragments())));
   model.selections_.push_back(Selection::cursor(*start));
   return model;
 }
@@ -154,7 +141,7 @@ ModelSnapshot EditorModel::as_snapshot(const vuvodo::AppContext& cx) const {
   for (const Selection& selection : selections_) {
     snapshot.selections.push_back(selection.to_offset(text));
   }
-  snapshot.styled_text = styled_runs(text);
+  snapshot.styled_text = styled_runs(text.fragments());
   return snapshot;
 }
 

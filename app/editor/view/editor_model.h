@@ -214,7 +214,7 @@ class EditorModel {
   void restore_from_snapshot(Cx& cx, ModelSnapshot snapshot);
   // Program-set text held until the next recorded edit.
   void set_pending_snapshot(const vuvodo::AppContext& cx) {
-    undo_stack_.set_pending_snapshot(as_snapshot(cx));
+    undo_stack_.set_pending_snapshot(current_undo_item(cx));
   }
 
  private:
@@ -231,6 +231,8 @@ class EditorModel {
         undo_stack_(std::move(undo_stack)) {}
 
   FirstSelection first_selection(const vuvodo::AppContext& cx) const;
+  // The state now, its text read only when it is needed.
+  UndoItem current_undo_item(const vuvodo::AppContext& cx) const;
   void finish_selection_change(Cx& cx, FirstSelection before);
   void move_vertically(Cx& cx, NewCursorDirection direction, bool select);
   void move_horizontally(Cx& cx, bool right, bool select);

@@ -22,7 +22,12 @@ std::vector<std::pair<std::size_t, std::size_t>> offsets_of(
 
 void EditorModel::record_edit(Cx& cx, EditKind kind) {
   // The main loop's clock, which tests move by hand.
-  undo_stack_.record_edit(as_snapshot(cx), kind, cx.app().platform->main_thread_timers().now());
+  undo_stack_.record_edit(current_undo_item(cx), kind,
+                          cx.app().platform->main_thread_timers().now());
+}
+
+UndoItem EditorModel::current_undo_item(const vuvodo::AppContext& cx) const {
+  return UndoItem(offsets_of(selections_, buffer(cx)), buffer(cx).fragments());
 }
 
 void EditorModel::record_selection_change(const vuvodo::AppContext& cx) {

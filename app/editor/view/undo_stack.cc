@@ -4,10 +4,10 @@
 
 namespace vorn::editor {
 
-UndoStack::UndoStack(ModelSnapshot initial) { items_.push_back(std::move(initial)); }
+UndoStack::UndoStack(UndoItem initial) { items_.push_back(std::move(initial)); }
 
-void UndoStack::record_edit(ModelSnapshot snapshot, EditKind kind, Instant now) {
-  std::optional<ModelSnapshot> pending = std::exchange(pending_snapshot_, std::nullopt);
+void UndoStack::record_edit(UndoItem snapshot, EditKind kind, Instant now) {
+  std::optional<UndoItem> pending = std::exchange(pending_snapshot_, std::nullopt);
   if (index_ + 1 < items_.size()) {
     // A new edit after undo: the redo steps go, and it never merges.
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index_) + 1, items_.end());
@@ -32,9 +32,9 @@ void UndoStack::record_edit(ModelSnapshot snapshot, EditKind kind, Instant now) 
   last_edit_time_ = now;
 }
 
-void UndoStack::push_undo_item_to_stack(ModelSnapshot snapshot) {
+void UndoStack::push_undo_item_to_stack(UndoItem snapshot) {
   if (items_.empty()) base::fatal("Stack should never be empty");
-  if (items_.back() == snapshot) {
+  if (items_.back().same_state(snapshot)) {
     items_.back() = std::move(snapshot);
     return;
   }
@@ -65,7 +65,7 @@ std::optional<ModelSnapshot> UndoStack::undo() {
   } else {
     --index_;
   }
-  return items_[index_];
+  return items_[index_].snapshot();
 }
 
 std::optional<ModelSnapshot> UndoStack::redo() {
@@ -73,7 +73,7 @@ std::optional<ModelSnapshot> UndoStack::redo() {
   pending_snapshot_.reset();
   ++index_;
   last_edit_time_.reset();
-  return items_[index_];
+  return items_[index_].snapshot();
 }
 
 }  // namespace vorn::editor
