@@ -169,8 +169,8 @@ MenuBar current_layout(const vuvodo::App& app, const MenuBarSources& sources) {
   }
   blocks.custom({CustomAction::FindWithinBlock})
       .separator()
-      .custom({CustomAction::CopyBlock, CustomAction::CopyBlockCommand,
-               CustomAction::CopyBlockOutput});
+      .custom(
+          {CustomAction::CopyBlock, CustomAction::CopyBlockCommand, CustomAction::CopyBlockOutput});
   bar.push_back(blocks.build());
 
   MenuBuilder window(app, "Window");
@@ -212,8 +212,8 @@ MenuBar compact_layout(const vuvodo::App& app, const MenuBarSources& sources) {
   MenuBuilder file(app, "File");
   file.add(new_elements(app, sources));
   if (on(FeatureFlag::LaunchConfigs)) {
-    file.separator().add(fixed(app, "Save New Launch Configuration", std::nullopt,
-                               CustomAction::SaveCurrentConfig));
+    file.separator().add(
+        fixed(app, "Save New Launch Configuration", std::nullopt, CustomAction::SaveCurrentConfig));
   }
   file.separator()
       .add(make_selection_menu_items(app, sources.host))
@@ -296,8 +296,7 @@ Menu make_app_menu(const vuvodo::App& app, const MenuBarSources& sources) {
 }
 
 MenuBar menu_bar(const vuvodo::App& app, const MenuBarSources& sources) {
-  return on(FeatureFlag::NewMacMenus) ? current_layout(app, sources)
-                                      : compact_layout(app, sources);
+  return on(FeatureFlag::NewMacMenus) ? current_layout(app, sources) : compact_layout(app, sources);
 }
 
 }  // namespace vorn::app_menus

@@ -17,8 +17,8 @@ std::string d(std::string_view description, std::string_view key) {
 }
 
 const std::vector<FeatureFlag> kEveryMenuFlag = {
-    FeatureFlag::Changelog,          FeatureFlag::DebugMode,   FeatureFlag::RuntimeFeatureFlags,
-    FeatureFlag::WelcomeBlock,       FeatureFlag::LaunchConfigs, FeatureFlag::NavigationPalette,
+    FeatureFlag::Changelog,    FeatureFlag::DebugMode,     FeatureFlag::RuntimeFeatureFlags,
+    FeatureFlag::WelcomeBlock, FeatureFlag::LaunchConfigs, FeatureFlag::NavigationPalette,
     FeatureFlag::Bookmark,
 };
 
@@ -74,13 +74,27 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithEveryFlag) {
             d("Increase font size", "shift-cmd-+"), d("Decrease font size", "shift-cmd-_"),
             d("Reset font size to default", "cmd-0")}},
           {"Tab",
-           {d("Rename the current tab"), "—", d("Split pane right", "cmd-d"), d("Split pane left"),
-            d("Split pane down", "shift-cmd-D"), d("Split pane up"), "—",
-            d("Move tab left", "ctrl-shift-left"), d("Move tab right", "ctrl-shift-right"), "—",
-            d("Switch to next tab", "ctrl-tab"), d("Switch to previous tab", "ctrl-shift-tab"),
-            "—", d("Activate next pane", "cmd-]"), d("Activate previous pane", "cmd-["), "—",
-            d("Toggle Maximize Active Pane", "shift-cmd-enter"), "—", d("Close the current tab"),
-            d("Close other tabs"), d("Close tabs to the right")}},
+           {d("Rename the current tab"),
+            "—",
+            d("Split pane right", "cmd-d"),
+            d("Split pane left"),
+            d("Split pane down", "shift-cmd-D"),
+            d("Split pane up"),
+            "—",
+            d("Move tab left", "ctrl-shift-left"),
+            d("Move tab right", "ctrl-shift-right"),
+            "—",
+            d("Switch to next tab", "ctrl-tab"),
+            d("Switch to previous tab", "ctrl-shift-tab"),
+            "—",
+            d("Activate next pane", "cmd-]"),
+            d("Activate previous pane", "cmd-["),
+            "—",
+            d("Toggle Maximize Active Pane", "shift-cmd-enter"),
+            "—",
+            d("Close the current tab"),
+            d("Close other tabs"),
+            d("Close tabs to the right")}},
           {"Blocks",
            {d("Clear Blocks", "cmd-k"), "—", d("Select previous block", "cmd-up"),
             d("Select next block", "cmd-down"), d("Select all blocks"), "—",
@@ -88,11 +102,9 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithEveryFlag) {
             d("Bookmark selected block", "cmd-b"), d("Find within selected block"), "—",
             d("Copy Command and Output"), d("Copy command", "shift-cmd-C"),
             d("Copy command output", "alt-shift-cmd-C")}},
-          {"Window",
-           {"<Minimize>", "<Zoom>", "<ToggleFullScreen>", "—", "<BringAllToFront>"}},
+          {"Window", {"<Minimize>", "<Zoom>", "<ToggleFullScreen>", "—", "<BringAllToFront>"}},
           {"Help",
-           {"Open Feedback Form", "Vorn Documentation...", "GitHub Issues...",
-            "Vorn Discord..."}},
+           {"Open Feedback Form", "Vorn Documentation...", "GitHub Issues...", "Vorn Discord..."}},
       });
 }
 
@@ -101,15 +113,17 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithoutOptionalFlags) {
   // item directly.
   MenuDump menus = build({FeatureFlag::NewMacMenus});
   ASSERT_EQ(menus.size(), 8u);
-  EXPECT_THAT(menus[0].second,
-              ::testing::ElementsAre("About Vorn", "—", "Preferences... [cmd-,]",
-                                     "Keyboard Shortcuts...", "Appearance...", "—",
-                                     d("Invite People..."), "—", "Privacy Policy...", "—",
-                                     "<Hide>", "<HideOtherApps>", "<ShowAllApps>", "—", "<Quit>"));
+  EXPECT_THAT(
+      menus[0].second,
+      ::testing::ElementsAre("About Vorn", "—", "Preferences... [cmd-,]", "Keyboard Shortcuts...",
+                             "Appearance...", "—", d("Invite People..."), "—", "Privacy Policy...",
+                             "—", "<Hide>", "<HideOtherApps>", "<ShowAllApps>", "—", "<Quit>"));
   EXPECT_THAT(menus[1].second,
               ::testing::ElementsAre("New Window [cmd-n]", "New Tab [cmd-t]", "—", "<Close>"));
-  EXPECT_THAT(menus[3].second, ::testing::Not(::testing::Contains("Navigation Palette [shift-cmd-P]")));
-  EXPECT_THAT(menus[5].second, ::testing::Not(::testing::Contains(d("Bookmark selected block", "cmd-b"))));
+  EXPECT_THAT(menus[3].second,
+              ::testing::Not(::testing::Contains("Navigation Palette [shift-cmd-P]")));
+  EXPECT_THAT(menus[5].second,
+              ::testing::Not(::testing::Contains(d("Bookmark selected block", "cmd-b"))));
 }
 
 TEST_F(MenuBarLayoutTest, LaunchConfigsWithoutConfigurationsKeepsTheSaveItem) {
@@ -162,8 +176,8 @@ TEST_F(MenuBarLayoutTest, CompactLayoutWithoutOptionalFlags) {
 
 TEST_F(MenuBarLayoutTest, UndescribedActionsReadNoDescription) {
   // A fresh application without the views' registrations.
-  auto bare_platform =
-      std::make_shared<vuvodo::headless::HeadlessPlatform>(vuvodo::headless::HeadlessClock::kManual);
+  auto bare_platform = std::make_shared<vuvodo::headless::HeadlessPlatform>(
+      vuvodo::headless::HeadlessClock::kManual);
   vuvodo::App bare = *vuvodo::App::create(bare_platform);
   FlagsForTest set({FeatureFlag::NewMacMenus});
   MenuDump menus = dump(menu_bar(bare, sources()));

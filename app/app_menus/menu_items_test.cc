@@ -53,8 +53,9 @@ TEST_F(MenuItemsTest, RebindingMovesTheKeyEquivalentTheNextTimeTheMenuOpens) {
   const std::string split_right = vuvodo::title_case("Split pane right");
   EXPECT_EQ(item_of(menus, "Tab", split_right).key_equivalent, Keystroke::parse("cmd-d").value());
 
-  app.set_custom_trigger("pane_group:add_right",
-                         vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*Keystroke::parse("alt-r")}}});
+  app.set_custom_trigger(
+      "pane_group:add_right",
+      vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*Keystroke::parse("alt-r")}}});
   PopupMenuItem& item = item_of(menus, "Tab", split_right);
   EXPECT_EQ(item.key_equivalent, Keystroke::parse("alt-r").value());
   EXPECT_TRUE(item.enabled);
@@ -133,8 +134,7 @@ TEST_F(MenuItemsTest, TheRouterDeliversKeyEquivalentsAndLetsOtherKeysThrough) {
   };
   // NewTab is bound by the workspace; here the window's view takes it.
   app.add_bindings({vuvodo::Binding::custom(static_cast<uint64_t>(CustomAction::NewTab),
-                                            MenuAction{CustomAction::NewTab}, "new tab",
-                                            "Shell")});
+                                            MenuAction{CustomAction::NewTab}, "new tab", "Shell")});
   for (const Case& c : cases) {
     log->clear();
     EXPECT_TRUE(press(c.keystroke)) << c.keystroke;
@@ -146,8 +146,9 @@ TEST_F(MenuItemsTest, TheRouterDeliversKeyEquivalentsAndLetsOtherKeysThrough) {
   EXPECT_THAT(*log, IsEmpty());
 
   // A rebinding moves the key: the old one falls through, the new one fires.
-  app.set_custom_trigger("pane_group:add_right",
-                         vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*Keystroke::parse("alt-r")}}});
+  app.set_custom_trigger(
+      "pane_group:add_right",
+      vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*Keystroke::parse("alt-r")}}});
   EXPECT_FALSE(press("cmd-d"));
   EXPECT_TRUE(press("alt-r"));
   EXPECT_THAT(*log, ElementsAre("SplitPaneRight"));
@@ -167,8 +168,8 @@ class FixedItemsTest : public MenuItemsTest {
  protected:
   void SetUp() override {
     MenuItemsTest::SetUp();
-    for (std::string name : {"root_view:open_new", "root_view:open_launch_config",
-                             "workspace:save_app"}) {
+    for (std::string name :
+         {"root_view:open_new", "root_view:open_launch_config", "workspace:save_app"}) {
       app.add_global_action<std::string>(
           name, [this, name](const std::string& argument, vuvodo::MutableAppContext&) {
             log->push_back(name + " " + argument);
@@ -226,7 +227,8 @@ TEST_F(FixedItemsTest, SignOutSignsEveryWindowOutOnlyOnceTheStoredUserIsGone) {
   sign_out();
   EXPECT_THAT(*log, IsEmpty());
   EXPECT_THAT(host->toasts, ElementsAre("Could not sign out"));
-  EXPECT_THAT(errors.text(), HasSubstr("error: Could not remove the stored user: no secret service"));
+  EXPECT_THAT(errors.text(),
+              HasSubstr("error: Could not remove the stored user: no secret service"));
 
   host->removal_error.reset();
   sign_out();
@@ -241,13 +243,12 @@ TEST_F(FixedItemsTest, WebPagesAndTheFeedbackForm) {
   choose(menus, "Help", "Open Feedback Form");
   host->email = "a+b@example.com";
   choose(menus, "Help", "Open Feedback Form");
-  EXPECT_THAT(host->opened,
-              ElementsAre(std::string(kDocumentationUrl), std::string(kPrivacyPolicyUrl),
-                          std::string(kFeedbackFormUrl) +
-                              "?vorn_version=v0.2022.09.07.14.56.stable_00",
-                          std::string(kFeedbackFormUrl) +
-                              "?vorn_version=v0.2022.09.07.14.56.stable_00"
-                              "&email=a%2Bb%40example.com"));
+  EXPECT_THAT(
+      host->opened,
+      ElementsAre(std::string(kDocumentationUrl), std::string(kPrivacyPolicyUrl),
+                  std::string(kFeedbackFormUrl) + "?vorn_version=v0.2022.09.07.14.56.stable_00",
+                  std::string(kFeedbackFormUrl) + "?vorn_version=v0.2022.09.07.14.56.stable_00"
+                                                  "&email=a%2Bb%40example.com"));
 
   // A failure is logged, without the address.
   host->open_error = "cannot run xdg-open: No such file or directory";

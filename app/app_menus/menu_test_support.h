@@ -47,7 +47,9 @@ struct Shell {
 
 // The workspace's side, as plain fields.
 struct TestMenuHost : MenuHost {
-  vuvodo::AnyBox open_new_argument() const override { return vuvodo::AnyBox::make(std::string("handles")); }
+  vuvodo::AnyBox open_new_argument() const override {
+    return vuvodo::AnyBox::make(std::string("handles"));
+  }
   vuvodo::AnyBox open_launch_config_argument(
       const launch_config::LaunchConfig& config) const override {
     return vuvodo::AnyBox::make(config.name);
@@ -161,14 +163,14 @@ class MenuTest : public vuvodo::testing::StoreTest {
       if (!registration) continue;
       const auto tag = static_cast<uint64_t>(*action);
       if (!registration->action_name) {
-        bindings.push_back(vuvodo::Binding::custom(tag, MenuAction{*action},
-                                                   registration->description, context));
+        bindings.push_back(
+            vuvodo::Binding::custom(tag, MenuAction{*action}, registration->description, context));
         continue;
       }
       vuvodo::BindingDescription description(vuvodo::title_case(registration->description));
       if (registration->menu_text) {
-        description = std::move(description).with_custom_description("mac_menus",
-                                                                     *registration->menu_text);
+        description =
+            std::move(description).with_custom_description("mac_menus", *registration->menu_text);
       }
       auto registered = vuvodo::RegisteredAction::make(*registration->action_name,
                                                        std::move(description), MenuAction{*action})

@@ -37,8 +37,8 @@ std::vector<MenuItem> make_launch_config_menu_items(
         save_app(*app, *host);
       }
     };
-    items.push_back({CustomMenuItem::create(config.name, std::move(open), no_update,
-                                            std::nullopt)});
+    items.push_back(
+        {CustomMenuItem::create(config.name, std::move(open), no_update, std::nullopt)});
   }
   return items;
 }
@@ -54,9 +54,8 @@ void make_new_elements_menu_items(std::vector<MenuItem>& items, const vuvodo::Ap
   };
   items.push_back({CustomMenuItem::create("New Window", std::move(open_new), no_update,
                                           vuvodo::Keystroke{.cmd = true, .key = "n"})});
-  items.push_back(
-      fixed_custom_item("New Tab", custom_shortcut(util::CustomAction::NewTab),
-                        util::CustomAction::NewTab, app));
+  items.push_back(fixed_custom_item("New Tab", custom_shortcut(util::CustomAction::NewTab),
+                                    util::CustomAction::NewTab, app));
   if (!features::is_enabled(features::FeatureFlag::LaunchConfigs)) {
     return;
   }
@@ -64,8 +63,8 @@ void make_new_elements_menu_items(std::vector<MenuItem>& items, const vuvodo::Ap
   if (launch_items.empty()) {
     return;
   }
-  CustomMenuItem submenu =
-      CustomMenuItem::create("Launch Configurations", [] {}, no_update, std::nullopt);
+  CustomMenuItem submenu = CustomMenuItem::create(
+      "Launch Configurations", [] {}, no_update, std::nullopt);
   submenu.submenu = std::move(launch_items);
   items.push_back({std::move(submenu)});
 }

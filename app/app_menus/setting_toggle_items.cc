@@ -26,8 +26,8 @@ MenuItem setting_toggle(const vuvodo::App& app, std::string title, std::string_v
   auto update = [receiver = std::move(receiver), is_checked](MenuItemProperties& item) {
     item.checked = receiver.read_with(is_checked);
   };
-  return {CustomMenuItem::create(std::move(title), std::move(toggle), std::move(update),
-                                 std::nullopt)};
+  return {
+      CustomMenuItem::create(std::move(title), std::move(toggle), std::move(update), std::nullopt)};
 }
 
 }  // namespace

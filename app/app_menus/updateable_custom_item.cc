@@ -17,7 +17,7 @@ std::optional<vuvodo::Keystroke> custom_shortcut(util::CustomAction action) {
 }
 
 base::UniqueFunction<void()> custom_action_dispatcher(const vuvodo::App& app,
-                                                     util::CustomAction action) {
+                                                      util::CustomAction action) {
   return [weak = WeakApp(app), action] {
     std::optional<vuvodo::App> app = weak.lock();
     if (!app) {
@@ -53,8 +53,9 @@ MenuItem updateable_custom_item(util::CustomAction action, const vuvodo::App& ap
 
 MenuItem fixed_custom_item(std::string title, std::optional<vuvodo::Keystroke> keystroke,
                            util::CustomAction action, const vuvodo::App& app) {
-  return {CustomMenuItem::create(std::move(title), custom_action_dispatcher(app, action),
-                                 [](MenuItemProperties&) {}, std::move(keystroke))};
+  return {CustomMenuItem::create(
+      std::move(title), custom_action_dispatcher(app, action), [](MenuItemProperties&) {},
+      std::move(keystroke))};
 }
 
 }  // namespace vorn::app_menus

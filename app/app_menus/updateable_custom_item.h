@@ -20,7 +20,7 @@ std::optional<vuvodo::Keystroke> custom_shortcut(util::CustomAction action);
 // Dispatches the action to the active window's focused view chain, as its keystroke would;
 // nothing without an active window.
 base::UniqueFunction<void()> custom_action_dispatcher(const vuvodo::App& app,
-                                                     util::CustomAction action);
+                                                      util::CustomAction action);
 
 // Disables the item while no binding for the action is active in the focused chain; otherwise
 // takes the title and the key equivalent from that binding.

@@ -20,8 +20,7 @@ std::string percent_encode(std::string_view text) {
   std::string out;
   for (unsigned char c : text) {
     const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                            c == '~';
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
     if (unreserved) {
       out.push_back(static_cast<char>(c));
     } else {
@@ -45,13 +44,13 @@ MenuItem link_menu_item(std::string title, std::string_view url, std::shared_ptr
   auto open = [url = std::string(url), host = std::move(host)] {
     open_logging_failure(*host, url);
   };
-  return {CustomMenuItem::create(std::move(title), std::move(open), [](MenuItemProperties&) {},
-                                 std::nullopt)};
+  return {CustomMenuItem::create(
+      std::move(title), std::move(open), [](MenuItemProperties&) {}, std::nullopt)};
 }
 
 std::string feedback_form_url(const MenuHost& host) {
-  std::string url = fmt::format("{}?vorn_version={}", kFeedbackFormUrl,
-                                percent_encode(channel::kReleaseTag));
+  std::string url =
+      fmt::format("{}?vorn_version={}", kFeedbackFormUrl, percent_encode(channel::kReleaseTag));
   if (std::optional<std::string> email = host.signed_in_user_email()) {
     url += "&email=" + percent_encode(*email);
   }
@@ -60,8 +59,8 @@ std::string feedback_form_url(const MenuHost& host) {
 
 MenuItem feedback_menu_item(std::shared_ptr<MenuHost> host) {
   auto open = [host = std::move(host)] { open_logging_failure(*host, feedback_form_url(*host)); };
-  return {CustomMenuItem::create("Open Feedback Form", std::move(open), [](MenuItemProperties&) {},
-                                 std::nullopt)};
+  return {CustomMenuItem::create(
+      "Open Feedback Form", std::move(open), [](MenuItemProperties&) {}, std::nullopt)};
 }
 
 }  // namespace vorn::app_menus

@@ -55,17 +55,17 @@ KeybindingsFile::ReadResult KeybindingsFile::read_all() const {
   ReadResult result{CustomKeybindings{}, true};
   for (const auto& entry : *document) {
     if (!is_string(entry.first) || !is_string(entry.second)) {
-      log()->warn("Skipping a stored keybinding: {}",
-                  yaml::error_at(entry.first, "expected an action name mapped to keystrokes")
-                      .to_string());
+      log()->warn(
+          "Skipping a stored keybinding: {}",
+          yaml::error_at(entry.first, "expected an action name mapped to keystrokes").to_string());
       result.complete = false;
       continue;
     }
     if (!result.bindings->emplace(entry.first.Scalar(), entry.second.Scalar()).second) {
-      log()->warn("Skipping a stored keybinding: {}",
-                  yaml::error_at(entry.first, fmt::format("duplicate action `{}`",
-                                                          entry.first.Scalar()))
-                      .to_string());
+      log()->warn(
+          "Skipping a stored keybinding: {}",
+          yaml::error_at(entry.first, fmt::format("duplicate action `{}`", entry.first.Scalar()))
+              .to_string());
       result.complete = false;
     }
   }
@@ -131,7 +131,8 @@ void KeybindingsFile::load_into(const vuvodo::App& app) const {
     if (keystrokes.empty()) {
       continue;
     }
-    app.set_custom_trigger(name, vuvodo::Trigger{vuvodo::Trigger::Keystrokes{std::move(keystrokes)}});
+    app.set_custom_trigger(name,
+                           vuvodo::Trigger{vuvodo::Trigger::Keystrokes{std::move(keystrokes)}});
   }
 }
 

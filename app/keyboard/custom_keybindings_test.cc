@@ -65,8 +65,9 @@ TEST_F(KeybindingsFileTest, WriteReplaceAndRemoveRoundTrip) {
   const std::vector<Keystroke> split = {key("cmd-shift-x")};
   file.write("pane_group:add_right", split);
   file.write("workspace:toggle_command_palette", std::vector{key("ctrl-p"), key("ctrl-q")});
-  EXPECT_EQ(file.read(), (CustomKeybindings{{"pane_group:add_right", "shift-cmd-x"},
-                                            {"workspace:toggle_command_palette", "ctrl-p ctrl-q"}}));
+  EXPECT_EQ(file.read(),
+            (CustomKeybindings{{"pane_group:add_right", "shift-cmd-x"},
+                               {"workspace:toggle_command_palette", "ctrl-p ctrl-q"}}));
   struct stat info {};
   ASSERT_EQ(::stat(file.path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -78,7 +79,8 @@ TEST_F(KeybindingsFileTest, WriteReplaceAndRemoveRoundTrip) {
 
   file.remove("pane_group:add_right");
   file.remove("never:stored");  // rewrites the same entries
-  EXPECT_EQ(file.read(), (CustomKeybindings{{"workspace:toggle_command_palette", "ctrl-p ctrl-q"}}));
+  EXPECT_EQ(file.read(),
+            (CustomKeybindings{{"workspace:toggle_command_palette", "ctrl-p ctrl-q"}}));
   // No temporary file is left beside it.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.path().parent_path()),
                           std::filesystem::directory_iterator{}),

@@ -230,8 +230,10 @@ TEST_F(StandardActionTest, StandardItemsActOnTheWindows) {
     app.perform_standard_action(window_id, c.action);
     expected_here.insert(expected_here.end(), c.this_window.begin(), c.this_window.end());
     expected_there.insert(expected_there.end(), c.other_window.begin(), c.other_window.end());
-    EXPECT_EQ(headless(*platform_window).commands(), expected_here) << standard_action_name(c.action);
-    EXPECT_EQ(headless(*other.platform_window).commands(), expected_there) << standard_action_name(c.action);
+    EXPECT_EQ(headless(*platform_window).commands(), expected_here)
+        << standard_action_name(c.action);
+    EXPECT_EQ(headless(*other.platform_window).commands(), expected_there)
+        << standard_action_name(c.action);
   }
   // Close is the window's own command, for its chain to decide.
   EXPECT_THAT(*log, ElementsAre("Root Close"));

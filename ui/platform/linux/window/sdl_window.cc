@@ -109,9 +109,10 @@ void SdlWindow::perform(platform::WindowCommand command) {
       }
       break;
     case platform::WindowCommand::ToggleFullScreen:
-      SDL_SetWindowFullscreen(window_, (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP
-                                           ? 0
-                                           : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      SDL_SetWindowFullscreen(
+          window_, (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP
+                       ? 0
+                       : SDL_WINDOW_FULLSCREEN_DESKTOP);
       break;
     case platform::WindowCommand::Raise:
       SDL_RaiseWindow(window_);
