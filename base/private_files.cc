@@ -67,4 +67,49 @@ Result<void> create_private_file(const std::filesystem::path& file) {
   return {};
 }
 
+Result<void> replace_private_file(const std::filesystem::path& file, std::string_view bytes) {
+  const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
+  std::error_code missing;
+  if (!std::filesystem::exists(parent, missing)) {
+    if (auto made = create_private_directory(parent); !made) {
+      return made;
+    }
+  }
+  std::string temp = file.string() + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());  // 0600, created exclusively
+  if (fd < 0) {
+    return tl::unexpected(errno_error("cannot create a temporary file for", file));
+  }
+  auto fail = [&](std::string_view what) -> Result<void> {
+    Error error = errno_error(what, file);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return tl::unexpected(std::move(error));
+  };
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return fail("cannot write");
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  if (::fsync(fd) != 0) {
+    return fail("cannot write");
+  }
+  if (::close(fd) != 0) {
+    Error error = errno_error("cannot write", file);
+    ::unlink(temp.c_str());
+    return tl::unexpected(std::move(error));
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    Error error = errno_error("cannot replace", file);
+    ::unlink(temp.c_str());
+    return tl::unexpected(std::move(error));
+  }
+  return {};
+}
+
 }  // namespace base

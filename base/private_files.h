@@ -19,4 +19,9 @@ Result<void> create_private_directory(const std::filesystem::path& dir);
 // Creates `file` when missing, then narrows it to 0600, without truncating it.
 Result<void> create_private_file(const std::filesystem::path& file);
 
+// Replaces `file` with `bytes` through a 0600 temporary file beside it, flushed and renamed over
+// it, so a reader or a crash finds the old content or the new, never a part. Missing parent
+// folders are made 0700.
+Result<void> replace_private_file(const std::filesystem::path& file, std::string_view bytes);
+
 }  // namespace base

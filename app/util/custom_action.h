@@ -85,6 +85,19 @@ std::optional<CustomAction> next(CustomAction action);
 
 std::string_view custom_action_name(CustomAction action);
 
+// How the binding that a menu item follows is registered: the rebindable action's name (none
+// for a view's own custom binding), its description, and the menu's own wording ("mac_menus")
+// where it has one.
+struct CustomActionRegistration {
+  std::optional<std::string_view> action_name;
+  std::string_view description;
+  std::optional<std::string_view> menu_text;
+};
+
+// None for the actions that have no item of their own (NewTab, the tab cycling pair,
+// CreateNotebook).
+std::optional<CustomActionRegistration> custom_action_registration(CustomAction action);
+
 // The one keystroke a menu item shows for a trigger: the first of a sequence, or the built-in
 // default of a standard or custom action; none for an empty trigger or an action without one.
 std::optional<vuvodo::Keystroke> trigger_to_keystroke(const vuvodo::Trigger& trigger);

@@ -1,13 +1,9 @@
 #include "app/util/custom_action.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "app/util/custom_action_menu_item.h"
-#include "ui/core/action_test_support.h"
 
 namespace vorn::util {
 namespace {
@@ -83,44 +79,6 @@ TEST(TriggerToKeystroke, EveryDefaultParses) {
     EXPECT_EQ(trigger_to_keystroke(custom(tag)).has_value(), !without_default.contains(tag))
         << custom_action_name(custom_action_from(tag));
   }
-}
-
-// The menu bar's items fire through the key-equivalent router, with the default keystroke
-// while the focused view has a binding for the action.
-class CustomActionMenuItemTest : public vuvodo::testing::ActionStoreTest {
- protected:
-  bool press(std::string_view keystroke) {
-    return platform_window->dispatch_event(
-        vuvodo::event::KeyDown{key(keystroke), std::string(key(keystroke).key), {}, false});
-  }
-};
-
-TEST_F(CustomActionMenuItemTest, DefaultKeystrokeFiresTheBoundAction) {
-  using vuvodo::testing::EditAction;
-  take_typed_actions<vuvodo::testing::Root>();
-  platform->set_active_window(window_id);
-  app.update([&](vuvodo::MutableAppContext& store) { store.focus(window_id, root->id()); });
-  app.add_bindings({
-      vuvodo::Binding::custom(static_cast<uint64_t>(CustomAction::Copy), EditAction::Copy,
-                              "copy text", "Root"),
-  });
-  vuvodo::platform::MenuBar bar;
-  bar.push_back(vuvodo::platform::Menu{"Edit", {}});
-  bar.back().items.push_back(custom_action_menu_item(app, CustomAction::Copy));
-  bar.back().items.push_back(custom_action_menu_item(app, CustomAction::Paste));
-  app.set_menu_bar(std::move(bar));
-  log->clear();
-
-  vuvodo::testing::LogCapture core_log("vuvodo::core");
-  EXPECT_TRUE(press("cmd-c"));
-  EXPECT_EQ(*log, (std::vector<std::string>{"Root Copy"}));
-  EXPECT_THAT(core_log.lines(), ::testing::Contains("info Dispatching custom action Copy"));
-
-  // Paste has a default key but no binding in this window: its item is disabled and the key
-  // is left to the key bindings.
-  log->clear();
-  EXPECT_FALSE(press("cmd-v"));
-  EXPECT_TRUE(log->empty());
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ class Receiver {
     return value_->value;
   }
 
+  // `look(value)` under the read lock: reads a field without copying the whole value.
+  template <typename F>
+  decltype(auto) read_with(F&& look) const {
+    std::shared_lock lock(value_->mutex);
+    return look(std::as_const(value_->value));
+  }
+
   base::BroadcastReceiver<ValueChange<T>> subscribe() const { return changes_.subscribe(); }
 
   // Re-renders the view after every later change; it reads what it needs while rendering.

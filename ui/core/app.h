@@ -82,6 +82,10 @@ class App {
   void set_event_munger(base::UniqueFunction<void(Event&)> munger) const;
   // Offers a standard command of the window's platform menu to its responder chain.
   void dispatch_standard_action(WindowId window_id, StandardAction action) const;
+  // What a standard menu item does, from the window `window_id`: Close goes to the responder
+  // chain, Quit to the application, the window commands to the window manager (Hide minimizes
+  // every window, Bring All to Front raises them); the others do nothing here.
+  void perform_standard_action(WindowId window_id, StandardAction action) const;
   // Offers an application menu command (an enumeration value whose number is its custom tag,
   // formattable for the log) to the responder chain of the window's focused view.
   template <typename A>

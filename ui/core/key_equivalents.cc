@@ -18,7 +18,7 @@ bool App::route_key_equivalent(WindowId window_id, const Keystroke& keystroke) c
     return false;
   }
   return platform::route_key_equivalent(*main_menu, keystroke, [&](StandardAction action) {
-    dispatch_standard_action(window_id, action);
+    perform_standard_action(window_id, action);
   });
 }
 

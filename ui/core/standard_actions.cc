@@ -75,6 +75,56 @@ void App::dispatch_custom_tag(uint64_t tag, const std::string& debug_text,
   store->flush_effects();
 }
 
+void App::perform_standard_action(WindowId window_id, StandardAction action) const {
+  // Gathered first: a window command may call back into the store.
+  auto windows_for = [&](bool every_window) {
+    std::vector<std::shared_ptr<platform::Window>> targets;
+    auto store = cell_->borrow();
+    for (const auto& [id, window] : store->windows) {
+      if (every_window || id == window_id) {
+        if (auto platform_window = window.platform_window.lock()) {
+          targets.push_back(std::move(platform_window));
+        }
+      }
+    }
+    return targets;
+  };
+  auto command = [&](platform::WindowCommand command, bool every_window) {
+    for (const auto& window : windows_for(every_window)) {
+      window->perform(command);
+    }
+  };
+  switch (action) {
+    case StandardAction::Close:
+      dispatch_standard_action(window_id, action);
+      break;
+    case StandardAction::Quit: {
+      std::shared_ptr<platform::Platform> platform = cell_->borrow()->platform;
+      platform->terminate();
+      break;
+    }
+    case StandardAction::Minimize:
+      command(platform::WindowCommand::Minimize, false);
+      break;
+    case StandardAction::Zoom:
+      command(platform::WindowCommand::ToggleMaximized, false);
+      break;
+    case StandardAction::ToggleFullScreen:
+      command(platform::WindowCommand::ToggleFullScreen, false);
+      break;
+    case StandardAction::Hide:
+      command(platform::WindowCommand::Minimize, true);
+      break;
+    case StandardAction::BringAllToFront:
+      command(platform::WindowCommand::Raise, true);
+      break;
+    case StandardAction::HideOtherApps:
+    case StandardAction::ShowAllApps:
+      // Other applications are the desktop's business here.
+      break;
+  }
+}
+
 std::optional<std::string> App::description_for_custom_action(
     uint64_t tag, std::string_view description_context) const {
   auto store = cell_->borrow();

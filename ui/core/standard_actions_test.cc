@@ -202,5 +202,46 @@ TEST_F(GlobalShortcutTest, WhatTheRunningShortcutDoesToItselfIsKept) {
   EXPECT_THAT(platform->global_shortcuts(), ElementsAre(key("cmd-`"), key("cmd-`")));
 }
 
+// On a desktop without a global menu bar the standard items act on the windows themselves.
+TEST_F(StandardActionTest, StandardItemsActOnTheWindows) {
+  using platform::WindowCommand;
+  take_typed_actions<Root>();
+  app.add_bindings({Binding::standard(StandardAction::Close, EditAction::Close, "Root")});
+  auto other = app.add_window<Root>(platform::WindowStyle::Normal,
+                                    [&](ViewContext<Root>&) { return Root{make_log()}; });
+  struct Case {
+    StandardAction action;
+    std::vector<WindowCommand> this_window;
+    std::vector<WindowCommand> other_window;
+  };
+  const Case cases[] = {
+      {StandardAction::Minimize, {WindowCommand::Minimize}, {}},
+      {StandardAction::Zoom, {WindowCommand::ToggleMaximized}, {}},
+      {StandardAction::ToggleFullScreen, {WindowCommand::ToggleFullScreen}, {}},
+      {StandardAction::Hide, {WindowCommand::Minimize}, {WindowCommand::Minimize}},
+      {StandardAction::BringAllToFront, {WindowCommand::Raise}, {WindowCommand::Raise}},
+      {StandardAction::HideOtherApps, {}, {}},
+      {StandardAction::ShowAllApps, {}, {}},
+      {StandardAction::Close, {}, {}},
+  };
+  std::vector<WindowCommand> expected_here;
+  std::vector<WindowCommand> expected_there;
+  for (const Case& c : cases) {
+    app.perform_standard_action(window_id, c.action);
+    expected_here.insert(expected_here.end(), c.this_window.begin(), c.this_window.end());
+    expected_there.insert(expected_there.end(), c.other_window.begin(), c.other_window.end());
+    EXPECT_EQ(headless(*platform_window).commands(), expected_here)
+        << standard_action_name(c.action);
+    EXPECT_EQ(headless(*other.platform_window).commands(), expected_there)
+        << standard_action_name(c.action);
+  }
+  // Close is the window's own command, for its chain to decide.
+  EXPECT_THAT(*log, ElementsAre("Root Close"));
+  EXPECT_FALSE(platform->terminated());
+  app.perform_standard_action(window_id, StandardAction::Quit);
+  EXPECT_TRUE(platform->terminated());
+  headless(*other.platform_window).close();
+}
+
 }  // namespace
 }  // namespace vuvodo::testing

@@ -7,6 +7,7 @@
 #include "ui/core/any_view.h"
 #include "ui/common/entity_id.h"
 #include "ui/core/handles.h"
+#include "ui/platform/window.h"
 
 namespace vuvodo {
 
@@ -17,6 +18,8 @@ struct Window {
   std::optional<AnyViewHandle> root_view;
   // Not checked against `views`.
   std::optional<EntityId> focused_view;
+  // Weak: the platform window's callbacks already hold the store.
+  std::weak_ptr<platform::Window> platform_window;
 };
 
 }  // namespace vuvodo

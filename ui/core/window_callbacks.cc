@@ -43,6 +43,9 @@ std::shared_ptr<platform::Window> MutableAppContext::open_platform_window(
     return nullptr;
   }
   std::shared_ptr<platform::Window> window = std::move(*opened);
+  if (auto record = windows.find(window_id); record != windows.end()) {
+    record->second.platform_window = window;
+  }
   window_bounds.insert_or_assign(window_id, std::nullopt);
   auto last_mouse_moved = get_last_mouse_moved_event(window_id);
 

@@ -22,6 +22,16 @@ enum class WindowStyle : uint8_t {
   Pinned = 2,
 };
 
+// What the window manager does to a window for the standard menu items.
+enum class WindowCommand : uint8_t {
+  Minimize = 0,
+  // Maximizes the window, or restores it when it is maximized.
+  ToggleMaximized = 1,
+  // Desktop full screen, or back to the window it was.
+  ToggleFullScreen = 2,
+  Raise = 3,
+};
+
 // What a new window asks of the platform.
 struct WindowOptions {
   // In screen coordinates; absent lets the platform choose.
@@ -57,6 +67,8 @@ class Window {
   // The callback's result tells whether the framework handled the event.
   virtual void on_event(base::UniqueFunction<bool(Event)> callback) = 0;
   virtual void on_frame_drawn(base::UniqueFunction<void()> callback) = 0;
+
+  virtual void perform(WindowCommand command) = 0;
 
   virtual WindowContext& as_ctx() = 0;
   // Hands the event to the event callback; false when there is none.

@@ -22,6 +22,7 @@ class HeadlessWindow final : public platform::Window,
   void on_will_close(base::UniqueFunction<void()> callback) override;
   void on_event(base::UniqueFunction<bool(Event)> callback) override;
   void on_frame_drawn(base::UniqueFunction<void()> callback) override;
+  void perform(platform::WindowCommand command) override { commands_.push_back(command); }
   platform::WindowContext& as_ctx() override { return *this; }
   bool dispatch_event(Event event) override;
 
@@ -43,6 +44,8 @@ class HeadlessWindow final : public platform::Window,
   const platform::WindowOptions& options() const { return options_; }
   const std::vector<SharedScene>& scenes() const { return scenes_; }
   bool has_pending_scene() const { return has_pending_scene_; }
+  // Every window-manager command asked of the window, in order.
+  const std::vector<platform::WindowCommand>& commands() const { return commands_; }
 
  private:
   platform::WindowOptions options_;
@@ -51,6 +54,7 @@ class HeadlessWindow final : public platform::Window,
   float scale_factor_ = 1;
   std::vector<SharedScene> scenes_;
   bool has_pending_scene_ = false;
+  std::vector<platform::WindowCommand> commands_;
 
   base::UniqueFunction<void(platform::WindowContext&)> resize_callback_;
   base::UniqueFunction<void(RectF)> move_callback_;

@@ -95,6 +95,30 @@ void SdlWindow::on_move(base::UniqueFunction<void(RectF)> callback) {
 void SdlWindow::on_standard_action(base::UniqueFunction<void(StandardAction)> callback) {
   standard_action_callback_ = std::move(callback);
 }
+void SdlWindow::perform(platform::WindowCommand command) {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  switch (command) {
+    case platform::WindowCommand::Minimize:
+      SDL_MinimizeWindow(window_);
+      break;
+    case platform::WindowCommand::ToggleMaximized:
+      if ((flags & SDL_WINDOW_MAXIMIZED) != 0) {
+        SDL_RestoreWindow(window_);
+      } else {
+        SDL_MaximizeWindow(window_);
+      }
+      break;
+    case platform::WindowCommand::ToggleFullScreen:
+      SDL_SetWindowFullscreen(
+          window_, (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP
+                       ? 0
+                       : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      break;
+    case platform::WindowCommand::Raise:
+      SDL_RaiseWindow(window_);
+      break;
+  }
+}
 void SdlWindow::on_will_close(base::UniqueFunction<void()> callback) {
   will_close_callback_ = std::move(callback);
 }

@@ -1,0 +1,66 @@
+#include "app/app_menus/web_page_items.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "app/channel/release_tag.h"
+#include "base/logging.h"
+
+namespace vorn::app_menus {
+namespace {
+
+using vuvodo::platform::CustomMenuItem;
+using vuvodo::platform::MenuItem;
+using vuvodo::platform::MenuItemProperties;
+
+// Unreserved characters stay; every other byte becomes %XX, so an address such as "a+b@c"
+// arrives as written.
+std::string percent_encode(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out += fmt::format("%{:02X}", c);
+    }
+  }
+  return out;
+}
+
+// The error, never the address: the feedback address carries the user's e-mail.
+void open_logging_failure(MenuHost& host, std::string_view url) {
+  if (base::Result<void> opened = host.open_url(url); !opened) {
+    base::logger("vorn::app_menus")
+        ->info("Failed to open webpage with error {}", opened.error().to_string());
+  }
+}
+
+}  // namespace
+
+MenuItem link_menu_item(std::string title, std::string_view url, std::shared_ptr<MenuHost> host) {
+  auto open = [url = std::string(url), host = std::move(host)] {
+    open_logging_failure(*host, url);
+  };
+  return {CustomMenuItem::create(
+      std::move(title), std::move(open), [](MenuItemProperties&) {}, std::nullopt)};
+}
+
+std::string feedback_form_url(const MenuHost& host) {
+  std::string url =
+      fmt::format("{}?vorn_version={}", kFeedbackFormUrl, percent_encode(channel::kReleaseTag));
+  if (std::optional<std::string> email = host.signed_in_user_email()) {
+    url += "&email=" + percent_encode(*email);
+  }
+  return url;
+}
+
+MenuItem feedback_menu_item(std::shared_ptr<MenuHost> host) {
+  auto open = [host = std::move(host)] { open_logging_failure(*host, feedback_form_url(*host)); };
+  return {CustomMenuItem::create(
+      "Open Feedback Form", std::move(open), [](MenuItemProperties&) {}, std::nullopt)};
+}
+
+}  // namespace vorn::app_menus
