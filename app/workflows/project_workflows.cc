@@ -7,9 +7,9 @@
 #include <mutex>
 #include <string>
 
+#include "app/util/control_pictures.h"
 #include "app/workflows/load_workflows.h"
 #include "base/logging.h"
-#include "base/utf8.h"
 
 namespace vorn::workflows {
 namespace {
@@ -23,13 +23,6 @@ struct RepositoryCloser {
   void operator()(git_repository* repository) const { git_repository_free(repository); }
 };
 
-bool has_control_character(std::string_view text) {
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<uid_t> file_owner(const std::filesystem::path& path) {
@@ -39,18 +32,8 @@ std::optional<uid_t> file_owner(const std::filesystem::path& path) {
 }
 
 void reveal_hidden_command(Workflow& workflow) {
-  if (!has_control_character(workflow.command)) return;
-  std::string visible;
-  for (unsigned char c : workflow.command) {
-    if (c < 0x20) {
-      base::append_utf8(visible, static_cast<char32_t>(0x2400 + c));
-    } else if (c == 0x7f) {
-      base::append_utf8(visible, U'\u2421');
-    } else {
-      visible += static_cast<char>(c);
-    }
-  }
-  workflow.name += " (runs: " + visible + ")";
+  if (!util::has_control_character(workflow.command)) return;
+  workflow.name += " (runs: " + util::with_control_pictures(workflow.command) + ")";
 }
 
 std::optional<std::vector<Workflow>> load_project_workflows(const std::filesystem::path& dir,

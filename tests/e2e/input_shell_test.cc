@@ -72,7 +72,7 @@ class InputShellTest : public terminal::input::testing::InputFixture<ShellWidget
   void register_session(const event::Bootstrapped& bootstrapped) {
     app.update([&](vuvodo::MutableAppContext& store) {
       store.update_model(*sessions, [&](terminal::Sessions& all, auto&) {
-        all.insert(bootstrapped.session_id, bootstrapped.session);
+        all.insert_or_assign(bootstrapped.session_id, *bootstrapped.session);
       });
       store.update_model(*history, [&](terminal::History& all, auto&) {
         if (auto read = all.init_session(bootstrapped.session_id, *bootstrapped.session)) {
@@ -108,7 +108,7 @@ class InputShellTest : public terminal::input::testing::InputFixture<ShellWidget
     press("enter");
     written = forward();
     auto block = wait_user_block();
-    edit([](terminal::editor::EditorView& view, terminal::editor::EditorView::Cx& cx) {
+    edit([](editor::EditorView& view, editor::EditorView::Cx& cx) {
       view.set_buffer_text("", cx);
     });
     return block;

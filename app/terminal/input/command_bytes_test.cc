@@ -12,12 +12,12 @@ TEST(CommandBytesTest, VersionsCompareAsDottedNumbers) {
     std::optional<bool> at_least;
   };
   const Case cases[] = {
-      {"5.1", {5, 1}, true},          {"5.0.8", {5, 1}, false},
-      {"5.10", {5, 9}, true},         {"4.4", {4, 4}, true},
-      {"4.3.48", {4, 4}, false},      {"5.1.16(1)-release", {4, 4}, true},
-      {"6", {5, 1}, true},            {"5", {5, 1}, false},
-      {"", {5, 1}, std::nullopt},     {"zsh", {5, 1}, std::nullopt},
-      {"5.", {5, 1}, false},          {"99999999999999999999", {5, 1}, true},
+      {"5.1", {5, 1}, true},      {"5.0.8", {5, 1}, false},
+      {"5.10", {5, 9}, true},     {"4.4", {4, 4}, true},
+      {"4.3.48", {4, 4}, false},  {"5.1.16(1)-release", {4, 4}, true},
+      {"6", {5, 1}, true},        {"5", {5, 1}, false},
+      {"", {5, 1}, std::nullopt}, {"zsh", {5, 1}, std::nullopt},
+      {"5.", {5, 1}, false},      {"99999999999999999999", {5, 1}, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(version_at_least(c.version, c.wanted), c.at_least) << c.version;
@@ -42,10 +42,14 @@ TEST(CommandBytesTest, WritesDependOnTheShellAndItsVersion) {
       {tty::Shell::Bash, "3.2.57", "ls -l", plain},
       {tty::Shell::Bash, "5.1.16", "ls -l", zsh_marked},
       {tty::Shell::Fish, "3.6.0", "ls -l", {"\x10", "\x1b[200~", "ls -l", "\x1b[201~", " \x7f\n"}},
-      {tty::Shell::Fish, std::nullopt, "ls -l",
+      {tty::Shell::Fish,
+       std::nullopt,
+       "ls -l",
        {"\x10", "\x1b[200~", "ls -l", "\x1b[201~", " \x7f\n"}},
       // ESC bytes go in both forms, so a pasted marker cannot end the paste early.
-      {tty::Shell::Zsh, "5.8", "echo \x1b[201~x",
+      {tty::Shell::Zsh,
+       "5.8",
+       "echo \x1b[201~x",
        {"\x10", "\x1b[200~", "echo [201~x", "\x1b[201~", "\n"}},
       {tty::Shell::Bash, "3.2.57", "echo \x1b[31mred", {"\x10", "echo [31mred", "\n"}},
       {tty::Shell::Zsh, "5.8", "", {"\x10", "", "\n"}},

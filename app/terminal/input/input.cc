@@ -14,9 +14,12 @@ using vuvodo::ui_components::AccessibilityRole;
 
 std::vector<VoltronItem> voltron_features_from_flags() {
   std::vector<VoltronItem> features;
-  if (features::is_enabled(features::FeatureFlag::VoltronCtrlR)) features.push_back(VoltronItem::History);
-  if (features::is_enabled(features::FeatureFlag::Workflows)) features.push_back(VoltronItem::Workflows);
-  if (features::is_enabled(features::FeatureFlag::OpenAI)) features.push_back(VoltronItem::AiCommands);
+  if (features::is_enabled(features::FeatureFlag::VoltronCtrlR))
+    features.push_back(VoltronItem::History);
+  if (features::is_enabled(features::FeatureFlag::Workflows))
+    features.push_back(VoltronItem::Workflows);
+  if (features::is_enabled(features::FeatureFlag::OpenAI))
+    features.push_back(VoltronItem::AiCommands);
   return features;
 }
 
@@ -48,17 +51,18 @@ Input Input::create(InputParts parts, Cx& cx) {
             /*navigation_as_events=*/true, editor_cx);
         view.uses_line_height_setting = true;
         view.size_to_content = true;
-        view.autoclose_symbols =
-            features::is_enabled(features::FeatureFlag::AutocompleteQuotes) && current.autocomplete_symbols;
+        view.autoclose_symbols = features::is_enabled(features::FeatureFlag::AutocompleteQuotes) &&
+                                 current.autocomplete_symbols;
         return view;
       });
-  cx.subscribe_to_view(command_editor,
-                       [](Input& input, const vuvodo::ViewHandle<editor::EditorView>&,
-                          const editor::EditorViewEvent& event,
-                          Cx& cx) { input.handle_editor_event(event, cx); });
+  cx.subscribe_to_view(
+      command_editor,
+      [](Input& input, const vuvodo::ViewHandle<editor::EditorView>&,
+         const editor::EditorViewEvent& event, Cx& cx) { input.handle_editor_event(event, cx); });
 
-  auto suggestions = cx.add_view<InputSuggestions>(
-      [&](InputSuggestions::Cx& menu_cx) { return InputSuggestions::create(parts.settings, menu_cx); });
+  auto suggestions = cx.add_view<InputSuggestions>([&](InputSuggestions::Cx& menu_cx) {
+    return InputSuggestions::create(parts.settings, menu_cx);
+  });
   cx.subscribe_to_view(suggestions, [](Input& input, const vuvodo::ViewHandle<InputSuggestions>&,
                                        const SuggestionsEvent& event,
                                        Cx& cx) { input.handle_suggestions_event(event, cx); });
@@ -128,16 +132,19 @@ std::string Input::editor_text(const vuvodo::AppContext& cx) const {
 
 std::vector<std::string_view> Input::session_commands(const vuvodo::AppContext& cx) const {
   if (!active_session || !active_session->session_id) return {};
-  return cx.model(history).commands(*active_session->session_id).value_or(
-      std::vector<std::string_view>{});
+  return cx.model(history)
+      .commands(*active_session->session_id)
+      .value_or(std::vector<std::string_view>{});
 }
 
 std::optional<CompletionContext> Input::completion_session_context(
     const vuvodo::AppContext& cx) const {
   if (!active_session || !active_session->session_id) return std::nullopt;
-  auto session = cx.model(sessions).get(*active_session->session_id);
-  if (!session) return std::nullopt;
-  return CompletionContext{std::move(session), active_session->working_directory};
+  const Sessions& known = cx.model(sessions);
+  const auto session = known.find(*active_session->session_id);
+  if (session == known.end()) return std::nullopt;
+  return CompletionContext{std::make_shared<const Session>(session->second),
+                           active_session->working_directory};
 }
 
 }  // namespace vorn::terminal::input

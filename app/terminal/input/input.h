@@ -11,6 +11,7 @@
 #include "app/server/server_api.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
+#include "app/terminal/elements/pane_size_info.h"
 #include "app/terminal/event_loop/event_loop.h"
 #include "app/terminal/event_loop/notifier.h"
 #include "app/terminal/input/command_assist.h"
@@ -18,7 +19,6 @@
 #include "app/terminal/input/input_event.h"
 #include "app/terminal/input/input_suggestions.h"
 #include "app/terminal/input/input_suggestions_mode.h"
-#include "app/terminal/model/grid/size_info.h"
 #include "app/terminal/model/session/history.h"
 #include "app/terminal/model/session/sessions.h"
 #include "app/terminal/model/session/shell.h"
@@ -32,7 +32,12 @@
 namespace vorn::terminal::input {
 
 // The pane's place in its split; only Unfocused changes how the input looks.
-enum class SplitPaneState : std::uint8_t { Focused = 0, Unfocused = 1, Maximized = 2, NotSplit = 3 };
+enum class SplitPaneState : std::uint8_t {
+  Focused = 0,
+  Unfocused = 1,
+  Maximized = 2,
+  NotSplit = 3
+};
 
 // The shell session behind the input, as the terminal view learnt it.
 struct ActiveSession {
@@ -50,7 +55,7 @@ struct InputParts {
   std::shared_ptr<const server::ServerApi> server_api;
   vuvodo::ModelHandle<History> history;
   vuvodo::ModelHandle<Sessions> sessions;
-  SizeInfo size_info;
+  PaneSizeInfo size_info;
   std::shared_ptr<const CommandAssist> command_assist = std::make_shared<NoCommandAssist>();
 };
 
@@ -74,7 +79,8 @@ class Input {
                                    const settings::Settings& current,
                                    const vuvodo::AppContext& cx) const;
   vuvodo::ElementBox render_prompt_area(const TerminalModel& locked_model,
-                                        const settings::Settings& current) const;
+                                        const settings::Settings& current,
+                                        const vuvodo::AppContext& cx) const;
   void on_focus(Cx& cx);
   static vuvodo::Context default_keymap_context();
   vuvodo::Context keymap_context(const vuvodo::AppContext& cx) const;
@@ -134,7 +140,7 @@ class Input {
   std::optional<ActiveSession> active_session;
   std::shared_ptr<const CommandAssist> command_assist;
   vuvodo::EntityId view_id;
-  SizeInfo size_info;
+  PaneSizeInfo size_info;
   // The panel's features, from the flags at construction; empty means no panel.
   std::vector<VoltronItem> voltron_features;
   tty::Shell shell;

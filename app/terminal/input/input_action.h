@@ -40,12 +40,12 @@ struct ClearScreen {
 };
 }  // namespace input_action
 
-using InputAction =
-    std::variant<input_action::SelectAndRefreshVoltron, input_action::FocusInputBox,
-                 input_action::CtrlR, input_action::CtrlD, input_action::Up, input_action::Down,
-                 input_action::ClearScreen>;
+using InputAction = std::variant<input_action::SelectAndRefreshVoltron, input_action::FocusInputBox,
+                                 input_action::CtrlR, input_action::CtrlD, input_action::Up,
+                                 input_action::Down, input_action::ClearScreen>;
 
-// The variant's name, with the item for SelectAndRefreshVoltron: "SelectAndRefreshVoltron(History)".
+// The variant's name, with the item for SelectAndRefreshVoltron:
+// "SelectAndRefreshVoltron(History)".
 std::string debug_text(const InputAction& action);
 
 }  // namespace vorn::terminal::input

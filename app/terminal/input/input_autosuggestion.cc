@@ -6,8 +6,7 @@ namespace vorn::terminal::input {
 
 void Input::maybe_generate_autosuggestion(Cx& cx) {
   if (!settings.read().autosuggestions) return;
-  const std::optional<editor::AutosuggestionState>& state =
-      cx.view(editor).autosuggestion_state();
+  const std::optional<editor::AutosuggestionState>& state = cx.view(editor).autosuggestion_state();
   if (state && state->ghost_text) return;
   std::string text = editor_text(cx.app());
   if (text.empty() || !active_session || !active_session->session_id) return;

@@ -34,7 +34,8 @@ TEST_F(InputEventsTest, TrailingBackslashContinuesTheLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    edit([](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
+    edit(
+        [](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
     type(c.typed);
     sent();
     press("enter");
@@ -68,14 +69,15 @@ TEST_F(InputEventsTest, EditorEventsReachTheTerminalView) {
   EXPECT_EQ(logged([&] { press("cmd-up"); }), Strings{"event SelectLastBlock"});
 }
 
-TEST_F(InputEventsTest, FirstTypingBeforeThePrecmdIsRecordedOnce) {
-  // The block of the running command is finished, its prompt not yet reported.
-  {
-    auto locked = model->lock();
-    locked->block_list_mut().start_active_block();
-    locked->block_list_mut().preexec();
-    locked->block_list_mut().block_finished(BlockFinishedValue{0});
+class InputBeforePromptTest : public testing::InputFixture<widget_testing::WidgetTest> {
+ protected:
+  InputBeforePromptTest() {
+    open_input();
+    bootstrap(tty::Shell::Bash, "3.2.57", {}, {}, /*first_prompt=*/false);
   }
+};
+
+TEST_F(InputBeforePromptTest, FirstTypingBeforeThePrecmdIsRecordedOnce) {
   update([](Input& view, Input::Cx& cx) { view.system_insert("x", cx); });
   EXPECT_FALSE(read([](const Input& view, const vuvodo::AppContext&) { return view.has_typed; }));
   type("l");

@@ -62,12 +62,13 @@ void Input::try_execute_command(std::string_view text, Cx& cx) {
 bool Input::execute_command(TerminalModel& locked_model, std::string_view text, Cx& cx) {
   if (!active_session || !active_session->session_id) return false;
   const SessionId session_id = *active_session->session_id;
-  const std::shared_ptr<const Session> session = cx.app().model(sessions).get(session_id);
+  const Sessions& known = cx.app().model(sessions);
+  const auto found = known.find(session_id);
   // Without the session the shell's form of the command is not known: nothing is written.
-  if (!session) return false;
+  if (found == known.end()) return false;
+  const Session* session = &found->second;
 
-  for (std::string& bytes :
-       command_writes(text, session->shell(), session->shell_version())) {
+  for (std::string& bytes : command_writes(text, session->shell(), session->shell_version())) {
     if (!write_to_pty(std::move(bytes), cx)) return false;
   }
   // The block starts once its bytes are on their way; the lock keeps its output from arriving
@@ -138,9 +139,8 @@ void Input::execute_pending_command(Cx& cx) {
   if (locked->block_list().active_block().is_active_and_long_running()) return;
   if (!execute_command(*locked, text, cx)) return;
   has_pending_command = false;
-  cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx&) {
-    view.editable = true;
-  });
+  cx.update_view(editor,
+                 [](editor::EditorView& view, editor::EditorView::Cx&) { view.editable = true; });
 }
 
 }  // namespace vorn::terminal::input

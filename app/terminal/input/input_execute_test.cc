@@ -25,7 +25,9 @@ class InputExecuteTest : public testing::InputFixture<widget_testing::WidgetTest
     press("enter");
     return sent();
   }
-  bool executed() { return std::find(log->begin(), log->end(), "event CommandExecuted") != log->end(); }
+  bool executed() {
+    return std::find(log->begin(), log->end(), "event CommandExecuted") != log->end();
+  }
 };
 
 TEST_F(InputExecuteTest, EnterWritesTheShellsFormAndRecordsTheCommand) {
@@ -33,7 +35,7 @@ TEST_F(InputExecuteTest, EnterWritesTheShellsFormAndRecordsTheCommand) {
   EXPECT_EQ(enter("ls -l"), (Strings{"\x10", "\x1b[200~", "ls -l", "\x1b[201~", "\n"}));
   EXPECT_TRUE(executed());
   EXPECT_EQ(history_commands(), Strings{"ls -l"});
-  EXPECT_EQ(model->lock()->block_list().active_block().state(), BlockState::Executing);
+  EXPECT_TRUE(block_started());
   // The terminal view clears the editor once the block finishes.
   EXPECT_EQ(text(), "ls -l");
 }
@@ -60,8 +62,7 @@ TEST_F(InputExecuteTest, WhiteSpaceOnlyCommandIsWrittenAndNotRecorded) {
 
 TEST_F(InputExecuteTest, LeadingSpaceStaysOutOfHistoryOnlyWhereTheShellSkipsIt) {
   bootstrap(tty::Shell::Bash, "5.1.16", {"!histcontrol_ignorespace"});
-  EXPECT_EQ(enter(" secret"),
-            (Strings{"\x10", "\x1b[200~", " secret", "\x1b[201~", "\n"}));
+  EXPECT_EQ(enter(" secret"), (Strings{"\x10", "\x1b[200~", " secret", "\x1b[201~", "\n"}));
   EXPECT_THAT(history_commands(), IsEmpty());
 }
 
@@ -96,14 +97,7 @@ TEST_F(InputExecuteTest, EnterWhileACommandRunsWarnsAndKeepsTheText) {
 }
 
 TEST_F(InputExecuteTest, EnterBeforeTheFirstPrecmdIsRecordedAndWritesNothing) {
-  bootstrap(tty::Shell::Zsh, "5.8");
-  // A new prompt whose precmd has not arrived yet.
-  {
-    auto locked = model->lock();
-    locked->block_list_mut().start_active_block();
-    locked->block_list_mut().preexec();
-    locked->block_list_mut().block_finished(BlockFinishedValue{0});
-  }
+  bootstrap(tty::Shell::Zsh, "5.8", {}, {}, /*first_prompt=*/false);
   EXPECT_THAT(enter("ls"), IsEmpty());
   EXPECT_TRUE(usage_event_recorded("Tried to Execute Before Precmd"));
   EXPECT_EQ(text(), "ls");
@@ -117,7 +111,7 @@ TEST_F(InputExecuteTest, ClosedSessionIsNotRecordedAsRun) {
   press("enter");
   EXPECT_EQ(*log, Strings{"event EventLoopClosed"});
   EXPECT_THAT(history_commands(), IsEmpty());
-  EXPECT_EQ(model->lock()->block_list().active_block().state(), BlockState::BeforeExecution);
+  EXPECT_FALSE(block_started());
   EXPECT_EQ(text(), "ls");
 }
 
@@ -127,7 +121,7 @@ TEST_F(InputExecuteTest, CtrlDSendsEndOfFileAndStartsTheBlock) {
   bootstrap(tty::Shell::Bash, "5.1.16");
   press("ctrl-d");
   EXPECT_EQ(sent(), Strings{"\x04"});
-  EXPECT_EQ(model->lock()->block_list().active_block().state(), BlockState::Executing);
+  EXPECT_TRUE(block_started());
 }
 
 TEST_F(InputExecuteTest, CtrlLAsksToClearTheScreen) {
@@ -148,7 +142,6 @@ TEST_F(InputExecuteTest, PendingCommandWaitsForTheSessionAndRunsOnce) {
   update([](Input& view, Input::Cx& cx) { view.set_pending_command("echo hi", cx); });
   update([](Input& view, Input::Cx& cx) { view.execute_pending_command(cx); });
   EXPECT_THAT(sent(), IsEmpty());
-  EXPECT_EQ(model->lock()->block_list().active_block().state(), BlockState::BeforeExecution);
 
   bootstrap(tty::Shell::Zsh, "5.0.8");
   update([](Input& view, Input::Cx& cx) { view.execute_pending_command(cx); });

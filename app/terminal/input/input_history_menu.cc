@@ -20,8 +20,8 @@ void Input::open_history_menu(bool fuzzy, Cx& cx) {
   const std::vector<std::string_view> commands = session_commands(cx.app());
   const editor::EditorView& view = cx.view(editor);
   std::string text = view.buffer_text(cx.app());
-  const editor::Point cursor = view.model(cx.app()).single_cursor_to_point(cx.app()).value_or(
-      editor::Point{});
+  const editor::Point cursor =
+      view.model(cx.app()).single_cursor_to_point(cx.app()).value_or(editor::Point{});
   suggestions_mode = suggestions_mode::History{fuzzy, cursor, text};
   cx.update_view(input_suggestions, [&](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
     if (fuzzy) {

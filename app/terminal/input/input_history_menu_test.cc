@@ -17,11 +17,13 @@ class InputHistoryMenuTest : public testing::InputFixture<widget_testing::Widget
   InputHistoryMenuTest() { open_input(); }
 
   void run(std::string_view command) {
-    edit([](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
+    edit(
+        [](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
     type(command);
     press("enter");
     run_prompt_cycle();
-    edit([](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
+    edit(
+        [](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
     sent();
   }
   bool menu_open() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/util/control_pictures.h"
 #include "app/theme/element_fill.h"
+#include "app/util/control_pictures.h"
 #include "base/fuzzy_match.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
@@ -73,8 +73,7 @@ void InputSuggestions::prefix_search(std::string_view query,
 }
 
 void InputSuggestions::fuzzy_substring_search(std::string_view query,
-                                              const std::vector<std::string_view>& texts,
-                                              Cx& cx) {
+                                              const std::vector<std::string_view>& texts, Cx& cx) {
   const std::string_view pattern = trim(query);
   struct Scored {
     std::int64_t score;
@@ -92,7 +91,8 @@ void InputSuggestions::fuzzy_substring_search(std::string_view query,
                    [](const Scored& a, const Scored& b) { return a.score < b.score; });
   std::vector<SuggestionItem> kept;
   kept.reserve(scored.size());
-  for (const Scored& entry : scored) kept.push_back({std::string(entry.text), SuggestionKind::Fuzzy});
+  for (const Scored& entry : scored)
+    kept.push_back({std::string(entry.text), SuggestionKind::Fuzzy});
   set_items(std::move(kept), cx);
 }
 
@@ -131,9 +131,9 @@ void InputSuggestions::select_index(std::size_t index, Cx& cx) {
 void InputSuggestions::confirm(Cx& cx) {
   const SuggestionItem* item = selected_item();
   if (item == nullptr) return;
-  cx.app().announce_action(accessibility_content(
-      fmt::format("Selected {}.", util::with_control_pictures(item->text)), "",
-      AccessibilityRole::MenuItem));
+  cx.app().announce_action(
+      accessibility_content(fmt::format("Selected {}.", util::with_control_pictures(item->text)),
+                            "", AccessibilityRole::MenuItem));
   cx.emit(suggestions_event::Confirmed{item->text, item->kind});
 }
 
@@ -147,8 +147,7 @@ vuvodo::ElementBox InputSuggestions::render(const vuvodo::AppContext&) const {
   const settings::Settings settings = settings_.read();
   const theme::VornTheme& theme = settings.ui_builder.theme;
   const theme::Fill surface = settings.ui_builder.overlay_background();
-  const float row_height =
-      settings.font_size * kRowLineHeightRatio + 2 * kRowVerticalPadding;
+  const float row_height = settings.font_size * kRowLineHeightRatio + 2 * kRowVerticalPadding;
   const auto rows_that_fit =
       std::max<std::size_t>(1, static_cast<std::size_t>(kMenuMaxHeight / row_height));
   // The rows around the selection that fit, ending at it when it is far down the list.
@@ -161,8 +160,8 @@ vuvodo::ElementBox InputSuggestions::render(const vuvodo::AppContext&) const {
     const bool selected = selected_ == i;
     const theme::Fill background =
         selected ? theme.accent.with_opacity(40) : theme::Fill::solid(base::ColorU{0, 0, 0, 0});
-    const theme::Fill text_color = theme.main_text_color(selected ? surface.blend(background)
-                                                                  : surface);
+    const theme::Fill text_color =
+        theme.main_text_color(selected ? surface.blend(background) : surface);
     column.add_child(vuvodo::boxed(
         vuvodo::Container(
             vuvodo::boxed(vuvodo::Text(util::with_control_pictures(items_[i].text),

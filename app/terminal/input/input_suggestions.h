@@ -79,9 +79,7 @@ class InputSuggestions {
 
   const std::vector<SuggestionItem>& items() const { return items_; }
   std::optional<std::size_t> selected_index() const { return selected_; }
-  const SuggestionItem* selected_item() const {
-    return selected_ ? &items_[*selected_] : nullptr;
-  }
+  const SuggestionItem* selected_item() const { return selected_ ? &items_[*selected_] : nullptr; }
   bool wraps() const { return wrap_; }
 
  private:

@@ -38,21 +38,22 @@ class InputFixture : public Base {
     this->app.update([&](vuvodo::MutableAppContext& store) {
       history = store.add_model<History>(
           [](vuvodo::ModelContext<History>&) { return History(std::nullopt); });
-      sessions = store.add_model<Sessions>([](vuvodo::ModelContext<Sessions>&) { return Sessions(); });
+      sessions =
+          store.add_model<Sessions>([](vuvodo::ModelContext<Sessions>&) { return Sessions(); });
     });
   }
   ~InputFixture() override { vuvodo::telemetry::flush_events(); }
 
-  void open_input(vuvodo::Vector2F size = {600, 200}) {
+  // The input at the window's top-left corner, moved down by `top` to leave room for menus.
+  void open_input(vuvodo::Vector2F size = {600, 200}, float top = 0) {
     this->template open_host<Input, Pick>(
         [&](vuvodo::ViewContext<widget_testing::Host<Input, Pick>>& cx) {
-          auto view = cx.template add_typed_action_view<Input>([&](Input::Cx& input_cx) {
-            return Input::create(parts(), input_cx);
-          });
+          auto view = cx.template add_typed_action_view<Input>(
+              [&](Input::Cx& input_cx) { return Input::create(parts(), input_cx); });
           input.emplace(view);
           return view;
         },
-        size);
+        size, vuvodo::Insets{.top = top, .left = 0, .bottom = 0, .right = 0});
     this->focus(*input);
     this->platform->run_until_idle();
   }
@@ -67,23 +68,23 @@ class InputFixture : public Base {
         .server_api = server_api,
         .history = *history,
         .sessions = *sessions,
-        .size_info = SizeInfo{10, 20, 24, 80},
+        .size_info = size_info,
         .command_assist = command_assist,
     };
   }
 
-  // The shell reports its session and shows its first prompt; the terminal view passes the
-  // session on to the input. `history_file` is what the shell's history file holds.
+  // The shell reports its session and, with `first_prompt`, shows its first prompt; the terminal
+  // view passes the session on to the input. `history_file` is what the shell's history file
+  // holds.
   void bootstrap(tty::Shell shell, std::optional<std::string> version,
-                 std::set<std::string> options = {}, std::vector<std::string> history_file = {}) {
-    auto session = std::make_shared<Session>(shell, std::move(version), std::move(options),
-                                             std::nullopt, HostInfo{}, std::nullopt,
-                                             std::set<std::string>{},
-                                             std::map<std::string, std::string>{},
-                                             std::vector<std::string>{});
+                 std::set<std::string> options = {}, std::vector<std::string> history_file = {},
+                 bool first_prompt = true) {
+    auto session = std::make_shared<Session>(
+        shell, std::move(version), std::move(options), std::nullopt, HostInfo{}, std::nullopt,
+        std::set<std::string>{}, std::map<std::string, std::string>{}, std::vector<std::string>{});
     this->app.update([&](vuvodo::MutableAppContext& store) {
       store.update_model(*sessions, [&](Sessions& all, vuvodo::ModelContext<Sessions>&) {
-        all.insert(kSessionId, session);
+        all.insert_or_assign(kSessionId, *session);
       });
       store.update_model(*history, [&](History& all, vuvodo::ModelContext<History>&) {
         if (auto read = all.init_session(kSessionId, *session)) {
@@ -97,8 +98,10 @@ class InputFixture : public Base {
     {
       auto locked = model->lock();
       locked->block_list_mut().bootstrapped(BootstrappedValue{});
-      locked->block_list_mut().block_finished(BlockFinishedValue{0});
-      locked->block_list_mut().precmd(PrecmdValue{});
+      if (first_prompt) {
+        locked->block_list_mut().block_finished(BlockFinishedValue{0});
+        locked->block_list_mut().precmd(PrecmdValue{});
+      }
     }
     this->platform->run_until_idle();
   }
@@ -127,14 +130,17 @@ class InputFixture : public Base {
   }
   template <typename F>
   decltype(auto) read(F&& f) {
-    return this->app.update(
-        [&](vuvodo::MutableAppContext& store) -> decltype(auto) { return f(store.view(*input), store); });
+    return this->app.update([&](vuvodo::MutableAppContext& store) -> decltype(auto) {
+      return f(store.view(*input), store);
+    });
   }
   template <typename F>
   void edit(F&& f) {
     update([&](Input& view, Input::Cx& cx) {
-      cx.update_view(view.editor, [&](editor::EditorView& editor_view,
-                                      editor::EditorView::Cx& editor_cx) { f(editor_view, editor_cx); });
+      cx.update_view(view.editor,
+                     [&](editor::EditorView& editor_view, editor::EditorView::Cx& editor_cx) {
+                       f(editor_view, editor_cx);
+                     });
     });
   }
   void type(std::string_view text) {
@@ -145,7 +151,8 @@ class InputFixture : public Base {
     this->platform->run_until_idle();
   }
   std::string text() {
-    return read([](const Input& view, const vuvodo::AppContext& cx) { return view.editor_text(cx); });
+    return read(
+        [](const Input& view, const vuvodo::AppContext& cx) { return view.editor_text(cx); });
   }
   std::vector<std::string> history_commands() {
     return read([](const Input& view, const vuvodo::AppContext& cx) {
@@ -161,6 +168,7 @@ class InputFixture : public Base {
     DiscardingWriter replies;
     processor.advance(*locked, replies, bytes);
   }
+  bool block_started() { return model->lock()->block_list().active_block().command_grid.started; }
   void run_prompt_cycle() {
     auto locked = model->lock();
     locked->block_list_mut().preexec();
@@ -183,13 +191,20 @@ class InputFixture : public Base {
 
   static constexpr SessionId kSessionId{7};
 
+  PaneSizeInfo size_info{{.cell_width = 10,
+                          .cell_height = 20,
+                          .lines = 24,
+                          .columns = 80,
+                          .width = 800,
+                          .height = 480}};
+
   terminal::testing::ListenerFixture listener;
   SharedTerminalModel model = std::make_shared<base::FairMutex<TerminalModel>>(
       std::in_place, std::nullopt,
       BlockSize{SizeInfo{10, 20, 24, 80}, 10'000, BlockPadding{}, 0.9f},
       terminal::testing::plain_colors(), listener.listener, listener.scheduler,
       /*show_bootstrap_block=*/false,
-      /*honor_ps1=*/true, std::nullopt);
+      /*honor_ps1=*/false, std::nullopt);
   std::shared_ptr<MessageChannel> channel = std::make_shared<MessageChannel>();
   std::shared_ptr<const server::ServerApi> server_api = std::make_shared<server::ServerApi>();
   std::shared_ptr<const CommandAssist> command_assist = std::make_shared<NoCommandAssist>();
