@@ -49,7 +49,8 @@ class FairMutex {
   Guard lock() {
     std::unique_lock lock(mutex_);
 #ifndef NDEBUG
-    if (owner_ == std::this_thread::get_id()) fatal("FairMutex locked again by the thread that holds it");
+    if (owner_ == std::this_thread::get_id())
+      fatal("FairMutex locked again by the thread that holds it");
 #endif
     const std::uint64_t ticket = next_ticket_++;
     turn_.wait(lock, [&] { return now_serving_ == ticket; });
