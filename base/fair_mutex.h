@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
+
+#include "base/fatal.h"
 
 namespace base {
 
@@ -41,10 +44,17 @@ class FairMutex {
   FairMutex(const FairMutex&) = delete;
   FairMutex& operator=(const FairMutex&) = delete;
 
+  // A second lock from the thread that holds it would wait for itself forever; debug builds
+  // stop with a message instead.
   Guard lock() {
     std::unique_lock lock(mutex_);
+#ifndef NDEBUG
+    if (owner_ == std::this_thread::get_id())
+      fatal("FairMutex locked again by the thread that holds it");
+#endif
     const std::uint64_t ticket = next_ticket_++;
     turn_.wait(lock, [&] { return now_serving_ == ticket; });
+    set_owner();
     return Guard(this);
   }
 
@@ -55,6 +65,7 @@ class FairMutex {
       return std::nullopt;
     }
     ++next_ticket_;
+    set_owner();
     return Guard(this);
   }
 
@@ -65,8 +76,18 @@ class FairMutex {
   }
 
  private:
+  // Called with `mutex_` held.
+  void set_owner() {
+#ifndef NDEBUG
+    owner_ = std::this_thread::get_id();
+#endif
+  }
+
   void unlock() {
     std::lock_guard lock(mutex_);
+#ifndef NDEBUG
+    owner_ = std::thread::id();
+#endif
     ++now_serving_;
     turn_.notify_all();
   }
@@ -75,6 +96,9 @@ class FairMutex {
   std::condition_variable turn_;
   std::uint64_t next_ticket_ = 0;
   std::uint64_t now_serving_ = 0;
+#ifndef NDEBUG
+  std::thread::id owner_;
+#endif
   T value_{};
 };
 

@@ -59,5 +59,17 @@ TEST(FairMutexTest, ExcludesConcurrentWriters) {
   EXPECT_EQ(*counter.lock(), 4000);
 }
 
+#ifndef NDEBUG
+TEST(FairMutexDeathTest, SecondLockFromTheHoldingThreadStops) {
+  FairMutex<int> value(1);
+  EXPECT_DEATH(
+      {
+        auto held = value.lock();
+        auto again = value.lock();
+      },
+      "FairMutex locked again by the thread that holds it");
+}
+#endif
+
 }  // namespace
 }  // namespace base

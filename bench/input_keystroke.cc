@@ -1,5 +1,7 @@
-// The command input's work per keystroke: the history search refilters and re-sorts the whole
-// loaded history on every typed character, on the main thread.
+// The command input's work per keystroke, in a session whose history holds 10,000 commands:
+// one character typed and taken back, through the edit, the autosuggestion lookup in the
+// history and the layout and paint of the prompt and the editor in a headless window; and the
+// history search, which refilters and re-sorts the whole history on every typed character.
 
 #include <benchmark/benchmark.h>
 
@@ -7,11 +9,53 @@
 #include <vector>
 
 #include "app/terminal/history_search/history_search_matches.h"
+#include "app/terminal/input/input_test_support.h"
 
 namespace {
 
-using vorn::terminal::history_search::CommandHistoryItem;
-using vorn::terminal::history_search::compute_matches;
+using namespace vorn::terminal;
+
+// The fixture's harness outside a test.
+struct BenchHarness : vorn::widget_testing::WidgetHarness {
+  virtual ~BenchHarness() = default;
+};
+
+class KeystrokeBench : public input::testing::InputFixture<BenchHarness> {
+ public:
+  KeystrokeBench() {
+    std::vector<std::string> history;
+    for (int i = 0; i < 10'000; ++i) {
+      history.push_back("git commit -m \"change number " + std::to_string(i) + "\"");
+    }
+    open_input({800, 200});
+    bootstrap(tty::Shell::Zsh, "5.8", {}, std::move(history));
+    type("git");
+  }
+  void keystroke(std::string_view text) { type(text); }
+  void backspace() {
+    edit([](vorn::editor::EditorView& view, vorn::editor::EditorView::Cx& cx) {
+      view.backspace(cx);
+    });
+  }
+  std::size_t frames() { return headless(*window).scenes().size(); }
+};
+
+void BM_InputKeystroke(benchmark::State& state) {
+  KeystrokeBench bench;
+  const std::size_t frames_before = bench.frames();
+  for (auto _ : state) {
+    // A character no history command continues with, so every keystroke searches them all.
+    bench.keystroke("~");
+    bench.backspace();
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+  state.counters["frames_per_keystroke"] = benchmark::Counter(
+      static_cast<double>(bench.frames() - frames_before) / (2.0 * state.iterations()));
+}
+BENCHMARK(BM_InputKeystroke)->Unit(benchmark::kMicrosecond);
+
+using history_search::CommandHistoryItem;
+using history_search::compute_matches;
 
 // 10,000 commands of the shapes a real history holds.
 std::vector<CommandHistoryItem> history() {

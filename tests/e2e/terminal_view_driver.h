@@ -8,12 +8,12 @@
 
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/assets/assets.h"
 #include "app/terminal/event_loop/test_session.h"
+#include "app/terminal/input/command_bytes.h"
 #include "app/terminal/model/session/session.h"
 #include "app/terminal/tty/shell_starter.h"
 #include "app/terminal/tty/shell_test_support.h"
@@ -32,19 +32,6 @@ class TestAccounts final : public terminal::tty::UserAccountProvider {
  private:
   terminal::tty::UserAccount account_;
 };
-
-// Dotted version numbers compared part by part; nothing when either is not one.
-inline std::optional<bool> version_at_least(const std::string& version, std::vector<int> wanted) {
-  std::vector<int> parts;
-  std::stringstream in(version);
-  for (std::string part; std::getline(in, part, '.');) {
-    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) {
-      return std::nullopt;
-    }
-    parts.push_back(std::stoi(part));
-  }
-  return !(parts < wanted);
-}
 
 // The shell that `start_shell_session` started.
 struct StartedTestShell {
@@ -120,17 +107,10 @@ class TerminalViewDriver {
   // bracketed paste where the shell takes it) and the shell's terminator.
   void write_command(const std::string& command) {
     session_.model->lock()->block_list_mut().start_active_block();
-    write("\x10");
-    std::string clean = command;
-    std::erase(clean, '\x1b');
-    if (bracketed_paste() && !clean.empty()) {
-      write("\x1b[200~");
-      write(clean);
-      write("\x1b[201~");
-    } else {
-      write(clean);
+    for (std::string& bytes : terminal::input::command_writes(
+             command, shell_session_->shell(), shell_session_->shell_version())) {
+      write(std::move(bytes));
     }
-    write(shell_session_->shell() == terminal::tty::Shell::Fish ? " \x7f\n" : "\n");
   }
 
   // Runs a command and waits for its block.
@@ -147,19 +127,6 @@ class TerminalViewDriver {
   void write(std::string bytes) { session_.send(terminal::message::Input{std::move(bytes)}); }
 
  private:
-  bool bracketed_paste() const {
-    const auto& version = shell_session_->shell_version();
-    switch (shell_session_->shell()) {
-      case terminal::tty::Shell::Fish:
-        return true;
-      case terminal::tty::Shell::Zsh:
-        return version && version_at_least(*version, {5, 1}).value_or(false);
-      case terminal::tty::Shell::Bash:
-        return version && version_at_least(*version, {4, 4}).value_or(false);
-    }
-    return false;
-  }
-
   TestSession& session_;
   std::filesystem::path temp_dir_;
   std::shared_ptr<terminal::Session> shell_session_;

@@ -125,6 +125,9 @@ class EditorView {
   void shift_tab(Cx& cx);
   void up(Cx& cx);
   void down(Cx& cx);
+  // The cursors move one display row, also in an editor that reports Up and Down as events.
+  void move_up_one_row(Cx& cx);
+  void move_down_one_row(Cx& cx);
   void cmd_up(Cx& cx);
   void escape(Cx& cx);
   void home(Cx& cx);

@@ -223,8 +223,13 @@ void EditorView::up(Cx& cx) {
   if (navigation_as_events) {
     cx.emit(view_event::Navigate{NavigationKey::Up});
   } else if (!single_line) {
-    change_selections([](Model& model, ModelCx& cx) { model.move_up(cx); }, cx);
+    move_up_one_row(cx);
   }
+}
+
+void EditorView::move_up_one_row(Cx& cx) {
+  if (!editable) return;
+  change_selections([](Model& model, ModelCx& cx) { model.move_up(cx); }, cx);
 }
 
 void EditorView::down(Cx& cx) {
@@ -232,8 +237,13 @@ void EditorView::down(Cx& cx) {
   if (navigation_as_events) {
     cx.emit(view_event::Navigate{NavigationKey::Down});
   } else if (!single_line) {
-    change_selections([](Model& model, ModelCx& cx) { model.move_down(cx); }, cx);
+    move_down_one_row(cx);
   }
+}
+
+void EditorView::move_down_one_row(Cx& cx) {
+  if (!editable) return;
+  change_selections([](Model& model, ModelCx& cx) { model.move_down(cx); }, cx);
 }
 
 void EditorView::cmd_up(Cx& cx) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 #include "app/terminal/model/hooks/session_id.h"
@@ -56,6 +57,9 @@ struct ShellHistoryRead {
 // Main thread only.
 class History {
  public:
+  // Kept as a model of the user interface, which observes it without events.
+  using Event = std::monostate;
+
   // `home_dir` stands for a leading "~/" of local history files.
   explicit History(std::optional<std::string> home_dir) : home_dir_(std::move(home_dir)) {}
 
@@ -68,6 +72,8 @@ class History {
 
   // The session's visible commands, oldest first; nothing when it is not set up.
   std::optional<std::vector<std::string_view>> commands(SessionId session_id) const;
+  // Whether the session's view is set up, without building it.
+  bool knows(SessionId session_id) const { return session_start_index_.contains(session_id); }
 
   void append_command(SessionId session_id, std::string command);
   base::Result<void> append_commands(SessionId session_id,

@@ -1,0 +1,150 @@
+#include "app/terminal/input/input.h"
+
+#include <utility>
+
+#include "app/editor/buffer.h"
+#include "app/features/flag_states.h"
+#include "ui/ui_components/accessibility_announcement.h"
+
+namespace vorn::terminal::input {
+namespace {
+
+using vuvodo::ui_components::accessibility_content;
+using vuvodo::ui_components::AccessibilityRole;
+
+std::vector<VoltronItem> voltron_features_from_flags() {
+  std::vector<VoltronItem> features;
+  if (features::is_enabled(features::FeatureFlag::VoltronCtrlR))
+    features.push_back(VoltronItem::History);
+  if (features::is_enabled(features::FeatureFlag::Workflows))
+    features.push_back(VoltronItem::Workflows);
+  if (features::is_enabled(features::FeatureFlag::OpenAI))
+    features.push_back(VoltronItem::AiCommands);
+  return features;
+}
+
+}  // namespace
+
+void announce_focus(vuvodo::MutableAppContext& cx) {
+  cx.announce_action(accessibility_content(
+      "Command Input.",
+      "Input your shell command, press enter to execute. Press cmd-up to navigate to output of "
+      "previously executed commands. Press cmd-l to re-focus command input.",
+      AccessibilityRole::Textarea));
+}
+
+Input Input::create(InputParts parts, Cx& cx) {
+  cx.spawn_stream_local(
+      parts.settings.subscribe(),
+      [](Input& input, watch::ValueChange<settings::Settings> change, Cx& cx) {
+        input.handle_settings_update(change.next, change.previous, cx);
+      },
+      [](Input&, Cx&) {});
+
+  auto buffer = cx.add_model<editor::Buffer>(
+      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
+  const settings::Settings current = parts.settings.read();
+  auto command_editor =
+      cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& editor_cx) {
+        editor::EditorView view = editor::EditorView::for_buffer(
+            buffer, std::nullopt, parts.settings, std::move(parts.lifecycle),
+            /*navigation_as_events=*/true, editor_cx);
+        view.uses_line_height_setting = true;
+        view.size_to_content = true;
+        view.autoclose_symbols = features::is_enabled(features::FeatureFlag::AutocompleteQuotes) &&
+                                 current.autocomplete_symbols;
+        return view;
+      });
+  cx.subscribe_to_view(
+      command_editor,
+      [](Input& input, const vuvodo::ViewHandle<editor::EditorView>&,
+         const editor::EditorViewEvent& event, Cx& cx) { input.handle_editor_event(event, cx); });
+
+  auto suggestions = cx.add_view<InputSuggestions>([&](InputSuggestions::Cx& menu_cx) {
+    return InputSuggestions::create(parts.settings, menu_cx);
+  });
+  cx.subscribe_to_view(suggestions, [](Input& input, const vuvodo::ViewHandle<InputSuggestions>&,
+                                       const SuggestionsEvent& event,
+                                       Cx& cx) { input.handle_suggestions_event(event, cx); });
+
+  return Input{
+      .model = std::move(parts.model),
+      .pty_sender = std::move(parts.pty_sender),
+      .settings = std::move(parts.settings),
+      .editor = std::move(command_editor),
+      .server_api = std::move(parts.server_api),
+      .input_suggestions = std::move(suggestions),
+      .suggestions_mode = suggestions_mode::Closed{},
+      .history = std::move(parts.history),
+      .sessions = std::move(parts.sessions),
+      .active_session = std::nullopt,
+      .command_assist = std::move(parts.command_assist),
+      .view_id = cx.view_id(),
+      .size_info = parts.size_info,
+      .voltron_features = voltron_features_from_flags(),
+      .shell = parts.shell,
+      .split_pane_state = SplitPaneState::NotSplit,
+      .voltron_open = false,
+      .has_pending_command = false,
+      .has_typed = false,
+      .queued_pending_commands = {},
+  };
+}
+
+vuvodo::Context Input::default_keymap_context() {
+  vuvodo::Context context;
+  context.set.insert("Input");
+  return context;
+}
+
+vuvodo::Context Input::keymap_context(const vuvodo::AppContext&) const {
+  vuvodo::Context context = default_keymap_context();
+  if (voltron_open) context.set.insert("VoltronActive");
+  return context;
+}
+
+void Input::on_focus(Cx& cx) {
+  // The panel takes the focus only once it exists; until then the editor always does.
+  focus_input_box(cx);
+  announce_focus(cx.app());
+}
+
+void Input::focus_input_box(Cx& cx) {
+  voltron_open = false;
+  cx.notify();
+  cx.focus(editor);
+  cx.notify();
+}
+
+void Input::handle_settings_update(const settings::Settings& next,
+                                   const settings::Settings& previous, Cx& cx) {
+  if (previous.autosuggestions && !next.autosuggestions) {
+    cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+      view.clear_autosuggestion(editor_cx);
+    });
+  }
+  cx.notify();
+}
+
+std::string Input::editor_text(const vuvodo::AppContext& cx) const {
+  return cx.view(editor).buffer_text(cx);
+}
+
+std::vector<std::string_view> Input::session_commands(const vuvodo::AppContext& cx) const {
+  if (!active_session || !active_session->session_id) return {};
+  return cx.model(history)
+      .commands(*active_session->session_id)
+      .value_or(std::vector<std::string_view>{});
+}
+
+std::optional<CompletionContext> Input::completion_session_context(
+    const vuvodo::AppContext& cx) const {
+  if (!active_session || !active_session->session_id) return std::nullopt;
+  const Sessions& known = cx.model(sessions);
+  const auto session = known.find(*active_session->session_id);
+  if (session == known.end()) return std::nullopt;
+  return CompletionContext{std::make_shared<const Session>(session->second),
+                           active_session->working_directory};
+}
+
+}  // namespace vorn::terminal::input

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/editor/view/editor_view.h"
+#include "app/server/server_api.h"
+#include "app/settings/lifecycle.h"
+#include "app/settings/settings.h"
+#include "app/terminal/elements/pane_size_info.h"
+#include "app/terminal/event_loop/event_loop.h"
+#include "app/terminal/event_loop/notifier.h"
+#include "app/terminal/input/command_assist.h"
+#include "app/terminal/input/input_action.h"
+#include "app/terminal/input/input_event.h"
+#include "app/terminal/input/input_suggestions.h"
+#include "app/terminal/input/input_suggestions_mode.h"
+#include "app/terminal/model/session/history.h"
+#include "app/terminal/model/session/sessions.h"
+#include "app/terminal/model/session/shell.h"
+#include "app/terminal/model/session/terminal_model.h"
+#include "app/watch/channel.h"
+#include "ui/common/context.h"
+#include "ui/core/handles.h"
+#include "ui/core/view_context.h"
+#include "ui/elements/element.h"
+
+namespace vorn::terminal::input {
+
+// The pane's place in its split; only Unfocused changes how the input looks.
+enum class SplitPaneState : std::uint8_t {
+  Focused = 0,
+  Unfocused = 1,
+  Maximized = 2,
+  NotSplit = 3
+};
+
+// The shell session behind the input, as the terminal view learnt it.
+struct ActiveSession {
+  std::optional<SessionId> session_id;
+  std::optional<std::string> working_directory;
+};
+
+// What the input is built from; the terminal view hands it over.
+struct InputParts {
+  SharedTerminalModel model;
+  std::shared_ptr<SharedNotifier> pty_sender;
+  watch::Receiver<settings::Settings> settings;
+  watch::Receiver<settings::Lifecycle> lifecycle;
+  tty::Shell shell = tty::Shell::Zsh;
+  std::shared_ptr<const server::ServerApi> server_api;
+  vuvodo::ModelHandle<History> history;
+  vuvodo::ModelHandle<Sessions> sessions;
+  PaneSizeInfo size_info;
+  std::shared_ptr<const CommandAssist> command_assist = std::make_shared<NoCommandAssist>();
+};
+
+// The command line of one terminal session: the prompt, the multi-line editor the command is
+// typed into, the history menu and ghost-text suggestions. On Enter it writes the command to
+// the session's shell in the form that shell expects and records it in the history.
+class Input {
+ public:
+  using Event = input::Event;
+  using Action = InputAction;
+  using Cx = vuvodo::ViewContext<Input>;
+  using Model = base::FairMutex<TerminalModel>;
+
+  static Input create(InputParts parts, Cx& cx);
+
+  // View.
+  static std::string_view ui_name() { return "Input"; }
+  // Locks the model once for the whole frame; the parts below take it locked.
+  vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
+  vuvodo::ElementBox render_locked(const TerminalModel& locked_model,
+                                   const settings::Settings& current,
+                                   const vuvodo::AppContext& cx) const;
+  vuvodo::ElementBox render_prompt_area(const TerminalModel& locked_model,
+                                        const settings::Settings& current,
+                                        const vuvodo::AppContext& cx) const;
+  void on_focus(Cx& cx);
+  static vuvodo::Context default_keymap_context();
+  vuvodo::Context keymap_context(const vuvodo::AppContext& cx) const;
+
+  // Typed actions and the editor's events (input_events.cc).
+  void handle_action(const InputAction& action, Cx& cx);
+  void handle_editor_event(const editor::EditorViewEvent& event, Cx& cx);
+  void handle_settings_update(const settings::Settings& next, const settings::Settings& previous,
+                              Cx& cx);
+  void focus_input_box(Cx& cx);
+  // A cursor where a completion could go: some text, one selection that is not a select-all,
+  // no mouse selection under way.
+  bool cursor_positioned_for_completion(const vuvodo::AppContext& cx) const;
+  void navigate_with(editor::NavigationKey key, Cx& cx);
+
+  // Running commands (input_execute.cc).
+  void try_execute_command(std::string_view text, Cx& cx);
+  // With the model already locked by the caller; false when nothing was run.
+  bool execute_command(TerminalModel& model, std::string_view text, Cx& cx);
+  bool is_session_bootstrapped(const vuvodo::AppContext& cx) const;
+  // False when the session's I/O thread has gone (EventLoopClosed is emitted then).
+  bool write_to_pty(std::string bytes, Cx& cx);
+  void system_insert(std::string_view text, Cx& cx);
+  void user_replace_editor_text(std::string_view text, Cx& cx);
+  void set_pending_command(std::string text, Cx& cx);
+  void execute_pending_command(Cx& cx);
+
+  // The history menu (input_history_menu.cc).
+  void editor_up(Cx& cx);
+  void editor_down(Cx& cx);
+  void close_input_suggestions(Cx& cx);
+  void open_history_menu(bool fuzzy, Cx& cx);
+  // The text and cursor the history menu replaced.
+  void restore_saved_text(Cx& cx);
+  void handle_suggestions_event(const SuggestionsEvent& event, Cx& cx);
+  vuvodo::ElementBox render_input_suggestions_menu(const settings::Settings& settings) const;
+
+  // Ghost text (input_autosuggestion.cc).
+  void maybe_generate_autosuggestion(Cx& cx);
+  void on_autosuggestion_result(const std::string& text, const std::optional<std::string>& proposal,
+                                Cx& cx);
+
+  // The session's commands, oldest first; none without a known session.
+  std::vector<std::string_view> session_commands(const vuvodo::AppContext& cx) const;
+  std::optional<CompletionContext> completion_session_context(const vuvodo::AppContext& cx) const;
+  std::string editor_text(const vuvodo::AppContext& cx) const;
+
+  SharedTerminalModel model;
+  std::shared_ptr<SharedNotifier> pty_sender;
+  watch::Receiver<settings::Settings> settings;
+  vuvodo::ViewHandle<editor::EditorView> editor;
+  std::shared_ptr<const server::ServerApi> server_api;
+  vuvodo::ViewHandle<InputSuggestions> input_suggestions;
+  InputSuggestionsMode suggestions_mode;
+  vuvodo::ModelHandle<History> history;
+  vuvodo::ModelHandle<Sessions> sessions;
+  std::optional<ActiveSession> active_session;
+  std::shared_ptr<const CommandAssist> command_assist;
+  vuvodo::EntityId view_id;
+  PaneSizeInfo size_info;
+  // The panel's features, from the flags at construction; empty means no panel.
+  std::vector<VoltronItem> voltron_features;
+  tty::Shell shell;
+  SplitPaneState split_pane_state = SplitPaneState::NotSplit;
+  bool voltron_open = false;
+  bool has_pending_command = false;
+  bool has_typed = false;
+  // Pending commands set while one already waited: each runs at a ready prompt of its own.
+  std::deque<std::string> queued_pending_commands;
+};
+
+// "Command Input." with its help text, on focus and FocusInputBox.
+void announce_focus(vuvodo::MutableAppContext& cx);
+
+}  // namespace vorn::terminal::input

@@ -1,0 +1,146 @@
+#include <utility>
+
+#include "app/server/usage_event.h"
+#include "app/telemetry/telemetry_event.h"
+#include "app/terminal/input/command_bytes.h"
+#include "app/terminal/input/input.h"
+#include "base/logging.h"
+#include "ui/common/unicode_text.h"
+
+namespace vorn::terminal::input {
+namespace {
+
+const std::shared_ptr<spdlog::logger>& input_logger() {
+  static const auto logger = base::logger("vorn::terminal::input");
+  return logger;
+}
+
+bool is_bootstrapped(BootstrapStage stage) {
+  return stage == BootstrapStage::Bootstrapped || stage == BootstrapStage::PostBootstrapPrecmd;
+}
+
+}  // namespace
+
+bool Input::is_session_bootstrapped(const vuvodo::AppContext& cx) const {
+  if (!active_session || !active_session->session_id) return false;
+  if (!cx.model(history).knows(*active_session->session_id)) return false;
+  auto locked = model->lock();
+  return is_bootstrapped(locked->block_list().bootstrap_stage());
+}
+
+void Input::try_execute_command(std::string_view text, Cx& cx) {
+  const bool known = active_session && active_session->session_id &&
+                     cx.app().model(history).knows(*active_session->session_id);
+  bool ready = false;
+  bool busy = false;
+  {
+    auto locked = model->lock();
+    ready = known && is_bootstrapped(locked->block_list().bootstrap_stage());
+    busy = locked->block_list().active_block().is_active_and_long_running();
+  }
+  if (busy) {
+    input_logger()->warn("Active and long running input should not be handled in input view logic");
+    return;
+  }
+  if (!ready) return;
+
+  cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+    view.clear_autosuggestion(editor_cx);
+  });
+  {
+    auto locked = model->lock();
+    if (locked->block_list().active_block().precmd_received()) {
+      execute_command(*locked, text, cx);
+    } else {
+      server::send_usage_event(telemetry::events::TriedToExecuteBeforePrecmd{}, cx, *server_api);
+    }
+  }
+  suggestions_mode = suggestions_mode::Closed{};
+  cx.notify();
+}
+
+bool Input::execute_command(TerminalModel& locked_model, std::string_view text, Cx& cx) {
+  if (!active_session || !active_session->session_id) return false;
+  const SessionId session_id = *active_session->session_id;
+  const Sessions& known = cx.app().model(sessions);
+  const auto found = known.find(session_id);
+  // Without the session the shell's form of the command is not known: nothing is written.
+  if (found == known.end()) return false;
+  const Session* session = &found->second;
+
+  for (std::string& bytes : command_writes(text, session->shell(), session->shell_version())) {
+    if (!write_to_pty(std::move(bytes), cx)) return false;
+  }
+  // The block starts once its bytes are on their way; the lock keeps its output from arriving
+  // before.
+  locked_model.block_list_mut().start_active_block();
+
+  const bool skip_space =
+      tty::space_prefix_skips_history(session->shell(), session->shell_options());
+  if (!vuvodo::is_white_space_only(text) && !(skip_space && text.starts_with(' '))) {
+    cx.update_model(history, [&](History& history, vuvodo::ModelContext<History>&) {
+      history.append_command(session_id, std::string(text));
+    });
+  }
+  cx.emit(event::CommandExecuted{});
+  return true;
+}
+
+bool Input::write_to_pty(std::string bytes, Cx& cx) {
+  std::lock_guard lock(pty_sender->mutex);
+  if (bytes.empty()) return true;
+  if (!pty_sender->notifier.notify(message::Input{std::move(bytes)})) {
+    cx.emit(event::EventLoopClosed{});
+    return false;
+  }
+  return true;
+}
+
+void Input::system_insert(std::string_view text, Cx& cx) {
+  cx.focus(editor);
+  cx.update_view(editor, [&](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+    view.system_insert(text, editor::EditKind::SystemInsert, editor_cx);
+  });
+  cx.notify();
+}
+
+void Input::user_replace_editor_text(std::string_view text, Cx& cx) {
+  cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+    view.handle_action(editor::EditorActionKind::SelectAll, editor_cx);
+  });
+  cx.focus(editor);
+  cx.update_view(editor, [&](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+    view.user_insert(text, editor_cx);
+  });
+  cx.notify();
+}
+
+void Input::set_pending_command(std::string text, Cx& cx) {
+  if (has_pending_command) {
+    queued_pending_commands.push_back(std::move(text));
+    return;
+  }
+  has_pending_command = true;
+  system_insert(text, cx);
+}
+
+void Input::execute_pending_command(Cx& cx) {
+  if (!has_pending_command) {
+    if (queued_pending_commands.empty()) return;
+    std::string next = std::move(queued_pending_commands.front());
+    queued_pending_commands.pop_front();
+    set_pending_command(std::move(next), cx);
+  }
+  // The shell's form of the command needs its session, and a shell still bootstrapping would
+  // read it as part of its start-up.
+  if (!is_session_bootstrapped(cx.app())) return;
+  const std::string text = editor_text(cx.app());
+  auto locked = model->lock();
+  if (locked->block_list().active_block().is_active_and_long_running()) return;
+  if (!execute_command(*locked, text, cx)) return;
+  has_pending_command = false;
+  cx.update_view(editor,
+                 [](editor::EditorView& view, editor::EditorView::Cx&) { view.editable = true; });
+}
+
+}  // namespace vorn::terminal::input

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vorn::terminal::input {
+
+// The editor grows with its text up to about half the terminal, in whole lines, at least one:
+// max(round(height / 2 / line height), 1) lines.
+float editor_max_height(float terminal_height, float line_height);
+
+}  // namespace vorn::terminal::input

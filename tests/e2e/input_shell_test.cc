@@ -1,0 +1,199 @@
+// The command input over real shells on real PTYs: what it writes, and that the shells run it
+// as typed, one block per command.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "app/terminal/input/input_test_support.h"
+#include "base/test_temp_dir.h"
+#include "tests/e2e/terminal_view_driver.h"
+
+namespace vorn::e2e {
+namespace {
+
+namespace event = terminal::event;
+using terminal::input::Input;
+using Strings = std::vector<std::string>;
+
+struct ShellCase {
+  std::string name;
+  std::string path;
+  std::string rc_file;
+  std::string rc_text;
+  std::string terminator;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShellCase& shell) { return out << shell.name; }
+
+const ShellCase kShells[] = {
+    {"zsh", "/bin/zsh", ".zshrc", "PROMPT='vorn-prompt> '\n", "\n"},
+    {"bash", "/bin/bash", ".bashrc", "PS1='vorn-prompt> '\n", "\n"},
+    {"fish", "/usr/bin/fish", ".config/fish/config.fish",
+     "function fish_prompt; printf 'vorn-prompt> '; end\n", " \x7f\n"},
+};
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+struct ShellWidgetTest : ::testing::TestWithParam<ShellCase>, widget_testing::WidgetHarness {};
+
+class InputShellTest : public terminal::input::testing::InputFixture<ShellWidgetTest> {
+ protected:
+  // Starts the shell with `extra_files` in its home; a pending command may be set before the
+  // shell is bootstrapped.
+  void start(std::vector<std::pair<std::string, std::string>> extra_files = {},
+             std::optional<std::string> pending = std::nullopt) {
+    home_.write(GetParam().rc_file, GetParam().rc_text);
+    for (const auto& [name, text] : extra_files) home_.write(name, text);
+    unsetenv("INPUTRC");
+    auto started = start_shell_session(session_, home_.path(), GetParam().path, {24, 80, 800, 480});
+    ASSERT_TRUE(started.has_value()) << started.error().to_string();
+    model = session_.model;
+    open_input();
+    if (pending) {
+      update([&](Input& view, Input::Cx& cx) { view.set_pending_command(*pending, cx); });
+    }
+    ASSERT_TRUE(driver_.answer_init_shell()) << output();
+    auto bootstrapped = driver_.wait_bootstrapped();
+    ASSERT_TRUE(bootstrapped) << output();
+    register_session(*bootstrapped);
+    ASSERT_TRUE(wait_first_prompt(session_)) << output();
+  }
+
+  // What the terminal view does with Bootstrapped: the session becomes known to the sessions,
+  // the history (its file read at once here) and the input.
+  void register_session(const event::Bootstrapped& bootstrapped) {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      store.update_model(*sessions, [&](terminal::Sessions& all, auto&) {
+        all.insert_or_assign(bootstrapped.session_id, *bootstrapped.session);
+      });
+      store.update_model(*history, [&](terminal::History& all, auto&) {
+        if (auto read = all.init_session(bootstrapped.session_id, *bootstrapped.session)) {
+          all.shell_history_loaded(read->shell_host, read->read());
+        }
+      });
+      input->update(store, [&](Input& view, Input::Cx&) {
+        view.active_session = terminal::input::ActiveSession{bootstrapped.session_id, std::nullopt};
+      });
+    });
+    platform->run_until_idle();
+  }
+
+  // Hands what the input sent to the session's I/O thread, keeping a copy.
+  Strings forward() {
+    Strings bytes = sent();
+    for (const std::string& write : bytes) session_.send(terminal::message::Input{write});
+    return bytes;
+  }
+
+  std::optional<event::UserBlockCompleted> wait_user_block() {
+    while (auto completed = session_.wait_for<event::BlockCompleted>()) {
+      if (auto* user = std::get_if<event::block_type::User>(&completed->block_type)) {
+        return *user;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Enter, the bytes on their way, the block it ran, then the editor cleared as the terminal
+  // view does.
+  std::optional<event::UserBlockCompleted> enter_and_wait() {
+    press("enter");
+    written = forward();
+    auto block = wait_user_block();
+    edit([](editor::EditorView& view, editor::EditorView::Cx& cx) {
+      view.set_buffer_text("", cx);
+    });
+    return block;
+  }
+
+  Strings marked(std::string command) {
+    return {"\x10", "\x1b[200~", std::move(command), "\x1b[201~", GetParam().terminator};
+  }
+
+  std::string output() {
+    std::string text;
+    auto locked = session_.model->lock();
+    for (const auto& block : locked->block_list().blocks()) {
+      text += "[" + block->command_grid.contents_to_string(false, std::nullopt) + "|" +
+              block->output_grid.contents_to_string(false, std::nullopt) + "]\n";
+    }
+    return text;
+  }
+
+  base::TempDir home_;
+  base::TempDir temp_;
+  TestSession session_{terminal::SizeInfo{10, 20, 24, 80}};
+  TerminalViewDriver driver_{session_, temp_.path()};
+  Strings written;
+};
+
+TEST_P(InputShellTest, QuotedCommandRunsAsTyped) {
+  start();
+  type("echo \"a b\"");
+  auto block = enter_and_wait();
+  ASSERT_TRUE(block) << output();
+  EXPECT_EQ(written, marked("echo \"a b\""));
+  EXPECT_EQ(trimmed(block->output_tail), "a b");
+  EXPECT_EQ(history_commands().back(), "echo \"a b\"");
+}
+
+TEST_P(InputShellTest, BackslashContinuedCommandRunsAsOne) {
+  start();
+  type("echo one \\");
+  press("enter");
+  EXPECT_TRUE(sent().empty());
+  type("two");
+  auto block = enter_and_wait();
+  ASSERT_TRUE(block) << output();
+  EXPECT_EQ(written, marked("echo one \\\ntwo"));
+  EXPECT_EQ(trimmed(block->output_tail), "one two");
+}
+
+TEST_P(InputShellTest, PastedEndMarkerCannotEndThePaste) {
+  start();
+  update([](Input& view, Input::Cx& cx) { view.system_insert("echo 'x\x1b[201~y'", cx); });
+  auto block = enter_and_wait();
+  ASSERT_TRUE(block) << output();
+  EXPECT_EQ(written, marked("echo 'x[201~y'"));
+  EXPECT_EQ(trimmed(block->output_tail), "x[201~y");
+}
+
+TEST_P(InputShellTest, PendingCommandSetBeforeBootstrapRunsOnce) {
+  start({}, "echo pending-ran");
+  // The terminal view asks after every completed block once the shell is bootstrapped.
+  update([](Input& view, Input::Cx& cx) { view.execute_pending_command(cx); });
+  written = forward();
+  auto block = wait_user_block();
+  ASSERT_TRUE(block) << output();
+  EXPECT_EQ(trimmed(block->output_tail), "pending-ran");
+  update([](Input& view, Input::Cx& cx) { view.execute_pending_command(cx); });
+  EXPECT_TRUE(forward().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, InputShellTest, ::testing::ValuesIn(kShells),
+                         [](const auto& info) { return info.param.name; });
+
+class InputBashInputrcTest : public InputShellTest {};
+
+TEST_P(InputBashInputrcTest, MarkersWorkWithBracketedPasteOffInInputrc) {
+  start({{".inputrc", "set enable-bracketed-paste off\n"}});
+  type("echo \"a b\"");
+  auto block = enter_and_wait();
+  ASSERT_TRUE(block) << output();
+  EXPECT_EQ(written, marked("echo \"a b\""));
+  EXPECT_EQ(trimmed(block->output_tail), "a b");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bash, InputBashInputrcTest, ::testing::Values(kShells[1]),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vorn::e2e
