@@ -3,17 +3,24 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tl/expected.hpp>
 #include <utility>
+
+#include "base/poll_context.h"
+#include "base/recv_error.h"
+#include "base/waker.h"
 
 namespace vorn::terminal {
 
 // A one-slot channel for state: a send replaces what the receiver has not taken yet, so only
-// the newest value is kept. Sending after the receiver is gone does nothing.
+// the newest value is kept. Sending after the receiver is gone does nothing. The receiver may
+// also poll it as a stream, which never ends.
 template <typename T>
 class LatestValue {
   struct Slot {
     std::mutex mutex;
     std::optional<T> value;
+    base::Waker waker;
   };
 
  public:
@@ -21,8 +28,13 @@ class LatestValue {
    public:
     void send(T value) const {
       if (auto slot = slot_.lock()) {
-        std::lock_guard lock(slot->mutex);
-        slot->value = std::move(value);
+        base::Waker waker;
+        {
+          std::lock_guard lock(slot->mutex);
+          slot->value = std::move(value);
+          waker = std::exchange(slot->waker, {});
+        }
+        waker.wake();
       }
     }
 
@@ -37,6 +49,14 @@ class LatestValue {
   std::optional<T> take() {
     std::lock_guard lock(slot_->mutex);
     return std::exchange(slot_->value, std::nullopt);
+  }
+  tl::expected<T, base::RecvError> poll_next(base::PollContext& cx) {
+    std::lock_guard lock(slot_->mutex);
+    if (!slot_->value) {
+      slot_->waker = cx.waker();
+      return tl::unexpected(base::RecvError::kEmpty);
+    }
+    return *std::exchange(slot_->value, std::nullopt);
   }
 
  private:
