@@ -13,8 +13,7 @@
 namespace vorn::terminal {
 
 // A one-slot channel for state: a send replaces what the receiver has not taken yet, so only
-// the newest value is kept. Sending after the receiver is gone does nothing. The receiver may
-// also poll it as a stream, which never ends.
+// the newest value is kept. Sending after the receiver is gone does nothing.
 template <typename T>
 class LatestValue {
   struct Slot {
@@ -50,14 +49,27 @@ class LatestValue {
     std::lock_guard lock(slot_->mutex);
     return std::exchange(slot_->value, std::nullopt);
   }
-  tl::expected<T, base::RecvError> poll_next(base::PollContext& cx) {
-    std::lock_guard lock(slot_->mutex);
-    if (!slot_->value) {
-      slot_->waker = cx.waker();
-      return tl::unexpected(base::RecvError::kEmpty);
+  // The receiving end as a stream. It holds the slot weakly, so the waker it leaves there
+  // never keeps itself alive; it ends once the receiver has gone.
+  class Stream {
+   public:
+    tl::expected<T, base::RecvError> poll_next(base::PollContext& cx) {
+      auto slot = slot_.lock();
+      if (!slot) return tl::unexpected(base::RecvError::kClosed);
+      std::lock_guard lock(slot->mutex);
+      if (!slot->value) {
+        slot->waker = cx.waker();
+        return tl::unexpected(base::RecvError::kEmpty);
+      }
+      return *std::exchange(slot->value, std::nullopt);
     }
-    return *std::exchange(slot_->value, std::nullopt);
-  }
+
+   private:
+    friend class LatestValue;
+    explicit Stream(std::weak_ptr<Slot> slot) : slot_(std::move(slot)) {}
+    std::weak_ptr<Slot> slot_;
+  };
+  Stream stream() const { return Stream(slot_); }
 
  private:
   std::shared_ptr<Slot> slot_ = std::make_shared<Slot>();

@@ -80,8 +80,8 @@ TEST_F(BootstrapScriptTest, MovedFileIsRemovedOnceByItsLastOwner) {
   auto file = BootstrapFile::create(dir, "x");
   ASSERT_TRUE(file.has_value());
   const fs::path path = file->path();
-  BootstrapFile moved = std::move(*file);
-  file = std::nullopt;  // the moved-from file removes nothing
+  std::optional<BootstrapFile> moved(std::move(*file));
+  file = tl::make_unexpected(base::Error("gone"));  // the moved-from file removes nothing
   EXPECT_TRUE(fs::exists(path));
   moved = std::move(*BootstrapFile::create(dir, "y"));
   EXPECT_FALSE(fs::exists(path));

@@ -90,13 +90,13 @@ void TerminalView::start_streams(EventReceivers receivers, Cx& cx) {
       [](TerminalView& view, ChannelEventListener::Signal, Cx& cx) { view.ring_bell(cx); },
       ignore_end);
   cx.spawn_stream_local(
-      size_channel_,
+      size_channel_.stream(),
       [](TerminalView& view, vuvodo::Vector2F size, Cx& cx) {
         view.handle_available_size(size, cx);
       },
       ignore_end);
   cx.spawn_stream_local(
-      screen_layout_channel_,
+      screen_layout_channel_.stream(),
       [](TerminalView& view, const ScreenLayout& layout, Cx& cx) {
         view.handle_screen_layout(layout, cx);
       },
