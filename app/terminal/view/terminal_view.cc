@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "app/server/usage_event.h"
+#include "app/terminal/view/bootstrap_complete.h"
+#include "app/terminal/view/cell_dimensions.h"
 #include "app/terminal/view/shell_input_bytes.h"
+#include "app/terminal/view/terminal_keymap_context.h"
+#include "app/terminal/view/view_log.h"
 #include "app/throttle/throttle.h"
 #include "base/delay.h"
 #include "base/logging.h"
@@ -12,16 +16,6 @@
 #include "ui/core/spawn.h"
 
 namespace vorn::terminal {
-
-namespace {
-
-auto log() { return base::logger("vorn::terminal::view"); }
-
-bool is_bootstrapped(BootstrapStage stage) {
-  return stage == BootstrapStage::Bootstrapped || stage == BootstrapStage::PostBootstrapPrecmd;
-}
-
-}  // namespace
 
 TerminalView::TerminalView(TerminalViewArgs args, vuvodo::WeakViewHandle<TerminalView> self,
                            vuvodo::ViewHandle<find::Find> find,
@@ -124,9 +118,9 @@ TerminalView::~TerminalView() {
     pending_shell = (*model)->pending_shell();
     has_pending_ssh_session = (*model)->pending_ssh().has_value();
   }
-  log()->error("Session abandoned before bootstrap for shell {} on ssh {}",
-               pending_shell ? fmt::format("Some({})", *pending_shell) : std::string("None"),
-               has_pending_ssh_session);
+  view_log().error("Session abandoned before bootstrap for shell {} on ssh {}",
+                   pending_shell ? fmt::format("Some({})", *pending_shell) : std::string("None"),
+                   has_pending_ssh_session);
   if (!background_ || !server_api_) return;
   background_->spawn(
       [server_api = server_api_,
@@ -139,6 +133,10 @@ TerminalView::~TerminalView() {
 }
 
 void TerminalView::ring_bell(Cx&) {}
+
+vuvodo::Context TerminalView::keymap_context(const vuvodo::AppContext&) const {
+  return terminal_keymap_context(selected_blocks_, model_->lock()->block_list());
+}
 
 void TerminalView::on_blur(Cx& cx) {
   hovered_link_.reset();
@@ -213,8 +211,12 @@ std::optional<std::string> TerminalView::active_session_path_if_local() const {
   return current_prompt_info_->pwd;
 }
 
-vuvodo::Vector2F TerminalView::terminal_cell_size() const {
-  return {size_info_.cell_width, size_info_.cell_height};
+vuvodo::Vector2F TerminalView::terminal_cell_size(Cx& cx) const {
+  const settings::Settings settings = settings_.read();
+  vuvodo::fonts::Cache& fonts = *cx.app().font_cache;
+  const vuvodo::fonts::FontId font =
+      fonts.select_font(settings.monospace_font_family, vuvodo::fonts::Properties{});
+  return cell_dimensions(fonts, font, settings.font_size, settings.line_height_ratio);
 }
 
 void TerminalView::emit_close(Cx& cx) {
@@ -254,6 +256,32 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
           ctrl_d(cx);
         } else if constexpr (std::is_same_v<A, a::ControlSequence>) {
           control_sequence_on_terminal(act.bytes, cx);
+        } else if constexpr (std::is_same_v<A, a::UserInputSequence>) {
+          user_input_sequence(act.bytes, cx);
+        } else if constexpr (std::is_same_v<A, a::Paste>) {
+          paste(cx);
+        } else if constexpr (std::is_same_v<A, a::Copy>) {
+          copy(cx);
+        } else if constexpr (std::is_same_v<A, a::FocusInputAndClearSelection>) {
+          focus_input_and_clear_selections(cx);
+        } else if constexpr (std::is_same_v<A, a::CopyOutputs> ||
+                             std::is_same_v<A, a::CopyCommands> ||
+                             std::is_same_v<A, a::OpenShareModal>) {
+          if (selected_blocks_.cardinality() != BlockSelectionCardinality::None) {
+            handle_later_action(action, cx);
+          }
+        } else if constexpr (std::is_same_v<A, a::Close>) {
+          emit_close(cx);
+        } else if constexpr (std::is_same_v<A, a::ToggleMaximizeActivePane>) {
+          cx.emit(view_event::ToggleMaximize{});
+        } else if constexpr (std::is_same_v<A, a::SplitRight>) {
+          cx.emit(view_event::SplitRight{});
+        } else if constexpr (std::is_same_v<A, a::SplitLeft>) {
+          cx.emit(view_event::SplitLeft{});
+        } else if constexpr (std::is_same_v<A, a::SplitDown>) {
+          cx.emit(view_event::SplitDown{});
+        } else if constexpr (std::is_same_v<A, a::SplitUp>) {
+          cx.emit(view_event::SplitUp{});
         } else if constexpr (std::is_same_v<A, a::CloseAddTeamWorkflowModal>) {
           cx.notify();
         } else {

@@ -25,6 +25,7 @@
 #include "app/terminal/model/session/session.h"
 #include "app/terminal/model/session/shell.h"
 #include "app/terminal/view/block_list_scroll_position.h"
+#include "app/terminal/view/bookmarks.h"
 #include "app/terminal/view/bootstrap_script.h"
 #include "app/terminal/view/pty_write.h"
 #include "app/terminal/view/split_pane_state.h"
@@ -34,6 +35,7 @@
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
+#include "ui/elements/scrollable.h"
 
 namespace vorn::terminal {
 
@@ -83,6 +85,7 @@ class TerminalView {
   vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
   void on_focus(Cx& cx) { cx.notify(); }
   void on_blur(Cx& cx);
+  vuvodo::Context keymap_context(const vuvodo::AppContext& cx) const;
   void handle_action(const TerminalAction& action, Cx& cx);
 
   // Focus goes to the view itself while the shell bootstraps, a command runs or blocks are
@@ -155,7 +158,7 @@ class TerminalView {
   void clear_for_input();
   void emit_close(Cx& cx);
   // The size of one character cell of the terminal font.
-  vuvodo::Vector2F terminal_cell_size() const;
+  vuvodo::Vector2F terminal_cell_size(Cx& cx) const;
   void handle_pty_outcome(PtyWriteOutcome outcome, Cx& cx);
   void write_bootstrap_script(tty::Shell shell, Cx& cx);
   void on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& cx);
@@ -223,6 +226,8 @@ class TerminalView {
   ResizeChannel size_channel_;
   ScreenLayoutChannel screen_layout_channel_;
   BlockListMouseStates block_list_mouse_states_;
+  Bookmarks bookmarks_;
+  vuvodo::ScrollStateHandle block_list_scroll_state_ = std::make_shared<vuvodo::ScrollState>();
 
   SelectedBlocks selected_blocks_;
   bool is_selecting_text_ = false;

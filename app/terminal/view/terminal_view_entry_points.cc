@@ -4,6 +4,7 @@
 // stands for the feature itself.
 
 #include "app/terminal/elements/block_list_element.h"
+#include "app/terminal/view/block_list_composition.h"
 #include "app/terminal/view/terminal_view.h"
 
 namespace vorn::terminal {

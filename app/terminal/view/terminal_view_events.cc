@@ -6,7 +6,9 @@
 
 #include "app/channel/channel_state.h"
 #include "app/server/usage_event.h"
+#include "app/terminal/view/bootstrap_complete.h"
 #include "app/terminal/view/terminal_view.h"
+#include "app/terminal/view/view_log.h"
 #include "base/delay.h"
 #include "base/fatal.h"
 #include "base/logging.h"
@@ -15,12 +17,6 @@
 namespace vorn::terminal {
 
 namespace {
-
-auto log() { return base::logger("vorn::terminal::view"); }
-
-bool is_bootstrapped(BootstrapStage stage) {
-  return stage == BootstrapStage::Bootstrapped || stage == BootstrapStage::PostBootstrapPrecmd;
-}
 
 std::optional<double> seconds_since(const std::optional<TerminalView::Clock::time_point>& start) {
   if (!start) return std::nullopt;
@@ -51,7 +47,7 @@ void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
           if (e.text.size() <= kMaxClipboardStore) {
             cx.app().platform->write_to_clipboard(e.text);
           } else {
-            log()->warn("Ignoring a clipboard store of {} bytes", e.text.size());
+            view_log().warn("Ignoring a clipboard store of {} bytes", e.text.size());
           }
         } else if constexpr (std::is_same_v<E, event::ClipboardLoad>) {
           on_clipboard_load(e, cx);
@@ -91,7 +87,7 @@ void TerminalView::write_bootstrap_script(tty::Shell shell, Cx& cx) {
 
 void TerminalView::on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& cx) {
   // The session's details stay out of the log: they hold paths and environment names.
-  log()->info("Shell is bootstrapped with session_id {}", bootstrapped.session_id.value);
+  view_log().info("Shell is bootstrapped with session_id {}", bootstrapped.session_id.value);
   if (bootstrapped.session) sessions_[bootstrapped.session_id] = bootstrapped.session;
   bootstrapped_ = true;
   if (std::exchange(bootstrap_slow_banner_pending_, false)) cx.notify();
@@ -122,8 +118,8 @@ void TerminalView::init_history(SessionId session_id, const Session& session,
         });
   }
   if (auto appended = history_->append_commands(session_id, commands); !appended) {
-    log()->error("Could not append the restored commands to the history: {}",
-                 appended.error().to_string());
+    view_log().error("Could not append the restored commands to the history: {}",
+                     appended.error().to_string());
   }
 }
 
@@ -203,7 +199,7 @@ void TerminalView::on_bootstrap_failed_timer_complete(Cx& cx) {
     if (is_bootstrapped(model->block_list().bootstrap_stage())) return;
     on_ssh = model->pending_ssh().has_value();
   }
-  log()->warn("Bootstrapping failed for shell \"{}\" on ssh {}", shell, on_ssh);
+  view_log().warn("Bootstrapping failed for shell \"{}\" on ssh {}", shell, on_ssh);
   telemetry::events::BootstrappingSlow slow;
   slow.info.shell = shell;
   slow.info.is_ssh = on_ssh;
@@ -214,7 +210,7 @@ void TerminalView::on_bootstrap_failed_timer_complete(Cx& cx) {
       },
       [](TerminalView&, Cx&) {});
   if (!bootstrapped_) {
-    log()->warn("Showing bootstrap slow toast");
+    view_log().warn("Showing bootstrap slow toast");
     bootstrap_slow_banner_pending_ = true;
     cx.notify();
   }

@@ -7,17 +7,17 @@
 #include "app/editor/view/pasted_text.h"
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "app/terminal/model/input/key_encoding.h"
+#include "app/terminal/view/block_list_scrolling.h"
+#include "app/terminal/view/bootstrap_complete.h"
+#include "app/terminal/view/cell_dimensions.h"
 #include "app/terminal/view/pane_geometry.h"
 #include "app/terminal/view/shell_input_bytes.h"
 #include "app/terminal/view/terminal_view.h"
+#include "app/terminal/view/view_log.h"
 
 namespace vorn::terminal {
 
 namespace {
-
-bool is_bootstrapped(BootstrapStage stage) {
-  return stage == BootstrapStage::Bootstrapped || stage == BootstrapStage::PostBootstrapPrecmd;
-}
 
 // The mode bits of the grid that input goes to: the alternate screen while it is shown, else
 // the active block's current grid.
@@ -38,7 +38,7 @@ bool input_goes_to_program(const TerminalModel& model) {
 
 void TerminalView::clear_for_input() {
   selected_blocks_ = SelectedBlocks();
-  scroll_position_ = scroll_position::FollowBottom{};
+  scroll_position_ = BlockListScrollPosition::follow_bottom();
 }
 
 void TerminalView::handle_pty_outcome(PtyWriteOutcome outcome, Cx& cx) {
@@ -71,7 +71,7 @@ void TerminalView::keydown_on_terminal(std::string bytes, Cx& cx) {
   selected_blocks_ = SelectedBlocks();
   if (find_bar_shown_) refresh_find_scope(cx);
   cx.notify();
-  scroll_position_ = scroll_position::FollowBottom{};
+  scroll_position_ = BlockListScrollPosition::follow_bottom();
   focus(cx);
 }
 
@@ -126,20 +126,9 @@ void TerminalView::copy(Cx& cx) {
 
 void TerminalView::scroll(float delta, Cx& cx) {
   hovered_link_.reset();
-  float max_top = 0;
-  {
-    auto model = model_->lock();
-    const float total = model->block_list().block_heights().summary().height;
-    max_top = std::max(0.0f, total - visible_height_ / size_info_.cell_height);
-  }
-  const auto* fixed = std::get_if<scroll_position::FixedTop>(&scroll_position_);
-  const float current = fixed ? fixed->top : max_top;
-  const float new_top = std::clamp(current - delta, 0.0f, max_top);
-  if (new_top < max_top) {
-    scroll_position_ = scroll_position::FixedTop{new_top};
-  } else {
-    scroll_position_ = scroll_position::FollowBottom{};
-  }
+  const ScrollGeometry geometry =
+      ScrollGeometry::of(model_->lock()->block_list(), visible_height_, size_info_.cell_height);
+  scroll_position_ = geometry.pinned_at(geometry.current_top(scroll_position_) - delta);
   cx.notify();
 }
 
@@ -159,7 +148,7 @@ void TerminalView::handle_available_size(vuvodo::Vector2F size, Cx& cx) {
 
 void TerminalView::resize_internal(Cx& cx) {
   if (!available_size_) return;
-  const vuvodo::Vector2F cell = terminal_cell_size();
+  const vuvodo::Vector2F cell = terminal_cell_size(cx);
   auto model = model_->lock();
   const PaneSizeInfo size = pane_size_info(*available_size_, cell, model->alt_screen_active());
   clear_visible_links(cx);
@@ -167,11 +156,10 @@ void TerminalView::resize_internal(Cx& cx) {
   model->resize(size);
   input_set_size_info(size, cx);
   size_info_ = size;
-  if (const auto* fixed = std::get_if<scroll_position::FixedTop>(&scroll_position_)) {
-    const float total = model->block_list().block_heights().summary().height;
-    if (fixed->top > std::max(0.0f, total - visible_height_ / size.cell_height)) {
-      scroll_position_ = scroll_position::FollowBottom{};
-    }
+  if (const std::optional<float> top = scroll_position_.fixed_top_line()) {
+    const ScrollGeometry geometry =
+        ScrollGeometry::of(model->block_list(), visible_height_, size.cell_height);
+    if (*top > geometry.max_top()) scroll_position_ = BlockListScrollPosition::follow_bottom();
   }
 }
 

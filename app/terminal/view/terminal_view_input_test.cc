@@ -112,7 +112,7 @@ TEST_F(TerminalViewInputTest, InputClearsBlockSelectionAndFollowsTheBottom) {
   act(a::TypedCharacters{"q"});
   read([](const TerminalView& view) {
     EXPECT_EQ(view.selected_blocks().cardinality(), BlockSelectionCardinality::None);
-    EXPECT_TRUE(std::holds_alternative<scroll_position::FollowBottom>(view.scroll_position()));
+    EXPECT_EQ(view.scroll_position(), BlockListScrollPosition::follow_bottom());
   });
 }
 

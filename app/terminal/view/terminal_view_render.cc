@@ -4,7 +4,10 @@
 
 #include "app/terminal/elements/alt_screen_element.h"
 #include "app/terminal/elements/terminal_size_element.h"
+#include "app/terminal/view/block_list_composition.h"
+#include "app/terminal/view/bootstrap_complete.h"
 #include "app/terminal/view/terminal_view.h"
+#include "app/terminal/view/view_log.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/clipped.h"
 #include "ui/elements/container.h"
@@ -13,17 +16,6 @@
 
 namespace vorn::terminal {
 
-namespace {
-
-// The block list's scrollbar gutter, which the grid's columns leave free.
-constexpr float kScrollbarGutter = 15.0f;
-
-bool is_bootstrapped(BootstrapStage stage) {
-  return stage == BootstrapStage::Bootstrapped || stage == BootstrapStage::PostBootstrapPrecmd;
-}
-
-}  // namespace
-
 TerminalViewRenderContext TerminalView::render_context(const vuvodo::AppContext& cx) const {
   TerminalViewRenderContext context;
   context.size_info = size_info_;
@@ -31,9 +23,7 @@ TerminalViewRenderContext TerminalView::render_context(const vuvodo::AppContext&
   context.tooltip_link = hovered_link_;
   context.selected_ranges = selected_blocks_.ranges();
   context.input_box_position_key = input_box_position_id();
-  if (const auto* fixed = std::get_if<scroll_position::FixedTop>(&scroll_position_)) {
-    context.scroll_position = fixed->top;
-  }
+  context.scroll_position = scroll_position_.fixed_top_line();
   auto window = cx.windows.find(self_.window_id());
   context.is_focused = window != cx.windows.end() && window->second.focused_view == self_.id();
   context.is_selecting = is_selecting_text_;
@@ -68,9 +58,9 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
   }
   auto stack = vuvodo::Stack().with_child(std::move(column));
   if (find_bar_shown_) stack = std::move(stack).with_child(find_.child_view());
-  return vuvodo::boxed(
-      TerminalSizeElement(vuvodo::boxed(std::move(stack)), size_channel_.sender(),
-                          vuvodo::Vector2F{alt_screen_active ? 0.0f : kScrollbarGutter, 0.0f}));
+  return vuvodo::boxed(TerminalSizeElement(
+      vuvodo::boxed(std::move(stack)), size_channel_.sender(),
+      vuvodo::Vector2F{alt_screen_active ? 0.0f : kScrollbarGutterWidth, 0.0f}));
 }
 
 }  // namespace vorn::terminal
