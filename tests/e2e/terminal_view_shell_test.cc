@@ -140,13 +140,18 @@ TEST_P(TerminalViewShellTest, BootstrapsRunsACommandAndClosesOnExit) {
   EXPECT_TRUE(pump_until([&] { return closed(); }));
 }
 
-TEST_P(TerminalViewShellTest, WithoutAWritableDirectoryFishGetsTheScriptInline) {
-  if (GetParam().name != "fish") GTEST_SKIP() << "only fish reads its script from a file";
+INSTANTIATE_TEST_SUITE_P(Shells, TerminalViewShellTest, ::testing::ValuesIn(kShells),
+                         [](const auto& info) { return info.param.name; });
+
+// Only fish reads its script from a file.
+class FishBootstrapTest : public TerminalViewShellTest {};
+
+TEST_P(FishBootstrapTest, WithoutAWritableDirectoryGetsTheScriptInline) {
   start("/nonexistent/vorn-runtime");
   EXPECT_TRUE(bootstrapped());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shells, TerminalViewShellTest, ::testing::ValuesIn(kShells),
+INSTANTIATE_TEST_SUITE_P(Fish, FishBootstrapTest, ::testing::Values(kShells[2]),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
