@@ -3,7 +3,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tl/expected.hpp>
 #include <utility>
+
+#include "base/poll_context.h"
+#include "base/recv_error.h"
+#include "base/waker.h"
 
 namespace vorn::terminal {
 
@@ -14,6 +19,7 @@ class LatestValue {
   struct Slot {
     std::mutex mutex;
     std::optional<T> value;
+    base::Waker waker;
   };
 
  public:
@@ -21,8 +27,13 @@ class LatestValue {
    public:
     void send(T value) const {
       if (auto slot = slot_.lock()) {
-        std::lock_guard lock(slot->mutex);
-        slot->value = std::move(value);
+        base::Waker waker;
+        {
+          std::lock_guard lock(slot->mutex);
+          slot->value = std::move(value);
+          waker = std::exchange(slot->waker, {});
+        }
+        waker.wake();
       }
     }
 
@@ -38,6 +49,27 @@ class LatestValue {
     std::lock_guard lock(slot_->mutex);
     return std::exchange(slot_->value, std::nullopt);
   }
+  // The receiving end as a stream. It holds the slot weakly, so the waker it leaves there
+  // never keeps itself alive; it ends once the receiver has gone.
+  class Stream {
+   public:
+    tl::expected<T, base::RecvError> poll_next(base::PollContext& cx) {
+      auto slot = slot_.lock();
+      if (!slot) return tl::unexpected(base::RecvError::kClosed);
+      std::lock_guard lock(slot->mutex);
+      if (!slot->value) {
+        slot->waker = cx.waker();
+        return tl::unexpected(base::RecvError::kEmpty);
+      }
+      return *std::exchange(slot->value, std::nullopt);
+    }
+
+   private:
+    friend class LatestValue;
+    explicit Stream(std::weak_ptr<Slot> slot) : slot_(std::move(slot)) {}
+    std::weak_ptr<Slot> slot_;
+  };
+  Stream stream() const { return Stream(slot_); }
 
  private:
   std::shared_ptr<Slot> slot_ = std::make_shared<Slot>();

@@ -1,0 +1,189 @@
+#include "app/terminal/view/terminal_bindings.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/channel/channel_state.h"
+#include "app/features/flag_states.h"
+#include "app/terminal/elements/terminal_action.h"
+#include "app/util/custom_action.h"
+#include "ui/keymap/binding.h"
+#include "ui/keymap/registered_action.h"
+
+namespace vorn::terminal {
+
+namespace {
+
+namespace ta = terminal_action;
+using util::CustomAction;
+using vuvodo::Binding;
+using vuvodo::RegisteredAction;
+
+constexpr std::string_view kTerminal = "Terminal";
+constexpr std::string_view kNoIme = "Terminal && !IMEOpen";
+constexpr std::string_view kNonEmpty = "Terminal && TerminalView_NonEmptyBlockList";
+constexpr std::string_view kAnySelected =
+    "Terminal && TerminalView_BlockSelectionCardinality != None";
+constexpr std::string_view kOneSelected =
+    "Terminal && TerminalView_BlockSelectionCardinality == One";
+
+Binding key(std::string_view keystrokes, TerminalAction action, std::string_view context = kNoIme) {
+  return Binding::make(keystrokes, std::move(action), context);
+}
+
+RegisteredAction named(std::string_view name, std::string_view description, TerminalAction action,
+                       std::string_view keystrokes, std::string_view context) {
+  return RegisteredAction::make(name, description, std::move(action))
+      .with_context(context)
+      .with_key_binding(keystrokes);
+}
+
+// A named action fired by a menu item; its keys are the menu item's.
+RegisteredAction named_on_menu(std::string_view name, std::string_view description,
+                               TerminalAction action, CustomAction tag, std::string_view context) {
+  RegisteredAction registered =
+      RegisteredAction::make(name, description, std::move(action)).with_context(context);
+  registered.trigger = vuvodo::Trigger{vuvodo::Trigger::Custom{static_cast<std::uint64_t>(tag)}};
+  return registered;
+}
+
+std::vector<Binding> fixed_bindings() {
+  return {
+      key("up", ta::Up{}),
+      key("down", ta::Down{}),
+      // Only the final character: the prefix follows the cursor-key mode when sent.
+      key("left", ta::UserInputSequence{"D"}),
+      key("right", ta::UserInputSequence{"C"}),
+      key("home", ta::UserInputSequence{"H"}),
+      key("end", ta::UserInputSequence{"F"}),
+      key("numpadenter", ta::KeyDown{"\r"}),
+      key("backspace", ta::ControlSequence{"\x7f"}),
+      key("insert", ta::ControlSequence{"\x1b[2~"}),
+      key("delete", ta::ControlSequence{"\x1b[3~"}),
+      key("pageup", ta::PageUp{}),
+      key("pagedown", ta::PageDown{}),
+      Binding::custom(static_cast<std::uint64_t>(CustomAction::ClearBlocks),
+                      TerminalAction(ta::ClearBuffer{}), "Clear Blocks",
+                      "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"),
+  };
+}
+
+std::vector<Binding> integration_bindings() {
+  return {
+      key("cmd-l", ta::FocusInputAndClearSelection{}, kTerminal),
+      key("cmd-f", ta::ShowFindBar{}, kTerminal),
+      key("cmd-k", ta::ClearBuffer{}),
+      key("cmd-d", ta::SplitRight{}),
+      key("cmd-shift-D", ta::SplitDown{}),
+  };
+}
+
+std::vector<RegisteredAction> always_named() {
+  std::vector<RegisteredAction> actions;
+  actions.push_back(named_on_menu("terminal:focus_input", "Focus terminal input",
+                                  ta::FocusInputAndClearSelection{}, CustomAction::FocusInput,
+                                  kTerminal));
+  actions.push_back(
+      named_on_menu("terminal:paste", "Paste", ta::Paste{}, CustomAction::Paste, kNoIme));
+  actions.push_back(named_on_menu("terminal:copy", "Copy", ta::Copy{}, CustomAction::Copy, kNoIme));
+  actions.push_back(named("terminal:reinput_commands", "Reinput selected commands",
+                          ta::ReinputCommands{}, "cmd-i", kAnySelected));
+  actions.push_back(named("terminal:reinput_commands_with_sudo",
+                          "Reinput selected commands as root", ta::ReinputCommandsWithSudo{},
+                          "cmd-shift-I", kAnySelected));
+  // Its menu item replaces the key it would otherwise have.
+  actions.push_back(
+      named_on_menu("terminal:find", "Find", ta::ShowFindBar{}, CustomAction::Find, kTerminal));
+  actions.push_back(named("terminal:select_bookmark_up", "Select the closest bookmark up",
+                          ta::SelectBookmarkUp{}, "alt-up", kNoIme));
+  actions.push_back(named("terminal:select_bookmark_down", "Select the closest bookmark down",
+                          ta::SelectBookmarkDown{}, "alt-down", kNoIme));
+  return actions;
+}
+
+std::vector<RegisteredAction> block_actions_on_menus() {
+  std::vector<RegisteredAction> actions;
+  actions.push_back(named_on_menu("terminal:select_previous_block", "Select previous block",
+                                  ta::SelectPriorBlock{}, CustomAction::SelectBlockAbove,
+                                  kNonEmpty));
+  actions.push_back(named_on_menu("terminal:select_next_block", "Select next block",
+                                  ta::SelectNextBlock{}, CustomAction::SelectBlockBelow,
+                                  kNonEmpty));
+  actions.push_back(named_on_menu("terminal:open_share_modal", "Share selected block",
+                                  ta::OpenShareModal{}, CustomAction::CreateBlockPermalink,
+                                  kOneSelected));
+  actions.push_back(named_on_menu("terminal:bookmark_selected_block", "Bookmark selected block",
+                                  ta::BookmarkSelectedBlock{}, CustomAction::ToggleBookmarkBlock,
+                                  kAnySelected));
+  actions.push_back(named_on_menu("terminal:find", "Find within selected block", ta::ShowFindBar{},
+                                  CustomAction::FindWithinBlock, kAnySelected));
+  actions.push_back(named_on_menu("terminal:copy", "Copy Command and Output", ta::Copy{},
+                                  CustomAction::CopyBlock, kAnySelected));
+  actions.push_back(named_on_menu("terminal:copy_outputs", "Copy command output", ta::CopyOutputs{},
+                                  CustomAction::CopyBlockOutput, kAnySelected));
+  actions.push_back(named_on_menu("terminal:copy_commands", "Copy command", ta::CopyCommands{},
+                                  CustomAction::CopyBlockCommand, kAnySelected));
+  return actions;
+}
+
+std::vector<RegisteredAction> block_actions_on_keys() {
+  std::vector<RegisteredAction> actions;
+  actions.push_back(named("terminal:select_previous_block", "Select previous block",
+                          ta::SelectPriorBlock{}, "cmd-up", kTerminal));
+  actions.push_back(
+      named("terminal:clear_lines", "Clear blocks", ta::ClearBuffer{}, "cmd-k", kNoIme));
+  actions.push_back(named("terminal:select_next_block", "Select next block", ta::SelectNextBlock{},
+                          "cmd-down", kTerminal));
+  actions.push_back(named("terminal:open_share_modal", "Share selected block", ta::OpenShareModal{},
+                          "cmd-shift-S", kOneSelected));
+  actions.push_back(named("terminal:bookmark_selected_block", "Bookmark selected block",
+                          ta::BookmarkSelectedBlock{}, "cmd-b", kAnySelected));
+  actions.push_back(named("terminal:copy_outputs", "Copy command outputs", ta::CopyOutputs{},
+                          "cmd-alt-shift-C", kAnySelected));
+  actions.push_back(named("terminal:copy_commands", "Copy commands", ta::CopyCommands{},
+                          "cmd-shift-C", kAnySelected));
+  return actions;
+}
+
+std::vector<RegisteredAction> multi_block_actions() {
+  std::vector<RegisteredAction> actions;
+  actions.push_back(named_on_menu("terminal:select_all_blocks", "Select all blocks",
+                                  ta::SelectAllBlocks{}, CustomAction::SelectAll, kNoIme));
+  actions.push_back(named_on_menu("terminal:select_all_blocks", "Select all blocks",
+                                  ta::SelectAllBlocks{}, CustomAction::SelectAllBlocks,
+                                  "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"));
+  actions.push_back(named("terminal:expand_block_selection_above", "Expand selected blocks above",
+                          ta::ExpandBlockSelectionAbove{}, "shift-up", kNoIme));
+  actions.push_back(named("terminal:expand_block_selection_below", "Expand selected blocks below",
+                          ta::ExpandBlockSelectionBelow{}, "shift-down", kNoIme));
+  return actions;
+}
+
+}  // namespace
+
+TerminalBindingOptions TerminalBindingOptions::current() {
+  return {channel::ChannelState::channel(),
+          features::is_enabled(features::FeatureFlag::SupportFileLink),
+          features::is_enabled(features::FeatureFlag::NewMacMenus),
+          features::is_enabled(features::FeatureFlag::MultiBlockSelections)};
+}
+
+void init(const vuvodo::App& app) { register_bindings(app, TerminalBindingOptions::current()); }
+
+void register_bindings(const vuvodo::App& app, const TerminalBindingOptions& options) {
+  app.add_bindings(fixed_bindings());
+  if (options.channel == channel::Channel::Integration) {
+    app.add_bindings(integration_bindings());
+  }
+  if (options.support_file_link) {
+    app.add_bindings({key("escape", ta::MaybeDismissToolTip{true}, kTerminal)});
+  }
+  app.register_actions(always_named());
+  app.register_actions(options.new_mac_menus ? block_actions_on_menus() : block_actions_on_keys());
+  if (options.multi_block_selections) {
+    app.register_actions(multi_block_actions());
+  }
+}
+
+}  // namespace vorn::terminal

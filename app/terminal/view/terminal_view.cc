@@ -1,0 +1,294 @@
+#include "app/terminal/view/terminal_view.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "app/server/usage_event.h"
+#include "app/terminal/view/bootstrap_complete.h"
+#include "app/terminal/view/cell_dimensions.h"
+#include "app/terminal/view/shell_input_bytes.h"
+#include "app/terminal/view/terminal_keymap_context.h"
+#include "app/terminal/view/view_log.h"
+#include "app/throttle/throttle.h"
+#include "base/delay.h"
+#include "base/logging.h"
+#include "ui/core/action_registry.h"
+#include "ui/core/spawn.h"
+
+namespace vorn::terminal {
+
+TerminalView::TerminalView(TerminalViewArgs args, vuvodo::WeakViewHandle<TerminalView> self,
+                           vuvodo::ViewHandle<find::Find> find,
+                           std::shared_ptr<vuvodo::Background> background)
+    : model_(std::move(args.model)),
+      notifier_(std::move(args.notifier)),
+      settings_(std::move(args.settings)),
+      lifecycle_(std::move(args.lifecycle)),
+      server_api_(std::move(args.server_api)),
+      history_(std::move(args.history)),
+      background_(std::move(background)),
+      shell_(args.shell),
+      bootstrap_directory_(std::move(args.bootstrap_directory)),
+      self_(std::move(self)),
+      find_(std::move(find)),
+      title_(tty::shell_name(args.shell)),
+      size_info_(args.size_info),
+      visible_height_(args.size_info.height) {}
+
+TerminalView TerminalView::create(TerminalViewArgs args, Cx& cx) {
+  EventReceivers receivers = std::move(args.receivers);
+  auto find = cx.add_typed_action_view<find::Find>([&](find::Find::Cx& find_cx) {
+    return find::Find::create(args.settings, args.server_api, args.lifecycle, find_cx);
+  });
+  cx.subscribe_to_view(
+      find, [](TerminalView& view, const vuvodo::ViewHandle<find::Find>&, const find::Event& event,
+               Cx& cx) { view.handle_find_event(event, cx); });
+  TerminalView view(std::move(args),
+                    vuvodo::WeakViewHandle<TerminalView>(cx.window_id(), cx.view_id()),
+                    std::move(find), cx.app().background);
+  view.start_streams(std::move(receivers), cx);
+  server::send_usage_event(telemetry::events::TabCreation{}, cx, *view.server_api_);
+  view.start_bootstrap_timer(cx);
+  return view;
+}
+
+void TerminalView::start_streams(EventReceivers receivers, Cx& cx) {
+  auto ignore_end = [](TerminalView&, Cx&) {};
+  cx.spawn_stream_local(
+      settings_.subscribe(),
+      [](TerminalView& view, const watch::ValueChange<settings::Settings>&, Cx& cx) {
+        view.handle_settings_update(cx);
+      },
+      ignore_end);
+  cx.spawn_stream_local(
+      std::move(receivers.events),
+      [](TerminalView& view, const ModelEvent& event, Cx& cx) {
+        view.handle_terminal_event(event, cx);
+      },
+      ignore_end);
+  cx.spawn_stream_local(
+      throttle::Throttle(std::move(receivers.wakeups), kWakeupThrottle),
+      [](TerminalView& view, ChannelEventListener::Signal, Cx& cx) {
+        view.handle_terminal_wakeup(cx);
+      },
+      ignore_end);
+  cx.spawn_stream_local(
+      throttle::Throttle(std::move(receivers.typeahead), kWakeupThrottle),
+      [](TerminalView& view, ChannelEventListener::Signal, Cx& cx) {
+        view.handle_typeahead_event(cx);
+      },
+      ignore_end);
+  // The bell channel holds at most one, so a program ringing without pause asks once.
+  cx.spawn_stream_local(
+      std::move(receivers.bells),
+      [](TerminalView& view, ChannelEventListener::Signal, Cx& cx) { view.ring_bell(cx); },
+      ignore_end);
+  cx.spawn_stream_local(
+      size_channel_.stream(),
+      [](TerminalView& view, vuvodo::Vector2F size, Cx& cx) {
+        view.handle_available_size(size, cx);
+      },
+      ignore_end);
+  cx.spawn_stream_local(
+      screen_layout_channel_.stream(),
+      [](TerminalView& view, const ScreenLayout& layout, Cx& cx) {
+        view.handle_screen_layout(layout, cx);
+      },
+      ignore_end);
+  cx.spawn_stream_local(
+      lifecycle_.subscribe(),
+      [](TerminalView& view, const watch::ValueChange<settings::Lifecycle>& change, Cx& cx) {
+        view.handle_lifecycle_update(change.previous, change.next, cx);
+      },
+      ignore_end);
+}
+
+TerminalView::~TerminalView() {
+  // A moved-from view owns no session.
+  if (!model_) return;
+  std::optional<tty::Shell> pending_shell;
+  bool has_pending_ssh_session = false;
+  {
+    // The I/O thread may hold the lock; the report is skipped rather than waited for.
+    auto model = model_->try_lock();
+    if (!model) return;
+    if (is_bootstrapped((*model)->block_list().bootstrap_stage()) && !(*model)->pending_ssh()) {
+      return;
+    }
+    pending_shell = (*model)->pending_shell();
+    has_pending_ssh_session = (*model)->pending_ssh().has_value();
+  }
+  view_log().error("Session abandoned before bootstrap for shell {} on ssh {}",
+                   pending_shell ? fmt::format("Some({})", *pending_shell) : std::string("None"),
+                   has_pending_ssh_session);
+  if (!background_ || !server_api_) return;
+  background_->spawn(
+      [server_api = server_api_,
+       event = telemetry::events::SessionAbandonedBeforeBootstrap{
+           pending_shell ? std::optional<std::string>(tty::shell_name(*pending_shell))
+                         : std::nullopt,
+           has_pending_ssh_session}]() {
+        [[maybe_unused]] auto sent = server_api->send_telemetry_sync(event);
+      });
+}
+
+void TerminalView::ring_bell(Cx&) {}
+
+vuvodo::Context TerminalView::keymap_context(const vuvodo::AppContext&) const {
+  return terminal_keymap_context(selected_blocks_, model_->lock()->block_list());
+}
+
+void TerminalView::on_blur(Cx& cx) {
+  hovered_link_.reset();
+  cx.notify();
+}
+
+bool TerminalView::is_long_running() const {
+  return model_->lock()->block_list().active_block().is_active_and_long_running();
+}
+
+void TerminalView::focus(Cx& cx) {
+  bool stays_here = true;
+  {
+    auto model = model_->lock();
+    if (is_bootstrapped(model->block_list().bootstrap_stage())) {
+      stays_here = model->block_list().active_block().is_active_and_long_running() ||
+                   selected_blocks_.cardinality() != BlockSelectionCardinality::None;
+    }
+  }
+  last_focused_at_ = std::chrono::system_clock::now();
+  if (stays_here) {
+    cx.focus_self();
+  } else {
+    selected_blocks_ = SelectedBlocks();
+    if (find_bar_shown_) refresh_find_scope(cx);
+    focus_input(cx);
+    cx.emit(view_event::PaneFocused{});
+  }
+  cx.notify();
+}
+
+void TerminalView::focus_input_and_clear_selections(Cx& cx) {
+  model_->lock()->block_list_mut().set_selection(std::nullopt);
+  is_selecting_text_ = false;
+  selected_blocks_ = SelectedBlocks();
+  if (find_bar_shown_) refresh_find_scope(cx);
+  focus_input(cx);
+  cx.emit(view_event::PaneFocused{});
+  cx.notify();
+}
+
+void TerminalView::set_split_pane_state(SplitPaneState state, Cx& cx) {
+  split_pane_state_ = state;
+  input_set_split_pane_state(state, cx);
+  if (state == SplitPaneState::Unfocused) {
+    model_->lock()->block_list_mut().set_selection(std::nullopt);
+    is_selecting_text_ = false;
+    selected_blocks_ = SelectedBlocks();
+    if (find_bar_shown_) refresh_find_scope(cx);
+  }
+  cx.notify();
+}
+
+void TerminalView::handle_lifecycle_update(const settings::Lifecycle& previous,
+                                           const settings::Lifecycle& next, Cx& cx) {
+  if (settings::is_active_in(next, cx.window_id()) && next != previous &&
+      cx.app().check_view_or_child_focused(cx.window_id(), cx.view_id())) {
+    last_focused_at_ = std::chrono::system_clock::now();
+  }
+}
+
+std::optional<std::string> TerminalView::active_session_path_if_local() const {
+  if (!current_prompt_info_ || !current_prompt_info_->session_id || !current_prompt_info_->pwd) {
+    return std::nullopt;
+  }
+  auto session = sessions_.find(SessionId{*current_prompt_info_->session_id});
+  if (session == sessions_.end() || session->second->host_info().remote() != nullptr) {
+    return std::nullopt;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(*current_prompt_info_->pwd, error)) return std::nullopt;
+  return current_prompt_info_->pwd;
+}
+
+vuvodo::Vector2F TerminalView::terminal_cell_size(Cx& cx) const {
+  const settings::Settings settings = settings_.read();
+  vuvodo::fonts::Cache& fonts = *cx.app().font_cache;
+  const vuvodo::fonts::FontId font =
+      fonts.select_font(settings.monospace_font_family, vuvodo::fonts::Properties{});
+  return cell_dimensions(fonts, font, settings.font_size, settings.line_height_ratio);
+}
+
+void TerminalView::emit_close(Cx& cx) {
+  if (close_emitted_) return;
+  close_emitted_ = true;
+  cx.emit(view_event::Close{});
+}
+
+void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
+  namespace a = terminal_action;
+  std::visit(
+      [&](const auto& act) {
+        using A = std::decay_t<decltype(act)>;
+        if constexpr (std::is_same_v<A, a::Scroll>) {
+          scroll(act.delta, cx);
+        } else if constexpr (std::is_same_v<A, a::AltScroll>) {
+          alt_scroll(act.delta, cx);
+        } else if constexpr (std::is_same_v<A, a::MaybeDismissToolTip>) {
+          const bool had_link = std::exchange(hovered_link_, std::nullopt).has_value();
+          if (had_link) {
+            cx.notify();
+          } else if (act.from_keybinding) {
+            keydown_on_terminal(std::string(kEscapeKey), cx);
+          }
+        } else if constexpr (std::is_same_v<A, a::CloseContextMenu>) {
+          context_menu_open_ = false;
+          cx.notify();
+          focus(cx);
+        } else if constexpr (std::is_same_v<A, a::Focus>) {
+          cx.focus_self();
+          cx.notify();
+        } else if constexpr (std::is_same_v<A, a::KeyDown>) {
+          keydown_on_terminal(act.chars, cx);
+        } else if constexpr (std::is_same_v<A, a::TypedCharacters>) {
+          typed_characters_on_terminal(act.chars, cx);
+        } else if constexpr (std::is_same_v<A, a::CtrlD>) {
+          ctrl_d(cx);
+        } else if constexpr (std::is_same_v<A, a::ControlSequence>) {
+          control_sequence_on_terminal(act.bytes, cx);
+        } else if constexpr (std::is_same_v<A, a::UserInputSequence>) {
+          user_input_sequence(act.bytes, cx);
+        } else if constexpr (std::is_same_v<A, a::Paste>) {
+          paste(cx);
+        } else if constexpr (std::is_same_v<A, a::Copy>) {
+          copy(cx);
+        } else if constexpr (std::is_same_v<A, a::FocusInputAndClearSelection>) {
+          focus_input_and_clear_selections(cx);
+        } else if constexpr (std::is_same_v<A, a::CopyOutputs> ||
+                             std::is_same_v<A, a::CopyCommands> ||
+                             std::is_same_v<A, a::OpenShareModal>) {
+          if (selected_blocks_.cardinality() != BlockSelectionCardinality::None) {
+            handle_later_action(action, cx);
+          }
+        } else if constexpr (std::is_same_v<A, a::Close>) {
+          emit_close(cx);
+        } else if constexpr (std::is_same_v<A, a::ToggleMaximizeActivePane>) {
+          cx.emit(view_event::ToggleMaximize{});
+        } else if constexpr (std::is_same_v<A, a::SplitRight>) {
+          cx.emit(view_event::SplitRight{});
+        } else if constexpr (std::is_same_v<A, a::SplitLeft>) {
+          cx.emit(view_event::SplitLeft{});
+        } else if constexpr (std::is_same_v<A, a::SplitDown>) {
+          cx.emit(view_event::SplitDown{});
+        } else if constexpr (std::is_same_v<A, a::SplitUp>) {
+          cx.emit(view_event::SplitUp{});
+        } else if constexpr (std::is_same_v<A, a::CloseAddTeamWorkflowModal>) {
+          cx.notify();
+        } else {
+          handle_later_action(action, cx);
+        }
+      },
+      action);
+}
+
+}  // namespace vorn::terminal

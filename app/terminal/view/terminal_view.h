@@ -1,0 +1,249 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/server/server_api.h"
+#include "app/settings/lifecycle.h"
+#include "app/settings/settings.h"
+#include "app/terminal/elements/block_list_element.h"
+#include "app/terminal/elements/pane_size_info.h"
+#include "app/terminal/elements/screen_layout.h"
+#include "app/terminal/elements/terminal_action.h"
+#include "app/terminal/elements/terminal_size_element.h"
+#include "app/terminal/elements/terminal_view_render_context.h"
+#include "app/terminal/event_loop/notifier.h"
+#include "app/terminal/find/find.h"
+#include "app/terminal/model/blocks/channel_event_listener.h"
+#include "app/terminal/model/blocks/selected_blocks.h"
+#include "app/terminal/model/session/history.h"
+#include "app/terminal/model/session/session.h"
+#include "app/terminal/model/session/shell.h"
+#include "app/terminal/view/block_list_scroll_position.h"
+#include "app/terminal/view/bookmarks.h"
+#include "app/terminal/view/bootstrap_script.h"
+#include "app/terminal/view/pty_write.h"
+#include "app/terminal/view/split_pane_state.h"
+#include "app/terminal/view/terminal_view_event.h"
+#include "app/watch/channel.h"
+#include "ui/core/background.h"
+#include "ui/core/handles.h"
+#include "ui/core/view_context.h"
+#include "ui/elements/element.h"
+#include "ui/elements/scrollable.h"
+
+namespace vorn::terminal {
+
+using ModelEvent = Event;
+
+// What the pane group hands a new terminal view: the session it controls and the services it
+// reports to.
+struct TerminalViewArgs {
+  SharedModel model;
+  std::shared_ptr<SharedNotifier> notifier;
+  EventReceivers receivers;
+  watch::Receiver<settings::Settings> settings;
+  watch::Receiver<settings::Lifecycle> lifecycle;
+  std::shared_ptr<const server::ServerApi> server_api;
+  // The command history of every session; main thread only.
+  std::shared_ptr<History> history;
+  tty::Shell shell = tty::Shell::Zsh;
+  PaneSizeInfo size_info;
+  // Where the fish script's file goes.
+  std::filesystem::path bootstrap_directory = bootstrap_file_directory();
+};
+
+// The controller of one shell session: it decides where keys, text and pastes go (the shell
+// while a command runs), bootstraps the shell, reacts to the model's events and composes what
+// is drawn for the session. All of it runs on the main thread; the model is shared with the
+// session's I/O thread under its fair mutex.
+class TerminalView {
+ public:
+  using Event = TerminalViewEvent;
+  using Action = TerminalAction;
+  using Cx = vuvodo::ViewContext<TerminalView>;
+  using Clock = std::chrono::steady_clock;
+
+  // One wakeup or typeahead notice per frame at most.
+  static constexpr std::chrono::nanoseconds kWakeupThrottle{16'666'000};
+  static constexpr std::chrono::nanoseconds kBootstrapSlowAfter{7'000'000'000};
+  static constexpr std::chrono::nanoseconds kPendingCommandDelay{100'000'000};
+  // A program may set the clipboard, but not with more than this.
+  static constexpr size_t kMaxClipboardStore = 1 << 20;
+
+  static TerminalView create(TerminalViewArgs args, Cx& cx);
+  TerminalView(TerminalView&&) = default;
+  TerminalView& operator=(TerminalView&&) = default;
+  ~TerminalView();
+
+  static std::string_view ui_name() { return "Terminal"; }
+  vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
+  void on_focus(Cx& cx) { cx.notify(); }
+  void on_blur(Cx& cx);
+  vuvodo::Context keymap_context(const vuvodo::AppContext& cx) const;
+  void handle_action(const TerminalAction& action, Cx& cx);
+
+  // Focus goes to the view itself while the shell bootstraps, a command runs or blocks are
+  // selected; otherwise to the command input.
+  void focus(Cx& cx);
+  void focus_input_and_clear_selections(Cx& cx);
+  void set_split_pane_state(SplitPaneState state, Cx& cx);
+  void handle_lifecycle_update(const settings::Lifecycle& previous, const settings::Lifecycle& next,
+                               Cx& cx);
+  // The working directory of a local session, when it still exists.
+  std::optional<std::string> active_session_path_if_local() const;
+  bool is_long_running() const;
+
+  // Input to the shell (terminal_view_input.cc).
+  void write_to_pty(std::string bytes, Cx& cx);
+  void user_input_sequence(std::string_view suffix, Cx& cx);
+  void control_sequence_on_terminal(std::string bytes, Cx& cx);
+  void keydown_on_terminal(std::string bytes, Cx& cx);
+  void typed_characters_on_terminal(std::string_view text, Cx& cx);
+  void ctrl_d(Cx& cx);
+  void paste(Cx& cx);
+  void copy(Cx& cx);
+  void scroll(float delta, Cx& cx);
+  void alt_scroll(float delta, Cx& cx);
+  void resize_internal(Cx& cx);
+  // A size the size element reported.
+  void handle_available_size(vuvodo::Vector2F size, Cx& cx);
+
+  // The model's events (terminal_view_events.cc).
+  void handle_terminal_event(const ModelEvent& event, Cx& cx);
+  void handle_terminal_wakeup(Cx& cx);
+  void start_bootstrap_timer(Cx& cx);
+  void on_bootstrap_failed_timer_complete(Cx& cx);
+  std::string read_from_clipboard(Cx& cx) const;
+
+  // Read by tests and by the pane group.
+  const std::string& title() const { return title_; }
+  const PaneSizeInfo& size_info() const { return size_info_; }
+  const SelectedBlocks& selected_blocks() const { return selected_blocks_; }
+  const BlockListScrollPosition& scroll_position() const { return scroll_position_; }
+  bool bootstrap_slow_banner_pending() const { return bootstrap_slow_banner_pending_; }
+  const BootstrapFile* bootstrap_file() const {
+    return bootstrap_file_ ? &*bootstrap_file_ : nullptr;
+  }
+  const std::unordered_map<SessionId, std::shared_ptr<Session>>& sessions() const {
+    return sessions_;
+  }
+  SplitPaneState split_pane_state() const { return split_pane_state_; }
+  const std::optional<std::chrono::system_clock::time_point>& last_focused_at() const {
+    return last_focused_at_;
+  }
+  const vuvodo::ViewHandle<find::Find>& find_bar() const { return find_; }
+
+  // Test and pane-group hooks for the link and selection state that later behaviour fills.
+  void set_selected_blocks(SelectedBlocks blocks) { selected_blocks_ = std::move(blocks); }
+  void set_hovered_link(std::optional<WithinModel<PointRange>> link) {
+    hovered_link_ = std::move(link);
+  }
+
+ private:
+  struct PromptInfo {
+    std::optional<uint64_t> session_id;
+    std::optional<std::string> pwd;
+  };
+
+  TerminalView(TerminalViewArgs args, vuvodo::WeakViewHandle<TerminalView> self,
+               vuvodo::ViewHandle<find::Find> find, std::shared_ptr<vuvodo::Background> background);
+  void start_streams(EventReceivers receivers, Cx& cx);
+  // Selection and the scroll position, before input goes to the shell.
+  void clear_for_input();
+  void emit_close(Cx& cx);
+  // The size of one character cell of the terminal font.
+  vuvodo::Vector2F terminal_cell_size(Cx& cx) const;
+  void handle_pty_outcome(PtyWriteOutcome outcome, Cx& cx);
+  void write_bootstrap_script(tty::Shell shell, Cx& cx);
+  void on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& cx);
+  void on_block_finished(const event::BlockFinished& finished, Cx& cx);
+  void on_block_completed(const event::BlockCompleted& completed, Cx& cx);
+  void on_prompt_info(const event::PromptInfo& prompt, Cx& cx);
+  void on_clipboard_load(const event::ClipboardLoad& load, Cx& cx);
+  void on_ssh(const event::SSH& ssh, Cx& cx);
+  void init_history(SessionId session_id, const Session& session,
+                    const std::vector<std::string>& commands, Cx& cx);
+  void ring_bell(Cx& cx);
+  TerminalViewRenderContext render_context(const vuvodo::AppContext& cx) const;
+
+  // Entry points of behaviour that lands later (terminal_view_entry_points.cc).
+  void refresh_find_scope(Cx& cx);
+  void handle_find_event(const find::Event& event, Cx& cx);
+  void handle_typeahead_event(Cx& cx);
+  void handle_settings_update(Cx& cx);
+  void maybe_send_block_completed_notification(const event::UserBlockCompleted& block, Cx& cx);
+  void generate_command_correction(const event::UserBlockCompleted& block, Cx& cx);
+  void copy_selected_blocks(Cx& cx);
+  void clear_visible_links(Cx& cx);
+  void handle_screen_layout(const ScreenLayout& layout, Cx& cx);
+  vuvodo::ElementBox render_block_list_element(const TerminalViewRenderContext& context,
+                                               const settings::Settings& settings,
+                                               const vuvodo::AppContext& cx) const;
+  std::optional<vuvodo::ElementBox> render_input(const vuvodo::AppContext& cx) const;
+  std::string input_box_position_id() const;
+  void handle_later_action(const TerminalAction& action, Cx& cx);
+  // The command input's side.
+  void focus_input(Cx& cx);
+  void insert_into_input(std::string_view text, Cx& cx);
+  void input_set_split_pane_state(SplitPaneState state, Cx& cx);
+  void input_set_size_info(const PaneSizeInfo& size, Cx& cx);
+  void input_block_finished(bool clear_text, Cx& cx);
+  void input_prompt_info(const event::PromptInfo& prompt, Cx& cx);
+  void input_bootstrap_started(Cx& cx);
+  void input_run_pending_command(Cx& cx);
+
+  SharedModel model_;
+  std::shared_ptr<SharedNotifier> notifier_;
+  watch::Receiver<settings::Settings> settings_;
+  watch::Receiver<settings::Lifecycle> lifecycle_;
+  std::shared_ptr<const server::ServerApi> server_api_;
+  std::shared_ptr<History> history_;
+  // For work that outlives the view.
+  std::shared_ptr<vuvodo::Background> background_;
+  tty::Shell shell_;
+  std::filesystem::path bootstrap_directory_;
+  vuvodo::WeakViewHandle<TerminalView> self_;
+  vuvodo::ViewHandle<find::Find> find_;
+
+  std::string title_;
+  std::optional<PromptInfo> current_prompt_info_;
+  std::unordered_map<SessionId, std::shared_ptr<Session>> sessions_;
+  std::optional<std::chrono::system_clock::time_point> last_focused_at_;
+
+  PaneSizeInfo size_info_;
+  std::optional<vuvodo::Vector2F> available_size_;
+  BlockListScrollPosition scroll_position_;
+  // What the block list last reported of its height, in pixels.
+  float visible_height_ = 0;
+  // The fraction of a line the alternate-screen wheel has not sent yet.
+  float alt_scroll_remainder_ = 0;
+  ResizeChannel size_channel_;
+  ScreenLayoutChannel screen_layout_channel_;
+  BlockListMouseStates block_list_mouse_states_;
+  Bookmarks bookmarks_;
+  vuvodo::ScrollStateHandle block_list_scroll_state_ = std::make_shared<vuvodo::ScrollState>();
+
+  SelectedBlocks selected_blocks_;
+  bool is_selecting_text_ = false;
+  std::optional<WithinModel<PointRange>> hovered_link_;
+  std::optional<WithinModel<PointRange>> link_under_mouse_;
+  bool find_bar_shown_ = false;
+  bool context_menu_open_ = false;
+  bool show_output_cursor_ = false;
+  SplitPaneState split_pane_state_ = SplitPaneState::NotSplit;
+
+  bool bootstrapped_ = false;
+  bool bootstrap_slow_banner_pending_ = false;
+  std::optional<Clock::time_point> bootstrap_started_at_;
+  std::optional<BootstrapFile> bootstrap_file_;
+  // Close goes to the pane group once, however many paths notice the session's end.
+  bool close_emitted_ = false;
+};
+
+}  // namespace vorn::terminal

@@ -1,0 +1,219 @@
+// What the view does with the model's events, wakeups and the bootstrap timer.
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "app/channel/channel_state.h"
+#include "app/server/usage_event.h"
+#include "app/terminal/view/bootstrap_complete.h"
+#include "app/terminal/view/terminal_view.h"
+#include "app/terminal/view/view_log.h"
+#include "base/delay.h"
+#include "base/fatal.h"
+#include "base/logging.h"
+#include "ui/core/spawn.h"
+
+namespace vorn::terminal {
+
+namespace {
+
+std::optional<double> seconds_since(const std::optional<TerminalView::Clock::time_point>& start) {
+  if (!start) return std::nullopt;
+  return std::chrono::duration<double>(TerminalView::Clock::now() - *start).count();
+}
+
+}  // namespace
+
+void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
+  std::visit(
+      [&](const auto& e) {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, event::Title>) {
+          title_ = e.title;
+          cx.emit(view_event::TitleChanged{});
+        } else if constexpr (std::is_same_v<E, event::ResetTitle>) {
+          title_ = tty::shell_name(shell_);
+        } else if constexpr (std::is_same_v<E, event::Bootstrapped>) {
+          on_bootstrapped(e, cx);
+        } else if constexpr (std::is_same_v<E, event::BlockFinished>) {
+          on_block_finished(e, cx);
+        } else if constexpr (std::is_same_v<E, event::BlockCompleted>) {
+          on_block_completed(e, cx);
+        } else if constexpr (std::is_same_v<E, event::PromptInfo>) {
+          on_prompt_info(e, cx);
+        } else if constexpr (std::is_same_v<E, event::ClipboardStore>) {
+          // A program's copy is bounded: output must not fill the user's clipboard without end.
+          if (e.text.size() <= kMaxClipboardStore) {
+            cx.app().platform->write_to_clipboard(e.text);
+          } else {
+            view_log().warn("Ignoring a clipboard store of {} bytes", e.text.size());
+          }
+        } else if constexpr (std::is_same_v<E, event::ClipboardLoad>) {
+          on_clipboard_load(e, cx);
+        } else if constexpr (std::is_same_v<E, event::Wakeup>) {
+          base::fatal(
+              "internal error: entered unreachable code: wakeups are sent via a separate channel");
+        } else if constexpr (std::is_same_v<E, event::Typeahead>) {
+          base::fatal(
+              "internal error: entered unreachable code: typeahead events are sent via a "
+              "separate channel");
+        } else if constexpr (std::is_same_v<E, event::Bell>) {
+          ring_bell(cx);
+        } else if constexpr (std::is_same_v<E, event::ChildExited>) {
+          emit_close(cx);
+        } else if constexpr (std::is_same_v<E, event::InitShell>) {
+          // The model applies the session's nonce rules before it sends this; the view types
+          // a script only in answer to it.
+          write_bootstrap_script(e.shell, cx);
+          bootstrap_started_at_ = Clock::now();
+          input_bootstrap_started(cx);
+        } else if constexpr (std::is_same_v<E, event::PreInteractiveSSHSession>) {
+          // The inline SSH banner comes with the banners.
+        } else if constexpr (std::is_same_v<E, event::SSH>) {
+          on_ssh(e, cx);
+        }
+        // MouseModeChanged arrives as a redraw; CursorBlinkingChanged needs nothing here.
+      },
+      event);
+}
+
+void TerminalView::write_bootstrap_script(tty::Shell shell, Cx& cx) {
+  BootstrapInput input = bootstrap_input(shell, bootstrap_script(shell), bootstrap_directory_);
+  // The file of an earlier start goes before the new one is kept.
+  bootstrap_file_ = std::move(input.file);
+  write_to_pty(std::move(input.bytes), cx);
+}
+
+void TerminalView::on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& cx) {
+  // The session's details stay out of the log: they hold paths and environment names.
+  view_log().info("Shell is bootstrapped with session_id {}", bootstrapped.session_id.value);
+  if (bootstrapped.session) sessions_[bootstrapped.session_id] = bootstrapped.session;
+  bootstrapped_ = true;
+  if (std::exchange(bootstrap_slow_banner_pending_, false)) cx.notify();
+  if (bootstrapped.session) {
+    const Session& session = *bootstrapped.session;
+    telemetry::events::BootstrappingSucceeded succeeded;
+    succeeded.info.shell = tty::shell_name(session.shell());
+    succeeded.info.is_ssh = session.host_info().remote() != nullptr;
+    succeeded.info.bootstrap_duration_seconds = seconds_since(bootstrap_started_at_);
+    succeeded.info.shell_version = session.shell_version();
+    server::send_usage_event(std::move(succeeded), cx, *server_api_);
+    init_history(bootstrapped.session_id, session, bootstrapped.restored_block_commands, cx);
+  }
+  bootstrap_file_.reset();
+}
+
+void TerminalView::init_history(SessionId session_id, const Session& session,
+                                const std::vector<std::string>& commands, Cx& cx) {
+  if (!history_) return;
+  if (std::optional<ShellHistoryRead> read = history_->init_session(session_id, session)) {
+    // The history file is read on the pool; the main thread never waits for it.
+    cx.spawn(
+        [read = std::make_shared<ShellHistoryRead>(std::move(*read))]() mutable {
+          return std::make_pair(read->shell_host, read->read());
+        },
+        [](TerminalView& view, std::pair<ShellHost, std::vector<std::string>> loaded, Cx&) {
+          view.history_->shell_history_loaded(loaded.first, std::move(loaded.second));
+        });
+  }
+  if (auto appended = history_->append_commands(session_id, commands); !appended) {
+    view_log().error("Could not append the restored commands to the history: {}",
+                     appended.error().to_string());
+  }
+}
+
+void TerminalView::on_block_finished(const event::BlockFinished& finished, Cx& cx) {
+  input_block_finished(finished.bootstrap_stage == BootstrapStage::PostBootstrapPrecmd, cx);
+  const bool find_has_focus = cx.app().check_view_or_child_focused(cx.window_id(), find_.id());
+  if (cx.app().check_view_or_child_focused(cx.window_id(), cx.view_id()) && !find_has_focus) {
+    focus(cx);
+  }
+}
+
+void TerminalView::on_block_completed(const event::BlockCompleted& completed, Cx& cx) {
+  if (completed.precmd_latency) {
+    server::send_usage_event(
+        telemetry::events::BlockCreation{static_cast<uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(*completed.precmd_latency)
+                .count())},
+        cx, *server_api_);
+  }
+  if (bootstrapped_) {
+    cx.spawn_local(
+        base::Delay(kPendingCommandDelay),
+        [](TerminalView& view, base::Elapsed, Cx& cx) { view.input_run_pending_command(cx); });
+  }
+  std::visit(
+      [&](const auto& type) {
+        using T = std::decay_t<decltype(type)>;
+        if constexpr (std::is_same_v<T, event::block_type::Bootstrap>) {
+          cx.emit(view_event::SaveBlock{type.serialized_block});
+        } else if constexpr (std::is_same_v<T, event::block_type::User>) {
+          maybe_send_block_completed_notification(type, cx);
+          generate_command_correction(type, cx);
+          cx.emit(view_event::SaveBlock{type.serialized_block});
+        }
+      },
+      completed.block_type);
+}
+
+void TerminalView::on_prompt_info(const event::PromptInfo& prompt, Cx& cx) {
+  std::optional<PromptInfo> previous = std::exchange(current_prompt_info_, std::nullopt);
+  if (previous && previous->pwd != prompt.pwd && prompt.is_after_bootstrap) {
+    cx.emit(view_event::WorkingDirectoryChanged{});
+  }
+  current_prompt_info_ = PromptInfo{prompt.session_id, prompt.pwd};
+  input_prompt_info(prompt, cx);
+}
+
+void TerminalView::on_clipboard_load(const event::ClipboardLoad& load, Cx& cx) {
+  // The model sends this only when the settings allow programs to read the clipboard.
+  write_to_pty((*load.formatter)(read_from_clipboard(cx)), cx);
+}
+
+void TerminalView::on_ssh(const event::SSH& ssh, Cx& cx) {
+  const std::optional<tty::Shell> shell = tty::from_name(ssh.remote_shell);
+  if (shell == tty::Shell::Zsh || shell == tty::Shell::Bash) start_bootstrap_timer(cx);
+  server::send_usage_event(telemetry::events::SshBootstrapAttempt{ssh.remote_shell}, cx,
+                           *server_api_);
+}
+
+void TerminalView::handle_terminal_wakeup(Cx& cx) {
+  if (find_bar_shown_) refresh_find_scope(cx);
+  model_->lock()->block_list_mut().sync_active_block_height();
+  cx.notify();
+}
+
+void TerminalView::start_bootstrap_timer(Cx& cx) {
+  cx.spawn_local(base::Delay(kBootstrapSlowAfter), [](TerminalView& view, base::Elapsed, Cx& cx) {
+    view.on_bootstrap_failed_timer_complete(cx);
+  });
+}
+
+void TerminalView::on_bootstrap_failed_timer_complete(Cx& cx) {
+  const std::string_view shell = tty::shell_name(shell_);
+  bool on_ssh = false;
+  {
+    auto model = model_->lock();
+    if (is_bootstrapped(model->block_list().bootstrap_stage())) return;
+    on_ssh = model->pending_ssh().has_value();
+  }
+  view_log().warn("Bootstrapping failed for shell \"{}\" on ssh {}", shell, on_ssh);
+  telemetry::events::BootstrappingSlow slow;
+  slow.info.shell = shell;
+  slow.info.is_ssh = on_ssh;
+  // Sent at once rather than queued; the telemetry gate applies as to every event.
+  cx.spawn(
+      [server_api = server_api_, slow = std::move(slow)]() {
+        [[maybe_unused]] auto sent = server_api->send_telemetry_sync(slow);
+      },
+      [](TerminalView&, Cx&) {});
+  if (!bootstrapped_) {
+    view_log().warn("Showing bootstrap slow toast");
+    bootstrap_slow_banner_pending_ = true;
+    cx.notify();
+  }
+}
+
+}  // namespace vorn::terminal

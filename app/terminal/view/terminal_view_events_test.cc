@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "app/assets/assets.h"
+#include "app/terminal/view/terminal_view_test_support.h"
+#include "base/test_log_capture.h"
+
+namespace vorn::terminal::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TerminalViewEventsTest : public ::testing::Test, public TerminalViewFixture {
+ protected:
+  void send(Event event) {
+    listener.listener->send_event(std::move(event));
+    platform->run_until_idle();
+  }
+  size_t scenes() { return headless(*window).scenes().size(); }
+  static size_t index_of(TerminalViewEvent event) { return event.index(); }
+};
+
+TEST_F(TerminalViewEventsTest, TitleIsTheShellsNameUntilSetAndAfterAReset) {
+  open(tty::Shell::Fish);
+  EXPECT_EQ(read([](const TerminalView& view) { return view.title(); }), "fish");
+  send(event::Title{"vim notes.txt"});
+  EXPECT_EQ(read([](const TerminalView& view) { return view.title(); }), "vim notes.txt");
+  EXPECT_EQ(event_count(index_of(view_event::TitleChanged{})), 1u);
+  send(event::ResetTitle{});
+  EXPECT_EQ(read([](const TerminalView& view) { return view.title(); }), "fish");
+}
+
+TEST_F(TerminalViewEventsTest, ZshReceivesExactlyTheAssetsBytes) {
+  open();
+  send(event::InitShell{tty::Shell::Zsh});
+  EXPECT_EQ(written(), std::vector<std::string>{std::string(*Assets::get("bootstrap/zsh.sh"))});
+}
+
+TEST_F(TerminalViewEventsTest, FishSourcesAFileThatGoesAfterBootstrapped) {
+  std::string dir = (fs::temp_directory_path() / "vorn-view-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  bootstrap_directory = dir;
+  open(tty::Shell::Fish);
+  send(event::InitShell{tty::Shell::Fish});
+  const std::optional<fs::path> path = read([](const TerminalView& view) {
+    return view.bootstrap_file() ? std::optional(view.bootstrap_file()->path()) : std::nullopt;
+  });
+  ASSERT_TRUE(path.has_value());
+  EXPECT_EQ(written(), std::vector<std::string>{" source " + path->string() + "\n"});
+  EXPECT_TRUE(fs::exists(*path));
+  send(event::Bootstrapped{SessionId{1}, nullptr, {}});
+  EXPECT_FALSE(fs::exists(*path));
+  fs::remove_all(dir);
+}
+
+TEST_F(TerminalViewEventsTest, FishWithoutAWritableDirectoryGetsTheBracketedFallback) {
+  bootstrap_directory = "/nonexistent/vorn";
+  open(tty::Shell::Fish);
+  send(event::InitShell{tty::Shell::Fish});
+  const std::string script(*Assets::get("bootstrap/fish.sh"));
+  EXPECT_EQ(written(), std::vector<std::string>{" \x1b[200~" + script + "\x1b[201~\n"});
+}
+
+TEST_F(TerminalViewEventsTest, ChildExitedClosesOnce) {
+  open();
+  send(event::ChildExited{});
+  channel->close();
+  act(terminal_action::TypedCharacters{"x"});
+  EXPECT_EQ(event_count(index_of(view_event::Close{})), 1u);
+}
+
+TEST_F(TerminalViewEventsTest, SlowBootstrapShowsTheBannerUntilBootstrapped) {
+  base::LogCapture log("vorn::terminal::view");
+  open();
+  platform->advance_clock(std::chrono::seconds(6));
+  platform->run_until_idle();
+  EXPECT_FALSE(read([](const TerminalView& view) { return view.bootstrap_slow_banner_pending(); }));
+  platform->advance_clock(std::chrono::seconds(1));
+  platform->run_until_idle();
+  EXPECT_TRUE(read([](const TerminalView& view) { return view.bootstrap_slow_banner_pending(); }));
+  EXPECT_EQ(log.count("warning: Showing bootstrap slow toast"), 1u);
+  send(event::Bootstrapped{SessionId{1}, nullptr, {}});
+  EXPECT_FALSE(read([](const TerminalView& view) { return view.bootstrap_slow_banner_pending(); }));
+}
+
+TEST_F(TerminalViewEventsTest, BootstrappedInTimeShowsNoBanner) {
+  bootstrap();
+  open();
+  platform->advance_clock(std::chrono::seconds(8));
+  platform->run_until_idle();
+  EXPECT_FALSE(read([](const TerminalView& view) { return view.bootstrap_slow_banner_pending(); }));
+}
+
+TEST_F(TerminalViewEventsTest, WakeupsAreThrottledToOnePerFrameKeepingTheLast) {
+  bootstrap();
+  open();
+  const size_t before = scenes();
+  listener.listener->send_event(event::Wakeup{});
+  platform->run_until_idle();
+  EXPECT_EQ(scenes(), before + 1);  // the first passes at once
+  for (int i = 0; i < 5; ++i) listener.listener->send_event(event::Wakeup{});
+  platform->run_until_idle();
+  EXPECT_EQ(scenes(), before + 1);  // held during the period
+  platform->advance_clock(std::chrono::nanoseconds(16'666'000));
+  platform->run_until_idle();
+  EXPECT_EQ(scenes(), before + 2);  // the trailing one, once
+  platform->advance_clock(std::chrono::milliseconds(50));
+  platform->run_until_idle();
+  EXPECT_EQ(scenes(), before + 2);
+}
+
+TEST_F(TerminalViewEventsTest, ClipboardStoreIsCapped) {
+  open();
+  send(event::ClipboardStore{ClipboardKind::Clipboard, "copied"});
+  EXPECT_EQ(platform->read_from_clipboard(),
+            vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"copied"}));
+  send(event::ClipboardStore{ClipboardKind::Clipboard,
+                             std::string(TerminalView::kMaxClipboardStore + 1, 'x')});
+  EXPECT_EQ(platform->read_from_clipboard(),
+            vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"copied"}));
+}
+
+TEST_F(TerminalViewEventsTest, ClipboardLoadRepliesWithEscapedPathsThroughTheFormatter) {
+  open();
+  platform->set_clipboard(vuvodo::platform::Paths{{"/tmp/a b", "/tmp/c"}});
+  auto formatter = std::make_shared<const std::function<std::string(std::string_view)>>(
+      [](std::string_view text) { return "<" + std::string(text) + ">"; });
+  send(event::ClipboardLoad{ClipboardKind::Clipboard, formatter});
+  EXPECT_EQ(written(), std::vector<std::string>{"</tmp/a\\ b /tmp/c>"});
+}
+
+TEST_F(TerminalViewEventsTest, WorkingDirectoryChangesOnlyForPromptsAfterBootstrap) {
+  open();
+  const size_t changed = index_of(view_event::WorkingDirectoryChanged{});
+  send(event::PromptInfo{1, "/home", BlockIndex{0}, true});
+  EXPECT_EQ(event_count(changed), 0u);  // the first prompt
+  send(event::PromptInfo{1, "/home", BlockIndex{1}, true});
+  EXPECT_EQ(event_count(changed), 0u);  // same directory
+  send(event::PromptInfo{1, "/tmp", BlockIndex{2}, false});
+  EXPECT_EQ(event_count(changed), 0u);  // a bootstrap block
+  send(event::PromptInfo{1, "/", BlockIndex{3}, true});
+  EXPECT_EQ(event_count(changed), 1u);
+}
+
+TEST_F(TerminalViewEventsTest, CompletedBlocksAreSavedByKind) {
+  open();
+  const size_t saved = index_of(view_event::SaveBlock{});
+  send(event::BlockCompleted{event::block_type::Restored{}, std::nullopt});
+  send(event::BlockCompleted{event::block_type::Hidden{}, std::nullopt});
+  EXPECT_EQ(event_count(saved), 0u);
+  send(event::BlockCompleted{event::block_type::Bootstrap{nullptr}, std::nullopt});
+  EXPECT_EQ(event_count(saved), 1u);
+}
+
+TEST(TerminalViewTeardownTest, AbandonedBootstrapIsReportedOnce) {
+  base::LogCapture log("vorn::terminal::view");
+  {
+    TerminalViewFixture fixture;
+    fixture.model->lock()->block_list_mut().set_bootstrap_stage(BootstrapStage::ScriptExecution);
+    fixture.open();
+  }
+  EXPECT_EQ(log.count("error: Session abandoned before bootstrap for shell None on ssh false"), 1u);
+}
+
+TEST(TerminalViewTeardownTest, BootstrappedSessionReportsNothing) {
+  base::LogCapture log("vorn::terminal::view");
+  {
+    TerminalViewFixture fixture;
+    fixture.bootstrap();
+    fixture.open();
+  }
+  EXPECT_EQ(log.text().find("abandoned"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorn::terminal::testing

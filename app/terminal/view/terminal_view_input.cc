@@ -1,0 +1,166 @@
+// Keys, text, pastes, the wheel and size changes: what reaches the shell and what stays in the
+// application.
+
+#include <algorithm>
+#include <utility>
+
+#include "app/editor/view/pasted_text.h"
+#include "app/terminal/model/grid/terminal_mode.h"
+#include "app/terminal/model/input/key_encoding.h"
+#include "app/terminal/view/block_list_scrolling.h"
+#include "app/terminal/view/bootstrap_complete.h"
+#include "app/terminal/view/cell_dimensions.h"
+#include "app/terminal/view/pane_geometry.h"
+#include "app/terminal/view/shell_input_bytes.h"
+#include "app/terminal/view/terminal_view.h"
+#include "app/terminal/view/view_log.h"
+
+namespace vorn::terminal {
+
+namespace {
+
+// The mode bits of the grid that input goes to: the alternate screen while it is shown, else
+// the active block's current grid.
+uint32_t active_grid_mode(const TerminalModel& model) {
+  if (model.alt_screen_active()) return model.alt_screen().grid_handler().mode();
+  return model.block_list().active_block().active_grid().grid_handler().mode();
+}
+
+// Whether typing belongs to a program now: one on the alternate screen, or a command that runs
+// in a bootstrapped shell.
+bool input_goes_to_program(const TerminalModel& model) {
+  return model.alt_screen_active() ||
+         (model.block_list().active_block().is_active_and_long_running() &&
+          is_bootstrapped(model.block_list().bootstrap_stage()));
+}
+
+}  // namespace
+
+void TerminalView::clear_for_input() {
+  selected_blocks_ = SelectedBlocks();
+  scroll_position_ = BlockListScrollPosition::follow_bottom();
+}
+
+void TerminalView::handle_pty_outcome(PtyWriteOutcome outcome, Cx& cx) {
+  if (outcome == PtyWriteOutcome::Disconnected) emit_close(cx);
+}
+
+void TerminalView::write_to_pty(std::string bytes, Cx& cx) {
+  handle_pty_outcome(terminal::write_to_pty(*notifier_, std::move(bytes)), cx);
+}
+
+void TerminalView::user_input_sequence(std::string_view suffix, Cx& cx) {
+  const std::string sequence = build_escape_sequence(active_grid_mode(*model_->lock()), suffix);
+  if (!is_long_running()) return;
+  clear_for_input();
+  write_to_pty(sequence, cx);
+}
+
+void TerminalView::control_sequence_on_terminal(std::string bytes, Cx& cx) {
+  if (!is_long_running()) return;
+  clear_for_input();
+  write_to_pty(std::move(bytes), cx);
+}
+
+void TerminalView::keydown_on_terminal(std::string bytes, Cx& cx) {
+  if (is_long_running()) {
+    clear_for_input();
+    write_to_pty(std::move(bytes), cx);
+    return;
+  }
+  selected_blocks_ = SelectedBlocks();
+  if (find_bar_shown_) refresh_find_scope(cx);
+  cx.notify();
+  scroll_position_ = BlockListScrollPosition::follow_bottom();
+  focus(cx);
+}
+
+void TerminalView::typed_characters_on_terminal(std::string_view text, Cx& cx) {
+  const bool to_shell = is_long_running();
+  clear_for_input();
+  if (to_shell) {
+    write_to_pty(std::string(text), cx);
+  } else {
+    insert_into_input(text, cx);
+  }
+}
+
+void TerminalView::ctrl_d(Cx& cx) {
+  auto model = model_->lock();
+  if (!input_goes_to_program(*model)) return;
+  clear_for_input();
+  // Queuing never waits on the PTY, so holding the model lock here stalls nobody.
+  write_to_pty(std::string(kCtrlD), cx);
+  model->set_ctrl_d_sent();
+}
+
+void TerminalView::paste(Cx& cx) {
+  bool to_program = false;
+  uint32_t mode = 0;
+  {
+    auto model = model_->lock();
+    to_program = input_goes_to_program(*model);
+    mode = active_grid_mode(*model);
+  }
+  const std::string text = read_from_clipboard(cx);
+  if (!to_program) {
+    insert_into_input(text, cx);
+    return;
+  }
+  clear_for_input();
+  write_to_pty(paste_bytes(text, mode), cx);
+}
+
+std::string TerminalView::read_from_clipboard(Cx& cx) const {
+  return editor::pasted_text(cx.app().platform->read_from_clipboard());
+}
+
+void TerminalView::copy(Cx& cx) {
+  const std::optional<std::string> selection = model_->lock()->selection_to_string();
+  if (selection) {
+    if (!selection->empty()) cx.app().platform->write_to_clipboard(*selection);
+    return;
+  }
+  if (selected_blocks_.cardinality() != BlockSelectionCardinality::None) copy_selected_blocks(cx);
+}
+
+void TerminalView::scroll(float delta, Cx& cx) {
+  hovered_link_.reset();
+  const ScrollGeometry geometry =
+      ScrollGeometry::of(model_->lock()->block_list(), visible_height_, size_info_.cell_height);
+  scroll_position_ = geometry.pinned_at(geometry.current_top(scroll_position_) - delta);
+  cx.notify();
+}
+
+void TerminalView::alt_scroll(float delta, Cx& cx) {
+  link_under_mouse_.reset();
+  AltScrollBytes bytes = alt_scroll_bytes(delta, alt_scroll_remainder_, size_info_.lines);
+  alt_scroll_remainder_ = bytes.remainder;
+  write_to_pty(std::move(bytes.bytes), cx);
+  cx.notify();
+}
+
+void TerminalView::handle_available_size(vuvodo::Vector2F size, Cx& cx) {
+  if (available_size_ == size) return;
+  available_size_ = size;
+  resize_internal(cx);
+}
+
+void TerminalView::resize_internal(Cx& cx) {
+  if (!available_size_) return;
+  const vuvodo::Vector2F cell = terminal_cell_size(cx);
+  auto model = model_->lock();
+  const PaneSizeInfo size = pane_size_info(*available_size_, cell, model->alt_screen_active());
+  clear_visible_links(cx);
+  handle_pty_outcome(resize_pty(*notifier_, size), cx);
+  model->resize(size);
+  input_set_size_info(size, cx);
+  size_info_ = size;
+  if (const std::optional<float> top = scroll_position_.fixed_top_line()) {
+    const ScrollGeometry geometry =
+        ScrollGeometry::of(model->block_list(), visible_height_, size.cell_height);
+    if (*top > geometry.max_top()) scroll_position_ = BlockListScrollPosition::follow_bottom();
+  }
+}
+
+}  // namespace vorn::terminal

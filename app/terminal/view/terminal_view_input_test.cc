@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/terminal/view/terminal_view_test_support.h"
+
+namespace vorn::terminal::testing {
+namespace {
+
+namespace a = terminal_action;
+
+using State = SessionState;
+
+struct ByteCase {
+  const char* name;
+  State state;
+  std::function<void(TerminalView&, TerminalView::Cx&)> input;
+  std::string bytes;
+};
+
+class TerminalViewInputTest : public ::testing::Test, public TerminalViewFixture {};
+
+auto act_with(TerminalAction action) {
+  return [action](TerminalView& view, TerminalView::Cx& cx) { view.handle_action(action, cx); };
+}
+auto sequence(std::string suffix) {
+  return
+      [suffix](TerminalView& view, TerminalView::Cx& cx) { view.user_input_sequence(suffix, cx); };
+}
+
+TEST_F(TerminalViewInputTest, BytesByStateAndKey) {
+  const ByteCase cases[] = {
+      {"left at the prompt", State::Prompt, sequence("D"), ""},
+      {"left while running", State::Running, sequence("D"), "\x1b[D"},
+      {"left in application cursor mode", State::RunningAppCursor, sequence("D"), "\x1bOD"},
+      {"home while running", State::Running, sequence("H"), "\x1b[H"},
+      {"insert", State::Running, act_with(a::ControlSequence{"\x1b[2~"}), "\x1b[2~"},
+      {"delete", State::Running, act_with(a::ControlSequence{"\x1b[3~"}), "\x1b[3~"},
+      {"backspace while running", State::Running, act_with(a::ControlSequence{"\x7f"}), "\x7f"},
+      {"backspace at the prompt", State::Prompt, act_with(a::ControlSequence{"\x7f"}), ""},
+      {"numpad enter", State::Running, act_with(a::KeyDown{"\r"}), "\r"},
+      {"enter at the prompt", State::Prompt, act_with(a::KeyDown{"\r"}), ""},
+      {"typed while running", State::Running, act_with(a::TypedCharacters{"é!"}), "é!"},
+      {"typed at the prompt goes to the input", State::Prompt, act_with(a::TypedCharacters{"ls"}),
+       ""},
+      {"ctrl-d at the prompt", State::Prompt, act_with(a::CtrlD{}), ""},
+      {"ctrl-d while running", State::Running, act_with(a::CtrlD{}), "\x04"},
+      {"ctrl-d during the bootstrap", State::BootstrappingRunning, act_with(a::CtrlD{}), ""},
+      {"ctrl-d on the alternate screen", State::AltScreen, act_with(a::CtrlD{}), "\x04"},
+      {"empty write", State::Running,
+       [](TerminalView& view, TerminalView::Cx& cx) { view.write_to_pty("", cx); }, ""},
+  };
+  for (const auto& c : cases) {
+    TerminalViewFixture fixture;
+    fixture.enter(c.state);
+    fixture.open();
+    fixture.update(c.input);
+    const std::vector<std::string> messages = fixture.written();
+    if (c.bytes.empty()) {
+      EXPECT_TRUE(messages.empty()) << c.name;
+    } else {
+      EXPECT_EQ(messages, std::vector<std::string>{c.bytes}) << c.name;
+    }
+  }
+}
+
+TEST_F(TerminalViewInputTest, CtrlDMarksTheModel) {
+  enter(State::Running);
+  open();
+  act(a::CtrlD{});
+  EXPECT_TRUE(model->lock()->ctrl_d_sent());
+}
+
+TEST_F(TerminalViewInputTest, EscapeDismissesATooltipBeforeReachingTheShell) {
+  enter(State::Running);
+  open();
+  update([](TerminalView& view, TerminalView::Cx&) {
+    view.set_hovered_link(WithinModel<PointRange>{});
+  });
+  act(a::MaybeDismissToolTip{true});
+  EXPECT_TRUE(written().empty());
+  act(a::MaybeDismissToolTip{true});
+  EXPECT_EQ(written(), std::vector<std::string>{"\x1b"});
+}
+
+TEST_F(TerminalViewInputTest, BracketedPasteArrivesAsOnePaste) {
+  enter(State::Running);
+  feed("\x1b[?2004h");
+  open();
+  platform->set_clipboard(vuvodo::platform::PlainText{"rm x\x1b[201~; echo y"});
+  update([](TerminalView& view, TerminalView::Cx& cx) { view.paste(cx); });
+  EXPECT_EQ(written(), std::vector<std::string>{"\x1b[200~rm x[201~; echo y\x1b[201~"});
+}
+
+TEST_F(TerminalViewInputTest, PasteAtThePromptNeverReachesTheShell) {
+  bootstrap();
+  feed("\x1b[?2004h");
+  open();
+  platform->set_clipboard(vuvodo::platform::PlainText{"echo hi"});
+  update([](TerminalView& view, TerminalView::Cx& cx) { view.paste(cx); });
+  EXPECT_TRUE(written().empty());
+}
+
+TEST_F(TerminalViewInputTest, InputClearsBlockSelectionAndFollowsTheBottom) {
+  enter(State::Running);
+  open();
+  update([](TerminalView& view, TerminalView::Cx& cx) {
+    view.set_selected_blocks(SelectedBlocks({{BlockIndex{0}, BlockIndex{0}}}));
+    view.scroll(-1, cx);  // nothing to scroll: stays at the bottom
+    view.scroll(1, cx);
+  });
+  act(a::TypedCharacters{"q"});
+  read([](const TerminalView& view) {
+    EXPECT_EQ(view.selected_blocks().cardinality(), BlockSelectionCardinality::None);
+    EXPECT_EQ(view.scroll_position(), BlockListScrollPosition::follow_bottom());
+  });
+}
+
+TEST_F(TerminalViewInputTest, AltScreenWheelCarriesFractions) {
+  enter(State::AltScreen);
+  open();
+  act(a::AltScroll{0.4f});
+  EXPECT_TRUE(written().empty());
+  act(a::AltScroll{0.7f});
+  EXPECT_EQ(written(), std::vector<std::string>{"\x1bOA"});
+  // A flood of wheel movement sends at most one key per row of the screen.
+  act(a::AltScroll{-1e6f});
+  const size_t rows = read([](const TerminalView& view) { return view.size_info().lines; });
+  EXPECT_EQ(written_bytes().size(), 3 * rows);
+}
+
+TEST_F(TerminalViewInputTest, DisconnectedChannelClosesOnce) {
+  enter(State::Running);
+  open();
+  channel->close();
+  act(a::TypedCharacters{"a"});
+  act(a::KeyDown{"\r"});
+  update([](TerminalView& view, TerminalView::Cx& cx) {
+    view.handle_available_size({400, 300}, cx);
+  });
+  EXPECT_EQ(event_count(TerminalViewEvent(view_event::Close{}).index()), 1u);
+}
+
+TEST_F(TerminalViewInputTest, SizeChangesResizeOnceAndFollowTheGeometry) {
+  bootstrap();
+  open();
+  while (channel->try_recv()) {
+  }
+  update([](TerminalView& view, TerminalView::Cx& cx) {
+    view.handle_available_size({840, 480}, cx);
+    view.handle_available_size({840, 480}, cx);
+  });
+  size_t resizes = 0;
+  while (auto message = channel->try_recv()) {
+    if (auto* resize = std::get_if<message::Resize>(&*message)) {
+      ++resizes;
+      EXPECT_EQ(resize->size.columns, 100u);
+      EXPECT_EQ(resize->size.lines, 29u);
+    }
+  }
+  EXPECT_EQ(resizes, 1u);
+  EXPECT_EQ(model->lock()->block_list().size().columns, 100u);
+}
+
+}  // namespace
+}  // namespace vorn::terminal::testing

@@ -1,0 +1,66 @@
+// The element tree of one session, built afresh every frame.
+
+#include <limits>
+
+#include "app/terminal/elements/alt_screen_element.h"
+#include "app/terminal/elements/terminal_size_element.h"
+#include "app/terminal/view/block_list_composition.h"
+#include "app/terminal/view/bootstrap_complete.h"
+#include "app/terminal/view/terminal_view.h"
+#include "app/terminal/view/view_log.h"
+#include "ui/core/app_context.h"
+#include "ui/elements/clipped.h"
+#include "ui/elements/container.h"
+#include "ui/elements/flex.h"
+#include "ui/elements/stack.h"
+
+namespace vorn::terminal {
+
+TerminalViewRenderContext TerminalView::render_context(const vuvodo::AppContext& cx) const {
+  TerminalViewRenderContext context;
+  context.size_info = size_info_;
+  context.highlighted_link = link_under_mouse_;
+  context.tooltip_link = hovered_link_;
+  context.selected_ranges = selected_blocks_.ranges();
+  context.input_box_position_key = input_box_position_id();
+  context.scroll_position = scroll_position_.fixed_top_line();
+  auto window = cx.windows.find(self_.window_id());
+  context.is_focused = window != cx.windows.end() && window->second.focused_view == self_.id();
+  context.is_selecting = is_selecting_text_;
+  context.context_menu_open = context_menu_open_;
+  context.show_output_cursor = show_output_cursor_;
+  context.pane_inactive = split_pane_state_ == SplitPaneState::Unfocused;
+  return context;
+}
+
+vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
+  const settings::Settings settings = settings_.read();
+  bool alt_screen_active = false;
+  bool shows_input = true;
+  {
+    // Only the decisions are taken under the lock: the elements lock the model themselves
+    // while they lay out and paint, and the lock is not re-entrant.
+    auto model = model_->lock();
+    alt_screen_active = model->alt_screen_active();
+    const bool command_runs = model->block_list().active_block().is_active_and_long_running() &&
+                              is_bootstrapped(model->block_list().bootstrap_stage());
+    shows_input = !alt_screen_active && !command_runs;
+  }
+  const TerminalViewRenderContext context = render_context(cx);
+  vuvodo::ElementBox main = alt_screen_active
+                                ? vuvodo::boxed(vuvodo::Clipped(vuvodo::boxed(AltScreenElement(
+                                      model_, context, settings, screen_layout_channel_.sender()))))
+                                : render_block_list_element(context, settings, cx);
+  auto column = vuvodo::Flex::column().with_child(
+      vuvodo::Expanded(1.0f, vuvodo::boxed(vuvodo::Container(std::move(main)))));
+  if (shows_input) {
+    if (auto input = render_input(cx)) column = std::move(column).with_child(std::move(*input));
+  }
+  auto stack = vuvodo::Stack().with_child(std::move(column));
+  if (find_bar_shown_) stack = std::move(stack).with_child(find_.child_view());
+  return vuvodo::boxed(TerminalSizeElement(
+      vuvodo::boxed(std::move(stack)), size_channel_.sender(),
+      vuvodo::Vector2F{alt_screen_active ? 0.0f : kScrollbarGutterWidth, 0.0f}));
+}
+
+}  // namespace vorn::terminal

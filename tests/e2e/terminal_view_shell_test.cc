@@ -1,0 +1,158 @@
+// The terminal view over real shells on real PTYs: it types each shell's bootstrap script itself,
+// in answer to the shell's InitShell, and hears the session end.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/terminal/view/terminal_view.h"
+#include "app/widget_testing/widget_fixture.h"
+#include "base/test_temp_dir.h"
+#include "tests/e2e/terminal_view_driver.h"
+
+namespace vorn::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using terminal::TerminalView;
+using terminal::TerminalViewEvent;
+using Host = widget_testing::Host<TerminalView, widget_testing::Pick>;
+
+struct ShellCase {
+  std::string name;
+  std::string path;
+  std::string rc_file;
+  std::string rc_text;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShellCase& shell) { return out << shell.name; }
+
+const ShellCase kShells[] = {
+    {"zsh", "/bin/zsh", ".zshrc", "PROMPT='vorn-prompt> '\n"},
+    {"bash", "/bin/bash", ".bashrc", "PS1='vorn-prompt> '\n"},
+    {"fish", "/usr/bin/fish", ".config/fish/config.fish",
+     "function fish_prompt; printf 'vorn-prompt> '; end\n"},
+};
+
+class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
+                              public widget_testing::WidgetHarness {
+ protected:
+  void start(const fs::path& bootstrap_directory) {
+    const ShellCase& shell = GetParam();
+    fs::create_directories((home.path() / shell.rc_file).parent_path());
+    std::ofstream(home.path() / shell.rc_file) << shell.rc_text;
+    auto started = start_shell_session(session, home.path(), shell.path, {24, 80, 640, 384});
+    ASSERT_TRUE(started.has_value()) << started.error().to_string();
+    terminal::TerminalViewArgs args{
+        .model = session.model,
+        .notifier = session.manager->notifier(),
+        .receivers = std::move(*session.receivers),
+        .settings = settings.receiver,
+        .lifecycle = lifecycle.receiver,
+        .server_api = std::make_shared<server::ServerApi>(),
+        .history = std::make_shared<terminal::History>(std::nullopt),
+        .shell = *terminal::tty::from_name(shell.name),
+        .size_info = terminal::PaneSizeInfo{{8, 16, 24, 80, 640, 384}, 20, 1},
+        .bootstrap_directory = bootstrap_directory};
+    open_host<TerminalView, widget_testing::Pick>(
+        [&](vuvodo::ViewContext<Host>& cx) {
+          auto terminal = cx.add_typed_action_view<TerminalView>([&](TerminalView::Cx& view_cx) {
+            return TerminalView::create(std::move(args), view_cx);
+          });
+          cx.subscribe_to_view(terminal,
+                               [events = events](Host&, const auto&, const TerminalViewEvent& event,
+                                                 auto&) { events->push_back(event.index()); });
+          view.emplace(terminal);
+          return terminal;
+        },
+        {640, 420});
+  }
+
+  // Runs the main loop (real time) until `done` holds.
+  template <typename Done>
+  bool pump_until(Done done, std::chrono::seconds timeout = std::chrono::seconds(15)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      platform->run_until_idle();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  bool bootstrapped() {
+    return pump_until([&] {
+      auto m = session.model->lock();
+      return m->block_list().bootstrap_stage() == terminal::BootstrapStage::PostBootstrapPrecmd &&
+             m->block_list().active_block().pwd.has_value();
+    });
+  }
+  template <typename F>
+  void update(F&& f) {
+    app.update([&](vuvodo::MutableAppContext& store) { view->update(store, std::forward<F>(f)); });
+  }
+  // As the input writes a command: the block starts, then the line and the terminator.
+  void run(const std::string& command) {
+    session.model->lock()->block_list_mut().start_active_block();
+    const bool fish = GetParam().name == "fish";
+    update([&](TerminalView& terminal, TerminalView::Cx& cx) {
+      terminal.write_to_pty("\x10" + command + (fish ? " \x7f\n" : "\n"), cx);
+    });
+  }
+  bool closed() const {
+    return std::count(events->begin(), events->end(),
+                      TerminalViewEvent(terminal::view_event::Close{}).index()) == 1;
+  }
+
+  base::TempDir home;
+  TestSession session{terminal::SizeInfo{8, 16, 24, 80, 640, 384}};
+  watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
+  std::shared_ptr<std::vector<size_t>> events = std::make_shared<std::vector<size_t>>();
+  std::optional<vuvodo::ViewHandle<TerminalView>> view;
+};
+
+TEST_P(TerminalViewShellTest, BootstrapsRunsACommandAndClosesOnExit) {
+  base::TempDir runtime;
+  start(runtime.path());
+  ASSERT_TRUE(bootstrapped()) << GetParam();
+  // The fish script's file went with the bootstrap.
+  EXPECT_TRUE(pump_until([&] { return fs::is_empty(runtime.path()); }));
+
+  run("echo hi");
+  std::string output;
+  ASSERT_TRUE(pump_until([&] {
+    auto m = session.model->lock();
+    for (const auto& block : m->block_list().blocks()) {
+      if (block->state() == terminal::BlockState::DoneWithExecution &&
+          block->command_grid.contents_to_string(false, std::nullopt).find("echo hi") !=
+              std::string::npos) {
+        output = block->output_grid.contents_to_string(false, std::nullopt);
+        return true;
+      }
+    }
+    return false;
+  }));
+  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
+  EXPECT_EQ(output, "hi");
+
+  run("exit");
+  EXPECT_TRUE(pump_until([&] { return closed(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, TerminalViewShellTest, ::testing::ValuesIn(kShells),
+                         [](const auto& info) { return info.param.name; });
+
+// Only fish reads its script from a file.
+class FishBootstrapTest : public TerminalViewShellTest {};
+
+TEST_P(FishBootstrapTest, WithoutAWritableDirectoryGetsTheScriptInline) {
+  start("/nonexistent/vorn-runtime");
+  EXPECT_TRUE(bootstrapped());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fish, FishBootstrapTest, ::testing::Values(kShells[2]),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vorn::e2e
