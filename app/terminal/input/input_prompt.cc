@@ -43,12 +43,12 @@ std::string prompt_working_dir(const TerminalModel& model, const PromptSources& 
   return "Starting " + std::string(tty::shell_name(sources.shell)) + "...";
 }
 
-std::vector<PromptPart> builtin_prompt_parts(const TerminalModel& model,
-                                             const PromptSources& sources,
-                                             const settings::Settings& settings) {
+std::vector<StyledPromptPart> builtin_prompt_parts(const TerminalModel& model,
+                                                   const PromptSources& sources,
+                                                   const settings::Settings& settings) {
   const theme::AnsiColors& normal = settings.theme.terminal_colors.normal;
   const Block* block = prompt_block(model.block_list());
-  std::vector<PromptPart> parts;
+  std::vector<StyledPromptPart> parts;
   if (block && block->conda_env) {
     parts.push_back({"(" + *block->conda_env + ") ", opaque(normal.yellow), false});
   }
@@ -72,7 +72,7 @@ std::vector<PromptPart> builtin_prompt_parts(const TerminalModel& model,
 vuvodo::Text render_prompt_text_element(const TerminalModel& model, const PromptSources& sources,
                                         const settings::Settings& settings) {
   vuvodo::Text text = prompt_line("", settings);
-  for (PromptPart& part : builtin_prompt_parts(model, sources, settings)) {
+  for (StyledPromptPart& part : builtin_prompt_parts(model, sources, settings)) {
     const vuvodo::fonts::Properties properties{.weight = part.bold ? vuvodo::fonts::Weight::Bold
                                                                    : vuvodo::fonts::Weight::Normal};
     text = std::move(text).add_text_with_highlights(std::move(part.text), properties, part.color);
@@ -82,13 +82,13 @@ vuvodo::Text render_prompt_text_element(const TerminalModel& model, const Prompt
 
 std::string prompt_text(base::FairMutex<TerminalModel>& model, const PromptSources& sources,
                         const settings::Settings& settings) {
-  std::vector<PromptPart> parts;
+  std::vector<StyledPromptPart> parts;
   {
     auto locked = model.lock();
     parts = builtin_prompt_parts(*locked, sources, settings);
   }
   std::string text;
-  for (const PromptPart& part : parts) text += part.text;
+  for (const StyledPromptPart& part : parts) text += part.text;
   return text;
 }
 

@@ -37,17 +37,17 @@ const Block* prompt_block(const BlockList& blocks);
 std::string prompt_working_dir(const TerminalModel& model, const PromptSources& sources);
 
 // One stretch of the built-in prompt in its own colour and weight.
-struct PromptPart {
+struct StyledPromptPart {
   std::string text;
   base::ColorU color;
   bool bold = false;
-  friend bool operator==(const PromptPart&, const PromptPart&) = default;
+  friend bool operator==(const StyledPromptPart&, const StyledPromptPart&) = default;
 };
 
 // The built-in prompt: environments, remote label, working directory, git branch.
-std::vector<PromptPart> builtin_prompt_parts(const TerminalModel& model,
-                                             const PromptSources& sources,
-                                             const settings::Settings& settings);
+std::vector<StyledPromptPart> builtin_prompt_parts(const TerminalModel& model,
+                                                   const PromptSources& sources,
+                                                   const settings::Settings& settings);
 
 vuvodo::Text render_prompt_text_element(const TerminalModel& model, const PromptSources& sources,
                                         const settings::Settings& settings);

@@ -77,12 +77,12 @@ TEST_F(InputPromptTest, PartsCarryTheThemeColoursAndWeights) {
   auto rgba = [](theme::Rgb rgb) { return base::ColorU{rgb.r, rgb.g, rgb.b, 255}; };
   auto locked = model.lock();
   EXPECT_EQ(builtin_prompt_parts(*locked, sources(), settings),
-            (std::vector<PromptPart>{{"(.venv) ", rgba(c.yellow), false},
-                                     {"ana@build-box:", rgba(c.green), true},
-                                     {"/srv", rgba(c.magenta), true},
-                                     {" git:(", rgba(c.green), true},
-                                     {"dev", rgba(c.yellow), true},
-                                     {")", rgba(c.green), true}}));
+            (std::vector<StyledPromptPart>{{"(.venv) ", rgba(c.yellow), false},
+                                           {"ana@build-box:", rgba(c.green), true},
+                                           {"/srv", rgba(c.magenta), true},
+                                           {" git:(", rgba(c.green), true},
+                                           {"dev", rgba(c.yellow), true},
+                                           {")", rgba(c.green), true}}));
 }
 
 TEST_F(InputPromptTest, WaitingForPrecmdKeepsThePreviousPromptUntilTheUserTypes) {
