@@ -1,6 +1,7 @@
 #include "base/private_files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include <fmt/format.h>
 
 namespace base {
 namespace {
@@ -108,6 +107,11 @@ Result<void> replace_private_file(const std::filesystem::path& file, std::string
     Error error = errno_error("cannot replace", file);
     ::unlink(temp.c_str());
     return tl::unexpected(std::move(error));
+  }
+  // The rename itself reaches the disk only with its folder.
+  if (const int dir = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return {};
 }

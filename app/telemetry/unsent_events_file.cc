@@ -1,16 +1,11 @@
 #include "app/telemetry/unsent_events_file.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
+#include <fmt/format.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include <fmt/format.h>
-
+#include "base/private_files.h"
 #include "base/strict_json.h"
 #include "base/strict_json_convert.h"
 
@@ -22,10 +17,6 @@ namespace sj = base::strict_json;
 // Far above 20 messages of the largest size a batch takes.
 constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
 
-base::Error errno_error(std::string what) {
-  return base::Error(fmt::format("{}: {}", what, std::strerror(errno)));
-}
-
 }  // namespace
 
 base::Result<void> write_unsent_events(const std::filesystem::path& path,
@@ -36,45 +27,15 @@ base::Result<void> write_unsent_events(const std::filesystem::path& path,
   }
   const std::string text = compact_json(array);
 
-  std::string temp = path.string() + ".XXXXXX";
-  // mkstemp creates the file exclusively, readable and writable by the owner only.
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    return tl::unexpected(errno_error("cannot create " + path.filename().string()));
-  }
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      auto error = errno_error("cannot write " + path.filename().string());
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return tl::unexpected(std::move(error));
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    auto error = errno_error("cannot write " + path.filename().string());
-    ::unlink(temp.c_str());
-    return tl::unexpected(std::move(error));
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    auto error = errno_error("cannot replace " + path.filename().string());
-    ::unlink(temp.c_str());
-    return tl::unexpected(std::move(error));
-  }
-  return {};
+  return base::replace_private_file(path, text);
 }
 
 base::Result<std::vector<BatchMessage>> read_unsent_events(const std::filesystem::path& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) {
-    return base::make_error(fmt::format("cannot read {}: {}", path.filename().string(),
-                                        ec.message()));
+    return base::make_error(
+        fmt::format("cannot read {}: {}", path.filename().string(), ec.message()));
   }
   if (size > kMaxFileBytes) {
     return base::make_error(fmt::format("{} is too large", path.filename().string()));
@@ -101,7 +62,8 @@ base::Result<std::vector<BatchMessage>> read_unsent_events(const std::filesystem
     }
     const auto type = message->is_object() ? message->find("type") : message->end();
     if (type == message->end() || !(*type == "track" || *type == "identify")) {
-      return base::make_error("unsent events hold a record that is not a track or identify message");
+      return base::make_error(
+          "unsent events hold a record that is not a track or identify message");
     }
     messages.push_back(std::move(*message));
   }

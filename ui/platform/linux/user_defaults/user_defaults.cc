@@ -1,19 +1,14 @@
 #include "ui/platform/linux/user_defaults/user_defaults.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "base/logging.h"
+#include "base/private_files.h"
 #include "base/strict_json.h"
 
 namespace vuvodo::linux_platform {
@@ -21,8 +16,6 @@ namespace {
 
 // Larger than any real set of preferences; a bigger file is not ours.
 constexpr std::uintmax_t kMaxFileSize = 16 * 1024 * 1024;
-
-std::string errno_text() { return std::strerror(errno); }
 
 base::Result<std::map<std::string, std::string, std::less<>>> parse_defaults(
     std::string_view text) {
@@ -46,56 +39,6 @@ base::Result<std::map<std::string, std::string, std::less<>>> parse_defaults(
     }
   }
   return values;
-}
-
-base::Result<void> write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written < 0) {
-      return base::make_error(errno_text());
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return {};
-}
-
-// Temporary file in the same folder, flushed to disk, then renamed over the old file: a reader
-// or a crash sees the old defaults or the new ones, never half of them.
-base::Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes) {
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  if (error) {
-    return base::make_error(fmt::format("cannot create {}: {}", path.parent_path().string(),
-                                        error.message()));
-  }
-  ::chmod(path.parent_path().c_str(), 0700);
-  std::string temp = path.string() + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());  // 0600, created exclusively
-  if (fd < 0) {
-    return base::make_error(fmt::format("cannot create a temporary file: {}", errno_text()));
-  }
-  auto written = write_all(fd, bytes);
-  if (written && ::fsync(fd) != 0) {
-    written = base::make_error(errno_text());
-  }
-  ::close(fd);
-  if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
-    written = base::make_error(errno_text());
-  }
-  if (!written) {
-    ::unlink(temp.c_str());
-    return base::make_error(
-        fmt::format("cannot write {}: {}", path.string(), written.error().to_string()));
-  }
-  int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return {};
 }
 
 }  // namespace
@@ -147,9 +90,10 @@ void UserDefaults::load() {
     backup += fmt::format(".unreadable-{}-{}", stamp, n);
   }
   std::filesystem::rename(path_, backup, error);
-  load_error_ = error ? fmt::format("user defaults in {} are unreadable ({}) and could not be "
-                                    "moved aside: {}",
-                                    path_.string(), problem, error.message())
+  load_error_ = error ? fmt::format(
+                            "user defaults in {} are unreadable ({}) and could not be "
+                            "moved aside: {}",
+                            path_.string(), problem, error.message())
                       : fmt::format("user defaults in {} are unreadable ({}); kept as {}",
                                     path_.string(), problem, backup.string());
   base::logger("vuvodo::platform")->error("{}", *load_error_);
@@ -174,7 +118,9 @@ base::Result<void> UserDefaults::write(std::string_view key, std::string value) 
   for (const auto& [k, v] : values_) {
     object[k] = v;
   }
-  auto replaced = replace_file(path_, object.dump(2) + "\n");
+  auto replaced = base::create_private_directory(path_.parent_path()).and_then([&] {
+    return base::replace_private_file(path_, object.dump(2) + "\n");
+  });
   if (!replaced) {
     values_ = std::move(previous);
     base::logger("vuvodo::platform")->error("{}", replaced.error().to_string());
