@@ -1,5 +1,6 @@
 // The terminal view over real shells on real PTYs: it types each shell's bootstrap script itself,
-// in answer to the shell's InitShell, and hears the session end.
+// in answer to the shell's InitShell, runs what is typed into its command input and hears the
+// session end.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include "app/editor/view/editor_bindings.h"
+#include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/widget_testing/widget_fixture.h"
 #include "base/test_temp_dir.h"
@@ -39,6 +42,11 @@ const ShellCase kShells[] = {
 class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
                               public widget_testing::WidgetHarness {
  protected:
+  TerminalViewShellTest() {
+    editor::register_bindings(app, {});
+    terminal::input::register_bindings(app, {});
+  }
+
   void start(const fs::path& bootstrap_directory) {
     const ShellCase& shell = GetParam();
     fs::create_directories((home.path() / shell.rc_file).parent_path());
@@ -52,7 +60,10 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
         .settings = settings.receiver,
         .lifecycle = lifecycle.receiver,
         .server_api = std::make_shared<server::ServerApi>(),
-        .history = std::make_shared<terminal::History>(std::nullopt),
+        .history = app.update([](vuvodo::MutableAppContext& store) {
+          return store.add_model<terminal::History>(
+              [](auto&) { return terminal::History(std::nullopt); });
+        }),
         .shell = *terminal::tty::from_name(shell.name),
         .size_info = terminal::PaneSizeInfo{{8, 16, 24, 80, 640, 384}, 20, 1},
         .bootstrap_directory = bootstrap_directory};
@@ -92,13 +103,40 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
   void update(F&& f) {
     app.update([&](vuvodo::MutableAppContext& store) { view->update(store, std::forward<F>(f)); });
   }
-  // As the input writes a command: the block starts, then the line and the terminator.
-  void run(const std::string& command) {
-    session.model->lock()->block_list_mut().start_active_block();
-    const bool fish = GetParam().name == "fish";
+  // Typed while the shell waits at its prompt: the characters go to the command input.
+  void type(const std::string& text) {
     update([&](TerminalView& terminal, TerminalView::Cx& cx) {
-      terminal.write_to_pty("\x10" + command + (fish ? " \x7f\n" : "\n"), cx);
+      terminal.handle_action(terminal::terminal_action::TypedCharacters{text}, cx);
     });
+    platform->run_until_idle();
+  }
+  std::string input_text() {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      return store.view(store.view(*view).command_input()).editor_text(store);
+    });
+  }
+  std::string input_id() {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      return std::to_string(store.view(*view).command_input().id().value);
+    });
+  }
+  // The output of the finished block of `command`, once the shell is back at its prompt.
+  std::optional<std::string> finished_output(const std::string& command) {
+    std::optional<std::string> output;
+    pump_until([&] {
+      auto m = session.model->lock();
+      if (!m->block_list().active_block().precmd_received()) return false;
+      for (const auto& block : m->block_list().blocks()) {
+        if (block->state() == terminal::BlockState::DoneWithExecution &&
+            block->command_grid.contents_to_string(false, std::nullopt).find(command) !=
+                std::string::npos) {
+          output = block->output_grid.contents_to_string(false, std::nullopt);
+          return true;
+        }
+      }
+      return false;
+    });
+    return output;
   }
   bool closed() const {
     return std::count(events->begin(), events->end(),
@@ -112,32 +150,41 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
   std::optional<vuvodo::ViewHandle<TerminalView>> view;
 };
 
-TEST_P(TerminalViewShellTest, BootstrapsRunsACommandAndClosesOnExit) {
+TEST_P(TerminalViewShellTest, RunsWhatIsTypedIntoTheInputAndClosesOnExit) {
   base::TempDir runtime;
   start(runtime.path());
   ASSERT_TRUE(bootstrapped()) << GetParam();
   // The fish script's file went with the bootstrap.
   EXPECT_TRUE(pump_until([&] { return fs::is_empty(runtime.path()); }));
 
-  run("echo hi");
-  std::string output;
-  ASSERT_TRUE(pump_until([&] {
-    auto m = session.model->lock();
-    for (const auto& block : m->block_list().blocks()) {
-      if (block->state() == terminal::BlockState::DoneWithExecution &&
-          block->command_grid.contents_to_string(false, std::nullopt).find("echo hi") !=
-              std::string::npos) {
-        output = block->output_grid.contents_to_string(false, std::nullopt);
-        return true;
-      }
-    }
-    return false;
-  }));
-  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
-  EXPECT_EQ(output, "hi");
+  type("echo hi");
+  EXPECT_EQ(input_text(), "echo hi");
+  press("enter");
+  std::optional<std::string> output = finished_output("echo hi");
+  ASSERT_TRUE(output) << GetParam();
+  while (!output->empty() && (output->back() == '\n' || output->back() == ' ')) output->pop_back();
+  EXPECT_EQ(*output, "hi");
+  // The finished command leaves the input empty for the next one.
+  EXPECT_EQ(input_text(), "");
 
-  run("exit");
+  type("exit");
+  press("enter");
   EXPECT_TRUE(pump_until([&] { return closed(); }));
+}
+
+TEST_P(TerminalViewShellTest, DrawsTheInputsPromptUnderTheBlocks) {
+  base::TempDir runtime;
+  start(runtime.path());
+  ASSERT_TRUE(bootstrapped()) << GetParam();
+  platform->run_until_idle();
+  const std::optional<vuvodo::RectF> prompt = saved_position("prompt_area_" + input_id());
+  const std::optional<vuvodo::RectF> input = saved_position("input_box_" + input_id());
+  ASSERT_TRUE(prompt && input);
+  EXPECT_GT(prompt->max.y - prompt->min.y, 0.0f);
+  EXPECT_GE(prompt->min.y, input->min.y);
+  EXPECT_LE(input->max.y, 420.0f);
+  // The block list fills the space above the input.
+  EXPECT_GT(input->min.y, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, TerminalViewShellTest, ::testing::ValuesIn(kShells),

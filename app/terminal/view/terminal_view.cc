@@ -18,6 +18,8 @@
 namespace vorn::terminal {
 
 TerminalView::TerminalView(TerminalViewArgs args, vuvodo::WeakViewHandle<TerminalView> self,
+                           vuvodo::ModelHandle<Sessions> sessions,
+                           vuvodo::ViewHandle<input::Input> input,
                            vuvodo::ViewHandle<find::Find> find,
                            std::shared_ptr<vuvodo::Background> background)
     : model_(std::move(args.model)),
@@ -30,6 +32,8 @@ TerminalView::TerminalView(TerminalViewArgs args, vuvodo::WeakViewHandle<Termina
       shell_(args.shell),
       bootstrap_directory_(std::move(args.bootstrap_directory)),
       self_(std::move(self)),
+      sessions_(std::move(sessions)),
+      input_(std::move(input)),
       find_(std::move(find)),
       title_(tty::shell_name(args.shell)),
       size_info_(args.size_info),
@@ -37,6 +41,9 @@ TerminalView::TerminalView(TerminalViewArgs args, vuvodo::WeakViewHandle<Termina
 
 TerminalView TerminalView::create(TerminalViewArgs args, Cx& cx) {
   EventReceivers receivers = std::move(args.receivers);
+  auto sessions =
+      cx.add_model<Sessions>([](vuvodo::ModelContext<Sessions>&) { return Sessions(); });
+  auto input = create_input(args, sessions, cx);
   auto find = cx.add_typed_action_view<find::Find>([&](find::Find::Cx& find_cx) {
     return find::Find::create(args.settings, args.server_api, args.lifecycle, find_cx);
   });
@@ -45,7 +52,7 @@ TerminalView TerminalView::create(TerminalViewArgs args, Cx& cx) {
                Cx& cx) { view.handle_find_event(event, cx); });
   TerminalView view(std::move(args),
                     vuvodo::WeakViewHandle<TerminalView>(cx.window_id(), cx.view_id()),
-                    std::move(find), cx.app().background);
+                    std::move(sessions), std::move(input), std::move(find), cx.app().background);
   view.start_streams(std::move(receivers), cx);
   server::send_usage_event(telemetry::events::TabCreation{}, cx, *view.server_api_);
   view.start_bootstrap_timer(cx);
@@ -198,12 +205,14 @@ void TerminalView::handle_lifecycle_update(const settings::Lifecycle& previous,
   }
 }
 
-std::optional<std::string> TerminalView::active_session_path_if_local() const {
+std::optional<std::string> TerminalView::active_session_path_if_local(
+    const vuvodo::AppContext& cx) const {
   if (!current_prompt_info_ || !current_prompt_info_->session_id || !current_prompt_info_->pwd) {
     return std::nullopt;
   }
-  auto session = sessions_.find(SessionId{*current_prompt_info_->session_id});
-  if (session == sessions_.end() || session->second->host_info().remote() != nullptr) {
+  const Sessions& known = cx.model(sessions_);
+  auto session = known.find(SessionId{*current_prompt_info_->session_id});
+  if (session == known.end() || session->second.host_info().remote() != nullptr) {
     return std::nullopt;
   }
   std::error_code error;

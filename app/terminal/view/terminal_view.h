@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "app/server/server_api.h"
 #include "app/settings/lifecycle.h"
@@ -19,6 +18,7 @@
 #include "app/terminal/elements/terminal_view_render_context.h"
 #include "app/terminal/event_loop/notifier.h"
 #include "app/terminal/find/find.h"
+#include "app/terminal/input/input.h"
 #include "app/terminal/model/blocks/channel_event_listener.h"
 #include "app/terminal/model/blocks/selected_blocks.h"
 #include "app/terminal/model/session/history.h"
@@ -50,8 +50,8 @@ struct TerminalViewArgs {
   watch::Receiver<settings::Settings> settings;
   watch::Receiver<settings::Lifecycle> lifecycle;
   std::shared_ptr<const server::ServerApi> server_api;
-  // The command history of every session; main thread only.
-  std::shared_ptr<History> history;
+  // The command history of every session.
+  vuvodo::ModelHandle<History> history;
   tty::Shell shell = tty::Shell::Zsh;
   PaneSizeInfo size_info;
   // Where the fish script's file goes.
@@ -96,7 +96,7 @@ class TerminalView {
   void handle_lifecycle_update(const settings::Lifecycle& previous, const settings::Lifecycle& next,
                                Cx& cx);
   // The working directory of a local session, when it still exists.
-  std::optional<std::string> active_session_path_if_local() const;
+  std::optional<std::string> active_session_path_if_local(const vuvodo::AppContext& cx) const;
   bool is_long_running() const;
 
   // Input to the shell (terminal_view_input.cc).
@@ -130,9 +130,8 @@ class TerminalView {
   const BootstrapFile* bootstrap_file() const {
     return bootstrap_file_ ? &*bootstrap_file_ : nullptr;
   }
-  const std::unordered_map<SessionId, std::shared_ptr<Session>>& sessions() const {
-    return sessions_;
-  }
+  const vuvodo::ModelHandle<Sessions>& sessions() const { return sessions_; }
+  const vuvodo::ViewHandle<input::Input>& command_input() const { return input_; }
   SplitPaneState split_pane_state() const { return split_pane_state_; }
   const std::optional<std::chrono::system_clock::time_point>& last_focused_at() const {
     return last_focused_at_;
@@ -152,7 +151,10 @@ class TerminalView {
   };
 
   TerminalView(TerminalViewArgs args, vuvodo::WeakViewHandle<TerminalView> self,
+               vuvodo::ModelHandle<Sessions> sessions, vuvodo::ViewHandle<input::Input> input,
                vuvodo::ViewHandle<find::Find> find, std::shared_ptr<vuvodo::Background> background);
+  static vuvodo::ViewHandle<input::Input> create_input(
+      const TerminalViewArgs& args, const vuvodo::ModelHandle<Sessions>& sessions, Cx& cx);
   void start_streams(EventReceivers receivers, Cx& cx);
   // Selection and the scroll position, before input goes to the shell.
   void clear_for_input();
@@ -185,10 +187,13 @@ class TerminalView {
   vuvodo::ElementBox render_block_list_element(const TerminalViewRenderContext& context,
                                                const settings::Settings& settings,
                                                const vuvodo::AppContext& cx) const;
-  std::optional<vuvodo::ElementBox> render_input(const vuvodo::AppContext& cx) const;
-  std::string input_box_position_id() const;
+  void select_last_block(Cx& cx);
   void handle_later_action(const TerminalAction& action, Cx& cx);
-  // The command input's side.
+
+  // The command input's side (terminal_view_input_wiring.cc).
+  void handle_input_event(const input::Event& event, Cx& cx);
+  vuvodo::ElementBox render_input() const;
+  std::string input_box_position_id() const;
   void focus_input(Cx& cx);
   void insert_into_input(std::string_view text, Cx& cx);
   void input_set_split_pane_state(SplitPaneState state, Cx& cx);
@@ -203,17 +208,18 @@ class TerminalView {
   watch::Receiver<settings::Settings> settings_;
   watch::Receiver<settings::Lifecycle> lifecycle_;
   std::shared_ptr<const server::ServerApi> server_api_;
-  std::shared_ptr<History> history_;
+  vuvodo::ModelHandle<History> history_;
   // For work that outlives the view.
   std::shared_ptr<vuvodo::Background> background_;
   tty::Shell shell_;
   std::filesystem::path bootstrap_directory_;
   vuvodo::WeakViewHandle<TerminalView> self_;
+  vuvodo::ModelHandle<Sessions> sessions_;
+  vuvodo::ViewHandle<input::Input> input_;
   vuvodo::ViewHandle<find::Find> find_;
 
   std::string title_;
   std::optional<PromptInfo> current_prompt_info_;
-  std::unordered_map<SessionId, std::shared_ptr<Session>> sessions_;
   std::optional<std::chrono::system_clock::time_point> last_focused_at_;
 
   PaneSizeInfo size_info_;

@@ -1,7 +1,7 @@
 // Entry points of behaviour that lands with later work: notifications and banners, command
 // corrections and the screen layout, block selection and copying, context menus, links and
-// find, and the command input. Each does only what its callers here need today; none of them
-// stands for the feature itself.
+// find. Each does only what its callers here need today; none of them stands for the feature
+// itself.
 
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/view/block_list_composition.h"
@@ -17,6 +17,7 @@ void TerminalView::maybe_send_block_completed_notification(const event::UserBloc
 void TerminalView::generate_command_correction(const event::UserBlockCompleted&, Cx&) {}
 void TerminalView::copy_selected_blocks(Cx&) {}
 void TerminalView::clear_visible_links(Cx&) {}
+void TerminalView::select_last_block(Cx&) {}
 void TerminalView::handle_later_action(const TerminalAction&, Cx&) {}
 
 void TerminalView::handle_screen_layout(const ScreenLayout& layout, Cx&) {
@@ -34,19 +35,5 @@ vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRen
       [](const auto&, const auto&, const auto&) { return std::vector<vuvodo::ElementBox>{}; },
       screen_layout_channel_.sender()));
 }
-
-// The command input's side, until the view owns one.
-void TerminalView::focus_input(Cx&) {}
-void TerminalView::insert_into_input(std::string_view, Cx&) {}
-void TerminalView::input_set_split_pane_state(SplitPaneState, Cx&) {}
-void TerminalView::input_set_size_info(const PaneSizeInfo&, Cx&) {}
-void TerminalView::input_block_finished(bool, Cx&) {}
-void TerminalView::input_prompt_info(const event::PromptInfo&, Cx&) {}
-void TerminalView::input_bootstrap_started(Cx&) {}
-void TerminalView::input_run_pending_command(Cx&) {}
-std::optional<vuvodo::ElementBox> TerminalView::render_input(const vuvodo::AppContext&) const {
-  return std::nullopt;
-}
-std::string TerminalView::input_box_position_id() const { return "input_box_"; }
 
 }  // namespace vorn::terminal

@@ -88,7 +88,11 @@ void TerminalView::write_bootstrap_script(tty::Shell shell, Cx& cx) {
 void TerminalView::on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& cx) {
   // The session's details stay out of the log: they hold paths and environment names.
   view_log().info("Shell is bootstrapped with session_id {}", bootstrapped.session_id.value);
-  if (bootstrapped.session) sessions_[bootstrapped.session_id] = bootstrapped.session;
+  if (bootstrapped.session) {
+    cx.update_model(sessions_, [&](Sessions& known, vuvodo::ModelContext<Sessions>&) {
+      known.insert_or_assign(bootstrapped.session_id, *bootstrapped.session);
+    });
+  }
   bootstrapped_ = true;
   if (std::exchange(bootstrap_slow_banner_pending_, false)) cx.notify();
   if (bootstrapped.session) {
@@ -106,21 +110,26 @@ void TerminalView::on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& 
 
 void TerminalView::init_history(SessionId session_id, const Session& session,
                                 const std::vector<std::string>& commands, Cx& cx) {
-  if (!history_) return;
-  if (std::optional<ShellHistoryRead> read = history_->init_session(session_id, session)) {
-    // The history file is read on the pool; the main thread never waits for it.
-    cx.spawn(
-        [read = std::make_shared<ShellHistoryRead>(std::move(*read))]() mutable {
-          return std::make_pair(read->shell_host, read->read());
-        },
-        [](TerminalView& view, std::pair<ShellHost, std::vector<std::string>> loaded, Cx&) {
-          view.history_->shell_history_loaded(loaded.first, std::move(loaded.second));
+  std::optional<ShellHistoryRead> read =
+      cx.update_model(history_, [&](History& history, vuvodo::ModelContext<History>&) {
+        std::optional<ShellHistoryRead> first_read = history.init_session(session_id, session);
+        if (auto appended = history.append_commands(session_id, commands); !appended) {
+          view_log().error("Could not append the restored commands to the history: {}",
+                           appended.error().to_string());
+        }
+        return first_read;
+      });
+  if (!read) return;
+  // The history file is read on the pool; the main thread never waits for it.
+  cx.spawn(
+      [read = std::make_shared<ShellHistoryRead>(std::move(*read))]() mutable {
+        return std::make_pair(read->shell_host, read->read());
+      },
+      [](TerminalView& view, std::pair<ShellHost, std::vector<std::string>> loaded, Cx& cx) {
+        cx.update_model(view.history_, [&](History& history, vuvodo::ModelContext<History>&) {
+          history.shell_history_loaded(loaded.first, std::move(loaded.second));
         });
-  }
-  if (auto appended = history_->append_commands(session_id, commands); !appended) {
-    view_log().error("Could not append the restored commands to the history: {}",
-                     appended.error().to_string());
-  }
+      });
 }
 
 void TerminalView::on_block_finished(const event::BlockFinished& finished, Cx& cx) {

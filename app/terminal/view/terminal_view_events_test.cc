@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <tuple>
+
 #include "app/assets/assets.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "base/test_log_capture.h"
@@ -140,6 +142,31 @@ TEST_F(TerminalViewEventsTest, WorkingDirectoryChangesOnlyForPromptsAfterBootstr
   EXPECT_EQ(event_count(changed), 0u);  // a bootstrap block
   send(event::PromptInfo{1, "/", BlockIndex{3}, true});
   EXPECT_EQ(event_count(changed), 1u);
+}
+
+TEST_F(TerminalViewEventsTest, TheInputFollowsThePromptTheSplitAndFinishedUserBlocks) {
+  enter(SessionState::Prompt);
+  open();
+  act(terminal_action::TypedCharacters{"ls"});
+  send(event::PromptInfo{7, "/tmp", BlockIndex(1), true});
+  update([](TerminalView& view, TerminalView::Cx& cx) {
+    view.set_split_pane_state(SplitPaneState::Unfocused, cx);
+  });
+  auto input_state = [&] {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      const input::Input& input = store.view(store.view(*view).command_input());
+      return std::tuple(input.editor_text(store), input.active_session->session_id,
+                        input.active_session->working_directory, input.split_pane_state);
+    });
+  };
+  EXPECT_EQ(input_state(),
+            std::tuple(std::string("ls"), std::optional(SessionId{7}),
+                       std::optional<std::string>("/tmp"), input::SplitPaneState::Unfocused));
+  // Only a block of the user's own clears what is typed.
+  send(event::BlockFinished{std::nullopt, BootstrapStage::Bootstrapped});
+  EXPECT_EQ(std::get<0>(input_state()), "ls");
+  send(event::BlockFinished{std::nullopt, BootstrapStage::PostBootstrapPrecmd});
+  EXPECT_EQ(std::get<0>(input_state()), "");
 }
 
 TEST_F(TerminalViewEventsTest, CompletedBlocksAreSavedByKind) {

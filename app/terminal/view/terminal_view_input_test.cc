@@ -146,9 +146,12 @@ TEST_F(TerminalViewInputTest, SizeChangesResizeOnceAndFollowTheGeometry) {
   open();
   while (channel->try_recv()) {
   }
-  update([](TerminalView& view, TerminalView::Cx& cx) {
-    view.handle_available_size({840, 480}, cx);
-    view.handle_available_size({840, 480}, cx);
+  // Read before the next frame, whose layout reports the window's own size.
+  app.update([&](vuvodo::MutableAppContext& store) {
+    view->update(store, [](TerminalView& terminal, TerminalView::Cx& cx) {
+      terminal.handle_available_size({840, 480}, cx);
+      terminal.handle_available_size({840, 480}, cx);
+    });
   });
   size_t resizes = 0;
   while (auto message = channel->try_recv()) {

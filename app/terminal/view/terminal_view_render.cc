@@ -54,7 +54,7 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
   auto column = vuvodo::Flex::column().with_child(
       vuvodo::Expanded(1.0f, vuvodo::boxed(vuvodo::Container(std::move(main)))));
   if (shows_input) {
-    if (auto input = render_input(cx)) column = std::move(column).with_child(std::move(*input));
+    column = std::move(column).with_child(render_input());
   }
   auto stack = vuvodo::Stack().with_child(std::move(column));
   if (find_bar_shown_) stack = std::move(stack).with_child(find_.child_view());

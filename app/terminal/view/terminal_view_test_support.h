@@ -41,7 +41,7 @@ struct TerminalViewFixture : widget_testing::WidgetHarness {
                           .settings = settings.receiver,
                           .lifecycle = lifecycle.receiver,
                           .server_api = server_api,
-                          .history = std::make_shared<History>(std::nullopt),
+                          .history = history(),
                           .shell = shell,
                           .size_info = PaneSizeInfo{kSize, 20, 1},
                           .bootstrap_directory = bootstrap_directory};
@@ -58,6 +58,13 @@ struct TerminalViewFixture : widget_testing::WidgetHarness {
         },
         {320, 200});
     platform->run_until_idle();
+  }
+
+  vuvodo::ModelHandle<History> history() {
+    return app.update([](vuvodo::MutableAppContext& store) {
+      return store.add_model<History>(
+          [](vuvodo::ModelContext<History>&) { return History(std::nullopt); });
+    });
   }
 
   // The shell at its prompt after the bootstrap.
