@@ -164,8 +164,8 @@ TEST_P(TerminalViewShellTest, RunsWhatIsTypedIntoTheInputAndClosesOnExit) {
   ASSERT_TRUE(output) << GetParam();
   while (!output->empty() && (output->back() == '\n' || output->back() == ' ')) output->pop_back();
   EXPECT_EQ(*output, "hi");
-  // The finished command leaves the input empty for the next one.
-  EXPECT_EQ(input_text(), "");
+  // The view hears of the finished block after the model has it; then the input is empty.
+  EXPECT_TRUE(pump_until([&] { return input_text().empty(); })) << input_text();
 
   type("exit");
   press("enter");

@@ -53,9 +53,7 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
                                 : render_block_list_element(context, settings, cx);
   auto column = vuvodo::Flex::column().with_child(
       vuvodo::Expanded(1.0f, vuvodo::boxed(vuvodo::Container(std::move(main)))));
-  if (shows_input) {
-    column = std::move(column).with_child(render_input());
-  }
+  if (shows_input) column = std::move(column).with_child(render_input());
   auto stack = vuvodo::Stack().with_child(std::move(column));
   if (find_bar_shown_) stack = std::move(stack).with_child(find_.child_view());
   return vuvodo::boxed(TerminalSizeElement(
