@@ -11,6 +11,7 @@
 #include "app/editor/view/editor_bindings.h"
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"
+#include "app/terminal/view/terminal_view_test_support.h"
 #include "app/widget_testing/widget_fixture.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
@@ -21,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using terminal::TerminalView;
 using terminal::TerminalViewEvent;
-using Host = widget_testing::Host<TerminalView, widget_testing::Pick>;
 
 struct ShellCase {
   std::string name;
@@ -40,7 +40,7 @@ const ShellCase kShells[] = {
 };
 
 class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
-                              public widget_testing::WidgetHarness {
+                              public terminal::testing::TerminalViewHost {
  protected:
   TerminalViewShellTest() {
     editor::register_bindings(app, {});
@@ -60,25 +60,11 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
         .settings = settings.receiver,
         .lifecycle = lifecycle.receiver,
         .server_api = std::make_shared<server::ServerApi>(),
-        .history = app.update([](vuvodo::MutableAppContext& store) {
-          return store.add_model<terminal::History>(
-              [](auto&) { return terminal::History(std::nullopt); });
-        }),
+        .history = history(),
         .shell = *terminal::tty::from_name(shell.name),
         .size_info = terminal::PaneSizeInfo{{8, 16, 24, 80, 640, 384}, 20, 1},
         .bootstrap_directory = bootstrap_directory};
-    open_host<TerminalView, widget_testing::Pick>(
-        [&](vuvodo::ViewContext<Host>& cx) {
-          auto terminal = cx.add_typed_action_view<TerminalView>([&](TerminalView::Cx& view_cx) {
-            return TerminalView::create(std::move(args), view_cx);
-          });
-          cx.subscribe_to_view(terminal,
-                               [events = events](Host&, const auto&, const TerminalViewEvent& event,
-                                                 auto&) { events->push_back(event.index()); });
-          view.emplace(terminal);
-          return terminal;
-        },
-        {640, 420});
+    open_view(std::move(args), {640, 420});
   }
 
   // Runs the main loop (real time) until `done` holds.
@@ -146,8 +132,6 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
   base::TempDir home;
   TestSession session{terminal::SizeInfo{8, 16, 24, 80, 640, 384}};
   watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
-  std::shared_ptr<std::vector<size_t>> events = std::make_shared<std::vector<size_t>>();
-  std::optional<vuvodo::ViewHandle<TerminalView>> view;
 };
 
 TEST_P(TerminalViewShellTest, RunsWhatIsTypedIntoTheInputAndClosesOnExit) {

@@ -25,7 +25,37 @@ using Host = widget_testing::Host<TerminalView, Pick>;
 // The states of the session that decide where input goes.
 enum class SessionState { Prompt, Running, RunningAppCursor, AltScreen, BootstrappingRunning };
 
-struct TerminalViewFixture : widget_testing::WidgetHarness {
+// A headless window whose root is a terminal view; the index of every event the view emits is
+// kept in `events`.
+struct TerminalViewHost : widget_testing::WidgetHarness {
+  void open_view(TerminalViewArgs args, vuvodo::Vector2F window_size) {
+    open_host<TerminalView, Pick>(
+        [&](vuvodo::ViewContext<Host>& cx) {
+          auto terminal = cx.add_typed_action_view<TerminalView>([&](TerminalView::Cx& view_cx) {
+            return TerminalView::create(std::move(args), view_cx);
+          });
+          cx.subscribe_to_view(terminal,
+                               [events = events](Host&, const auto&, const TerminalViewEvent& event,
+                                                 auto&) { events->push_back(event.index()); });
+          view.emplace(terminal);
+          return terminal;
+        },
+        window_size);
+  }
+
+  // The history of a session without a history file.
+  vuvodo::ModelHandle<History> history() {
+    return app.update([](vuvodo::MutableAppContext& store) {
+      return store.add_model<History>(
+          [](vuvodo::ModelContext<History>&) { return History(std::nullopt); });
+    });
+  }
+
+  std::shared_ptr<std::vector<size_t>> events = std::make_shared<std::vector<size_t>>();
+  std::optional<vuvodo::ViewHandle<TerminalView>> view;
+};
+
+struct TerminalViewFixture : TerminalViewHost {
   static constexpr SizeInfo kSize{8, 16, 10, 40, 320, 160};
 
   TerminalViewFixture()
@@ -45,26 +75,8 @@ struct TerminalViewFixture : widget_testing::WidgetHarness {
                           .shell = shell,
                           .size_info = PaneSizeInfo{kSize, 20, 1},
                           .bootstrap_directory = bootstrap_directory};
-    open_host<TerminalView, Pick>(
-        [&](vuvodo::ViewContext<Host>& cx) {
-          auto terminal = cx.add_typed_action_view<TerminalView>([&](TerminalView::Cx& view_cx) {
-            return TerminalView::create(std::move(args), view_cx);
-          });
-          cx.subscribe_to_view(terminal,
-                               [events = events](Host&, const auto&, const TerminalViewEvent& event,
-                                                 auto&) { events->push_back(event.index()); });
-          view.emplace(terminal);
-          return terminal;
-        },
-        {320, 200});
+    open_view(std::move(args), {320, 200});
     platform->run_until_idle();
-  }
-
-  vuvodo::ModelHandle<History> history() {
-    return app.update([](vuvodo::MutableAppContext& store) {
-      return store.add_model<History>(
-          [](vuvodo::ModelContext<History>&) { return History(std::nullopt); });
-    });
   }
 
   // The shell at its prompt after the bootstrap.
@@ -137,8 +149,6 @@ struct TerminalViewFixture : widget_testing::WidgetHarness {
   std::shared_ptr<const server::ServerApi> server_api = std::make_shared<server::ServerApi>();
   watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
   std::filesystem::path bootstrap_directory = std::filesystem::temp_directory_path();
-  std::shared_ptr<std::vector<size_t>> events = std::make_shared<std::vector<size_t>>();
-  std::optional<vuvodo::ViewHandle<TerminalView>> view;
 };
 
 }  // namespace vorn::terminal::testing
