@@ -175,7 +175,7 @@ TEST_P(ShellSessionTest, ForgedHooksChangeNothing) {
 
 TEST_P(ShellSessionTest, BootstrapLinesStayOutOfHistory) {
   ASSERT_TRUE(driver_.run("echo hi")) << output();
-  driver_.write_command("exit");
+  ASSERT_TRUE(driver_.write_command("exit"));
   ASSERT_TRUE(session_.wait_for<event::ChildExited>()) << output();
   std::string history = home_.read(GetParam().history_file);
   EXPECT_NE(history.find("echo hi"), std::string::npos) << history;

@@ -124,7 +124,7 @@ TEST_P(TerminalPaintingTest, StyledWideAndCombiningOutput) {
 
 TEST_P(TerminalPaintingTest, FailedAndInterruptedCommands) {
   ASSERT_TRUE(driver_.run("false"));
-  driver_.write_command("sleep 30");
+  ASSERT_TRUE(driver_.write_command("sleep 30"));
   ASSERT_TRUE(session_.wait_model([](const TerminalModel& model) {
     return model.block_list().active_block().state() == terminal::BlockState::Executing;
   }));

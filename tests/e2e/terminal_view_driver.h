@@ -103,19 +103,26 @@ class TerminalViewDriver {
     return bootstrapped;
   }
 
-  // Writes `command` as the input does: the block starts, then ctrl-P, the command (in
-  // bracketed paste where the shell takes it) and the shell's terminator.
-  void write_command(const std::string& command) {
+  // Writes `command` as the input does: once the prompt's Precmd has arrived (before it the
+  // shell may still be in cooked mode and echo the bytes), the block starts, then ctrl-P, the
+  // command (in bracketed paste where the shell takes it) and the shell's terminator.
+  bool write_command(const std::string& command) {
+    if (!session_.wait_model([](const terminal::TerminalModel& model) {
+          return model.block_list().active_block().precmd_received();
+        })) {
+      return false;
+    }
     session_.model->lock()->block_list_mut().start_active_block();
     for (std::string& bytes : terminal::input::command_writes(
              command, shell_session_->shell(), shell_session_->shell_version())) {
       write(std::move(bytes));
     }
+    return true;
   }
 
   // Runs a command and waits for its block.
   std::optional<terminal::event::UserBlockCompleted> run(const std::string& command) {
-    write_command(command);
+    if (!write_command(command)) return std::nullopt;
     while (auto completed = session_.wait_for<terminal::event::BlockCompleted>()) {
       if (auto* user = std::get_if<terminal::event::UserBlockCompleted>(&completed->block_type)) {
         return *user;
