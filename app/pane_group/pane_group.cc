@@ -19,6 +19,7 @@
 #include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
 #include "ui/elements/child_view.h"
+#include "ui/elements/empty.h"
 #include "ui/elements/event_handler.h"
 #include "ui/elements/stack.h"
 
@@ -257,6 +258,7 @@ void PaneGroup::close_pane(PaneId pane, Cx& cx) {
   if (panes_.pane_count <= 1) {
     panes_.remove(pane);
     cx.emit(ev::LastPaneClosed{});
+    cx.notify();
     return;
   }
   if (pane == focused_pane_) {
@@ -603,8 +605,11 @@ vuvodo::ElementBox PaneGroup::render(const vuvodo::AppContext& cx) const {
                 event_cx.dispatch_typed_action(PaneGroupAction(pa::StartResizing{border}));
               }});
       panes = render_pane_branch(*branch, resources_.settings.read().theme, actions);
-    } else {
+    } else if (sessions_.contains(*panes_.root.pane())) {
       panes = vuvodo::boxed(vuvodo::ChildView(*panes_.root.pane()));
+    } else {
+      // The last pane closed; the workspace is closing the tab.
+      panes = vuvodo::boxed(vuvodo::Empty());
     }
     // Around the whole group, so that a drag follows the mouse off its divider.
     stack.add_child(vuvodo::boxed(
