@@ -61,13 +61,13 @@ using PanesLayout =
 
 struct PaneGroupArgs {
   PaneGroupResources resources;
-  std::optional<std::filesystem::path> start_directory;
+  std::optional<std::filesystem::path> start_directory = {};
   PanesLayout layout = SingleSession{};
   // The blocks the database kept, by pane; read only for a saved layout.
   std::shared_ptr<const app_state::BlockLists> block_lists =
       std::make_shared<const app_state::BlockLists>();
   // The tab's custom title, given to every pane; an empty one is none.
-  std::optional<std::string> title;
+  std::optional<std::string> title = {};
 };
 
 // What a pane group tells its workspace.
