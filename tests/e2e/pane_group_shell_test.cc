@@ -166,11 +166,21 @@ class PaneGroupShellTest : public ::testing::Test, public widget_testing::Widget
     }
     return false;
   }
+  // The model is at its first prompt and the input has heard of the session (the view takes
+  // the model's events on its own streams, so it may lag behind).
   bool bootstrapped(PaneId pane) {
     return pump_until([&] {
-      auto m = session(pane).model->lock();
-      return m->block_list().bootstrap_stage() == terminal::BootstrapStage::PostBootstrapPrecmd &&
-             m->block_list().active_block().pwd.has_value();
+      {
+        auto m = session(pane).model->lock();
+        if (m->block_list().bootstrap_stage() != terminal::BootstrapStage::PostBootstrapPrecmd ||
+            !m->block_list().active_block().pwd.has_value()) {
+          return false;
+        }
+      }
+      const auto view = *session(pane).terminal_view;
+      return app.update([&](vuvodo::MutableAppContext& store) {
+        return store.view(store.view(view).command_input()).is_session_bootstrapped(store);
+      });
     });
   }
   // Runs `command` through the pane's command input, as Enter does.
