@@ -1,12 +1,11 @@
 #include "app/pane_group/pane_tree_rebuild.h"
 
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "app/pane_group/existing_directory.h"
 #include "app/pane_group/pane_uuid.h"
 #include "base/logging.h"
 
@@ -19,16 +18,6 @@ auto log() {
 }
 
 constexpr const char* kCommandSeparator = " && ";
-
-// A saved or configured directory that is gone (or is not a directory) starts the shell in the
-// default one instead.
-std::optional<std::filesystem::path> existing_directory(const std::string& path) {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_directory(path, error)) {
-    return std::nullopt;
-  }
-  return std::filesystem::path(path);
-}
 
 // A damaged database can hold any number as a flex; the layout needs a positive finite one.
 PaneFlex usable_flex(PaneFlex flex) {

@@ -121,6 +121,11 @@ bool WriterSender::send(ModelEvent event) const {
   return channel_.send(std::move(event)).has_value();
 }
 
+bool WriterSender::try_send(ModelEvent event) const {
+  if (std::holds_alternative<SaveAppState>(event)) return send(std::move(event));
+  return channel_.try_send(std::move(event)).has_value();
+}
+
 WriterHandles::WriterHandles(std::thread thread, WriterSender sender)
     : thread_(std::move(thread)), sender_(std::move(sender)) {}
 

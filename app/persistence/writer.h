@@ -29,6 +29,9 @@ class WriterSender {
   // Waits while the channel is full, except for a layout save, which never waits: it replaces
   // any layout not yet written. False when the writer is gone.
   bool send(ModelEvent event) const;
+  // Never waits: false, dropping the event, when the channel is full or the writer is gone. A
+  // layout save goes as `send` sends it.
+  bool try_send(ModelEvent event) const;
 
  private:
   base::BoundedSender<ModelEvent> channel_;

@@ -143,6 +143,7 @@ class TerminalView {
   void set_hovered_link(std::optional<WithinModel<PointRange>> link) {
     hovered_link_ = std::move(link);
   }
+  const std::optional<WithinModel<PointRange>>& hovered_link() const { return hovered_link_; }
 
  private:
   struct PromptInfo {

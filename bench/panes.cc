@@ -1,0 +1,189 @@
+// Panes under load: one or four panes of a headless pane group, each with its own bash on its
+// own PTY, all running `cat` of an 8 MiB file at once. Reports the main thread's time per turn
+// of the loop (a frame: the throttled wakeups, layout and paint of every pane) and the total
+// time until every pane is back at its prompt; and the main thread's time to close a pane.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/pane_group/pane_group.h"
+#include "app/pane_group/pane_group_bindings.h"
+#include "app/widget_testing/widget_fixture.h"
+#include "base/test_temp_dir.h"
+#include "tests/e2e/terminal_view_driver.h"
+#include "ui/core/action_registry.h"
+
+// The terminal view adds its input as a typed-action view without instantiating the
+// registration itself; the tests' helpers do it for them, and here it is done once.
+template void vuvodo::MutableAppContext::add_typed_action<vorn::terminal::input::Input>();
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace pg = vorn::pane_group;
+using Clock = std::chrono::steady_clock;
+
+class BashLauncher final : public pg::ShellLauncher {
+ public:
+  explicit BashLauncher(fs::path home) : home_(std::move(home)) {}
+  ::base::Result<vorn::terminal::tty::SessionShell> launch(
+      const vorn::terminal::tty::SessionShellOptions& options) const override {
+    return vorn::terminal::tty::start_session_shell(
+        options, vorn::e2e::TestAccounts(home_.string(), "/bin/bash"));
+  }
+
+ private:
+  fs::path home_;
+};
+
+struct BenchHarness : vorn::widget_testing::WidgetHarness {
+  virtual ~BenchHarness() = default;
+};
+
+class PanesBench : public BenchHarness {
+ public:
+  explicit PanesBench(int panes) {
+    vorn::terminal::tty::testing::isolate_shell_environment(home.path());
+    std::ofstream(home.path() / ".bashrc") << "PS1='$ '\n";
+    {
+      std::ofstream out(file());
+      const std::string line(79, 'x');
+      for (size_t written = 0; written < (8u << 20); written += 80) out << line << '\n';
+    }
+    pg::PaneGroupResources resources = app.update([&](vuvodo::MutableAppContext& store) {
+      return pg::PaneGroupResources{.settings = settings.receiver,
+                                    .lifecycle = lifecycle.receiver,
+                                    .history = store.add_model<vorn::terminal::History>([](auto&) {
+                                      return vorn::terminal::History(std::nullopt);
+                                    }),
+                                    .server_api = std::make_shared<vorn::server::ServerApi>(),
+                                    .model_event_sender = std::nullopt,
+                                    .banner_state = store.add_model<pg::ShellBannerState>(
+                                        [](auto&) { return pg::ShellBannerState{}; }),
+                                    .user_defaults = nullptr,
+                                    .shell_launcher = std::make_shared<BashLauncher>(home.path()),
+                                    .bootstrap_directory = home.path()};
+    });
+    pg::PaneGroupArgs args{.resources = std::move(resources)};
+    open_host<pg::PaneGroup, vorn::widget_testing::Pick>(
+        [&](auto& cx) {
+          auto view =
+              cx.template add_typed_action_view<pg::PaneGroup>([&](pg::PaneGroup::Cx& group_cx) {
+                return pg::PaneGroup::create(std::move(args), group_cx);
+              });
+          group_view.emplace(view);
+          return view;
+        },
+        {1600, 1000});
+    for (int i = 1; i < panes; ++i) {
+      act(pg::pane_group_action::Add{i % 2 == 1 ? pg::Direction::Right : pg::Direction::Down});
+    }
+    pump_until([&] { return all_at_prompt(0); });
+  }
+
+  fs::path file() const { return home.path() / "eight_mib.txt"; }
+  const pg::PaneGroup& group() {
+    return *app.update([&](vuvodo::MutableAppContext& store) { return &store.view(*group_view); });
+  }
+  void act(pg::PaneGroupAction action) {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      group_view->update(store, [&](pg::PaneGroup& group, pg::PaneGroup::Cx& cx) {
+        group.handle_action(action, cx);
+      });
+    });
+    platform->run_until_idle();
+  }
+  // Every pane has finished `cats` runs of `cat` and waits at its prompt.
+  bool all_at_prompt(size_t cats) {
+    for (const auto& [pane, session] : group().sessions()) {
+      auto m = session.model->lock();
+      if (m->block_list().bootstrap_stage() !=
+              vorn::terminal::BootstrapStage::PostBootstrapPrecmd ||
+          !m->block_list().active_block().precmd_received()) {
+        return false;
+      }
+      size_t done = 0;
+      for (const auto& block : m->block_list().blocks()) {
+        if (block->state() == vorn::terminal::BlockState::DoneWithExecution &&
+            block->command_grid.contents_to_string(false, std::nullopt).find("cat ") !=
+                std::string::npos) {
+          ++done;
+        }
+      }
+      if (done < cats) return false;
+    }
+    return true;
+  }
+  void execute_everywhere(const std::string& command) {
+    std::vector<vuvodo::ViewHandle<vorn::terminal::TerminalView>> views;
+    for (const auto& [pane, session] : group().sessions()) views.push_back(*session.terminal_view);
+    app.update([&](vuvodo::MutableAppContext& store) {
+      for (const auto& view : views) {
+        const auto input = store.view(view).command_input();
+        input.update(store, [&](vorn::terminal::input::Input& command_input,
+                                vorn::terminal::input::Input::Cx& cx) {
+          command_input.try_execute_command(command, cx);
+        });
+      }
+    });
+  }
+  // Turns the main loop until `done`; the time of each turn goes to `turns`.
+  template <typename Done>
+  void pump_until(Done done, std::vector<double>* turns = nullptr) {
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    while (Clock::now() < deadline) {
+      const auto start = Clock::now();
+      platform->run_until_idle();
+      if (turns)
+        turns->push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      if (done()) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      platform->advance_clock(std::chrono::milliseconds(1));
+    }
+  }
+
+  ::base::TempDir home;
+  vorn::watch::Channel<vorn::settings::Lifecycle> lifecycle =
+      vorn::watch::channel(vorn::settings::Lifecycle{});
+  std::optional<vuvodo::ViewHandle<pg::PaneGroup>> group_view;
+};
+
+void BM_CatEightMiB(benchmark::State& state) {
+  PanesBench bench(static_cast<int>(state.range(0)));
+  std::vector<double> turns;
+  size_t runs = 0;
+  for (auto _ : state) {
+    bench.execute_everywhere("cat " + bench.file().string());
+    ++runs;
+    bench.pump_until([&] { return bench.all_at_prompt(runs); }, &turns);
+  }
+  std::sort(turns.begin(), turns.end());
+  state.counters["frame_max_ms"] = turns.empty() ? 0 : turns.back();
+  state.counters["frame_p99_ms"] = turns.empty() ? 0 : turns[turns.size() * 99 / 100];
+  state.counters["frames"] = static_cast<double>(turns.size());
+}
+BENCHMARK(BM_CatEightMiB)
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The main thread's share of closing one of two panes: the session goes to the background.
+void BM_ClosePane(benchmark::State& state) {
+  PanesBench bench(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.act(pg::pane_group_action::Add{pg::Direction::Right});
+    bench.pump_until([&] { return bench.all_at_prompt(0); });
+    state.ResumeTiming();
+    bench.act(pg::pane_group_action::RemoveActive{});
+  }
+}
+BENCHMARK(BM_ClosePane)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
