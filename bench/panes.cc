@@ -17,10 +17,6 @@
 #include "tests/e2e/terminal_view_driver.h"
 #include "ui/core/action_registry.h"
 
-// The terminal view adds its input as a typed-action view without instantiating the
-// registration itself; the tests' helpers do it for them, and here it is done once.
-template void vuvodo::MutableAppContext::add_typed_action<vorn::terminal::input::Input>();
-
 namespace {
 
 namespace fs = std::filesystem;
