@@ -169,14 +169,14 @@ TEST_F(FileLinkTest, ChosenEditorOpensTheFileAtLineAndColumn) {
 
   std::optional<pid_t> pid = editor_pid();
   ASSERT_TRUE(pid);
-  // Once the script has become the waiting program, only the standard streams are open.
+  // Once the script has become the waiting program and that program sleeps, only the standard
+  // streams are open. The name changes at exec, before the loader opens and closes the
+  // libraries, so the wait is for the sleep itself.
   ASSERT_TRUE(base::wait_until([&] {
-    return base::read_file(fmt::format("/proc/{}/comm", *pid), 64).value_or("") == "sleep\n";
+    return base::read_file(fmt::format("/proc/{}/wchan", *pid), 64)
+               .value_or("")
+               .find("nanosleep") != std::string::npos;
   }));
-  // The loader holds a descriptor for a moment while the program starts; one of ours would
-  // stay open for good.
-  const std::vector<std::string> standard_streams = {"0", "1", "2"};
-  base::wait_until([&] { return open_descriptors(*pid) == standard_streams; });
   EXPECT_THAT(open_descriptors(*pid), ElementsAre("0", "1", "2"));
   EXPECT_THAT(our_zombies(), IsEmpty());
 }
