@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "app/terminal/elements/highlighted_link.h"
 #include "app/terminal/elements/latest_value.h"
@@ -10,6 +9,7 @@
 #include "app/terminal/model/grid/links.h"
 #include "app/terminal/view/file_link_worker.h"
 #include "app/terminal/view/visible_links.h"
+#include "ui/elements/mouse_state.h"
 
 namespace vorn::terminal {
 
@@ -25,11 +25,17 @@ struct FindLinkArg {
 struct LinkState {
   std::optional<HighlightedLink> link_under_mouse;
   std::optional<HighlightedLink> hovered_link;
+  // What the tooltip of the hovered link offers: "Open Link", "Open File" or "Open Folder".
+  std::string hovered_link_label;
+  vuvodo::MouseStateHandle tooltip_mouse_state;
   std::optional<WithinModel<CellSpan>> cached_fragment;
   VisibleLinks visible_links;
   // Only the newest hover of a burst matters, so one slot is enough.
   LatestValue<FindLinkArg> find_link_requests;
   FileLinkWorker file_link_worker;
 };
+
+// The tooltip's label for a link; looks at the filesystem for a file link.
+std::string link_tooltip_label(const HighlightedLink& link);
 
 }  // namespace vorn::terminal

@@ -37,6 +37,7 @@
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
 #include "ui/elements/scrollable.h"
+#include "ui/elements/stack.h"
 
 namespace vorn::terminal {
 
@@ -212,8 +213,8 @@ class TerminalView {
   void input_bootstrap_started(Cx& cx);
   void input_run_pending_command(Cx& cx);
 
-  // Links, find and settings (terminal_view_links.cc, terminal_view_find.cc,
-  // terminal_view_settings.cc).
+  // Links, find and settings (terminal_view_links.cc, terminal_view_link_tooltip.cc,
+  // terminal_view_find.cc, terminal_view_settings.cc).
   void start_link_streams(Cx& cx);
   bool handle_links_action(const TerminalAction& action, Cx& cx);
   void maybe_link_hover(const terminal_action::MaybeLinkHover& hover, Cx& cx);
@@ -228,6 +229,7 @@ class TerminalView {
   void start_find_from_bottom(std::optional<FindOption> change, Cx& cx);
   void show_find_results(size_t count, Cx& cx);
   void scroll_to_focused_match(Cx& cx);
+  void add_link_tooltip(vuvodo::Stack& stack, const settings::Settings& settings) const;
 
   SharedModel model_;
   std::shared_ptr<SharedNotifier> notifier_;

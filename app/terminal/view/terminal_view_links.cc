@@ -188,6 +188,7 @@ void TerminalView::maybe_link_click(const terminal_action::MaybeLinkClick& click
   if (flag && settings_.read().link_tooltip && !click.cmd_or_middle_click &&
       links_.link_under_mouse) {
     links_.hovered_link = links_.link_under_mouse;
+    links_.hovered_link_label = link_tooltip_label(*links_.hovered_link);
     cx.focus_self();
     cx.notify();
   } else {

@@ -252,5 +252,18 @@ TEST_F(LinksTest, StartingATextSelectionDropsTheLink) {
   EXPECT_TRUE(platform->opened_urls().empty());
 }
 
+TEST_F(LinksTest, TheTooltipSitsAboveTheLinkAndItsLabelOpensIt) {
+  print("https://example.com/e\r\n");
+  hover(output_point(1, 0, 3));
+  act(ta::MaybeLinkClick{output_point(1, 0, 3), false});
+  const auto cell = saved_position("terminal_view:first_cell_in_link");
+  ASSERT_TRUE(cell);
+  // The label, inside the box whose bottom edge is 13 above the link.
+  click({cell->min.x + 30, cell->min.y - 13 - 29 + 14});
+  platform->run_until_idle();
+  EXPECT_EQ(platform->opened_urls(), std::vector<std::string>{"https://example.com/e"});
+  EXPECT_FALSE(read([](const TerminalView& v) { return v.hovered_link(); }));
+}
+
 }  // namespace
 }  // namespace vorn::terminal

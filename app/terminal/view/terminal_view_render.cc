@@ -56,6 +56,7 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
       vuvodo::Expanded(1.0f, vuvodo::boxed(vuvodo::Container(std::move(main)))));
   if (shows_input) column = std::move(column).with_child(render_input());
   auto stack = vuvodo::Stack().with_child(std::move(column));
+  add_link_tooltip(stack, settings);
   if (find_bar_shown_) stack = std::move(stack).with_child(find_.child_view());
   return vuvodo::boxed(TerminalSizeElement(
       vuvodo::boxed(std::move(stack)), size_channel_.sender(),
