@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <filesystem>
 #include <system_error>
 #include <thread>
 
@@ -19,7 +20,15 @@ std::optional<HighlightedLink> compute_file_link(const std::vector<FileLinkCandi
       cleaned.line_and_column = util::LineAndColumn{*candidate.line, candidate.column};
     // Only under the session's directory: a relative path looked up under our own working
     // directory would name some file of ours.
-    if (!util::FilePathType::from_cleaned_path(cleaned, working_directory)) continue;
+    if (!util::FilePathType::from_cleaned_path(cleaned, working_directory)) {
+      // A folder has no lines: "dir:12" is no link, not even its shorter candidate "dir".
+      std::error_code error;
+      if (candidate.line && std::filesystem::is_directory(
+                                std::filesystem::path(working_directory) / candidate.path, error)) {
+        return std::nullopt;
+      }
+      continue;
+    }
     return HighlightedLink{
         HighlightedFile{candidate.range, true,
                         FileLink{working_directory, base::utf8_lossy(candidate.path),

@@ -22,7 +22,8 @@ struct FileLinkCandidate {
 };
 
 // The first candidate, in order, that names an existing file under the working directory, or
-// an existing folder when it carries no line. Touches the filesystem.
+// an existing folder when it carries no line; none once a candidate puts a line after a folder.
+// Touches the filesystem.
 std::optional<HighlightedLink> compute_file_link(const std::vector<FileLinkCandidate>& candidates,
                                                  const std::string& working_directory);
 

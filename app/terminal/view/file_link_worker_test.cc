@@ -28,8 +28,9 @@ TEST(ComputeFileLinkTest, TheFirstExistingCandidateUnderTheDirectoryWins) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {{candidate("missing"), candidate("a.c", 3)}, "a.c"},
-           {{candidate("sub", 4), candidate("sub")}, "sub"},
+           {{candidate("sub"), candidate("a.c")}, "sub"},
            {{candidate("sub", 4)}, std::nullopt},
+           {{candidate("sub", 4), candidate("sub")}, std::nullopt},
            {{candidate(dir.path() / "a.c")}, (dir.path() / "a.c").string()},
            {{candidate("../" + dir.path().filename().string() + "/nothing")}, std::nullopt},
        }) {

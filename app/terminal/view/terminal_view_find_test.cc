@@ -9,9 +9,9 @@ using testing::SessionState;
 using testing::TerminalViewFixture;
 namespace ta = terminal_action;
 
-class FindTest : public ::testing::Test, public TerminalViewFixture {
+class FindDriverTest : public ::testing::Test, public TerminalViewFixture {
  protected:
-  FindTest() {
+  FindDriverTest() {
     open();
     bootstrap();
   }
@@ -41,7 +41,7 @@ class FindTest : public ::testing::Test, public TerminalViewFixture {
   std::optional<FocusedMatch> model_focus() { return model->lock()->find_state().focused_match(); }
 };
 
-TEST_F(FindTest, ANewQueryFocusesTheBottommostOfItsMatches) {
+TEST_F(FindDriverTest, ANewQueryFocusesTheBottommostOfItsMatches) {
   print("foo foo\r\nbar foo\r\n");
   print("foo\r\nfoo\r\n");
   act(ta::ShowFindBar{});
@@ -55,7 +55,7 @@ TEST_F(FindTest, ANewQueryFocusesTheBottommostOfItsMatches) {
   EXPECT_EQ(model_focus()->block_index, 2u);
 }
 
-TEST_F(FindTest, StepsWalkTheMatchesAndWrap) {
+TEST_F(FindDriverTest, StepsWalkTheMatchesAndWrap) {
   print("foo\r\nfoo\r\nfoo\r\n");
   act(ta::ShowFindBar{});
   bar_raises(find::event::QueryChanged{"foo"});
@@ -69,7 +69,7 @@ TEST_F(FindTest, StepsWalkTheMatchesAndWrap) {
   EXPECT_EQ(model_focus(), bottom);
 }
 
-TEST_F(FindTest, OptionsSearchAgain) {
+TEST_F(FindDriverTest, OptionsSearchAgain) {
   print("Foo foo\r\nf.o\r\n");
   act(ta::ShowFindBar{});
   struct Case {
@@ -88,7 +88,7 @@ TEST_F(FindTest, OptionsSearchAgain) {
   }
 }
 
-TEST_F(FindTest, WithinBlocksSearchesOnlyTheSelectedOnes) {
+TEST_F(FindDriverTest, WithinBlocksSearchesOnlyTheSelectedOnes) {
   print("foo\r\n");
   print("foo foo\r\n");
   update([](TerminalView& v, TerminalView::Cx&) {
@@ -110,7 +110,7 @@ TEST_F(FindTest, WithinBlocksSearchesOnlyTheSelectedOnes) {
   EXPECT_EQ(bar([](const find::Find& b) { return b.match_count; }), 3u);
 }
 
-TEST_F(FindTest, AClearedQueryIsNotSearchedAgainOnNewOutput) {
+TEST_F(FindDriverTest, AClearedQueryIsNotSearchedAgainOnNewOutput) {
   print("foo\r\n");
   act(ta::ShowFindBar{});
   bar_raises(find::event::QueryChanged{"foo"});
@@ -122,7 +122,7 @@ TEST_F(FindTest, AClearedQueryIsNotSearchedAgainOnNewOutput) {
   EXPECT_EQ(bar([](const find::Find& b) { return b.match_count; }), 0u);
 }
 
-TEST_F(FindTest, ClosingDropsTheMatches) {
+TEST_F(FindDriverTest, ClosingDropsTheMatches) {
   print("foo\r\n");
   act(ta::ShowFindBar{});
   bar_raises(find::event::QueryChanged{"foo"});
@@ -134,7 +134,7 @@ TEST_F(FindTest, ClosingDropsTheMatches) {
   EXPECT_FALSE(bar([](const find::Find& b) { return b.focused_match_index; }));
 }
 
-TEST(FindOnAltScreenTest, TheBarDoesNotOpen) {
+TEST(FindDriverOnAltScreenTest, TheBarDoesNotOpen) {
   TerminalViewFixture f;
   f.open();
   f.enter(SessionState::AltScreen);

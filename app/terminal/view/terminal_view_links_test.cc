@@ -151,10 +151,9 @@ TEST_F(LinksTest, MovingWithinTheHoveredWordAsksNothingNew) {
 }
 
 TEST_F(LinksTest, ARemoteSessionFindsNoFileLinks) {
+  auto known = read([](const TerminalView& v) { return v.sessions(); });
   app.update([&](vuvodo::MutableAppContext& store) {
-    read([](const TerminalView& v) {
-      return v.sessions();
-    }).update(store, [](Sessions& sessions, auto&) {
+    known.update(store, [](Sessions& sessions, auto&) {
       sessions.emplace(SessionId{7},
                        Session(tty::Shell::Bash, std::nullopt, {}, std::nullopt,
                                HostInfo{SSHSession{"/tmp/s.sock", "me", "box", std::nullopt}},

@@ -52,9 +52,10 @@ TEST_F(SettingsUpdateTest, SpacingChangesEveryBlocksPadding) {
 }
 
 TEST_F(SettingsUpdateTest, HonorPS1ReachesTheActiveBlock) {
-  const bool before = model->lock()->block_list().active_block().honor_ps1();
-  change([&](settings::Settings& next) { next.honor_ps1 = !before; });
-  EXPECT_EQ(model->lock()->block_list().active_block().honor_ps1(), !before);
+  for (bool honor : {true, false}) {
+    change([&](settings::Settings& next) { next.honor_ps1 = honor; });
+    EXPECT_EQ(model->lock()->block_list().active_block().honor_ps1(), honor);
+  }
 }
 
 }  // namespace
