@@ -6,6 +6,7 @@
 
 #include "app/server/usage_event.h"
 #include "app/terminal/view/terminal_view.h"
+#include "ui/core/action_registry.h"
 
 namespace vorn::terminal {
 namespace {
