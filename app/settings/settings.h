@@ -88,6 +88,8 @@ struct Settings {
   bool autocomplete_symbols = true;
   bool autosuggestions = true;
   bool honor_ps1 = false;
+  // Whether the text typed into the shell while it starts shows as a block.
+  bool show_bootstrap_block = false;
   bool ssh_wrapper = true;
   bool xray_hover = true;
   bool completions_open_while_typing = false;

@@ -33,6 +33,10 @@ class Delegate {
   // The general clipboard: copied files read as their paths, anything else as text.
   virtual ClipboardContent read_from_clipboard() = 0;
   virtual void write_to_clipboard(std::string_view text) = 0;
+  // Hands a URL (http, https and mailto only) or an existing file or folder to the desktop's
+  // opener; what would be run rather than shown is refused.
+  virtual base::Result<void> open_url(std::string_view url) = 0;
+  virtual base::Result<void> open_file_path(std::string_view path) = 0;
   // The key window when it is one of ours.
   virtual std::optional<WindowId> active_window_id() const = 0;
   virtual void register_global_shortcut(const Keystroke& keystroke) = 0;

@@ -63,8 +63,8 @@ void TerminalView::start_streams(EventReceivers receivers, Cx& cx) {
   auto ignore_end = [](TerminalView&, Cx&) {};
   cx.spawn_stream_local(
       settings_.subscribe(),
-      [](TerminalView& view, const watch::ValueChange<settings::Settings>&, Cx& cx) {
-        view.handle_settings_update(cx);
+      [](TerminalView& view, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
+        view.handle_settings_update(change.next, change.previous, cx);
       },
       ignore_end);
   cx.spawn_stream_local(
@@ -108,6 +108,7 @@ void TerminalView::start_streams(EventReceivers receivers, Cx& cx) {
         view.handle_lifecycle_update(change.previous, change.next, cx);
       },
       ignore_end);
+  start_link_streams(cx);
 }
 
 TerminalView::~TerminalView() {
@@ -146,7 +147,7 @@ vuvodo::Context TerminalView::keymap_context(const vuvodo::AppContext&) const {
 }
 
 void TerminalView::on_blur(Cx& cx) {
-  hovered_link_.reset();
+  links_.hovered_link.reset();
   cx.notify();
 }
 
@@ -244,7 +245,7 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
         } else if constexpr (std::is_same_v<A, a::AltScroll>) {
           alt_scroll(act.delta, cx);
         } else if constexpr (std::is_same_v<A, a::MaybeDismissToolTip>) {
-          const bool had_link = std::exchange(hovered_link_, std::nullopt).has_value();
+          const bool had_link = std::exchange(links_.hovered_link, std::nullopt).has_value();
           if (had_link) {
             cx.notify();
           } else if (act.from_keybinding) {

@@ -27,6 +27,7 @@
 #include "app/terminal/view/block_list_scroll_position.h"
 #include "app/terminal/view/bookmarks.h"
 #include "app/terminal/view/bootstrap_script.h"
+#include "app/terminal/view/link_state.h"
 #include "app/terminal/view/pty_write.h"
 #include "app/terminal/view/split_pane_state.h"
 #include "app/terminal/view/terminal_view_event.h"
@@ -36,6 +37,7 @@
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
 #include "ui/elements/scrollable.h"
+#include "ui/elements/stack.h"
 
 namespace vorn::terminal {
 
@@ -141,9 +143,15 @@ class TerminalView {
   // Test and pane-group hooks for the link and selection state that later behaviour fills.
   void set_selected_blocks(SelectedBlocks blocks) { selected_blocks_ = std::move(blocks); }
   void set_hovered_link(std::optional<WithinModel<PointRange>> link) {
-    hovered_link_ = std::move(link);
+    links_.hovered_link.reset();
+    if (link) links_.hovered_link = HighlightedLink{HighlightedUrl{std::move(*link), true}};
   }
-  const std::optional<WithinModel<PointRange>>& hovered_link() const { return hovered_link_; }
+  const std::optional<HighlightedLink>& hovered_link() const { return links_.hovered_link; }
+  const std::optional<HighlightedLink>& link_under_mouse() const {
+    return links_.link_under_mouse;
+  }
+  const VisibleLinks& visible_links() const { return links_.visible_links; }
+  bool find_bar_shown() const { return find_bar_shown_; }
 
  private:
   struct PromptInfo {
@@ -179,7 +187,8 @@ class TerminalView {
   void refresh_find_scope(Cx& cx);
   void handle_find_event(const find::Event& event, Cx& cx);
   void handle_typeahead_event(Cx& cx);
-  void handle_settings_update(Cx& cx);
+  void handle_settings_update(const settings::Settings& next, const settings::Settings& previous,
+                              Cx& cx);
   void maybe_send_block_completed_notification(const event::UserBlockCompleted& block, Cx& cx);
   void generate_command_correction(const event::UserBlockCompleted& block, Cx& cx);
   void copy_selected_blocks(Cx& cx);
@@ -203,6 +212,24 @@ class TerminalView {
   void input_prompt_info(const event::PromptInfo& prompt, Cx& cx);
   void input_bootstrap_started(Cx& cx);
   void input_run_pending_command(Cx& cx);
+
+  // Links, find and settings (terminal_view_links.cc, terminal_view_link_tooltip.cc,
+  // terminal_view_find.cc, terminal_view_settings.cc).
+  void start_link_streams(Cx& cx);
+  bool handle_links_action(const TerminalAction& action, Cx& cx);
+  void maybe_link_hover(const terminal_action::MaybeLinkHover& hover, Cx& cx);
+  void handle_find_link(const FindLinkArg& request, Cx& cx);
+  void handle_file_link_completed(const FileLinkResult& result, Cx& cx);
+  void maybe_link_click(const terminal_action::MaybeLinkClick& click, Cx& cx);
+  void open_link(const HighlightedLink& link, Cx& cx);
+  std::optional<std::string> link_working_directory(const WithinModel<Point>& point,
+                                                    const TerminalModel& model,
+                                                    const vuvodo::AppContext& cx) const;
+  void show_find_bar(Cx& cx);
+  void start_find_from_bottom(std::optional<FindOption> change, Cx& cx);
+  void show_find_results(size_t count, Cx& cx);
+  void scroll_to_focused_match(Cx& cx);
+  void add_link_tooltip(vuvodo::Stack& stack, const settings::Settings& settings) const;
 
   SharedModel model_;
   std::shared_ptr<SharedNotifier> notifier_;
@@ -238,8 +265,6 @@ class TerminalView {
 
   SelectedBlocks selected_blocks_;
   bool is_selecting_text_ = false;
-  std::optional<WithinModel<PointRange>> hovered_link_;
-  std::optional<WithinModel<PointRange>> link_under_mouse_;
   bool find_bar_shown_ = false;
   bool context_menu_open_ = false;
   bool show_output_cursor_ = false;
@@ -251,6 +276,9 @@ class TerminalView {
   std::optional<BootstrapFile> bootstrap_file_;
   // Close goes to the pane group once, however many paths notice the session's end.
   bool close_emitted_ = false;
+
+  // Links.
+  LinkState links_;
 };
 
 }  // namespace vorn::terminal

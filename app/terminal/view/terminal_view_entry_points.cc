@@ -9,19 +9,13 @@
 
 namespace vorn::terminal {
 
-void TerminalView::refresh_find_scope(Cx&) {}
-void TerminalView::handle_find_event(const find::Event&, Cx&) {}
 void TerminalView::handle_typeahead_event(Cx&) {}
-void TerminalView::handle_settings_update(Cx& cx) { cx.notify(); }
 void TerminalView::maybe_send_block_completed_notification(const event::UserBlockCompleted&, Cx&) {}
 void TerminalView::generate_command_correction(const event::UserBlockCompleted&, Cx&) {}
 void TerminalView::copy_selected_blocks(Cx&) {}
-void TerminalView::clear_visible_links(Cx&) {}
 void TerminalView::select_last_block(Cx&) {}
-void TerminalView::handle_later_action(const TerminalAction&, Cx&) {}
-
-void TerminalView::handle_screen_layout(const ScreenLayout& layout, Cx&) {
-  std::visit([&](const auto& screen) { visible_height_ = screen.height; }, layout.screen);
+void TerminalView::handle_later_action(const TerminalAction& action, Cx& cx) {
+  if (handle_links_action(action, cx)) return;
 }
 
 vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRenderContext& context,

@@ -125,7 +125,7 @@ void TerminalView::copy(Cx& cx) {
 }
 
 void TerminalView::scroll(float delta, Cx& cx) {
-  hovered_link_.reset();
+  links_.hovered_link.reset();
   const ScrollGeometry geometry =
       ScrollGeometry::of(model_->lock()->block_list(), visible_height_, size_info_.cell_height);
   scroll_position_ = geometry.pinned_at(geometry.current_top(scroll_position_) - delta);
@@ -133,7 +133,7 @@ void TerminalView::scroll(float delta, Cx& cx) {
 }
 
 void TerminalView::alt_scroll(float delta, Cx& cx) {
-  link_under_mouse_.reset();
+  links_.link_under_mouse.reset();
   AltScrollBytes bytes = alt_scroll_bytes(delta, alt_scroll_remainder_, size_info_.lines);
   alt_scroll_remainder_ = bytes.remainder;
   write_to_pty(std::move(bytes.bytes), cx);

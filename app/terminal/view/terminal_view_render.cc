@@ -6,6 +6,7 @@
 #include "app/terminal/elements/terminal_size_element.h"
 #include "app/terminal/view/block_list_composition.h"
 #include "app/terminal/view/bootstrap_complete.h"
+#include "app/terminal/view/link_ranges.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/view_log.h"
 #include "ui/core/app_context.h"
@@ -19,8 +20,8 @@ namespace vorn::terminal {
 TerminalViewRenderContext TerminalView::render_context(const vuvodo::AppContext& cx) const {
   TerminalViewRenderContext context;
   context.size_info = size_info_;
-  context.highlighted_link = link_under_mouse_;
-  context.tooltip_link = hovered_link_;
+  if (links_.link_under_mouse) context.highlighted_link = link_range(*links_.link_under_mouse);
+  if (links_.hovered_link) context.tooltip_link = link_range(*links_.hovered_link);
   context.selected_ranges = selected_blocks_.ranges();
   context.input_box_position_key = input_box_position_id();
   context.scroll_position = scroll_position_.fixed_top_line();
@@ -55,6 +56,7 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
       vuvodo::Expanded(1.0f, vuvodo::boxed(vuvodo::Container(std::move(main)))));
   if (shows_input) column = std::move(column).with_child(render_input());
   auto stack = vuvodo::Stack().with_child(std::move(column));
+  add_link_tooltip(stack, settings);
   if (find_bar_shown_) stack = std::move(stack).with_child(find_.child_view());
   return vuvodo::boxed(TerminalSizeElement(
       vuvodo::boxed(std::move(stack)), size_channel_.sender(),

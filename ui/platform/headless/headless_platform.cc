@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/common/openable_url.h"
 #include "ui/platform/headless/headless_window.h"
 
 namespace vuvodo::headless {
@@ -79,6 +80,12 @@ void HeadlessPlatform::register_global_shortcut(const Keystroke& keystroke) {
 
 void HeadlessPlatform::unregister_global_shortcut(const Keystroke& keystroke) {
   std::erase(global_shortcuts_, keystroke);
+}
+
+base::Result<void> HeadlessPlatform::open_url(std::string_view url) {
+  if (base::Result<void> openable = check_openable_url(url); !openable) return openable;
+  opened_urls_.emplace_back(url);
+  return {};
 }
 
 void HeadlessPlatform::send_desktop_notification(

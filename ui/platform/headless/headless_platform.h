@@ -42,6 +42,13 @@ class HeadlessPlatform final : public platform::Platform {
     clipboard_ = platform::PlainText{std::string(text)};
     ++clipboard_writes_;
   }
+  // Records what the desktop's opener would have been given; URLs are checked as it checks
+  // them.
+  base::Result<void> open_url(std::string_view url) override;
+  base::Result<void> open_file_path(std::string_view path) override {
+    opened_paths_.emplace_back(path);
+    return {};
+  }
   std::optional<WindowId> active_window_id() const override { return active_window_; }
   void register_global_shortcut(const Keystroke& keystroke) override;
   void unregister_global_shortcut(const Keystroke& keystroke) override;
@@ -90,6 +97,8 @@ class HeadlessPlatform final : public platform::Platform {
     return sent_notifications_;
   }
   bool terminated() const { return terminated_; }
+  const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+  const std::vector<std::string>& opened_paths() const { return opened_paths_; }
 
  private:
   std::thread::id main_thread_;
@@ -116,6 +125,8 @@ class HeadlessPlatform final : public platform::Platform {
   std::vector<base::UniqueFunction<void(platform::NotificationSendError)>> notification_errors_;
   std::vector<base::UniqueFunction<void(platform::RequestPermissionsOutcome)>> permission_requests_;
   bool terminated_ = false;
+  std::vector<std::string> opened_urls_;
+  std::vector<std::string> opened_paths_;
 };
 
 }  // namespace vuvodo::headless

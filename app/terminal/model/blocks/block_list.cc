@@ -300,6 +300,11 @@ void BlockList::update_show_bootstrap_block(bool show) {
   relayout([&](Block& block) { block.set_show_bootstrap_block(show); });
 }
 
+void BlockList::set_honor_ps1(bool honor) {
+  honor_ps1_ = honor;
+  remeasure([&] { active().set_honor_ps1(honor); });
+}
+
 std::optional<BlockIndex> BlockList::next_non_hidden_block_from_index(BlockIndex index) const {
   for (uint64_t i = index.value + 1; i < blocks_.size(); ++i) {
     if (blocks_[i]->height() >= kHeightEpsilon) return BlockIndex(i);

@@ -75,6 +75,8 @@ class BlockList final : public Handler {
   void resize(const SizeInfo& size);
   void update_block_padding(const BlockPadding& padding);
   void update_show_bootstrap_block(bool show);
+  // For blocks made from now on and for the active one, whose prompt is still to come.
+  void set_honor_ps1(bool honor);
 
   std::optional<BlockIndex> next_non_hidden_block_from_index(BlockIndex index) const;
   std::optional<BlockIndex> prev_non_hidden_block_from_index(BlockIndex index) const;

@@ -40,8 +40,7 @@ const GridHandler& TerminalModel::located_grid(const WithinModel<T>& location) c
   }
   const auto& within = std::get<WithinBlock<T>>(location.location);
   const Block& block = *block_list_.blocks().at(within.block_index.value);
-  return within.grid == GridType::Command ? block.command_grid.grid_handler()
-                                          : block.output_grid.grid_handler();
+  return block.grid(within.grid).grid_handler();
 }
 
 std::string TerminalModel::url_to_string(const WithinModel<PointRange>& link) const {

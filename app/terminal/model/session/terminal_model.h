@@ -72,6 +72,8 @@ class TerminalModel final : public Handler {
   const std::optional<std::string>& start_directory() const { return start_directory_; }
   bool alt_screen_active() const { return screens_.alt_screen_active(); }
   const Palette& colors() const { return colors_; }
+  // A new theme's palette; what programs set stays over it.
+  void set_colors(const Palette& colors) { colors_ = colors; }
   const PaletteOverrides& color_overrides() const { return color_overrides_; }
   const std::optional<tty::Shell>& pending_shell() const { return pending_shell_; }
   const std::optional<SSHValue>& pending_ssh() const { return pending_ssh_; }
@@ -91,6 +93,8 @@ class TerminalModel final : public Handler {
   size_t update_find(const FindOption& option, bool preserve_focus);
   // Searches the newest visible block again after new output.
   size_t update_find_matches();
+  // The query was emptied: nothing is searched again until a new one comes.
+  void clear_find_query();
 
   // The user's "clear": every find match goes, and the shown screen is cleared (on the block
   // list, with every block but the active one).
@@ -125,8 +129,7 @@ class TerminalModel final : public Handler {
   void precmd(PrecmdValue value);
 
  private:
-  // The grid a location names: the alternate screen, or a block's command grid for Command
-  // and its output grid otherwise.
+  // The grid a location names: the alternate screen, or that grid of a block.
   template <typename T>
   const GridHandler& located_grid(const WithinModel<T>& location) const;
   void send(Event event) const { event_listener_->send_event(std::move(event)); }

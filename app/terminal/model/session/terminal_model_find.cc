@@ -46,6 +46,12 @@ size_t TerminalModel::update_find(const FindOption& option, bool preserve_focus)
   return find_state_.num_matches();
 }
 
+void TerminalModel::clear_find_query() {
+  find_query_.reset();
+  find_state_.set_dfas(std::nullopt);
+  find_state_.clear_matches();
+}
+
 size_t TerminalModel::update_find_matches() {
   if (!find_query_) return 0;
   const auto& blocks = block_list_.blocks();

@@ -8,6 +8,7 @@
 #include "base/unique_function.h"
 #include "ui/platform/linux/accessibility/announcer.h"
 #include "ui/platform/linux/app/sdl_app.h"
+#include "ui/platform/linux/app/system_opener.h"
 #include "ui/platform/linux/clipboard/clipboard.h"
 #include "ui/platform/linux/cursors/cursor_shapes.h"
 #include "ui/platform/linux/font_store.h"
@@ -42,6 +43,10 @@ class LinuxPlatform final : public platform::Platform {
   void set_accessibility_contents(AccessibilityContent content) override;
   platform::ClipboardContent read_from_clipboard() override { return clipboard().read(); }
   void write_to_clipboard(std::string_view text) override { clipboard().write(text); }
+  base::Result<void> open_url(std::string_view url) override { return opener_.open_url(url); }
+  base::Result<void> open_file_path(std::string_view path) override {
+    return opener_.open_file_path(path);
+  }
   std::optional<WindowId> active_window_id() const override;
   void register_global_shortcut(const Keystroke& keystroke) override;
   void unregister_global_shortcut(const Keystroke& keystroke) override;
@@ -89,6 +94,7 @@ class LinuxPlatform final : public platform::Platform {
   std::shared_ptr<FontStore> font_store_ = std::make_shared<FontStore>();
   CursorShapes cursors_;
   Announcer announcer_;
+  SystemOpener opener_;
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<GlobalHotkeys> hotkeys_;
   std::unique_ptr<DesktopNotifier> notifier_;

@@ -1,0 +1,103 @@
+#include "app/terminal/view/visible_links.h"
+
+#include <algorithm>
+
+#include "app/terminal/view/link_ranges.h"
+#include "app/terminal/view/view_log.h"
+
+namespace vorn::terminal {
+namespace {
+
+size_t searched_rows(const Block& block) {
+  return block.prompt_grid.len() + block.command_grid.len() + block.output_grid.len();
+}
+
+std::vector<WithinModel<PointRange>> in_model(std::vector<WithinBlock<PointRange>> found) {
+  std::vector<WithinModel<PointRange>> out;
+  out.reserve(found.size());
+  for (auto& link : found) out.push_back({std::move(link)});
+  return out;
+}
+
+}  // namespace
+
+void VisibleLinks::update(const BlockListScreen& screen, const SharedModel& model) {
+  if (!screen.visible_block_range) {
+    links_.clear();
+    return;
+  }
+  const BlockRange range = *screen.visible_block_range;
+  {
+    auto locked = model->lock();
+    const size_t count = locked->block_list().blocks().size();
+    if (count < range.end.value) return;
+    // A cleared list reuses indices: what is cached past its end belonged to other blocks.
+    finished_.erase(finished_.lower_bound(BlockIndex{count}), finished_.end());
+  }
+  links_.clear();
+  for (BlockIndex index = range.start; index < range.end; index = BlockIndex{index.value + 1}) {
+    auto locked = model->lock();
+    add_block(index, screen, locked->block_list());
+  }
+}
+
+void VisibleLinks::add_block(BlockIndex index, const BlockListScreen& screen,
+                             const BlockList& blocks) {
+  if (index.value >= blocks.blocks().size()) return;
+  const Block& block = *blocks.blocks()[index.value];
+  if (block.output_grid.len() == 0) return;
+  const size_t rows = searched_rows(block);
+  if (block.output_grid.finished) {
+    auto cached = finished_.find(index);
+    if (cached == finished_.end() || cached->second.rows != rows) {
+      view_log().debug("looking for urls in finished block {} rows 0..{}", index, rows);
+      cached =
+          finished_
+              .insert_or_assign(
+                  index, FinishedBlock{rows, in_model(block.find_urls(
+                                                 {0, index, GridType::Prompt},
+                                                 {GridType::Output, block.output_grid.len()}))})
+              .first;
+    }
+    links_.insert(links_.end(), cached->second.links.begin(), cached->second.links.end());
+    return;
+  }
+  WithinBlock<size_t> start{0, index, GridType::Prompt};
+  if (index == screen.visible_block_range->start && screen.top &&
+      screen.top->block_index == index) {
+    start = {screen.top->inner.row, index, screen.top->grid};
+  }
+  Block::GridRow end{GridType::Output, block.output_grid.len()};
+  if (index.value + 1 == screen.visible_block_range->end.value && screen.bottom &&
+      screen.bottom->block_index == index) {
+    // The bottom row itself is on screen.
+    end = {screen.bottom->grid,
+           std::min(screen.bottom->inner.row + 1, block.grid(screen.bottom->grid).len())};
+  }
+  view_log().debug("looking for urls in unfinished block: start {} end {}", start.inner, end.row);
+  auto found = in_model(block.find_urls(start, end));
+  links_.insert(links_.end(), found.begin(), found.end());
+}
+
+void VisibleLinks::update_alt_screen(const TerminalModel& model) {
+  view_log().debug("looking for urls in alt_screen");
+  const GridHandler& grid = model.alt_screen().grid_handler();
+  links_.clear();
+  for (const PointRange& range : url_search(grid, 0, grid.grid().total_lines())) {
+    links_.push_back({WithinModel<PointRange>::AltScreen{range}});
+  }
+}
+
+void VisibleLinks::clear() {
+  links_.clear();
+  finished_.clear();
+}
+
+std::optional<WithinModel<PointRange>> VisibleLinks::url_at(const WithinModel<Point>& point) const {
+  auto found = std::find_if(links_.begin(), links_.end(),
+                            [&](const auto& link) { return range_contains(link, point); });
+  if (found == links_.end()) return std::nullopt;
+  return *found;
+}
+
+}  // namespace vorn::terminal
