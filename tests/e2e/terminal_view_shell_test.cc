@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/editor/view/editor_bindings.h"
+#include "app/menu/menu_bindings.h"
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
@@ -169,6 +170,44 @@ TEST_P(TerminalViewShellTest, DrawsTheInputsPromptUnderTheBlocks) {
   EXPECT_LE(input->max.y, 420.0f);
   // The block list fills the space above the input.
   EXPECT_GT(input->min.y, 0.0f);
+}
+
+TEST_P(TerminalViewShellTest, ARightClickOnABlockThenCopyCommandCopiesTheCommand) {
+  menu::init(app);
+  base::TempDir runtime;
+  start(runtime.path());
+  ASSERT_TRUE(bootstrapped()) << GetParam();
+  type("echo picked");
+  press("enter");
+  ASSERT_TRUE(finished_output("echo picked")) << GetParam();
+  ASSERT_TRUE(pump_until([&] { return input_text().empty(); }));
+
+  // The pointer goes down the pane until it hovers the block of the command.
+  auto hovers_the_command = [&] {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      const auto hovered = store.view(*view).block_selection().hovered_block;
+      if (!hovered) return false;
+      auto m = session.model->lock();
+      return m->block_list().blocks()[hovered->value]->command_grid.contents_to_string(
+                 false, std::nullopt) == "echo picked";
+    });
+  };
+  std::optional<vuvodo::Vector2F> over_block;
+  for (float y = 2; y < 420 && !over_block; y += 4) {
+    window->dispatch_event(vuvodo::event::MouseMoved{{100, y}});
+    platform->run_until_idle();
+    if (hovers_the_command()) over_block = vuvodo::Vector2F{100, y};
+  }
+  ASSERT_TRUE(over_block) << GetParam();
+
+  window->dispatch_event(vuvodo::event::RightMouseDown{*over_block, false, false, 1});
+  platform->run_until_idle();
+  press("down");
+  press("enter");
+  platform->run_until_idle();
+  const auto copied = platform->read_from_clipboard();
+  ASSERT_TRUE(std::holds_alternative<vuvodo::platform::PlainText>(copied));
+  EXPECT_EQ(std::get<vuvodo::platform::PlainText>(copied).text, "echo picked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, TerminalViewShellTest, ::testing::ValuesIn(kShells),
