@@ -182,26 +182,33 @@ TEST_P(TerminalViewShellTest, ARightClickOnABlockThenCopyCommandCopiesTheCommand
   ASSERT_TRUE(finished_output("echo picked")) << GetParam();
   ASSERT_TRUE(pump_until([&] { return input_text().empty(); }));
 
-  // The pointer goes down the pane until it hovers the block of the command.
-  auto hovers_the_command = [&] {
+  // Right clicks go down the pane until one lands on the block of the command.
+  auto menu_is_for_the_command = [&] {
     return app.update([&](vuvodo::MutableAppContext& store) {
-      const auto hovered = store.view(*view).block_selection().hovered_block;
-      if (!hovered) return false;
+      const TerminalView& terminal = store.view(*view);
+      const auto& ranges = terminal.selected_blocks().ranges();
+      if (!terminal.context_menus().is_open() || ranges.empty()) return false;
       auto m = session.model->lock();
-      return m->block_list().blocks()[hovered->value]->command_grid.contents_to_string(
+      return m->block_list().blocks()[ranges.back().end.value]->command_grid.contents_to_string(
                  false, std::nullopt) == "echo picked";
     });
   };
-  std::optional<vuvodo::Vector2F> over_block;
-  for (float y = 2; y < 420 && !over_block; y += 4) {
-    window->dispatch_event(vuvodo::event::MouseMoved{{100, y}});
+  bool opened = false;
+  for (float y = 2; y < 420 && !opened; y += 4) {
+    update([](TerminalView& terminal, TerminalView::Cx& cx) {
+      terminal.handle_action(terminal::terminal_action::CloseContextMenu{}, cx);
+    });
+    window->dispatch_event(vuvodo::event::RightMouseDown{{100, y}, false, false, 1});
     platform->run_until_idle();
-    if (hovers_the_command()) over_block = vuvodo::Vector2F{100, y};
+    opened = menu_is_for_the_command();
   }
-  ASSERT_TRUE(over_block) << GetParam();
-
-  window->dispatch_event(vuvodo::event::RightMouseDown{*over_block, false, false, 1});
-  platform->run_until_idle();
+  ASSERT_TRUE(opened) << GetParam();
+  ASSERT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+    const auto& menus = store.view(*view).context_menus();
+    const auto* first = store.view(*menus.menu).items().front().as_item();
+    return *first->label_text() + (first->disabled ? " (disabled)" : "");
+  }),
+            "Copy Command");
   press("down");
   press("enter");
   platform->run_until_idle();

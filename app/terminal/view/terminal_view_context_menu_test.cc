@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/settings/test_user_defaults.h"
 #include "app/terminal/view/block_list_composition.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
 
@@ -174,6 +175,24 @@ TEST_F(TerminalViewContextMenuTest, ThePromptMenuOffersTheOtherPrompt) {
   act(ta::InputPromptContextMenu{{10, 5}});
   EXPECT_EQ(menus().placement, ContextMenuPlacement::RelativeToPrompt);
   EXPECT_EQ(rows(), (Rows{"Copy Prompt", "Copy Working Directory", "Use my own prompt"}));
+}
+
+TEST_F(TerminalViewContextMenuTest, TogglesWriteThePreferenceAndStoreIt) {
+  open_with_blocks({});
+  auto store = std::make_shared<settings::TestUserDefaults>();
+  update([&](TerminalView& terminal, TerminalView::Cx&) {
+    terminal.set_settings_writer({settings.sender, store});
+  });
+  settings.sender.update([](settings::Settings& s) { s.honor_ps1 = false; });
+  act(ta::ContextMenu{cm::TogglePS1{}});
+  EXPECT_TRUE(settings.receiver.read().honor_ps1);
+  EXPECT_EQ(store->read_from_user_defaults("HonorPS1"), "true");
+
+  act(ta::ShowShortcutsOptionMenu{});
+  EXPECT_TRUE(menus().shortcuts_menu_open);
+  act(ta::ToggleShortcuts{});
+  EXPECT_FALSE(settings.receiver.read().shortcuts);
+  EXPECT_FALSE(menus().shortcuts_menu_open);
 }
 
 }  // namespace

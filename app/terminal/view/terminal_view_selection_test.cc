@@ -179,6 +179,35 @@ TEST_F(TerminalViewSelectionTest, EndingASelectionCopiesItWhenCopyOnSelectIsOn) 
   EXPECT_EQ(log.count("error: end_selection dispatched with no pending selection"), 1u);
 }
 
+TEST_F(TerminalViewSelectionTest, TheScreenReaderHearsHowASelectedBlockEnded) {
+  struct Case {
+    uint64_t exit_code;
+    const char* status;
+  };
+  const Case cases[] = {
+      {0, "succeeded"}, {130, "succeeded"}, {141, "succeeded"}, {2, "failed, status code 2"}};
+  for (const Case& c : cases) {
+    BlockViewFixture fixture;
+    fixture.open_with_blocks({{"make", "", c.exit_code}});
+    fixture.act(ta::SelectPriorBlock{});
+    ASSERT_FALSE(fixture.platform->accessibility_contents().empty());
+    EXPECT_EQ(fixture.platform->accessibility_contents().back().text,
+              fmt::format("Block 1: make, {}.\n", c.status));
+  }
+}
+
+TEST_F(TerminalViewSelectionTest, CopyAnnouncesTheCopiedBlocks) {
+  open_with_blocks({{"ls", "a\r\n"}, {"pwd", "/tmp\r\n"}});
+  set_selection({{1, 2}});
+  std::string heard;
+  update([&](TerminalView& terminal, TerminalView::Cx& cx) {
+    auto content = terminal.action_accessibility_contents(ta::Copy{}, cx);
+    if (auto* ready = std::get_if<vuvodo::AccessibilityContent>(&content.value))
+      heard = ready->text;
+  });
+  EXPECT_EQ(heard, "Copied 2 blocks.\nBlock 1: ls. Output: a\nBlock 2: pwd. Output: /tmp");
+}
+
 TEST_F(TerminalViewSelectionTest, HoverFollowsTheBlockUnderThePointer) {
   open_with_blocks({{"ls", "a\r\n"}});
   act(ta::BlockHover{ta::BlockHover::Begin{{1, 1}, 1}});
