@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/editor/view/editor_bindings.h"
+#include "app/menu/menu_bindings.h"
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
@@ -169,6 +170,51 @@ TEST_P(TerminalViewShellTest, DrawsTheInputsPromptUnderTheBlocks) {
   EXPECT_LE(input->max.y, 420.0f);
   // The block list fills the space above the input.
   EXPECT_GT(input->min.y, 0.0f);
+}
+
+TEST_P(TerminalViewShellTest, ARightClickOnABlockThenCopyCommandCopiesTheCommand) {
+  menu::init(app);
+  base::TempDir runtime;
+  start(runtime.path());
+  ASSERT_TRUE(bootstrapped()) << GetParam();
+  type("echo picked");
+  press("enter");
+  ASSERT_TRUE(finished_output("echo picked")) << GetParam();
+  ASSERT_TRUE(pump_until([&] { return input_text().empty(); }));
+
+  // Right clicks go down the pane until one lands on the block of the command.
+  auto menu_is_for_the_command = [&] {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      const TerminalView& terminal = store.view(*view);
+      const auto& ranges = terminal.selected_blocks().ranges();
+      if (!terminal.context_menus().is_open() || ranges.empty()) return false;
+      auto m = session.model->lock();
+      return m->block_list().blocks()[ranges.back().end.value]->command_grid.contents_to_string(
+                 false, std::nullopt) == "echo picked";
+    });
+  };
+  bool opened = false;
+  for (float y = 2; y < 420 && !opened; y += 4) {
+    update([](TerminalView& terminal, TerminalView::Cx& cx) {
+      terminal.handle_action(terminal::terminal_action::CloseContextMenu{}, cx);
+    });
+    window->dispatch_event(vuvodo::event::RightMouseDown{{100, y}, false, false, 1});
+    platform->run_until_idle();
+    opened = menu_is_for_the_command();
+  }
+  ASSERT_TRUE(opened) << GetParam();
+  ASSERT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+    const auto& menus = store.view(*view).context_menus();
+    const auto* first = store.view(*menus.menu).items().front().as_item();
+    return *first->label_text() + (first->disabled ? " (disabled)" : "");
+  }),
+            "Copy Command");
+  press("down");
+  press("enter");
+  platform->run_until_idle();
+  const auto copied = platform->read_from_clipboard();
+  ASSERT_TRUE(std::holds_alternative<vuvodo::platform::PlainText>(copied));
+  EXPECT_EQ(std::get<vuvodo::platform::PlainText>(copied).text, "echo picked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, TerminalViewShellTest, ::testing::ValuesIn(kShells),

@@ -45,8 +45,10 @@ std::string debug_text(const ContextMenuAction& action) {
         else if constexpr (std::is_same_v<T, cm::BookmarkBlock>)
           return "BookmarkBlock";
         else if constexpr (std::is_same_v<T, cm::CopyPrompt>) {
-          return fmt::format("CopyPrompt {{ position: ({}, {}), part: {} }}", value.position.x,
-                             value.position.y, to_string(value.part));
+          const auto* block = std::get_if<prompt_position::Block>(&value.position);
+          return fmt::format("CopyPrompt {{ position: {}, part: {} }}",
+                             block ? fmt::format("Block({})", block->block_index) : "Input",
+                             to_string(value.part));
         } else
           return "TogglePS1";
       },

@@ -5,11 +5,22 @@
 
 #include "app/telemetry/event_values.h"
 #include "app/terminal/model/blocks/block_index.h"
-#include "ui/common/geometry.h"
 
 namespace vorn::terminal {
 
 using telemetry::PromptPart;
+
+// Whose prompt a prompt-copy item reads: the command input's or a block's.
+namespace prompt_position {
+struct Input {
+  friend bool operator==(const Input&, const Input&) = default;
+};
+struct Block {
+  BlockIndex block_index;
+  friend bool operator==(const Block&, const Block&) = default;
+};
+}  // namespace prompt_position
+using PromptPosition = std::variant<prompt_position::Input, prompt_position::Block>;
 
 // The items of the block and prompt context menus, in declaration order.
 namespace context_menu_action {
@@ -43,7 +54,7 @@ struct BookmarkBlock {
   friend bool operator==(const BookmarkBlock&, const BookmarkBlock&) = default;
 };
 struct CopyPrompt {
-  vuvodo::Vector2F position;
+  PromptPosition position;
   PromptPart part = PromptPart::EntirePrompt;
   friend bool operator==(const CopyPrompt&, const CopyPrompt&) = default;
 };

@@ -51,8 +51,10 @@ TEST(TerminalActionTest, DebugTexts) {
       {ta::BlockSelect{block_select::MouseDown{3}}, "BlockSelect(MouseDown(3))"},
       {ta::BlockHover{}, "BlockHover(Clear)"},
       {ta::ContextMenu{cm::OpenShareModal{4}}, "ContextMenu(OpenShareModal { block_index: 4 })"},
-      {ta::ContextMenu{cm::CopyPrompt{{1, 2}, PromptPart::GitBranch}},
-       "ContextMenu(CopyPrompt { position: (1, 2), part: GitBranch })"},
+      {ta::ContextMenu{cm::CopyPrompt{prompt_position::Block{2}, PromptPart::GitBranch}},
+       "ContextMenu(CopyPrompt { position: Block(2), part: GitBranch })"},
+      {ta::ContextMenu{cm::CopyPrompt{prompt_position::Input{}, PromptPart::Pwd}},
+       "ContextMenu(CopyPrompt { position: Input, part: Pwd })"},
       {ta::ContextMenu{cm::CopyUrl{"https://example.com"}}, "ContextMenu(CopyUrl)"},
       {ta::NotificationsDiscoveryBanner{
            {NotificationsDiscoveryBannerAction::TurnOn{kPasswordPrompt}}},

@@ -54,6 +54,7 @@ TerminalView TerminalView::create(TerminalViewArgs args, Cx& cx) {
                     vuvodo::WeakViewHandle<TerminalView>(cx.window_id(), cx.view_id()),
                     std::move(sessions), std::move(input), std::move(find), cx.app().background);
   view.start_streams(std::move(receivers), cx);
+  view.init_context_menus(cx);
   server::send_usage_event(telemetry::events::TabCreation{}, cx, *view.server_api_);
   view.start_bootstrap_timer(cx);
   return view;
@@ -143,7 +144,7 @@ TerminalView::~TerminalView() {
 void TerminalView::ring_bell(Cx&) {}
 
 vuvodo::Context TerminalView::keymap_context(const vuvodo::AppContext&) const {
-  return terminal_keymap_context(selected_blocks_, model_->lock()->block_list());
+  return terminal_keymap_context(block_selection_.selected_blocks, model_->lock()->block_list());
 }
 
 void TerminalView::on_blur(Cx& cx) {
@@ -160,15 +161,16 @@ void TerminalView::focus(Cx& cx) {
   {
     auto model = model_->lock();
     if (is_bootstrapped(model->block_list().bootstrap_stage())) {
-      stays_here = model->block_list().active_block().is_active_and_long_running() ||
-                   selected_blocks_.cardinality() != BlockSelectionCardinality::None;
+      stays_here =
+          model->block_list().active_block().is_active_and_long_running() ||
+          block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None;
     }
   }
   last_focused_at_ = std::chrono::system_clock::now();
   if (stays_here) {
     cx.focus_self();
   } else {
-    selected_blocks_ = SelectedBlocks();
+    block_selection_.selected_blocks = SelectedBlocks();
     if (find_bar_shown_) refresh_find_scope(cx);
     focus_input(cx);
     cx.emit(view_event::PaneFocused{});
@@ -178,8 +180,8 @@ void TerminalView::focus(Cx& cx) {
 
 void TerminalView::focus_input_and_clear_selections(Cx& cx) {
   model_->lock()->block_list_mut().set_selection(std::nullopt);
-  is_selecting_text_ = false;
-  selected_blocks_ = SelectedBlocks();
+  block_selection_.is_selecting_text = false;
+  block_selection_.selected_blocks = SelectedBlocks();
   if (find_bar_shown_) refresh_find_scope(cx);
   focus_input(cx);
   cx.emit(view_event::PaneFocused{});
@@ -191,8 +193,8 @@ void TerminalView::set_split_pane_state(SplitPaneState state, Cx& cx) {
   input_set_split_pane_state(state, cx);
   if (state == SplitPaneState::Unfocused) {
     model_->lock()->block_list_mut().set_selection(std::nullopt);
-    is_selecting_text_ = false;
-    selected_blocks_ = SelectedBlocks();
+    block_selection_.is_selecting_text = false;
+    block_selection_.selected_blocks = SelectedBlocks();
     if (find_bar_shown_) refresh_find_scope(cx);
   }
   cx.notify();
@@ -252,9 +254,7 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
             keydown_on_terminal(std::string(kEscapeKey), cx);
           }
         } else if constexpr (std::is_same_v<A, a::CloseContextMenu>) {
-          context_menu_open_ = false;
-          cx.notify();
-          focus(cx);
+          close_context_menu(cx);
         } else if constexpr (std::is_same_v<A, a::Focus>) {
           cx.focus_self();
           cx.notify();
@@ -277,7 +277,7 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
         } else if constexpr (std::is_same_v<A, a::CopyOutputs> ||
                              std::is_same_v<A, a::CopyCommands> ||
                              std::is_same_v<A, a::OpenShareModal>) {
-          if (selected_blocks_.cardinality() != BlockSelectionCardinality::None) {
+          if (block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None) {
             handle_later_action(action, cx);
           }
         } else if constexpr (std::is_same_v<A, a::Close>) {
@@ -293,6 +293,7 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
         } else if constexpr (std::is_same_v<A, a::SplitUp>) {
           cx.emit(view_event::SplitUp{});
         } else if constexpr (std::is_same_v<A, a::CloseAddTeamWorkflowModal>) {
+          context_menus_.add_team_workflow_block.reset();
           cx.notify();
         } else {
           handle_later_action(action, cx);

@@ -10,6 +10,7 @@
 #include "app/server/server_api.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
+#include "app/telemetry/event_values.h"
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/pane_size_info.h"
 #include "app/terminal/elements/screen_layout.h"
@@ -24,14 +25,19 @@
 #include "app/terminal/model/session/history.h"
 #include "app/terminal/model/session/session.h"
 #include "app/terminal/model/session/shell.h"
+#include "app/terminal/view/block_copying.h"
 #include "app/terminal/view/block_list_scroll_position.h"
+#include "app/terminal/view/block_selection_state.h"
 #include "app/terminal/view/bookmarks.h"
 #include "app/terminal/view/bootstrap_script.h"
 #include "app/terminal/view/link_state.h"
+#include "app/terminal/view/context_menu_items.h"
+#include "app/terminal/view/context_menu_state.h"
 #include "app/terminal/view/pty_write.h"
 #include "app/terminal/view/split_pane_state.h"
 #include "app/terminal/view/terminal_view_event.h"
 #include "app/watch/channel.h"
+#include "ui/core/action_accessibility.h"
 #include "ui/core/background.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
@@ -89,6 +95,8 @@ class TerminalView {
   void on_blur(Cx& cx);
   vuvodo::Context keymap_context(const vuvodo::AppContext& cx) const;
   void handle_action(const TerminalAction& action, Cx& cx);
+  vuvodo::ActionAccessibilityContent<TerminalAction> action_accessibility_contents(
+      const TerminalAction& action, Cx& cx);
 
   // Focus goes to the view itself while the shell bootstraps, a command runs or blocks are
   // selected; otherwise to the command input.
@@ -126,7 +134,9 @@ class TerminalView {
   // Read by tests and by the pane group.
   const std::string& title() const { return title_; }
   const PaneSizeInfo& size_info() const { return size_info_; }
-  const SelectedBlocks& selected_blocks() const { return selected_blocks_; }
+  const SelectedBlocks& selected_blocks() const { return block_selection_.selected_blocks; }
+  const BlockSelectionState& block_selection() const { return block_selection_; }
+  const ContextMenuState& context_menus() const { return context_menus_; }
   const BlockListScrollPosition& scroll_position() const { return scroll_position_; }
   bool bootstrap_slow_banner_pending() const { return bootstrap_slow_banner_pending_; }
   const BootstrapFile* bootstrap_file() const {
@@ -141,7 +151,9 @@ class TerminalView {
   const vuvodo::ViewHandle<find::Find>& find_bar() const { return find_; }
 
   // Test and pane-group hooks for the link and selection state that later behaviour fills.
-  void set_selected_blocks(SelectedBlocks blocks) { selected_blocks_ = std::move(blocks); }
+  void set_selected_blocks(SelectedBlocks blocks) {
+    block_selection_.selected_blocks = std::move(blocks);
+  }
   void set_hovered_link(std::optional<WithinModel<PointRange>> link) {
     links_.hovered_link.reset();
     if (link) links_.hovered_link = HighlightedLink{HighlightedUrl{std::move(*link), true}};
@@ -152,6 +164,14 @@ class TerminalView {
   }
   const VisibleLinks& visible_links() const { return links_.visible_links; }
   bool find_bar_shown() const { return find_bar_shown_; }
+  void set_link_under_mouse(std::optional<WithinModel<PointRange>> link) {
+    links_.link_under_mouse.reset();
+    if (link) links_.link_under_mouse = HighlightedLink{HighlightedUrl{std::move(*link), true}};
+  }
+  // Where the context menus' preference toggles are written; without it they change nothing.
+  void set_settings_writer(SettingsWriter writer) {
+    context_menus_.settings_writer = std::move(writer);
+  }
 
  private:
   struct PromptInfo {
@@ -231,6 +251,50 @@ class TerminalView {
   void scroll_to_focused_match(Cx& cx);
   void add_link_tooltip(vuvodo::Stack& stack, const settings::Settings& settings) const;
 
+  // Block selection and copying (terminal_view_selection.cc).
+  bool handle_selection_action(const TerminalAction& action, Cx& cx);
+  void block_select(const BlockSelectAction& action, Cx& cx);
+  // The three ways a click changes the selection; each refreshes the find scope.
+  void select_only_block(BlockIndex index, Cx& cx);
+  void extend_block_selection(BlockIndex index, Cx& cx);
+  void toggle_block_selection(BlockIndex index, Cx& cx);
+  void clear_block_selection(Cx& cx);
+  void block_text_select(const PointerSelectAction<BlockListPoint>& action, Cx& cx);
+  void alt_select(const PointerSelectAction<Point>& action, Cx& cx);
+  void end_text_selection(Cx& cx);
+  void alt_mouse_action(const MouseState& state, Cx& cx);
+  void select_prior_block(bool expand, Cx& cx);
+  void select_next_block(bool focus_input_at_end, bool expand, Cx& cx);
+  void select_all_blocks(Cx& cx);
+  void clear_selections(Cx& cx);
+  void copy_blocks(CopyKind kind, Cx& cx);
+  void reinput_commands(bool with_sudo, Cx& cx);
+  void clear_buffer(Cx& cx);
+  void block_hover(const terminal_action::BlockHover& hover, Cx& cx);
+  void send_block_selection_event(telemetry::BlockSelectionDelta delta, bool is_cmd_down,
+                                  bool is_shift_down, Cx& cx);
+  void scroll_block_into_view(BlockIndex index);
+  std::optional<BlockIndex> current_block() const;
+  BlockListElement with_block_hover(BlockListElement element) const;
+
+  // Context menus (terminal_view_context_menus.cc).
+  void init_context_menus(Cx& cx);
+  bool handle_context_menu_action(const TerminalAction& action, Cx& cx);
+  void block_list_context_menu(const BlockListMenuState& state, Cx& cx);
+  void input_prompt_context_menu(vuvodo::Vector2F position_offset_from_prompt, Cx& cx);
+  void show_context_menu(vuvodo::Vector2F position, ContextMenuPlacement placement,
+                         std::vector<TerminalMenuItem> items, std::string type, Cx& cx);
+  void handle_menu_event(menu::MenuEvent event, Cx& cx);
+  void context_menu_action(const ContextMenuAction& action, Cx& cx);
+  void copy_prompt(const context_menu_action::CopyPrompt& copy, Cx& cx);
+  // The menu's state becomes closed, then a redraw and the focus back to the view.
+  void close_context_menu(Cx& cx);
+  void context_menu_open_share_modal(BlockIndex index, Cx& cx);
+  void open_add_team_workflow_modal(BlockIndex index, Cx& cx);
+  void show_shortcuts_option_menu(Cx& cx);
+  void toggle_shortcuts(Cx& cx);
+  vuvodo::Stack with_open_menus(vuvodo::Stack stack) const;
+
   SharedModel model_;
   std::shared_ptr<SharedNotifier> notifier_;
   watch::Receiver<settings::Settings> settings_;
@@ -263,10 +327,7 @@ class TerminalView {
   Bookmarks bookmarks_;
   vuvodo::ScrollStateHandle block_list_scroll_state_ = std::make_shared<vuvodo::ScrollState>();
 
-  SelectedBlocks selected_blocks_;
-  bool is_selecting_text_ = false;
   bool find_bar_shown_ = false;
-  bool context_menu_open_ = false;
   bool show_output_cursor_ = false;
   SplitPaneState split_pane_state_ = SplitPaneState::NotSplit;
 
@@ -279,6 +340,10 @@ class TerminalView {
 
   // Links.
   LinkState links_;
+
+  // Block selection and copying, and the context menus.
+  BlockSelectionState block_selection_;
+  ContextMenuState context_menus_;
 };
 
 }  // namespace vorn::terminal

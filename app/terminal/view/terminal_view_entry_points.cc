@@ -12,22 +12,21 @@ namespace vorn::terminal {
 void TerminalView::handle_typeahead_event(Cx&) {}
 void TerminalView::maybe_send_block_completed_notification(const event::UserBlockCompleted&, Cx&) {}
 void TerminalView::generate_command_correction(const event::UserBlockCompleted&, Cx&) {}
-void TerminalView::copy_selected_blocks(Cx&) {}
-void TerminalView::select_last_block(Cx&) {}
 void TerminalView::handle_later_action(const TerminalAction& action, Cx& cx) {
   if (handle_links_action(action, cx)) return;
+  if (handle_selection_action(action, cx)) return;
 }
 
 vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRenderContext& context,
                                                            const settings::Settings& settings,
                                                            const vuvodo::AppContext&) const {
-  return vuvodo::boxed(BlockListElement(
+  return vuvodo::boxed(with_block_hover(BlockListElement(
       model_, context, block_list_mouse_states_, settings,
       [](const auto&, const auto&, const auto&, const auto&) {
         return std::vector<vuvodo::ElementBox>{};
       },
       [](const auto&, const auto&, const auto&) { return std::vector<vuvodo::ElementBox>{}; },
-      screen_layout_channel_.sender()));
+      screen_layout_channel_.sender())));
 }
 
 }  // namespace vorn::terminal

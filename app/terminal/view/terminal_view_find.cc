@@ -41,7 +41,7 @@ void TerminalView::show_find_bar(Cx& cx) {
   // Both enumerations list None, One, Many in that order.
   server::send_usage_event(
       telemetry::events::ContextMenuFindWithinBlocks{
-          static_cast<telemetry::BlockSelectionCardinality>(selected_blocks_.cardinality())},
+          static_cast<telemetry::BlockSelectionCardinality>(block_selection_.selected_blocks.cardinality())},
       cx, *server_api_);
   std::optional<std::string> selected_text;
   {
@@ -51,7 +51,7 @@ void TerminalView::show_find_bar(Cx& cx) {
     selected_text = model->selection_to_string();
   }
   find_bar_shown_ = true;
-  const bool within_blocks = selected_blocks_.cardinality() != BlockSelectionCardinality::None;
+  const bool within_blocks = block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None;
   cx.update_view(find_, [&](find::Find& bar, find::Find::Cx& bar_cx) {
     if (selected_text && !selected_text->empty()) {
       bar_cx.update_view(bar.editor, [&](editor::EditorView& editor, editor::EditorView::Cx& e) {
@@ -71,7 +71,7 @@ void TerminalView::start_find_from_bottom(std::optional<FindOption> change, Cx& 
   size_t count = 0;
   {
     auto model = model_->lock();
-    model->find_state_mut().set_block_filter(find_scope(find_in_block, selected_blocks_));
+    model->find_state_mut().set_block_filter(find_scope(find_in_block, block_selection_.selected_blocks));
     // One search covers both the rescan and the change: each starts from no matches.
     count = model->update_find(change.value_or(find_option::Refresh{}), false);
   }
@@ -81,12 +81,12 @@ void TerminalView::start_find_from_bottom(std::optional<FindOption> change, Cx& 
 }
 
 void TerminalView::refresh_find_scope(Cx& cx) {
-  const bool nothing_selected = selected_blocks_.cardinality() == BlockSelectionCardinality::None;
+  const bool nothing_selected = block_selection_.selected_blocks.cardinality() == BlockSelectionCardinality::None;
   bool find_in_block = cx.app().view(find_).find_in_block && !nothing_selected;
   size_t count = 0;
   {
     auto model = model_->lock();
-    model->find_state_mut().set_block_filter(find_scope(find_in_block, selected_blocks_));
+    model->find_state_mut().set_block_filter(find_scope(find_in_block, block_selection_.selected_blocks));
     count = model->update_find(find_option::Refresh{}, false);
   }
   if (nothing_selected) {
@@ -152,7 +152,7 @@ void TerminalView::handle_find_event(const find::Event& event, Cx& cx) {
           scroll_to_focused_match(cx);
         } else if constexpr (std::is_same_v<E, e::FindInBlockChanged>) {
           if (ev.find_in_block &&
-              selected_blocks_.cardinality() == BlockSelectionCardinality::None) {
+              block_selection_.selected_blocks.cardinality() == BlockSelectionCardinality::None) {
             select_last_block(cx);
           } else if (find_bar_shown_) {
             refresh_find_scope(cx);

@@ -37,7 +37,7 @@ bool input_goes_to_program(const TerminalModel& model) {
 }  // namespace
 
 void TerminalView::clear_for_input() {
-  selected_blocks_ = SelectedBlocks();
+  block_selection_.selected_blocks = SelectedBlocks();
   scroll_position_ = BlockListScrollPosition::follow_bottom();
 }
 
@@ -68,7 +68,7 @@ void TerminalView::keydown_on_terminal(std::string bytes, Cx& cx) {
     write_to_pty(std::move(bytes), cx);
     return;
   }
-  selected_blocks_ = SelectedBlocks();
+  block_selection_.selected_blocks = SelectedBlocks();
   if (find_bar_shown_) refresh_find_scope(cx);
   cx.notify();
   scroll_position_ = BlockListScrollPosition::follow_bottom();
@@ -121,7 +121,8 @@ void TerminalView::copy(Cx& cx) {
     if (!selection->empty()) cx.app().platform->write_to_clipboard(*selection);
     return;
   }
-  if (selected_blocks_.cardinality() != BlockSelectionCardinality::None) copy_selected_blocks(cx);
+  if (block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None)
+    copy_selected_blocks(cx);
 }
 
 void TerminalView::scroll(float delta, Cx& cx) {

@@ -22,13 +22,13 @@ TerminalViewRenderContext TerminalView::render_context(const vuvodo::AppContext&
   context.size_info = size_info_;
   if (links_.link_under_mouse) context.highlighted_link = link_range(*links_.link_under_mouse);
   if (links_.hovered_link) context.tooltip_link = link_range(*links_.hovered_link);
-  context.selected_ranges = selected_blocks_.ranges();
+  context.selected_ranges = block_selection_.selected_blocks.ranges();
   context.input_box_position_key = input_box_position_id();
   context.scroll_position = scroll_position_.fixed_top_line();
   auto window = cx.windows.find(self_.window_id());
   context.is_focused = window != cx.windows.end() && window->second.focused_view == self_.id();
-  context.is_selecting = is_selecting_text_;
-  context.context_menu_open = context_menu_open_;
+  context.is_selecting = block_selection_.is_selecting_text;
+  context.context_menu_open = context_menus_.is_open();
   context.show_output_cursor = show_output_cursor_;
   context.pane_inactive = split_pane_state_ == SplitPaneState::Unfocused;
   return context;
@@ -58,6 +58,7 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
   auto stack = vuvodo::Stack().with_child(std::move(column));
   add_link_tooltip(stack, settings);
   if (find_bar_shown_) stack = std::move(stack).with_child(find_.child_view());
+  stack = with_open_menus(std::move(stack));
   return vuvodo::boxed(TerminalSizeElement(
       vuvodo::boxed(std::move(stack)), size_channel_.sender(),
       vuvodo::Vector2F{alt_screen_active ? 0.0f : kScrollbarGutterWidth, 0.0f}));

@@ -64,7 +64,7 @@ struct TerminalViewFixture : TerminalViewHost {
             plain_colors(), listener.listener, scheduler, /*show_bootstrap_block=*/false,
             /*honor_ps1=*/true, std::nullopt, TerminalModelOptions{})) {}
 
-  void open(tty::Shell shell = tty::Shell::Zsh) {
+  void open(tty::Shell shell = tty::Shell::Zsh, vuvodo::Vector2F window_size = {320, 200}) {
     TerminalViewArgs args{.model = model,
                           .notifier = notifier,
                           .receivers = std::move(*listener.receivers),
@@ -75,7 +75,7 @@ struct TerminalViewFixture : TerminalViewHost {
                           .shell = shell,
                           .size_info = PaneSizeInfo{kSize, 20, 1},
                           .bootstrap_directory = bootstrap_directory};
-    open_view(std::move(args), {320, 200});
+    open_view(std::move(args), window_size);
     platform->run_until_idle();
   }
 

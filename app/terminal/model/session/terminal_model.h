@@ -61,6 +61,7 @@ class TerminalModel final : public Handler {
                 std::optional<std::string> start_directory, TerminalModelOptions options = {});
 
   const AltScreen& alt_screen() const { return screens_.alt_screen(); }
+  AltScreen& alt_screen_mut() { return screens_.alt_screen_mut(); }
   const BlockList& block_list() const { return block_list_; }
   BlockList& block_list_mut() { return block_list_; }
   const FindState& find_state() const { return find_state_; }
@@ -99,6 +100,11 @@ class TerminalModel final : public Handler {
   // The user's "clear": every find match goes, and the shown screen is cleared (on the block
   // list, with every block but the active one).
   void reset_and_clear();
+  // Forgets the find query with its automata and matches.
+  void reset_find() {
+    find_state_ = FindState();
+    find_query_.reset();
+  }
 
   // Handler operations.
   void on_screen(ScreenOp op, base::FunctionRef<void(Screen&)> perform) override {

@@ -1,0 +1,59 @@
+#include "app/terminal/view/block_accessibility.h"
+
+#include <fmt/format.h>
+
+#include "app/terminal/view/block_copying.h"
+
+namespace vorn::terminal {
+
+namespace {
+
+std::string status_text(const Block& block) {
+  switch (block.state()) {
+    case BlockState::BeforeExecution:
+    case BlockState::Executing:
+      return "in progress";
+    case BlockState::DoneWithNoExecution:
+      return "succeeded";
+    case BlockState::DoneWithExecution:
+      break;
+  }
+  const uint64_t code = block.exit_code();
+  // Interrupted (130) and broken-pipe (141) exits are how users usually stop a command.
+  if (code == 0 || code == 130 || code == 141) return "succeeded";
+  return fmt::format("failed, status code {}", code);
+}
+
+}  // namespace
+
+std::optional<vuvodo::AccessibilityContent> selected_block_accessibility_content(
+    const BlockList& blocks, BlockIndex index) {
+  if (index.value >= blocks.blocks().size()) return std::nullopt;
+  const Block& block = *blocks.blocks()[index.value];
+  return vuvodo::AccessibilityContent{
+      fmt::format("Block {}: {}, {}.\n", index.value, grid_text(block.command_grid),
+                  status_text(block)),
+      "Press cmd-C to read and copy both command and output, and cmd-option-shift-C to read and "
+      "copy output only. Press cmd-B to bookmark the block: you could navigate between "
+      "bookmarked blocks quickly using option-up and option-down.",
+      "Text", std::nullopt};
+}
+
+std::vector<std::string> selected_block_lines(const BlockList& blocks,
+                                              const SelectedBlocks& selected,
+                                              AnnouncementSource::BlockLines lines) {
+  std::vector<std::string> out;
+  for (BlockIndex index : non_hidden_selected_blocks(blocks, selected)) {
+    const Block& block = *blocks.blocks()[index.value];
+    const std::string output = grid_text(block.output_grid);
+    if (lines == AnnouncementSource::BlockLines::CommandAndOutput) {
+      out.push_back(fmt::format("Block {}: {}. Output: {}", index.value,
+                                grid_text(block.command_grid), output));
+    } else {
+      out.push_back(fmt::format("Block {}.\nOutput: {}", index.value, output));
+    }
+  }
+  return out;
+}
+
+}  // namespace vorn::terminal
