@@ -56,6 +56,7 @@ TerminalView TerminalView::create(TerminalViewArgs args, Cx& cx) {
   view.start_streams(std::move(receivers), cx);
   server::send_usage_event(telemetry::events::TabCreation{}, cx, *view.server_api_);
   view.start_bootstrap_timer(cx);
+  view.create_notice_banners(cx);
   return view;
 }
 

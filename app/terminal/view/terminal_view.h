@@ -27,6 +27,8 @@
 #include "app/terminal/view/block_list_scroll_position.h"
 #include "app/terminal/view/bookmarks.h"
 #include "app/terminal/view/bootstrap_script.h"
+#include "app/terminal/view/notify_services.h"
+#include "app/terminal/view/notify_state.h"
 #include "app/terminal/view/pty_write.h"
 #include "app/terminal/view/split_pane_state.h"
 #include "app/terminal/view/terminal_view_event.h"
@@ -144,6 +146,13 @@ class TerminalView {
     hovered_link_ = std::move(link);
   }
 
+  // What the pane group hands the view, right after creating it, for its notifications,
+  // watchers and corrections.
+  void set_notify_services(NotifyServices services) { notify_services_ = std::move(services); }
+  // A desktop notification of this view could not be delivered (terminal_view_notify.cc).
+  void show_notification_error(const vuvodo::platform::NotificationSendError& error, Cx& cx);
+  const NotifyState& notify_state() const { return notify_; }
+
  private:
   struct PromptInfo {
     std::optional<uint64_t> session_id;
@@ -203,6 +212,35 @@ class TerminalView {
   void input_bootstrap_started(Cx& cx);
   void input_run_pending_command(Cx& cx);
 
+  // Notifications and banners, timed watchers, corrections and typeahead
+  // (terminal_view_notify.cc, terminal_view_watchers.cc, terminal_view_banner_rows.cc).
+  bool handle_notify_action(const TerminalAction& action, Cx& cx);
+  void create_notice_banners(Cx& cx);
+  std::optional<vuvodo::ElementBox> render_notice_banner() const;
+  void arm_command_watchers(Cx& cx);
+  void poll_terminal_attributes(BlockIndex block_index, Cx& cx);
+  void on_show_output_grid_cursor_delay_elapsed(BlockIndex block_index, Cx& cx);
+  void check_control_master_async(SSHSession session, Cx& cx);
+  void on_control_master_result(const base::Result<base::ProcessOutput>& result, Cx& cx);
+  bool window_is_active(Cx& cx) const;
+  void send_notification(const NotificationsTrigger& trigger, std::string_view command,
+                         std::string_view output, Cx& cx);
+  uint64_t add_inline_banner(Cx& cx);
+  void forget_cleared_banners();
+  void insert_notifications_discovery_banner(const NotificationsTrigger& trigger, Cx& cx);
+  void insert_notifications_error_banner(Cx& cx);
+  void insert_ssh_banner(Cx& cx);
+  void notifications_discovery_banner_action(const NotificationsDiscoveryBannerAction& action,
+                                             Cx& cx);
+  void notifications_error_banner_action(NotificationsErrorBannerAction action, Cx& cx);
+  void ssh_banner_action(SSHBannerAction action, Cx& cx);
+  void store_notifications_mode(settings::NotificationsMode mode);
+  void open_help_page(std::string_view url);
+  void announce(vuvodo::AccessibilityContent content, Cx& cx);
+  void insert_command_correction(std::string_view text, Cx& cx);
+  std::map<uint64_t, vuvodo::ElementBox> render_inline_banners(
+      const settings::Settings& settings) const;
+
   SharedModel model_;
   std::shared_ptr<SharedNotifier> notifier_;
   watch::Receiver<settings::Settings> settings_;
@@ -241,7 +279,6 @@ class TerminalView {
   std::optional<WithinModel<PointRange>> link_under_mouse_;
   bool find_bar_shown_ = false;
   bool context_menu_open_ = false;
-  bool show_output_cursor_ = false;
   SplitPaneState split_pane_state_ = SplitPaneState::NotSplit;
 
   bool bootstrapped_ = false;
@@ -250,6 +287,10 @@ class TerminalView {
   std::optional<BootstrapFile> bootstrap_file_;
   // Close goes to the pane group once, however many paths notice the session's end.
   bool close_emitted_ = false;
+
+  // Notifications and banners, timed watchers, corrections and typeahead.
+  NotifyServices notify_services_;
+  NotifyState notify_;
 };
 
 }  // namespace vorn::terminal

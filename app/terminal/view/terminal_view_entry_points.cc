@@ -3,37 +3,22 @@
 // find. Each does only what its callers here need today; none of them stands for the feature
 // itself.
 
-#include "app/terminal/elements/block_list_element.h"
-#include "app/terminal/view/block_list_composition.h"
 #include "app/terminal/view/terminal_view.h"
 
 namespace vorn::terminal {
 
 void TerminalView::refresh_find_scope(Cx&) {}
 void TerminalView::handle_find_event(const find::Event&, Cx&) {}
-void TerminalView::handle_typeahead_event(Cx&) {}
 void TerminalView::handle_settings_update(Cx& cx) { cx.notify(); }
-void TerminalView::maybe_send_block_completed_notification(const event::UserBlockCompleted&, Cx&) {}
-void TerminalView::generate_command_correction(const event::UserBlockCompleted&, Cx&) {}
 void TerminalView::copy_selected_blocks(Cx&) {}
 void TerminalView::clear_visible_links(Cx&) {}
 void TerminalView::select_last_block(Cx&) {}
-void TerminalView::handle_later_action(const TerminalAction&, Cx&) {}
+void TerminalView::handle_later_action(const TerminalAction& action, Cx& cx) {
+  if (handle_notify_action(action, cx)) return;
+}
 
 void TerminalView::handle_screen_layout(const ScreenLayout& layout, Cx&) {
   std::visit([&](const auto& screen) { visible_height_ = screen.height; }, layout.screen);
-}
-
-vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRenderContext& context,
-                                                           const settings::Settings& settings,
-                                                           const vuvodo::AppContext&) const {
-  return vuvodo::boxed(BlockListElement(
-      model_, context, block_list_mouse_states_, settings,
-      [](const auto&, const auto&, const auto&, const auto&) {
-        return std::vector<vuvodo::ElementBox>{};
-      },
-      [](const auto&, const auto&, const auto&) { return std::vector<vuvodo::ElementBox>{}; },
-      screen_layout_channel_.sender()));
 }
 
 }  // namespace vorn::terminal
