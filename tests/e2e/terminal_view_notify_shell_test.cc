@@ -10,6 +10,7 @@
 
 #include "app/editor/view/editor_bindings.h"
 #include "app/features/flag_states.h"
+#include "app/terminal/input/command_bytes.h"
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
@@ -67,7 +68,7 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
       auto m = session.model->lock();
       return m->block_list().bootstrap_stage() == terminal::BootstrapStage::PostBootstrapPrecmd &&
              m->block_list().active_block().pwd.has_value();
-    }));
+    })) << static_cast<int>(session.model->lock()->block_list().bootstrap_stage());
   }
 
   // Runs the main loop with its clock following real time until `done` holds.
@@ -78,6 +79,11 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
     while (std::chrono::steady_clock::now() < deadline) {
       const auto now = std::chrono::steady_clock::now();
       platform->advance_clock(now - last);
+      {
+        // The I/O thread schedules the blocks' timers under the model's lock.
+        auto model = session.model->lock();
+        session.scheduler->advance(now - last);
+      }
       last = now;
       platform->run_until_idle();
       if (done()) return true;
@@ -89,13 +95,25 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
   void update(F&& f) {
     app.update([&](vuvodo::MutableAppContext& store) { view->update(store, std::forward<F>(f)); });
   }
-  // Types a command into the input and runs it; then waits until it runs in the shell.
+  // Writes a command as the input does on Enter and tells the view it was executed, then waits
+  // until it runs in the shell.
   void run(const std::string& command) {
-    update([&](TerminalView& terminal, TerminalView::Cx& cx) {
-      terminal.handle_action(terminal::terminal_action::TypedCharacters{command}, cx);
+    std::optional<std::string> version;
+    app.update([&](vuvodo::MutableAppContext& store) {
+      const terminal::Sessions& known = store.model(store.view(*view).sessions());
+      if (!known.empty()) version = known.begin()->second.shell_version();
     });
-    platform->run_until_idle();
-    press("enter");
+    session.model->lock()->block_list_mut().start_active_block();
+    for (std::string& bytes :
+         terminal::input::command_writes(command, terminal::tty::Shell::Bash, version)) {
+      session.send(terminal::message::Input{std::move(bytes)});
+    }
+    update([](TerminalView& terminal, TerminalView::Cx& cx) {
+      cx.update_view(terminal.command_input(),
+                     [](terminal::input::Input&, terminal::input::Input::Cx& input_cx) {
+                       input_cx.emit(terminal::input::event::CommandExecuted{});
+                     });
+    });
     ASSERT_TRUE(pump_until([&] {
       return session.model->lock()->block_list().active_block().is_active_and_long_running();
     }));
@@ -187,10 +205,7 @@ TEST_F(TerminalViewNotifyShellTest, UnsetShowsTheDiscoveryBannerOnce) {
 TEST_F(TerminalViewNotifyShellTest, AQuickCommandNeverShowsItsOutputCursor) {
   start(NotificationsMode::Disabled);
   bool shown = false;
-  update([&](TerminalView& terminal, TerminalView::Cx& cx) {
-    terminal.handle_action(terminal::terminal_action::TypedCharacters{"true"}, cx);
-  });
-  press("enter");
+  run("sleep 0.1");
   pump_until(
       [&] {
         shown = shown || state().show_output_cursor;
