@@ -37,6 +37,8 @@ class TestAccounts final : public terminal::tty::UserAccountProvider {
 struct StartedTestShell {
   pid_t pid = -1;
   bool fell_back = false;
+  // The PTY's master, open while the session runs.
+  int master_fd = -1;
 };
 
 // Starts the shell at `shell_path` for a throwaway account in `home`, whose rc file the caller
@@ -52,7 +54,8 @@ inline base::Result<StartedTestShell> start_shell_session(TestSession& session,
   auto started =
       terminal::tty::start_session_shell(options, TestAccounts(home.string(), shell_path));
   if (!started) return tl::make_unexpected(started.error());
-  StartedTestShell shell{started->started.pty.child_pid(), started->fell_back};
+  StartedTestShell shell{started->started.pty.child_pid(), started->fell_back,
+                         started->started.pty.master_fd()};
   terminal::EventLoopOptions loop_options;
   loop_options.hook_nonce = started->started.hook_nonce;
   session.start(std::move(started->started.pty), std::move(loop_options));

@@ -30,7 +30,7 @@ class TestSession : public ListenerFixture {
   explicit TestSession(SizeInfo size = SizeInfo{10, 20, 24, 80}, bool faster_blocks = false)
       : model(std::make_shared<base::FairMutex<TerminalModel>>(
             std::in_place, std::nullopt, BlockSize{size, 10'000, BlockPadding{}, 0.9f},
-            plain_colors(), listener, std::make_shared<ManualScheduler>(),
+            plain_colors(), listener, scheduler,
             /*show_bootstrap_block=*/false, /*honor_ps1=*/true, std::nullopt,
             TerminalModelOptions{.block_list = {.faster_blocks = faster_blocks}})) {}
 
@@ -75,6 +75,8 @@ class TestSession : public ListenerFixture {
     }
   }
 
+  // Time for the blocks moves only when a test advances it.
+  std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
   SharedTerminalModel model;
   std::unique_ptr<TerminalManager> manager;
   std::vector<Event> events;

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/menu/menu.h"
-#include "app/settings/settings_setters.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/model/blocks/block_index.h"
 #include "ui/common/geometry.h"
@@ -18,12 +17,6 @@ using TerminalMenu = menu::Menu<TerminalAction>;
 // (position from the prompt's corner), or not at all.
 enum class ContextMenuPlacement : uint8_t { AtMouse = 0, RelativeToPrompt = 1, Closed = 2 };
 
-// Where preference toggles from the menus are written; without both they change nothing.
-struct SettingsWriter {
-  std::optional<settings::SettingsSender> sender;
-  std::shared_ptr<settings::UserDefaultsStore> user_defaults;
-};
-
 // The terminal view's context menus and the dialogs they lead to.
 struct ContextMenuState {
   std::optional<vuvodo::ViewHandle<TerminalMenu>> menu;
@@ -33,7 +26,6 @@ struct ContextMenuState {
   bool shortcuts_menu_open = false;
   // The block the add-team-workflow dialog was asked for; that dialog does not exist yet.
   std::optional<BlockIndex> add_team_workflow_block;
-  SettingsWriter settings_writer;
 
   bool is_open() const { return placement != ContextMenuPlacement::Closed; }
 };

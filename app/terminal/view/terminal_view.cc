@@ -57,6 +57,7 @@ TerminalView TerminalView::create(TerminalViewArgs args, Cx& cx) {
   view.init_context_menus(cx);
   server::send_usage_event(telemetry::events::TabCreation{}, cx, *view.server_api_);
   view.start_bootstrap_timer(cx);
+  view.create_notice_banners(cx);
   return view;
 }
 
@@ -278,7 +279,7 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
                              std::is_same_v<A, a::CopyCommands> ||
                              std::is_same_v<A, a::OpenShareModal>) {
           if (block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None) {
-            handle_later_action(action, cx);
+            handle_feature_action(action, cx);
           }
         } else if constexpr (std::is_same_v<A, a::Close>) {
           emit_close(cx);
@@ -296,10 +297,16 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
           context_menus_.add_team_workflow_block.reset();
           cx.notify();
         } else {
-          handle_later_action(action, cx);
+          handle_feature_action(action, cx);
         }
       },
       action);
+}
+
+void TerminalView::handle_feature_action(const TerminalAction& action, Cx& cx) {
+  if (handle_links_action(action, cx)) return;
+  if (handle_selection_action(action, cx)) return;
+  handle_notify_action(action, cx);
 }
 
 }  // namespace vorn::terminal

@@ -33,7 +33,10 @@
 #include "app/terminal/view/link_state.h"
 #include "app/terminal/view/context_menu_items.h"
 #include "app/terminal/view/context_menu_state.h"
+#include "app/terminal/view/notify_services.h"
+#include "app/terminal/view/notify_state.h"
 #include "app/terminal/view/pty_write.h"
+#include "app/terminal/view/settings_writer.h"
 #include "app/terminal/view/split_pane_state.h"
 #include "app/terminal/view/terminal_view_event.h"
 #include "app/watch/channel.h"
@@ -170,8 +173,15 @@ class TerminalView {
   }
   // Where the context menus' preference toggles are written; without it they change nothing.
   void set_settings_writer(SettingsWriter writer) {
-    context_menus_.settings_writer = std::move(writer);
+    settings_writer_ = std::move(writer);
   }
+
+  // What the pane group hands the view, right after creating it, for its notifications,
+  // watchers and corrections.
+  void set_notify_services(NotifyServices services) { notify_services_ = std::move(services); }
+  // A desktop notification of this view could not be delivered (terminal_view_notify.cc).
+  void show_notification_error(const vuvodo::platform::NotificationSendError& error, Cx& cx);
+  const NotifyState& notify_state() const { return notify_; }
 
  private:
   struct PromptInfo {
@@ -203,7 +213,7 @@ class TerminalView {
   void ring_bell(Cx& cx);
   TerminalViewRenderContext render_context(const vuvodo::AppContext& cx) const;
 
-  // Entry points of behaviour that lands later (terminal_view_entry_points.cc).
+  // What the parts below answer for the rest of the view.
   void refresh_find_scope(Cx& cx);
   void handle_find_event(const find::Event& event, Cx& cx);
   void handle_typeahead_event(Cx& cx);
@@ -218,7 +228,8 @@ class TerminalView {
                                                const settings::Settings& settings,
                                                const vuvodo::AppContext& cx) const;
   void select_last_block(Cx& cx);
-  void handle_later_action(const TerminalAction& action, Cx& cx);
+  // The actions of the parts below: links, selection and menus, notifications.
+  void handle_feature_action(const TerminalAction& action, Cx& cx);
 
   // The command input's side (terminal_view_input_wiring.cc).
   void handle_input_event(const input::Event& event, Cx& cx);
@@ -295,6 +306,35 @@ class TerminalView {
   void toggle_shortcuts(Cx& cx);
   vuvodo::Stack with_open_menus(vuvodo::Stack stack) const;
 
+  // Notifications and banners, timed watchers, corrections and typeahead
+  // (terminal_view_notify.cc, terminal_view_watchers.cc, terminal_view_banner_rows.cc).
+  bool handle_notify_action(const TerminalAction& action, Cx& cx);
+  void create_notice_banners(Cx& cx);
+  std::optional<vuvodo::ElementBox> render_notice_banner() const;
+  void arm_command_watchers(Cx& cx);
+  void poll_terminal_attributes(BlockIndex block_index, Cx& cx);
+  void on_show_output_grid_cursor_delay_elapsed(BlockIndex block_index, Cx& cx);
+  void check_control_master_async(SSHSession session, Cx& cx);
+  void on_control_master_result(const base::Result<base::ProcessOutput>& result, Cx& cx);
+  bool window_is_active(Cx& cx) const;
+  void send_notification(const NotificationsTrigger& trigger, std::string_view command,
+                         std::string_view output, Cx& cx);
+  uint64_t add_inline_banner(Cx& cx);
+  void forget_cleared_banners();
+  void insert_notifications_discovery_banner(const NotificationsTrigger& trigger, Cx& cx);
+  void insert_notifications_error_banner(Cx& cx);
+  void insert_ssh_banner(Cx& cx);
+  void notifications_discovery_banner_action(const NotificationsDiscoveryBannerAction& action,
+                                             Cx& cx);
+  void notifications_error_banner_action(NotificationsErrorBannerAction action, Cx& cx);
+  void ssh_banner_action(SSHBannerAction action, Cx& cx);
+  void store_notifications_mode(settings::NotificationsMode mode);
+  void open_help_page(std::string_view url);
+  void announce(vuvodo::AccessibilityContent content, Cx& cx);
+  void insert_command_correction(std::string_view text, Cx& cx);
+  std::map<uint64_t, vuvodo::ElementBox> render_inline_banners(
+      const settings::Settings& settings) const;
+
   SharedModel model_;
   std::shared_ptr<SharedNotifier> notifier_;
   watch::Receiver<settings::Settings> settings_;
@@ -328,7 +368,6 @@ class TerminalView {
   vuvodo::ScrollStateHandle block_list_scroll_state_ = std::make_shared<vuvodo::ScrollState>();
 
   bool find_bar_shown_ = false;
-  bool show_output_cursor_ = false;
   SplitPaneState split_pane_state_ = SplitPaneState::NotSplit;
 
   bool bootstrapped_ = false;
@@ -337,6 +376,8 @@ class TerminalView {
   std::optional<BootstrapFile> bootstrap_file_;
   // Close goes to the pane group once, however many paths notice the session's end.
   bool close_emitted_ = false;
+  // Without it the view's own settings changes are not made.
+  std::optional<SettingsWriter> settings_writer_;
 
   // Links.
   LinkState links_;
@@ -344,6 +385,10 @@ class TerminalView {
   // Block selection and copying, and the context menus.
   BlockSelectionState block_selection_;
   ContextMenuState context_menus_;
+
+  // Notifications and banners, timed watchers, corrections and typeahead.
+  NotifyServices notify_services_;
+  NotifyState notify_;
 };
 
 }  // namespace vorn::terminal

@@ -220,10 +220,9 @@ void TerminalView::context_menu_action(const ContextMenuAction& action, Cx& cx) 
         } else if constexpr (std::is_same_v<A, cm::CopyPrompt>) {
           copy_prompt(act, cx);
         } else if constexpr (std::is_same_v<A, cm::TogglePS1>) {
-          const SettingsWriter& writer = context_menus_.settings_writer;
-          if (writer.sender && writer.user_defaults) {
+          if (settings_writer_) {
             const bool honor_ps1 = settings::toggle_honor_ps1_and_write_to_user_defaults(
-                *writer.sender, *writer.user_defaults);
+                settings_writer_->sender, *settings_writer_->user_defaults);
             server::send_usage_event(telemetry::events::ContextMenuTogglePs1{honor_ps1}, cx,
                                      *server_api_);
           }
@@ -291,9 +290,9 @@ void TerminalView::show_shortcuts_option_menu(Cx& cx) {
 }
 
 void TerminalView::toggle_shortcuts(Cx& cx) {
-  const SettingsWriter& writer = context_menus_.settings_writer;
-  if (writer.sender && writer.user_defaults) {
-    settings::toggle_shortcuts_and_write_to_user_defaults(*writer.sender, *writer.user_defaults);
+  if (settings_writer_) {
+    settings::toggle_shortcuts_and_write_to_user_defaults(settings_writer_->sender,
+                                                          *settings_writer_->user_defaults);
   }
   context_menus_.shortcuts_menu_open = false;
   cx.notify();

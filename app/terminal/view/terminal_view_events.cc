@@ -69,7 +69,7 @@ void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
           bootstrap_started_at_ = Clock::now();
           input_bootstrap_started(cx);
         } else if constexpr (std::is_same_v<E, event::PreInteractiveSSHSession>) {
-          // The inline SSH banner comes with the banners.
+          insert_ssh_banner(cx);
         } else if constexpr (std::is_same_v<E, event::SSH>) {
           on_ssh(e, cx);
         }

@@ -53,7 +53,7 @@ void TerminalView::handle_input_event(const input::Event& event, Cx& cx) {
         using E = std::decay_t<decltype(e)>;
         if constexpr (std::is_same_v<E, input::event::CommandExecuted>) {
           scroll_position_ = BlockListScrollPosition::follow_bottom();
-          show_output_cursor_ = false;
+          arm_command_watchers(cx);
           cx.focus_self();
           cx.notify();
         } else if constexpr (std::is_same_v<E, input::event::EventLoopClosed>) {

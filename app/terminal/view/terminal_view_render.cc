@@ -29,7 +29,7 @@ TerminalViewRenderContext TerminalView::render_context(const vuvodo::AppContext&
   context.is_focused = window != cx.windows.end() && window->second.focused_view == self_.id();
   context.is_selecting = block_selection_.is_selecting_text;
   context.context_menu_open = context_menus_.is_open();
-  context.show_output_cursor = show_output_cursor_;
+  context.show_output_cursor = notify_.show_output_cursor;
   context.pane_inactive = split_pane_state_ == SplitPaneState::Unfocused;
   return context;
 }
@@ -52,7 +52,10 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
                                 ? vuvodo::boxed(vuvodo::Clipped(vuvodo::boxed(AltScreenElement(
                                       model_, context, settings, screen_layout_channel_.sender()))))
                                 : render_block_list_element(context, settings, cx);
-  auto column = vuvodo::Flex::column().with_child(
+  auto column = vuvodo::Flex::column();
+  if (auto notice = render_notice_banner())
+    column = std::move(column).with_child(std::move(*notice));
+  column = std::move(column).with_child(
       vuvodo::Expanded(1.0f, vuvodo::boxed(vuvodo::Container(std::move(main)))));
   if (shows_input) column = std::move(column).with_child(render_input());
   auto stack = vuvodo::Stack().with_child(std::move(column));

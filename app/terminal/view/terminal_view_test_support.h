@@ -26,7 +26,7 @@ using Host = widget_testing::Host<TerminalView, Pick>;
 enum class SessionState { Prompt, Running, RunningAppCursor, AltScreen, BootstrappingRunning };
 
 // A headless window whose root is a terminal view; the index of every event the view emits is
-// kept in `events`.
+// kept in `events`, and the notifications it asks for in `notifications`.
 struct TerminalViewHost : widget_testing::WidgetHarness {
   void open_view(TerminalViewArgs args, vuvodo::Vector2F window_size) {
     open_host<TerminalView, Pick>(
@@ -34,9 +34,14 @@ struct TerminalViewHost : widget_testing::WidgetHarness {
           auto terminal = cx.add_typed_action_view<TerminalView>([&](TerminalView::Cx& view_cx) {
             return TerminalView::create(std::move(args), view_cx);
           });
-          cx.subscribe_to_view(terminal,
-                               [events = events](Host&, const auto&, const TerminalViewEvent& event,
-                                                 auto&) { events->push_back(event.index()); });
+          cx.subscribe_to_view(
+              terminal, [events = events, notifications = notifications](
+                            Host&, const auto&, const TerminalViewEvent& event, auto&) {
+                events->push_back(event.index());
+                if (const auto* sent = std::get_if<view_event::SendNotification>(&event)) {
+                  notifications->push_back(*sent);
+                }
+              });
           view.emplace(terminal);
           return terminal;
         },
@@ -52,6 +57,8 @@ struct TerminalViewHost : widget_testing::WidgetHarness {
   }
 
   std::shared_ptr<std::vector<size_t>> events = std::make_shared<std::vector<size_t>>();
+  std::shared_ptr<std::vector<view_event::SendNotification>> notifications =
+      std::make_shared<std::vector<view_event::SendNotification>>();
   std::optional<vuvodo::ViewHandle<TerminalView>> view;
 };
 

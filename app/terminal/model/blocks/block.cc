@@ -170,8 +170,9 @@ event::BlockType Block::to_block_type() const {
   }
   return event::UserBlockCompleted{
       std::make_shared<const SerializedBlock>(SerializedBlock::from(*this)),
-      command_grid.contents_to_string(false, std::nullopt),
-      output_grid.contents_to_string(false, 50), command_grid.started_at};
+      // Hidden text (a password shown with SGR 8) stays out of notifications and corrections.
+      command_grid.contents_to_string(false, std::nullopt, false),
+      output_grid.contents_to_string(false, 50, false), command_grid.started_at};
 }
 
 std::vector<WithinBlock<PointRange>> Block::find_urls(WithinBlock<size_t> start,

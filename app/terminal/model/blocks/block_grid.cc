@@ -7,7 +7,8 @@ BlockGrid::BlockGrid(const SizeInfo& size, size_t scroll_limit,
     : grid_handler_(size, GridHandlerOptions{.history_limit = scroll_limit}, std::move(events)) {}
 
 std::string BlockGrid::contents_to_string(bool include_escape_sequences,
-                                          std::optional<size_t> max_rows) const {
+                                          std::optional<size_t> max_rows,
+                                          bool include_hidden) const {
   const size_t rows = len();
   if (rows == 0) return {};
   const size_t last_row = rows - 1;
@@ -15,7 +16,7 @@ std::string BlockGrid::contents_to_string(bool include_escape_sequences,
   const size_t columns = grid().columns();
   const size_t last_col = columns == 0 ? 0 : columns - 1;
   return grid_handler_.bounds_to_string(Point{first_row, 0}, Point{last_row, last_col},
-                                        include_escape_sequences);
+                                        include_escape_sequences, include_hidden);
 }
 
 }  // namespace vorn::terminal

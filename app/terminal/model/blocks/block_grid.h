@@ -39,9 +39,10 @@ class BlockGrid {
     return history_size() + cursor.point.line + (cursor.point.col > 0 ? 1 : 0);
   }
 
-  // The counted rows' text. With `max_rows` N only the last N + 1 rows.
-  std::string contents_to_string(bool include_escape_sequences,
-                                 std::optional<size_t> max_rows) const;
+  // The counted rows' text. With `max_rows` N only the last N + 1 rows; hidden cells read as
+  // spaces unless `include_hidden`.
+  std::string contents_to_string(bool include_escape_sequences, std::optional<size_t> max_rows,
+                                 bool include_hidden = true) const;
 
   std::optional<Instant> started_at;
   bool started = false;

@@ -48,7 +48,9 @@ class GridHandler final : public Screen {
 
   // Text of the cells from `start` to `end` inclusive; `with_colors` writes colours and styles
   // as SGR sequences and ends every line with "\r\n".
-  std::string bounds_to_string(Point start, Point end, bool with_colors) const;
+  // Hidden (SGR 8) cells read as spaces unless `with_hidden`.
+  std::string bounds_to_string(Point start, Point end, bool with_colors,
+                               bool with_hidden = true) const;
   // The first and last cell of the word around a point (double click).
   Point semantic_search_left(Point point) const;
   Point semantic_search_right(Point point) const;

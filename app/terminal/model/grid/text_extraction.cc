@@ -85,7 +85,8 @@ size_t GridHandler::line_length(size_t row) const {
   return n;
 }
 
-std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colors) const {
+std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colors,
+                                          bool with_hidden) const {
   std::string out;
   if (start.row > end.row) return out;
   const size_t columns = grid_.columns();
@@ -104,6 +105,10 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
         after_tab = false;
       }
       if (cell.has(kWideSpacer | kLeadingWideSpacer)) continue;
+      if (!with_hidden && cell.has(kHidden)) {
+        out += ' ';
+        continue;
+      }
       if (with_colors) {
         write_styled(out, cell);
       } else {

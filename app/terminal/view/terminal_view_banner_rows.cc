@@ -1,0 +1,99 @@
+// What the view draws of its banners: the inline rows between blocks and the notice banner
+// above the block list.
+
+#include <utility>
+
+#include "app/terminal/elements/block_list_element.h"
+#include "app/terminal/view/inline_banner_contents.h"
+#include "app/terminal/view/terminal_view.h"
+#include "ui/core/action_registry.h"
+
+namespace vorn::terminal {
+namespace {
+
+constexpr std::string_view kKnownIssuesPage = "https://docs.vorn.dev/help/known-issues";
+constexpr std::string_view kSshTroubleshootingPage = "https://docs.vorn.dev/help/known-issues#ssh";
+
+}  // namespace
+
+void TerminalView::create_notice_banners(Cx& cx) {
+  const auto make = [&](std::string text, std::string_view url) {
+    auto banner = cx.add_typed_action_view<banner::Banner>(
+        [&](vuvodo::ViewContext<banner::Banner>& banner_cx) {
+          return banner::Banner::create(settings_,
+                                        {banner::BannerItem::text(std::move(text)),
+                                         banner::BannerItem::link("More info", std::string(url))},
+                                        banner_cx);
+        });
+    return banner;
+  };
+  notify_.slow_start_banner =
+      make("Seems like your shell is taking a while to start...", kKnownIssuesPage);
+  notify_.completions_banner =
+      make("Seems like your completions are not working...", kSshTroubleshootingPage);
+  // Closing a notice hides it until the condition comes again.
+  cx.subscribe_to_view(*notify_.slow_start_banner,
+                       [](TerminalView& view, const auto&, const banner::BannerAction&, Cx& cx) {
+                         view.bootstrap_slow_banner_pending_ = false;
+                         cx.notify();
+                       });
+  cx.subscribe_to_view(*notify_.completions_banner,
+                       [](TerminalView& view, const auto&, const banner::BannerAction&, Cx& cx) {
+                         view.notify_.control_master_error = false;
+                         cx.notify();
+                       });
+}
+
+std::optional<vuvodo::ElementBox> TerminalView::render_notice_banner() const {
+  if (bootstrap_slow_banner_pending_ && notify_.slow_start_banner) {
+    return notify_.slow_start_banner->child_view();
+  }
+  if (notify_.control_master_error && notify_.completions_banner) {
+    return notify_.completions_banner->child_view();
+  }
+  return std::nullopt;
+}
+
+std::map<uint64_t, vuvodo::ElementBox> TerminalView::render_inline_banners(
+    const settings::Settings& settings) const {
+  std::map<uint64_t, vuvodo::ElementBox> rows;
+  // Only banners the block list still holds are drawn; a clear takes them all.
+  std::map<uint64_t, size_t> shown = model_->lock()->block_list().banner_positions();
+  const auto add = [&](uint64_t id, InlineBannerKind kind, InlineBannerContent content) {
+    if (!shown.contains(id)) return;
+    rows.insert_or_assign(id, render_inline_block_list_banner(kind, std::move(content), settings));
+  };
+  if (const auto* discovery = std::get_if<DiscoveryBannerShown>(&notify_.discovery)) {
+    add(discovery->banner_id, InlineBannerKind::Prominent,
+        discovery_banner_content(*discovery, settings));
+  }
+  if (const auto* error = std::get_if<ErrorBannerShown>(&notify_.error)) {
+    const bool permission_lost =
+        notify_.pending_notification_error && !notify_.pending_notification_error->has_value();
+    add(error->banner_id, InlineBannerKind::Warning,
+        error_banner_content(*error, permission_lost, settings));
+  }
+  for (const auto& [id, ssh] : notify_.ssh_banners) {
+    add(id, ssh_banner_kind(ssh), ssh_banner_content(ssh, settings));
+  }
+  for (const auto& [id, correction] : notify_.correction_banners) {
+    add(id, InlineBannerKind::Quiet, correction_banner_content(correction, settings));
+  }
+  return rows;
+}
+
+vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRenderContext& context,
+                                                           const settings::Settings& settings,
+                                                           const vuvodo::AppContext&) const {
+  return vuvodo::boxed(with_block_hover(
+      BlockListElement(
+          model_, context, block_list_mouse_states_, settings,
+          [](const auto&, const auto&, const auto&, const auto&) {
+            return std::vector<vuvodo::ElementBox>{};
+          },
+          [](const auto&, const auto&, const auto&) { return std::vector<vuvodo::ElementBox>{}; },
+          screen_layout_channel_.sender())
+          .with_inline_banners(render_inline_banners(settings))));
+}
+
+}  // namespace vorn::terminal

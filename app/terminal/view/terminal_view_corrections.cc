@@ -1,0 +1,97 @@
+// What the view does with what the shell printed: a corrected command after a failed one, and
+// the text typed ahead of the prompt.
+
+#include <utility>
+
+#include "app/features/flag_states.h"
+#include "app/server/usage_event.h"
+#include "app/terminal/elements/control_characters.h"
+#include "app/terminal/view/control_master_check.h"
+#include "app/terminal/view/terminal_view.h"
+
+namespace vorn::terminal {
+namespace {
+
+// The command line typed before the shell's prompt came: the active block's command grid up
+// to the cursor, while the block is a user's command that has not started.
+std::string typed_ahead_text(const BlockList& blocks) {
+  const Block& block = blocks.active_block();
+  if (block.bootstrap_stage() != BootstrapStage::PostBootstrapPrecmd ||
+      block.state() != BlockState::BeforeExecution) {
+    return {};
+  }
+  const BlockGrid& grid = block.command_grid;
+  const Cursor& cursor = grid.grid().cursor;
+  const size_t row = grid.history_size() + cursor.point.line;
+  const size_t columns = grid.grid().columns();
+  if (columns == 0 || (row == 0 && cursor.point.col == 0)) return {};
+  const Point end =
+      cursor.point.col > 0 ? Point{row, cursor.point.col - 1} : Point{row - 1, columns - 1};
+  return grid.grid_handler().bounds_to_string(Point{0, 0}, end, false, false);
+}
+
+}  // namespace
+
+void TerminalView::generate_command_correction(const event::UserBlockCompleted& block, Cx& cx) {
+  if (!features::is_enabled(features::FeatureFlag::CommandCorrections)) return;
+  const std::vector<std::string> corrections =
+      notify_services_.corrections->command_corrections(block.command, block.output_tail);
+  if (corrections.empty()) return;
+  const std::string& best = corrections.front();
+  cx.update_view(input_, [&](input::Input& command_input, input::Input::Cx& input_cx) {
+    input_cx.update_view(command_input.editor,
+                         [&](editor::EditorView& editor, editor::EditorView::Cx& editor_cx) {
+                           editor.set_autosuggestion(best, editor_cx);
+                         });
+  });
+  // The block that failed is the one before the new active block.
+  const BlockIndex failed{model_->lock()->block_list().blocks().size() - 2};
+  // One banner per block: a second correction replaces the first.
+  for (auto it = notify_.correction_banners.begin(); it != notify_.correction_banners.end();) {
+    if (it->second.block_index == failed) {
+      model_->lock()->block_list_mut().remove_inline_banner(it->first);
+      it = notify_.correction_banners.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  const uint64_t id = add_inline_banner(cx);
+  notify_.correction_banners.insert_or_assign(id, CommandCorrectionBannerState{best, {}, failed});
+  server::send_usage_event(telemetry::events::CommandCorrection{{std::nullopt}}, cx, *server_api_);
+}
+
+void TerminalView::insert_command_correction(std::string_view text, Cx& cx) {
+  cx.update_view(input_, [&](input::Input& command_input, input::Input::Cx& input_cx) {
+    command_input.user_replace_editor_text(text, input_cx);
+  });
+  server::send_usage_event(
+      telemetry::events::CommandCorrection{{telemetry::CommandCorrectionEvent::Via::Banner}}, cx,
+      *server_api_);
+}
+
+void TerminalView::handle_typeahead_event(Cx& cx) {
+  const std::string text = typed_ahead_text(model_->lock()->block_list());
+  if (!text.empty()) {
+    if (!matches_control_master_error(text)) {
+      // Typed ahead, it waits in the input for the user's own Enter.
+      const std::string clean = without_control_characters(text);
+      cx.update_view(input_, [&](input::Input& command_input, input::Input::Cx& input_cx) {
+        command_input.user_replace_editor_text(clean, input_cx);
+      });
+    } else if (!notify_.control_master_check_in_flight) {
+      const SSHSession* remote = nullptr;
+      if (current_prompt_info_ && current_prompt_info_->session_id) {
+        const Sessions& known = cx.app().model(sessions_);
+        auto session = known.find(SessionId{*current_prompt_info_->session_id});
+        if (session != known.end()) remote = session->second.host_info().remote();
+      }
+      if (remote != nullptr) {
+        notify_.control_master_check_in_flight = true;
+        check_control_master_async(*remote, cx);
+      }
+    }
+  }
+  cx.notify();
+}
+
+}  // namespace vorn::terminal
