@@ -52,6 +52,7 @@ class PanesBench : public BenchHarness {
     }
     pg::PaneGroupResources resources = app.update([&](vuvodo::MutableAppContext& store) {
       return pg::PaneGroupResources{.settings = settings.receiver,
+                                    .settings_sender = settings.sender,
                                     .lifecycle = lifecycle.receiver,
                                     .history = store.add_model<vorn::terminal::History>([](auto&) {
                                       return vorn::terminal::History(std::nullopt);

@@ -12,8 +12,7 @@ using vuvodo::platform::MenuItem;
 using vuvodo::platform::MenuItemProperties;
 
 std::optional<vuvodo::Keystroke> custom_shortcut(util::CustomAction action) {
-  return util::trigger_to_keystroke(
-      vuvodo::Trigger{vuvodo::Trigger::Custom{static_cast<uint64_t>(action)}});
+  return util::trigger_to_keystroke(util::menu_trigger(action));
 }
 
 base::UniqueFunction<void()> custom_action_dispatcher(const vuvodo::App& app,

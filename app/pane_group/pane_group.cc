@@ -200,6 +200,9 @@ PaneId PaneGroup::create_session(NewSession session, SplitPaneState state, Cx& c
       [&](TerminalView::Cx& view_cx) { return TerminalView::create(std::move(args), view_cx); });
   const PaneId pane = view.id();
   cx.update_view(view, [&](TerminalView& terminal, TerminalView::Cx& view_cx) {
+    terminal.set_notify_services(terminal::NotifyServices{.pty_fd = running->pty_fd});
+    terminal.set_settings_writer(terminal::SettingsWriter{
+        .sender = resources_.settings_sender, .user_defaults = resources_.user_defaults});
     terminal.set_split_pane_state(state, view_cx);
   });
   cx.subscribe_to_view(view, [pane](PaneGroup& group, const vuvodo::ViewHandle<TerminalView>&,

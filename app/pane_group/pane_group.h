@@ -24,6 +24,7 @@
 #include "app/server/server_api.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
+#include "app/settings/settings_setters.h"
 #include "app/settings/user_defaults_store.h"
 #include "app/terminal/event_loop/event_loop.h"
 #include "app/terminal/model/session/history.h"
@@ -40,6 +41,8 @@ namespace vorn::pane_group {
 // The shared handles every session of a group is given, and what the group itself reports to.
 struct PaneGroupResources {
   watch::Receiver<settings::Settings> settings;
+  // Where the sessions' own settings changes (banner choices, menu toggles) are published.
+  settings::SettingsSender settings_sender;
   watch::Receiver<settings::Lifecycle> lifecycle;
   vuvodo::ModelHandle<terminal::History> history;
   std::shared_ptr<const server::ServerApi> server_api;

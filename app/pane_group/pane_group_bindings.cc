@@ -8,6 +8,7 @@
 #include "app/features/flag_states.h"
 #include "app/pane_group/pane_group_action.h"
 #include "app/util/custom_action.h"
+#include "app/util/menu_bound_action.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
 #include "ui/keymap/title_case.h"
@@ -20,6 +21,9 @@ using util::CustomAction;
 using vuvodo::Binding;
 using vuvodo::RegisteredAction;
 
+// Menu items carry the group's own action type, not one of its alternatives.
+constexpr auto named_on_menu = &util::named_on_menu<PaneGroupAction>;
+
 constexpr std::string_view kGroup = "PaneGroup";
 constexpr std::string_view kNotMaximized = "PaneGroup && !PaneGroup_PaneMaximized";
 constexpr std::string_view kMultiple = "PaneGroup && PaneGroup_MultiplePanes";
@@ -29,15 +33,6 @@ RegisteredAction named(std::string_view name, std::string_view description, Pane
   return RegisteredAction::make(name, description, std::move(action))
       .with_context(context)
       .with_key_binding(keystrokes);
-}
-
-// Fired by a menu item, which carries its keys.
-RegisteredAction named_on_menu(std::string_view name, std::string_view description,
-                               PaneGroupAction action, CustomAction tag, std::string_view context) {
-  RegisteredAction registered =
-      RegisteredAction::make(name, description, std::move(action)).with_context(context);
-  registered.trigger = vuvodo::Trigger{vuvodo::Trigger::Custom{static_cast<std::uint64_t>(tag)}};
-  return registered;
 }
 
 std::vector<Binding> plain_bindings() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/util/custom_action.h"
+#include "app/util/keymap_test_support.h"
 #include "ui/core/app.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/keymap/binding.h"
@@ -16,33 +17,11 @@ namespace {
 
 using util::CustomAction;
 
-std::string menu(CustomAction tag) { return "menu " + std::to_string(static_cast<int>(tag)); }
+using Entry = util::testing::KeymapEntry;
+using util::testing::menu_trigger_text;
+using util::testing::trigger_text;
 
-std::string trigger_text(const vuvodo::Trigger& trigger) {
-  if (const auto* custom = std::get_if<vuvodo::Trigger::Custom>(&trigger.value)) {
-    return "menu " + std::to_string(custom->tag);
-  }
-  if (const auto* keys = std::get_if<vuvodo::Trigger::Keystrokes>(&trigger.value)) {
-    return keys->keystrokes.front().normalized();
-  }
-  if (std::holds_alternative<vuvodo::Trigger::Standard>(trigger.value)) return "standard";
-  return "none";
-}
-
-// One keymap entry: name (empty for a plain binding), description, action, trigger, context.
-struct Entry {
-  std::string name;
-  std::string description;
-  std::string action;
-  std::string trigger;
-  friend bool operator==(const Entry&, const Entry&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const Entry& e) {
-    return out << "{" << e.name << " | " << e.description << " | " << e.action << " | " << e.trigger
-               << "}";
-  }
-};
-
-// Every binding in the order of registration, each with the context it was registered with.
+// Every binding in the order of registration: the plain ones, then the named actions.
 std::vector<Entry> registered(bool new_mac_menus) {
   auto platform = std::make_shared<vuvodo::headless::HeadlessPlatform>(
       vuvodo::headless::HeadlessClock::kManual);
@@ -50,20 +29,10 @@ std::vector<Entry> registered(bool new_mac_menus) {
   register_bindings(app, new_mac_menus);
   return app.update([](vuvodo::MutableAppContext& store) {
     const auto& keymap = store.keystroke_matcher.keymap();
-    std::vector<Entry> out;
-    for (const auto& action : keymap.registered_actions()) {
-      out.insert(out.begin(), Entry{action.name, action.description.text,
-                                    action.action->debug_text(), trigger_text(action.trigger)});
-    }
-    const std::vector<vuvodo::BindingLens> lenses = keymap.bindings();
-    std::vector<Entry> plain;
-    for (size_t i = keymap.registered_actions().size(); i < lenses.size(); ++i) {
-      plain.insert(plain.begin(),
-                   Entry{"", lenses[i].description ? lenses[i].description->text : "",
-                         lenses[i].action->debug_text(), trigger_text(lenses[i].trigger)});
-    }
-    plain.insert(plain.end(), out.begin(), out.end());
-    return plain;
+    std::vector<Entry> out = util::testing::plain_entries(keymap);
+    const std::vector<Entry> named = util::testing::registered_entries(keymap);
+    out.insert(out.end(), named.begin(), named.end());
+    return out;
   });
 }
 
@@ -74,8 +43,9 @@ const std::vector<Entry> kPlainAndAlways = {
     {"", "", "NavigateRight", "cmd-meta-right"},
     {"", "", "NavigateUp", "cmd-meta-up"},
     {"", "", "NavigateDown", "cmd-meta-down"},
-    {"pane_group:add_left", "Split Pane Left", "Add(Left)", menu(CustomAction::SplitPaneLeft)},
-    {"pane_group:add_up", "Split Pane Up", "Add(Up)", menu(CustomAction::SplitPaneUp)},
+    {"pane_group:add_left", "Split Pane Left", "Add(Left)",
+     menu_trigger_text(CustomAction::SplitPaneLeft)},
+    {"pane_group:add_up", "Split Pane Up", "Add(Up)", menu_trigger_text(CustomAction::SplitPaneUp)},
     {"pane_group:navigate_left", "Switch Panes Left", "NavigateLeft", "alt-cmd-left"},
     {"pane_group:navigate_right", "Switch Panes Right", "NavigateRight", "alt-cmd-right"},
     {"pane_group:navigate_up", "Switch Panes Up", "NavigateUp", "alt-cmd-up"},
@@ -109,18 +79,19 @@ std::vector<Entry> with(std::vector<Entry> last) {
 }
 
 TEST(PaneGroupBindingsTest, TheFiveFlagDependentActionsAreMenuItemsWithNewMenus) {
-  EXPECT_EQ(registered(true), with({
-                                  {"pane_group:add_down", "Split Pane Down", "Add(Down)",
-                                   menu(CustomAction::SplitPaneDown)},
-                                  {"pane_group:add_right", "Split Pane Right", "Add(Right)",
-                                   menu(CustomAction::SplitPaneRight)},
-                                  {"pane_group:navigate_prev", "Activate Previous Pane",
-                                   "NavigatePrev", menu(CustomAction::ActivatePreviousPane)},
-                                  {"pane_group:navigate_next", "Activate Next Pane", "NavigateNext",
-                                   menu(CustomAction::ActivateNextPane)},
-                                  {"pane_group:toggle_maximize_pane", "Toggle Maximize Active Pane",
-                                   "ToggleMaximizePane", menu(CustomAction::ToggleMaximizePane)},
-                              }));
+  EXPECT_EQ(registered(true),
+            with({
+                {"pane_group:add_down", "Split Pane Down", "Add(Down)",
+                 menu_trigger_text(CustomAction::SplitPaneDown)},
+                {"pane_group:add_right", "Split Pane Right", "Add(Right)",
+                 menu_trigger_text(CustomAction::SplitPaneRight)},
+                {"pane_group:navigate_prev", "Activate Previous Pane", "NavigatePrev",
+                 menu_trigger_text(CustomAction::ActivatePreviousPane)},
+                {"pane_group:navigate_next", "Activate Next Pane", "NavigateNext",
+                 menu_trigger_text(CustomAction::ActivateNextPane)},
+                {"pane_group:toggle_maximize_pane", "Toggle Maximize Active Pane",
+                 "ToggleMaximizePane", menu_trigger_text(CustomAction::ToggleMaximizePane)},
+            }));
 }
 
 TEST(PaneGroupBindingsTest, TheFiveFlagDependentActionsAreKeysWithoutNewMenus) {
@@ -143,9 +114,9 @@ TEST(PaneGroupBindingsTest, ContextsKeepTheMaximizedGroupsKeysOut) {
   EXPECT_TRUE(has_context(false, "alt-cmd-left", not_maximized));
   EXPECT_TRUE(has_context(false, "ctrl-cmd-down", not_maximized));
   EXPECT_TRUE(has_context(false, "cmd-[", not_maximized));
-  EXPECT_TRUE(has_context(true, menu(CustomAction::ActivatePreviousPane),
+  EXPECT_TRUE(has_context(true, menu_trigger_text(CustomAction::ActivatePreviousPane),
                           "PaneGroup && PaneGroup_MultiplePanes"));
-  EXPECT_TRUE(has_context(true, menu(CustomAction::ToggleMaximizePane), "PaneGroup"));
+  EXPECT_TRUE(has_context(true, menu_trigger_text(CustomAction::ToggleMaximizePane), "PaneGroup"));
 }
 
 }  // namespace

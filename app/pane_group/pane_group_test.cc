@@ -31,6 +31,7 @@ class PaneGroupTest : public ::testing::Test, public widget_testing::WidgetHarne
   void open(PanesLayout layout = SingleSession{}) {
     PaneGroupResources resources = app.update([&](vuvodo::MutableAppContext& store) {
       return PaneGroupResources{.settings = settings.receiver,
+                                .settings_sender = settings.sender,
                                 .lifecycle = lifecycle.receiver,
                                 .history = store.add_model<terminal::History>(
                                     [](auto&) { return terminal::History(std::nullopt); }),

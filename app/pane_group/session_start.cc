@@ -43,6 +43,7 @@ base::Result<RunningSession> start_session(const settings::Settings& settings, S
   auto shell = launcher.launch(options);
   if (!shell) return tl::make_unexpected(shell.error());
 
+  const int pty_fd = shell->started.pty.master_fd();
   terminal::EventLoopOptions loop_options;
   loop_options.hook_nonce = shell->started.hook_nonce;
   auto loop = std::make_unique<terminal::EventLoop>(std::move(shell->started.pty), model, listener,
@@ -55,7 +56,7 @@ base::Result<RunningSession> start_session(const settings::Settings& settings, S
     return base::make_error(std::string("Could not start the PTY reader thread: ") + error.what());
   }
   return RunningSession{std::move(model), std::move(manager), std::move(receivers), size,
-                        shell->shell,     shell->fell_back};
+                        pty_fd,           shell->shell,       shell->fell_back};
 }
 
 }  // namespace vorn::pane_group

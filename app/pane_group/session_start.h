@@ -30,6 +30,8 @@ struct RunningSession {
   std::unique_ptr<terminal::TerminalManager> manager;
   terminal::EventReceivers receivers;
   terminal::PaneSizeInfo size;
+  // The PTY master, open as long as `manager` runs the session.
+  int pty_fd = -1;
   terminal::tty::Shell shell = terminal::tty::Shell::Zsh;
   // The login shell is not supported and `shell` was started in its place.
   bool fell_back = false;

@@ -98,6 +98,11 @@ struct CustomActionRegistration {
 // CreateNotebook).
 std::optional<CustomActionRegistration> custom_action_registration(CustomAction action);
 
+// The trigger the menu item of `action` fires.
+inline vuvodo::Trigger menu_trigger(CustomAction action) {
+  return vuvodo::Trigger{vuvodo::Trigger::Custom{static_cast<uint64_t>(action)}};
+}
+
 // The one keystroke a menu item shows for a trigger: the first of a sequence, or the built-in
 // default of a standard or custom action; none for an empty trigger or an action without one.
 std::optional<vuvodo::Keystroke> trigger_to_keystroke(const vuvodo::Trigger& trigger);

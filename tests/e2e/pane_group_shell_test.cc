@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/editor/view/editor_bindings.h"
+#include "app/features/flag_states.h"
 #include "app/pane_group/pane_group.h"
 #include "app/pane_group/pane_group_bindings.h"
 #include "app/persistence/read_state.h"
@@ -78,6 +79,7 @@ class PaneGroupShellTest : public ::testing::Test, public widget_testing::Widget
           [](auto&) { return pane_group::ShellBannerState{}; });
       return pane_group::PaneGroupResources{
           .settings = settings.receiver,
+          .settings_sender = settings.sender,
           .lifecycle = lifecycle.receiver,
           .history = store.add_model<terminal::History>(
               [](auto&) { return terminal::History(std::nullopt); }),
@@ -248,6 +250,8 @@ constexpr size_t kSaveRequested =
     pane_group::PaneGroupEvent(pane_group::pane_group_event::SaveRequested{}).index();
 constexpr size_t kLastPaneClosed =
     pane_group::PaneGroupEvent(pane_group::pane_group_event::LastPaneClosed{}).index();
+constexpr size_t kShowNotification =
+    pane_group::PaneGroupEvent(pane_group::pane_group_event::ShowNotification{}).index();
 
 TEST_F(PaneGroupShellTest, SplitStartsInTheDirectoryTheFocusedShellIsIn) {
   open();
@@ -460,6 +464,22 @@ TEST_F(PaneGroupShellTest, AnUnsupportedLoginShellOpensTheBannerUntilItIsDismiss
   dismiss(banner::DismissalKind::Permanent);
   EXPECT_EQ(user_defaults->read_from_user_defaults(banner::kShellUnsupportedBannerStateKey),
             "\"Dismissed\"");
+}
+
+// The session's PTY reaches its view: a command waiting for a password in an unfocused window
+// becomes the group's notification.
+TEST_F(PaneGroupShellTest, APasswordPromptInAPaneBecomesTheGroupsNotification) {
+  features::FLAG_STATES().insert(features::FeatureFlag::UserNotifications, true);
+  settings.sender.update_without_waiting([](settings::Settings& next) {
+    next.notifications = {settings::NotificationsMode::Enabled, true, std::chrono::seconds(0),
+                          true};
+  });
+  open();
+  const PaneId pane = focused();
+  ASSERT_TRUE(bootstrapped(pane));
+  execute(pane, "stty -echo; read x");
+  EXPECT_TRUE(
+      pump_until([&] { return event_count(kShowNotification) > 0; }, std::chrono::seconds(5)));
 }
 
 }  // namespace

@@ -43,18 +43,7 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
     std::ofstream(home.path() / ".bashrc") << "PS1='vorn-prompt> '\n";
     auto started = start_shell_session(session, home.path(), "/bin/bash", {24, 80, 640, 384});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
-    terminal::TerminalViewArgs args{
-        .model = session.model,
-        .notifier = session.manager->notifier(),
-        .receivers = std::move(*session.receivers),
-        .settings = settings.receiver,
-        .lifecycle = lifecycle.receiver,
-        .server_api = std::make_shared<server::ServerApi>(),
-        .history = history(),
-        .shell = terminal::tty::Shell::Bash,
-        .size_info = terminal::PaneSizeInfo{{8, 16, 24, 80, 640, 384}, 20, 1},
-        .bootstrap_directory = home.path()};
-    open_view(std::move(args), {640, 420});
+    open_session_view(session, terminal::tty::Shell::Bash, home.path());
     update([&](TerminalView& view, TerminalView::Cx&) {
       terminal::NotifyServices services;
       services.pty_fd = started->master_fd;
@@ -135,7 +124,6 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
 
   base::TempDir home;
   TestSession session{terminal::SizeInfo{8, 16, 24, 80, 640, 384}};
-  watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
 };
 
 TEST_F(TerminalViewNotifyShellTest, APasswordPromptReachesTheNotificationServerEscaped) {

@@ -54,18 +54,7 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
     std::ofstream(home.path() / shell.rc_file) << shell.rc_text;
     auto started = start_shell_session(session, home.path(), shell.path, {24, 80, 640, 384});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
-    terminal::TerminalViewArgs args{
-        .model = session.model,
-        .notifier = session.manager->notifier(),
-        .receivers = std::move(*session.receivers),
-        .settings = settings.receiver,
-        .lifecycle = lifecycle.receiver,
-        .server_api = std::make_shared<server::ServerApi>(),
-        .history = history(),
-        .shell = *terminal::tty::from_name(shell.name),
-        .size_info = terminal::PaneSizeInfo{{8, 16, 24, 80, 640, 384}, 20, 1},
-        .bootstrap_directory = bootstrap_directory};
-    open_view(std::move(args), {640, 420});
+    open_session_view(session, *terminal::tty::from_name(shell.name), bootstrap_directory);
   }
 
   // Runs the main loop (real time) until `done` holds.
@@ -132,7 +121,6 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
 
   base::TempDir home;
   TestSession session{terminal::SizeInfo{8, 16, 24, 80, 640, 384}};
-  watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
 };
 
 TEST_P(TerminalViewShellTest, RunsWhatIsTypedIntoTheInputAndClosesOnExit) {

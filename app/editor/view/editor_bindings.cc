@@ -8,6 +8,7 @@
 #include "app/editor/view/editor_action.h"
 #include "app/features/flag_states.h"
 #include "app/util/custom_action.h"
+#include "app/util/menu_bound_action.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
 
@@ -40,10 +41,7 @@ RegisteredAction named(std::string_view name, std::string_view description, Kind
 
 RegisteredAction named_on_menu(std::string_view name, std::string_view description, Kind kind,
                                CustomAction tag) {
-  RegisteredAction action =
-      RegisteredAction::make(name, description, EditorAction(kind)).with_context(kContext);
-  action.trigger = vuvodo::Trigger{vuvodo::Trigger::Custom{static_cast<std::uint64_t>(tag)}};
-  return action;
+  return util::named_on_menu(name, description, EditorAction(kind), tag, kContext);
 }
 
 std::vector<Binding> fixed_bindings() {

@@ -19,12 +19,7 @@ constexpr Vector2F kWindow{320, 160};  // 40 x 10 cells of 8 x 16
 
 class AltScreenElementTest : public ::testing::Test {
  protected:
-  AltScreenElementTest() {
-    context.size_info.cell_width = 8;
-    context.size_info.cell_height = 16;
-    context.size_info.width = kWindow.x;
-    context.size_info.height = kWindow.y;
-    context.is_focused = true;
+  AltScreenElementTest() : context(testing::forty_by_ten_context(/*focused=*/true)) {
     fixture.feed("\x1b[?1049h");
   }
 

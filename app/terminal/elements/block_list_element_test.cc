@@ -21,15 +21,7 @@ constexpr Vector2F kWindow{320, 160};  // 10 lines of 16 px
 
 class BlockListElementTest : public ::testing::Test {
  protected:
-  BlockListElementTest() {
-    context.size_info.cell_width = 8;
-    context.size_info.cell_height = 16;
-    context.size_info.columns = 40;
-    context.size_info.lines = 10;
-    context.size_info.width = kWindow.x;
-    context.size_info.height = kWindow.y;
-    context.is_focused = true;
-  }
+  BlockListElementTest() : context(testing::forty_by_ten_context(/*focused=*/true)) {}
 
   BlockListElement make() {
     return BlockListElement(fixture.model, context, {}, settings, nullptr, nullptr,

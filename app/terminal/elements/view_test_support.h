@@ -103,6 +103,19 @@ struct PaintFixture {
 };
 
 // The terminal actions among what a dispatch asked for, in order.
+// A pane of 40 × 10 cells of 8 × 16 pixels (320 × 160).
+inline TerminalViewRenderContext forty_by_ten_context(bool focused) {
+  TerminalViewRenderContext context;
+  context.size_info.cell_width = 8;
+  context.size_info.cell_height = 16;
+  context.size_info.columns = 40;
+  context.size_info.lines = 10;
+  context.size_info.width = 320;
+  context.size_info.height = 160;
+  context.is_focused = focused;
+  return context;
+}
+
 inline std::vector<TerminalAction> terminal_actions(const vuvodo::EventDispatchResult& result) {
   std::vector<TerminalAction> out;
   for (const auto& dispatched : result.dispatched_actions) {

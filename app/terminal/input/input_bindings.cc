@@ -15,13 +15,10 @@ namespace vorn::terminal::input {
 namespace {
 
 using util::CustomAction;
+using util::menu_trigger;
 using vuvodo::Binding;
 using vuvodo::RegisteredAction;
 using vuvodo::Trigger;
-
-Trigger menu_trigger(CustomAction action) {
-  return Trigger{Trigger::Custom{static_cast<std::uint64_t>(action)}};
-}
 
 // The menu action's default keystroke, as a fixed trigger of its own.
 Trigger default_keystroke_of(CustomAction action) {

@@ -38,14 +38,7 @@ TEST(BookmarkIndicatorTopsTest, SpreadApartAndKeptInView) {
 
 class CompositionTest : public ::testing::Test {
  protected:
-  CompositionTest() {
-    context.size_info.cell_width = 8;
-    context.size_info.cell_height = 16;
-    context.size_info.columns = 40;
-    context.size_info.lines = 10;
-    context.size_info.width = kWindow.x;
-    context.size_info.height = kWindow.y;
-  }
+  CompositionTest() : context(testing::forty_by_ten_context(/*focused=*/false)) {}
   vuvodo::SharedScene compose_frame() {
     auto element =
         std::make_unique<BlockListElement>(fixture.model, context, BlockListMouseStates{}, settings,

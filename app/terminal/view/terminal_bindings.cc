@@ -8,6 +8,7 @@
 #include "app/features/flag_states.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "app/util/custom_action.h"
+#include "app/util/menu_bound_action.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
 
@@ -28,6 +29,9 @@ constexpr std::string_view kAnySelected =
 constexpr std::string_view kOneSelected =
     "Terminal && TerminalView_BlockSelectionCardinality == One";
 
+// Menu items carry the terminal's own action type, not one of its alternatives.
+constexpr auto named_on_menu = &util::named_on_menu<TerminalAction>;
+
 Binding key(std::string_view keystrokes, TerminalAction action, std::string_view context = kNoIme) {
   return Binding::make(keystrokes, std::move(action), context);
 }
@@ -37,15 +41,6 @@ RegisteredAction named(std::string_view name, std::string_view description, Term
   return RegisteredAction::make(name, description, std::move(action))
       .with_context(context)
       .with_key_binding(keystrokes);
-}
-
-// A named action fired by a menu item; its keys are the menu item's.
-RegisteredAction named_on_menu(std::string_view name, std::string_view description,
-                               TerminalAction action, CustomAction tag, std::string_view context) {
-  RegisteredAction registered =
-      RegisteredAction::make(name, description, std::move(action)).with_context(context);
-  registered.trigger = vuvodo::Trigger{vuvodo::Trigger::Custom{static_cast<std::uint64_t>(tag)}};
-  return registered;
 }
 
 std::vector<Binding> fixed_bindings() {

@@ -7,6 +7,7 @@
 
 #include "app/terminal/elements/terminal_action.h"
 #include "app/util/custom_action.h"
+#include "app/util/keymap_test_support.h"
 #include "ui/core/app.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/keymap/binding.h"
@@ -17,62 +18,27 @@ namespace {
 
 using channel::Channel;
 using util::CustomAction;
+using util::testing::trigger_text;
 
-std::string menu(CustomAction tag) { return "menu " + std::to_string(static_cast<int>(tag)); }
-
-// "keys", "menu <tag>" or "none".
-std::string trigger_text(const vuvodo::Trigger& trigger) {
-  if (const auto* custom = std::get_if<vuvodo::Trigger::Custom>(&trigger.value)) {
-    return "menu " + std::to_string(custom->tag);
-  }
-  if (const auto* keys = std::get_if<vuvodo::Trigger::Keystrokes>(&trigger.value)) {
-    return keys->keystrokes.front().normalized();
-  }
-  return "none";
-}
-
-// One entry of the keymap as the tests compare it.
-struct Entry {
-  std::string name;  // empty for a plain binding
-  std::string description;
-  std::string action;
-  std::string trigger;
-  friend bool operator==(const Entry&, const Entry&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const Entry& e) {
-    return out << "{" << e.name << " | " << e.description << " | " << e.action << " | " << e.trigger
-               << "}";
-  }
-};
+using Entry = util::testing::KeymapEntry;
+using util::testing::menu_trigger_text;
 
 // A fresh App after the terminal registered its bindings.
 class Keymaps {
  public:
   explicit Keymaps(const TerminalBindingOptions& options) { register_bindings(app, options); }
 
-  // Registered actions in the order of registration (the keymap lists the newest first).
+  // Registered actions in the order of registration.
   std::vector<Entry> registered() {
     return app.update([](vuvodo::MutableAppContext& store) {
-      std::vector<Entry> out;
-      for (const auto& action : store.keystroke_matcher.keymap().registered_actions()) {
-        out.insert(out.begin(), Entry{action.name, action.description.text,
-                                      action.action->debug_text(), trigger_text(action.trigger)});
-      }
-      return out;
+      return util::testing::registered_entries(store.keystroke_matcher.keymap());
     });
   }
 
   // Plain bindings in the order of registration, with their action's debug text.
   std::vector<Entry> plain() {
     return app.update([](vuvodo::MutableAppContext& store) {
-      const auto& keymap = store.keystroke_matcher.keymap();
-      std::vector<vuvodo::BindingLens> lenses = keymap.bindings();
-      std::vector<Entry> out;
-      for (size_t i = keymap.registered_actions().size(); i < lenses.size(); ++i) {
-        const auto& lens = lenses[i];
-        out.insert(out.begin(), Entry{"", lens.description ? lens.description->text : "",
-                                      lens.action->debug_text(), trigger_text(lens.trigger)});
-      }
-      return out;
+      return util::testing::plain_entries(store.keystroke_matcher.keymap());
     });
   }
 
@@ -117,7 +83,7 @@ const std::vector<Entry> kFixed = {
     {"", "", "ControlSequence", "delete"},
     {"", "", "PageUp", "pageup"},
     {"", "", "PageDown", "pagedown"},
-    {"", "Clear Blocks", "ClearBuffer", menu(CustomAction::ClearBlocks)},
+    {"", "Clear Blocks", "ClearBuffer", menu_trigger_text(CustomAction::ClearBlocks)},
 };
 
 const std::vector<Entry> kIntegration = {
@@ -132,13 +98,13 @@ const Entry kEscape = {"", "", "MaybeDismissToolTip { from_keybinding: true}", "
 
 const std::vector<Entry> kAlwaysNamed = {
     {"terminal:focus_input", "Focus Terminal Input", "FocusInputAndClearSelection",
-     menu(CustomAction::FocusInput)},
-    {"terminal:paste", "Paste", "Paste", menu(CustomAction::Paste)},
-    {"terminal:copy", "Copy", "Copy", menu(CustomAction::Copy)},
+     menu_trigger_text(CustomAction::FocusInput)},
+    {"terminal:paste", "Paste", "Paste", menu_trigger_text(CustomAction::Paste)},
+    {"terminal:copy", "Copy", "Copy", menu_trigger_text(CustomAction::Copy)},
     {"terminal:reinput_commands", "Reinput Selected Commands", "ReinputCommands", "cmd-i"},
     {"terminal:reinput_commands_with_sudo", "Reinput Selected Commands as Root",
      "ReinputCommandsWithSudo", "shift-cmd-I"},
-    {"terminal:find", "Find", "ShowFindBar", menu(CustomAction::Find)},
+    {"terminal:find", "Find", "ShowFindBar", menu_trigger_text(CustomAction::Find)},
     {"terminal:select_bookmark_up", "Select the Closest Bookmark Up", "SelectBookmarkUp", "alt-up"},
     {"terminal:select_bookmark_down", "Select the Closest Bookmark Down", "SelectBookmarkDown",
      "alt-down"},
@@ -146,20 +112,21 @@ const std::vector<Entry> kAlwaysNamed = {
 
 const std::vector<Entry> kBlockActionsOnMenus = {
     {"terminal:select_previous_block", "Select Previous Block", "SelectPriorBlock",
-     menu(CustomAction::SelectBlockAbove)},
+     menu_trigger_text(CustomAction::SelectBlockAbove)},
     {"terminal:select_next_block", "Select Next Block", "SelectNextBlock",
-     menu(CustomAction::SelectBlockBelow)},
+     menu_trigger_text(CustomAction::SelectBlockBelow)},
     {"terminal:open_share_modal", "Share Selected Block", "OpenShareModal",
-     menu(CustomAction::CreateBlockPermalink)},
+     menu_trigger_text(CustomAction::CreateBlockPermalink)},
     {"terminal:bookmark_selected_block", "Bookmark Selected Block", "BookmarkSelectedBlock",
-     menu(CustomAction::ToggleBookmarkBlock)},
+     menu_trigger_text(CustomAction::ToggleBookmarkBlock)},
     {"terminal:find", "Find Within Selected Block", "ShowFindBar",
-     menu(CustomAction::FindWithinBlock)},
-    {"terminal:copy", "Copy Command and Output", "Copy", menu(CustomAction::CopyBlock)},
+     menu_trigger_text(CustomAction::FindWithinBlock)},
+    {"terminal:copy", "Copy Command and Output", "Copy",
+     menu_trigger_text(CustomAction::CopyBlock)},
     {"terminal:copy_outputs", "Copy Command Output", "CopyOutputs",
-     menu(CustomAction::CopyBlockOutput)},
+     menu_trigger_text(CustomAction::CopyBlockOutput)},
     {"terminal:copy_commands", "Copy Command", "CopyCommands",
-     menu(CustomAction::CopyBlockCommand)},
+     menu_trigger_text(CustomAction::CopyBlockCommand)},
 };
 
 const std::vector<Entry> kBlockActionsOnKeys = {
@@ -175,9 +142,9 @@ const std::vector<Entry> kBlockActionsOnKeys = {
 
 const std::vector<Entry> kMultiBlock = {
     {"terminal:select_all_blocks", "Select All Blocks", "SelectAllBlocks",
-     menu(CustomAction::SelectAll)},
+     menu_trigger_text(CustomAction::SelectAll)},
     {"terminal:select_all_blocks", "Select All Blocks", "SelectAllBlocks",
-     menu(CustomAction::SelectAllBlocks)},
+     menu_trigger_text(CustomAction::SelectAllBlocks)},
     {"terminal:expand_block_selection_above", "Expand Selected Blocks Above",
      "ExpandBlockSelectionAbove", "shift-up"},
     {"terminal:expand_block_selection_below", "Expand Selected Blocks Below",
@@ -234,21 +201,21 @@ TEST(TerminalBindingsTest, RegistrationsByChannelAndFlags) {
 TEST(TerminalBindingsTest, ContextsScopeTheBindings) {
   Keymaps keymaps({Channel::Integration, true, true, true});
   EXPECT_TRUE(keymaps.has_context("up", "Terminal && !IMEOpen"));
-  EXPECT_TRUE(keymaps.has_context(menu(CustomAction::ClearBlocks),
+  EXPECT_TRUE(keymaps.has_context(menu_trigger_text(CustomAction::ClearBlocks),
                                   "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"));
   EXPECT_TRUE(keymaps.has_context("cmd-l", "Terminal"));
   EXPECT_TRUE(keymaps.has_context("cmd-k", "Terminal && !IMEOpen"));
   EXPECT_TRUE(keymaps.has_context("escape", "Terminal"));
   EXPECT_TRUE(
       keymaps.has_context("cmd-i", "Terminal && TerminalView_BlockSelectionCardinality != None"));
-  EXPECT_TRUE(keymaps.has_context(menu(CustomAction::CreateBlockPermalink),
+  EXPECT_TRUE(keymaps.has_context(menu_trigger_text(CustomAction::CreateBlockPermalink),
                                   "Terminal && TerminalView_BlockSelectionCardinality == One"));
-  EXPECT_TRUE(keymaps.has_context(menu(CustomAction::SelectBlockAbove),
+  EXPECT_TRUE(keymaps.has_context(menu_trigger_text(CustomAction::SelectBlockAbove),
                                   "Terminal && TerminalView_NonEmptyBlockList"));
-  EXPECT_TRUE(keymaps.has_context(menu(CustomAction::Find), "Terminal"));
-  EXPECT_TRUE(keymaps.has_context(menu(CustomAction::FindWithinBlock),
+  EXPECT_TRUE(keymaps.has_context(menu_trigger_text(CustomAction::Find), "Terminal"));
+  EXPECT_TRUE(keymaps.has_context(menu_trigger_text(CustomAction::FindWithinBlock),
                                   "Terminal && TerminalView_BlockSelectionCardinality != None"));
-  EXPECT_TRUE(keymaps.has_context(menu(CustomAction::SelectAllBlocks),
+  EXPECT_TRUE(keymaps.has_context(menu_trigger_text(CustomAction::SelectAllBlocks),
                                   "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"));
   Keymaps on_keys({Channel::Stable, false, false, false});
   EXPECT_TRUE(on_keys.has_context("cmd-up", "Terminal"));

@@ -329,7 +329,7 @@ class TerminalView {
   void notifications_error_banner_action(NotificationsErrorBannerAction action, Cx& cx);
   void ssh_banner_action(SSHBannerAction action, Cx& cx);
   void store_notifications_mode(settings::NotificationsMode mode);
-  void open_help_page(std::string_view url);
+  void open_help_page(std::string_view url, Cx& cx);
   void announce(vuvodo::AccessibilityContent content, Cx& cx);
   void insert_command_correction(std::string_view text, Cx& cx);
   std::map<uint64_t, vuvodo::ElementBox> render_inline_banners(

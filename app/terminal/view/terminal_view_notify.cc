@@ -169,9 +169,8 @@ void TerminalView::store_notifications_mode(settings::NotificationsMode mode) {
                                                          notifications);
 }
 
-void TerminalView::open_help_page(std::string_view url) {
-  if (!notify_services_.open_url) return;
-  if (base::Result<void> opened = notify_services_.open_url(url); !opened) {
+void TerminalView::open_help_page(std::string_view url, Cx& cx) {
+  if (base::Result<void> opened = cx.app().platform->open_url(url); !opened) {
     view_log().info("Failed to open webpage with error {}", opened.error().to_string());
   }
 }
@@ -182,9 +181,9 @@ void TerminalView::notifications_discovery_banner_action(
   std::visit(
       [&]<typename T>(const T& kind) {
         if constexpr (std::is_same_v<T, A::LearnMore>) {
-          open_help_page(kNotificationsDocs);
+          open_help_page(kNotificationsDocs, cx);
         } else if constexpr (std::is_same_v<T, A::Troubleshoot>) {
-          open_help_page(kNotificationsTroubleshooting);
+          open_help_page(kNotificationsTroubleshooting, cx);
         } else if constexpr (std::is_same_v<T, A::TurnOn>) {
           store_notifications_mode(settings::NotificationsMode::Enabled);
           cx.request_desktop_notification_permissions(
@@ -219,7 +218,7 @@ void TerminalView::notifications_discovery_banner_action(
 void TerminalView::notifications_error_banner_action(NotificationsErrorBannerAction action,
                                                      Cx& cx) {
   if (action == NotificationsErrorBannerAction::Troubleshoot) {
-    open_help_page(kNotificationsTroubleshooting);
+    open_help_page(kNotificationsTroubleshooting, cx);
   } else {
     if (const auto* shown = std::get_if<ErrorBannerShown>(&notify_.error)) {
       model_->lock()->block_list_mut().remove_inline_banner(shown->banner_id);
@@ -234,7 +233,7 @@ void TerminalView::notifications_error_banner_action(NotificationsErrorBannerAct
 
 void TerminalView::ssh_banner_action(SSHBannerAction action, Cx& cx) {
   if (action == SSHBannerAction::LearnMore) {
-    open_help_page(kSshWrapperDocs);
+    open_help_page(kSshWrapperDocs, cx);
   } else {
     cx.emit(view_event::OpenFeaturesSettings{});
   }

@@ -56,6 +56,23 @@ struct TerminalViewHost : widget_testing::WidgetHarness {
     });
   }
 
+  // A view over a session with a real shell, 24 × 80 cells of 8 × 16 pixels.
+  void open_session_view(TestSession& session, tty::Shell shell,
+                         std::filesystem::path bootstrap_directory) {
+    open_view(TerminalViewArgs{.model = session.model,
+                               .notifier = session.manager->notifier(),
+                               .receivers = std::move(*session.receivers),
+                               .settings = settings.receiver,
+                               .lifecycle = lifecycle.receiver,
+                               .server_api = std::make_shared<server::ServerApi>(),
+                               .history = history(),
+                               .shell = shell,
+                               .size_info = PaneSizeInfo{{8, 16, 24, 80, 640, 384}, 20, 1},
+                               .bootstrap_directory = std::move(bootstrap_directory)},
+              {640, 420});
+  }
+
+  watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
   std::shared_ptr<std::vector<size_t>> events = std::make_shared<std::vector<size_t>>();
   std::shared_ptr<std::vector<view_event::SendNotification>> notifications =
       std::make_shared<std::vector<view_event::SendNotification>>();
@@ -154,7 +171,6 @@ struct TerminalViewFixture : TerminalViewHost {
   Processor processor;
   DiscardingWriter replies;
   std::shared_ptr<const server::ServerApi> server_api = std::make_shared<server::ServerApi>();
-  watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
   std::filesystem::path bootstrap_directory = std::filesystem::temp_directory_path();
 };
 
