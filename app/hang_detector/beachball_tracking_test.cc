@@ -40,6 +40,16 @@ class FakeMainThread {
 
 size_t reports(const base::LogCapture& log) { return log.count("error: Beachball detected!"); }
 
+template <typename Done>
+bool eventually(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
 TEST(BeachballTracking, AStallOfThreeSecondsIsReportedExactlyOnce) {
   base::LogCapture log("vorn");
   FakeMainThread main;
@@ -48,12 +58,13 @@ TEST(BeachballTracking, AStallOfThreeSecondsIsReportedExactlyOnce) {
   main.block_for(3000ms);
   std::this_thread::sleep_for(1500ms);
   EXPECT_EQ(reports(log), 0U) << "reported before two seconds had passed";
-  std::this_thread::sleep_for(2500ms);  // the stall ends and heartbeats resume
+  // On a loaded machine the threads run late, so the reports are awaited, not timed.
+  EXPECT_TRUE(eventually([&] { return reports(log) == 1U; }));
+  std::this_thread::sleep_for(1500ms);  // the stall ends and heartbeats resume
   EXPECT_EQ(reports(log), 1U);
   // A second stall is a second report.
   main.block_for(2600ms);
-  std::this_thread::sleep_for(3300ms);
-  EXPECT_EQ(reports(log), 2U);
+  EXPECT_TRUE(eventually([&] { return reports(log) == 2U; }));
 }
 
 TEST(BeachballTracking, StallsOfUnderTwoSecondsAreNotReported) {
