@@ -56,11 +56,8 @@ PopupMenu* MenuStrip::find_popup(vuvodo::platform::MainMenu* main_menu, const Sh
 
 void MenuStrip::handle_action(const MenuStripAction& action, Cx& cx) {
   if (const auto* open = std::get_if<OpenStripMenu>(&action)) {
-    if (shown_ && shown_->menu == open->menu) {
-      close(cx);
-    } else {
-      open_after_update(Shown{open->menu, {}}, cx);
-    }
+    // A menu already open has just been closed by the same click, outside it.
+    open_after_update(Shown{open->menu, {}}, cx);
     return;
   }
   if (!shown_) return;

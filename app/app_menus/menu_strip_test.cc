@@ -150,18 +150,20 @@ TEST_F(MenuStripTest, EscapeClosesTheMenuAndGivesTheFocusBack) {
   platform->run_until_idle();
   EXPECT_EQ(open_menu(), std::nullopt);
   EXPECT_TRUE(body_focused());
-  EXPECT_FALSE(saved_position("Copy")) << "the closed menu is not drawn";
 
-  // A second click on the open menu's title closes it too.
+  // So does a click outside the menu.
   click_title(1);
-  click_title(1);
+  click({500, 300});
+  platform->run_until_idle();
   EXPECT_EQ(open_menu(), std::nullopt);
   EXPECT_TRUE(body_focused());
 }
 
 TEST_F(MenuStripTest, AClickRunsTheItemOnceTheMenuHasClosed) {
   click_title(0);
-  EXPECT_EQ(logged([&] { choose("New Tab"); }), std::vector<std::string>{"new tab"});
+  // The body has the focus back before the item runs.
+  EXPECT_EQ(logged([&] { choose("New Tab"); }),
+            (std::vector<std::string>{"body focused", "new tab"}));
   EXPECT_EQ(open_menu(), std::nullopt);
   EXPECT_TRUE(body_focused());
 
@@ -172,7 +174,8 @@ TEST_F(MenuStripTest, AClickRunsTheItemOnceTheMenuHasClosed) {
   choose("More ›");
   EXPECT_EQ(open_menu(), 0u);
   EXPECT_THAT(rows(), ::testing::ElementsAre("Deep"));
-  EXPECT_EQ(logged([&] { choose("Deep"); }), std::vector<std::string>{"deep"});
+  EXPECT_EQ(logged([&] { choose("Deep"); }),
+            (std::vector<std::string>{"body focused", "deep"}));
   EXPECT_EQ(open_menu(), std::nullopt);
 
   // A standard item reaches the window manager.

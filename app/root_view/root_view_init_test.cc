@@ -88,8 +88,9 @@ struct FakeRoot {
   std::shared_ptr<server::ServerApi> server_api() const { return nullptr; }
   void take_update_check(const autoupdate::UpdateCheckResult& result,
                          vuvodo::ViewContext<FakeRoot>&) {
-    if (!workspace) return;
-    if (!result) {
+    if (!workspace) {
+      record("dropped");
+    } else if (!result) {
       record("update error");
     } else {
       record(result->installed ? "update " + result->installed->version : "no update");
@@ -311,10 +312,10 @@ class UpdatePollTest : public RootViewActionsTest {
       });
     });
   }
-  // Waits for the background check and its delivery.
-  void expect_checks(int count) {
+  // Waits for the `count`th check and for the workspace to have taken `taken` results.
+  void expect_checks(int count, std::size_t taken) {
     const bool done = platform->run_until(
-        [&] { return updater->checks() == count && root_log()->size() >= std::size_t(count); },
+        [&] { return updater->checks() == count && root_log()->size() == taken; },
         std::chrono::steady_clock::now() + std::chrono::seconds(10));
     EXPECT_TRUE(done) << "checks " << updater->checks();
     platform->run_until_idle();
@@ -327,35 +328,32 @@ TEST_F(UpdatePollTest, ChecksEveryTenMinutesWhateverTheOutcome) {
                    autoupdate::UpdateReady{autoupdate::ChannelVersion{"v0.2026.12.27", {}}}});
   base::LogCapture info("vorn::root_view");
   poll();
-  expect_checks(1);
+  expect_checks(1, 1);
   EXPECT_THAT(*root_log(), ElementsAre("update error"));
 
   platform->advance_clock(kUpdatePollInterval - std::chrono::seconds(1));
   platform->run_until_idle();
   EXPECT_EQ(updater->checks(), 1) << "not before ten minutes";
   platform->advance_clock(std::chrono::seconds(1));
-  expect_checks(2);
+  expect_checks(2, 2);
   EXPECT_THAT(*root_log(), ElementsAre("update error", "update v0.2026.12.27"));
   EXPECT_EQ(info.count("info: Update ready for channel version ChannelVersion { version: "
                        "\"v0.2026.12.27\", update_by: None }"),
             1u);
 
-  // Without a workspace the results are dropped, but the poll goes on.
+  // Without a workspace the root view drops the result, and the poll goes on.
   set_workspace(false);
   platform->advance_clock(kUpdatePollInterval);
-  const bool third = platform->run_until([&] { return updater->checks() == 3; },
-                                         std::chrono::steady_clock::now() + std::chrono::seconds(10));
-  EXPECT_TRUE(third);
-  platform->run_until_idle();
+  expect_checks(3, 3);
   set_workspace(true);
   platform->advance_clock(kUpdatePollInterval);
-  expect_checks(4);
-  EXPECT_THAT(*root_log(), ElementsAre("update error", "update v0.2026.12.27", "no update"));
+  expect_checks(4, 4);
+  EXPECT_THAT(*root_log(), ElementsAre("update error", "update v0.2026.12.27", "dropped", "no update"));
 }
 
 TEST_F(UpdatePollTest, ThePollEndsWithItsWindow) {
   poll();
-  expect_checks(1);
+  expect_checks(1, 1);
   headless(*platform_windows.front()).close();
   platform->run_until_idle();
   platform->advance_clock(kUpdatePollInterval * 2);
