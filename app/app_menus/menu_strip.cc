@@ -20,11 +20,12 @@ using vuvodo::platform::PopupMenu;
 using vuvodo::platform::PopupMenuItem;
 
 MenuStrip MenuStrip::create(watch::Receiver<settings::Settings> settings, Cx& cx) {
-  auto menu = cx.add_typed_action_view<MenuView>(
-      [&](vuvodo::ViewContext<MenuView>&) { return MenuView(settings, kMenuWidth).with_outline_border(); });
-  cx.subscribe_to_view(menu, [](MenuStrip& self, const vuvodo::ViewHandle<MenuView>&,
-                                const menu::MenuEvent& event,
-                                Cx& cx) { self.handle_menu_event(event, cx); });
+  auto menu = cx.add_typed_action_view<MenuView>([&](vuvodo::ViewContext<MenuView>&) {
+    return MenuView(settings, kMenuWidth).with_outline_border();
+  });
+  cx.subscribe_to_view(
+      menu, [](MenuStrip& self, const vuvodo::ViewHandle<MenuView>&, const menu::MenuEvent& event,
+               Cx& cx) { self.handle_menu_event(event, cx); });
   return MenuStrip(std::move(settings), cx.app().main_menu, std::move(menu));
 }
 
@@ -151,13 +152,14 @@ vuvodo::ElementBox MenuStrip::render(const vuvodo::AppContext&) const {
         [index](vuvodo::EventContext& event_cx, const vuvodo::AppContext&, vuvodo::Vector2F) {
           event_cx.dispatch_typed_action(MenuStripAction{OpenStripMenu{index}});
         });
-    titles.add_child(vuvodo::boxed(vuvodo::SavePosition(std::move(title), title_position_id(index))));
+    titles.add_child(
+        vuvodo::boxed(vuvodo::SavePosition(std::move(title), title_position_id(index))));
   }
   vuvodo::Stack stack;
-  stack.add_child(vuvodo::boxed(
-      vuvodo::ConstrainedBox({{0, kHeight}, {kInf, kHeight}},
-                             vuvodo::Container(std::move(titles))
-                                 .with_background(theme::to_element_fill(builder.overlay_background())))));
+  stack.add_child(vuvodo::boxed(vuvodo::ConstrainedBox(
+      {{0, kHeight}, {kInf, kHeight}},
+      vuvodo::Container(std::move(titles))
+          .with_background(theme::to_element_fill(builder.overlay_background())))));
   if (shown_) {
     stack.add_positioned_child(
         vuvodo::boxed(vuvodo::Container(menu_.child_view())),

@@ -28,14 +28,16 @@ class MenuStripTest : public widget_testing::WidgetTest {
     app.set_menu_bar(menus());
     open_host<MenuStrip, Pick>(
         [&](vuvodo::ViewContext<StripHost>& cx) {
-          strip = cx.add_typed_action_view<MenuStrip>(
-              [&](MenuStrip::Cx& strip_cx) { return MenuStrip::create(settings.receiver, strip_cx); });
+          strip = cx.add_typed_action_view<MenuStrip>([&](MenuStrip::Cx& strip_cx) {
+            return MenuStrip::create(settings.receiver, strip_cx);
+          });
           return *strip;
         },
         {600, 400});
     body = app.update([&](vuvodo::MutableAppContext& store) {
-      return std::optional(store.add_view<Plain>(
-          window_id, [&](vuvodo::ViewContext<Plain>&) { return Plain{"body", log}; }));
+      return std::optional(store.add_view<Plain>(window_id, [&](vuvodo::ViewContext<Plain>&) {
+        return Plain{"body", log};
+      }));
     });
     focus(*body);
     platform->run_until_idle();
@@ -57,14 +59,15 @@ class MenuStripTest : public widget_testing::WidgetTest {
     auto& file = bar.back().items;
     file.push_back({CustomMenuItem::create("New Tab", record("new tab"), none,
                                            Keystroke::parse("cmd-t").value())});
-    file.push_back({CustomMenuItem::create("Greyed", record("greyed"),
-                                           [](MenuItemProperties& p) { p.disabled = true; },
-                                           std::nullopt)});
+    file.push_back({CustomMenuItem::create(
+        "Greyed", record("greyed"), [](MenuItemProperties& p) { p.disabled = true; },
+        std::nullopt)});
     file.push_back({CustomMenuItem::create(
         "Compact", record("compact"), [this](MenuItemProperties& p) { p.checked = compact; },
         std::nullopt)});
     file.push_back({vuvodo::platform::Separator{}});
-    auto more = CustomMenuItem::create("More", [] {}, none, std::nullopt);
+    auto more = CustomMenuItem::create(
+        "More", [] {}, none, std::nullopt);
     more.submenu.emplace();
     more.submenu->push_back({CustomMenuItem::create("Deep", record("deep"), none, std::nullopt)});
     file.push_back({std::move(more)});
@@ -76,11 +79,13 @@ class MenuStripTest : public widget_testing::WidgetTest {
   }
 
   std::optional<std::size_t> open_menu() {
-    return app.update([&](vuvodo::MutableAppContext& store) { return store.view(*strip).open_menu(); });
+    return app.update(
+        [&](vuvodo::MutableAppContext& store) { return store.view(*strip).open_menu(); });
   }
   std::string title_id(std::size_t menu) {
-    return app.update(
-        [&](vuvodo::MutableAppContext& store) { return store.view(*strip).title_position_id(menu); });
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      return store.view(*strip).title_position_id(menu);
+    });
   }
   // The rows of the open menu as "label [shortcut] (disabled)".
   std::vector<std::string> rows() {
@@ -124,10 +129,10 @@ TEST_F(MenuStripTest, AClickOnATitleOpensItsMenuBroughtUpToDate) {
   compact = true;
   click_title(0);
   EXPECT_EQ(open_menu(), 0u);
-  EXPECT_THAT(rows(), ::testing::ElementsAre(
-                          "New Tab [" + Keystroke::parse("cmd-t")->displayed() + "]",
-                          "Greyed (disabled)", "✓ Compact", "—", "More ›", "Minimize [" +
-                              Keystroke::parse("cmd-m")->displayed() + "]"));
+  EXPECT_THAT(rows(),
+              ::testing::ElementsAre("New Tab [" + Keystroke::parse("cmd-t")->displayed() + "]",
+                                     "Greyed (disabled)", "✓ Compact", "—", "More ›",
+                                     "Minimize [" + Keystroke::parse("cmd-m")->displayed() + "]"));
   // The open menu hangs from its title.
   auto title = saved_position(title_id(0));
   auto first = saved_position("New Tab");
@@ -174,8 +179,7 @@ TEST_F(MenuStripTest, AClickRunsTheItemOnceTheMenuHasClosed) {
   choose("More ›");
   EXPECT_EQ(open_menu(), 0u);
   EXPECT_THAT(rows(), ::testing::ElementsAre("Deep"));
-  EXPECT_EQ(logged([&] { choose("Deep"); }),
-            (std::vector<std::string>{"body focused", "deep"}));
+  EXPECT_EQ(logged([&] { choose("Deep"); }), (std::vector<std::string>{"body focused", "deep"}));
   EXPECT_EQ(open_menu(), std::nullopt);
 
   // A standard item reaches the window manager.

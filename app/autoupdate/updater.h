@@ -45,9 +45,8 @@ class NoUpdater final : public Updater {
 template <>
 struct fmt::formatter<vorn::autoupdate::ChannelVersion> : fmt::formatter<std::string_view> {
   auto format(const vorn::autoupdate::ChannelVersion& version, format_context& ctx) const {
-    return fmt::format_to(ctx.out(), "ChannelVersion {{ version: {:?}, update_by: {} }}",
-                          version.version,
-                          version.update_by ? fmt::format("Some({:?})", *version.update_by)
-                                            : std::string("None"));
+    return fmt::format_to(
+        ctx.out(), "ChannelVersion {{ version: {:?}, update_by: {} }}", version.version,
+        version.update_by ? fmt::format("Some({:?})", *version.update_by) : std::string("None"));
   }
 };

@@ -4,8 +4,8 @@
 #include <utility>
 #include <variant>
 
-#include "app/resources/global_resource_handles.h"
 #include "app/pane_group/existing_directory.h"
+#include "app/resources/global_resource_handles.h"
 #include "app/root_view/root_view_arguments.h"
 #include "app/root_view/root_view_interface.h"
 #include "app/root_view/window_actions.h"
@@ -34,10 +34,9 @@ struct GlobalActionHandlers {
 template <RootViewInterface V>
 void open_new_window(const GlobalResourceHandles& handles,
                      std::optional<std::filesystem::path> path, vuvodo::MutableAppContext& store) {
-  (void)store.add_window<V>(vuvodo::platform::WindowStyle::Normal, std::nullopt,
-                            [&](vuvodo::ViewContext<V>& cx) {
-                              return V::create(handles, std::move(path), cx);
-                            });
+  (void)store.add_window<V>(
+      vuvodo::platform::WindowStyle::Normal, std::nullopt,
+      [&](vuvodo::ViewContext<V>& cx) { return V::create(handles, std::move(path), cx); });
 }
 
 // Registers, once at start-up, the seven process-wide and the six per-window "root_view:"
@@ -48,12 +47,13 @@ void init(const vuvodo::App& app, GlobalActionHandlers handlers) {
   app.add_global_action<OpenFromRestoredArg>("root_view:open_from_restored",
                                              std::move(handlers.open_from_restored));
   app.add_global_action<GlobalResourceHandles>(
-      "root_view:open_new", [](const GlobalResourceHandles& handles,
-                               vuvodo::MutableAppContext& store) {
+      "root_view:open_new",
+      [](const GlobalResourceHandles& handles, vuvodo::MutableAppContext& store) {
         open_new_window<V>(handles, std::nullopt, store);
       });
   app.add_global_action<OpenPath>(
-      "root_view:open_new_from_path", [](const OpenPath& argument, vuvodo::MutableAppContext& store) {
+      "root_view:open_new_from_path",
+      [](const OpenPath& argument, vuvodo::MutableAppContext& store) {
         open_new_window<V>(argument.handles, pane_group::existing_directory(argument.path), store);
       });
   app.add_global_action<OpenLaunchConfigArg>("root_view:open_launch_config",
@@ -67,12 +67,11 @@ void init(const vuvodo::App& app, GlobalActionHandlers handlers) {
       std::move(handlers.fit_quake_mode_window_within_active_screen));
 
   using Cx = vuvodo::ViewContext<V>;
-  app.add_action<V, std::monostate>(
-      "root_view:sign_out", [](V& root, const std::monostate&, Cx& cx) { return root.sign_out(cx); });
-  app.add_action<V, AuthUrl>("root_view:handle_incoming_auth_url",
-                             [](V& root, const AuthUrl& url, Cx& cx) {
-                               return root.handle_incoming_auth_url(url, cx);
-                             });
+  app.add_action<V, std::monostate>("root_view:sign_out", [](V& root, const std::monostate&,
+                                                             Cx& cx) { return root.sign_out(cx); });
+  app.add_action<V, AuthUrl>(
+      "root_view:handle_incoming_auth_url",
+      [](V& root, const AuthUrl& url, Cx& cx) { return root.handle_incoming_auth_url(url, cx); });
   app.add_action<V, std::monostate>(
       "root_view:open_team_settings_menu",
       [](V& root, const std::monostate&, Cx& cx) { return root.open_team_settings_menu(cx); });

@@ -130,10 +130,8 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
                                               vuvodo::MutableAppContext&) {
       global("quake state", change.window_id ? "a window" : "none");
     };
-    handlers.fit_quake_mode_window_within_active_screen = [this](const FitQuakeModeWindow&,
-                                                                 vuvodo::MutableAppContext&) {
-      global("fit quake", "");
-    };
+    handlers.fit_quake_mode_window_within_active_screen =
+        [this](const FitQuakeModeWindow&, vuvodo::MutableAppContext&) { global("fit quake", ""); };
     init<FakeRoot>(app, std::move(handlers));
     auto added = app.add_window<FakeRoot>(vuvodo::platform::WindowStyle::Normal,
                                           [&](vuvodo::ViewContext<FakeRoot>&) {
@@ -166,9 +164,8 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
   }
   void set_workspace(bool shown) {
     app.update([&](vuvodo::MutableAppContext& store) {
-      root->update(store, [&](FakeRoot& view, vuvodo::ViewContext<FakeRoot>&) {
-        view.workspace = shown;
-      });
+      root->update(store,
+                   [&](FakeRoot& view, vuvodo::ViewContext<FakeRoot>&) { view.workspace = shown; });
     });
   }
   std::vector<WindowCommand> commands() {
@@ -348,7 +345,8 @@ TEST_F(UpdatePollTest, ChecksEveryTenMinutesWhateverTheOutcome) {
   set_workspace(true);
   platform->advance_clock(kUpdatePollInterval);
   expect_checks(4, 4);
-  EXPECT_THAT(*root_log(), ElementsAre("update error", "update v0.2026.12.27", "dropped", "no update"));
+  EXPECT_THAT(*root_log(),
+              ElementsAre("update error", "update v0.2026.12.27", "dropped", "no update"));
 }
 
 TEST_F(UpdatePollTest, ThePollEndsWithItsWindow) {

@@ -25,9 +25,8 @@ void update_check_complete(V& root, autoupdate::UpdateCheckResult result,
 // Starts one check; its result goes to `update_check_complete`.
 template <RootViewInterface V>
 void poll_for_updates(V& root, vuvodo::ViewContext<V>& cx) {
-  cx.spawn([updater = std::shared_ptr<autoupdate::Updater>(root.updater())] {
-             return updater->check_for_update();
-           },
+  cx.spawn([updater = std::shared_ptr<autoupdate::Updater>(
+                root.updater())] { return updater->check_for_update(); },
            [](V& self, autoupdate::UpdateCheckResult result, vuvodo::ViewContext<V>& self_cx) {
              update_check_complete(self, std::move(result), self_cx);
            });
@@ -38,7 +37,8 @@ template <RootViewInterface V>
 void server_time_updated(V& root, base::Result<server::ServerTime> time,
                          vuvodo::ViewContext<V>& cx) {
   if (!time) {
-    base::logger("vorn::root_view")->error("Error fetching server time {}", time.error().to_string());
+    base::logger("vorn::root_view")
+        ->error("Error fetching server time {}", time.error().to_string());
     return;
   }
   root.take_server_time(std::make_shared<const server::ServerTime>(std::move(*time)), cx);
@@ -52,9 +52,8 @@ void update_check_complete(V& root, autoupdate::UpdateCheckResult result,
     log->info("Update ready for channel version {}", *result->installed);
     if (result->installed->update_by) {
       log->info("Update ready, there is an update-by time, checking for server time.");
-      cx.spawn([server = std::shared_ptr<server::ServerApi>(root.server_api())] {
-                 return server->server_time();
-               },
+      cx.spawn([server = std::shared_ptr<server::ServerApi>(
+                    root.server_api())] { return server->server_time(); },
                [](V& self, base::Result<server::ServerTime> time, vuvodo::ViewContext<V>& self_cx) {
                  server_time_updated(self, std::move(time), self_cx);
                });

@@ -48,16 +48,17 @@ class Scenario {
     settings_.emplace(watch::channel(editor::testing::editor_settings(app_)));
     {
       testing::FlagsForTest flags({features::FeatureFlag::NewMacMenus});
-      app_.set_menu_bar(menu_bar(app_, {*settings_, std::make_shared<testing::TestMenuHost>(), {},
-                                        false}));
+      app_.set_menu_bar(
+          menu_bar(app_, {*settings_, std::make_shared<testing::TestMenuHost>(), {}, false}));
     }
     auto added = app_.update([&](vuvodo::MutableAppContext& store) {
       store.add_typed_action<StripHost>();
       return store.add_window<StripHost>(
           vuvodo::platform::WindowStyle::Normal, vuvodo::RectF{{0, 0}, {600, 400}},
           [&](vuvodo::ViewContext<StripHost>& cx) {
-            auto strip = cx.add_typed_action_view<MenuStrip>(
-                [&](MenuStrip::Cx& strip_cx) { return MenuStrip::create(settings_->receiver, strip_cx); });
+            auto strip = cx.add_typed_action_view<MenuStrip>([&](MenuStrip::Cx& strip_cx) {
+              return MenuStrip::create(settings_->receiver, strip_cx);
+            });
             return StripHost{log_, {}, strip, {}};
           });
     });
@@ -101,8 +102,8 @@ class Scenario {
   // The centre of what was last painted under `id`, in window coordinates.
   std::optional<std::pair<int, int>> centre_of(std::function<std::string(const MenuStrip&)> id) {
     return on_main([&]() -> std::optional<std::pair<int, int>> {
-      const std::string key = app_.update(
-          [&](vuvodo::MutableAppContext& store) { return id(store.view(*strip_)); });
+      const std::string key =
+          app_.update([&](vuvodo::MutableAppContext& store) { return id(store.view(*strip_)); });
       auto rect = app_.presenter(window_id_)->borrow()->saved_position(key);
       if (!rect) return std::nullopt;
       const vuvodo::Vector2F centre = (rect->min + rect->max) * 0.5f;
@@ -157,7 +158,8 @@ bool eventually(const std::function<bool()>& holds) {
 void click_at(Scenario& scenario, const std::string& xid,
               const std::function<std::string(const MenuStrip&)>& id, const std::string& what) {
   std::optional<std::pair<int, int>> at;
-  check(eventually([&] { return (at = scenario.centre_of(id)).has_value(); }), what + " is painted");
+  check(eventually([&] { return (at = scenario.centre_of(id)).has_value(); }),
+        what + " is painted");
   if (!at) return;
   xdotool({"mousemove", "--window", xid, std::to_string(at->first), std::to_string(at->second)});
   xdotool({"click", "1"});
