@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "app/app_menus/menu_test_support.h"
 #include "app/app_menus/new_elements_items.h"
 #include "app/app_menus/sign_out_item.h"
 #include "app/app_menus/updateable_custom_item.h"
 #include "app/app_menus/web_page_items.h"
+#include "app/keyboard/custom_keybindings.h"
 #include "app/settings/settings_actions.h"
 #include "app/settings/test_user_defaults.h"
 #include "base/test_log_capture.h"
+#include "base/test_temp_dir.h"
 
 namespace vorn::app_menus::testing {
 namespace {
@@ -53,9 +57,12 @@ TEST_F(MenuItemsTest, RebindingMovesTheKeyEquivalentTheNextTimeTheMenuOpens) {
   const std::string split_right = vuvodo::title_case("Split pane right");
   EXPECT_EQ(item_of(menus, "Tab", split_right).key_equivalent, Keystroke::parse("cmd-d").value());
 
-  app.set_custom_trigger(
-      "pane_group:add_right",
-      vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*Keystroke::parse("alt-r")}}});
+  // As the user's key-bindings file rebinds it at launch.
+  base::TempDir config;
+  keyboard::KeybindingsFile file(config.path());
+  const Keystroke rebound = *Keystroke::parse("alt-r");
+  file.write("pane_group:add_right", std::span(&rebound, 1));
+  file.load_into(app);
   PopupMenuItem& item = item_of(menus, "Tab", split_right);
   EXPECT_EQ(item.key_equivalent, Keystroke::parse("alt-r").value());
   EXPECT_TRUE(item.enabled);

@@ -13,6 +13,8 @@ class WeakApp {
  public:
   explicit WeakApp(const vuvodo::App& app)
       : cell_(app.update([](vuvodo::MutableAppContext& store) { return store.weak_self; })) {}
+  // From inside an update, where the App cannot be entered again.
+  explicit WeakApp(const vuvodo::MutableAppContext& store) : cell_(store.weak_self) {}
 
   // The application while its store lives.
   std::optional<vuvodo::App> lock() const {

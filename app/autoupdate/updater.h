@@ -1,0 +1,52 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+
+namespace vorn::autoupdate {
+
+// One release of a channel.
+struct ChannelVersion {
+  std::string version;
+  // The time, as RFC 3339 text, by which the release must be installed.
+  std::optional<std::string> update_by;
+  friend bool operator==(const ChannelVersion&, const ChannelVersion&) = default;
+};
+
+// What a successful check found: the release just installed that waits for a relaunch, or
+// nothing to relaunch for.
+struct UpdateReady {
+  std::optional<ChannelVersion> installed;
+};
+
+using UpdateCheckResult = base::Result<UpdateReady>;
+
+// Checks the release channel for a newer build. `check_for_update` blocks on network and disk
+// work, so it runs on the background pool only.
+class Updater {
+ public:
+  virtual ~Updater() = default;
+  virtual UpdateCheckResult check_for_update() = 0;
+};
+
+// The updater of builds without a self-updating bundle: there is never an update.
+class NoUpdater final : public Updater {
+ public:
+  UpdateCheckResult check_for_update() override { return UpdateReady{}; }
+};
+
+}  // namespace vorn::autoupdate
+
+template <>
+struct fmt::formatter<vorn::autoupdate::ChannelVersion> : fmt::formatter<std::string_view> {
+  auto format(const vorn::autoupdate::ChannelVersion& version, format_context& ctx) const {
+    return fmt::format_to(
+        ctx.out(), "ChannelVersion {{ version: {:?}, update_by: {} }}", version.version,
+        version.update_by ? fmt::format("Some({:?})", *version.update_by) : std::string("None"));
+  }
+};
