@@ -112,7 +112,7 @@ void register_quake_mode_actions(const vuvodo::App& app, QuakeModeWindowHost hos
         toggle_quake_mode_window(settings, host, cx);
       });
   app.add_global_action<QuakeModeActiveWindowChange>("root_view:update_quake_mode_state",
-                                                      update_quake_mode_state);
+                                                     update_quake_mode_state);
   app.add_global_action<settings::Settings>("root_view:fit_quake_mode_window_within_active_screen",
                                             fit_quake_mode_window_within_active_screen);
 }

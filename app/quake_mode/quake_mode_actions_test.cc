@@ -19,6 +19,14 @@ using vuvodo::RectF;
 using vuvodo::WindowId;
 using vuvodo::platform::WindowCommand;
 
+// The percentages are applied in f32: 30 % of 800 is a hair above 240.
+void expect_rect(const RectF& actual, const RectF& expected) {
+  EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3);
+  EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3);
+  EXPECT_NEAR(actual.max.x, expected.max.x, 1e-3);
+  EXPECT_NEAR(actual.max.y, expected.max.y, 1e-3);
+}
+
 class QuakeModeTest : public vuvodo::testing::StoreTest {
  protected:
   void SetUp() override {
@@ -43,7 +51,9 @@ class QuakeModeTest : public vuvodo::testing::StoreTest {
     StoreTest::TearDown();
   }
 
-  void press_hotkey() { app.dispatch_global_action("root_view:toggle_quake_mode_window", settings); }
+  void press_hotkey() {
+    app.dispatch_global_action("root_view:toggle_quake_mode_window", settings);
+  }
   void activate(std::optional<WindowId> window) {
     app.dispatch_global_action("root_view:update_quake_mode_state",
                                QuakeModeActiveWindowChange{settings, window});
@@ -52,11 +62,10 @@ class QuakeModeTest : public vuvodo::testing::StoreTest {
     settings.sender.update_without_waiting(
         [&](settings::Settings& s) { change(s.quake_mode_settings); });
   }
-  // Opens a panel as the first hotkey press does and forgets what that asked of it.
+  // The first hotkey press opens the panel.
   WindowId open_panel() {
     press_hotkey();
-    WindowId id = *util::quake_mode_window_id();
-    return id;
+    return *util::quake_mode_window_id();
   }
   vuvodo::headless::HeadlessWindow& panel(WindowId id) { return headless(*panels_.at(id)); }
 
@@ -74,7 +83,8 @@ TEST_F(QuakeModeTest, FirstPressOpensAPinnedPanelOnTheEdgeOfTheActiveDisplay) {
   EXPECT_EQ(util::quake_mode_state(), QuakeModeState{QuakeModeJustShown{id}});
   const vuvodo::platform::WindowOptions& options = panel(id).options();
   EXPECT_EQ(options.style, vuvodo::platform::WindowStyle::Pinned);
-  EXPECT_EQ(options.bounds, (RectF{{600, 0}, {1000, 800}}));
+  ASSERT_TRUE(options.bounds);
+  expect_rect(*options.bounds, {{600, 0}, {1000, 800}});
 }
 
 enum class Step { Hotkey, ActivateQuake, ActivateOther, ActivateNone };
@@ -109,32 +119,43 @@ TEST_F(QuakeModeTest, StateByEventByHideFlag) {
   const WindowId other = open_window("other").window_id;
   auto state_of = [&](Start start) -> QuakeModeState {
     switch (start) {
-      case Start::Open: return QuakeModeOpen{quake};
-      case Start::JustShown: return QuakeModeJustShown{quake};
-      case Start::Hidden: return QuakeModeHidden{quake};
+      case Start::Open:
+        return QuakeModeOpen{quake};
+      case Start::JustShown:
+        return QuakeModeJustShown{quake};
+      case Start::Hidden:
+        return QuakeModeHidden{quake};
     }
     return QuakeModeNoWindow{};
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "start " << static_cast<int>(c.start) << " step "
-                                      << static_cast<int>(c.step) << " hide "
-                                      << c.hide_when_unfocused);
+    SCOPED_TRACE(::testing::Message()
+                 << "start " << static_cast<int>(c.start) << " step " << static_cast<int>(c.step)
+                 << " hide " << c.hide_when_unfocused);
     change_quake_settings([&](settings::QuakeModeSettings& quake_settings) {
       quake_settings.hide_window_when_unfocused = c.hide_when_unfocused;
     });
     util::set_quake_mode(state_of(c.start));
     const size_t before = panel(quake).commands().size();
     switch (c.step) {
-      case Step::Hotkey: press_hotkey(); break;
-      case Step::ActivateQuake: activate(quake); break;
-      case Step::ActivateOther: activate(other); break;
-      case Step::ActivateNone: activate(std::nullopt); break;
+      case Step::Hotkey:
+        press_hotkey();
+        break;
+      case Step::ActivateQuake:
+        activate(quake);
+        break;
+      case Step::ActivateOther:
+        activate(other);
+        break;
+      case Step::ActivateNone:
+        activate(std::nullopt);
+        break;
     }
     EXPECT_EQ(util::quake_mode_state(), state_of(c.expected));
     const auto& commands = panel(quake).commands();
-    EXPECT_EQ(std::vector<WindowCommand>(commands.begin() + static_cast<long>(before),
-                                         commands.end()),
-              c.commands);
+    EXPECT_EQ(
+        std::vector<WindowCommand>(commands.begin() + static_cast<long>(before), commands.end()),
+        c.commands);
   }
   EXPECT_EQ(panels_.size(), 1u);  // no press opened a second panel
 
@@ -160,7 +181,8 @@ TEST_F(QuakeModeTest, AfterThePanelIsClosedTheHotkeyOpensANewOneAndCallsForTheOl
   const WindowId second = *util::quake_mode_window_id();
   EXPECT_NE(second, first);
   EXPECT_EQ(util::quake_mode_state(), QuakeModeState{QuakeModeJustShown{second}});
-  EXPECT_EQ(panel(second).options().bounds, (RectF{{0, 0}, {1000, 240}}));
+  ASSERT_TRUE(panel(second).options().bounds);
+  expect_rect(*panel(second).options().bounds, {{0, 0}, {1000, 240}});
 }
 
 TEST_F(QuakeModeTest, AHiddenPanelFollowsTheActiveDisplayUnlessPinnedToOne) {
@@ -170,7 +192,8 @@ TEST_F(QuakeModeTest, AHiddenPanelFollowsTheActiveDisplayUnlessPinnedToOne) {
   press_hotkey();  // hidden
   platform->set_displays({primary, external}, 1);
   press_hotkey();
-  EXPECT_EQ(panel(id).requested_bounds(), (std::vector<RectF>{{{1000, 0}, {3000, 300}}}));
+  ASSERT_EQ(panel(id).requested_bounds().size(), 1u);
+  expect_rect(panel(id).requested_bounds()[0], {{1000, 0}, {3000, 300}});
 
   // Pinned to the main screen: shown where it is; a refit takes it to the main screen.
   change_quake_settings([](settings::QuakeModeSettings& quake) {
@@ -181,7 +204,7 @@ TEST_F(QuakeModeTest, AHiddenPanelFollowsTheActiveDisplayUnlessPinnedToOne) {
   EXPECT_EQ(panel(id).requested_bounds().size(), 1u);
   app.dispatch_global_action("root_view:fit_quake_mode_window_within_active_screen",
                              settings.receiver.read());
-  EXPECT_EQ(panel(id).requested_bounds().back(), (RectF{{0, 0}, {1000, 240}}));
+  expect_rect(panel(id).requested_bounds().back(), {{0, 0}, {1000, 240}});
 }
 
 TEST_F(QuakeModeTest, APinnedDisplayThatIsGoneFallsBackToTheActiveOne) {

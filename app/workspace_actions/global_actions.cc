@@ -48,7 +48,8 @@ void register_global_actions(const vuvodo::App& app, AppStateCollector collect_a
         handle_system_theme_event(event);
       });
   app.add_global_action<SettingsChannel>(
-      "workspace:toggle_debug_mode", [](const SettingsChannel& channel, vuvodo::MutableAppContext&) {
+      "workspace:toggle_debug_mode",
+      [](const SettingsChannel& channel, vuvodo::MutableAppContext&) {
         settings::toggle_debug_mode(channel.sender);
       });
   app.add_global_action<LifecycleEventArg>(
@@ -57,9 +58,8 @@ void register_global_actions(const vuvodo::App& app, AppStateCollector collect_a
         app_lifecycle_changed(event);
       });
   app.add_global_action<sqlite::WriterSender>(
-      "workspace:save_app",
-      [collect = std::move(collect_app_state)](const sqlite::WriterSender& sender,
-                                               vuvodo::MutableAppContext& cx) {
+      "workspace:save_app", [collect = std::move(collect_app_state)](
+                                const sqlite::WriterSender& sender, vuvodo::MutableAppContext& cx) {
         save_app(sender, collect, cx);
       });
 }

@@ -29,7 +29,8 @@ class GlobalActionsTest : public ::testing::Test {
   }
 
   std::shared_ptr<vuvodo::headless::HeadlessPlatform> platform =
-      std::make_shared<vuvodo::headless::HeadlessPlatform>(vuvodo::headless::HeadlessClock::kManual);
+      std::make_shared<vuvodo::headless::HeadlessPlatform>(
+          vuvodo::headless::HeadlessClock::kManual);
   vuvodo::App app = *vuvodo::App::create(platform);
   watch::Channel<Settings> settings = watch::channel(Settings::create(
       {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
@@ -99,9 +100,9 @@ TEST_F(GlobalActionsTest, SaveAppSendsEveryWindowsLayoutToTheWriter) {
     auto writer = sqlite::start_writer(sqlite::testing::open(dir.path() / "vorn.sqlite"),
                                        [] { return true; });
     ASSERT_TRUE(writer.has_value());
-    app_state.windows.push_back(app_state::WindowSnapshot{
-        .bounds = app_state::WindowBounds{0, 0, 800, 600},
-        .tabs = {sqlite::testing::tab(sqlite::testing::leaf("pane"))}});
+    app_state.windows.push_back(
+        app_state::WindowSnapshot{.bounds = app_state::WindowBounds{0, 0, 800, 600},
+                                  .tabs = {sqlite::testing::tab(sqlite::testing::leaf("pane"))}});
     app_state.active_window_index = 0;
     app.dispatch_global_action("workspace:save_app", writer->sender());
     writer->finish();

@@ -34,6 +34,7 @@ using namespace std::chrono_literals;
 
 // The panel's content: any view does while the workspace is not in it.
 struct PanelContent {
+  using Event = int;
   static std::string_view ui_name() { return "PanelContent"; }
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
     return std::make_unique<vuvodo::Empty>();
@@ -72,8 +73,9 @@ class Scenario {
                  return added.window_id;
                },
                std::make_shared<server::ServerApi>()});
-    platform_->on_global_shortcut(
-        [app = app_](const vuvodo::Keystroke& keystroke) { app.on_global_shortcut_triggered(keystroke); });
+    platform_->on_global_shortcut([app = app_](const vuvodo::Keystroke& keystroke) {
+      app.on_global_shortcut_triggered(keystroke);
+    });
     platform_->on_active_window_changed([this] {
       app_.dispatch_global_action(
           "root_view:update_quake_mode_state",
@@ -112,9 +114,13 @@ class Scenario {
     });
   }
 
-  // Closes the panel as its window's close does: the window goes, the state keeps its id.
+  // Closes the panel as its window's close does: the store forgets the window, the native
+  // window goes, and the state keeps the id.
   void close_panel(vuvodo::WindowId window_id) {
-    on_main([&] { return panels_.erase(window_id); });
+    on_main([&] {
+      app_.update([&](vuvodo::MutableAppContext& store) { store.clear_window_state(window_id); });
+      return panels_.erase(window_id);
+    });
   }
   bool is_open(vuvodo::WindowId window_id) {
     return on_main([&] { return app_.is_window_open(window_id); });
@@ -159,7 +165,8 @@ Snapshot wait_for(Scenario& scenario, P holds, const std::string& what) {
     std::this_thread::sleep_for(50ms);
     s = scenario.snapshot();
   }
-  check(holds(s), what);
+  check(holds(s), fmt::format("{} (state {}, shown {}, panels {})", what, s.state_index, s.shown,
+                              s.panels_opened));
   return s;
 }
 
@@ -194,6 +201,8 @@ void drive(Scenario& scenario) {
   while (scenario.is_open(*first.window_id) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(50ms);
   }
+  // With no window manager here to pass the focus on, the grab would find no focus to fire in.
+  xdotool({"windowfocus", "--sync", xid});
   xdotool({"key", "ctrl+alt+q"});
   Snapshot fresh = wait_for(
       scenario,

@@ -4,7 +4,7 @@ namespace vuvodo {
 namespace {
 
 std::shared_ptr<platform::Window> platform_window_if_open(const MutableAppContext& store,
-                                                       WindowId window_id) {
+                                                          WindowId window_id) {
   auto window = store.windows.find(window_id);
   return window != store.windows.end() ? window->second.platform_window.lock() : nullptr;
 }
