@@ -7,38 +7,12 @@
 
 #include <fmt/format.h>
 
+#include "app/persistence/pending_app_state.h"
 #include "app/persistence/writer_transactions.h"
 #include "base/logging.h"
 #include "base/thread_name.h"
 
 namespace vorn::sqlite {
-
-// The newest layout not yet written. Only one layout save is ever queued: it wakes the writer,
-// which takes whatever layout is newest when it gets there.
-class PendingAppState {
- public:
-  // Returns whether a wake-up is already queued, and marks one queued.
-  bool store(app_state::AppState state) {
-    std::lock_guard lock(mutex_);
-    latest_ = std::move(state);
-    return std::exchange(wake_queued_, true);
-  }
-  void wake_not_queued() {
-    std::lock_guard lock(mutex_);
-    wake_queued_ = false;
-  }
-  std::optional<app_state::AppState> take() {
-    std::lock_guard lock(mutex_);
-    wake_queued_ = false;
-    return std::exchange(latest_, std::nullopt);
-  }
-
- private:
-  std::mutex mutex_;
-  std::optional<app_state::AppState> latest_;
-  bool wake_queued_ = false;
-};
-
 namespace {
 
 const std::shared_ptr<spdlog::logger>& log() {

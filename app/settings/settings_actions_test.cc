@@ -41,5 +41,45 @@ TEST(SettingsActionsTest, GlobalActionsChangeAndStoreTheirSetting) {
   EXPECT_TRUE(channel.receiver.read().debug_mode);
 }
 
+// Records, at each write, whether a subscriber had already been told of a change.
+class OrderCheckingDefaults : public TestUserDefaults {
+ public:
+  explicit OrderCheckingDefaults(base::BroadcastReceiver<watch::ValueChange<Settings>>& changes)
+      : changes_(changes) {}
+  void write_to_user_defaults(std::string_view key, std::string json) override {
+    broadcast_before_write = broadcast_before_write || changes_.try_recv().has_value();
+    TestUserDefaults::write_to_user_defaults(key, std::move(json));
+  }
+  bool broadcast_before_write = false;
+
+ private:
+  base::BroadcastReceiver<watch::ValueChange<Settings>>& changes_;
+};
+
+TEST(SettingsActionsTest, TheSpacingToggleStoresSpacingBeforeItBroadcasts) {
+  auto platform = std::make_shared<vuvodo::headless::HeadlessPlatform>(
+      vuvodo::headless::HeadlessClock::kManual);
+  vuvodo::App app = *vuvodo::App::create(platform);
+  auto channel = watch::channel(Settings::create(
+      {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
+      user_config::VornConfig{}));
+  auto changes = channel.receiver.subscribe();
+  auto store = std::make_shared<OrderCheckingDefaults>(changes);
+  register_settings_actions(app, store, [] { return std::uint64_t{1}; });
+
+  app.dispatch_global_action("workspace:toggle_spacing", channel);
+  EXPECT_FALSE(store->broadcast_before_write);
+  EXPECT_EQ(store->read_from_user_defaults("Spacing"), "\"Compact\"");
+  auto change = changes.try_recv();
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(change->next.spacing_mode, SpacingMode::Compact);
+  EXPECT_EQ(change->previous.spacing_mode, SpacingMode::Normal);
+
+  app.dispatch_global_action("workspace:toggle_spacing", channel);
+  EXPECT_FALSE(store->broadcast_before_write);
+  EXPECT_EQ(store->read_from_user_defaults("Spacing"), "\"Normal\"");
+  EXPECT_EQ(channel.receiver.read().spacing_mode, SpacingMode::Normal);
+}
+
 }  // namespace
 }  // namespace vorn::settings

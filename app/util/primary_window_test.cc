@@ -13,7 +13,7 @@ using vuvodo::WindowId;
 class PrimaryWindowTest : public vuvodo::testing::StoreTest {
  protected:
   void TearDown() override {
-    set_quake_mode_window(std::nullopt);
+    set_quake_mode(QuakeModeNoWindow{});
     StoreTest::TearDown();
   }
 };
@@ -23,20 +23,20 @@ TEST_F(PrimaryWindowTest, QuakeWindowWhileShownThenActiveThenAnyOther) {
 
   const WindowId quake = open_window("quake").window_id;
   const WindowId normal = open_window("normal").window_id;
-  set_quake_mode_window(QuakeModeWindow{quake, /*is_open=*/true});
+  set_quake_mode(QuakeModeOpen{quake});
   EXPECT_EQ(get_primary_window(app, normal), quake);
 
-  set_quake_mode_window(QuakeModeWindow{quake, /*is_open=*/false});
+  set_quake_mode(QuakeModeHidden{quake});
   EXPECT_EQ(get_primary_window(app, quake), quake);  // the caller's active window
   EXPECT_EQ(get_primary_window(app, std::nullopt), normal);
 
-  set_quake_mode_window(std::nullopt);
+  set_quake_mode(QuakeModeNoWindow{});
   EXPECT_TRUE(get_primary_window(app, std::nullopt).has_value());
 }
 
 TEST_F(PrimaryWindowTest, HiddenQuakeWindowAloneIsNoPrimaryWindow) {
   const WindowId quake = open_window("quake").window_id;
-  set_quake_mode_window(QuakeModeWindow{quake, /*is_open=*/false});
+  set_quake_mode(QuakeModeHidden{quake});
   EXPECT_EQ(get_primary_window(app, std::nullopt), std::nullopt);
 }
 
@@ -45,7 +45,7 @@ TEST_F(PrimaryWindowTest, ClosedQuakeWindowIsPassedOver) {
   auto gone = open_window("quake");
   const WindowId normal = open_window("normal").window_id;
   headless(*gone.platform_window).close();
-  set_quake_mode_window(QuakeModeWindow{gone.window_id, /*is_open=*/true});
+  set_quake_mode(QuakeModeJustShown{gone.window_id});
   ASSERT_FALSE(app.is_window_open(gone.window_id));
   EXPECT_EQ(get_primary_window(app, std::nullopt), normal);
 }

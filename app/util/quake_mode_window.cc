@@ -10,29 +10,48 @@ std::mutex& state_mutex() {
   return mutex;
 }
 
-std::optional<QuakeModeWindow>& state() {
-  static std::optional<QuakeModeWindow> window;
-  return window;
+QuakeModeState& state() {
+  static QuakeModeState value = QuakeModeNoWindow{};
+  return value;
 }
 
 }  // namespace
 
-void set_quake_mode_window(std::optional<QuakeModeWindow> window) {
+void set_quake_mode(QuakeModeState next) {
   std::lock_guard lock(state_mutex());
-  state() = window;
+  state() = next;
+}
+
+QuakeModeState quake_mode_state() {
+  std::lock_guard lock(state_mutex());
+  return state();
+}
+
+void with_quake_mode_state(base::FunctionRef<void(QuakeModeState&)> f) {
+  std::lock_guard lock(state_mutex());
+  f(state());
+}
+
+std::optional<vuvodo::WindowId> quake_mode_window_id(const QuakeModeState& state) {
+  return std::visit(
+      [](const auto& s) -> std::optional<vuvodo::WindowId> {
+        if constexpr (requires { s.window_id; }) {
+          return s.window_id;
+        } else {
+          return std::nullopt;
+        }
+      },
+      state);
 }
 
 std::optional<vuvodo::WindowId> quake_mode_window_id() {
-  std::lock_guard lock(state_mutex());
-  if (!state()) {
-    return std::nullopt;
-  }
-  return state()->id;
+  return quake_mode_window_id(quake_mode_state());
 }
 
 bool quake_mode_window_is_open() {
-  std::lock_guard lock(state_mutex());
-  return state() && state()->is_open;
+  const QuakeModeState current = quake_mode_state();
+  return std::holds_alternative<QuakeModeOpen>(current) ||
+         std::holds_alternative<QuakeModeJustShown>(current);
 }
 
 }  // namespace vorn::util

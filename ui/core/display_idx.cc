@@ -9,6 +9,11 @@ std::string debug_string(const DisplayIdx& display) {
   return "Primary";
 }
 
+size_t platform_display_index(const DisplayIdx& display) {
+  const auto* external = std::get_if<DisplayIdx::External>(&display.screen);
+  return external != nullptr ? external->index + 1 : 0;
+}
+
 base::Result<DisplayIdx> read_display_idx(const base::strict_json::Value& value) {
   const auto* members = value.object();
   if (members != nullptr && members->size() == 1 && members->front().key == "External") {

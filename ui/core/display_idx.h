@@ -30,6 +30,9 @@ struct DisplayIdx {
 // "Primary" or "External(n)".
 std::string debug_string(const DisplayIdx& display);
 
+// The platform's index of the display: 0 for the primary one, n + 1 for external display n.
+size_t platform_display_index(const DisplayIdx& display);
+
 // Written as "Primary", or {"External": n}; for either flavour of nlohmann JSON.
 template <typename Json>
 void to_json(Json& json, const DisplayIdx& display) {

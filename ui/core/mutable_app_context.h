@@ -191,6 +191,9 @@ class MutableAppContext : public AppContext {
   void unregister_global_shortcut(Keystroke keystroke);
   // Hands each window's pending invalidation to its redraw callback.
   void update_windows();
+  // Asks the window manager about one window; nothing for a window that has closed.
+  void perform_window_command(WindowId window_id, platform::WindowCommand command);
+  void set_window_bounds(WindowId window_id, RectF bounds);
 
   // Opens a window whose root view `build(ViewContext<T>&)` makes; the root is focused.
   template <typename T, typename Build>

@@ -39,6 +39,11 @@ class Delegate {
   virtual base::Result<void> open_file_path(std::string_view path) = 0;
   // The key window when it is one of ours.
   virtual std::optional<WindowId> active_window_id() const = 0;
+  // Displays by index, the primary display first. The active display holds the key window, or
+  // else the mouse pointer.
+  virtual RectF active_display_bounds() const = 0;
+  virtual std::optional<RectF> bounds_for_display(size_t index) const = 0;
+  virtual size_t display_count() const = 0;
   virtual void register_global_shortcut(const Keystroke& keystroke) = 0;
   virtual void unregister_global_shortcut(const Keystroke& keystroke) = 0;
   // `on_error` runs at most once, only when delivery fails.

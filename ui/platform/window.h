@@ -30,6 +30,9 @@ enum class WindowCommand : uint8_t {
   // Desktop full screen, or back to the window it was.
   ToggleFullScreen = 2,
   Raise = 3,
+  Hide = 4,
+  // Orders the window front, makes it key and brings the application forward.
+  ShowAndFocus = 5,
 };
 
 // What a new window asks of the platform.
@@ -69,6 +72,8 @@ class Window {
   virtual void on_frame_drawn(base::UniqueFunction<void()> callback) = 0;
 
   virtual void perform(WindowCommand command) = 0;
+  // Moves and resizes the window; the move and resize callbacks report it as the platform does.
+  virtual void set_bounds(RectF bounds) = 0;
 
   virtual WindowContext& as_ctx() = 0;
   // Hands the event to the event callback; false when there is none.

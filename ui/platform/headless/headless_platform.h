@@ -50,6 +50,11 @@ class HeadlessPlatform final : public platform::Platform {
     return {};
   }
   std::optional<WindowId> active_window_id() const override { return active_window_; }
+  RectF active_display_bounds() const override { return displays_.at(active_display_); }
+  std::optional<RectF> bounds_for_display(size_t index) const override {
+    return index < displays_.size() ? std::optional(displays_[index]) : std::nullopt;
+  }
+  size_t display_count() const override { return displays_.size(); }
   void register_global_shortcut(const Keystroke& keystroke) override;
   void unregister_global_shortcut(const Keystroke& keystroke) override;
   void send_desktop_notification(
@@ -78,6 +83,12 @@ class HeadlessPlatform final : public platform::Platform {
   void fail_next_open_window(std::string message) { open_window_failure_ = std::move(message); }
   void set_ime_open(bool open) { ime_open_ = open; }
   void set_active_window(std::optional<WindowId> id) { active_window_ = id; }
+  // The attached displays, primary first, and which of them is active; one 1280 x 800 display
+  // until a test says otherwise.
+  void set_displays(std::vector<RectF> displays, size_t active) {
+    displays_ = std::move(displays);
+    active_display_ = active;
+  }
   // What the next clipboard read finds, as another application would leave it.
   void set_clipboard(platform::ClipboardContent content) { clipboard_ = std::move(content); }
   // Posts the delivery failure of every sent notification; each callback runs once.
@@ -116,6 +127,8 @@ class HeadlessPlatform final : public platform::Platform {
   size_t close_ime_calls_ = 0;
   bool ime_open_ = false;
   std::optional<WindowId> active_window_;
+  std::vector<RectF> displays_ = {RectF{{0, 0}, {1280, 800}}};
+  size_t active_display_ = 0;
   std::vector<Cursor> cursors_;
   std::vector<AccessibilityContent> accessibility_contents_;
   std::vector<Keystroke> global_shortcuts_;

@@ -23,6 +23,8 @@ class HeadlessWindow final : public platform::Window,
   void on_event(base::UniqueFunction<bool(Event)> callback) override;
   void on_frame_drawn(base::UniqueFunction<void()> callback) override;
   void perform(platform::WindowCommand command) override { commands_.push_back(command); }
+  // Recorded; the frame reports come from the test, through move_to and resize.
+  void set_bounds(RectF bounds) override { requested_bounds_.push_back(bounds); }
   platform::WindowContext& as_ctx() override { return *this; }
   bool dispatch_event(Event event) override;
 
@@ -46,6 +48,7 @@ class HeadlessWindow final : public platform::Window,
   bool has_pending_scene() const { return has_pending_scene_; }
   // Every window-manager command asked of the window, in order.
   const std::vector<platform::WindowCommand>& commands() const { return commands_; }
+  const std::vector<RectF>& requested_bounds() const { return requested_bounds_; }
 
  private:
   platform::WindowOptions options_;
@@ -55,6 +58,7 @@ class HeadlessWindow final : public platform::Window,
   std::vector<SharedScene> scenes_;
   bool has_pending_scene_ = false;
   std::vector<platform::WindowCommand> commands_;
+  std::vector<RectF> requested_bounds_;
 
   base::UniqueFunction<void(platform::WindowContext&)> resize_callback_;
   base::UniqueFunction<void(RectF)> move_callback_;

@@ -6,6 +6,7 @@
 
 #include "base/logging.h"
 #include "base/utf8.h"
+#include "ui/platform/linux/desktop/sdl_displays.h"
 #include "ui/platform/linux/window/sdl_window.h"
 
 namespace vuvodo::linux_platform {
@@ -89,6 +90,17 @@ std::optional<WindowId> LinuxPlatform::active_window_id() const {
   SdlWindow* window = key_window();
   return window != nullptr ? std::optional(window->id()) : std::nullopt;
 }
+
+RectF LinuxPlatform::active_display_bounds() const {
+  SdlWindow* window = key_window();
+  return sdl_active_display_bounds(window != nullptr ? window->sdl_window() : nullptr);
+}
+
+std::optional<RectF> LinuxPlatform::bounds_for_display(size_t index) const {
+  return sdl_display_bounds(index);
+}
+
+size_t LinuxPlatform::display_count() const { return sdl_display_count(); }
 
 GlobalHotkeys& LinuxPlatform::hotkeys() {
   if (!hotkeys_) {

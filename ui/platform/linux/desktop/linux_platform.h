@@ -48,6 +48,9 @@ class LinuxPlatform final : public platform::Platform {
     return opener_.open_file_path(path);
   }
   std::optional<WindowId> active_window_id() const override;
+  RectF active_display_bounds() const override;
+  std::optional<RectF> bounds_for_display(size_t index) const override;
+  size_t display_count() const override;
   void register_global_shortcut(const Keystroke& keystroke) override;
   void unregister_global_shortcut(const Keystroke& keystroke) override;
   void send_desktop_notification(

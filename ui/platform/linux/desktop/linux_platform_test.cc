@@ -127,6 +127,31 @@ TEST_F(LinuxPlatformTest, ThePinnedPanelIsAboveStickyAndOffTheTaskbar) {
   EXPECT_TRUE(SDL_GetWindowFlags(sdl(*panel)) & SDL_WINDOW_SHOWN);
 }
 
+// The hotkey panel's window-manager requests, and the one 1280 x 800 screen Xvfb has.
+TEST_F(LinuxPlatformTest, ThePanelHidesShowsTakesTheFocusAndMovesOnTheScreen) {
+  EXPECT_EQ(platform_->display_count(), 1u);
+  EXPECT_EQ(platform_->bounds_for_display(0), (RectF{{0, 0}, {1280, 800}}));
+  EXPECT_EQ(platform_->bounds_for_display(1), std::nullopt);
+  EXPECT_EQ(platform_->active_display_bounds(), (RectF{{0, 0}, {1280, 800}}));
+
+  auto panel = open(platform::WindowStyle::Pinned);
+  ASSERT_TRUE(panel);
+  panel->perform(platform::WindowCommand::Hide);
+  EXPECT_FALSE(SDL_GetWindowFlags(sdl(*panel)) & SDL_WINDOW_SHOWN);
+  panel->set_bounds({{0, 0}, {1280, 240}});
+  panel->perform(platform::WindowCommand::ShowAndFocus);
+  EXPECT_TRUE(SDL_GetWindowFlags(sdl(*panel)) & SDL_WINDOW_SHOWN);
+  std::optional<WindowId> active;
+  platform_->on_active_window_changed([&] {
+    active = platform_->active_window_id();
+    platform_->terminate();
+  });
+  platform_->run();
+  EXPECT_EQ(active, static_cast<SdlWindow&>(*panel).id());
+  EXPECT_EQ(panel->as_ctx().origin(), (Vector2F{0, 0}));
+  EXPECT_EQ(panel->as_ctx().size(), (Vector2F{1280, 240}));
+}
+
 // Composition follows SDL's text editing: the key that commits is still composing, its text
 // is typed when the framework leaves the key alone, and ending composition closes the method.
 TEST_F(LinuxPlatformTest, InputMethodCompositionReachesTheKeyWindow) {

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -59,6 +60,9 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
   } else if (options.style == platform::WindowStyle::Pinned) {
     make_sticky(window);
     SDL_ShowWindow(window);
+    // The panel appears to be typed into: it takes the keyboard as it opens.
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
   }
   return std::unique_ptr<SdlWindow>(
       new SdlWindow(windows, id, window, std::move(options.font_cache)));
@@ -117,7 +121,23 @@ void SdlWindow::perform(platform::WindowCommand command) {
     case platform::WindowCommand::Raise:
       SDL_RaiseWindow(window_);
       break;
+    case platform::WindowCommand::Hide:
+      SDL_HideWindow(window_);
+      break;
+    case platform::WindowCommand::ShowAndFocus:
+      SDL_ShowWindow(window_);
+      SDL_RaiseWindow(window_);
+      // Without a window manager to honour the raise, nothing would give it the keyboard.
+      SDL_SetWindowInputFocus(window_);
+      break;
   }
+}
+
+void SdlWindow::set_bounds(RectF bounds) {
+  SDL_SetWindowPosition(window_, static_cast<int>(std::lround(bounds.min.x)),
+                        static_cast<int>(std::lround(bounds.min.y)));
+  SDL_SetWindowSize(window_, std::max(1, static_cast<int>(std::lround(bounds.size().x))),
+                    std::max(1, static_cast<int>(std::lround(bounds.size().y))));
 }
 void SdlWindow::on_will_close(base::UniqueFunction<void()> callback) {
   will_close_callback_ = std::move(callback);

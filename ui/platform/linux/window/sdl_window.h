@@ -29,6 +29,7 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   void on_event(base::UniqueFunction<bool(Event)> callback) override;
   void on_frame_drawn(base::UniqueFunction<void()> callback) override;
   void perform(platform::WindowCommand command) override;
+  void set_bounds(RectF bounds) override;
   platform::WindowContext& as_ctx() override { return *this; }
   bool dispatch_event(Event event) override;
 
