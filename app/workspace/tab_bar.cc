@@ -55,8 +55,7 @@ TabComponent tab_component(const TabBarProps& props, std::size_t tab_index,
   };
   if (tab.color) {
     const base::ColorU color = tab_color(theme, *tab.color);
-    component.color_background =
-        theme::VerticalGradient{theme.background.into_solid(), color};
+    component.color_background = theme::VerticalGradient{theme.background.into_solid(), color};
     component.color_border = theme::Fill::solid(color);
   }
   return component;
@@ -65,9 +64,8 @@ TabComponent tab_component(const TabBarProps& props, std::size_t tab_index,
 vuvodo::ElementBox render_tab_bar(const TabBarProps& props, UpdateStage update,
                                   const settings::Settings& settings) {
   const TabBarColors colors = TabBarColors::of(settings.ui_builder);
-  const bool resource_center =
-      features::is_enabled(features::FeatureFlag::ResourceCenter) ||
-      settings.onboarding_features_enabled;
+  const bool resource_center = features::is_enabled(features::FeatureFlag::ResourceCenter) ||
+                               settings.onboarding_features_enabled;
 
   vuvodo::Flex row = vuvodo::Flex::row();
   row.reserve_children(props.tabs.size() + 4);
@@ -77,20 +75,18 @@ vuvodo::ElementBox render_tab_bar(const TabBarProps& props, UpdateStage update,
   row.add_child(render_new_tab_button(settings.ui_builder, props.mouse_states.new_tab_button));
   row.add_child(vuvodo::boxed(vuvodo::Expanded(kSpacerFlex, vuvodo::Empty())));
   if (resource_center) {
-    row.add_child(render_resource_center_icon(settings,
-                                              props.mouse_states.resource_center_button,
+    row.add_child(render_resource_center_icon(settings, props.mouse_states.resource_center_button,
                                               props.tips_completed, props.tips_used));
   } else if (!props.welcome_tips_hidden) {
     row.add_child(
         render_welcome_tips_pill(settings, props.mouse_states.welcome_tips_pill, props.tips_used));
   }
-  row.add_child(render_tab_overflow_menu(settings, update,
-                                         props.mouse_states.tab_bar_overflow_button,
-                                         props.overflow_menu_open));
+  row.add_child(render_tab_overflow_menu(
+      settings, update, props.mouse_states.tab_bar_overflow_button, props.overflow_menu_open));
 
   return vuvodo::boxed(
-      vuvodo::Container(vuvodo::ConstrainedBox({{0, kTabBarHeight}, {INFINITY, kTabBarHeight}},
-                                               std::move(row)))
+      vuvodo::Container(
+          vuvodo::ConstrainedBox({{0, kTabBarHeight}, {INFINITY, kTabBarHeight}}, std::move(row)))
           .with_border({.fill = theme::to_element_fill(colors.line), .width = 1, .bottom = true})
           .with_padding({.left = kTabBarLeftPadding, .right = kTabBarRightPadding}));
 }

@@ -23,24 +23,24 @@ inline constexpr float kTabBarHeight = 34;
 // One tab as the bar shows it.
 struct TabBarTab {
   // The pane group's custom title when set, else its own.
-  std::string title;
-  std::optional<theme::AnsiColorIdentifier> color;
-  vuvodo::MouseStateHandle tab_mouse_state;
-  vuvodo::MouseStateHandle close_button_mouse_state;
+  std::string title{};
+  std::optional<theme::AnsiColorIdentifier> color{};
+  vuvodo::MouseStateHandle tab_mouse_state{};
+  vuvodo::MouseStateHandle close_button_mouse_state{};
 };
 
 // What the tab bar is drawn from.
 struct TabBarProps {
-  std::vector<TabBarTab> tabs;
+  std::vector<TabBarTab> tabs{};
   std::size_t active_tab_index = 0;
   bool tab_rename_in_progress = false;
-  std::optional<vuvodo::ViewHandle<editor::EditorView>> rename_editor;
+  std::optional<vuvodo::ViewHandle<editor::EditorView>> rename_editor{};
   // The welcome tips were hidden for good.
   bool welcome_tips_hidden = false;
   std::size_t tips_used = 0;
   bool tips_completed = false;
   bool overflow_menu_open = false;
-  WorkspaceMouseStates mouse_states;
+  WorkspaceMouseStates mouse_states{};
 };
 
 // One tab's component, styled from the theme; the active tab edits its title while a rename is

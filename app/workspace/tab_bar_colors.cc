@@ -19,9 +19,8 @@ TabBarColors TabBarColors::of(const ui_builder::UiBuilder& builder) {
       .surface = surface,
       .line = surface,
       .pill_border = theme::Fill::solid(theme.accent.blend(white).into_solid()),
-      .accent_highlight = theme.accent.with_opacity(
-          theme.detail(&theme::CustomDetails::block_selection_opacity,
-                       kDefaultBlockSelectionOpacity)),
+      .accent_highlight = theme.accent.with_opacity(theme.detail(
+          &theme::CustomDetails::block_selection_opacity, kDefaultBlockSelectionOpacity)),
   };
 }
 

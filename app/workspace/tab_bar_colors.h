@@ -3,8 +3,8 @@
 #include "app/theme/fill.h"
 #include "app/theme/terminal_colors.h"
 #include "app/theme/vorn_theme.h"
-#include "base/color.h"
 #include "app/ui_builder/ui_builder.h"
+#include "base/color.h"
 
 namespace vorn::workspace {
 

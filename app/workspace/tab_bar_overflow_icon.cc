@@ -45,12 +45,12 @@ ElementBox overflow_icon(const settings::Settings& settings, bool hovered) {
   vuvodo::Container icon = vuvodo::Container(vuvodo::Icon("svg/overflow.svg", kTabBarIconGrey));
   if (hovered) {
     icon = std::move(icon)
-               .with_background(theme::to_element_fill(
-                   TabBarColors::of(settings.ui_builder).accent_highlight))
+               .with_background(
+                   theme::to_element_fill(TabBarColors::of(settings.ui_builder).accent_highlight))
                .with_corner_radius(vuvodo::CornerRadius::pixels(2));
   }
-  return vuvodo::boxed(
-      vuvodo::ConstrainedBox(vuvodo::SizeConstraint::strict({kIconBox, kIconBox}), std::move(icon)));
+  return vuvodo::boxed(vuvodo::ConstrainedBox(vuvodo::SizeConstraint::strict({kIconBox, kIconBox}),
+                                              std::move(icon)));
 }
 
 }  // namespace

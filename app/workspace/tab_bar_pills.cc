@@ -1,10 +1,10 @@
 #include "app/workspace/tab_bar_pills.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "app/theme/element_fill.h"
 #include "app/workspace/tab_bar_colors.h"
@@ -45,19 +45,19 @@ ElementBox render_welcome_tips_pill(const settings::Settings& settings,
                                 .font_color = theme.main_text_color(theme.accent).into_solid()})
                    .build();
   vuvodo::Hoverable pill(mouse_state, [&](const vuvodo::MouseState&) {
-    return vuvodo::ConstrainedBox(
-        exact_width(120), vuvodo::Container(vuvodo::Align(std::move(label)))
-                              .with_background(to_element_fill(theme.accent))
-                              .with_border(pill_border(colors))
-                              .with_margin(vuvodo::Insets::uniform(4))
-                              .with_padding(vuvodo::Insets::uniform(2))
-                              .with_corner_radius(vuvodo::CornerRadius::pixels(12)));
+    return vuvodo::ConstrainedBox(exact_width(120),
+                                  vuvodo::Container(vuvodo::Align(std::move(label)))
+                                      .with_background(to_element_fill(theme.accent))
+                                      .with_border(pill_border(colors))
+                                      .with_margin(vuvodo::Insets::uniform(4))
+                                      .with_padding(vuvodo::Insets::uniform(2))
+                                      .with_corner_radius(vuvodo::CornerRadius::pixels(12)));
   });
   std::move(pill).on_click(dispatch_on_click(wa::ToggleWelcomeTips{}));
-  return vuvodo::boxed(vuvodo::Align(
-      vuvodo::Container(vuvodo::SavePosition(std::move(pill), "welcome_tips_pill"))
-          .with_padding({.right = 10}),
-      kRightCentred));
+  return vuvodo::boxed(
+      vuvodo::Align(vuvodo::Container(vuvodo::SavePosition(std::move(pill), "welcome_tips_pill"))
+                        .with_padding({.right = 10}),
+                    kRightCentred));
 }
 
 ElementBox build_resource_center_icon(const settings::Settings& settings, bool hovered) {
@@ -66,10 +66,10 @@ ElementBox build_resource_center_icon(const settings::Settings& settings, bool h
       vuvodo::Container(vuvodo::Icon("svg/resource-center.svg", kTabBarIconGrey))
           .with_padding(vuvodo::Insets::uniform(3));
   if (hovered) {
-    icon = std::move(icon)
-               .with_background(
-                   to_element_fill(colors.accent_highlight.on_background(colors.surface)))
-               .with_corner_radius(vuvodo::CornerRadius::percentage(50));
+    icon =
+        std::move(icon)
+            .with_background(to_element_fill(colors.accent_highlight.on_background(colors.surface)))
+            .with_corner_radius(vuvodo::CornerRadius::percentage(50));
   }
   return vuvodo::boxed(vuvodo::Align(
       vuvodo::SavePosition(
@@ -89,11 +89,10 @@ ElementBox build_get_started_pill(const settings::Settings& settings, bool hover
                                      .build())
                    .with_padding({.left = 12, .right = 5});
   auto progress =
-      vuvodo::Container(
-          vuvodo::Text(fmt::format("{}/{}", tips_used, kGettingStartedTipsCount),
-                       settings.ui_font_family, 11)
-              .with_line_height_ratio(1.2f)
-              .with_color(builder.theme.sub_text_color(colors.surface).into_solid()))
+      vuvodo::Container(vuvodo::Text(fmt::format("{}/{}", tips_used, kGettingStartedTipsCount),
+                                     settings.ui_font_family, 11)
+                            .with_line_height_ratio(1.2f)
+                            .with_color(builder.theme.sub_text_color(colors.surface).into_solid()))
           .with_padding({.right = 6});
   vuvodo::Flex row = vuvodo::Flex::row();
   row.add_child(vuvodo::boxed(vuvodo::Expanded(
@@ -114,8 +113,8 @@ ElementBox render_resource_center_icon(const settings::Settings& settings,
                           : build_get_started_pill(settings, state.is_hovered, tips_used);
   });
   std::move(item).on_click(dispatch_on_click(wa::ToggleResourceCenter{}));
-  return vuvodo::boxed(
-      vuvodo::Align(vuvodo::SavePosition(std::move(item), "resource_center_button"), kRightCentred));
+  return vuvodo::boxed(vuvodo::Align(
+      vuvodo::SavePosition(std::move(item), "resource_center_button"), kRightCentred));
 }
 
 }  // namespace vorn::workspace

@@ -60,14 +60,12 @@ TEST_F(TabBarTest, TheResourceCenterReplacesThePillWithItsFlagOrTheOnboardingSet
     open_bar();
     EXPECT_FALSE(shows("welcome_tips_pill"));
     ASSERT_TRUE(shows("resource_center_button"));
-    // The "Getting Started" pill is wider than the bare icon that follows completion.
-    const float pill = saved_position("resource_center_button")->max.x -
-                       saved_position("resource_center_button")->min.x;
-    EXPECT_FLOAT_EQ(pill, 150);
+    // The icon sits inside the "Getting Started" pill, then alone at the overflow icon.
+    const float overflow = saved_position(kTabBarOverflowButtonPosition)->min.x;
+    EXPECT_LT(saved_position("resource_center_button")->max.x, overflow);
     props.tips_completed = true;
     redraw();
-    const auto icon = saved_position("resource_center_button");
-    EXPECT_FLOAT_EQ(icon->max.x - icon->min.x, 26);
+    EXPECT_FLOAT_EQ(saved_position("resource_center_button")->max.x, overflow);
     EXPECT_EQ(clicking("resource_center_button"),
               std::vector<std::string>{"owner ToggleResourceCenter"});
   }

@@ -47,7 +47,11 @@ class ScopedFlag {
 
 inline TabBarProps tabs_named(std::vector<std::string> titles, std::size_t active = 0) {
   TabBarProps props;
-  for (auto& title : titles) props.tabs.push_back({.title = std::move(title), .color = {}});
+  for (auto& title : titles) {
+    TabBarTab tab;
+    tab.title = std::move(title);
+    props.tabs.push_back(std::move(tab));
+  }
   props.active_tab_index = active;
   return props;
 }
@@ -60,9 +64,8 @@ class TabBarFixture : public Base {
     this->template open_host<Drawn, WorkspaceAction>(
         [&](vuvodo::ViewContext<DrawnHost>& cx) {
           drawn = cx.template add_view<Drawn>([&](vuvodo::ViewContext<Drawn>&) {
-            return Drawn{[this] {
-              return render_tab_bar(props, update, this->settings.receiver.read());
-            }};
+            return Drawn{
+                [this] { return render_tab_bar(props, update, this->settings.receiver.read()); }};
           });
           return *drawn;
         },
@@ -73,8 +76,8 @@ class TabBarFixture : public Base {
   // The single-line editor a renamed tab shows.
   void add_rename_editor(std::string text) {
     this->app.update([&](vuvodo::MutableAppContext& store) {
-      rename_editor = store.add_view<editor::EditorView>(
-          this->window_id, [&](editor::EditorView::Cx& cx) {
+      rename_editor =
+          store.add_view<editor::EditorView>(this->window_id, [&](editor::EditorView::Cx& cx) {
             auto buffer = cx.add_model<editor::Buffer>(
                 [&](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, text); });
             editor::EditorView view = editor::EditorView::for_buffer(

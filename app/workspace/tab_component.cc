@@ -48,8 +48,7 @@ ElementBox TabComponent::build() const {
   std::move(hoverable)
       .on_right_click([index = tab_index](vuvodo::EventContext& cx, const vuvodo::AppContext&,
                                           vuvodo::Vector2F position) {
-        cx.dispatch_typed_action(
-            WorkspaceAction(wa::ToggleTabRightClickMenu{index, position}));
+        cx.dispatch_typed_action(WorkspaceAction(wa::ToggleTabRightClickMenu{index, position}));
       })
       .on_middle_click(dispatch_on_click(wa::CloseTab{tab_index}));
   if (!is_renaming) {
@@ -61,25 +60,24 @@ ElementBox TabComponent::build() const {
           cx.dispatch_typed_action(WorkspaceAction(wa::ActivateTab{index}));
         });
   }
-  return vuvodo::boxed(
-      vuvodo::Expanded(1, vuvodo::ConstrainedBox(width, std::move(hoverable))));
+  return vuvodo::boxed(vuvodo::Expanded(1, vuvodo::ConstrainedBox(width, std::move(hoverable))));
 }
 
 ElementBox TabComponent::render_close_tab_button(bool hovered) const {
   ElementBox button;
   if (hovered) {
-    button = vuvodo::boxed(
-        ui_builder.animated_button(close_button_mouse_state, "svg/close.svg", std::nullopt,
-                                   kCloseTabButtonSize)
-            .build()
-            .on_click(dispatch_on_click(wa::CloseTab{tab_index})));
+    button = vuvodo::boxed(ui_builder
+                               .animated_button(close_button_mouse_state, "svg/close.svg",
+                                                std::nullopt, kCloseTabButtonSize)
+                               .build()
+                               .on_click(dispatch_on_click(wa::CloseTab{tab_index})));
   } else {
     button = vuvodo::boxed(vuvodo::ConstrainedBox(
         vuvodo::SizeConstraint::strict({kCloseTabButtonSize, kCloseTabButtonSize}),
         vuvodo::Empty()));
   }
-  return vuvodo::boxed(vuvodo::Align(
-      vuvodo::SavePosition(std::move(button), close_tab_button_position(tab_index))));
+  return vuvodo::boxed(
+      vuvodo::Align(vuvodo::SavePosition(std::move(button), close_tab_button_position(tab_index))));
 }
 
 ElementBox TabComponent::render_tab_container(bool hovered) const {
@@ -106,8 +104,8 @@ ElementBox TabComponent::render_tab_container(bool hovered) const {
   }
   vuvodo::Flex row = vuvodo::Flex::row();
   row.add_child(vuvodo::boxed(vuvodo::Expanded(
-      1, vuvodo::Align(vuvodo::Container(std::move(content))
-                           .with_padding({.left = kContentLeftPadding})))));
+      1, vuvodo::Align(
+             vuvodo::Container(std::move(content)).with_padding({.left = kContentLeftPadding})))));
   row.add_child(render_close_tab_button(hovered));
 
   vuvodo::Container frame =

@@ -26,23 +26,23 @@ std::string close_tab_button_position(std::size_t tab_index);
 // One tab of the bar, built afresh for every frame from the tab's data; its clicks dispatch
 // `WorkspaceAction`s.
 struct TabComponent {
-  vuvodo::MouseStateHandle tab_mouse_state;
-  vuvodo::MouseStateHandle close_button_mouse_state;
+  vuvodo::MouseStateHandle tab_mouse_state{};
+  vuvodo::MouseStateHandle close_button_mouse_state{};
   // Drawn in place of the title while `is_renaming`.
-  std::optional<vuvodo::ViewHandle<editor::EditorView>> rename_editor;
-  std::string title;
+  std::optional<vuvodo::ViewHandle<editor::EditorView>> rename_editor{};
+  std::string title{};
   std::size_t tab_index = 0;
   // Font family, size and colour.
-  vuvodo::ui_components::UiComponentStyles default_styles;
+  vuvodo::ui_components::UiComponentStyles default_styles{};
   // Font colour and weight, and the active border of a tab without a colour.
-  vuvodo::ui_components::UiComponentStyles active_styles;
+  vuvodo::ui_components::UiComponentStyles active_styles{};
   // The background of a hovered tab without a colour.
-  vuvodo::ui_components::UiComponentStyles hovered_styles;
+  vuvodo::ui_components::UiComponentStyles hovered_styles{};
   // Behind a coloured tab: the theme's background at the top to the tab colour at the bottom.
-  std::optional<theme::Fill> color_background;
+  std::optional<theme::Fill> color_background{};
   // The active border of a coloured tab.
-  std::optional<theme::Fill> color_border;
-  ui_builder::UiBuilder ui_builder;
+  std::optional<theme::Fill> color_border{};
+  ui_builder::UiBuilder ui_builder{};
   bool is_renaming = false;
   bool is_active = false;
 

@@ -37,9 +37,9 @@ TEST_F(TabComponentTest, TabsShareTheBarUpTo200PxEach) {
   EXPECT_FLOAT_EQ(tab_width(0), kTabMaxWidth);
   EXPECT_FLOAT_EQ(tab_width(1), kTabMaxWidth);
 
-  // 600 px of bar less 80 px of paddings and the buttons' room, shared by five.
+  // What the paddings, buttons and pill leave of 800 px, shared by five tabs and the spacer.
   props = tabs_named({"a", "b", "c", "d", "e"});
-  open_bar({600, 60});
+  open_bar({800, 60});
   const float width = tab_width(0);
   EXPECT_GT(width, kTabMinWidth);
   EXPECT_LT(width, kTabMaxWidth);
@@ -65,7 +65,11 @@ TEST_F(TabComponentTest, LeftRightAndMiddleClicksDispatchTheirActions) {
   props = tabs_named({"one", "two", "three"});
   open_bar();
   const vuvodo::Vector2F at = on_tab(1);
-  EXPECT_EQ(logged([&] { click(at); platform->run_until_idle(); }), owner("ActivateTab(1)"));
+  EXPECT_EQ(logged([&] {
+              click(at);
+              platform->run_until_idle();
+            }),
+            owner("ActivateTab(1)"));
   EXPECT_EQ(logged([&] {
               window->dispatch_event(vuvodo::event::RightMouseDown{at});
               platform->run_until_idle();
@@ -84,15 +88,27 @@ TEST_F(TabComponentTest, HoverShowsTheCloseButtonWhoseClickClosesWithoutActivati
   open_bar();
   const vuvodo::Vector2F close = centre_of(close_tab_button_position(1));
   // Not hovered yet: the close area is empty and the press lands on the tab.
-  EXPECT_EQ(logged([&] { click(close); platform->run_until_idle(); }), owner("ActivateTab(1)"));
+  EXPECT_EQ(logged([&] {
+              click(close);
+              platform->run_until_idle();
+            }),
+            owner("ActivateTab(1)"));
 
   move_to(on_tab(1));
   move_to(close);
-  EXPECT_EQ(logged([&] { click(close); platform->run_until_idle(); }), owner("CloseTab(1)"));
+  EXPECT_EQ(logged([&] {
+              click(close);
+              platform->run_until_idle();
+            }),
+            owner("CloseTab(1)"));
 
   // Leaving the tab hides the button again.
   move_to({5, 5});
-  EXPECT_EQ(logged([&] { click(close); platform->run_until_idle(); }), owner("ActivateTab(1)"));
+  EXPECT_EQ(logged([&] {
+              click(close);
+              platform->run_until_idle();
+            }),
+            owner("ActivateTab(1)"));
 }
 
 TEST_F(TabComponentTest, ATabBeingRenamedTakesNoLeftClick) {
@@ -103,14 +119,20 @@ TEST_F(TabComponentTest, ATabBeingRenamedTakesNoLeftClick) {
   props.tab_rename_in_progress = true;
   redraw();
   const vuvodo::Vector2F at = on_tab(1);
-  EXPECT_TRUE(logged([&] { click(at); platform->run_until_idle(); }).empty());
+  EXPECT_TRUE(logged([&] {
+                click(at);
+                platform->run_until_idle();
+              }).empty());
   EXPECT_EQ(logged([&] {
               window->dispatch_event(vuvodo::event::MiddleMouseDown{at});
               platform->run_until_idle();
             }),
             owner("CloseTab(1)"));
   // The other tabs are not being renamed.
-  EXPECT_EQ(logged([&] { click(on_tab(0)); platform->run_until_idle(); }),
+  EXPECT_EQ(logged([&] {
+              click(on_tab(0));
+              platform->run_until_idle();
+            }),
             owner("ActivateTab(0)"));
 }
 
@@ -120,7 +142,10 @@ TEST_F(TabComponentTest, RenameNeedsItsFlag) {
   add_rename_editor("two");
   props.tab_rename_in_progress = true;
   redraw();
-  EXPECT_EQ(logged([&] { click(on_tab(1)); platform->run_until_idle(); }),
+  EXPECT_EQ(logged([&] {
+              click(on_tab(1));
+              platform->run_until_idle();
+            }),
             owner("ActivateTab(1)"));
 }
 

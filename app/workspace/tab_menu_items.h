@@ -16,7 +16,7 @@ struct TabMenuTab {
   std::size_t tab_index = 0;
   std::size_t tab_count = 1;
   bool has_custom_title = false;
-  std::optional<theme::AnsiColorIdentifier> color;
+  std::optional<theme::AnsiColorIdentifier> color{};
 };
 
 // The rows of a tab's right-click menu: rename (with the `TabRename` flag), move, close, and

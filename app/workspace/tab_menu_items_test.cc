@@ -72,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TabMenuTest, RenameRowsComeFirstWithTheFlagAndResetOnlyForACustomTitle) {
   ScopedFlag rename(FeatureFlag::TabRename, true);
-  EXPECT_EQ(menu_of({.tab_index = 0, .tab_count = 1}),
-            (std::vector<std::string>{"Rename tab -> RenameTab(0)", "---",
-                                      "Close tab -> CloseTab(0)"}));
-  EXPECT_EQ(menu_of({.tab_index = 0, .tab_count = 1, .has_custom_title = true}),
-            (std::vector<std::string>{"Rename tab -> RenameTab(0)",
-                                      "Reset tab name -> ResetTabName(0)", "---",
-                                      "Close tab -> CloseTab(0)"}));
+  EXPECT_EQ(
+      menu_of({.tab_index = 0, .tab_count = 1}),
+      (std::vector<std::string>{"Rename tab -> RenameTab(0)", "---", "Close tab -> CloseTab(0)"}));
+  EXPECT_EQ(
+      menu_of({.tab_index = 0, .tab_count = 1, .has_custom_title = true}),
+      (std::vector<std::string>{"Rename tab -> RenameTab(0)", "Reset tab name -> ResetTabName(0)",
+                                "---", "Close tab -> CloseTab(0)"}));
 }
 
 TEST(TabMenuTest, ResetTabNameNeedsTheRenameFlag) {

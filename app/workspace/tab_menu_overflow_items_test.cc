@@ -64,8 +64,8 @@ TEST_F(OverflowMenuTest, TheChangelogRowNeedsItsFlag) {
 TEST_F(OverflowMenuTest, UpdateRowsFollowTheUpdateState) {
   ScopedFlag autoupdate(FeatureFlag::Autoupdate, true);
   show_update_rows();
-  const std::string version = "Current version is " + std::string(channel::kReleaseTag) +
-                              " (disabled)";
+  const std::string version =
+      "Current version is " + std::string(channel::kReleaseTag) + " (disabled)";
   struct Case {
     UpdateStage stage;
     std::vector<std::string> update_rows;
@@ -81,8 +81,7 @@ TEST_F(OverflowMenuTest, UpdateRowsFollowTheUpdateState) {
   for (const Case& c : cases) {
     std::vector<std::string> expected = c.update_rows;
     expected.insert(expected.end(), kCommonRows.begin(), kCommonRows.end());
-    EXPECT_EQ(rows({.stage = c.stage, .version = "v9"}), expected)
-        << static_cast<int>(c.stage);
+    EXPECT_EQ(rows({.stage = c.stage, .version = "v9"}), expected) << static_cast<int>(c.stage);
   }
 }
 

@@ -27,8 +27,7 @@ constexpr float kResourceCenterWidth = 280;
 constexpr float kOverflowMenuGap = 10;
 
 bool resource_center_enabled(const settings::Settings& settings) {
-  return features::is_enabled(FeatureFlag::ResourceCenter) ||
-         settings.onboarding_features_enabled;
+  return features::is_enabled(FeatureFlag::ResourceCenter) || settings.onboarding_features_enabled;
 }
 
 // From the stack's top-left corner; `bounded` keeps the child inside the stack.
@@ -107,11 +106,11 @@ void add_overlays(WorkspaceOverlays& overlays, vuvodo::Stack& stack) {
 
 ElementBox layer_stack(WorkspaceRenderInput& input, const settings::Settings& settings) {
   vuvodo::Stack stack;
-  stack.add_child(vuvodo::boxed(
-      vuvodo::Flex::column()
-          .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
-          .with_child(render_tab_bar(input.tab_bar, input.update.stage, settings))
-          .with_child(vuvodo::Expanded(1, main_row(input, settings)))));
+  stack.add_child(
+      vuvodo::boxed(vuvodo::Flex::column()
+                        .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
+                        .with_child(render_tab_bar(input.tab_bar, input.update.stage, settings))
+                        .with_child(vuvodo::Expanded(1, main_row(input, settings)))));
   if (auto banner = autoupdate_banner_element(settings, input.update, input.server_now,
                                               input.tab_bar.mouse_states)) {
     stack.add_positioned_child(std::move(*banner), from_stack_top_left({0, kTabBarHeight}, true));
@@ -133,8 +132,8 @@ ElementBox render_workspace(WorkspaceRenderInput input, const settings::Settings
   const theme::VornTheme& theme = settings.theme;
   ElementBox layers = layer_stack(input, settings);
   if (!theme.background_image) {
-    return vuvodo::boxed(
-        vuvodo::Container(std::move(layers)).with_background(theme::to_element_fill(theme.background)));
+    return vuvodo::boxed(vuvodo::Container(std::move(layers))
+                             .with_background(theme::to_element_fill(theme.background)));
   }
   const theme::Image& image = *theme.background_image;
   const auto see_through = static_cast<uint8_t>(100 - std::min<uint8_t>(image.opacity, 100));

@@ -8,7 +8,7 @@ namespace vorn::workspace {
 
 vuvodo::Hoverable::ClickCallback dispatch_on_click(WorkspaceAction action) {
   return [action = std::move(action)](vuvodo::EventContext& cx, const vuvodo::AppContext&,
-                                       vuvodo::Vector2F) { cx.dispatch_typed_action(action); };
+                                      vuvodo::Vector2F) { cx.dispatch_typed_action(action); };
 }
 
 }  // namespace vorn::workspace

@@ -17,8 +17,8 @@ vuvodo::ElementBox render_referral_modal(vuvodo::ElementBox modal, vuvodo::Eleme
   vuvodo::Stack stack;
   stack.add_child(std::move(modal));
   stack.add_positioned_child(
-      vuvodo::boxed(
-          vuvodo::ConstrainedBox({{kToastWidth, 0}, {kToastWidth, INFINITY}}, std::move(toast_stack))),
+      vuvodo::boxed(vuvodo::ConstrainedBox({{kToastWidth, 0}, {kToastWidth, INFINITY}},
+                                           std::move(toast_stack))),
       {
           .x = {.saved_position_id = body,
                 .offset = kPastBodyRight,

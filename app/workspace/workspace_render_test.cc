@@ -10,6 +10,7 @@
 #include "app/workspace/tab_bar_test_support.h"
 #include "app/workspace/workspace_render_referral_modal.h"
 #include "app/workspace/workspace_render_update_banner.h"
+#include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/empty.h"
 #include "ui/elements/save_position.h"
@@ -30,7 +31,7 @@ vuvodo::ElementBox probe(std::string key, vuvodo::Vector2F size) {
 
 // Fills what it is given.
 vuvodo::ElementBox filler(std::string key) {
-  return vuvodo::boxed(vuvodo::SavePosition(vuvodo::Empty(), std::move(key)));
+  return vuvodo::boxed(vuvodo::SavePosition(vuvodo::Align(vuvodo::Empty()), std::move(key)));
 }
 
 server::OffsetDateTime at_second(int second) {
@@ -78,8 +79,7 @@ class WorkspaceRenderTest : public testing::TabBarFixture<widget_testing::Widget
         [&](vuvodo::ViewContext<testing::DrawnHost>& cx) {
           return cx.add_view<testing::Drawn>([&](vuvodo::ViewContext<testing::Drawn>&) {
             return testing::Drawn{[this, fill] {
-              WorkspaceRenderInput input{.tab_bar = props,
-                                         .active_pane_group = filler("panes")};
+              WorkspaceRenderInput input{.tab_bar = props, .active_pane_group = filler("panes")};
               fill(input);
               return render_workspace(std::move(input), settings.receiver.read());
             }};
@@ -103,7 +103,9 @@ TEST_F(WorkspaceRenderTest, TheMainRowFillsTheWindowBelowTheBar) {
 TEST_F(WorkspaceRenderTest, TheOverflowMenuHangsUnderItsIcon) {
   props = tabs_named({"one"});
   props.overflow_menu_open = true;
-  open_workspace([](WorkspaceRenderInput& input) { input.overflow_menu = probe("menu", {180, 90}); });
+  open_workspace([](WorkspaceRenderInput& input) {
+    input.overflow_menu = probe("menu", {180, 90});
+  });
   const auto icon = saved_position(kTabBarOverflowButtonPosition);
   const auto menu = saved_position("menu");
   ASSERT_TRUE(icon && menu);

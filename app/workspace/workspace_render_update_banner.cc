@@ -97,11 +97,10 @@ std::optional<ElementBox> autoupdate_banner_element(
       vuvodo::Flex::row()
           .with_child(vuvodo::Expanded(1, vuvodo::Align(label(look->message, settings), {-1, 0})))
           .with_child(vuvodo::Expanded(1, vuvodo::Align(std::move(buttons), {1, 0})));
-  return vuvodo::boxed(vuvodo::ConstrainedBox(
-      {{0, kBannerHeight}, {INFINITY, kBannerHeight}},
-      vuvodo::Container(std::move(row))
-          .with_background(vuvodo::Fill::solid(look->color))
-          .with_padding({.left = 12, .right = 12})));
+  return vuvodo::boxed(vuvodo::ConstrainedBox({{0, kBannerHeight}, {INFINITY, kBannerHeight}},
+                                              vuvodo::Container(std::move(row))
+                                                  .with_background(vuvodo::Fill::solid(look->color))
+                                                  .with_padding({.left = 12, .right = 12})));
 }
 
 }  // namespace vorn::workspace
