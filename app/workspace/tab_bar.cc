@@ -46,8 +46,6 @@ TabComponent tab_component(const TabBarProps& props, std::size_t tab_index,
                         .font_color = theme.main_text_color(colors.surface).into_solid(),
                         .font_weight = vuvodo::fonts::Weight::Medium},
       .hovered_styles = {.background = theme::to_element_fill(colors.accent_highlight)},
-      .color_background = std::nullopt,
-      .color_border = std::nullopt,
       .ui_builder = builder,
       .is_renaming = is_active && props.tab_rename_in_progress &&
                      features::is_enabled(features::FeatureFlag::TabRename),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct MenuCase {
   const char* name;
   TabMenuTab tab;
   std::vector<std::string> expected;
+  friend void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TabMenuFlagsOffTest : public ::testing::TestWithParam<MenuCase> {};
