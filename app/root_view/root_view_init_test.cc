@@ -142,7 +142,7 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
     platform_windows.push_back(added.platform_window);
   }
   void TearDown() override {
-    util::set_quake_mode_window(std::nullopt);
+    util::set_quake_mode(util::QuakeModeNoWindow{});
     for (auto& window : platform_windows) headless(*window).close();
     StoreTest::TearDown();
   }
@@ -289,7 +289,7 @@ TEST_F(RootViewActionsTest, GoingToAPaneOfTheQuakeWindowMakesItOpenAndActive) {
   for (const Case& c : cases) {
     root_log()->clear();
     const vuvodo::WindowId quake = c.quake_is_this_window ? window_id : vuvodo::WindowId{999};
-    util::set_quake_mode_window(util::QuakeModeWindow{quake, false});
+    util::set_quake_mode(util::QuakeModeHidden{quake});
     set_workspace(c.workspace);
     const std::size_t raised = commands().size();
     EXPECT_TRUE(dispatch("root_view:handle_pane_navigation_event", pane)) << c.name;

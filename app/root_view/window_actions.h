@@ -31,9 +31,11 @@ bool add_session_at_path(V& root, const SessionPath& argument, vuvodo::ViewConte
 // focus.
 template <RootViewInterface V>
 bool go_to_pane(V& root, const PaneViewLocator& pane, vuvodo::ViewContext<V>& cx) {
-  if (util::quake_mode_window_id() == cx.window_id()) {
-    util::set_quake_mode_window(util::QuakeModeWindow{cx.window_id(), true});
-  }
+  util::with_quake_mode_state([&](util::QuakeModeState& state) {
+    if (util::quake_mode_window_id(state) == cx.window_id()) {
+      state = util::QuakeModeOpen{cx.window_id()};
+    }
+  });
   show_window_and_focus_app(cx.app(), cx.window_id());
   if (root.has_workspace()) root.focus_pane(pane, cx);
   return true;
