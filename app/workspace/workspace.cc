@@ -276,6 +276,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
         auto no_blocks = std::make_shared<const app_state::BlockLists>();
         if constexpr (std::is_same_v<S, src::Empty>) {
           workspace.add_tab_internal(cx);
+          workspace.check_and_trigger_onboarding(cx);
         } else if constexpr (std::is_same_v<S, src::Template>) {
           for (auto& tab : source.tabs) {
             workspace.add_tab_with_path_internal(std::nullopt, std::move(tab.layout), no_blocks,
@@ -295,6 +296,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
               workspace.select_tab(source.window->active_tab_index, cx);
             }
           }
+          if (workspace.tabs_.empty()) workspace.add_tab_internal(cx);
+          workspace.check_and_trigger_onboarding(cx);
         } else {
           workspace.add_tab_with_path_internal(std::move(source.directory),
                                                pane_group::SingleSession{}, no_blocks,
@@ -338,10 +341,8 @@ bool Workspace::valid_tab_index(size_t index, std::string_view operation) const 
   return false;
 }
 
-template <typename E>
-void Workspace::record(E event, Cx& cx) {
-  server::send_usage_event(telemetry::TelemetryEvent(std::move(event)), cx,
-                           *resources_.server_api);
+void Workspace::record(telemetry::TelemetryEvent event, Cx& cx) {
+  server::send_usage_event(std::move(event), cx, *resources_.server_api);
 }
 
 void Workspace::save_app(Cx& cx) {

@@ -14,7 +14,9 @@
 #include "app/modal/modal_action.h"
 #include "app/notebook/notebook_view.h"
 #include "app/pane_group/pane_group.h"
+#include "app/telemetry/telemetry_event.h"
 #include "app/terminal/model/session/history.h"
+#include "app/terminal/view/bootstrap_script.h"
 #include "app/toast_stack/toast_stack.h"
 #include "app/workspace/changelog_view.h"
 #include "app/workspace/command_palette.h"
@@ -129,6 +131,8 @@ class Workspace {
   void toggle_resource_center(Cx& cx);
   void show_command_search(Cx& cx);
   void handle_command_search_event(const CommandSearchView::Event& event, Cx& cx);
+  void check_and_trigger_onboarding(Cx& cx);
+  void trigger_onboarding(bool run_now, Cx& cx);
   void create_notebook(Cx& cx);
   void open_launch_config_save_modal(Cx& cx);
   void toggle_notifications(Cx& cx);
@@ -217,8 +221,7 @@ class Workspace {
                                    vuvodo::platform::NotificationSendError error, Cx& cx);
   void show_reward(bool was_referred, Cx& cx);
   void save_app(Cx& cx);
-  template <typename E>
-  void record(E event, Cx& cx);
+  void record(telemetry::TelemetryEvent event, Cx& cx);
   // Valid tab positions only; a stale one is logged and refused.
   bool valid_tab_index(size_t index, std::string_view operation) const;
 
@@ -254,6 +257,8 @@ class Workspace {
   vuvodo::ViewHandle<editor::EditorView> tab_rename_editor_;
   vuvodo::ModelHandle<terminal::History> history_;
   WorkspaceMouseStates mouse_states_;
+  // The welcome text the last welcome command prints; it lives as long as the workspace.
+  std::optional<terminal::BootstrapFile> welcome_file_;
 };
 
 }  // namespace vorn::workspace

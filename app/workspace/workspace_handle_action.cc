@@ -139,6 +139,8 @@ void Workspace::handle_action(const WorkspaceAction& action, Cx& cx) {
           toggle_resource_center(cx);
         } else if constexpr (std::is_same_v<A, wa::ShowCommandSearch>) {
           show_command_search(cx);
+        } else if constexpr (std::is_same_v<A, wa::TriggerWelcomeBlock>) {
+          trigger_onboarding(true, cx);
         } else if constexpr (std::is_same_v<A, wa::CreateNotebook>) {
           create_notebook(cx);
         }

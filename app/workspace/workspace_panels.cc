@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "app/app_menus/web_page_items.h"
+#include "app/assets/assets.h"
+#include "app/features/flag_states.h"
 #include "app/server/usage_event.h"
 #include "app/settings/settings_setters.h"
 #include "app/workspace/font_size_step.h"
+#include "app/workspace/welcome_command.h"
 #include "app/workspace/workspace.h"
 #include "app/channel/release_tag.h"
 #include "base/fatal.h"
@@ -15,6 +18,8 @@
 
 namespace vorn::workspace {
 namespace {
+
+constexpr std::string_view kWelcomeAsset = "onboarding/welcome_to_vorn.txt";
 
 spdlog::logger& log() {
   static const auto logger = base::logger("vorn::workspace::view");
@@ -405,6 +410,37 @@ void Workspace::handle_command_search_event(const CommandSearchView::Event& even
     panel_state_.command_search_open = false;
     cx.notify();
   }
+}
+
+void Workspace::check_and_trigger_onboarding(Cx& cx) {
+  const std::optional<server::User> user = resources_.server_api->user();
+  if (!user || user->is_onboarded) return;
+  if (features::is_enabled(features::FeatureFlag::WelcomeBlock) ||
+      resources_.settings.read().onboarding_features_enabled) {
+    trigger_onboarding(false, cx);
+  }
+}
+
+void Workspace::trigger_onboarding(bool run_now, Cx& cx) {
+  const pane_group::SessionData* session = active_session(cx);
+  if (session == nullptr) return;
+  // The embedded text goes through a private file of ours: no install path, and nothing the
+  // session could not quote, ever reaches the shell's command line.
+  const std::optional<std::string_view> text = Assets::get(kWelcomeAsset);
+  if (!text) return;
+  auto file = terminal::BootstrapFile::create(resources_.bootstrap_directory, *text);
+  if (!file) {
+    log().warn("Could not write the welcome text: {}", file.error().to_string());
+    return;
+  }
+  const std::string command = welcome_command(file->path());
+  welcome_file_ = std::move(*file);
+  const auto input = cx.view(*session->terminal_view).command_input();
+  cx.update_view(input, [&](terminal::input::Input& command_input,
+                            terminal::input::Input::Cx& icx) {
+    command_input.set_pending_command(command, icx);
+    if (run_now) command_input.execute_pending_command(icx);
+  });
 }
 
 void Workspace::create_notebook(Cx& cx) {

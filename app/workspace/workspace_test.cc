@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "app/pane_group/no_shells_launcher.h"
@@ -18,6 +19,7 @@
 #include "app/workspace/workspace_keymap_context.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_registry.h"
+#include "ui/telemetry/telemetry.h"
 
 namespace vorn::workspace {
 namespace {
@@ -29,11 +31,34 @@ using widget_testing::Pick;
 class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarness {
  protected:
   WorkspaceTest() {
+    auto started = sqlite::start_writer(sqlite::testing::open(db_path()), [] { return true; });
+    EXPECT_TRUE(started.has_value());
+    if (started) {
+      writer.emplace(std::move(*started));
+      sender = writer->sender();
+    }
     app.update([&](vuvodo::MutableAppContext& store) {
       store.add_global_action<sqlite::WriterSender>(
           kSaveAppAction, [saves = saves](const sqlite::WriterSender&,
                                           vuvodo::MutableAppContext&) { ++*saves; });
     });
+  }
+
+  void TearDown() override { finish_writer(); }
+
+  std::filesystem::path db_path() const { return db_dir.path() / "vorn.sqlite"; }
+  // The writer ends once every sender is gone: the window's views hold some.
+  void finish_writer() {
+    if (!writer) return;
+    app.update([&](vuvodo::MutableAppContext& store) {
+      std::vector<vuvodo::WindowId> windows;
+      for (const auto& [id, window] : store.windows) windows.push_back(id);
+      for (const vuvodo::WindowId id : windows) store.clear_window_state(id);
+    });
+    workspace_view.reset();
+    sender.reset();
+    writer->finish();
+    writer.reset();
   }
 
   void open(NewWorkspaceSource source = src::Empty{}) {
@@ -107,7 +132,11 @@ class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarne
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     platform->run_until_idle();
     std::vector<std::string> names;
-    for (const auto& event : vuvodo::telemetry::flush_events()) names.push_back(event.name);
+    for (const auto& event : vuvodo::telemetry::flush_events()) {
+      if (const auto* track = std::get_if<vuvodo::telemetry::Track>(&event.inner)) {
+        names.push_back(track->name);
+      }
+    }
     return names;
   }
 
@@ -116,6 +145,8 @@ class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarne
   std::shared_ptr<settings::TestUserDefaults> user_defaults =
       std::make_shared<settings::TestUserDefaults>();
   watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
+  base::TempDir db_dir;
+  std::optional<sqlite::WriterHandles> writer;
   std::optional<sqlite::WriterSender> sender;
   std::shared_ptr<int> saves = std::make_shared<int>(0);
   std::optional<vuvodo::ViewHandle<Workspace>> workspace_view;
@@ -224,6 +255,7 @@ TEST_F(WorkspaceTest, AStaleIndexFromAClosedTabsMenuIsIgnored) {
 }
 
 TEST_F(WorkspaceTest, NothingIsSavedWithoutAWriter) {
+  sender.reset();
   open_tabs(2, 0);
   act(wa::AddTab{});
   act(wa::CloseTab{0});
@@ -231,11 +263,6 @@ TEST_F(WorkspaceTest, NothingIsSavedWithoutAWriter) {
 }
 
 TEST_F(WorkspaceTest, TogglesAndMenusNeverSave) {
-  base::TempDir dir;
-  auto writer = sqlite::start_writer(sqlite::testing::open(dir.path() / "vorn.sqlite"),
-                                     [] { return true; });
-  ASSERT_TRUE(writer.has_value());
-  sender = writer->sender();
   open();
   *saves = 0;
   act(wa::ToggleTabBarOverflowMenu{});
@@ -266,36 +293,27 @@ TEST_F(WorkspaceTest, ARestoredWindowKeepsItsActiveTabAndColours) {
 }
 
 TEST_F(WorkspaceTest, ClosingAThreePaneTabDeletesEachPanesBlocks) {
-  base::TempDir dir;
-  const auto path = dir.path() / "vorn.sqlite";
-  const std::string uuids[] = {"pane-one-uuid-00", "pane-two-uuid-00", "pane-three-uuid0"};
-  app_state::BlockLists blocks;
-  {
-    auto db = sqlite::testing::open(path);
-    for (const std::string& uuid : uuids) {
-      ASSERT_TRUE(sqlite::save_block(*db, {uuid}, sqlite::testing::block("ls")).has_value());
-    }
+  const std::string uuids[] = {"pane-one-uuid-00", "pane-two-uuid-00", "pane-three-uuid0",
+                               "other-pane-uuid0"};
+  for (const std::string& uuid : uuids) {
+    ASSERT_TRUE(sender->send(sqlite::SaveBlock{
+        {uuid}, std::make_shared<const terminal::SerializedBlock>(sqlite::testing::block("ls"))}));
   }
-  auto writer = sqlite::start_writer(sqlite::testing::open(path), [] { return true; });
-  ASSERT_TRUE(writer.has_value());
-  sender = writer->sender();
   app_state::WindowSnapshot window;
   window.tabs = {sqlite::testing::tab(sqlite::testing::branch(
                      app_state::Axis::Horizontal, {{1.0F, sqlite::testing::leaf(uuids[0])},
                                                    {1.0F, sqlite::testing::leaf(uuids[1])},
                                                    {1.0F, sqlite::testing::leaf(uuids[2])}})),
-                 sqlite::testing::tab(sqlite::testing::leaf("other-pane-uuid0"))};
+                 sqlite::testing::tab(sqlite::testing::leaf(uuids[3]))};
   open(src::Restored{window, std::make_shared<const app_state::BlockLists>()});
   ASSERT_EQ(ws().tabs().size(), 2U);
 
   act(wa::CloseTab{0});
-  sender.reset();
-  app.update([&](vuvodo::MutableAppContext& store) { store.clear_window_state(window_id); });
-  workspace_view.reset();
-  writer->finish();
-  auto db = sqlite::testing::open(path);
-  EXPECT_EQ(sqlite::testing::column(*db, "SELECT COUNT(*) FROM blocks"),
-            std::vector<std::string>{"0"});
+  finish_writer();
+  // Read only: opening for writing drops the blocks of panes no saved layout holds.
+  SQLite::Database db(db_path(), SQLite::OPEN_READONLY, sqlite::kBusyTimeoutMs);
+  EXPECT_EQ(sqlite::testing::column(db, "SELECT CAST(pane_leaf_uuid AS TEXT) FROM blocks"),
+            std::vector<std::string>{uuids[3]});
 }
 
 TEST_F(WorkspaceTest, TheKeymapContextFollowsTheTabs) {
@@ -353,9 +371,10 @@ TEST_F(WorkspaceTest, TogglePaletteClosesTheSameModeAndSwitchesAnother) {
   features::FLAG_STATES().insert(features::FeatureFlag::NavigationPalette, true);
   open();
   features::FLAG_STATES().insert(features::FeatureFlag::NavigationPalette, false);
+  const auto palette = ws().palette();
   auto child = [&] {
     return app.update(
-        [&](vuvodo::MutableAppContext& store) { return store.view(ws().palette()).child_palette(); });
+        [&](vuvodo::MutableAppContext& store) { return store.view(palette).child_palette(); });
   };
   act(wa::TogglePalette{PaletteMode::Command});
   EXPECT_TRUE(ws().panel_state().palette_open);
@@ -426,14 +445,15 @@ TEST_F(WorkspaceTest, ChildrenAreMadeInTheirFixedOrder) {
 
 TEST_F(WorkspaceTest, ModalAndEditorSizesComeFromTheSettingsAtConstruction) {
   open();
+  const Workspace& w = ws();
   app.update([&](vuvodo::MutableAppContext& store) {
-    const auto& referral = store.view(ws().referral_modal().modal);
+    const auto& referral = store.view(w.referral_modal().modal);
     EXPECT_EQ(referral.styles().header.font_size, 18.0f);
     EXPECT_EQ(referral.styles().modal.width, 440.0f);
     EXPECT_TRUE(referral.dismiss_on_outside_click);
-    const auto& reward = store.view(ws().reward_modal());
+    const auto& reward = store.view(w.reward_modal());
     EXPECT_EQ(reward.styles().body.height, 319.0f);
-    const auto& editor = store.view(ws().tab_rename_editor());
+    const auto& editor = store.view(w.tab_rename_editor());
     EXPECT_EQ(editor.font_size_override(), 10.0f);
   });
 }
@@ -466,17 +486,13 @@ TEST_F(WorkspaceTest, ANotificationFailureForAClosedTabRecordsAndShowsNothing) {
 }
 
 TEST_F(WorkspaceTest, ACommittedRenameSavesAtOnce) {
-  base::TempDir dir;
-  auto writer = sqlite::start_writer(sqlite::testing::open(dir.path() / "vorn.sqlite"),
-                                     [] { return true; });
-  ASSERT_TRUE(writer.has_value());
-  sender = writer->sender();
   open();
   act(wa::RenameActiveTab{});
   EXPECT_TRUE(ws().panel_state().renaming_tab);
   *saves = 0;
+  const auto rename_editor = ws().tab_rename_editor();
   app.update([&](vuvodo::MutableAppContext& store) {
-    ws().tab_rename_editor().update(store, [](editor::EditorView& editor, auto& ecx) {
+    rename_editor.update(store, [](editor::EditorView& editor, auto& ecx) {
       editor.set_buffer_text("build", ecx);
     });
   });
