@@ -475,13 +475,23 @@ TEST_F(WorkspaceTest, SettingTheVerbosityAnnouncesTheLevel) {
 
 TEST_F(WorkspaceTest, ANotificationFailureForAClosedTabRecordsAndShowsNothing) {
   open_tabs(2, 0);
-  const vuvodo::EntityId closed_group = tab_ids()[1];
+  const auto group = ws().tabs()[1].pane_group;
+  const pane_group::PaneId pane = app.update(
+      [&](vuvodo::MutableAppContext& store) { return store.view(group).focused_pane(); });
+  update([&](Workspace& workspace, Workspace::Cx& cx) {
+    workspace.handle_split_pane_event(
+        group, pane_group::pane_group_event::ShowNotification{"Done", "make finished", pane}, cx);
+  });
+  ASSERT_EQ(platform->sent_notifications().size(), 1U);
+  EXPECT_EQ(platform->sent_notifications()[0].data,
+            fmt::format(R"({{"BlockOrigin":{{"window_id":{},"pane_group_id":{},"pane_id":{}}}}})",
+                        window_id.value, group.id().value, pane.value));
   act(wa::CloseTab{1});
   recorded_events();
-  update([&](Workspace& workspace, Workspace::Cx& cx) {
-    workspace.show_notification_error(closed_group, vuvodo::platform::Other{"no daemon"},
-                                      vuvodo::EntityId{1}, cx);
-  });
+
+  platform->fail_sent_notifications(vuvodo::platform::Other{"no daemon"});
+  platform->run_until_idle();
+  EXPECT_EQ(recorded_events(), std::vector<std::string>{"Notification Failed to Send"});
   EXPECT_EQ(ws().tabs().size(), 1U);
 }
 
