@@ -27,8 +27,7 @@ struct TipsCompleted {
     tips.completed = store.read_from_user_defaults(kWelcomeTipsCompletedKey) == "true";
     return tips;
   }
-  void mark_completed(settings::UserDefaultsStore& store,
-                      vuvodo::ModelContext<TipsCompleted>& cx) {
+  void mark_completed(settings::UserDefaultsStore& store, vuvodo::ModelContext<TipsCompleted>& cx) {
     completed = true;
     store.write_to_user_defaults(kWelcomeTipsCompletedKey, "true");
     cx.notify();

@@ -8,7 +8,13 @@
 namespace vorn::workspace {
 
 // What the interface shows of the updater.
-enum class AutoupdateState { NoUpdate, Downloading, AvailableButNotAuthorized, ReadyToInstall, Installing };
+enum class AutoupdateState {
+  NoUpdate,
+  Downloading,
+  AvailableButNotAuthorized,
+  ReadyToInstall,
+  Installing
+};
 
 // The result of one update check: the version ready to install, if any.
 struct UpdateReady {

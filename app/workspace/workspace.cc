@@ -68,13 +68,11 @@ vuvodo::ViewHandle<menu::Menu<WorkspaceAction>> add_tab_menu(
 }
 
 template <typename Child>
-vuvodo::ViewHandle<modal::Modal<Child>> add_modal(std::optional<std::string> title,
-                                                  vuvodo::ViewHandle<Child> child,
-                                                  const watch::Receiver<settings::Settings>& settings,
-                                                  UiComponentStyles modal_style,
-                                                  UiComponentStyles header_style,
-                                                  UiComponentStyles body_style,
-                                                  bool dismiss_on_outside_click, Workspace::Cx& cx) {
+vuvodo::ViewHandle<modal::Modal<Child>> add_modal(
+    std::optional<std::string> title, vuvodo::ViewHandle<Child> child,
+    const watch::Receiver<settings::Settings>& settings, UiComponentStyles modal_style,
+    UiComponentStyles header_style, UiComponentStyles body_style, bool dismiss_on_outside_click,
+    Workspace::Cx& cx) {
   return cx.add_view<modal::Modal<Child>>([&](typename modal::Modal<Child>::Cx& modal_cx) {
     auto made = modal::Modal<Child>::create(std::move(title), std::move(child), settings, modal_cx)
                     .with_modal_style(modal_style)
@@ -173,9 +171,10 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   std::optional<vuvodo::ViewHandle<modal::Modal<ChangelogView>>> changelog_modal;
   if (features::is_enabled(features::FeatureFlag::Changelog)) {
     auto changelog = add_plain<ChangelogView>(cx);
-    cx.subscribe_to_view(changelog, [](Workspace& self, const auto&,
-                                       const ChangelogView::Event& event,
-                                       Cx& cx) { self.handle_changelog_event(event, cx); });
+    cx.subscribe_to_view(
+        changelog, [](Workspace& self, const auto&, const ChangelogView::Event& event, Cx& cx) {
+          self.handle_changelog_event(event, cx);
+        });
     changelog_modal = add_modal<ChangelogView>(
         "What's new in Vorn", changelog, settings, UiComponentStyles{.width = 530},
         UiComponentStyles{.padding = padding(20, 0, 28, 28)},
@@ -183,8 +182,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   }
 
   const float header_font_size = settings.read().title_font_size;
-  auto toast_stack = cx.add_view<toast_stack::ToastStack>(
-      [&](vuvodo::ViewContext<toast_stack::ToastStack>&) {
+  auto toast_stack =
+      cx.add_view<toast_stack::ToastStack>([&](vuvodo::ViewContext<toast_stack::ToastStack>&) {
         return toast_stack::ToastStack(settings);
       });
   auto referral_view = add_plain<ReferralView>(cx, ReferralView{{}, toast_stack});
@@ -196,11 +195,11 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       UiComponentStyles{.height = 130, .padding = padding(0, 0, 0, 0)}, true, cx);
 
   auto reward_view = add_plain<RewardView>(cx);
-  cx.subscribe_to_view(reward_view, [](Workspace& self, const auto&, const RewardView::Event&,
-                                       Cx& cx) {
-    self.panel_state_.reward_modal_open = false;
-    self.show_theme_chooser_for_active_theme(cx);
-  });
+  cx.subscribe_to_view(reward_view,
+                       [](Workspace& self, const auto&, const RewardView::Event&, Cx& cx) {
+                         self.panel_state_.reward_modal_open = false;
+                         self.show_theme_chooser_for_active_theme(cx);
+                       });
   auto reward = add_modal<RewardView>(
       std::nullopt, reward_view, settings, UiComponentStyles{.width = 316, .height = 389}, {},
       UiComponentStyles{.height = 319, .padding = padding(0, 28, 28, 28)}, true, cx);
@@ -208,15 +207,17 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   auto tips_view = add_plain<TipsView>(cx, TipsView{{}, r.tips_model});
   cx.subscribe_to_view(tips_view, [](Workspace& self, const auto&, const TipsView::Event& event,
                                      Cx& cx) { self.handle_welcome_tips_event(event, cx); });
-  auto settings_modal = cx.add_typed_action_view<SettingsModal>(
-      [](SettingsModal::Cx&) { return SettingsModal{}; });
+  auto settings_modal =
+      cx.add_typed_action_view<SettingsModal>([](SettingsModal::Cx&) { return SettingsModal{}; });
   cx.subscribe_to_view(settings_modal,
-                       [](Workspace& self, const auto&, const SettingsModal::Event& event,
-                          Cx& cx) { self.handle_settings_view_event(event, cx); });
+                       [](Workspace& self, const auto&, const SettingsModal::Event& event, Cx& cx) {
+                         self.handle_settings_view_event(event, cx);
+                       });
   auto theme_chooser = add_plain<ThemeChooser>(cx);
   cx.subscribe_to_view(theme_chooser,
-                       [](Workspace& self, const auto&, const ThemeChooser::Event& event,
-                          Cx& cx) { self.handle_theme_chooser_event(event, cx); });
+                       [](Workspace& self, const auto&, const ThemeChooser::Event& event, Cx& cx) {
+                         self.handle_theme_chooser_event(event, cx);
+                       });
   auto resource_center = add_plain<ResourceCenterView>(cx);
   cx.subscribe_to_view(resource_center,
                        [](Workspace& self, const auto&, const ResourceCenterView::Event&, Cx& cx) {
@@ -224,12 +225,12 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
                          cx.notify();
                        });
   auto save_modal = add_plain<LaunchConfigSaveModal>(cx);
-  cx.subscribe_to_view(save_modal, [](Workspace& self, const auto&,
-                                      const LaunchConfigSaveModal::Event&, Cx& cx) {
-    self.panel_state_.launch_config_save_modal_open = false;
-    self.launch_config_save_modal_hidden_ = true;
-    cx.notify();
-  });
+  cx.subscribe_to_view(
+      save_modal, [](Workspace& self, const auto&, const LaunchConfigSaveModal::Event&, Cx& cx) {
+        self.panel_state_.launch_config_save_modal_open = false;
+        self.launch_config_save_modal_hidden_ = true;
+        cx.notify();
+      });
   auto notebook = cx.add_typed_action_view<notebook::NotebookView>(
       [&](notebook::NotebookView::Cx& notebook_cx) {
         return notebook::NotebookView::create(settings, r.lifecycle, notebook_cx);
@@ -260,8 +261,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   Workspace workspace(
       std::move(args.resources), std::move(args.menu_entries),
       Children{std::move(overflow_menu), std::move(right_click_menu), std::move(command_palette),
-               std::move(navigation_palette), std::move(launch_config_palette),
-               std::move(palette), std::move(changelog_modal),
+               std::move(navigation_palette), std::move(launch_config_palette), std::move(palette),
+               std::move(changelog_modal),
                ReferralModal{std::move(referral), std::move(toast_stack)}, std::move(reward),
                std::move(tips_view), std::move(settings_modal), std::move(theme_chooser),
                std::move(resource_center), std::move(save_modal), std::move(notebook),
@@ -288,8 +289,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
           if (source.window) {
             for (auto& tab : source.window->tabs) {
               workspace.add_tab_with_path_internal(std::nullopt, std::move(tab.root),
-                                                   source.block_lists,
-                                                   std::move(tab.custom_title), cx);
+                                                   source.block_lists, std::move(tab.custom_title),
+                                                   cx);
               workspace.tabs_.back().color = tab.color;
             }
             if (source.window->active_tab_index < workspace.tabs_.size()) {
@@ -300,8 +301,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
           workspace.check_and_trigger_onboarding(cx);
         } else {
           workspace.add_tab_with_path_internal(std::move(source.directory),
-                                               pane_group::SingleSession{}, no_blocks,
-                                               std::nullopt, cx);
+                                               pane_group::SingleSession{}, no_blocks, std::nullopt,
+                                               cx);
         }
       },
       args.source);
@@ -317,15 +318,14 @@ vuvodo::ElementBox Workspace::render(const vuvodo::AppContext&) const {
 
 vuvodo::Context Workspace::keymap_context(const vuvodo::AppContext&) const {
   return workspace_keymap_context(
-      WorkspaceContextInputs{.tab_count = tabs_.size(),
-                             .active_tab_index = active_tab_index_,
-                             .update_state = resources_.updater->get_update_state(),
-                             .user_notifications =
-                                 features::is_enabled(features::FeatureFlag::UserNotifications),
-                             .support_file_link =
-                                 features::is_enabled(features::FeatureFlag::SupportFileLink),
-                             .completions_open_while_typing = features::is_enabled(
-                                 features::FeatureFlag::CompletionsOpenWhileTyping)},
+      WorkspaceContextInputs{
+          .tab_count = tabs_.size(),
+          .active_tab_index = active_tab_index_,
+          .update_state = resources_.updater->get_update_state(),
+          .user_notifications = features::is_enabled(features::FeatureFlag::UserNotifications),
+          .support_file_link = features::is_enabled(features::FeatureFlag::SupportFileLink),
+          .completions_open_while_typing =
+              features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping)},
       resources_.settings.read());
 }
 
@@ -361,10 +361,10 @@ void Workspace::add_tab_internal(Cx& cx) {
                              std::make_shared<const app_state::BlockLists>(), std::nullopt, cx);
 }
 
-void Workspace::add_tab_with_path_internal(
-    std::optional<std::filesystem::path> directory, pane_group::PanesLayout layout,
-    std::shared_ptr<const app_state::BlockLists> block_lists, std::optional<std::string> title,
-    Cx& cx) {
+void Workspace::add_tab_with_path_internal(std::optional<std::filesystem::path> directory,
+                                           pane_group::PanesLayout layout,
+                                           std::shared_ptr<const app_state::BlockLists> block_lists,
+                                           std::optional<std::string> title, Cx& cx) {
   const WorkspaceResources& r = resources_;
   pane_group::PaneGroupArgs args{
       .resources = pane_group::PaneGroupResources{.settings = r.settings,
@@ -380,15 +380,14 @@ void Workspace::add_tab_with_path_internal(
       .layout = std::move(layout),
       .block_lists = std::move(block_lists),
       .title = std::move(title)};
-  auto group = cx.add_typed_action_view<pane_group::PaneGroup>(
-      [&](pane_group::PaneGroup::Cx& group_cx) {
+  auto group =
+      cx.add_typed_action_view<pane_group::PaneGroup>([&](pane_group::PaneGroup::Cx& group_cx) {
         return pane_group::PaneGroup::create(std::move(args), group_cx);
       });
-  cx.subscribe_to_view(group, [](Workspace& self,
-                                 const vuvodo::ViewHandle<pane_group::PaneGroup>& emitter,
-                                 const pane_group::PaneGroupEvent& event, Cx& cx) {
-    self.handle_split_pane_event(emitter, event, cx);
-  });
+  cx.subscribe_to_view(group,
+                       [](Workspace& self, const vuvodo::ViewHandle<pane_group::PaneGroup>& emitter,
+                          const pane_group::PaneGroupEvent& event,
+                          Cx& cx) { self.handle_split_pane_event(emitter, event, cx); });
   tabs_.push_back(TabData{std::move(group)});
   select_tab(tabs_.size() - 1, cx);
 }
@@ -450,10 +449,9 @@ void Workspace::rename_tab(size_t index, Cx& cx) {
 void Workspace::handle_tab_rename_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
   if (!panel_state_.renaming_tab) return;
   auto clear_editor = [&] {
-    cx.update_view(tab_rename_editor_,
-                   [](editor::EditorView& editor, editor::EditorView::Cx& ecx) {
-                     editor.clear_buffer_and_reset_undo(ecx);
-                   });
+    cx.update_view(tab_rename_editor_, [](editor::EditorView& editor, editor::EditorView::Cx& ecx) {
+      editor.clear_buffer_and_reset_undo(ecx);
+    });
   };
   if (std::holds_alternative<editor::view_event::Enter>(event) ||
       std::holds_alternative<editor::view_event::Blurred>(event)) {
@@ -614,9 +612,8 @@ void Workspace::handle_split_pane_event(const vuvodo::ViewHandle<pane_group::Pan
           const vuvodo::EntityId group_id = group.id();
           cx.send_desktop_notification(
               vuvodo::platform::UserNotification{value.title, value.body, context.dump()},
-              [group_id, pane = value.pane_id](Workspace& self,
-                                               vuvodo::platform::NotificationSendError error,
-                                               Cx& cx) {
+              [group_id, pane = value.pane_id](
+                  Workspace& self, vuvodo::platform::NotificationSendError error, Cx& cx) {
                 self.handle_notification_failure(group_id, pane, std::move(error), cx);
               });
         } else if constexpr (std::is_same_v<E, ev::OpenFeaturesSettings>) {
@@ -631,8 +628,7 @@ void Workspace::handle_split_pane_event(const vuvodo::ViewHandle<pane_group::Pan
 namespace vorn::workspace {
 
 void Workspace::handle_notification_failure(vuvodo::EntityId pane_group, pane_group::PaneId pane,
-                                            vuvodo::platform::NotificationSendError error,
-                                            Cx& cx) {
+                                            vuvodo::platform::NotificationSendError error, Cx& cx) {
   telemetry::NotificationSendError recorded;
   if (const auto* other = std::get_if<vuvodo::platform::Other>(&error)) {
     log().error("Unknown error when sending notification. error_msg: {}", other->error_message);

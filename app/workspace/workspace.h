@@ -183,15 +183,11 @@ class Workspace {
     return changelog_modal_;
   }
   const ReferralModal& referral_modal() const { return referral_modal_; }
-  const vuvodo::ViewHandle<modal::Modal<RewardView>>& reward_modal() const {
-    return reward_modal_;
-  }
+  const vuvodo::ViewHandle<modal::Modal<RewardView>>& reward_modal() const { return reward_modal_; }
   const vuvodo::ViewHandle<TipsView>& tips_view() const { return tips_view_; }
   const vuvodo::ViewHandle<SettingsModal>& settings_modal() const { return settings_modal_; }
   const vuvodo::ViewHandle<ThemeChooser>& theme_chooser() const { return theme_chooser_; }
-  const vuvodo::ViewHandle<ResourceCenterView>& resource_center() const {
-    return resource_center_;
-  }
+  const vuvodo::ViewHandle<ResourceCenterView>& resource_center() const { return resource_center_; }
   const vuvodo::ViewHandle<LaunchConfigSaveModal>& launch_config_save_modal() const {
     return launch_config_save_modal_;
   }

@@ -36,9 +36,8 @@ struct Path {
 };
 }  // namespace new_workspace_source
 
-using NewWorkspaceSource =
-    std::variant<new_workspace_source::Empty, new_workspace_source::Template,
-                 new_workspace_source::Restored, new_workspace_source::Path>;
+using NewWorkspaceSource = std::variant<new_workspace_source::Empty, new_workspace_source::Template,
+                                        new_workspace_source::Restored, new_workspace_source::Path>;
 
 // The application-wide handles every window's workspace shares.
 struct WorkspaceResources {

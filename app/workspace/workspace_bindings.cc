@@ -28,13 +28,12 @@ constexpr std::string_view kMultipleTabs = "Workspace && Workspace_MultipleTabs"
 
 uint64_t tag(CustomAction action) { return static_cast<uint64_t>(action); }
 
-RegisteredAction named(std::string_view name, std::string_view description,
-                       WorkspaceAction action, std::string_view context = kWorkspace) {
+RegisteredAction named(std::string_view name, std::string_view description, WorkspaceAction action,
+                       std::string_view context = kWorkspace) {
   return RegisteredAction::make(name, description, std::move(action)).with_context(context);
 }
-RegisteredAction on_key(std::string_view name, std::string_view description,
-                        WorkspaceAction action, std::string_view keystroke,
-                        std::string_view context = kWorkspace) {
+RegisteredAction on_key(std::string_view name, std::string_view description, WorkspaceAction action,
+                        std::string_view keystroke, std::string_view context = kWorkspace) {
   return named(name, description, std::move(action), context).with_key_binding(keystroke);
 }
 RegisteredAction on_menu(RegisteredAction action, CustomAction custom) {
@@ -54,9 +53,8 @@ RegisteredAction described(std::string_view name, BindingDescription description
 
 std::vector<Binding> custom_action_bindings(const WorkspaceBindingFlags& flags) {
   std::vector<Binding> bindings;
-  bindings.push_back(
-      Binding::custom(tag(CustomAction::NewTab), WorkspaceAction(wa::AddTab{}), "Create new tab",
-                      kWorkspace));
+  bindings.push_back(Binding::custom(tag(CustomAction::NewTab), WorkspaceAction(wa::AddTab{}),
+                                     "Create new tab", kWorkspace));
   bindings.push_back(Binding::custom(tag(CustomAction::CycleNextSession),
                                      WorkspaceAction(wa::ActivateNextTab{}), "Switch to next tab",
                                      kMultipleTabs));
@@ -101,8 +99,8 @@ std::vector<Binding> custom_action_bindings(const WorkspaceBindingFlags& flags) 
 
 std::vector<RegisteredAction> always_named() {
   std::vector<RegisteredAction> actions;
-  actions.push_back(on_key("workspace:show_settings_modal", "Open settings",
-                           wa::ShowSettingsModal{}, "cmd-,"));
+  actions.push_back(
+      on_key("workspace:show_settings_modal", "Open settings", wa::ShowSettingsModal{}, "cmd-,"));
   actions.push_back(on_key("workspace:increase_font_size", "Increase font size",
                            wa::IncreaseFontSize{}, "cmd-="));
   actions.push_back(on_key("workspace:decrease_font_size", "Decrease font size",
@@ -111,17 +109,17 @@ std::vector<RegisteredAction> always_named() {
                            wa::ShowThemeChooserForActiveTheme{}, "cmd-ctrl-t"));
   actions.push_back(on_key("workspace:toggle_resource_center", "Open resource center",
                            wa::ToggleResourceCenter{}, "ctrl-shift-?"));
-  constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth",
+  constexpr std::string_view kOrdinals[] = {"first", "second", "third",   "fourth",
                                             "fifth", "sixth",  "seventh", "eighth"};
   constexpr std::string_view kShort[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
   for (size_t n = 1; n <= 8; ++n) {
-    actions.push_back(on_key(std::string("workspace:activate_") + std::string(kOrdinals[n - 1]) +
-                                 "_tab",
-                             std::string("Switch to ") + std::string(kShort[n - 1]) + " tab",
-                             wa::ActivateTabByNumber{n}, "cmd-" + std::to_string(n)));
+    actions.push_back(
+        on_key(std::string("workspace:activate_") + std::string(kOrdinals[n - 1]) + "_tab",
+               std::string("Switch to ") + std::string(kShort[n - 1]) + " tab",
+               wa::ActivateTabByNumber{n}, "cmd-" + std::to_string(n)));
   }
-  actions.push_back(on_key("workspace:activate_last_tab", "Switch to last tab",
-                           wa::ActivateLastTab{}, "cmd-9"));
+  actions.push_back(
+      on_key("workspace:activate_last_tab", "Switch to last tab", wa::ActivateLastTab{}, "cmd-9"));
   actions.push_back(named("workspace:toggle_autosuggestions", "Toggle autosuggestions",
                           wa::ToggleAutosuggestions{}));
   actions.push_back(on_key("workspace:set_a11y_concise_verbosity_level",
@@ -142,22 +140,22 @@ std::vector<RegisteredAction> always_named() {
 std::vector<RegisteredAction> two_form_named(bool new_mac_menus) {
   std::vector<RegisteredAction> actions;
   if (new_mac_menus) {
-    actions.push_back(on_menu(described("workspace:toggle_command_palette",
-                                        menu_description("Toggle command palette",
-                                                         "Command Palette"),
-                                        wa::TogglePalette{PaletteMode::Command}),
-                              CustomAction::CommandPalette));
-    actions.push_back(on_menu(named("workspace:reset_font_size", "Reset font size to default",
-                                    wa::ResetFontSize{}),
-                              CustomAction::ResetFontSize));
+    actions.push_back(
+        on_menu(described("workspace:toggle_command_palette",
+                          menu_description("Toggle command palette", "Command Palette"),
+                          wa::TogglePalette{PaletteMode::Command}),
+                CustomAction::CommandPalette));
     actions.push_back(on_menu(
-        named("workspace:move_tab_left", "Move tab left", wa::MoveActiveTabLeft{},
-              "Workspace && Workspace_MultipleTabs && !Workspace_LeftmostTabActive"),
-        CustomAction::MoveTabLeft));
-    actions.push_back(on_menu(
-        named("workspace:move_tab_right", "Move tab right", wa::MoveActiveTabRight{},
-              "Workspace && Workspace_MultipleTabs && !Workspace_RightmostTabActive"),
-        CustomAction::MoveTabRight));
+        named("workspace:reset_font_size", "Reset font size to default", wa::ResetFontSize{}),
+        CustomAction::ResetFontSize));
+    actions.push_back(
+        on_menu(named("workspace:move_tab_left", "Move tab left", wa::MoveActiveTabLeft{},
+                      "Workspace && Workspace_MultipleTabs && !Workspace_LeftmostTabActive"),
+                CustomAction::MoveTabLeft));
+    actions.push_back(
+        on_menu(named("workspace:move_tab_right", "Move tab right", wa::MoveActiveTabRight{},
+                      "Workspace && Workspace_MultipleTabs && !Workspace_RightmostTabActive"),
+                CustomAction::MoveTabRight));
   } else {
     actions.push_back(on_key("workspace:toggle_command_palette", "Toggle command palette",
                              wa::TogglePalette{PaletteMode::Command}, "cmd-p"));
@@ -165,8 +163,8 @@ std::vector<RegisteredAction> two_form_named(bool new_mac_menus) {
                              wa::ResetFontSize{}, "cmd-0"));
     actions.push_back(on_key("workspace:move_tab_left", "Move tab left", wa::MoveActiveTabLeft{},
                              "shift-ctrl-left"));
-    actions.push_back(on_key("workspace:move_tab_right", "Move tab right",
-                             wa::MoveActiveTabRight{}, "shift-ctrl-right"));
+    actions.push_back(on_key("workspace:move_tab_right", "Move tab right", wa::MoveActiveTabRight{},
+                             "shift-ctrl-right"));
   }
   return actions;
 }
@@ -182,12 +180,12 @@ std::vector<RegisteredAction> flagged_named(const WorkspaceBindingFlags& flags) 
         named("workspace:rename_active_tab", "Rename the current tab", wa::RenameActiveTab{}),
         CustomAction::RenameTab));
   }
-  actions.push_back(on_menu(
-      named("workspace:close_active_tab", "Close the current tab", wa::CloseActiveTab{}),
-      CustomAction::CloseTab));
-  actions.push_back(on_menu(
-      named("workspace:close_other_tabs", "Close other tabs", wa::CloseNonActiveTabs{}),
-      CustomAction::CloseOtherTabs));
+  actions.push_back(
+      on_menu(named("workspace:close_active_tab", "Close the current tab", wa::CloseActiveTab{}),
+              CustomAction::CloseTab));
+  actions.push_back(
+      on_menu(named("workspace:close_other_tabs", "Close other tabs", wa::CloseNonActiveTabs{}),
+              CustomAction::CloseOtherTabs));
   actions.push_back(on_menu(named("workspace:close_tabs_right_active_tab",
                                   "Close tabs to the right", wa::CloseTabsRightActiveTab{}),
                             CustomAction::CloseTabsRight));
@@ -211,11 +209,11 @@ std::vector<RegisteredAction> flagged_named(const WorkspaceBindingFlags& flags) 
   if (flags.navigation_palette) {
     const WorkspaceAction navigation = wa::TogglePalette{PaletteMode::Navigation};
     if (flags.new_mac_menus) {
-      actions.push_back(on_menu(
-          described("workspace:toggle_navigation_palette",
-                    menu_description("Toggle navigation palette", "Navigation Palette"),
-                    navigation),
-          CustomAction::NavigationPalette));
+      actions.push_back(
+          on_menu(described("workspace:toggle_navigation_palette",
+                            menu_description("Toggle navigation palette", "Navigation Palette"),
+                            navigation),
+                  CustomAction::NavigationPalette));
     } else {
       actions.push_back(on_key("workspace:toggle_navigation_palette", "Toggle navigation palette",
                                navigation, "shift-cmd-P"));
@@ -229,10 +227,10 @@ std::vector<RegisteredAction> flagged_named(const WorkspaceBindingFlags& flags) 
                                     CustomAction::LaunchConfigPalette)
                           : on_key("workspace:toggle_launch_config_palette",
                                    "Launch configuration palette", palette, "ctrl-cmd-l"));
-    actions.push_back(on_menu(named("workspace:open_launch_config_save_modal",
-                                    "Save new launch configuration",
-                                    wa::OpenLaunchConfigSaveModal{}),
-                              CustomAction::SaveCurrentConfig));
+    actions.push_back(
+        on_menu(named("workspace:open_launch_config_save_modal", "Save new launch configuration",
+                      wa::OpenLaunchConfigSaveModal{}),
+                CustomAction::SaveCurrentConfig));
   }
   if (flags.command_search) {
     actions.push_back(on_key("workspace:show_command_search", "Launch command search",
@@ -259,8 +257,7 @@ std::vector<RegisteredAction> settings_pages(bool team_workflows) {
       {"workspace:show_settings_shared_blocks_page", "Shared blocks",
        "Open Settings: Shared Blocks", "View Shared Blocks...", CustomAction::ViewSharedBlocks},
       {"workspace:show_settings_keyboard_shortcuts_page", "Keyboard shortcuts",
-       "Open Settings: Keyboard Shortcuts", "Keyboard Shortcuts...",
-       CustomAction::ShowKeybindings},
+       "Open Settings: Keyboard Shortcuts", "Keyboard Shortcuts...", CustomAction::ShowKeybindings},
       {"workspace:show_settings_about_page", "About", "Open Settings: About", "About Vorn",
        CustomAction::ShowAboutVorn},
   };
@@ -283,15 +280,15 @@ std::vector<RegisteredAction> settings_pages(bool team_workflows) {
 
 std::vector<RegisteredAction> links() {
   std::vector<RegisteredAction> actions;
-  actions.push_back(on_menu(
-      named("workspace:show_invite_modal", "Invite People...", wa::ShowInviteModal{}),
-      CustomAction::ReferAFriend));
+  actions.push_back(
+      on_menu(named("workspace:show_invite_modal", "Invite People...", wa::ShowInviteModal{}),
+              CustomAction::ReferAFriend));
   actions.push_back(named("workspace:link_to_discord", "Join our Discord (opens external link)",
                           wa::JoinDiscord{}));
   actions.push_back(named("workspace:link_to_user_docs", "View user docs (opens external link)",
                           wa::ViewUserDocs{}));
-  actions.push_back(named("workspace:send_feedback", "Send feedback (opens external link)",
-                          wa::SendFeedback{}));
+  actions.push_back(
+      named("workspace:send_feedback", "Send feedback (opens external link)", wa::SendFeedback{}));
   return actions;
 }
 

@@ -27,7 +27,8 @@ struct WorkspaceBindingFlags {
 // Registers the workspace's bindings, named actions and menu-item bindings, in their fixed
 // order. `register_global_actions` registers the workspace module's six global actions at
 // their place in that order.
-void init(const vuvodo::App& app, const std::function<void(const vuvodo::App&)>& register_global_actions);
+void init(const vuvodo::App& app,
+          const std::function<void(const vuvodo::App&)>& register_global_actions);
 void register_bindings(const vuvodo::App& app, const WorkspaceBindingFlags& flags,
                        const std::function<void(const vuvodo::App&)>& register_global_actions);
 

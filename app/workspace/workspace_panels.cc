@@ -5,13 +5,13 @@
 
 #include "app/app_menus/web_page_items.h"
 #include "app/assets/assets.h"
+#include "app/channel/release_tag.h"
 #include "app/features/flag_states.h"
 #include "app/server/usage_event.h"
 #include "app/settings/settings_setters.h"
 #include "app/workspace/font_size_step.h"
 #include "app/workspace/welcome_command.h"
 #include "app/workspace/workspace.h"
-#include "app/channel/release_tag.h"
 #include "base/fatal.h"
 #include "base/logging.h"
 #include "ui/core/spawn.h"
@@ -39,10 +39,9 @@ void Workspace::focus_active_tab(Cx& cx) {
   const auto& sessions = group.sessions();
   if (auto found = sessions.find(group.focused_pane());
       found != sessions.end() && found->second.terminal_view) {
-    cx.update_view(*found->second.terminal_view,
-                   [](terminal::TerminalView& view, terminal::TerminalView::Cx& vcx) {
-                     view.focus(vcx);
-                   });
+    cx.update_view(
+        *found->second.terminal_view,
+        [](terminal::TerminalView& view, terminal::TerminalView::Cx& vcx) { view.focus(vcx); });
   } else {
     cx.focus(tabs_[active_tab_index_].pane_group);
   }
@@ -81,7 +80,8 @@ void Workspace::toggle_palette(PaletteMode mode, Cx& cx) {
   }
   if (!open_mode) {
     const auto window = cx.app().windows.find(cx.window_id());
-    if (window == cx.app().windows.end()) base::fatal("Just retrieved the window_id from the context.");
+    if (window == cx.app().windows.end())
+      base::fatal("Just retrieved the window_id from the context.");
     const std::optional<vuvodo::EntityId> focused = window->second.focused_view;
     cx.update_view(command_palette_, [&](CommandPalette& palette, auto& pcx) {
       if (focused) palette.actions_owner = std::pair{cx.window_id(), *focused};
@@ -256,9 +256,8 @@ void Workspace::restore_previous_workspace_state(Cx& cx) {
 void Workspace::handle_changelog_event(const ChangelogView::Event& event, Cx& cx) {
   if (!changelog_modal_) return;
   const bool user_request = event.request == ChangelogRequestType::User;
-  if (user_request || (event.available &&
-                       !settings::has_changelog_been_shown(*resources_.user_defaults,
-                                                           channel::kReleaseTag))) {
+  if (user_request || (event.available && !settings::has_changelog_been_shown(
+                                              *resources_.user_defaults, channel::kReleaseTag))) {
     panel_state_.changelog_modal_open = true;
     settings::mark_changelog_shown(*resources_.user_defaults, channel::kReleaseTag);
     cx.notify();
@@ -280,9 +279,11 @@ void Workspace::handle_changelog_modal_event(Cx& cx) {
 }
 
 void Workspace::handle_referral_modal_event(Cx& cx) {
-  cx.update_view(referral_modal_.toast_stack,
-                 [](toast_stack::ToastStack& stack, vuvodo::ViewContext<toast_stack::ToastStack>&
-                                                        scx) { stack.clear_toasts(scx); });
+  cx.update_view(
+      referral_modal_.toast_stack,
+      [](toast_stack::ToastStack& stack, vuvodo::ViewContext<toast_stack::ToastStack>& scx) {
+        stack.clear_toasts(scx);
+      });
   clear_panel_state();
   focus_active_tab(cx);
   cx.notify();
@@ -399,13 +400,13 @@ void Workspace::handle_command_search_event(const CommandSearchView::Event& even
     return;
   }
   const auto input = cx.view(*session->terminal_view).command_input();
-  cx.update_view(input, [&](terminal::input::Input& command_input,
-                            terminal::input::Input::Cx& icx) {
-    if (const auto* accepted = std::get_if<CommandSearchView::HistoryResultAccepted>(&event)) {
-      command_input.user_replace_editor_text(accepted->command, icx);
-    }
-    command_input.focus_input_box(icx);
-  });
+  cx.update_view(
+      input, [&](terminal::input::Input& command_input, terminal::input::Input::Cx& icx) {
+        if (const auto* accepted = std::get_if<CommandSearchView::HistoryResultAccepted>(&event)) {
+          command_input.user_replace_editor_text(accepted->command, icx);
+        }
+        command_input.focus_input_box(icx);
+      });
   if (std::holds_alternative<CommandSearchView::Close>(event)) {
     panel_state_.command_search_open = false;
     cx.notify();
@@ -436,11 +437,11 @@ void Workspace::trigger_onboarding(bool run_now, Cx& cx) {
   const std::string command = welcome_command(file->path());
   welcome_file_ = std::move(*file);
   const auto input = cx.view(*session->terminal_view).command_input();
-  cx.update_view(input, [&](terminal::input::Input& command_input,
-                            terminal::input::Input::Cx& icx) {
-    command_input.set_pending_command(command, icx);
-    if (run_now) command_input.execute_pending_command(icx);
-  });
+  cx.update_view(input,
+                 [&](terminal::input::Input& command_input, terminal::input::Input::Cx& icx) {
+                   command_input.set_pending_command(command, icx);
+                   if (run_now) command_input.execute_pending_command(icx);
+                 });
 }
 
 void Workspace::create_notebook(Cx& cx) {
@@ -452,8 +453,7 @@ void Workspace::create_notebook(Cx& cx) {
     const auto input = cx.view(*session->terminal_view).command_input();
     cx.update_view(notebook_, [&](notebook::NotebookView& notebook, auto&) {
       notebook.set_target_input(
-          std::make_unique<notebook::ViewCommandTarget<terminal::input::Input>>(
-              input.downgrade()));
+          std::make_unique<notebook::ViewCommandTarget<terminal::input::Input>>(input.downgrade()));
     });
   }
   cx.notify();

@@ -39,8 +39,8 @@ class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarne
     }
     app.update([&](vuvodo::MutableAppContext& store) {
       store.add_global_action<sqlite::WriterSender>(
-          kSaveAppAction, [saves = saves](const sqlite::WriterSender&,
-                                          vuvodo::MutableAppContext&) { ++*saves; });
+          kSaveAppAction,
+          [saves = saves](const sqlite::WriterSender&, vuvodo::MutableAppContext&) { ++*saves; });
     });
   }
 
@@ -344,7 +344,8 @@ TEST_F(WorkspaceTest, TheKeymapContextFollowsTheTabs) {
     EXPECT_TRUE(context.set.contains("Workspace"));
   }
   EXPECT_TRUE(workspace_keymap_context({}, default_settings()).set.contains("Workspace"));
-  EXPECT_FALSE(workspace_keymap_context({}, default_settings()).set.contains("Workspace_SingleTab"));
+  EXPECT_FALSE(
+      workspace_keymap_context({}, default_settings()).set.contains("Workspace_SingleTab"));
 }
 
 TEST_F(WorkspaceTest, TheLiveContextReportsTheActiveTab) {
@@ -419,8 +420,7 @@ TEST_F(WorkspaceTest, ChildrenAreMadeInTheirFixedOrder) {
     open();
     const Workspace& w = ws();
     std::vector<vuvodo::EntityId> order = {w.tab_bar_overflow_menu().id(),
-                                           w.tab_right_click_menu().id(),
-                                           w.command_palette().id()};
+                                           w.tab_right_click_menu().id(), w.command_palette().id()};
     EXPECT_EQ(w.navigation_palette().has_value(), flags_on);
     EXPECT_EQ(w.launch_config_palette().has_value(), flags_on);
     EXPECT_EQ(w.changelog_modal().has_value(), flags_on);
@@ -502,9 +502,8 @@ TEST_F(WorkspaceTest, ACommittedRenameSavesAtOnce) {
   *saves = 0;
   const auto rename_editor = ws().tab_rename_editor();
   app.update([&](vuvodo::MutableAppContext& store) {
-    rename_editor.update(store, [](editor::EditorView& editor, auto& ecx) {
-      editor.set_buffer_text("build", ecx);
-    });
+    rename_editor.update(
+        store, [](editor::EditorView& editor, auto& ecx) { editor.set_buffer_text("build", ecx); });
   });
   update([&](Workspace& workspace, Workspace::Cx& cx) {
     workspace.handle_tab_rename_editor_event(editor::view_event::Enter{}, cx);
