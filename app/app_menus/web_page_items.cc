@@ -49,11 +49,13 @@ MenuItem link_menu_item(std::string title, std::string_view url, std::shared_ptr
 }
 
 std::string feedback_form_url(const MenuHost& host) {
+  return feedback_form_url(host.signed_in_user_email());
+}
+
+std::string feedback_form_url(const std::optional<std::string>& email) {
   std::string url =
       fmt::format("{}?vorn_version={}", kFeedbackFormUrl, percent_encode(channel::kReleaseTag));
-  if (std::optional<std::string> email = host.signed_in_user_email()) {
-    url += "&email=" + percent_encode(*email);
-  }
+  if (email) url += "&email=" + percent_encode(*email);
   return url;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ vuvodo::platform::MenuItem link_menu_item(std::string title, std::string_view ur
 // The feedback form's address with the running version and, for a signed-in user with an
 // e-mail address, that address; both query values percent-encoded.
 std::string feedback_form_url(const MenuHost& host);
+std::string feedback_form_url(const std::optional<std::string>& email);
 
 // "Open Feedback Form": opens `feedback_form_url` as it is when chosen.
 vuvodo::platform::MenuItem feedback_menu_item(std::shared_ptr<MenuHost> host);

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-
+#include "app/pane_group/no_shells_launcher.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/theme/vorn_theme_config.h"
 #include "app/widget_testing/widget_fixture.h"
@@ -16,15 +15,7 @@ namespace {
 
 namespace pa = pane_group_action;
 
-class NoShells final : public ShellLauncher {
- public:
-  base::Result<terminal::tty::SessionShell> launch(
-      const terminal::tty::SessionShellOptions&) const override {
-    ++starts;
-    return base::make_error("openpty failed: out of PTYs");
-  }
-  mutable std::atomic<int> starts = 0;
-};
+using testing::NoShells;
 
 class PaneGroupTest : public ::testing::Test, public widget_testing::WidgetHarness {
  protected:

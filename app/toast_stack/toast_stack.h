@@ -41,6 +41,12 @@ class ToastStack {
   // Takes down the toast with `id`; any other toast stays where it is.
   void on_toast_timeout(std::uint64_t id, vuvodo::ViewContext<ToastStack>& cx);
 
+  // Takes down every toast.
+  void clear_toasts(vuvodo::ViewContext<ToastStack>& cx) {
+    toasts_.clear();
+    cx.notify();
+  }
+
   vuvodo::ElementBox render(const vuvodo::AppContext& app) const;
 
   const std::deque<Toast>& toasts() const { return toasts_; }

@@ -1,0 +1,597 @@
+// The workspace's overlays: what opens each, which flags it sets, where the focus goes and how
+// it closes; the update flow, font sizes, notifications and links.
+
+#include <utility>
+
+#include "app/app_menus/web_page_items.h"
+#include "app/assets/assets.h"
+#include "app/channel/release_tag.h"
+#include "app/features/flag_states.h"
+#include "app/server/usage_event.h"
+#include "app/settings/settings_setters.h"
+#include "app/workspace/font_size_step.h"
+#include "app/workspace/welcome_command.h"
+#include "app/workspace/workspace.h"
+#include "base/fatal.h"
+#include "base/logging.h"
+#include "ui/core/spawn.h"
+
+namespace vorn::workspace {
+namespace {
+
+constexpr std::string_view kWelcomeAsset = "onboarding/welcome_to_vorn.txt";
+
+spdlog::logger& log() {
+  static const auto logger = base::logger("vorn::workspace::view");
+  return *logger;
+}
+
+// Settings reads lean on the float epsilon, as font sizes drift through JSON round trips.
+bool differs(float a, float b) { return std::abs(a - b) > 1.1920929e-7f; }
+
+}  // namespace
+
+void Workspace::clear_panel_state() { panel_state_ = PanelState{}; }
+
+void Workspace::focus_active_tab(Cx& cx) {
+  if (active_tab_index_ >= tabs_.size()) return;
+  const auto& group = cx.view(tabs_[active_tab_index_].pane_group);
+  const auto& sessions = group.sessions();
+  if (auto found = sessions.find(group.focused_pane());
+      found != sessions.end() && found->second.terminal_view) {
+    cx.update_view(
+        *found->second.terminal_view,
+        [](terminal::TerminalView& view, terminal::TerminalView::Cx& vcx) { view.focus(vcx); });
+  } else {
+    cx.focus(tabs_[active_tab_index_].pane_group);
+  }
+}
+
+const pane_group::SessionData* Workspace::active_session(const vuvodo::AppContext& cx) const {
+  if (active_tab_index_ >= tabs_.size()) return nullptr;
+  const auto& group = cx.view(tabs_[active_tab_index_].pane_group);
+  auto found = group.sessions().find(group.focused_pane());
+  if (found == group.sessions().end() || !found->second.terminal_view) return nullptr;
+  return &found->second;
+}
+
+std::optional<vuvodo::EntityId> Workspace::active_input_id(const vuvodo::AppContext& cx) const {
+  const pane_group::SessionData* session = active_session(cx);
+  if (session == nullptr) return std::nullopt;
+  return cx.view(*session->terminal_view).command_input().id();
+}
+
+void Workspace::close_palette(Cx& cx) {
+  panel_state_.palette_open = false;
+  if (!panel_state_.others_open()) {
+    clear_panel_state();
+    focus_active_tab(cx);
+  }
+}
+
+void Workspace::toggle_palette(PaletteMode mode, Cx& cx) {
+  if (panel_state_.blocks_palette()) return;
+  const std::optional<PaletteMode> open_mode =
+      panel_state_.palette_open ? cx.view(palette_).child_palette() : std::nullopt;
+  if (open_mode == mode) {
+    close_palette(cx);
+    cx.notify();
+    return;
+  }
+  if (!open_mode) {
+    const auto window = cx.app().windows.find(cx.window_id());
+    if (window == cx.app().windows.end())
+      base::fatal("Just retrieved the window_id from the context.");
+    const std::optional<vuvodo::EntityId> focused = window->second.focused_view;
+    cx.update_view(command_palette_, [&](CommandPalette& palette, auto& pcx) {
+      if (focused) palette.actions_owner = std::pair{cx.window_id(), *focused};
+      pcx.notify();
+    });
+    if (navigation_palette_) {
+      const pane_group::SessionData* session = active_session(cx);
+      const vuvodo::EntityId group_id = tabs_.at(active_tab_index_).pane_group.id();
+      const vuvodo::WindowId window = cx.window_id();
+      cx.update_view(*navigation_palette_, [&](NavigationPalette& palette, auto& pcx) {
+        if (session != nullptr) {
+          palette.current_pane_group = group_id;
+          palette.current_session =
+              NavigationPalette::Session{group_id, session->terminal_view->id(), window};
+        }
+        pcx.notify();
+      });
+    }
+  }
+  open_palette(mode, cx);
+}
+
+void Workspace::open_palette(PaletteMode mode, Cx& cx) {
+  panel_state_.palette_open = true;
+  switch (mode) {
+    case PaletteMode::Command:
+      open_command_palette(cx);
+      return;
+    case PaletteMode::Navigation:
+      if (!navigation_palette_) return;
+      break;
+    case PaletteMode::LaunchConfig:
+      break;
+  }
+  cx.update_view(palette_, [&](PaletteView& palette, vuvodo::ViewContext<PaletteView>& pcx) {
+    palette.set_child_palette(mode, pcx);
+  });
+  if (mode == PaletteMode::Navigation || launch_config_palette_) {
+    cx.focus(palette_);
+    cx.notify();
+  }
+  record(telemetry::events::OpenPalette{mode, "Keybinding"}, cx);
+}
+
+void Workspace::open_command_palette(Cx& cx) {
+  cx.update_view(palette_, [](PaletteView& palette, vuvodo::ViewContext<PaletteView>& pcx) {
+    palette.set_child_palette(PaletteMode::Command, pcx);
+  });
+  cx.focus(palette_);
+  cx.notify();
+  record(telemetry::events::OpenPalette{PaletteMode::Command, "Keybinding"}, cx);
+}
+
+void Workspace::handle_palette_event(Cx& cx) {
+  close_palette(cx);
+  cx.notify();
+}
+
+void Workspace::show_settings_modal(Cx& cx) { show_settings_modal_with_page(std::nullopt, cx); }
+
+void Workspace::show_settings_modal_with_page(std::optional<std::string> page, Cx& cx) {
+  tab_bar_overflow_menu_open_ = false;
+  cx.notify();
+  cx.update_view(settings_modal_, [&](SettingsModal& modal, SettingsModal::Cx& mcx) {
+    modal.refresh_current_page(std::move(page), mcx);
+  });
+  panel_state_.settings_modal_open = true;
+  cx.focus(settings_modal_);
+}
+
+void Workspace::show_keyboard_settings(Cx& cx) {
+  show_settings_modal_with_page("Keyboard shortcuts", cx);
+}
+
+void Workspace::handle_settings_view_event(const SettingsModal::Event& event, Cx& cx) {
+  if (std::holds_alternative<SettingsModal::CheckForUpdate>(event)) {
+    check_for_update(cx);
+    return;
+  }
+  clear_panel_state();
+  focus_active_tab(cx);
+  cx.notify();
+}
+
+void Workspace::show_theme_chooser_for_active_theme(Cx& cx) {
+  const settings::Settings settings = resources_.settings.read();
+  ThemeChooserMode mode = ThemeChooserMode::SystemAgnostic;
+  if (settings.selected_system_themes) {
+    mode = settings.system_theme == settings::SystemTheme::Dark ? ThemeChooserMode::SystemDark
+                                                                : ThemeChooserMode::SystemLight;
+  }
+  show_theme_chooser(mode, cx);
+}
+
+void Workspace::show_theme_chooser(ThemeChooserMode mode, Cx& cx) {
+  const settings::Settings settings = resources_.settings.read();
+  tab_bar_overflow_menu_open_ = false;
+  cx.notify();
+  panel_state_.palette_open = false;
+  saved_panel_state_ = panel_state_;
+  panel_state_.settings_modal_open = false;
+  panel_state_.theme_chooser_open = true;
+  theme_before_chooser_ = settings.theme_kind;
+  cx.update_view(theme_chooser_, [mode](ThemeChooser& chooser, auto& ccx) {
+    chooser.mode = mode;
+    ccx.notify();
+  });
+  cx.focus(theme_chooser_);
+  cx.notify();
+}
+
+bool Workspace::should_keep_theme(bool is_dark) const {
+  const settings::Settings settings = resources_.settings.read();
+  return settings.selected_system_themes.has_value() &&
+         (settings.system_theme == settings::SystemTheme::Dark) == is_dark;
+}
+
+void Workspace::handle_theme_chooser_event(const ThemeChooser::Event& event, Cx& cx) {
+  auto accept = [&] {
+    panel_state_.theme_chooser_open = false;
+    theme_before_chooser_.reset();
+    cx.notify();
+    restore_previous_workspace_state(cx);
+  };
+  if (std::holds_alternative<ThemeChooser::FocusRequest>(event)) {
+    cx.focus(theme_chooser_);
+    cx.notify();
+  } else if (std::holds_alternative<ThemeChooser::Cancel>(event)) {
+    revert_theme(cx);
+    restore_previous_workspace_state(cx);
+  } else {
+    const ThemeChooserMode mode = std::get<ThemeChooser::Saved>(event).mode;
+    if (mode == ThemeChooserMode::SystemAgnostic ||
+        should_keep_theme(mode == ThemeChooserMode::SystemDark)) {
+      accept();
+    } else {
+      revert_theme(cx);
+      restore_previous_workspace_state(cx);
+    }
+  }
+}
+
+void Workspace::revert_theme(Cx& cx) {
+  panel_state_.theme_chooser_open = false;
+  if (theme_before_chooser_) {
+    settings::set_theme(resources_.settings_sender, *theme_before_chooser_);
+    theme_before_chooser_.reset();
+  }
+  cx.notify();
+}
+
+void Workspace::restore_previous_workspace_state(Cx& cx) {
+  if (!saved_panel_state_) return;
+  panel_state_ = *saved_panel_state_;
+  saved_panel_state_.reset();
+  if (panel_state_.theme_chooser_open) {
+    cx.focus(theme_chooser_);
+    cx.notify();
+  } else if (panel_state_.settings_modal_open) {
+    cx.focus(settings_modal_);
+  } else if (panel_state_.resource_center_open) {
+    cx.focus(resource_center_);
+  } else {
+    cx.focus_self();
+  }
+  panel_state_.renaming_tab = false;
+  cx.update_view(tab_rename_editor_, [](editor::EditorView& editor, editor::EditorView::Cx& ecx) {
+    editor.clear_buffer_and_reset_undo(ecx);
+  });
+}
+
+void Workspace::handle_changelog_event(const ChangelogView::Event& event, Cx& cx) {
+  if (!changelog_modal_) return;
+  const bool user_request = event.request == ChangelogRequestType::User;
+  if (user_request || (event.available && !settings::has_changelog_been_shown(
+                                              *resources_.user_defaults, channel::kReleaseTag))) {
+    panel_state_.changelog_modal_open = true;
+    settings::mark_changelog_shown(*resources_.user_defaults, channel::kReleaseTag);
+    cx.notify();
+    cx.focus(*changelog_modal_);
+  } else if (pending_reward_) {
+    show_reward(*pending_reward_, cx);
+  }
+}
+
+void Workspace::handle_changelog_modal_event(Cx& cx) {
+  panel_state_.changelog_modal_open = false;
+  if (pending_reward_) {
+    show_reward(*pending_reward_, cx);
+    return;
+  }
+  clear_panel_state();
+  focus_active_tab(cx);
+  cx.notify();
+}
+
+void Workspace::handle_referral_modal_event(Cx& cx) {
+  cx.update_view(
+      referral_modal_.toast_stack,
+      [](toast_stack::ToastStack& stack, vuvodo::ViewContext<toast_stack::ToastStack>& scx) {
+        stack.clear_toasts(scx);
+      });
+  clear_panel_state();
+  focus_active_tab(cx);
+  cx.notify();
+}
+
+void Workspace::handle_reward_modal_event(Cx& cx) {
+  clear_panel_state();
+  focus_active_tab(cx);
+  cx.notify();
+}
+
+void Workspace::handle_referral_theme_status_event(bool was_referred, Cx& cx) {
+  const bool changelog_loading =
+      changelog_modal_ &&
+      cx.view(cx.view(*changelog_modal_).child()).changelog_state() == ChangelogState::Fetching;
+  if (panel_state_.changelog_modal_open || changelog_loading) {
+    pending_reward_ = was_referred;
+    return;
+  }
+  show_reward(was_referred, cx);
+}
+
+void Workspace::show_reward(bool was_referred, Cx& cx) {
+  cx.update_view(cx.view(reward_modal_).child(), [was_referred](RewardView& view, auto& rcx) {
+    view.was_referred = was_referred;
+    rcx.notify();
+  });
+  cx.focus(reward_modal_);
+  pending_reward_.reset();
+  panel_state_.reward_modal_open = true;
+  cx.notify();
+}
+
+void Workspace::handle_modal_action(modal::ModalAction, Cx& cx) {
+  // One modal is open at a time; its close reaches the workspace up the responder chain.
+  if (panel_state_.changelog_modal_open) {
+    handle_changelog_modal_event(cx);
+  } else if (panel_state_.referral_modal_open) {
+    handle_referral_modal_event(cx);
+  } else if (panel_state_.reward_modal_open) {
+    handle_reward_modal_event(cx);
+  }
+}
+
+void Workspace::toggle_welcome_tips_visiblity(Cx& cx) {
+  if (welcome_tips_state_ != WelcomeTipsState::Unavailable) {
+    welcome_tips_state_ = welcome_tips_state_ == WelcomeTipsState::Open ? WelcomeTipsState::Closed
+                                                                        : WelcomeTipsState::Open;
+    if (welcome_tips_state_ == WelcomeTipsState::Open) {
+      const TipsActionTarget target{cx.window_id(), active_input_id(cx)};
+      cx.update_model(resources_.tips_model,
+                      [&](TipsCompleted& tips, vuvodo::ModelContext<TipsCompleted>& mcx) {
+                        tips.action_target = target;
+                        mcx.notify();
+                      });
+      record(telemetry::events::OpenWelcomeTips{}, cx);
+    }
+  }
+  cx.focus(tips_view_);
+  cx.notify();
+}
+
+void Workspace::handle_welcome_tips_event(const TipsView::Event& event, Cx& cx) {
+  if (std::holds_alternative<TipsView::Dismiss>(event)) {
+    cx.update_model(resources_.tips_model,
+                    [&](TipsCompleted& tips, vuvodo::ModelContext<TipsCompleted>& mcx) {
+                      tips.mark_completed(*resources_.user_defaults, mcx);
+                    });
+    welcome_tips_state_ = WelcomeTipsState::Unavailable;
+  } else if (welcome_tips_state_ != WelcomeTipsState::Unavailable) {
+    welcome_tips_state_ = WelcomeTipsState::Closed;
+  }
+  cx.notify();
+}
+
+void Workspace::toggle_resource_center(Cx& cx) {
+  panel_state_.resource_center_open = !panel_state_.resource_center_open;
+  if (panel_state_.resource_center_open) {
+    const TipsActionTarget target{cx.window_id(), active_input_id(cx)};
+    cx.update_view(resource_center_, [&](ResourceCenterView& center, auto& rcx) {
+      center.action_target = target;
+      rcx.notify();
+    });
+  }
+  cx.notify();
+}
+
+void Workspace::show_command_search(Cx& cx) {
+  const pane_group::SessionData* session = active_session(cx);
+  std::optional<terminal::SessionId> session_id;
+  if (session != nullptr) {
+    const auto& input = cx.view(cx.view(*session->terminal_view).command_input());
+    if (input.active_session) session_id = input.active_session->session_id;
+  }
+  if (!session_id) {
+    log().error("Command search keybinding triggered but no session is active!");
+    return;
+  }
+  panel_state_.command_search_open = true;
+  cx.update_view(command_search_, [&](CommandSearchView& search, auto& scx) {
+    search.session_id = session_id;
+    scx.notify();
+  });
+  cx.notify();
+  cx.focus(command_search_);
+}
+
+void Workspace::handle_command_search_event(const CommandSearchView::Event& event, Cx& cx) {
+  const pane_group::SessionData* session = active_session(cx);
+  if (session == nullptr) {
+    // The search opens only over a live session; one that ended meanwhile just closes it.
+    panel_state_.command_search_open = false;
+    cx.notify();
+    return;
+  }
+  const auto input = cx.view(*session->terminal_view).command_input();
+  cx.update_view(
+      input, [&](terminal::input::Input& command_input, terminal::input::Input::Cx& icx) {
+        if (const auto* accepted = std::get_if<CommandSearchView::HistoryResultAccepted>(&event)) {
+          command_input.user_replace_editor_text(accepted->command, icx);
+        }
+        command_input.focus_input_box(icx);
+      });
+  if (std::holds_alternative<CommandSearchView::Close>(event)) {
+    panel_state_.command_search_open = false;
+    cx.notify();
+  }
+}
+
+void Workspace::check_and_trigger_onboarding(Cx& cx) {
+  const std::optional<server::User> user = resources_.server_api->user();
+  if (!user || user->is_onboarded) return;
+  if (features::is_enabled(features::FeatureFlag::WelcomeBlock) ||
+      resources_.settings.read().onboarding_features_enabled) {
+    trigger_onboarding(false, cx);
+  }
+}
+
+void Workspace::trigger_onboarding(bool run_now, Cx& cx) {
+  const pane_group::SessionData* session = active_session(cx);
+  if (session == nullptr) return;
+  // The embedded text goes through a private file of ours: no install path, and nothing the
+  // session could not quote, ever reaches the shell's command line.
+  const std::optional<std::string_view> text = Assets::get(kWelcomeAsset);
+  if (!text) return;
+  auto file = terminal::BootstrapFile::create(resources_.bootstrap_directory, *text);
+  if (!file) {
+    log().warn("Could not write the welcome text: {}", file.error().to_string());
+    return;
+  }
+  const std::string command = welcome_command(file->path());
+  welcome_file_ = std::move(*file);
+  const auto input = cx.view(*session->terminal_view).command_input();
+  cx.update_view(input,
+                 [&](terminal::input::Input& command_input, terminal::input::Input::Cx& icx) {
+                   command_input.set_pending_command(command, icx);
+                   if (run_now) command_input.execute_pending_command(icx);
+                 });
+}
+
+void Workspace::create_notebook(Cx& cx) {
+  const auto& group = tabs_.at(active_tab_index_).pane_group;
+  cx.update_view(group, [](pane_group::PaneGroup& pane_group, pane_group::PaneGroup::Cx& gcx) {
+    pane_group.create_notebook_for_active_session(gcx);
+  });
+  if (const pane_group::SessionData* session = active_session(cx)) {
+    const auto input = cx.view(*session->terminal_view).command_input();
+    cx.update_view(notebook_, [&](notebook::NotebookView& notebook, auto&) {
+      notebook.set_target_input(
+          std::make_unique<notebook::ViewCommandTarget<terminal::input::Input>>(input.downgrade()));
+    });
+  }
+  cx.notify();
+}
+
+void Workspace::open_launch_config_save_modal(Cx& cx) {
+  close_palette(cx);
+  cx.notify();
+  launch_config_save_modal_hidden_ = false;
+  panel_state_.launch_config_save_modal_open = true;
+  cx.focus(launch_config_save_modal_);
+  cx.notify();
+}
+
+void Workspace::toggle_notifications(Cx& cx) {
+  settings::NotificationsSettings notifications = resources_.settings.read().notifications;
+  using settings::NotificationsMode;
+  switch (notifications.mode) {
+    case NotificationsMode::Enabled:
+      notifications.mode = NotificationsMode::Disabled;
+      break;
+    case NotificationsMode::Disabled:
+      notifications.mode = NotificationsMode::Enabled;
+      break;
+    case NotificationsMode::Unset:
+    case NotificationsMode::Dismissed:
+      cx.request_desktop_notification_permissions(
+          [](Workspace&, vuvodo::platform::RequestPermissionsOutcome, Cx&) {});
+      record(telemetry::events::NotificationPermissionsRequested{"Settings", std::nullopt}, cx);
+      notifications.mode = NotificationsMode::Enabled;
+      break;
+  }
+  settings::set_notifications_and_write_to_user_defaults(resources_.settings_sender,
+                                                         *resources_.user_defaults, notifications);
+}
+
+void Workspace::check_for_update(Cx& cx) {
+  cx.spawn([updater = resources_.updater] { return updater->check_for_update(); },
+           [](Workspace& self, base::Result<UpdateReady> result, Cx& cx) {
+             self.handle_update_check(result, false, cx);
+           });
+}
+
+void Workspace::handle_update_check(const base::Result<UpdateReady>& result, bool, Cx& cx) {
+  if (resources_.updater->get_update_state() == AutoupdateState::AvailableButNotAuthorized) {
+    record(telemetry::events::UnableToUpdateToNewVersion{}, cx);
+  }
+  cx.update_view(settings_modal_, [](SettingsModal& modal, SettingsModal::Cx& mcx) {
+    modal.refresh_current_page(std::nullopt, mcx);
+  });
+  if (!result) {
+    log().warn("Error checking for update {}", result.error().to_string());
+  } else if (result->version) {
+    cx.notify();
+  } else {
+    log().info("No update available");
+  }
+}
+
+void Workspace::download_new_version(Cx& cx) {
+  tab_bar_overflow_menu_open_ = false;
+  cx.notify();
+}
+
+void Workspace::relaunch_for_update(Cx& cx) {
+  resources_.updater->relaunch_for_update();
+  tab_bar_overflow_menu_open_ = false;
+  cx.notify();
+}
+
+void Workspace::send_feedback(Cx& cx) {
+  std::optional<std::string> email;
+  if (std::optional<server::User> user = resources_.server_api->user();
+      user && !user->metadata.email.empty()) {
+    email = user->metadata.email;
+  }
+  if (auto opened = cx.app().platform->open_url(app_menus::feedback_form_url(email)); !opened) {
+    log().warn("Could not open the feedback form: {}", opened.error().to_string());
+  }
+}
+
+void Workspace::change_cursor(vuvodo::Cursor cursor, Cx& cx) {
+  cx.app().platform->set_cursor_shape(cursor);
+  cx.notify();
+}
+
+void Workspace::increase_font_size() {
+  settings::set_new_font_size_and_write_to_user_defaults(
+      resources_.settings_sender, *resources_.user_defaults,
+      stepped_font_size(resources_.settings.read().font_size, 1.0f));
+}
+
+void Workspace::decrease_font_size() {
+  settings::set_new_font_size_and_write_to_user_defaults(
+      resources_.settings_sender, *resources_.user_defaults,
+      stepped_font_size(resources_.settings.read().font_size, -1.0f));
+}
+
+void Workspace::handle_settings_update(const settings::Settings& previous,
+                                       const settings::Settings& next, Cx& cx) {
+  if (differs(previous.font_size, next.font_size) ||
+      differs(previous.line_height_ratio, next.line_height_ratio)) {
+    for (const TabData& tab : tabs_) {
+      cx.update_view(tab.pane_group,
+                     [](pane_group::PaneGroup& group, pane_group::PaneGroup::Cx& gcx) {
+                       group.resize_from_font_change(gcx);
+                     });
+    }
+  }
+  cx.notify();
+}
+
+void Workspace::toggle_tab_right_click_menu(size_t index, vuvodo::Vector2F position, Cx& cx) {
+  if (tab_right_click_menu_position_) {
+    tab_right_click_menu_position_.reset();
+  } else if (index < tabs_.size()) {
+    auto items = tab_menu_items_.right_click(*this, index, cx);
+    cx.update_view(tab_right_click_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto&) {
+      menu.set_items(std::move(items));
+    });
+    tab_right_click_menu_position_ = position;
+    cx.focus(tab_right_click_menu_);
+  }
+  cx.notify();
+}
+
+void Workspace::toggle_tab_bar_overflow_menu(Cx& cx) {
+  if (tab_bar_overflow_menu_open_) {
+    tab_bar_overflow_menu_open_ = false;
+  } else {
+    auto items = tab_menu_items_.overflow(*this, cx);
+    cx.update_view(tab_bar_overflow_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto&) {
+      menu.set_items(std::move(items));
+    });
+    tab_bar_overflow_menu_open_ = true;
+    cx.focus(tab_bar_overflow_menu_);
+  }
+  cx.notify();
+}
+
+}  // namespace vorn::workspace

@@ -1,0 +1,516 @@
+// The workspace over pane groups whose shells cannot start: enough for the tab rules, the
+// panels, the actions and the context, which need panes but no running session.
+
+#include "app/workspace/workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "app/pane_group/no_shells_launcher.h"
+#include "app/persistence/test_support.h"
+#include "app/persistence/writer.h"
+#include "app/persistence/writer_transactions.h"
+#include "app/settings/test_user_defaults.h"
+#include "app/widget_testing/widget_fixture.h"
+#include "app/workspace/font_size_step.h"
+#include "app/workspace/workspace_keymap_context.h"
+#include "base/test_temp_dir.h"
+#include "ui/core/action_registry.h"
+#include "ui/telemetry/telemetry.h"
+
+namespace vorn::workspace {
+namespace {
+
+namespace src = new_workspace_source;
+using widget_testing::Host;
+using widget_testing::Pick;
+
+class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarness {
+ protected:
+  WorkspaceTest() {
+    auto started = sqlite::start_writer(sqlite::testing::open(db_path()), [] { return true; });
+    EXPECT_TRUE(started.has_value());
+    if (started) {
+      writer.emplace(std::move(*started));
+      sender = writer->sender();
+    }
+    app.update([&](vuvodo::MutableAppContext& store) {
+      store.add_global_action<sqlite::WriterSender>(
+          kSaveAppAction,
+          [saves = saves](const sqlite::WriterSender&, vuvodo::MutableAppContext&) { ++*saves; });
+    });
+  }
+
+  void TearDown() override { finish_writer(); }
+
+  std::filesystem::path db_path() const { return db_dir.path() / "vorn.sqlite"; }
+  // The writer ends once every sender is gone: the window's views hold some.
+  void finish_writer() {
+    if (!writer) return;
+    app.update([&](vuvodo::MutableAppContext& store) {
+      std::vector<vuvodo::WindowId> windows;
+      for (const auto& [id, window] : store.windows) windows.push_back(id);
+      for (const vuvodo::WindowId id : windows) store.clear_window_state(id);
+    });
+    workspace_view.reset();
+    sender.reset();
+    writer->finish();
+    writer.reset();
+  }
+
+  void open(NewWorkspaceSource source = src::Empty{}) {
+    WorkspaceResources resources = app.update([&](vuvodo::MutableAppContext& store) {
+      return WorkspaceResources{
+          .settings_sender = settings.sender,
+          .settings = settings.receiver,
+          .lifecycle = lifecycle.receiver,
+          .server_api = std::make_shared<server::ServerApi>(),
+          .model_event_sender = sender,
+          .banner_state = store.add_model<pane_group::ShellBannerState>(
+              [](auto&) { return pane_group::ShellBannerState{}; }),
+          .tips_model = store.add_model<TipsCompleted>([](auto&) { return TipsCompleted{}; }),
+          .referral_theme_status =
+              store.add_model<ReferralThemeStatus>([](auto&) { return ReferralThemeStatus{}; }),
+          .user_defaults = user_defaults,
+          .shell_launcher = launcher};
+    });
+    WorkspaceArgs args{std::move(source), std::move(resources)};
+    open_host<Workspace, Pick>(
+        [&](vuvodo::ViewContext<Host<Workspace, Pick>>& cx) {
+          auto view = cx.add_typed_action_view<Workspace>([&](Workspace::Cx& workspace_cx) {
+            return Workspace::create(std::move(args), workspace_cx);
+          });
+          workspace_view.emplace(view);
+          return view;
+        },
+        {800, 600});
+    platform->run_until_idle();
+  }
+  // Opens a workspace of `count` tabs with `active` the active one.
+  void open_tabs(size_t count, size_t active) {
+    open();
+    for (size_t i = 1; i < count; ++i) act(wa::AddTab{});
+    act(wa::ActivateTab{active});
+    *saves = 0;
+  }
+
+  const Workspace& ws() {
+    return *app.update(
+        [&](vuvodo::MutableAppContext& store) { return &store.view(*workspace_view); });
+  }
+  bool window_open() {
+    return app.update(
+        [&](vuvodo::MutableAppContext& store) { return store.windows.contains(window_id); });
+  }
+  template <typename F>
+  void update(F&& f) {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      workspace_view->update(store, std::forward<F>(f));
+    });
+    platform->run_until_idle();
+  }
+  void act(WorkspaceAction action) {
+    update([&](Workspace& workspace, Workspace::Cx& cx) { workspace.handle_action(action, cx); });
+  }
+  // The tabs as their pane groups' ids, left to right.
+  std::vector<vuvodo::EntityId> tab_ids() {
+    std::vector<vuvodo::EntityId> ids;
+    for (const TabData& tab : ws().tabs()) ids.push_back(tab.pane_group.id());
+    return ids;
+  }
+  std::set<std::string> context() {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      auto set = store.view(*workspace_view).keymap_context(store).set;
+      return std::set<std::string>(set.begin(), set.end());
+    });
+  }
+  // Usage events recorded so far, by name; they are queued from the background pool.
+  std::vector<std::string> recorded_events() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    platform->run_until_idle();
+    std::vector<std::string> names;
+    for (const auto& event : vuvodo::telemetry::flush_events()) {
+      if (const auto* track = std::get_if<vuvodo::telemetry::Track>(&event.inner)) {
+        names.push_back(track->name);
+      }
+    }
+    return names;
+  }
+
+  std::shared_ptr<pane_group::testing::NoShells> launcher =
+      std::make_shared<pane_group::testing::NoShells>();
+  std::shared_ptr<settings::TestUserDefaults> user_defaults =
+      std::make_shared<settings::TestUserDefaults>();
+  watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
+  base::TempDir db_dir;
+  std::optional<sqlite::WriterHandles> writer;
+  std::optional<sqlite::WriterSender> sender;
+  std::shared_ptr<int> saves = std::make_shared<int>(0);
+  std::optional<vuvodo::ViewHandle<Workspace>> workspace_view;
+};
+
+TEST_F(WorkspaceTest, ClosingATabPicksTheActiveTabByItsPosition) {
+  struct Case {
+    size_t active;
+    size_t closed;
+    size_t survivor_of_active;  // the old position of the tab active afterwards
+  };
+  const Case cases[] = {{1, 0, 1}, {1, 2, 1}, {1, 1, 2}, {2, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "active " << c.active << ", closing " << c.closed);
+    open_tabs(3, c.active);
+    const std::vector<vuvodo::EntityId> before = tab_ids();
+    act(wa::CloseTab{c.closed});
+    ASSERT_EQ(ws().tabs().size(), 2U);
+    EXPECT_EQ(tab_ids()[ws().active_tab_index()], before[c.survivor_of_active]);
+    EXPECT_EQ(*saves, 1) << "closing a tab saves the layout";
+  }
+}
+
+TEST_F(WorkspaceTest, ClosingTheOnlyTabClosesTheWindowWhateverItsIndex) {
+  open();
+  ASSERT_TRUE(window_open());
+  act(wa::CloseTab{7});
+  EXPECT_FALSE(window_open());
+}
+
+TEST_F(WorkspaceTest, PreviousAndNextWrapAround) {
+  open_tabs(3, 0);
+  act(wa::ActivatePrevTab{});
+  EXPECT_EQ(ws().active_tab_index(), 2U);
+  act(wa::ActivateNextTab{});
+  EXPECT_EQ(ws().active_tab_index(), 0U);
+}
+
+TEST_F(WorkspaceTest, MovingTheLastTabRightDoesNothingAndRecordsNothing) {
+  open_tabs(3, 1);
+  recorded_events();
+  const auto before = tab_ids();
+  act(wa::MoveTabRight{2});
+  EXPECT_EQ(tab_ids(), before);
+  EXPECT_EQ(recorded_events(), std::vector<std::string>{});
+  EXPECT_EQ(*saves, 1) << "the move at the end of the row still saves";
+}
+
+TEST_F(WorkspaceTest, MovingATabOntoTheActiveOneSwapsThemAndTheActiveIndexFollows) {
+  open_tabs(3, 1);
+  recorded_events();
+  const auto before = tab_ids();
+  act(wa::MoveTabRight{0});
+  EXPECT_EQ(tab_ids(), (std::vector{before[1], before[0], before[2]}));
+  EXPECT_EQ(ws().active_tab_index(), 0U);
+  EXPECT_EQ(tab_ids()[0], before[1]) << "the same tab stays active";
+  EXPECT_EQ(recorded_events(), std::vector<std::string>{"Move Tab"});
+}
+
+TEST_F(WorkspaceTest, CloseOtherTabsKeepsOneTabActiveAtZero) {
+  open_tabs(4, 3);
+  const auto kept = tab_ids()[2];
+  act(wa::CloseOtherTabs{2});
+  EXPECT_EQ(tab_ids(), std::vector{kept});
+  EXPECT_EQ(ws().active_tab_index(), 0U);
+}
+
+TEST_F(WorkspaceTest, ChoosingTheTabsOwnColourAgainRemovesIt) {
+  open_tabs(2, 0);
+  act(wa::ToggleTabColor{theme::AnsiColorIdentifier::Cyan, 1});
+  EXPECT_EQ(ws().tabs()[1].color, theme::AnsiColorIdentifier::Cyan);
+  act(wa::ToggleTabColor{theme::AnsiColorIdentifier::Red, 1});
+  EXPECT_EQ(ws().tabs()[1].color, theme::AnsiColorIdentifier::Red);
+  act(wa::ToggleTabColor{theme::AnsiColorIdentifier::Red, 1});
+  EXPECT_EQ(ws().tabs()[1].color, std::nullopt);
+  EXPECT_EQ(*saves, 3);
+}
+
+TEST_F(WorkspaceTest, NumberedTabKeys) {
+  open_tabs(5, 0);
+  act(wa::ActivateLastTab{});
+  EXPECT_EQ(ws().active_tab_index(), 4U);
+  act(wa::ActivateTabByNumber{1});
+  act(wa::ActivateTabByNumber{8});
+  EXPECT_EQ(ws().active_tab_index(), 0U) << "an eighth tab does not exist";
+  EXPECT_EQ(*saves, 3) << "every numbered key saves, even one that changes nothing";
+  act(wa::ActivateTabByNumber{0});
+  EXPECT_EQ(ws().active_tab_index(), 0U);
+}
+
+TEST_F(WorkspaceTest, AStaleIndexFromAClosedTabsMenuIsIgnored) {
+  open_tabs(2, 1);
+  const auto before = tab_ids();
+  for (const WorkspaceAction& stale :
+       {WorkspaceAction(wa::CloseTab{5}), WorkspaceAction(wa::MoveTabLeft{5}),
+        WorkspaceAction(wa::RenameTab{5}), WorkspaceAction(wa::ResetTabName{5}),
+        WorkspaceAction(wa::CloseOtherTabs{5}), WorkspaceAction(wa::CloseTabsRight{5}),
+        WorkspaceAction(wa::ToggleTabColor{theme::AnsiColorIdentifier::Red, 5}),
+        WorkspaceAction(wa::ActivateTab{5})}) {
+    SCOPED_TRACE(debug_text(stale));
+    act(stale);
+    EXPECT_EQ(tab_ids(), before);
+    EXPECT_EQ(ws().active_tab_index(), 1U);
+    EXPECT_FALSE(ws().panel_state().renaming_tab);
+  }
+}
+
+TEST_F(WorkspaceTest, NothingIsSavedWithoutAWriter) {
+  sender.reset();
+  open_tabs(2, 0);
+  act(wa::AddTab{});
+  act(wa::CloseTab{0});
+  EXPECT_EQ(*saves, 0);
+}
+
+TEST_F(WorkspaceTest, TogglesAndMenusNeverSave) {
+  open();
+  *saves = 0;
+  act(wa::ToggleTabBarOverflowMenu{});
+  act(wa::ToggleTabRightClickMenu{0, {10, 10}});
+  act(wa::ToggleWelcomeTips{});
+  EXPECT_EQ(*saves, 0);
+  act(wa::AddTab{});
+  act(wa::ToggleTabColor{theme::AnsiColorIdentifier::Red, 0});
+  EXPECT_EQ(*saves, 2);
+}
+
+TEST_F(WorkspaceTest, ARestoredWindowWhoseTabsAllFailedOpensOneNewTab) {
+  open(src::Restored{app_state::WindowSnapshot{}, std::make_shared<const app_state::BlockLists>()});
+  EXPECT_EQ(ws().tabs().size(), 1U);
+  EXPECT_EQ(ws().active_tab_index(), 0U);
+}
+
+TEST_F(WorkspaceTest, ARestoredWindowKeepsItsActiveTabAndColours) {
+  app_state::WindowSnapshot window;
+  window.tabs = {sqlite::testing::tab(sqlite::testing::leaf("aaaaaaaaaaaaaaaa")),
+                 sqlite::testing::tab(sqlite::testing::leaf("bbbbbbbbbbbbbbbb"))};
+  window.tabs[1].color = theme::AnsiColorIdentifier::Green;
+  window.active_tab_index = 0;
+  open(src::Restored{window, std::make_shared<const app_state::BlockLists>()});
+  ASSERT_EQ(ws().tabs().size(), 2U);
+  EXPECT_EQ(ws().active_tab_index(), 0U);
+  EXPECT_EQ(ws().tabs()[1].color, theme::AnsiColorIdentifier::Green);
+}
+
+TEST_F(WorkspaceTest, ClosingAThreePaneTabDeletesEachPanesBlocks) {
+  const std::string uuids[] = {"pane-one-uuid-00", "pane-two-uuid-00", "pane-three-uuid0",
+                               "other-pane-uuid0"};
+  for (const std::string& uuid : uuids) {
+    ASSERT_TRUE(sender->send(sqlite::SaveBlock{
+        {uuid}, std::make_shared<const terminal::SerializedBlock>(sqlite::testing::block("ls"))}));
+  }
+  app_state::WindowSnapshot window;
+  window.tabs = {sqlite::testing::tab(sqlite::testing::branch(
+                     app_state::Axis::Horizontal, {{1.0F, sqlite::testing::leaf(uuids[0])},
+                                                   {1.0F, sqlite::testing::leaf(uuids[1])},
+                                                   {1.0F, sqlite::testing::leaf(uuids[2])}})),
+                 sqlite::testing::tab(sqlite::testing::leaf(uuids[3]))};
+  open(src::Restored{window, std::make_shared<const app_state::BlockLists>()});
+  ASSERT_EQ(ws().tabs().size(), 2U);
+
+  act(wa::CloseTab{0});
+  finish_writer();
+  // Read only: opening for writing drops the blocks of panes no saved layout holds.
+  SQLite::Database db(db_path(), SQLite::OPEN_READONLY, sqlite::kBusyTimeoutMs);
+  EXPECT_EQ(sqlite::testing::column(db, "SELECT CAST(pane_leaf_uuid AS TEXT) FROM blocks"),
+            std::vector<std::string>{uuids[3]});
+}
+
+TEST_F(WorkspaceTest, TheKeymapContextFollowsTheTabs) {
+  struct Case {
+    size_t tabs;
+    size_t active;
+    std::set<std::string> tab_keys;
+  };
+  const Case cases[] = {
+      {1, 0, {"Workspace_SingleTab"}},
+      {2, 0, {"Workspace_MultipleTabs", "Workspace_LeftmostTabActive"}},
+      {2, 1, {"Workspace_MultipleTabs", "Workspace_RightmostTabActive"}},
+      {3, 1, {"Workspace_MultipleTabs"}},
+  };
+  const std::set<std::string> tab_key_names = {"Workspace_SingleTab", "Workspace_MultipleTabs",
+                                               "Workspace_LeftmostTabActive",
+                                               "Workspace_RightmostTabActive"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.tabs << " tabs, active " << c.active);
+    const vuvodo::Context context = workspace_keymap_context(
+        WorkspaceContextInputs{.tab_count = c.tabs, .active_tab_index = c.active},
+        default_settings());
+    std::set<std::string> tab_keys;
+    for (const auto& key : context.set) {
+      if (tab_key_names.contains(key)) tab_keys.insert(key);
+    }
+    EXPECT_EQ(tab_keys, c.tab_keys);
+    EXPECT_TRUE(context.set.contains("Workspace"));
+  }
+  EXPECT_TRUE(workspace_keymap_context({}, default_settings()).set.contains("Workspace"));
+  EXPECT_FALSE(
+      workspace_keymap_context({}, default_settings()).set.contains("Workspace_SingleTab"));
+}
+
+TEST_F(WorkspaceTest, TheLiveContextReportsTheActiveTab) {
+  open_tabs(2, 1);
+  const auto keys = context();
+  EXPECT_TRUE(keys.contains("Workspace_RightmostTabActive"));
+  EXPECT_FALSE(keys.contains("AutoupdateState_UpdateReady"));
+  EXPECT_TRUE(keys.contains("AccessibilityVerbosity_Verbose"));
+}
+
+TEST_F(WorkspaceTest, FontSizeStepsStayWithinFiveToTwentyFive) {
+  EXPECT_EQ(stepped_font_size(25.0f, 1.0f), 25.0f);
+  EXPECT_EQ(stepped_font_size(5.0f, -1.0f), 5.0f);
+  EXPECT_EQ(stepped_font_size(12.5f, 1.0f), 13.5f);
+  open();
+  settings.sender.update([](settings::Settings& next) { next.font_size = 25.0f; });
+  act(wa::IncreaseFontSize{});
+  EXPECT_EQ(settings.receiver.read().font_size, 25.0f);
+  act(wa::ResetFontSize{});
+  EXPECT_EQ(settings.receiver.read().font_size, 13.0f);
+}
+
+TEST_F(WorkspaceTest, TogglePaletteClosesTheSameModeAndSwitchesAnother) {
+  features::FLAG_STATES().insert(features::FeatureFlag::NavigationPalette, true);
+  open();
+  features::FLAG_STATES().insert(features::FeatureFlag::NavigationPalette, false);
+  const auto palette = ws().palette();
+  auto child = [&] {
+    return app.update(
+        [&](vuvodo::MutableAppContext& store) { return store.view(palette).child_palette(); });
+  };
+  act(wa::TogglePalette{PaletteMode::Command});
+  EXPECT_TRUE(ws().panel_state().palette_open);
+  EXPECT_EQ(child(), PaletteMode::Command);
+  act(wa::TogglePalette{PaletteMode::Navigation});
+  EXPECT_TRUE(ws().panel_state().palette_open);
+  EXPECT_EQ(child(), PaletteMode::Navigation);
+  act(wa::TogglePalette{PaletteMode::Navigation});
+  EXPECT_FALSE(ws().panel_state().palette_open);
+
+  act(wa::ShowSettingsModal{});
+  act(wa::TogglePalette{PaletteMode::Command});
+  EXPECT_FALSE(ws().panel_state().palette_open) << "the settings modal keeps the palette shut";
+}
+
+TEST_F(WorkspaceTest, CancellingTheThemeChooserRevertsThePreviewAndThePanels) {
+  open();
+  act(wa::TogglePalette{PaletteMode::Command});
+  act(wa::ShowThemeChooser{ThemeChooserMode::SystemAgnostic});
+  EXPECT_TRUE(ws().panel_state().theme_chooser_open);
+  EXPECT_FALSE(ws().panel_state().palette_open);
+  const theme::ThemeKind before = settings.receiver.read().theme_kind;
+  settings::set_theme(settings.sender, theme::ThemeKind::Light);
+  ASSERT_NE(settings.receiver.read().theme_kind, before);
+
+  update([&](Workspace& workspace, Workspace::Cx& cx) {
+    workspace.handle_theme_chooser_event(ThemeChooser::Cancel{}, cx);
+  });
+  EXPECT_EQ(settings.receiver.read().theme_kind, before);
+  EXPECT_EQ(ws().panel_state(), PanelState{});
+  EXPECT_FALSE(ws().saved_panel_state());
+  EXPECT_FALSE(ws().theme_before_chooser());
+}
+
+TEST_F(WorkspaceTest, ChildrenAreMadeInTheirFixedOrder) {
+  for (const bool flags_on : {false, true}) {
+    SCOPED_TRACE(flags_on ? "flags on" : "flags off");
+    for (auto flag : {features::FeatureFlag::NavigationPalette,
+                      features::FeatureFlag::LaunchConfigs, features::FeatureFlag::Changelog}) {
+      features::FLAG_STATES().insert(flag, flags_on);
+    }
+    open();
+    const Workspace& w = ws();
+    std::vector<vuvodo::EntityId> order = {w.tab_bar_overflow_menu().id(),
+                                           w.tab_right_click_menu().id(), w.command_palette().id()};
+    EXPECT_EQ(w.navigation_palette().has_value(), flags_on);
+    EXPECT_EQ(w.launch_config_palette().has_value(), flags_on);
+    EXPECT_EQ(w.changelog_modal().has_value(), flags_on);
+    if (w.navigation_palette()) order.push_back(w.navigation_palette()->id());
+    if (w.launch_config_palette()) order.push_back(w.launch_config_palette()->id());
+    order.push_back(w.palette().id());
+    if (w.changelog_modal()) order.push_back(w.changelog_modal()->id());
+    for (auto id : {w.referral_modal().toast_stack.id(), w.referral_modal().modal.id(),
+                    w.reward_modal().id(), w.tips_view().id(), w.settings_modal().id(),
+                    w.theme_chooser().id(), w.resource_center().id(),
+                    w.launch_config_save_modal().id(), w.notebook().id(), w.command_search().id(),
+                    w.tab_rename_editor().id(), w.history().id(), w.tabs()[0].pane_group.id()}) {
+      order.push_back(id);
+    }
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
+  }
+  for (auto flag : {features::FeatureFlag::NavigationPalette, features::FeatureFlag::LaunchConfigs,
+                    features::FeatureFlag::Changelog}) {
+    features::FLAG_STATES().insert(flag, false);
+  }
+}
+
+TEST_F(WorkspaceTest, ModalAndEditorSizesComeFromTheSettingsAtConstruction) {
+  open();
+  const Workspace& w = ws();
+  app.update([&](vuvodo::MutableAppContext& store) {
+    const auto& referral = store.view(w.referral_modal().modal);
+    EXPECT_EQ(referral.styles().header.font_size, 18.0f);
+    EXPECT_EQ(referral.styles().modal.width, 440.0f);
+    EXPECT_TRUE(referral.dismiss_on_outside_click);
+    const auto& reward = store.view(w.reward_modal());
+    EXPECT_EQ(reward.styles().body.height, 319.0f);
+    const auto& editor = store.view(w.tab_rename_editor());
+    EXPECT_EQ(editor.font_size_override(), 10.0f);
+  });
+}
+
+TEST_F(WorkspaceTest, SettingTheVerbosityAnnouncesTheLevel) {
+  open();
+  app.update([&](vuvodo::MutableAppContext& store) {
+    store.dispatch_typed_action_for_view(
+        window_id, workspace_view->id(),
+        vuvodo::ActionHolder<WorkspaceAction>(
+            wa::SetA11yVerbosityLevel{vuvodo::AccessibilityVerbosity::CONCISE}));
+  });
+  platform->run_until_idle();
+  ASSERT_FALSE(platform->accessibility_contents().empty());
+  EXPECT_EQ(platform->accessibility_contents().back().text,
+            "CONCISE accessibility announcements set");
+  EXPECT_EQ(settings.receiver.read().a11y_verbosity, vuvodo::AccessibilityVerbosity::CONCISE);
+}
+
+TEST_F(WorkspaceTest, ANotificationFailureForAClosedTabRecordsAndShowsNothing) {
+  open_tabs(2, 0);
+  const auto group = ws().tabs()[1].pane_group;
+  const pane_group::PaneId pane = app.update(
+      [&](vuvodo::MutableAppContext& store) { return store.view(group).focused_pane(); });
+  update([&](Workspace& workspace, Workspace::Cx& cx) {
+    workspace.handle_split_pane_event(
+        group, pane_group::pane_group_event::ShowNotification{"Done", "make finished", pane}, cx);
+  });
+  ASSERT_EQ(platform->sent_notifications().size(), 1U);
+  EXPECT_EQ(platform->sent_notifications()[0].data,
+            fmt::format(R"({{"BlockOrigin":{{"window_id":{},"pane_group_id":{},"pane_id":{}}}}})",
+                        window_id.value, group.id().value, pane.value));
+  act(wa::CloseTab{1});
+  recorded_events();
+
+  platform->fail_sent_notifications(vuvodo::platform::Other{"no daemon"});
+  platform->run_until_idle();
+  EXPECT_EQ(recorded_events(), std::vector<std::string>{"Notification Failed to Send"});
+  EXPECT_EQ(ws().tabs().size(), 1U);
+}
+
+TEST_F(WorkspaceTest, ACommittedRenameSavesAtOnce) {
+  open();
+  act(wa::RenameActiveTab{});
+  EXPECT_TRUE(ws().panel_state().renaming_tab);
+  *saves = 0;
+  const auto rename_editor = ws().tab_rename_editor();
+  app.update([&](vuvodo::MutableAppContext& store) {
+    rename_editor.update(
+        store, [](editor::EditorView& editor, auto& ecx) { editor.set_buffer_text("build", ecx); });
+  });
+  update([&](Workspace& workspace, Workspace::Cx& cx) {
+    workspace.handle_tab_rename_editor_event(editor::view_event::Enter{}, cx);
+  });
+  EXPECT_FALSE(ws().panel_state().renaming_tab);
+  EXPECT_EQ(*saves, 1);
+}
+
+}  // namespace
+}  // namespace vorn::workspace
