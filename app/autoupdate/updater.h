@@ -10,6 +10,15 @@
 
 namespace vorn::autoupdate {
 
+// What the interface shows of the updater.
+enum class AutoupdateState {
+  NoUpdate,
+  Downloading,
+  AvailableButNotAuthorized,
+  ReadyToInstall,
+  Installing
+};
+
 // One release of a channel.
 struct ChannelVersion {
   std::string version;
@@ -32,12 +41,17 @@ class Updater {
  public:
   virtual ~Updater() = default;
   virtual UpdateCheckResult check_for_update() = 0;
+  // Never waits for network or disk.
+  virtual AutoupdateState get_update_state() const = 0;
+  virtual void relaunch_for_update() = 0;
 };
 
 // The updater of builds without a self-updating bundle: there is never an update.
 class NoUpdater final : public Updater {
  public:
   UpdateCheckResult check_for_update() override { return UpdateReady{}; }
+  AutoupdateState get_update_state() const override { return AutoupdateState::NoUpdate; }
+  void relaunch_for_update() override {}
 };
 
 }  // namespace vorn::autoupdate

@@ -32,6 +32,10 @@ Log& root_log() {
 // Answers each check with the next scripted result, then with no update.
 class ScriptedUpdater final : public autoupdate::Updater {
  public:
+  autoupdate::AutoupdateState get_update_state() const override {
+    return autoupdate::AutoupdateState::NoUpdate;
+  }
+  void relaunch_for_update() override {}
   autoupdate::UpdateCheckResult check_for_update() override {
     std::lock_guard lock(mutex_);
     ++checks_;

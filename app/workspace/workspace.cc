@@ -97,10 +97,8 @@ void register_modal_close(vuvodo::MutableAppContext& store) {
 
 }  // namespace
 
-Workspace::Workspace(WorkspaceResources resources, WorkspaceMenuEntries menu_entries,
-                     Children children)
+Workspace::Workspace(WorkspaceResources resources, Children children)
     : resources_(std::move(resources)),
-      tab_menu_items_(std::move(menu_entries)),
       tab_bar_overflow_menu_(std::move(children.tab_bar_overflow_menu)),
       tab_right_click_menu_(std::move(children.tab_right_click_menu)),
       command_palette_(std::move(children.command_palette)),
@@ -259,7 +257,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
 
   const bool tips_completed = cx.model(r.tips_model).completed;
   Workspace workspace(
-      std::move(args.resources), std::move(args.menu_entries),
+      std::move(args.resources),
       Children{std::move(overflow_menu), std::move(right_click_menu), std::move(command_palette),
                std::move(navigation_palette), std::move(launch_config_palette), std::move(palette),
                std::move(changelog_modal),
@@ -310,10 +308,6 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   // could be read, gets one new tab instead of none.
   if (workspace.tabs_.empty()) workspace.add_tab_internal(cx);
   return workspace;
-}
-
-vuvodo::ElementBox Workspace::render(const vuvodo::AppContext&) const {
-  return tabs_.at(active_tab_index_).pane_group.child_view();
 }
 
 vuvodo::Context Workspace::keymap_context(const vuvodo::AppContext&) const {
@@ -368,6 +362,7 @@ void Workspace::add_tab_with_path_internal(std::optional<std::filesystem::path> 
   const WorkspaceResources& r = resources_;
   pane_group::PaneGroupArgs args{
       .resources = pane_group::PaneGroupResources{.settings = r.settings,
+                                                  .settings_sender = r.settings_sender,
                                                   .lifecycle = r.lifecycle,
                                                   .history = history_,
                                                   .server_api = r.server_api,

@@ -35,7 +35,7 @@
 #include "app/workspace/tips_view.h"
 #include "app/workspace/workspace_action.h"
 #include "app/workspace/workspace_args.h"
-#include "app/workspace/workspace_mouse_states.h"
+#include "app/workspace/workspace_render_mouse_states.h"
 #include "ui/core/action_accessibility.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -137,7 +137,7 @@ class Workspace {
   void open_launch_config_save_modal(Cx& cx);
   void toggle_notifications(Cx& cx);
   void check_for_update(Cx& cx);
-  void handle_update_check(const base::Result<UpdateReady>& result, bool suppress, Cx& cx);
+  void handle_update_check(const autoupdate::UpdateCheckResult& result, bool suppress, Cx& cx);
   void download_new_version(Cx& cx);
   void relaunch_for_update(Cx& cx);
   void send_feedback(Cx& cx);
@@ -198,12 +198,12 @@ class Workspace {
   }
   const vuvodo::ModelHandle<terminal::History>& history() const { return history_; }
   const vuvodo::ModelHandle<TipsCompleted>& tips_model() const { return resources_.tips_model; }
-  const Updater& updater() const { return *resources_.updater; }
+  const autoupdate::Updater& updater() const { return *resources_.updater; }
 
  private:
   struct Children;
 
-  Workspace(WorkspaceResources resources, WorkspaceMenuEntries menu_entries, Children children);
+  Workspace(WorkspaceResources resources, Children children);
 
   // The focused pane's session of the active tab, when there is one.
   const pane_group::SessionData* active_session(const vuvodo::AppContext& cx) const;
@@ -222,7 +222,6 @@ class Workspace {
   bool valid_tab_index(size_t index, std::string_view operation) const;
 
   WorkspaceResources resources_;
-  WorkspaceMenuEntries tab_menu_items_;
   std::vector<TabData> tabs_;
   size_t active_tab_index_ = 0;
   PanelState panel_state_;

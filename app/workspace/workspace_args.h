@@ -6,13 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include "app/autoupdate/updater.h"
 #include "app/launch_config/launch_config.h"
 #include "app/pane_group/pane_group.h"
 #include "app/persistence/app_state.h"
 #include "app/workspace/referral_theme_status.h"
 #include "app/workspace/tips_completed.h"
-#include "app/workspace/updater.h"
-#include "app/workspace/workspace_menu_entries.h"
 
 namespace vorn::workspace {
 
@@ -51,7 +50,7 @@ struct WorkspaceResources {
   vuvodo::ModelHandle<TipsCompleted> tips_model;
   vuvodo::ModelHandle<ReferralThemeStatus> referral_theme_status;
   std::shared_ptr<settings::UserDefaultsStore> user_defaults;
-  std::shared_ptr<Updater> updater = std::make_shared<NoUpdater>();
+  std::shared_ptr<autoupdate::Updater> updater = std::make_shared<autoupdate::NoUpdater>();
   std::shared_ptr<const pane_group::ShellLauncher> shell_launcher =
       std::make_shared<pane_group::AccountShellLauncher>();
   std::filesystem::path bootstrap_directory = terminal::bootstrap_file_directory();
@@ -60,7 +59,6 @@ struct WorkspaceResources {
 struct WorkspaceArgs {
   NewWorkspaceSource source;
   WorkspaceResources resources;
-  WorkspaceMenuEntries menu_entries = {};
 };
 
 }  // namespace vorn::workspace

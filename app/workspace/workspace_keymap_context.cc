@@ -11,7 +11,8 @@ vuvodo::Context workspace_keymap_context(const WorkspaceContextInputs& inputs,
   const bool multiple = inputs.tab_count >= 2;
   const bool leftmost = multiple && inputs.active_tab_index == 0;
   add_if(true, "Workspace");
-  add_if(inputs.update_state == AutoupdateState::ReadyToInstall, "AutoupdateState_UpdateReady");
+  add_if(inputs.update_state == autoupdate::AutoupdateState::ReadyToInstall,
+         "AutoupdateState_UpdateReady");
   add_if(settings.a11y_verbosity == vuvodo::AccessibilityVerbosity::VERBOSE,
          "AccessibilityVerbosity_Verbose");
   add_if(inputs.tab_count == 1, "Workspace_SingleTab");

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "app/autoupdate/updater.h"
 #include "app/settings/settings.h"
-#include "app/workspace/updater.h"
 #include "ui/common/context.h"
 
 namespace vorn::workspace {
@@ -12,7 +12,7 @@ namespace vorn::workspace {
 struct WorkspaceContextInputs {
   size_t tab_count = 0;
   size_t active_tab_index = 0;
-  AutoupdateState update_state = AutoupdateState::NoUpdate;
+  autoupdate::AutoupdateState update_state = autoupdate::AutoupdateState::NoUpdate;
   bool user_notifications = false;
   bool support_file_link = false;
   bool completions_open_while_typing = false;

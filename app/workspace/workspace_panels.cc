@@ -10,6 +10,8 @@
 #include "app/server/usage_event.h"
 #include "app/settings/settings_setters.h"
 #include "app/workspace/font_size_step.h"
+#include "app/workspace/tab_menu_items.h"
+#include "app/workspace/tab_menu_overflow_items.h"
 #include "app/workspace/welcome_command.h"
 #include "app/workspace/workspace.h"
 #include "base/fatal.h"
@@ -492,13 +494,14 @@ void Workspace::toggle_notifications(Cx& cx) {
 
 void Workspace::check_for_update(Cx& cx) {
   cx.spawn([updater = resources_.updater] { return updater->check_for_update(); },
-           [](Workspace& self, base::Result<UpdateReady> result, Cx& cx) {
+           [](Workspace& self, autoupdate::UpdateCheckResult result, Cx& cx) {
              self.handle_update_check(result, false, cx);
            });
 }
 
-void Workspace::handle_update_check(const base::Result<UpdateReady>& result, bool, Cx& cx) {
-  if (resources_.updater->get_update_state() == AutoupdateState::AvailableButNotAuthorized) {
+void Workspace::handle_update_check(const autoupdate::UpdateCheckResult& result, bool, Cx& cx) {
+  if (resources_.updater->get_update_state() ==
+      autoupdate::AutoupdateState::AvailableButNotAuthorized) {
     record(telemetry::events::UnableToUpdateToNewVersion{}, cx);
   }
   cx.update_view(settings_modal_, [](SettingsModal& modal, SettingsModal::Cx& mcx) {
@@ -506,7 +509,7 @@ void Workspace::handle_update_check(const base::Result<UpdateReady>& result, boo
   });
   if (!result) {
     log().warn("Error checking for update {}", result.error().to_string());
-  } else if (result->version) {
+  } else if (result->installed) {
     cx.notify();
   } else {
     log().info("No update available");
@@ -570,7 +573,12 @@ void Workspace::toggle_tab_right_click_menu(size_t index, vuvodo::Vector2F posit
   if (tab_right_click_menu_position_) {
     tab_right_click_menu_position_.reset();
   } else if (index < tabs_.size()) {
-    auto items = tab_menu_items_.right_click(*this, index, cx);
+    const pane_group::PaneGroup& group = cx.view(tabs_[index].pane_group);
+    auto items = tab_menu_items(TabMenuTab{.tab_index = index,
+                                           .tab_count = tabs_.size(),
+                                           .has_custom_title = group.custom_title().has_value(),
+                                           .color = tabs_[index].color},
+                                resources_.settings.read().theme);
     cx.update_view(tab_right_click_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto&) {
       menu.set_items(std::move(items));
     });
@@ -584,7 +592,8 @@ void Workspace::toggle_tab_bar_overflow_menu(Cx& cx) {
   if (tab_bar_overflow_menu_open_) {
     tab_bar_overflow_menu_open_ = false;
   } else {
-    auto items = tab_menu_items_.overflow(*this, cx);
+    auto items =
+        tab_bar_overflow_menu_items(UpdateStatus{.stage = resources_.updater->get_update_state()});
     cx.update_view(tab_bar_overflow_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto&) {
       menu.set_items(std::move(items));
     });

@@ -3,18 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "app/autoupdate/updater.h"
 #include "app/server/offset_date_time.h"
 
 namespace vorn::workspace {
 
-// The updater's state as the window shows it, in the updater's order.
-enum class UpdateStage {
-  NoUpdate,
-  Downloading,
-  AvailableButNotAuthorized,
-  ReadyToInstall,
-  Installing
-};
+using UpdateStage = autoupdate::AutoupdateState;
 
 struct UpdateStatus {
   UpdateStage stage = UpdateStage::NoUpdate;
