@@ -12,13 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/window_scenario.h"
 #include "app/editor/view/editor_bindings.h"
 #include "app/editor/view/editor_host_test_support.h"
 #include "app/editor/view/editor_view.h"
 #include "base/subprocess.h"
 #include "ui/core/action_registry.h"
 #include "ui/platform/linux/desktop/linux_platform.h"
-#include "ui/platform/linux/testing/xvfb_display.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
 #include "ui/platform/linux/window/sdl_window.h"
 
@@ -29,6 +29,7 @@ namespace vorn::editor {
 namespace {
 
 using namespace std::chrono_literals;
+using e2e::check;
 
 // What the editor holds at one moment.
 struct Snapshot {
@@ -130,11 +131,6 @@ class Scenario {
 };
 
 // Every failed check, printed by the child at its end.
-std::vector<std::string> failures;
-
-void check(bool holds, const std::string& what) {
-  if (!holds) failures.push_back(what);
-}
 
 void xdotool(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "xdotool");
@@ -214,44 +210,29 @@ void drive(Scenario& scenario, const std::string& xid) {
         fmt::format("the wheel scrolls up (y {})", wheeled.scroll_y));
 }
 
-void run_scenario() {
-  vuvodo::linux_platform::keep_gl_driver_loaded();
-  auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn editor");
-  if (!platform) {
-    std::fprintf(stderr, "no platform: %s\n", platform.error().message().c_str());
-    std::_Exit(2);
-  }
-  auto app = vuvodo::App::create(*platform);
-  if (!app) std::_Exit(3);
-  app->update([](vuvodo::MutableAppContext& store) { store.add_typed_action<EditorView>(); });
-  register_bindings(*app, {});
-  Scenario scenario(*app, *platform);
-  std::thread driver;
-  (*platform)->app().on_finish_launching([&] {
-    const std::string xid = scenario.open();
-    if (xid.empty()) {
-      std::fprintf(stderr, "no window\n");
-      std::_Exit(4);
-    }
-    driver = std::thread([&scenario, xid] {
-      drive(scenario, xid);
-      scenario.terminate();
-    });
-  });
-  (*platform)->run();
-  driver.join();
-  for (const std::string& failure : failures) std::fprintf(stderr, "FAILED: %s\n", failure.c_str());
-  std::fprintf(stderr, "failures=%zu\n", failures.size());
-  std::fflush(stderr);
-  std::_Exit(0);
+[[noreturn]] void run_scenario() {
+  e2e::run_window_scenario(
+      "Vorn editor",
+      [](vuvodo::App& app, std::shared_ptr<vuvodo::linux_platform::LinuxPlatform>& platform) {
+    app.update([](vuvodo::MutableAppContext& store) { store.add_typed_action<EditorView>(); });
+    register_bindings(app, {});
+        return std::make_unique<Scenario>(app, platform);
+      },
+      [](Scenario& scenario) {
+        const std::string xid = scenario.open();
+        if (xid.empty()) {
+          std::fprintf(stderr, "no window\n");
+          std::_Exit(4);
+        }
+        return [&scenario, xid] {
+          drive(scenario, xid);
+          scenario.terminate();
+        };
+      });
 }
 
 TEST(EditorWindowScenario, TypingClicksDragsAndTheWheelUnderXvfb) {
-  vuvodo::linux_platform::testing::XvfbDisplay xvfb;
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  ::setenv("DISPLAY", xvfb.name().c_str(), 1);
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
-  EXPECT_EXIT(run_scenario(), ::testing::ExitedWithCode(0), "failures=0");
+  e2e::expect_scenario_passes_under_xvfb(run_scenario);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/window_scenario.h"
 #include "app/quake_mode/quake_mode_actions.h"
 #include "app/util/quake_mode_window.h"
 #include "base/subprocess.h"
 #include "ui/elements/empty.h"
 #include "ui/platform/linux/desktop/linux_platform.h"
-#include "ui/platform/linux/testing/xvfb_display.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
 #include "ui/platform/linux/window/sdl_window.h"
 
@@ -31,6 +31,7 @@ namespace vorn::quake_mode {
 namespace {
 
 using namespace std::chrono_literals;
+using e2e::check;
 
 // The panel's content: any view does while the workspace is not in it.
 struct PanelContent {
@@ -141,11 +142,6 @@ class Scenario {
   size_t panels_opened_ = 0;
 };
 
-std::vector<std::string> failures;
-
-void check(bool holds, const std::string& what) {
-  if (!holds) failures.push_back(what);
-}
 
 std::string xdotool(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "xdotool");
@@ -216,38 +212,23 @@ void drive(Scenario& scenario) {
   }
 }
 
-void run_scenario() {
-  vuvodo::linux_platform::keep_gl_driver_loaded();
-  auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn quake");
-  if (!platform) {
-    std::fprintf(stderr, "no platform: %s\n", platform.error().message().c_str());
-    std::_Exit(2);
-  }
-  auto app = vuvodo::App::create(*platform);
-  if (!app) std::_Exit(3);
-  Scenario scenario(*app, *platform);
-  std::thread driver;
-  (*platform)->app().on_finish_launching([&] {
-    scenario.install();
-    driver = std::thread([&scenario] {
-      drive(scenario);
-      scenario.terminate();
-    });
-  });
-  (*platform)->run();
-  driver.join();
-  for (const std::string& failure : failures) std::fprintf(stderr, "FAILED: %s\n", failure.c_str());
-  std::fprintf(stderr, "failures=%zu\n", failures.size());
-  std::fflush(stderr);
-  std::_Exit(0);
+[[noreturn]] void run_scenario() {
+  e2e::run_window_scenario(
+      "Vorn quake",
+      [](vuvodo::App& app, std::shared_ptr<vuvodo::linux_platform::LinuxPlatform>& platform) {
+        return std::make_unique<Scenario>(app, platform);
+      },
+      [](Scenario& scenario) {
+        scenario.install();
+        return [&scenario] {
+          drive(scenario);
+          scenario.terminate();
+        };
+      });
 }
 
 TEST(QuakeWindowScenario, HotkeyShowsHidesAndReopensThePanelUnderXvfb) {
-  vuvodo::linux_platform::testing::XvfbDisplay xvfb;
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  ::setenv("DISPLAY", xvfb.name().c_str(), 1);
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
-  EXPECT_EXIT(run_scenario(), ::testing::ExitedWithCode(0), "failures=0");
+  e2e::expect_scenario_passes_under_xvfb(run_scenario);
 }
 
 }  // namespace
