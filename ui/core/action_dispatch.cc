@@ -111,6 +111,7 @@ bool MutableAppContext::dispatch_typed_action(WindowId window_id, std::span<cons
 void MutableAppContext::dispatch_global_action(std::string_view name, AnyRef argument) {
   auto handlers = global_actions.extract(std::string(name));
   if (handlers.empty()) {
+    core_log()->info("no handler for global action {}", name);
     return;
   }
   core_log()->info("dispatching global action for {}", name);
