@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/app_lifecycle/lifecycle_action_arguments.h"
@@ -28,6 +29,11 @@ class LifecycleCallbacksTest : public vuvodo::testing::StoreTest {
     record.channel = channel::Channel::Stable;
     channel::ChannelState::set(record);
     vuvodo::telemetry::flush_events();
+  }
+  // The callbacks hold the App, whose store holds the platform that holds them.
+  void TearDown() override {
+    platform->set_callbacks({});
+    StoreTest::TearDown();
   }
   ~LifecycleCallbacksTest() override {
     vuvodo::telemetry::flush_events();
@@ -224,6 +230,8 @@ TEST_F(LifecycleCallbacksTest, EachBadUrlIsLoggedAndTheRestStillRun) {
     EXPECT_EQ(log.count(line), 1u) << line << "\n" << log.text();
   }
   EXPECT_EQ(log.text().find("secret"), std::string::npos) << log.text();
+  // Every window, in whatever order the store keeps them.
+  std::sort(dispatched.begin(), dispatched.end());
   EXPECT_EQ(dispatched,
             (std::vector<std::string>{
                 "a auth_url vorn://auth/desktop_redirect?refresh_token=secret",

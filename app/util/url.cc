@@ -178,6 +178,10 @@ base::Result<Url> parse_url(std::string_view raw) {
       url.host = std::move(*host);
     }
   }
+  if (url.scheme == "file" && !url.host) {
+    // "file:/tmp" is a local file too.
+    url.host = std::string();
+  }
   if (special || (!rest.empty() && rest.front() == '/')) {
     std::string path = rest.empty() || rest.front() != '/' ? "/" + std::string(rest)
                                                            : std::string(rest);

@@ -14,6 +14,7 @@ TEST(UrlTest, FileUrlsNameLocalPathsOnlyOnThisMachine) {
   const LocalPathCase cases[] = {
       {"file:///tmp", "/tmp"},
       {"file://localhost/tmp/x", "/tmp/x"},
+      {"file:/tmp", "/tmp"},
       {"FILE://LOCALHOST/tmp", "/tmp"},
       {"file:///tmp/a%20b/%C3%A9", "/tmp/a b/\xC3\xA9"},
       {"file:///tmp/a b", "/tmp/a b"},
