@@ -1,27 +1,23 @@
 #pragma once
 
-#include <variant>
+#include <optional>
 
 #include "ui/common/entity_id.h"
 
 namespace vorn::settings {
 
-// The application is in the background, or hidden, or starting.
-struct LifecycleInactive {
-  friend bool operator==(const LifecycleInactive&, const LifecycleInactive&) = default;
+// Whether the application is the active one and which of our windows is its key window. Kept in
+// a value channel; it starts inactive with no key window.
+struct Lifecycle {
+  // The key window as last reported; kept while the application is in the background.
+  std::optional<vuvodo::WindowId> active_window;
+  // True after the application stopped being active, false after it became active.
+  bool is_inactive = true;
+  friend bool operator==(const Lifecycle&, const Lifecycle&) = default;
 };
-// The application is active and this window of ours is its key window.
-struct LifecycleActive {
-  vuvodo::WindowId key_window;
-  friend bool operator==(const LifecycleActive&, const LifecycleActive&) = default;
-};
-
-// Kept in a value channel; the active variant is the second one.
-using Lifecycle = std::variant<LifecycleInactive, LifecycleActive>;
 
 inline bool is_active_in(const Lifecycle& lifecycle, vuvodo::WindowId window_id) {
-  const auto* active = std::get_if<LifecycleActive>(&lifecycle);
-  return active != nullptr && active->key_window == window_id;
+  return !lifecycle.is_inactive && lifecycle.active_window == window_id;
 }
 
 }  // namespace vorn::settings

@@ -84,14 +84,14 @@ TEST_F(GlobalActionsTest, TwoDebugModeTogglesLeaveTheSettingAsItWasAndEachIsBroa
 TEST_F(GlobalActionsTest, TheLifecycleChangeReachesEveryReceiver) {
   auto lifecycle = watch::channel(settings::Lifecycle{});
   auto changes = lifecycle.receiver.subscribe();
-  const settings::Lifecycle active = settings::LifecycleActive{vuvodo::WindowId{7}};
+  const settings::Lifecycle active{.active_window = vuvodo::WindowId{7}, .is_inactive = false};
   app.dispatch_global_action("workspace:app_lifecycle_changed",
                              LifecycleEventArg{active, lifecycle});
   EXPECT_EQ(lifecycle.receiver.read(), active);
   auto change = changes.try_recv();
   ASSERT_TRUE(change);
   EXPECT_EQ(change->next, active);
-  EXPECT_EQ(change->previous, settings::Lifecycle{settings::LifecycleInactive{}});
+  EXPECT_EQ(change->previous, settings::Lifecycle{});
 }
 
 TEST_F(GlobalActionsTest, SaveAppSendsEveryWindowsLayoutToTheWriter) {

@@ -70,7 +70,7 @@ class Scenario {
     editor_.emplace(app_.update(
         [&](vuvodo::MutableAppContext& store) { return store.view(added.root_view).editor; }));
     lifecycle_->sender.update_without_waiting(
-        [&](settings::Lifecycle& value) { value = settings::LifecycleActive{added.window_id}; });
+        [&](settings::Lifecycle& value) { value = settings::Lifecycle{added.window_id, false}; });
     update([](EditorView& view, EditorView::Cx& cx) {
       cx.focus_self();
       view.set_autosuggestion("echo hello", cx);

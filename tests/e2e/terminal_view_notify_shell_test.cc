@@ -51,7 +51,7 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
     });
     if (focused) {
       lifecycle.sender.update_without_waiting(
-          [&](settings::Lifecycle& next) { next = settings::LifecycleActive{window_id}; });
+          [&](settings::Lifecycle& next) { next = settings::Lifecycle{window_id, false}; });
     }
     ASSERT_TRUE(pump_until([&] {
       auto m = session.model->lock();

@@ -33,6 +33,23 @@ void put_back_handler_list(Map& registry, typename Map::node_type taken) {
   });
 }
 
+
+// The global handlers of the name, newest first; none is the usual case after a named dispatch.
+void run_global_handlers(MutableAppContext& store, std::string_view name, AnyRef argument) {
+  auto handlers = store.global_actions.extract(std::string(name));
+  if (handlers.empty()) {
+    return;
+  }
+  core_log()->info("dispatching global action for {}", name);
+  ++store.pending_flushes;
+  auto& list = handlers.mapped();
+  for (auto handler = list.rbegin(); handler != list.rend(); ++handler) {
+    (*handler)(argument, store);
+  }
+  put_back_handler_list(store.global_actions, std::move(handlers));
+  store.flush_effects();
+}
+
 }  // namespace
 
 bool MutableAppContext::dispatch_action(WindowId window_id, std::span<const EntityId> chain,
@@ -70,7 +87,7 @@ bool MutableAppContext::dispatch_action(WindowId window_id, std::span<const Enti
   if (!handled) {
     log->warn("Action {:?} was dispatched, but no view handled it", name);
   }
-  dispatch_global_action(name, argument);
+  run_global_handlers(*this, name, argument);
   flush_effects();
   return handled;
 }
@@ -109,18 +126,11 @@ bool MutableAppContext::dispatch_typed_action(WindowId window_id, std::span<cons
 }
 
 void MutableAppContext::dispatch_global_action(std::string_view name, AnyRef argument) {
-  auto handlers = global_actions.extract(std::string(name));
-  if (handlers.empty()) {
+  if (!global_actions.contains(std::string(name))) {
+    core_log()->info("no handler for global action {}", name);
     return;
   }
-  core_log()->info("dispatching global action for {}", name);
-  ++pending_flushes;
-  auto& list = handlers.mapped();
-  for (auto handler = list.rbegin(); handler != list.rend(); ++handler) {
-    (*handler)(argument, *this);
-  }
-  put_back_handler_list(global_actions, std::move(handlers));
-  flush_effects();
+  run_global_handlers(*this, name, argument);
 }
 
 namespace {

@@ -109,12 +109,12 @@ class EditorViewFixture {
   }
   void activate_window() {
     lifecycle_channel.sender.update_without_waiting(
-        [&](settings::Lifecycle& value) { value = settings::LifecycleActive{window_id}; });
+        [&](settings::Lifecycle& value) { value = settings::Lifecycle{window_id, false}; });
     platform->run_until_idle();
   }
   void deactivate_window() {
     lifecycle_channel.sender.update_without_waiting(
-        [](settings::Lifecycle& value) { value = settings::LifecycleInactive{}; });
+        [](settings::Lifecycle& value) { value.is_inactive = true; });
     platform->run_until_idle();
   }
   // The scene of the newest frame.

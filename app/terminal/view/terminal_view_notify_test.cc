@@ -40,8 +40,7 @@ class TerminalViewNotifyTest : public ::testing::Test, public TerminalViewFixtur
   }
   void focus_window(bool focused) {
     lifecycle.sender.update_without_waiting([&](settings::Lifecycle& next) {
-      next = focused ? settings::Lifecycle{settings::LifecycleActive{window_id}}
-                     : settings::Lifecycle{settings::LifecycleInactive{}};
+      next = settings::Lifecycle{window_id, !focused};
     });
     platform->run_until_idle();
   }

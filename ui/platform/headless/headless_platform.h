@@ -70,6 +70,11 @@ class HeadlessPlatform final : public platform::Platform {
 
   // platform::App
   void terminate() override { terminated_ = true; }
+  void set_callbacks(platform::AppCallbacks callbacks) override {
+    callbacks_ = std::move(callbacks);
+  }
+  // What was installed: a test makes a report by calling one.
+  platform::AppCallbacks& callbacks() { return callbacks_; }
 
   // The main queue: runs posted tasks (and those they post) and the timers that are due until
   // nothing is left to run; returns how many ran.
@@ -138,6 +143,7 @@ class HeadlessPlatform final : public platform::Platform {
   std::vector<base::UniqueFunction<void(platform::NotificationSendError)>> notification_errors_;
   std::vector<base::UniqueFunction<void(platform::RequestPermissionsOutcome)>> permission_requests_;
   bool terminated_ = false;
+  platform::AppCallbacks callbacks_;
   std::vector<std::string> opened_urls_;
   std::vector<std::string> opened_paths_;
 };

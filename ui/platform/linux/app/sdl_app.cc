@@ -63,6 +63,31 @@ SdlApp& SdlApp::on_screen_changed(base::UniqueFunction<void()> callback) {
   return *this;
 }
 
+SdlApp& SdlApp::on_window_will_close(base::UniqueFunction<void()> callback) {
+  window_will_close_ = std::move(callback);
+  return *this;
+}
+SdlApp& SdlApp::on_window_moved(base::UniqueFunction<void()> callback) {
+  window_moved_ = std::move(callback);
+  return *this;
+}
+SdlApp& SdlApp::on_window_resized(base::UniqueFunction<void()> callback) {
+  window_resized_ = std::move(callback);
+  return *this;
+}
+
+void SdlApp::set_callbacks(platform::AppCallbacks callbacks) {
+  on_finish_launching(std::move(callbacks.on_finish_launching));
+  on_become_active(std::move(callbacks.on_become_active));
+  on_screen_changed(std::move(callbacks.on_screen_changed));
+  on_resign_active(std::move(callbacks.on_resign_active));
+  on_will_terminate(std::move(callbacks.on_will_terminate));
+  on_active_window_changed(std::move(callbacks.on_active_window_changed));
+  on_window_will_close(std::move(callbacks.on_window_will_close));
+  on_window_moved(std::move(callbacks.on_window_moved));
+  on_window_resized(std::move(callbacks.on_window_resized));
+}
+
 void SdlApp::set_window_handler(uint32_t sdl_window_id, WindowEventHandler handler) {
   window_handlers_[sdl_window_id] = std::move(handler);
 }
@@ -225,9 +250,21 @@ void SdlApp::handle(const SDL_Event& event) {
     auto handler = found->second;
     handler(event);
   }
+  if (event.type == SDL_WINDOWEVENT) {
+    report_window_event(event.window.event);
+  }
   // SDL hands over the dropped text; nothing keeps a pointer to it past the handler.
   if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) {
     SDL_free(event.drop.file);
+  }
+}
+
+void SdlApp::report_window_event(uint8_t window_event) {
+  switch (window_event) {
+    case SDL_WINDOWEVENT_CLOSE: run_if_set(window_will_close_); break;
+    case SDL_WINDOWEVENT_MOVED: run_if_set(window_moved_); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: run_if_set(window_resized_); break;
+    default: break;
   }
 }
 

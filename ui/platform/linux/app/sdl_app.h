@@ -38,6 +38,10 @@ class SdlApp final : public platform::App {
   // Focus moves within one turn are reported once, after the turn's events.
   SdlApp& on_active_window_changed(base::UniqueFunction<void()> callback);
   SdlApp& on_screen_changed(base::UniqueFunction<void()> callback);
+  // Any of our windows was asked to close, moved or was resized; after its own handler.
+  SdlApp& on_window_will_close(base::UniqueFunction<void()> callback);
+  SdlApp& on_window_moved(base::UniqueFunction<void()> callback);
+  SdlApp& on_window_resized(base::UniqueFunction<void()> callback);
 
   // What window events go to: the handler of the SDL window they name.
   using WindowEventHandler = std::function<void(const SDL_Event&)>;
@@ -58,11 +62,15 @@ class SdlApp final : public platform::App {
   // Returns once a quit was asked for (terminate, or SDL_QUIT from the system).
   void run();
   void terminate() override;
+  // Takes the reports SDL makes (launch, focus, screens, window events, quit); the others are
+  // the desktop platform's.
+  void set_callbacks(platform::AppCallbacks callbacks) override;
 
  private:
   SdlApp();
   void handle(const SDL_Event& event);
   void finish_turn();
+  void report_window_event(uint8_t window_event);
   // One sleep until an event, a timer deadline, a GLib source or a watched descriptor, then
   // the turn's events and GLib's ready sources.
   void turn();
@@ -74,6 +82,9 @@ class SdlApp final : public platform::App {
   base::UniqueFunction<void()> will_terminate_;
   base::UniqueFunction<void()> active_window_changed_;
   base::UniqueFunction<void()> screen_changed_;
+  base::UniqueFunction<void()> window_will_close_;
+  base::UniqueFunction<void()> window_moved_;
+  base::UniqueFunction<void()> window_resized_;
   std::unordered_map<uint32_t, WindowEventHandler> window_handlers_;
   std::function<void()> after_turn_;
   std::vector<std::pair<int, std::function<void()>>> watched_;

@@ -2,36 +2,10 @@
 
 #include <optional>
 
+#include "base/percent_decoding.h"
+
 namespace vuvodo::linux_platform {
 namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::string> percent_decoded(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out.push_back(text[i]);
-      continue;
-    }
-    if (i + 2 >= text.size()) {
-      return std::nullopt;
-    }
-    int high = hex_digit(text[i + 1]);
-    int low = hex_digit(text[i + 2]);
-    if (high < 0 || low < 0 || (high == 0 && low == 0)) {
-      return std::nullopt;
-    }
-    out.push_back(static_cast<char>(high * 16 + low));
-    i += 2;
-  }
-  return out;
-}
 
 // "file:///p" and "file://localhost/p" name a local file; another host does not.
 std::optional<std::string> local_path(std::string_view uri) {
@@ -48,7 +22,7 @@ std::optional<std::string> local_path(std::string_view uri) {
   if (!host.empty() && host != "localhost") {
     return std::nullopt;
   }
-  return percent_decoded(uri.substr(slash));
+  return base::percent_decoded(uri.substr(slash));
 }
 
 }  // namespace

@@ -35,16 +35,56 @@ LinuxPlatform::LinuxPlatform(std::unique_ptr<SdlApp> app, std::string app_name)
       app_name_(std::move(app_name)),
       display_name_(std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : ""),
       windows_(*app_) {
-  app_->on_active_window_changed([this] {
-    // Uncommitted text stays with the window the user left.
-    close_ime_async();
-    if (active_window_changed_) {
-      active_window_changed_();
+  app_->on_active_window_changed([this] { report_active_window_changed(); });
+}
+
+void LinuxPlatform::report_active_window_changed() {
+  // Uncommitted text stays with the window the user left.
+  close_ime_async();
+  if (active_window_changed_) {
+    active_window_changed_();
+  }
+}
+
+void LinuxPlatform::set_callbacks(platform::AppCallbacks callbacks) {
+  active_window_changed_ = std::move(callbacks.on_active_window_changed);
+  callbacks.on_active_window_changed = [this] { report_active_window_changed(); };
+  notification_clicked_ = [clicked = std::move(callbacks.on_notification_clicked)](
+                              platform::NotificationResponse response) mutable {
+    if (clicked) {
+      clicked(std::move(response.data));
     }
-  });
+  };
+  open_urls_ = std::move(callbacks.on_open_urls);
+  appearance_.reset();
+  if (auto changed = std::move(callbacks.on_os_appearance_changed)) {
+    appearance_ = AppearanceWatch::start(
+        [changed = std::make_shared<decltype(changed)>(std::move(changed))](bool dark) {
+          (*changed)(dark);
+        });
+  }
+  if (termination_signals_) {
+    app_->unwatch_descriptor(termination_signals_->descriptor());
+    termination_signals_.reset();
+  }
+  if (callbacks.on_will_terminate) {
+    termination_signals_ = TerminationSignals::install();
+    if (termination_signals_) {
+      app_->watch_descriptor(termination_signals_->descriptor(), [this] {
+        if (termination_signals_->take()) {
+          log()->info("termination signal received");
+          app_->terminate();
+        }
+      });
+    }
+  }
+  app_->set_callbacks(std::move(callbacks));
 }
 
 LinuxPlatform::~LinuxPlatform() {
+  if (termination_signals_) {
+    app_->unwatch_descriptor(termination_signals_->descriptor());
+  }
   if (hotkeys_ && hotkeys_->descriptor() >= 0) {
     app_->unwatch_descriptor(hotkeys_->descriptor());
   }

@@ -9,6 +9,8 @@
 #include "ui/platform/linux/accessibility/announcer.h"
 #include "ui/platform/linux/app/sdl_app.h"
 #include "ui/platform/linux/app/system_opener.h"
+#include "ui/platform/linux/app/system_theme.h"
+#include "ui/platform/linux/app/termination_signals.h"
 #include "ui/platform/linux/clipboard/clipboard.h"
 #include "ui/platform/linux/cursors/cursor_shapes.h"
 #include "ui/platform/linux/font_store.h"
@@ -65,6 +67,11 @@ class LinuxPlatform final : public platform::Platform {
 
   // platform::App
   void terminate() override { app_->terminate(); }
+  // Also starts what reports the rest: the appearance watch, and the termination signals, which
+  // quit through the loop so that will-terminate runs. Launchers have no reopen of a running
+  // application on Linux (a second launch forwards its arguments instead), so a new-window
+  // request is never reported.
+  void set_callbacks(platform::AppCallbacks callbacks) override;
 
   // The loop and its lifecycle callbacks; `run` returns once the application quits.
   SdlApp& app() { return *app_; }
@@ -89,6 +96,7 @@ class LinuxPlatform final : public platform::Platform {
   GlobalHotkeys& hotkeys();
   DesktopNotifier& notifier();
   SdlWindow* key_window() const;
+  void report_active_window_changed();
 
   std::unique_ptr<SdlApp> app_;
   std::string app_name_;
@@ -101,6 +109,8 @@ class LinuxPlatform final : public platform::Platform {
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<GlobalHotkeys> hotkeys_;
   std::unique_ptr<DesktopNotifier> notifier_;
+  std::unique_ptr<AppearanceWatch> appearance_;
+  std::unique_ptr<TerminationSignals> termination_signals_;
 
   base::UniqueFunction<void()> active_window_changed_;
   base::UniqueFunction<void(const Keystroke&)> global_shortcut_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -298,6 +299,39 @@ TEST_F(LinuxPlatformTest, LaunchArgumentsAreSortedIntoUrlsAndFiles) {
   platform_->run();
   EXPECT_EQ(urls, (std::vector<std::string>{"vorn://settings", "https://example.com/x"}));
   EXPECT_EQ(files, (std::vector<std::string>{"/tmp/a b.txt", "notes.md"}));
+}
+
+// SIGTERM (like SIGINT and SIGHUP) quits through the loop, so will-terminate still runs.
+TEST_F(LinuxPlatformTest, InstalledCallbacksHearWindowEventsAndATerminationSignal) {
+  auto window = open(platform::WindowStyle::Normal);
+  ASSERT_TRUE(window);
+  std::vector<std::string> reports;
+  platform::AppCallbacks callbacks;
+  callbacks.on_finish_launching = [&] {
+    for (auto kind : {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = static_cast<uint8_t>(kind);
+      push(sdl(*window), event);
+    }
+    push(sdl(*window), focus_gained());
+    platform_->run_on_main_thread([] { ::raise(SIGTERM); });
+  };
+  callbacks.on_window_moved = [&] { reports.push_back("moved"); };
+  callbacks.on_window_resized = [&] { reports.push_back("resized"); };
+  callbacks.on_become_active = [&] { reports.push_back("became active"); };
+  callbacks.on_will_terminate = [&] { reports.push_back("will terminate"); };
+  platform_->set_callbacks(std::move(callbacks));
+  platform_->run();
+  auto count = [&](std::string_view report) {
+    return std::count(reports.begin(), reports.end(), report);
+  };
+  EXPECT_GE(count("moved"), 1);
+  EXPECT_GE(count("resized"), 1);
+  EXPECT_EQ(count("became active"), 1);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), "will terminate");
+  EXPECT_EQ(count("will terminate"), 1);
 }
 
 }  // namespace
