@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,10 +90,7 @@ class Scenario {
   // From the driver thread: runs `f` on the main thread and waits for it.
   template <typename F>
   auto on_main(F f) {
-    std::promise<decltype(f())> done;
-    auto result = done.get_future();
-    platform_->run_on_main_thread([&] { done.set_value(f()); });
-    return result.get();
+    return e2e::on_main_thread(*platform_, std::move(f));
   }
 
   Snapshot snapshot() {
@@ -218,17 +214,7 @@ void drive(Scenario& scenario, const std::string& xid) {
     register_bindings(app, {});
         return std::make_unique<Scenario>(app, platform);
       },
-      [](Scenario& scenario) {
-        const std::string xid = scenario.open();
-        if (xid.empty()) {
-          std::fprintf(stderr, "no window\n");
-          std::_Exit(4);
-        }
-        return [&scenario, xid] {
-          drive(scenario, xid);
-          scenario.terminate();
-        };
-      });
+      [](Scenario& scenario) { return e2e::drive_opened_window(scenario, drive); });
 }
 
 TEST(EditorWindowScenario, TypingClicksDragsAndTheWheelUnderXvfb) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,10 +84,7 @@ class Scenario {
   // From the driver thread: runs `f` on the main thread and waits for it.
   template <typename F>
   auto on_main(F f) {
-    std::promise<decltype(f())> done;
-    auto result = done.get_future();
-    platform_->run_on_main_thread([&] { done.set_value(f()); });
-    return result.get();
+    return e2e::on_main_thread(*platform_, std::move(f));
   }
 
   std::optional<std::size_t> open_menu() {
@@ -190,17 +186,7 @@ void drive(Scenario& scenario, const std::string& xid) {
                                         [] { return std::uint64_t{1}; });
         return std::make_unique<Scenario>(app, platform);
       },
-      [](Scenario& scenario) {
-        const std::string xid = scenario.open();
-        if (xid.empty()) {
-          std::fprintf(stderr, "no window\n");
-          std::_Exit(4);
-        }
-        return [&scenario, xid] {
-          drive(scenario, xid);
-          scenario.terminate();
-        };
-      });
+      [](Scenario& scenario) { return e2e::drive_opened_window(scenario, drive); });
 }
 
 TEST(MenuStripWindowScenario, TheStripOpensEscapeClosesAndAClickRunsTheItemUnderXvfb) {

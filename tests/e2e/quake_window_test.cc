@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <map>
 #include <string>
 #include <thread>
@@ -91,10 +90,7 @@ class Scenario {
   // From the driver thread: runs `f` on the main thread and waits for it.
   template <typename F>
   auto on_main(F f) {
-    std::promise<decltype(f())> done;
-    auto result = done.get_future();
-    platform_->run_on_main_thread([&] { done.set_value(f()); });
-    return result.get();
+    return e2e::on_main_thread(*platform_, std::move(f));
   }
 
   Snapshot snapshot() {

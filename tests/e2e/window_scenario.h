@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -27,6 +29,31 @@ inline std::vector<std::string>& scenario_failures() {
 
 inline void check(bool holds, const std::string& what) {
   if (!holds) scenario_failures().push_back(what);
+}
+
+// From the driver thread: runs `f` on the main thread and waits for its result.
+template <typename F>
+auto on_main_thread(vuvodo::linux_platform::LinuxPlatform& platform, F f) {
+  std::promise<decltype(f())> done;
+  auto result = done.get_future();
+  platform.run_on_main_thread([&] { done.set_value(f()); });
+  return result.get();
+}
+
+// The driver of a scenario that opens one window and drives it by its X id; a window that does
+// not open ends the process.
+template <typename Scenario>
+std::function<void()> drive_opened_window(Scenario& scenario,
+                                          void (*drive)(Scenario&, const std::string&)) {
+  const std::string xid = scenario.open();
+  if (xid.empty()) {
+    std::fprintf(stderr, "no window\n");
+    std::_Exit(4);
+  }
+  return [&scenario, xid, drive] {
+    drive(scenario, xid);
+    scenario.terminate();
+  };
 }
 
 // Creates the platform and the application, lets `start` set them up, then runs the loop; once
