@@ -1,18 +1,19 @@
 #include "app/app_lifecycle/lifecycle_callbacks.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
-#include "app/quake_mode/quake_mode_actions.h"
-#include "app/root_view/root_view_arguments.h"
-#include "app/workspace_actions/global_actions.h"
 #include "app/app_lifecycle/lifecycle_event_arg.h"
 #include "app/channel/channel_state.h"
 #include "app/features/flag_states.h"
+#include "app/quake_mode/quake_mode_actions.h"
+#include "app/resources/global_resource_handles_test_support.h"
+#include "app/root_view/root_view_arguments.h"
+#include "app/workspace_actions/global_actions.h"
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_registry.h"
@@ -81,7 +82,8 @@ class LifecycleCallbacksTest : public vuvodo::testing::StoreTest {
   void register_root_view_handlers() {
     app.add_action<TestView, root_view::PaneViewLocator>(
         "root_view:handle_notification_click",
-        [this](TestView& view, const root_view::PaneViewLocator& click, vuvodo::ViewContext<TestView>&) {
+        [this](TestView& view, const root_view::PaneViewLocator& click,
+               vuvodo::ViewContext<TestView>&) {
           dispatched.push_back(fmt::format("{} notification_click {} {}", view.name,
                                            click.pane_group_id.value, click.pane_id.value));
           return true;
@@ -108,14 +110,10 @@ class LifecycleCallbacksTest : public vuvodo::testing::StoreTest {
 
   vuvodo::platform::AppCallbacks& callbacks() { return platform->callbacks(); }
 
-  GlobalResourceHandles resources{
-      .server_api = nullptr,
-      .settings = watch::channel(settings::Settings::create(
-          {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
-          user_config::VornConfig{})),
-      .lifecycle = watch::channel(settings::Lifecycle{}),
-      .model_event_sender = std::nullopt,
-  };
+  GlobalResourceHandles resources = testing::global_resource_handles(
+      app, watch::channel(settings::Settings::create(
+               {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
+               user_config::VornConfig{})));
   std::optional<std::filesystem::path> data_directory;
   std::vector<settings::Lifecycle> lifecycles;
   std::vector<std::string> dispatched;
@@ -175,9 +173,9 @@ TEST_F(LifecycleCallbacksTest, ANotificationClickReachesTheRootViewOfAnOpenWindo
   register_root_view_handlers();
   install();
   auto window = open_window("first");
-  const std::string payload = fmt::format(
-      R"({{"BlockOrigin":{{"window_id":{},"pane_group_id":2,"pane_id":3}}}})",
-      window.window_id.value);
+  const std::string payload =
+      fmt::format(R"({{"BlockOrigin":{{"window_id":{},"pane_group_id":2,"pane_id":3}}}})",
+                  window.window_id.value);
 
   callbacks().on_notification_clicked(payload);
   callbacks().on_notification_clicked(
@@ -234,10 +232,9 @@ TEST_F(LifecycleCallbacksTest, EachBadUrlIsLoggedAndTheRestStillRun) {
   EXPECT_EQ(log.text().find("secret"), std::string::npos) << log.text();
   // Every window, in whatever order the store keeps them.
   std::sort(dispatched.begin(), dispatched.end());
-  EXPECT_EQ(dispatched,
-            (std::vector<std::string>{
-                "a auth_url vorn://auth/desktop_redirect?refresh_token=secret",
-                "b auth_url vorn://auth/desktop_redirect?refresh_token=secret"}));
+  EXPECT_EQ(dispatched, (std::vector<std::string>{
+                            "a auth_url vorn://auth/desktop_redirect?refresh_token=secret",
+                            "b auth_url vorn://auth/desktop_redirect?refresh_token=secret"}));
 }
 
 TEST_F(LifecycleCallbacksTest, ATeamUrlNeedsItsFlag) {

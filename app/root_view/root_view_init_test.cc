@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resources/global_resource_handles_test_support.h"
 #include "app/root_view/update_poll.h"
 #include "base/test_log_capture.h"
 #include "ui/core/test_fixture.h"
@@ -155,8 +156,7 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
     globals.push_back(detail.empty() ? name : name + " " + detail);
   }
   GlobalResourceHandles handles() const {
-    return {nullptr, watch::channel(settings::Settings{}), watch::channel(settings::Lifecycle{}),
-            std::nullopt};
+    return testing::global_resource_handles(app, watch::channel(settings::Settings{}));
   }
   template <typename T>
   bool dispatch(std::string_view name, T argument) {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/tips/tips_completed.h"
 #include "app/workspace/empty_panel.h"
-#include "app/workspace/tips_completed.h"
 
 namespace vorn::workspace {
 
@@ -14,7 +14,7 @@ struct ResourceCenterView : EmptyPanel {
   using Event = Close;
   static std::string_view ui_name() { return "ResourceCenterView"; }
 
-  std::optional<TipsActionTarget> action_target;
+  std::optional<tips::TipsActionTarget> action_target;
 };
 
 }  // namespace vorn::workspace

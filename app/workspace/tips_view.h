@@ -3,8 +3,8 @@
 #include <string_view>
 #include <variant>
 
+#include "app/tips/tips_completed.h"
 #include "app/workspace/empty_panel.h"
-#include "app/workspace/tips_completed.h"
 #include "ui/core/handles.h"
 
 namespace vorn::workspace {
@@ -16,7 +16,7 @@ struct TipsView : EmptyPanel {
   using Event = std::variant<Dismiss, Close>;
   static std::string_view ui_name() { return "TipsView"; }
 
-  vuvodo::ModelHandle<TipsCompleted> tips;
+  vuvodo::ModelHandle<tips::TipsCompleted> tips;
 };
 
 }  // namespace vorn::workspace

@@ -97,7 +97,7 @@ void register_modal_close(vuvodo::MutableAppContext& store) {
 
 }  // namespace
 
-Workspace::Workspace(WorkspaceResources resources, Children children)
+Workspace::Workspace(GlobalResourceHandles resources, Children children)
     : resources_(std::move(resources)),
       tab_bar_overflow_menu_(std::move(children.tab_bar_overflow_menu)),
       tab_right_click_menu_(std::move(children.tab_right_click_menu)),
@@ -119,8 +119,8 @@ Workspace::Workspace(WorkspaceResources resources, Children children)
       history_(std::move(children.history)) {}
 
 Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
-  const WorkspaceResources& r = args.resources;
-  const auto& settings = r.settings;
+  const GlobalResourceHandles& r = args.resources;
+  const auto& settings = r.settings.receiver;
   register_modal_close(cx.app());
 
   cx.spawn_stream_local(
@@ -163,8 +163,9 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
                         [](Workspace& self, const auto&, const bool& was_referred, Cx& cx) {
                           self.handle_referral_theme_status_event(was_referred, cx);
                         });
-  cx.update_model(r.referral_theme_status,
-                  [](ReferralThemeStatus& status, auto&) { status.query_referral_status(); });
+  cx.update_model(r.referral_theme_status, [](referral::ReferralThemeStatus& status, auto&) {
+    status.query_referral_status();
+  });
 
   std::optional<vuvodo::ViewHandle<modal::Modal<ChangelogView>>> changelog_modal;
   if (features::is_enabled(features::FeatureFlag::Changelog)) {
@@ -202,7 +203,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       std::nullopt, reward_view, settings, UiComponentStyles{.width = 316, .height = 389}, {},
       UiComponentStyles{.height = 319, .padding = padding(0, 28, 28, 28)}, true, cx);
 
-  auto tips_view = add_plain<TipsView>(cx, TipsView{{}, r.tips_model});
+  auto tips_view = add_plain<TipsView>(cx, TipsView{{}, r.tips_completed});
   cx.subscribe_to_view(tips_view, [](Workspace& self, const auto&, const TipsView::Event& event,
                                      Cx& cx) { self.handle_welcome_tips_event(event, cx); });
   auto settings_modal =
@@ -231,13 +232,13 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       });
   auto notebook = cx.add_typed_action_view<notebook::NotebookView>(
       [&](notebook::NotebookView::Cx& notebook_cx) {
-        return notebook::NotebookView::create(settings, r.lifecycle, notebook_cx);
+        return notebook::NotebookView::create(settings, r.lifecycle.receiver, notebook_cx);
       });
   auto command_search = add_plain<CommandSearchView>(cx);
   cx.subscribe_to_view(command_search,
                        [](Workspace& self, const auto&, const CommandSearchView::Event& event,
                           Cx& cx) { self.handle_command_search_event(event, cx); });
-  cx.observe(r.tips_model, [](Workspace&, const auto&, Cx& cx) { cx.notify(); });
+  cx.observe(r.tips_completed, [](Workspace&, const auto&, Cx& cx) { cx.notify(); });
 
   const float rename_font_size = settings.read().ui_font_size - 2.0f;
   auto rename_buffer = cx.add_model<editor::Buffer>(
@@ -245,7 +246,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   auto rename_editor =
       cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& editor_cx) {
         editor::EditorView view = editor::EditorView::for_buffer(
-            rename_buffer, rename_font_size, settings, r.lifecycle, false, editor_cx);
+            rename_buffer, rename_font_size, settings, r.lifecycle.receiver, false, editor_cx);
         view.single_line = true;
         return view;
       });
@@ -255,7 +256,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   auto history = cx.add_model<terminal::History>(
       [](vuvodo::ModelContext<terminal::History>&) { return terminal::History(std::nullopt); });
 
-  const bool tips_completed = cx.model(r.tips_model).completed;
+  const bool tips_completed = cx.model(r.tips_completed).completed;
   Workspace workspace(
       std::move(args.resources),
       Children{std::move(overflow_menu), std::move(right_click_menu), std::move(command_palette),
@@ -320,7 +321,7 @@ vuvodo::Context Workspace::keymap_context(const vuvodo::AppContext&) const {
           .support_file_link = features::is_enabled(features::FeatureFlag::SupportFileLink),
           .completions_open_while_typing =
               features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping)},
-      resources_.settings.read());
+      resources_.settings.receiver.read());
 }
 
 void Workspace::on_focus(Cx& cx) {
@@ -359,11 +360,11 @@ void Workspace::add_tab_with_path_internal(std::optional<std::filesystem::path> 
                                            pane_group::PanesLayout layout,
                                            std::shared_ptr<const app_state::BlockLists> block_lists,
                                            std::optional<std::string> title, Cx& cx) {
-  const WorkspaceResources& r = resources_;
+  const GlobalResourceHandles& r = resources_;
   pane_group::PaneGroupArgs args{
-      .resources = pane_group::PaneGroupResources{.settings = r.settings,
-                                                  .settings_sender = r.settings_sender,
-                                                  .lifecycle = r.lifecycle,
+      .resources = pane_group::PaneGroupResources{.settings = r.settings.receiver,
+                                                  .settings_sender = r.settings.sender,
+                                                  .lifecycle = r.lifecycle.receiver,
                                                   .history = history_,
                                                   .server_api = r.server_api,
                                                   .model_event_sender = r.model_event_sender,

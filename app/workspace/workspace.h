@@ -197,13 +197,15 @@ class Workspace {
     return tab_rename_editor_;
   }
   const vuvodo::ModelHandle<terminal::History>& history() const { return history_; }
-  const vuvodo::ModelHandle<TipsCompleted>& tips_model() const { return resources_.tips_model; }
+  const vuvodo::ModelHandle<tips::TipsCompleted>& tips_model() const {
+    return resources_.tips_completed;
+  }
   const autoupdate::Updater& updater() const { return *resources_.updater; }
 
  private:
   struct Children;
 
-  Workspace(WorkspaceResources resources, Children children);
+  Workspace(GlobalResourceHandles resources, Children children);
 
   // The focused pane's session of the active tab, when there is one.
   const pane_group::SessionData* active_session(const vuvodo::AppContext& cx) const;
@@ -221,7 +223,7 @@ class Workspace {
   // Valid tab positions only; a stale one is logged and refused.
   bool valid_tab_index(size_t index, std::string_view operation) const;
 
-  WorkspaceResources resources_;
+  GlobalResourceHandles resources_;
   std::vector<TabData> tabs_;
   size_t active_tab_index_ = 0;
   PanelState panel_state_;

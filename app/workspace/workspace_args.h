@@ -6,12 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/autoupdate/updater.h"
 #include "app/launch_config/launch_config.h"
 #include "app/pane_group/pane_group.h"
 #include "app/persistence/app_state.h"
-#include "app/workspace/referral_theme_status.h"
-#include "app/workspace/tips_completed.h"
+#include "app/resources/global_resource_handles.h"
 
 namespace vorn::workspace {
 
@@ -38,27 +36,11 @@ struct Path {
 using NewWorkspaceSource = std::variant<new_workspace_source::Empty, new_workspace_source::Template,
                                         new_workspace_source::Restored, new_workspace_source::Path>;
 
-// The application-wide handles every window's workspace shares.
-struct WorkspaceResources {
-  watch::Sender<settings::Settings> settings_sender;
-  watch::Receiver<settings::Settings> settings;
-  watch::Receiver<settings::Lifecycle> lifecycle;
-  std::shared_ptr<const server::ServerApi> server_api;
-  // Absent when the session database could not be opened: nothing is then saved.
-  std::optional<sqlite::WriterSender> model_event_sender;
-  vuvodo::ModelHandle<pane_group::ShellBannerState> banner_state;
-  vuvodo::ModelHandle<TipsCompleted> tips_model;
-  vuvodo::ModelHandle<ReferralThemeStatus> referral_theme_status;
-  std::shared_ptr<settings::UserDefaultsStore> user_defaults;
-  std::shared_ptr<autoupdate::Updater> updater = std::make_shared<autoupdate::NoUpdater>();
-  std::shared_ptr<const pane_group::ShellLauncher> shell_launcher =
-      std::make_shared<pane_group::AccountShellLauncher>();
-  std::filesystem::path bootstrap_directory = terminal::bootstrap_file_directory();
-};
-
 struct WorkspaceArgs {
   NewWorkspaceSource source;
-  WorkspaceResources resources;
+  GlobalResourceHandles resources;
+  // The service's time, for an update that must be installed by a deadline.
+  std::shared_ptr<const server::ServerTime> server_time;
 };
 
 }  // namespace vorn::workspace

@@ -94,7 +94,7 @@ void Workspace::handle_action(const WorkspaceAction& action, Cx& cx) {
           decrease_font_size();
         } else if constexpr (std::is_same_v<A, wa::ResetFontSize>) {
           settings::set_new_font_size_and_write_to_user_defaults(
-              resources_.settings_sender, *resources_.user_defaults, kDefaultFontSize);
+              resources_.settings.sender, *resources_.user_defaults, kDefaultFontSize);
         } else if constexpr (std::is_same_v<A, wa::ActivateTabByNumber>) {
           activate_tab(value.number == 0 ? 0 : value.number - 1, cx);
         } else if constexpr (std::is_same_v<A, wa::TogglePalette>) {
@@ -119,12 +119,12 @@ void Workspace::handle_action(const WorkspaceAction& action, Cx& cx) {
         } else if constexpr (std::is_same_v<A, wa::ChangeCursor>) {
           change_cursor(value.cursor, cx);
         } else if constexpr (std::is_same_v<A, wa::ToggleAutosuggestions>) {
-          settings::toggle_autosuggestions_and_write_to_user_defaults(resources_.settings_sender,
+          settings::toggle_autosuggestions_and_write_to_user_defaults(resources_.settings.sender,
                                                                       *resources_.user_defaults);
         } else if constexpr (std::is_same_v<A, wa::CheckForUpdate>) {
           check_for_update(cx);
         } else if constexpr (std::is_same_v<A, wa::SetA11yVerbosityLevel>) {
-          settings::set_a11y_verbosity(resources_.settings_sender, *resources_.user_defaults,
+          settings::set_a11y_verbosity(resources_.settings.sender, *resources_.user_defaults,
                                        cx.app(), value.level);
         } else if constexpr (std::is_same_v<A, wa::ToggleNotifications>) {
           toggle_notifications(cx);

@@ -169,7 +169,7 @@ void Workspace::handle_settings_view_event(const SettingsModal::Event& event, Cx
 }
 
 void Workspace::show_theme_chooser_for_active_theme(Cx& cx) {
-  const settings::Settings settings = resources_.settings.read();
+  const settings::Settings settings = resources_.settings.receiver.read();
   ThemeChooserMode mode = ThemeChooserMode::SystemAgnostic;
   if (settings.selected_system_themes) {
     mode = settings.system_theme == settings::SystemTheme::Dark ? ThemeChooserMode::SystemDark
@@ -179,7 +179,7 @@ void Workspace::show_theme_chooser_for_active_theme(Cx& cx) {
 }
 
 void Workspace::show_theme_chooser(ThemeChooserMode mode, Cx& cx) {
-  const settings::Settings settings = resources_.settings.read();
+  const settings::Settings settings = resources_.settings.receiver.read();
   tab_bar_overflow_menu_open_ = false;
   cx.notify();
   panel_state_.palette_open = false;
@@ -196,7 +196,7 @@ void Workspace::show_theme_chooser(ThemeChooserMode mode, Cx& cx) {
 }
 
 bool Workspace::should_keep_theme(bool is_dark) const {
-  const settings::Settings settings = resources_.settings.read();
+  const settings::Settings settings = resources_.settings.receiver.read();
   return settings.selected_system_themes.has_value() &&
          (settings.system_theme == settings::SystemTheme::Dark) == is_dark;
 }
@@ -229,7 +229,7 @@ void Workspace::handle_theme_chooser_event(const ThemeChooser::Event& event, Cx&
 void Workspace::revert_theme(Cx& cx) {
   panel_state_.theme_chooser_open = false;
   if (theme_before_chooser_) {
-    settings::set_theme(resources_.settings_sender, *theme_before_chooser_);
+    settings::set_theme(resources_.settings.sender, *theme_before_chooser_);
     theme_before_chooser_.reset();
   }
   cx.notify();
@@ -335,12 +335,13 @@ void Workspace::toggle_welcome_tips_visiblity(Cx& cx) {
     welcome_tips_state_ = welcome_tips_state_ == WelcomeTipsState::Open ? WelcomeTipsState::Closed
                                                                         : WelcomeTipsState::Open;
     if (welcome_tips_state_ == WelcomeTipsState::Open) {
-      const TipsActionTarget target{cx.window_id(), active_input_id(cx)};
-      cx.update_model(resources_.tips_model,
-                      [&](TipsCompleted& tips, vuvodo::ModelContext<TipsCompleted>& mcx) {
-                        tips.action_target = target;
-                        mcx.notify();
-                      });
+      const tips::TipsActionTarget target{cx.window_id(), active_input_id(cx)};
+      cx.update_model(
+          resources_.tips_completed,
+          [&](tips::TipsCompleted& tips, vuvodo::ModelContext<tips::TipsCompleted>& mcx) {
+            tips.action_target = target;
+            mcx.notify();
+          });
       record(telemetry::events::OpenWelcomeTips{}, cx);
     }
   }
@@ -350,8 +351,8 @@ void Workspace::toggle_welcome_tips_visiblity(Cx& cx) {
 
 void Workspace::handle_welcome_tips_event(const TipsView::Event& event, Cx& cx) {
   if (std::holds_alternative<TipsView::Dismiss>(event)) {
-    cx.update_model(resources_.tips_model,
-                    [&](TipsCompleted& tips, vuvodo::ModelContext<TipsCompleted>& mcx) {
+    cx.update_model(resources_.tips_completed,
+                    [&](tips::TipsCompleted& tips, vuvodo::ModelContext<tips::TipsCompleted>& mcx) {
                       tips.mark_completed(*resources_.user_defaults, mcx);
                     });
     welcome_tips_state_ = WelcomeTipsState::Unavailable;
@@ -364,7 +365,7 @@ void Workspace::handle_welcome_tips_event(const TipsView::Event& event, Cx& cx) 
 void Workspace::toggle_resource_center(Cx& cx) {
   panel_state_.resource_center_open = !panel_state_.resource_center_open;
   if (panel_state_.resource_center_open) {
-    const TipsActionTarget target{cx.window_id(), active_input_id(cx)};
+    const tips::TipsActionTarget target{cx.window_id(), active_input_id(cx)};
     cx.update_view(resource_center_, [&](ResourceCenterView& center, auto& rcx) {
       center.action_target = target;
       rcx.notify();
@@ -419,7 +420,7 @@ void Workspace::check_and_trigger_onboarding(Cx& cx) {
   const std::optional<server::User> user = resources_.server_api->user();
   if (!user || user->is_onboarded) return;
   if (features::is_enabled(features::FeatureFlag::WelcomeBlock) ||
-      resources_.settings.read().onboarding_features_enabled) {
+      resources_.settings.receiver.read().onboarding_features_enabled) {
     trigger_onboarding(false, cx);
   }
 }
@@ -471,7 +472,7 @@ void Workspace::open_launch_config_save_modal(Cx& cx) {
 }
 
 void Workspace::toggle_notifications(Cx& cx) {
-  settings::NotificationsSettings notifications = resources_.settings.read().notifications;
+  settings::NotificationsSettings notifications = resources_.settings.receiver.read().notifications;
   using settings::NotificationsMode;
   switch (notifications.mode) {
     case NotificationsMode::Enabled:
@@ -488,7 +489,7 @@ void Workspace::toggle_notifications(Cx& cx) {
       notifications.mode = NotificationsMode::Enabled;
       break;
   }
-  settings::set_notifications_and_write_to_user_defaults(resources_.settings_sender,
+  settings::set_notifications_and_write_to_user_defaults(resources_.settings.sender,
                                                          *resources_.user_defaults, notifications);
 }
 
@@ -545,14 +546,14 @@ void Workspace::change_cursor(vuvodo::Cursor cursor, Cx& cx) {
 
 void Workspace::increase_font_size() {
   settings::set_new_font_size_and_write_to_user_defaults(
-      resources_.settings_sender, *resources_.user_defaults,
-      stepped_font_size(resources_.settings.read().font_size, 1.0f));
+      resources_.settings.sender, *resources_.user_defaults,
+      stepped_font_size(resources_.settings.receiver.read().font_size, 1.0f));
 }
 
 void Workspace::decrease_font_size() {
   settings::set_new_font_size_and_write_to_user_defaults(
-      resources_.settings_sender, *resources_.user_defaults,
-      stepped_font_size(resources_.settings.read().font_size, -1.0f));
+      resources_.settings.sender, *resources_.user_defaults,
+      stepped_font_size(resources_.settings.receiver.read().font_size, -1.0f));
 }
 
 void Workspace::handle_settings_update(const settings::Settings& previous,
@@ -578,7 +579,7 @@ void Workspace::toggle_tab_right_click_menu(size_t index, vuvodo::Vector2F posit
                                            .tab_count = tabs_.size(),
                                            .has_custom_title = group.custom_title().has_value(),
                                            .color = tabs_[index].color},
-                                resources_.settings.read().theme);
+                                resources_.settings.receiver.read().theme);
     cx.update_view(tab_right_click_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto&) {
       menu.set_items(std::move(items));
     });

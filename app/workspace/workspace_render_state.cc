@@ -17,8 +17,8 @@ std::optional<vuvodo::ElementBox> shown_if(bool open, const vuvodo::ViewHandle<V
 }  // namespace
 
 vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings settings = resources_.settings.read();
-  const TipsCompleted& tips = cx.model(resources_.tips_model);
+  const settings::Settings settings = resources_.settings.receiver.read();
+  const tips::TipsCompleted& tips = cx.model(resources_.tips_completed);
   WorkspaceRenderInput input;
   TabBarProps& bar = input.tab_bar;
   for (const TabData& tab : tabs_) {

@@ -13,6 +13,7 @@
 #include "app/persistence/test_support.h"
 #include "app/persistence/writer.h"
 #include "app/persistence/writer_transactions.h"
+#include "app/resources/global_resource_handles_test_support.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/widget_testing/widget_fixture.h"
 #include "app/workspace/font_size_step.h"
@@ -62,22 +63,11 @@ class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarne
   }
 
   void open(NewWorkspaceSource source = src::Empty{}) {
-    WorkspaceResources resources = app.update([&](vuvodo::MutableAppContext& store) {
-      return WorkspaceResources{
-          .settings_sender = settings.sender,
-          .settings = settings.receiver,
-          .lifecycle = lifecycle.receiver,
-          .server_api = std::make_shared<server::ServerApi>(),
-          .model_event_sender = sender,
-          .banner_state = store.add_model<pane_group::ShellBannerState>(
-              [](auto&) { return pane_group::ShellBannerState{}; }),
-          .tips_model = store.add_model<TipsCompleted>([](auto&) { return TipsCompleted{}; }),
-          .referral_theme_status =
-              store.add_model<ReferralThemeStatus>([](auto&) { return ReferralThemeStatus{}; }),
-          .user_defaults = user_defaults,
-          .shell_launcher = launcher};
-    });
-    WorkspaceArgs args{std::move(source), std::move(resources)};
+    GlobalResourceHandles resources = testing::global_resource_handles(app, settings, lifecycle);
+    resources.model_event_sender = sender;
+    resources.user_defaults = user_defaults;
+    resources.shell_launcher = launcher;
+    WorkspaceArgs args{std::move(source), std::move(resources), nullptr};
     open_host<Workspace, Pick>(
         [&](vuvodo::ViewContext<Host<Workspace, Pick>>& cx) {
           auto view = cx.add_typed_action_view<Workspace>([&](Workspace::Cx& workspace_cx) {

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vorn::workspace {
+namespace vorn::referral {
 
 // The referral-reward status. Its event says whether the reward came from being referred; it
 // emits none until the cloud service's referral query is in the application.
@@ -9,4 +9,4 @@ struct ReferralThemeStatus {
   void query_referral_status() {}
 };
 
-}  // namespace vorn::workspace
+}  // namespace vorn::referral

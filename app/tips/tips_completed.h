@@ -7,7 +7,7 @@
 #include "ui/common/entity_id.h"
 #include "ui/core/model_context.h"
 
-namespace vorn::workspace {
+namespace vorn::tips {
 
 inline constexpr std::string_view kWelcomeTipsCompletedKey = "WelcomeTipsCompleted";
 
@@ -38,4 +38,4 @@ struct TipsCompleted {
   std::optional<TipsActionTarget> action_target;
 };
 
-}  // namespace vorn::workspace
+}  // namespace vorn::tips
