@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/channel/release_tag.h"
 #include "app/terminal/tty/shell_process.h"
 #include "app/terminal/tty/shell_test_support.h"
 
@@ -172,6 +173,30 @@ TEST(ShellProcessTest, ShellGetsTheSessionEnvironment) {
     EXPECT_NE(shell.text().find(c.expected), std::string::npos) << shell.text();
     EXPECT_NE(shell.text().find("nonce=" + nonce + "\r\n"), std::string::npos) << shell.text();
   }
+}
+
+// The terminal's identity reaches every shell, and the launcher's start-up notice none, whatever
+// the application itself was started with.
+TEST(ShellProcessTest, ShellSeesTheTerminalsIdentityAndNoLauncherNotice) {
+  TempDir home;
+  ::setenv("DESKTOP_STARTUP_ID", "launcher-token", 1);
+  ::setenv("XDG_ACTIVATION_TOKEN", "activation-token", 1);
+  ShellLaunch launch;
+  launch.shell_path = launch.program = "/bin/bash";
+  launch.args = {"--norc", "--noprofile", "-c",
+                 "printf '%s|' \"$TERM\" \"$COLORTERM\" \"$TERM_PROGRAM\" "
+                 "\"$TERM_PROGRAM_VERSION\" \"${DESKTOP_STARTUP_ID-unset}\" "
+                 "\"${XDG_ACTIVATION_TOKEN-unset}\"; echo"};
+  launch.size = kSize;
+  auto started = start_shell(launch, {"u", home.path().string(), "/bin/bash"});
+  ::unsetenv("DESKTOP_STARTUP_ID");
+  ::unsetenv("XDG_ACTIVATION_TOKEN");
+  ASSERT_TRUE(started.has_value()) << started.error().to_string();
+  PtyDriver shell(std::move(started->pty));
+  ASSERT_TRUE(shell.wait_exit().has_value());
+  const std::string expected = "xterm-256color|truecolor|VornTerminal|" +
+                               std::string(channel::kReleaseTag) + "|unset|unset|";
+  EXPECT_NE(shell.text().find(expected), std::string::npos) << shell.text();
 }
 
 TEST(ShellProcessTest, InitialInputIsTheShellsFirstLine) {

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
+#include "app/channel/release_tag.h"
 #include "app/terminal/tty/hook_nonce.h"
 #include "base/logging.h"
 
@@ -16,13 +19,21 @@ namespace {
 
 using Variables = std::vector<std::pair<std::string, std::string>>;
 
-// The application's environment with `overrides` replacing or adding variables.
+// The launcher's start-up notice is for our own window; a shell that kept it would hand it to
+// the next program it starts.
+constexpr std::string_view kLauncherOnlyVariables[] = {"DESKTOP_STARTUP_ID",
+                                                       "XDG_ACTIVATION_TOKEN"};
+
+// The application's environment with `overrides` replacing or adding variables. It is built for
+// the child alone: the application's own environment is never changed while threads run.
 std::vector<std::string> child_environment(const Variables& overrides) {
   std::vector<std::string> entries;
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     std::string_view text(*entry);
     std::string_view name = text.substr(0, text.find('='));
-    bool overridden = false;
+    bool overridden = std::find(std::begin(kLauncherOnlyVariables),
+                                std::end(kLauncherOnlyVariables), name) !=
+                      std::end(kLauncherOnlyVariables);
     for (const auto& [key, value] : overrides) {
       overridden = overridden || key == name;
     }
@@ -42,6 +53,10 @@ base::Result<StartedShell> start_shell(const ShellLaunch& launch, const UserAcco
   auto log = base::logger("vorn::terminal::tty::unix");
   std::string nonce = generate_hook_nonce();
   Variables overrides = {
+      {"TERM", "xterm-256color"},
+      {"COLORTERM", "truecolor"},
+      {"TERM_PROGRAM", "VornTerminal"},
+      {"TERM_PROGRAM_VERSION", std::string(channel::kReleaseTag)},
       {"LOGNAME", account.name},
       {"USER", account.name},
       {"HOME", account.home},
