@@ -1,31 +1,22 @@
 #pragma once
 
-#include <mutex>
+#include <memory>
 
-#include "app/settings/user_defaults_store.h"
+#include "app/settings/file_user_defaults.h"
 #include "base/test_temp_dir.h"
-#include "ui/platform/linux/user_defaults/user_defaults.h"
 
 namespace vorn::settings {
 
 // For tests: the platform's user-defaults file in a temporary directory.
-class TestUserDefaults : public UserDefaultsStore {
+class TestUserDefaults : public FileUserDefaults {
  public:
-  TestUserDefaults() : defaults_(dir_.path() / "user_defaults.json") {}
-
-  std::optional<std::string> read_from_user_defaults(std::string_view key) const override {
-    std::lock_guard lock(mutex_);
-    return defaults_.read(key);
-  }
-  void write_to_user_defaults(std::string_view key, std::string json) override {
-    std::lock_guard lock(mutex_);
-    (void)defaults_.write(key, std::move(json));
-  }
+  TestUserDefaults() : TestUserDefaults(std::make_unique<base::TempDir>()) {}
 
  private:
-  base::TempDir dir_;
-  mutable std::mutex mutex_;
-  vuvodo::linux_platform::UserDefaults defaults_;
+  explicit TestUserDefaults(std::unique_ptr<base::TempDir> dir)
+      : FileUserDefaults(dir->path() / "user_defaults.json"), dir_(std::move(dir)) {}
+
+  std::unique_ptr<base::TempDir> dir_;
 };
 
 }  // namespace vorn::settings

@@ -1,10 +1,9 @@
 #include "app/terminal/tty/pty.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "app/channel/release_tag.h"
 #include "app/terminal/tty/shell_process.h"
@@ -19,8 +18,10 @@ using testing::TempDir;
 constexpr PtySize kSize{24, 80, 640, 480};
 
 ChildCommand bash_command(std::string script) {
-  return ChildCommand{"/bin/bash", {"--norc", "--noprofile", "-c", std::move(script)},
-                      {"PATH=/usr/bin:/bin", "TERM=xterm-256color"}, std::nullopt};
+  return ChildCommand{"/bin/bash",
+                      {"--norc", "--noprofile", "-c", std::move(script)},
+                      {"PATH=/usr/bin:/bin", "TERM=xterm-256color"},
+                      std::nullopt};
 }
 
 PtyDriver spawn(const ChildCommand& command, PtySize size = kSize) {
@@ -46,10 +47,10 @@ TEST(PtyTest, ChildLeadsASessionOnThePtyWithAClearSlate) {
   sigaddset(&block, SIGUSR2);
   pthread_sigmask(SIG_BLOCK, &block, &old_mask);
 
-  auto shell = spawn(bash_command(
-      "[ -t 0 ] && [ -t 1 ] && [ -t 2 ] && echo tty-ok; "
-      "read -r -a stat < /proc/$$/stat; [ \"${stat[5]}\" = $$ ] && echo leader-ok; "
-      "echo fds: $(ls /proc/self/fd); grep -E '^Sig(Ign|Blk)' /proc/self/status"));
+  auto shell = spawn(
+      bash_command("[ -t 0 ] && [ -t 1 ] && [ -t 2 ] && echo tty-ok; "
+                   "read -r -a stat < /proc/$$/stat; [ \"${stat[5]}\" = $$ ] && echo leader-ok; "
+                   "echo fds: $(ls /proc/self/fd); grep -E '^Sig(Ign|Blk)' /proc/self/status"));
 
   sigaction(SIGUSR1, &previous, nullptr);
   pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);

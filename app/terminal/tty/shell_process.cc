@@ -31,9 +31,9 @@ std::vector<std::string> child_environment(const Variables& overrides) {
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     std::string_view text(*entry);
     std::string_view name = text.substr(0, text.find('='));
-    bool overridden = std::find(std::begin(kLauncherOnlyVariables),
-                                std::end(kLauncherOnlyVariables), name) !=
-                      std::end(kLauncherOnlyVariables);
+    bool overridden =
+        std::find(std::begin(kLauncherOnlyVariables), std::end(kLauncherOnlyVariables), name) !=
+        std::end(kLauncherOnlyVariables);
     for (const auto& [key, value] : overrides) {
       overridden = overridden || key == name;
     }

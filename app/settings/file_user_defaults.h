@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/settings/user_defaults_store.h"
+#include "base/logging.h"
+#include "ui/platform/linux/user_defaults/user_defaults.h"
+
+namespace vorn::settings {
+
+// The preferences in the platform's user-defaults file, shared by every thread.
+class FileUserDefaults : public UserDefaultsStore {
+ public:
+  explicit FileUserDefaults(std::filesystem::path path) : defaults_(std::move(path)) {
+    if (defaults_.load_error()) {
+      base::logger("vorn::settings")->warn("{}", *defaults_.load_error());
+    }
+  }
+
+  std::optional<std::string> read_from_user_defaults(std::string_view key) const override {
+    std::lock_guard lock(mutex_);
+    return defaults_.read(key);
+  }
+  void write_to_user_defaults(std::string_view key, std::string json) override {
+    std::lock_guard lock(mutex_);
+    if (auto written = defaults_.write(key, std::move(json)); !written) {
+      base::logger("vorn::settings")
+          ->error("Failed to write {} to user defaults: {}", key, written.error().to_string());
+    }
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  vuvodo::linux_platform::UserDefaults defaults_;
+};
+
+}  // namespace vorn::settings

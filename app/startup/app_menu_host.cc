@@ -1,0 +1,54 @@
+#include "app/startup/app_menu_host.h"
+
+#include <utility>
+
+#include "app/root_view/root_view_arguments.h"
+#include "app/workspace/workspace.h"
+#include "base/logging.h"
+
+namespace vorn::startup {
+
+AppMenuHost::AppMenuHost(const vuvodo::App& app, GlobalResourceHandles handles)
+    : app_(app), handles_(std::move(handles)) {}
+
+vuvodo::AnyBox AppMenuHost::open_new_argument() const { return vuvodo::AnyBox::make(handles_); }
+
+vuvodo::AnyBox AppMenuHost::open_launch_config_argument(
+    const launch_config::LaunchConfig& config) const {
+  return vuvodo::AnyBox::make(root_view::OpenLaunchConfigArg{handles_, config});
+}
+
+std::optional<vuvodo::AnyBox> AppMenuHost::save_app_argument() const {
+  if (!handles_.model_event_sender) return std::nullopt;
+  return vuvodo::AnyBox::make(*handles_.model_event_sender);
+}
+
+std::size_t AppMenuHost::active_window_tab_count() const {
+  std::optional<vuvodo::App> app = app_.lock();
+  if (!app) return 0;
+  return app->update([](vuvodo::MutableAppContext& cx) -> std::size_t {
+    const std::optional<vuvodo::WindowId> active = cx.platform->active_window_id();
+    if (!active) return 0;
+    auto workspaces = cx.views_of_type<workspace::Workspace>(*active);
+    if (!workspaces || workspaces->empty()) return 0;
+    return cx.view(workspaces->front()).tabs().size();
+  });
+}
+
+std::optional<std::string> AppMenuHost::signed_in_user_email() const {
+  std::optional<server::User> user = handles_.server_api->user();
+  if (!user || user->metadata.email.empty()) return std::nullopt;
+  return user->metadata.email;
+}
+
+void AppMenuHost::show_error_toast(std::string_view message) {
+  base::logger("vorn::app_menus")->error("{}", message);
+}
+
+base::Result<void> AppMenuHost::open_url(std::string_view url) {
+  std::optional<vuvodo::App> app = app_.lock();
+  if (!app) return base::make_error("The application has ended");
+  return app->update([&](vuvodo::MutableAppContext& cx) { return cx.platform->open_url(url); });
+}
+
+}  // namespace vorn::startup

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/app_menus/menu_host.h"
+#include "app/app_menus/weak_app.h"
+#include "app/resources/global_resource_handles.h"
+#include "ui/core/app.h"
+
+namespace vorn::startup {
+
+// The menus' view of the running application: its handles, and the active window's workspace.
+class AppMenuHost final : public app_menus::MenuHost {
+ public:
+  AppMenuHost(const vuvodo::App& app, GlobalResourceHandles handles);
+
+  vuvodo::AnyBox open_new_argument() const override;
+  vuvodo::AnyBox open_launch_config_argument(
+      const launch_config::LaunchConfig& config) const override;
+  std::optional<vuvodo::AnyBox> save_app_argument() const override;
+  std::size_t active_window_tab_count() const override;
+  std::optional<std::string> signed_in_user_email() const override;
+  // Nothing is kept in secure storage while no one can sign in.
+  base::Result<void> remove_stored_user() override { return {}; }
+  // The workspace has no toast of its own yet: the failure is logged.
+  void show_error_toast(std::string_view message) override;
+  base::Result<void> open_url(std::string_view url) override;
+
+ private:
+  // The menu bar lives in the store, so it holds the store weakly.
+  app_menus::WeakApp app_;
+  GlobalResourceHandles handles_;
+};
+
+}  // namespace vorn::startup

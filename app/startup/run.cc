@@ -1,0 +1,259 @@
+#include "app/startup/run.h"
+
+#include <filesystem>
+#include <future>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "app/app_lifecycle/lifecycle_callbacks.h"
+#include "app/app_lifecycle/url_scheme.h"
+#include "app/app_menus/menu_bar.h"
+#include "app/assets/asset_provider.h"
+#include "app/assets/assets.h"
+#include "app/banner/banner_state.h"
+#include "app/channel/channel_state.h"
+#include "app/channel/release_tag.h"
+#include "app/features/flag_states.h"
+#include "app/fonts/builtin_font_families.h"
+#include "app/hang_detector/beachball_tracking.h"
+#include "app/logging/crash_report_client.h"
+#include "app/logging/init_logging.h"
+#include "app/persistence/initialize.h"
+#include "app/resources/global_resource_handles.h"
+#include "app/root_view/root_view_arguments.h"
+#include "app/settings/config_watcher.h"
+#include "app/settings/file_user_defaults.h"
+#include "app/settings/read_user_defaults.h"
+#include "app/startup/app_menu_host.h"
+#include "app/startup/first_frame.h"
+#include "app/startup/option_as_meta.h"
+#include "app/startup/periodic_telemetry.h"
+#include "app/startup/startup_registrations.h"
+#include "app/user_config/config_paths.h"
+#include "app/user_config/vorn_config.h"
+#include "base/logging.h"
+#include "ui/platform/linux/app/system_theme.h"
+#include "ui/platform/linux/user_defaults/user_defaults.h"
+#include "ui/telemetry/telemetry.h"
+
+namespace vorn {
+namespace {
+
+auto log() { return base::logger("vorn"); }
+
+constexpr std::chrono::seconds kWriterExitTimeout{5};
+
+// Uploads what the last run left unsent at quit, then removes the file.
+void flush_persisted_events(const vuvodo::App& app,
+                            const std::shared_ptr<server::ServerApi>& server_api) {
+  app.update([&](vuvodo::MutableAppContext& cx) {
+    cx.background->spawn([server_api] {
+      auto directory = sqlite::application_data_directory();
+      if (!directory) return;
+      const std::filesystem::path file = *directory / app_lifecycle::kTelemetryEventsFile;
+      if (auto flushed = server_api->telemetry_api().flush_persisted_events_to_segment(file);
+          !flushed) {
+        log()->error("Failed to flush segment events from disk {}", flushed.error().to_string());
+      }
+      std::error_code error;
+      if (std::filesystem::exists(file, error) && !std::filesystem::remove(file, error)) {
+        log()->error("Failed to remove persisted event file {}", error.message());
+      }
+    });
+  });
+}
+
+settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& platform) {
+  settings::StartupFacts facts;
+  facts.system_is_dark =
+      vuvodo::linux_platform::system_theme() == vuvodo::linux_platform::SystemTheme::Dark;
+  facts.display_count = platform.display_count();
+  if (auto directory = sqlite::application_data_directory()) facts.app_data_dir = *directory;
+  facts.load_font_family = [fonts =
+                                platform.font_platform()](const std::vector<std::string>& names) {
+    return fonts->load_font_family(names);
+  };
+  return facts;
+}
+
+// The writer ends once its queue is stored and no sender remains; a sender still held somewhere
+// must not keep the process from ending.
+void finish_writer(sqlite::WriterHandles writer) {
+  auto finished = std::make_shared<std::promise<void>>();
+  std::future<void> done = finished->get_future();
+  std::thread([writer = std::move(writer), finished]() mutable {
+    writer.finish();
+    finished->set_value();
+  }).detach();
+  if (done.wait_for(kWriterExitTimeout) == std::future_status::timeout) {
+    log()->error("The SQLite writer did not end within {} s; quitting without it",
+                 kWriterExitTimeout.count());
+  }
+}
+
+}  // namespace
+
+base::Result<void> run(std::vector<std::string> arguments) {
+  const auto start_time = std::chrono::steady_clock::now();
+  features::init_feature_flags();
+  auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn");
+  if (!platform) return tl::unexpected(platform.error());
+  auto app = vuvodo::App::create(*platform);
+  if (!app) return tl::unexpected(app.error());
+  vuvodo::App::record_last_active_timestamp();
+  auto server_api = std::make_shared<server::ServerApi>();
+  // Nothing can sign in yet, so no user is stored between runs.
+  server_api->set_user(std::nullopt);
+  flush_persisted_events(*app, server_api);
+  startup::start_periodic_telemetry(*app, server_api);
+  return run_with_resources(Resources{.app = *app,
+                                      .platform = *platform,
+                                      .server_api = std::move(server_api),
+                                      .start_time = start_time,
+                                      .arguments = std::move(arguments)});
+}
+
+base::Result<void> run_with_resources(Resources resources) {
+  const vuvodo::App& app = resources.app;
+  auto& platform = *resources.platform;
+  auto crash_client = crash_reporting::init_client(
+      features::is_enabled(features::FeatureFlag::CrashReporting),
+      crash_reporting::CrashReportOptions{
+          .dsn = channel::ChannelState::sentry_url(),
+          .release = std::string(channel::kReleaseTag),
+          .environment = std::string(channel::release_mode(channel::ChannelState::channel()))});
+  std::shared_ptr<crash_reporting::CrashReportClient> crash =
+      crash_client ? *crash_client : nullptr;
+  const std::optional<server::User> user = resources.server_api->user();
+
+  if (auto logging = init_logging(spdlog::level::info, LogEnvironment::of_process(),
+                                  channel::ChannelState::logfile_name(), crash);
+      !logging) {
+    if (crash) crash->close();
+    return logging;
+  }
+  log()->info("Starting vorn with channel state {} and version Some(\"{}\")",
+              channel::ChannelState::debug_str(), channel::kReleaseTag);
+
+  app.update([](vuvodo::MutableAppContext& cx) {
+    cx.assets = std::make_shared<vuvodo::assets::Cache>(std::make_unique<EmbeddedAssetProvider>(),
+                                                        std::vector<std::filesystem::path>{});
+  });
+  auto fonts = load_builtin_font_families(
+      *app.update([](vuvodo::MutableAppContext& cx) { return cx.font_cache; }));
+  if (!fonts) {
+    if (crash) crash->close();
+    return tl::unexpected(fonts.error());
+  }
+  auto user_defaults = std::make_shared<settings::FileUserDefaults>(
+      vuvodo::linux_platform::UserDefaults::default_path());
+  auto config = std::make_shared<settings::SharedVornConfig>();
+  config->config = user_config::VornConfig::load(user_config::CONFIG_PATHS());
+  settings::InitializedSettings initialized = settings::read_user_defaults_and_initialize_settings(
+      settings::Settings::create({fonts->monospace, fonts->ui, fonts->rubik}, config->config),
+      *user_defaults, startup_facts(platform));
+  const watch::Channel<settings::Settings> settings_channel = initialized.channel;
+  const bool restore_session = initialized.on_startup.restore_session;
+
+  settings::StartedVornConfigWatcher watcher =
+      settings::start_vorn_config_watcher(config, settings_channel.sender);
+
+  if (!Assets::get("png/dev_icon.png")) {
+    if (crash) crash->close();
+    return base::make_error("no asset exists at path png/dev_icon.png");
+  }
+  startup::install_option_as_meta(app, settings_channel.receiver);
+  app.update([&](vuvodo::MutableAppContext& cx) {
+    cx.accessibility_verbosity = settings_channel.receiver.read().a11y_verbosity;
+  });
+  if (resources.start_time && user) {
+    startup::report_first_frame(app, *resources.start_time, resources.server_api, restore_session);
+  }
+
+  startup::register_modules(app, resources.platform, user_defaults);
+
+  auto tips = app.add_model<tips::TipsCompleted>([&](auto&) {
+    tips::TipsCompleted value;
+    value.completed = initialized.on_startup.tips_completed;
+    return value;
+  });
+  auto banner = app.add_model<pane_group::ShellBannerState>([&](auto&) {
+    return pane_group::ShellBannerState{
+        banner::stored_banner_state(*user_defaults, banner::kShellUnsupportedBannerStateKey)};
+  });
+  auto referral = app.add_model<referral::ReferralThemeStatus>(
+      [](auto&) { return referral::ReferralThemeStatus{}; });
+  watch::Channel<settings::Lifecycle> lifecycle =
+      watch::channel(settings::Lifecycle{std::nullopt, !platform.app().is_active()});
+
+  sqlite::Initialized database = sqlite::initialize(sqlite::InitializeArgs{
+      .data_directory = sqlite::application_data_directory(),
+      .record_usage_event =
+          [server_api = resources.server_api](std::string_view name, std::string payload) {
+            vuvodo::telemetry::record_event(server_api->user_id(), std::string(name),
+                                            nlohmann::json::parse(payload, nullptr, false),
+                                            vuvodo::telemetry::utc_now());
+          },
+      .restore_session =
+          [settings = settings_channel.receiver] { return settings.read().restore_session; }});
+  std::optional<sqlite::WriterSender> writer_sender;
+  if (database.writer) writer_sender = database.writer->sender();
+
+  std::optional<GlobalResourceHandles> kept_handles = GlobalResourceHandles{
+      .server_api = resources.server_api,
+      .settings = settings_channel,
+      .lifecycle = lifecycle,
+      .model_event_sender = writer_sender,
+      .tips_completed = tips,
+      .referral_theme_status = referral,
+      .banner_state = banner,
+      .config = config,
+      .config_updates = watcher.updates,
+      .user_defaults = user_defaults,
+  };
+  const GlobalResourceHandles& handles = *kept_handles;
+
+  app.set_menu_bar(app_menus::menu_bar(
+      app, app_menus::MenuBarSources{.settings = settings_channel,
+                                     .host = std::make_shared<startup::AppMenuHost>(app, handles),
+                                     .launch_configs = config->config.launch_configs}));
+  if (features::is_enabled(features::FeatureFlag::TrackBeachballs)) {
+    hang_detector::setup_beachball_tracking(platform.main_thread_timers(),
+                                            channel::ChannelState::channel());
+  }
+
+  std::optional<app_state::AppState> restored;
+  if (database.data) restored = database.data->app_state;
+  app_lifecycle::install_lifecycle_callbacks(app_lifecycle::LifecycleHandles{
+      .app = app,
+      .platform = resources.platform,
+      .resources = handles,
+      .application_data_directory = [] { return sqlite::application_data_directory(); },
+      .finish_launching =
+          [app, handles, restored = std::move(restored)]() mutable {
+            app.dispatch_global_action(
+                "root_view:open_from_restored",
+                root_view::OpenFromRestoredArg{handles, std::move(restored)});
+          }});
+  platform.open_arguments(resources.arguments);
+
+  platform.run();
+
+  // Exit path: once no sender of the writer's channel remains, it stores what is queued and
+  // ends. The windows' views and the callbacks hold senders too.
+  resources.platform->set_callbacks({});
+  app.update([](vuvodo::MutableAppContext& cx) {
+    std::vector<vuvodo::WindowId> windows;
+    for (const auto& [id, window] : cx.windows) windows.push_back(id);
+    for (const vuvodo::WindowId id : windows) cx.clear_window_state(id);
+  });
+  app.set_menu_bar({});
+  kept_handles.reset();
+  writer_sender.reset();
+  if (database.writer) finish_writer(std::move(*database.writer));
+  if (crash) crash->close();
+  return {};
+}
+
+}  // namespace vorn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/server/server_api.h"
+#include "base/error.h"
+#include "ui/core/app.h"
+#include "ui/platform/linux/desktop/linux_platform.h"
+
+namespace vorn {
+
+// What the first half of start-up hands the second.
+struct Resources {
+  vuvodo::App app;
+  std::shared_ptr<vuvodo::linux_platform::LinuxPlatform> platform;
+  std::shared_ptr<server::ServerApi> server_api;
+  std::optional<std::chrono::steady_clock::time_point> start_time;
+  // What the launcher passed: directories and URLs to open.
+  std::vector<std::string> arguments;
+};
+
+// The process from its entry to the run loop and back: the platform, the application and the
+// cloud client, then everything `run_with_resources` does.
+base::Result<void> run(std::vector<std::string> arguments);
+
+// Logging, settings, configuration, the modules' actions and bindings, the session database,
+// the menus and the lifecycle callbacks; then the run loop, and the exit path once it returns.
+base::Result<void> run_with_resources(Resources resources);
+
+}  // namespace vorn
