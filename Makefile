@@ -1,5 +1,9 @@
 # `make test` installs what is missing, builds the sanitizer preset and runs every test.
 JOBS ?= $(shell nproc)
+# What `make install` copies, and where to: under $(DESTDIR)$(PREFIX).
+PREFIX ?= /usr/local
+VORN_EXECUTABLE ?= build/release/app/vorn
+VORN_ICON ?= build/release/generated/asset_pictures/png/dev_icon.png
 
 .PHONY: deps test build bench clean
 
@@ -19,3 +23,16 @@ bench: deps
 
 clean:
 	rm -rf build
+
+# The release build of the application, with its desktop entry (the launcher and the vorn: URL
+# handler) and icon. The icon is drawn while the application builds.
+.PHONY: install
+install:
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target vorn
+	install -D -m 0755 $(VORN_EXECUTABLE) $(DESTDIR)$(PREFIX)/bin/vorn
+	install -D -m 0644 packaging/vorn.desktop $(DESTDIR)$(PREFIX)/share/applications/vorn.desktop
+	install -D -m 0644 $(VORN_ICON) $(DESTDIR)$(PREFIX)/share/icons/hicolor/256x256/apps/vorn.png
+	if command -v update-desktop-database >/dev/null 2>&1; then \
+	  update-desktop-database $(DESTDIR)$(PREFIX)/share/applications; \
+	fi

@@ -6,6 +6,7 @@
 
 #include "app/channel/release_tag.h"
 #include "base/logging.h"
+#include "base/percent_encoding.h"
 
 namespace vorn::app_menus {
 namespace {
@@ -13,22 +14,6 @@ namespace {
 using vuvodo::platform::CustomMenuItem;
 using vuvodo::platform::MenuItem;
 using vuvodo::platform::MenuItemProperties;
-
-// Unreserved characters stay; every other byte becomes %XX, so an address such as "a+b@c"
-// arrives as written.
-std::string percent_encode(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out += fmt::format("%{:02X}", c);
-    }
-  }
-  return out;
-}
 
 // The error, never the address: the feedback address carries the user's e-mail.
 void open_logging_failure(MenuHost& host, std::string_view url) {
@@ -53,9 +38,9 @@ std::string feedback_form_url(const MenuHost& host) {
 }
 
 std::string feedback_form_url(const std::optional<std::string>& email) {
-  std::string url =
-      fmt::format("{}?vorn_version={}", kFeedbackFormUrl, percent_encode(channel::kReleaseTag));
-  if (email) url += "&email=" + percent_encode(*email);
+  std::string url = fmt::format("{}?vorn_version={}", kFeedbackFormUrl,
+                                base::percent_encoded(channel::kReleaseTag));
+  if (email) url += "&email=" + base::percent_encoded(*email);
   return url;
 }
 

@@ -56,6 +56,7 @@ void LinuxPlatform::set_callbacks(platform::AppCallbacks callbacks) {
     }
   };
   open_urls_ = std::move(callbacks.on_open_urls);
+  new_window_ = std::move(callbacks.on_new_window);
   appearance_.reset();
   if (auto changed = std::move(callbacks.on_os_appearance_changed)) {
     appearance_ = AppearanceWatch::start(
@@ -239,6 +240,26 @@ void LinuxPlatform::open_arguments(const std::vector<std::string>& arguments) {
       open_urls_(std::move(urls));
     }
   });
+}
+
+base::Result<void> LinuxPlatform::listen_for_other_launches(std::string name,
+                                                           std::string scheme) {
+  InstanceListener::Callbacks callbacks;
+  callbacks.run_on_main_thread = [this](base::UniqueFunction<void()> task) {
+    run_on_main_thread(std::move(task));
+  };
+  callbacks.on_open_urls = [this](std::vector<std::string> urls) { open_arguments(urls); };
+  callbacks.on_reopen = [this] {
+    if (new_window_) {
+      new_window_();
+    }
+  };
+  auto listener = InstanceListener::start(std::move(name), std::move(scheme), std::move(callbacks));
+  if (!listener) {
+    return tl::unexpected(listener.error());
+  }
+  instance_listener_ = std::move(*listener);
+  return {};
 }
 
 }  // namespace vuvodo::linux_platform

@@ -15,6 +15,7 @@
 #include "ui/platform/linux/cursors/cursor_shapes.h"
 #include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/hotkeys/global_hotkeys.h"
+#include "ui/platform/linux/instance/instance_listener.h"
 #include "ui/platform/linux/notifications/desktop_notifier.h"
 #include "ui/platform/linux/window/window_set.h"
 #include "ui/platform/platform.h"
@@ -68,9 +69,8 @@ class LinuxPlatform final : public platform::Platform {
   // platform::App
   void terminate() override { app_->terminate(); }
   // Also starts what reports the rest: the appearance watch, and the termination signals, which
-  // quit through the loop so that will-terminate runs. Launchers have no reopen of a running
-  // application on Linux (a second launch forwards its arguments instead), so a new-window
-  // request is never reported.
+  // quit through the loop so that will-terminate runs. A new-window request comes only from a
+  // later launch without arguments (see `listen_for_other_launches`).
   void set_callbacks(platform::AppCallbacks callbacks) override;
 
   // The loop and its lifecycle callbacks; `run` returns once the application quits.
@@ -87,6 +87,11 @@ class LinuxPlatform final : public platform::Platform {
   // Sorts launch arguments into URLs and files and hands each list over on a later turn;
   // arguments that are not UTF-8 are logged and skipped.
   void open_arguments(const std::vector<std::string>& arguments);
+  // Lets later launches hand their arguments to this instance (which the `scheme` URLs and
+  // directories of them reach through `open_arguments`) instead of starting a second one; a
+  // launch without any asks for a new window. An error, with the reason, when this instance
+  // has to run alone: no private runtime directory, or another instance already listens.
+  base::Result<void> listen_for_other_launches(std::string name, std::string scheme);
 
   Clipboard& clipboard();
   const Announcer& announcer() const { return announcer_; }
@@ -117,6 +122,9 @@ class LinuxPlatform final : public platform::Platform {
   base::UniqueFunction<void(platform::NotificationResponse)> notification_clicked_;
   base::UniqueFunction<void(std::vector<std::string>)> open_urls_;
   base::UniqueFunction<void(std::vector<std::string>)> open_files_;
+  base::UniqueFunction<void()> new_window_;
+  // Last, so it stops before what its deliveries reach goes.
+  std::unique_ptr<InstanceListener> instance_listener_;
 };
 
 }  // namespace vuvodo::linux_platform

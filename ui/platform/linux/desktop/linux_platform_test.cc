@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/subprocess.h"
+#include "base/test_temp_dir.h"
+#include "ui/platform/linux/instance/instance_forwarding.h"
 #include "ui/platform/linux/testing/fake_notification_server.h"
 #include "ui/platform/linux/testing/session_bus.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
@@ -299,6 +301,43 @@ TEST_F(LinuxPlatformTest, LaunchArgumentsAreSortedIntoUrlsAndFiles) {
   platform_->run();
   EXPECT_EQ(urls, (std::vector<std::string>{"vorn://settings", "https://example.com/x"}));
   EXPECT_EQ(files, (std::vector<std::string>{"/tmp/a b.txt", "notes.md"}));
+}
+
+// A later launch's directory opens as a URL and a bare launch asks for a new window, as the
+// open and reopen events of other desktops do.
+TEST_F(LinuxPlatformTest, LaterLaunchesOpenTheirDirectoriesOrANewWindowHere) {
+  base::TempDir runtime;
+  ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  std::vector<std::string> urls;
+  int new_windows = 0;
+  auto finish = [&] {
+    if (!urls.empty() && new_windows > 0) {
+      platform_->terminate();
+    }
+  };
+  platform::AppCallbacks callbacks;
+  callbacks.on_finish_launching = [&] {
+    // The listener answers from its own thread, so even the main thread may forward.
+    EXPECT_EQ(forward_to_running_instance("test", "vorn", {runtime.path().string()}),
+              linux_platform::ForwardOutcome::Forwarded);
+    EXPECT_EQ(forward_to_running_instance("test", "vorn", {}),
+              linux_platform::ForwardOutcome::Forwarded);
+  };
+  callbacks.on_open_urls = [&](std::vector<std::string> opened) {
+    urls = std::move(opened);
+    finish();
+  };
+  callbacks.on_new_window = [&] {
+    ++new_windows;
+    finish();
+  };
+  platform_->set_callbacks(std::move(callbacks));
+  auto listening = platform_->listen_for_other_launches("test", "vorn");
+  ASSERT_TRUE(listening) << listening.error().to_string();
+  platform_->run();
+  ::unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(urls, std::vector<std::string>{"file://" + runtime.path().string()});
+  EXPECT_EQ(new_windows, 1);
 }
 
 // SIGTERM (like SIGINT and SIGHUP) quits through the loop, so will-terminate still runs.

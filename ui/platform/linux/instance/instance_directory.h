@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "base/error.h"
+
+namespace vuvodo::linux_platform {
+
+// Where the running instance listens: `$XDG_RUNTIME_DIR/vorn`, made 0700 when missing. An error
+// unless the runtime directory is ours and private (a directory we own, mode 0700), since any
+// user who can reach the socket could open windows in our session.
+base::Result<std::filesystem::path> instance_directory();
+
+// The socket of the instance called `name` in that directory; an error when the path is too
+// long for a Unix socket address.
+base::Result<std::filesystem::path> instance_socket_path(const std::filesystem::path& directory,
+                                                         std::string_view name);
+
+}  // namespace vuvodo::linux_platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+
+namespace vuvodo::linux_platform {
+
+enum class ForwardOutcome {
+  // The running instance took the arguments: this launch is done and exits with status 0.
+  Forwarded,
+  // Nothing listens (or forwarding is unavailable): this launch starts normally.
+  NotRunning,
+};
+
+// A second launch's side: hands `arguments` to the running instance `name`. Directory paths
+// (relative ones against our working directory) travel as file URLs and URLs of `scheme` as they
+// are; every other argument is left out with a note on stderr. No arguments at all still
+// forward, as a request for the application again. An error when an instance runs but did not
+// take them.
+base::Result<ForwardOutcome> forward_to_running_instance(std::string_view name,
+                                                         std::string_view scheme,
+                                                         const std::vector<std::string>& arguments);
+
+}  // namespace vuvodo::linux_platform
