@@ -27,7 +27,7 @@ clean:
 # The release build of the application, with its desktop entry (the launcher and the vorn: URL
 # handler) and icon. The icon is drawn while the application builds.
 .PHONY: install
-install:
+install: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target vorn
 	install -D -m 0755 $(VORN_EXECUTABLE) $(DESTDIR)$(PREFIX)/bin/vorn
