@@ -1,12 +1,12 @@
 #include "app/app_lifecycle/lifecycle_callbacks.h"
 
-#include "app/quake_mode/quake_mode_actions.h"
-#include "app/root_view/root_view_arguments.h"
-#include "app/workspace_actions/global_actions.h"
 #include "app/app_lifecycle/lifecycle_event_arg.h"
 #include "app/app_lifecycle/notification_context.h"
 #include "app/app_lifecycle/open_urls.h"
+#include "app/quake_mode/quake_mode_actions.h"
+#include "app/root_view/root_view_arguments.h"
 #include "app/telemetry/telemetry_api.h"
+#include "app/workspace_actions/global_actions.h"
 #include "base/logging.h"
 
 namespace vorn::app_lifecycle {
@@ -32,7 +32,8 @@ void publish(const LifecycleHandles& handles, workspace::LifecycleEventArg arg) 
 void update_quake_mode_state(const LifecycleHandles& handles) {
   handles.app.dispatch_global_action(
       "root_view:update_quake_mode_state",
-      quake_mode::QuakeModeActiveWindowChange{handles.resources.settings, handles.platform->active_window_id()});
+      quake_mode::QuakeModeActiveWindowChange{handles.resources.settings,
+                                              handles.platform->active_window_id()});
 }
 
 void become_active(const LifecycleHandles& handles) {
@@ -84,9 +85,9 @@ void notification_clicked(const LifecycleHandles& handles, std::optional<std::st
     return;
   }
   const vuvodo::EntityId chain[] = {*root_view};
-  handles.app.dispatch_action(
-      window_id, chain, "root_view:handle_notification_click",
-      root_view::PaneViewLocator{vuvodo::EntityId{origin.pane_group_id}, vuvodo::EntityId{origin.pane_id}});
+  handles.app.dispatch_action(window_id, chain, "root_view:handle_notification_click",
+                              root_view::PaneViewLocator{vuvodo::EntityId{origin.pane_group_id},
+                                                         vuvodo::EntityId{origin.pane_id}});
 }
 
 void new_window(const LifecycleHandles& handles) {
@@ -113,6 +114,18 @@ void will_terminate(const LifecycleHandles& handles) {
   }
 }
 
+// Linux desktops keep no application running without a window (there is no Dock to reopen it
+// from): once the last window has gone, on a later turn, the application quits. A hidden
+// hotkey window is still a window.
+void window_will_close(const Handles& handles) {
+  save_app(*handles);
+  // Weakly: the platform's queue must not keep the callbacks' handles alive.
+  handles->platform->run_on_main_thread([weak = std::weak_ptr(handles)] {
+    Handles current = weak.lock();
+    if (current && current->app.window_ids().empty()) current->platform->terminate();
+  });
+}
+
 }  // namespace
 
 void install_lifecycle_callbacks(LifecycleHandles handles) {
@@ -130,11 +143,12 @@ void install_lifecycle_callbacks(LifecycleHandles handles) {
   callbacks.on_new_window = [shared] { new_window(*shared); };
   callbacks.on_open_urls = [shared](std::vector<std::string> texts) { open_urls(*shared, texts); };
   callbacks.on_os_appearance_changed = [shared](bool dark) {
-    shared->app.dispatch_global_action("workspace:handle_system_theme_event",
-                                       workspace::SystemThemeEventArg{shared->resources.settings, dark});
+    shared->app.dispatch_global_action(
+        "workspace:handle_system_theme_event",
+        workspace::SystemThemeEventArg{shared->resources.settings, dark});
   };
   callbacks.on_active_window_changed = [shared] { active_window_changed(*shared); };
-  callbacks.on_window_will_close = [shared] { save_app(*shared); };
+  callbacks.on_window_will_close = [shared] { window_will_close(shared); };
   callbacks.on_window_moved = [shared] { save_app(*shared); };
   callbacks.on_window_resized = [shared] { save_app(*shared); };
   shared->platform->set_callbacks(std::move(callbacks));

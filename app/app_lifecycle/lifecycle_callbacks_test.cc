@@ -169,6 +169,22 @@ TEST_F(LifecycleCallbacksTest, ReportsWithoutHandlersDoNothing) {
   EXPECT_EQ(resources.lifecycle.receiver.read(), settings::Lifecycle{});
 }
 
+TEST_F(LifecycleCallbacksTest, ClosingTheLastWindowQuitsAndAnEarlierOneDoesNot) {
+  install();
+  auto first = open_window("first");
+  auto second = open_window("second");
+  auto close = [&](const vuvodo::AddedWindow<vuvodo::testing::TestView>& window) {
+    callbacks().on_window_will_close();
+    app.update(
+        [&](vuvodo::MutableAppContext& store) { store.clear_window_state(window.window_id); });
+    platform->run_until_idle();
+  };
+  close(first);
+  EXPECT_FALSE(platform->terminated());
+  close(second);
+  EXPECT_TRUE(platform->terminated());
+}
+
 TEST_F(LifecycleCallbacksTest, ANotificationClickReachesTheRootViewOfAnOpenWindowOnly) {
   register_root_view_handlers();
   install();
