@@ -67,15 +67,14 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
   const bool skipped = sign_in_skipped();
   const bool signed_in = handles.server_api->user().has_value();
   std::shared_ptr<server::ServerApi> server_api = handles.server_api;
-  next::WorkspaceArgs args{workspace::WorkspaceArgs{std::move(source), handles, nullptr}};
-  std::optional<AuthOnboardingState> chosen;
-  if (!skipped && !signed_in) {
-    chosen.emplace(state::Auth{std::move(args)});
-  } else if (features::is_enabled(features::FeatureFlag::ForceWelcomeScreen)) {
-    chosen.emplace(state::Onboarding{std::move(args)});
-  } else {
-    chosen.emplace(state::Workspace{build_workspace(std::move(args.args), cx)});
-  }
+  AuthOnboardingState chosen = [&]() -> AuthOnboardingState {
+    next::WorkspaceArgs args{workspace::WorkspaceArgs{std::move(source), handles, nullptr}};
+    if (!skipped && !signed_in) return state::Auth{std::move(args)};
+    if (features::is_enabled(features::FeatureFlag::ForceWelcomeScreen)) {
+      return state::Onboarding{std::move(args)};
+    }
+    return state::Workspace{build_workspace(std::move(args.args), cx)};
+  }();
 
   auto onboarding_view = cx.add_view<OnboardingView>([&](OnboardingView::Cx& onboarding_cx) {
     return OnboardingView::create(settings.receiver, onboarding_cx);
@@ -89,7 +88,7 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
         return app_menus::MenuStrip::create(settings.receiver, strip_cx);
       });
 
-  RootView root(std::move(*chosen), std::move(auth_view), std::move(onboarding_view),
+  RootView root(std::move(chosen), std::move(auth_view), std::move(onboarding_view),
                 std::move(menu_strip), handles);
 
   if (auto shown = root.workspace();

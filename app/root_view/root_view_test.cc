@@ -8,11 +8,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <thread>
 
 #include "app/channel/channel_state.h"
 #include "app/features/flag_states.h"
+#include "app/menu/menu_bindings.h"
 #include "app/pane_group/no_shells_launcher.h"
 #include "app/resources/global_resource_handles_test_support.h"
 #include "app/root_view/root_view_init.h"
@@ -21,6 +23,7 @@
 #include "app/util/quake_mode_window.h"
 #include "app/widget_testing/widget_fixture.h"
 #include "base/test_log_capture.h"
+#include "ui/menus/menu_bar.h"
 #include "ui/telemetry/telemetry.h"
 
 namespace vorn::root_view {
@@ -41,6 +44,26 @@ class FailingUpdater final : public autoupdate::Updater {
     return base::make_error("no network");
   }
   std::atomic<int> checks = 0;
+};
+
+// The desktop's secret store, in memory; it can be locked.
+class MemorySecureStorage final : public server::SecureStorage {
+ public:
+  base::Result<void> write_to_secure_storage(std::string_view key,
+                                             std::string_view value) override {
+    std::lock_guard lock(mutex);
+    if (locked) return base::make_error("the keyring is locked");
+    values[std::string(key)] = std::string(value);
+    return {};
+  }
+  std::optional<std::string> value(const std::string& key) {
+    std::lock_guard lock(mutex);
+    auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+  }
+  std::mutex mutex;
+  bool locked = false;
+  std::map<std::string, std::string> values;
 };
 
 server::User signed_in_user() {
@@ -83,6 +106,7 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
     handles.user_defaults = user_defaults;
     handles.shell_launcher = launcher;
     handles.updater = updater;
+    handles.secure_storage = secure_storage;
     auto added =
         app.add_window<RootView>(vuvodo::platform::WindowStyle::Normal, [&](RootView::Cx& cx) {
           return RootView::create(handles, workspace::new_workspace_source::Empty{}, cx);
@@ -160,6 +184,7 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
   std::shared_ptr<pane_group::testing::NoShells> launcher =
       std::make_shared<pane_group::testing::NoShells>();
   std::shared_ptr<FailingUpdater> updater = std::make_shared<FailingUpdater>();
+  std::shared_ptr<MemorySecureStorage> secure_storage = std::make_shared<MemorySecureStorage>();
   std::optional<vuvodo::ViewHandle<RootView>> root;
   std::vector<std::shared_ptr<vuvodo::platform::Window>> windows;
 };
@@ -332,6 +357,99 @@ TEST_F(RootViewTest, WithAutoupdateAFailedCheckReachesTheWorkspaceAndThePollGoes
   EXPECT_EQ(updater->checks, 1);
   platform->advance_clock(kUpdatePollInterval);
   EXPECT_TRUE(wait_for([&] { return updater->checks == 2; }));
+}
+
+TEST_F(RootViewTest, AnInvalidUserAtRefreshSignsOutKeepingTheWorkspace) {
+  open();
+  const auto workspace = shown_workspace();
+  ASSERT_TRUE(workspace);
+  update([](RootView& view, RootView::Cx& cx) {
+    view.on_user_refreshed(tl::unexpected(server::FetchUserError::invalid_user()), cx);
+  });
+  EXPECT_EQ(state_index(), 0u);
+  emit_auth_event();
+  ASSERT_TRUE(shown_workspace());
+  EXPECT_EQ(shown_workspace()->id(), workspace->id());
+}
+
+TEST_F(RootViewTest, ARefreshedUserGoesToTheSecretStore) {
+  open();
+  struct Case {
+    const char* name;
+    bool refreshed;
+    bool locked;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"stored", true, false, ""},
+      {"store locked", true, true,
+       "error: Failed to write User to secure storage: the keyring is locked"},
+      {"refresh failed", false, false, "error: Failed to refresh user Other(\"timed out\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    secure_storage->values.clear();
+    secure_storage->locked = c.locked;
+    base::LogCapture log("vorn::root_view");
+    update([&](RootView& view, RootView::Cx& cx) {
+      view.on_user_refreshed(
+          c.refreshed ? server::FetchResult<server::User>(signed_in_user())
+                      : tl::unexpected(server::FetchUserError::other(base::Error("timed out"))),
+          cx);
+    });
+    EXPECT_TRUE(wait_for([&] {
+      return c.logged.empty() ? secure_storage->value("User").has_value()
+                              : log.count(c.logged) == 1;
+    }));
+    if (c.refreshed && !c.locked) {
+      EXPECT_EQ(secure_storage->value("User"), signed_in_user().to_json());
+    }
+    EXPECT_EQ(state_index(), 2u) << "the window stays on its workspace";
+  }
+}
+
+TEST_F(RootViewTest, TheServiceTimeReachesTheWorkspaceShown) {
+  open();
+  {
+    base::LogCapture log("vorn::root_view");
+    update([](RootView& view, RootView::Cx& cx) {
+      server_time_updated(view, base::make_error("offline"), cx);
+    });
+    EXPECT_EQ(log.count("error: Error fetching server time offline"), 1u);
+  }
+  update([](RootView& view, RootView::Cx& cx) {
+    server_time_updated(view, server::ServerTime{std::chrono::steady_clock::now(), {}}, cx);
+  });
+  const auto kept = read([](const RootView& view) { return view.server_time(); });
+  ASSERT_TRUE(kept);
+  const auto workspace = *shown_workspace();
+  EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+              return store.view(workspace).server_time();
+            }),
+            kept);
+}
+
+TEST_F(RootViewTest, TheMenusAreDrawnAboveTheWorkspaceAndOpenOverIt) {
+  menu::init(app);
+  vuvodo::platform::MenuBar bar;
+  bar.push_back({"File", {}});
+  bar.back().items.push_back({vuvodo::platform::CustomMenuItem::create(
+      "Say Hello", [this] { log->push_back("hello"); },
+      [](vuvodo::platform::MenuItemProperties&) {}, std::nullopt)});
+  app.set_menu_bar(std::move(bar));
+  open();
+  window = windows.back();
+  const std::string title = app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(store.view(*root).menu_strip()).title_position_id(0);
+  });
+  const auto strip_title = saved_position(title);
+  ASSERT_TRUE(strip_title);
+  EXPECT_LE(strip_title->max.y, app_menus::MenuStrip::kHeight);
+  click_saved(title);
+  platform->run_until_idle();
+  click_saved("Say Hello");
+  platform->run_until_idle();
+  EXPECT_THAT(*log, ::testing::ElementsAre("hello"));
 }
 
 }  // namespace
