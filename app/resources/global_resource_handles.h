@@ -9,6 +9,7 @@
 #include "app/pane_group/shell_launcher.h"
 #include "app/persistence/writer.h"
 #include "app/referral/referral_theme_status.h"
+#include "app/server/secure_storage.h"
 #include "app/server/server_api.h"
 #include "app/settings/config_watcher.h"
 #include "app/settings/lifecycle.h"
@@ -40,6 +41,8 @@ struct GlobalResourceHandles {
       std::nullopt;
   // Where the settings and small flags persist between runs.
   std::shared_ptr<settings::UserDefaultsStore> user_defaults = nullptr;
+  // Where the signed-in user is kept; none keeps nothing.
+  std::shared_ptr<server::SecureStorage> secure_storage = nullptr;
   std::shared_ptr<autoupdate::Updater> updater = std::make_shared<autoupdate::NoUpdater>();
   std::shared_ptr<const pane_group::ShellLauncher> shell_launcher =
       std::make_shared<pane_group::AccountShellLauncher>();

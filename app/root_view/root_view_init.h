@@ -30,13 +30,13 @@ struct GlobalActionHandlers {
       fit_quake_mode_window_within_active_screen;
 };
 
-// A new window whose top view is a new root view; the path only when it is a directory.
+// A new window whose top view is a new root view, its workspace made from `source`.
 template <RootViewInterface V>
-void open_new_window(const GlobalResourceHandles& handles,
-                     std::optional<std::filesystem::path> path, vuvodo::MutableAppContext& store) {
+void open_new_window(const GlobalResourceHandles& handles, workspace::NewWorkspaceSource source,
+                     vuvodo::MutableAppContext& store) {
   (void)store.add_window<V>(
       vuvodo::platform::WindowStyle::Normal, std::nullopt,
-      [&](vuvodo::ViewContext<V>& cx) { return V::create(handles, std::move(path), cx); });
+      [&](vuvodo::ViewContext<V>& cx) { return V::create(handles, std::move(source), cx); });
 }
 
 // Registers, once at start-up, the seven process-wide and the six per-window "root_view:"
@@ -49,12 +49,16 @@ void init(const vuvodo::App& app, GlobalActionHandlers handlers) {
   app.add_global_action<GlobalResourceHandles>(
       "root_view:open_new",
       [](const GlobalResourceHandles& handles, vuvodo::MutableAppContext& store) {
-        open_new_window<V>(handles, std::nullopt, store);
+        open_new_window<V>(handles, workspace::new_workspace_source::Empty{}, store);
       });
   app.add_global_action<OpenPath>(
       "root_view:open_new_from_path",
       [](const OpenPath& argument, vuvodo::MutableAppContext& store) {
-        open_new_window<V>(argument.handles, pane_group::existing_directory(argument.path), store);
+        // The path only when it is a directory.
+        open_new_window<V>(
+            argument.handles,
+            workspace::new_workspace_source::Path{pane_group::existing_directory(argument.path)},
+            store);
       });
   app.add_global_action<OpenLaunchConfigArg>("root_view:open_launch_config",
                                              std::move(handlers.open_launch_config));

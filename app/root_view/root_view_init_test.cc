@@ -64,9 +64,14 @@ class ScriptedUpdater final : public autoupdate::Updater {
 struct FakeRoot {
   using Event = int;
   static std::string_view ui_name() { return "RootView"; }
-  static FakeRoot create(GlobalResourceHandles, std::optional<std::filesystem::path> path,
+  static FakeRoot create(GlobalResourceHandles, workspace::NewWorkspaceSource source,
                          vuvodo::ViewContext<FakeRoot>&) {
-    root_log()->push_back("created " + (path ? path->string() : std::string("without path")));
+    namespace src = workspace::new_workspace_source;
+    std::string created = "created empty";
+    if (const auto* path = std::get_if<src::Path>(&source)) {
+      created = "created " + (path->directory ? path->directory->string() : "without path");
+    }
+    root_log()->push_back(created);
     return FakeRoot{};
   }
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
@@ -221,7 +226,7 @@ TEST_F(RootViewActionsTest, NewWindowsGetTheirPathOnlyWhenItIsADirectory) {
   app.dispatch_global_action("root_view:open_new_from_path", OpenPath{handles(), file});
   app.dispatch_global_action("root_view:open_new_from_path",
                              OpenPath{handles(), directory / "no such directory"});
-  EXPECT_THAT(*root_log(), ElementsAre("created without path", "created " + directory.string(),
+  EXPECT_THAT(*root_log(), ElementsAre("created empty", "created " + directory.string(),
                                        "created without path", "created without path"));
   EXPECT_EQ(app.window_ids().size(), windows_before + 4);
   std::filesystem::remove(file);

@@ -9,6 +9,7 @@
 #include "app/resources/global_resource_handles.h"
 #include "app/root_view/root_view_arguments.h"
 #include "app/server/server_api.h"
+#include "app/workspace/workspace_args.h"
 #include "ui/core/view.h"
 #include "ui/core/view_context.h"
 
@@ -20,11 +21,12 @@ namespace vorn::root_view {
 template <typename V>
 concept RootViewInterface = vuvodo::View<V> &&
     requires(V& root, const V& shown, vuvodo::ViewContext<V>& cx, GlobalResourceHandles handles,
-             std::optional<std::filesystem::path> path, const PaneViewLocator& pane,
-             const AuthUrl& url, const autoupdate::UpdateCheckResult& update,
+             workspace::NewWorkspaceSource source, std::optional<std::filesystem::path> path,
+             const PaneViewLocator& pane, const AuthUrl& url,
+             const autoupdate::UpdateCheckResult& update,
              std::shared_ptr<const server::ServerTime> server_time) {
-  // The top view of a new window, whose first tab starts in `path` when there is one.
-  { V::create(std::move(handles), std::move(path), cx) } -> std::same_as<V>;
+  // The top view of a new window, whose workspace starts from `source`.
+  { V::create(std::move(handles), std::move(source), cx) } -> std::same_as<V>;
   { root.sign_out(cx) } -> std::same_as<bool>;
   { root.handle_incoming_auth_url(url, cx) } -> std::same_as<bool>;
   { root.open_team_settings_menu(cx) } -> std::same_as<bool>;

@@ -146,17 +146,18 @@ InitializedSettings read_user_defaults_and_initialize_settings(Settings defaults
 }
 
 bool read_shortcuts_writing_default(UserDefaultsStore& store) {
-  static const auto logger = base::logger("vorn");
+  // Each window's root view reads it as it opens, and logs as the root view.
+  static const auto logger = base::logger("vorn::root_view");
   const auto stored = store.read_from_user_defaults("Shortcuts");
   if (!stored) {
     logger->info(
         "Shortcut visibility does not yet exist in user defaults. Writing default shortcut "
         "visibility into user defaults...");
-  } else if (auto flag = read_bool_json(*stored)) {
+  } else if (auto flag = base::strict_json::read_text(*stored, base::strict_json::read_bool)) {
     return *flag;
   } else {
     logger->error("Cannot read shortcut visibility setting from user defaults. {}",
-                  "not a JSON boolean");
+                  flag.error().to_string());
   }
   store.write_to_user_defaults("Shortcuts", "true");
   return true;

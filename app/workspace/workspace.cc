@@ -268,6 +268,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
                std::move(command_search), std::move(rename_editor), std::move(history)});
   workspace.welcome_tips_state_ =
       tips_completed ? WelcomeTipsState::Unavailable : WelcomeTipsState::Closed;
+  workspace.server_time_ = std::move(args.server_time);
 
   namespace src = new_workspace_source;
   std::visit(
@@ -322,6 +323,11 @@ vuvodo::Context Workspace::keymap_context(const vuvodo::AppContext&) const {
           .completions_open_while_typing =
               features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping)},
       resources_.settings.receiver.read());
+}
+
+void Workspace::set_server_time(std::shared_ptr<const server::ServerTime> time, Cx& cx) {
+  server_time_ = std::move(time);
+  cx.notify();
 }
 
 void Workspace::on_focus(Cx& cx) {

@@ -201,6 +201,9 @@ class Workspace {
     return resources_.tips_completed;
   }
   const autoupdate::Updater& updater() const { return *resources_.updater; }
+  // The service's time, which the window's root view fetches when an update has a deadline.
+  const std::shared_ptr<const server::ServerTime>& server_time() const { return server_time_; }
+  void set_server_time(std::shared_ptr<const server::ServerTime> time, Cx& cx);
 
  private:
   struct Children;
@@ -256,6 +259,7 @@ class Workspace {
   WorkspaceMouseStates mouse_states_;
   // The welcome text the last welcome command prints; it lives as long as the workspace.
   std::optional<terminal::BootstrapFile> welcome_file_;
+  std::shared_ptr<const server::ServerTime> server_time_;
 };
 
 }  // namespace vorn::workspace

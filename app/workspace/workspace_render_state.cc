@@ -41,6 +41,7 @@ vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
   input.theme_chooser = shown_if(panel_state_.theme_chooser_open, theme_chooser_);
   input.resource_center = shown_if(panel_state_.resource_center_open, resource_center_);
   input.update.stage = resources_.updater->get_update_state();
+  if (server_time_) input.server_now = server_time_->current_time();
   if (tab_bar_overflow_menu_open_) input.overflow_menu = tab_bar_overflow_menu_.child_view();
   if (tab_right_click_menu_position_) {
     input.right_click_menu =
