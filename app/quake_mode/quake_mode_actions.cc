@@ -22,9 +22,9 @@ vuvodo::RectF quake_mode_bounds(const vuvodo::MutableAppContext& cx,
       settings, quake_mode_screen(*cx.platform, settings));
 }
 
-void record_open(const QuakeModeWindowHost& host, const vuvodo::MutableAppContext& cx) {
+void record_open(const GlobalResourceHandles& handles, const vuvodo::MutableAppContext& cx) {
   server::send_usage_event_detached(telemetry::events::OpenQuakeModeWindow{}, *cx.background,
-                                    *host.server_api);
+                                    *handles.server_api);
 }
 
 }  // namespace
@@ -40,20 +40,21 @@ vuvodo::RectF quake_mode_screen(const vuvodo::platform::Delegate& platform,
   return platform.active_display_bounds();
 }
 
-void toggle_quake_mode_window(const watch::Channel<settings::Settings>& settings_channel,
-                              const QuakeModeWindowHost& host, vuvodo::MutableAppContext& cx) {
+void toggle_quake_mode_window(const GlobalResourceHandles& handles,
+                              const QuakeModeWindowOpener& open_window,
+                              vuvodo::MutableAppContext& cx) {
   QuakeModeState state = QuakeModeNoWindow{};
   util::with_quake_mode_state([&](QuakeModeState& current) {
     std::optional<vuvodo::WindowId> window_id = util::quake_mode_window_id(current);
     // Closing the window by hand leaves its id behind.
     state = window_id && !cx.windows.contains(*window_id) ? QuakeModeNoWindow{} : current;
   });
-  const settings::Settings settings = settings_channel.receiver.read();
+  const settings::Settings settings = handles.settings.receiver.read();
 
   if (std::holds_alternative<QuakeModeNoWindow>(state)) {
     const vuvodo::RectF bounds = quake_mode_bounds(cx, settings.quake_mode_settings);
-    record_open(host, cx);
-    if (std::optional<vuvodo::WindowId> opened = host.open_window(cx, bounds)) {
+    record_open(handles, cx);
+    if (std::optional<vuvodo::WindowId> opened = open_window(cx, bounds, handles)) {
       util::set_quake_mode(QuakeModeJustShown{*opened});
     }
     return;
@@ -64,7 +65,7 @@ void toggle_quake_mode_window(const watch::Channel<settings::Settings>& settings
       fit_quake_mode_window_within_active_screen(settings, cx);
     }
     cx.perform_window_command(window_id, vuvodo::platform::WindowCommand::ShowAndFocus);
-    record_open(host, cx);
+    record_open(handles, cx);
     util::set_quake_mode(QuakeModeJustShown{window_id});
     return;
   }
@@ -104,12 +105,12 @@ void fit_quake_mode_window_within_active_screen(const settings::Settings& settin
   });
 }
 
-void register_quake_mode_actions(const vuvodo::App& app, QuakeModeWindowHost host) {
-  app.add_global_action<watch::Channel<settings::Settings>>(
+void register_quake_mode_actions(const vuvodo::App& app, QuakeModeWindowOpener open_window) {
+  app.add_global_action<GlobalResourceHandles>(
       "root_view:toggle_quake_mode_window",
-      [host = std::move(host)](const watch::Channel<settings::Settings>& settings,
-                               vuvodo::MutableAppContext& cx) {
-        toggle_quake_mode_window(settings, host, cx);
+      [open_window = std::move(open_window)](const GlobalResourceHandles& handles,
+                                             vuvodo::MutableAppContext& cx) {
+        toggle_quake_mode_window(handles, open_window, cx);
       });
   app.add_global_action<QuakeModeActiveWindowChange>("root_view:update_quake_mode_state",
                                                      update_quake_mode_state);

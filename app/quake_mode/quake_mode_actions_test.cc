@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/resources/global_resource_handles_test_support.h"
 #include "app/util/quake_mode_window.h"
 #include "ui/core/test_fixture.h"
 
@@ -32,18 +33,18 @@ class QuakeModeTest : public vuvodo::testing::StoreTest {
   void SetUp() override {
     util::set_quake_mode(QuakeModeNoWindow{});
     platform->set_displays({RectF{{0, 0}, {1000, 800}}}, 0);
-    register_quake_mode_actions(
-        app, {[this](vuvodo::MutableAppContext& store, RectF bounds) -> std::optional<WindowId> {
-                auto added = store.add_window<vuvodo::testing::TestView>(
-                    vuvodo::platform::WindowStyle::Pinned, bounds,
-                    [&](vuvodo::ViewContext<vuvodo::testing::TestView>&) {
-                      return vuvodo::testing::TestView{"quake", log, {}};
-                    });
-                if (!added.platform_window) return std::nullopt;
-                panels_[added.window_id] = added.platform_window;
-                return added.window_id;
-              },
-              std::make_shared<server::ServerApi>()});
+    register_quake_mode_actions(app,
+                                [this](vuvodo::MutableAppContext& store, RectF bounds,
+                                       const GlobalResourceHandles&) -> std::optional<WindowId> {
+                                  auto added = store.add_window<vuvodo::testing::TestView>(
+                                      vuvodo::platform::WindowStyle::Pinned, bounds,
+                                      [&](vuvodo::ViewContext<vuvodo::testing::TestView>&) {
+                                        return vuvodo::testing::TestView{"quake", log, {}};
+                                      });
+                                  if (!added.platform_window) return std::nullopt;
+                                  panels_[added.window_id] = added.platform_window;
+                                  return added.window_id;
+                                });
   }
   void TearDown() override {
     for (auto& [id, window] : panels_) headless(*window).close();
@@ -52,7 +53,8 @@ class QuakeModeTest : public vuvodo::testing::StoreTest {
   }
 
   void press_hotkey() {
-    app.dispatch_global_action("root_view:toggle_quake_mode_window", settings);
+    app.dispatch_global_action("root_view:toggle_quake_mode_window",
+                               testing::global_resource_handles(app, settings));
   }
   void activate(std::optional<WindowId> window) {
     app.dispatch_global_action("root_view:update_quake_mode_state",

@@ -36,14 +36,6 @@ struct OpenFromRestoredArg {
   std::optional<app_state::AppState> restored;
 };
 
-// "root_view:update_quake_mode_state": the window that has just become active, if any.
-struct ActiveWindowChange {
-  std::optional<vuvodo::WindowId> window_id;
-};
-
-// "root_view:fit_quake_mode_window_within_active_screen", dispatched when the displays change.
-struct FitQuakeModeWindow {};
-
 // "root_view:add_session_at_path".
 struct SessionPath {
   std::filesystem::path path;

@@ -70,6 +70,10 @@ struct FakeRoot {
     std::string created = "created empty";
     if (const auto* path = std::get_if<src::Path>(&source)) {
       created = "created " + (path->directory ? path->directory->string() : "without path");
+    } else if (const auto* restored = std::get_if<src::Restored>(&source)) {
+      created = "restored " + restored->window->tabs.front().custom_title.value_or("?");
+    } else if (const auto* tabs = std::get_if<src::Template>(&source)) {
+      created = fmt::format("template of {} tabs", tabs->tabs.size());
     }
     root_log()->push_back(created);
     return FakeRoot{};
@@ -123,26 +127,7 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
  protected:
   void SetUp() override {
     root_log()->clear();
-    GlobalActionHandlers handlers;
-    handlers.open_from_restored = [this](const OpenFromRestoredArg& arg,
-                                         vuvodo::MutableAppContext&) {
-      global("open from restored", arg.restored ? "state" : "none");
-    };
-    handlers.open_launch_config = [this](const OpenLaunchConfigArg& arg,
-                                         vuvodo::MutableAppContext&) {
-      global("open launch config", arg.config.name);
-    };
-    handlers.toggle_quake_mode_window = [this](const GlobalResourceHandles&,
-                                               vuvodo::MutableAppContext&) {
-      global("toggle quake", "");
-    };
-    handlers.update_quake_mode_state = [this](const ActiveWindowChange& change,
-                                              vuvodo::MutableAppContext&) {
-      global("quake state", change.window_id ? "a window" : "none");
-    };
-    handlers.fit_quake_mode_window_within_active_screen =
-        [this](const FitQuakeModeWindow&, vuvodo::MutableAppContext&) { global("fit quake", ""); };
-    init<FakeRoot>(app, std::move(handlers));
+    init<FakeRoot>(app);
     auto added = app.add_window<FakeRoot>(vuvodo::platform::WindowStyle::Normal,
                                           [&](vuvodo::ViewContext<FakeRoot>&) {
                                             return FakeRoot{true, updater};
@@ -157,8 +142,16 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
     StoreTest::TearDown();
   }
 
-  void global(std::string name, std::string detail) {
-    globals.push_back(detail.empty() ? name : name + " " + detail);
+  // The windows a test opened, closed with the fixture's.
+  void collect_windows() {
+    for (vuvodo::WindowId id : app.window_ids()) {
+      if (id == window_id) continue;
+      app.update([&](vuvodo::MutableAppContext& store) {
+        if (auto window = store.windows.at(id).platform_window.lock()) {
+          platform_windows.push_back(window);
+        }
+      });
+    }
   }
   GlobalResourceHandles handles() const {
     return testing::global_resource_handles(app, watch::channel(settings::Settings{}));
@@ -183,24 +176,12 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
   }
 
   std::shared_ptr<ScriptedUpdater> updater = std::make_shared<ScriptedUpdater>();
-  std::vector<std::string> globals;
   vuvodo::WindowId window_id{0};
   std::optional<vuvodo::ViewHandle<FakeRoot>> root;
   std::vector<std::shared_ptr<vuvodo::platform::Window>> platform_windows;
 };
 
-TEST_F(RootViewActionsTest, GlobalActionsReachTheirHandlersOnlyWithTheirArgumentType) {
-  app.dispatch_global_action("root_view:open_from_restored", OpenFromRestoredArg{handles(), {}});
-  app.dispatch_global_action("root_view:open_launch_config",
-                             OpenLaunchConfigArg{handles(), {"Dev box", {}}});
-  app.dispatch_global_action("root_view:toggle_quake_mode_window", handles());
-  app.dispatch_global_action("root_view:update_quake_mode_state", ActiveWindowChange{window_id});
-  app.dispatch_global_action("root_view:fit_quake_mode_window_within_active_screen",
-                             FitQuakeModeWindow{});
-  EXPECT_THAT(globals, ElementsAre("open from restored none", "open launch config Dev box",
-                                   "toggle quake", "quake state a window", "fit quake"));
-
-  globals.clear();
+TEST_F(RootViewActionsTest, GlobalActionsRunOnlyWithTheirArgumentType) {
   base::LogCapture errors("vuvodo::core");
   for (std::string_view name :
        {"root_view:open_from_restored", "root_view:open_new", "root_view:open_new_from_path",
@@ -211,8 +192,82 @@ TEST_F(RootViewActionsTest, GlobalActionsReachTheirHandlersOnlyWithTheirArgument
     EXPECT_EQ(errors.count(fmt::format("error: Could not downcast argument for action {}", name)),
               1u);
   }
-  EXPECT_THAT(globals, IsEmpty());
   EXPECT_THAT(*root_log(), IsEmpty()) << "no window was opened";
+}
+
+// A saved window whose first tab is titled `name`.
+app_state::WindowSnapshot saved(std::string name, bool quake_mode = false) {
+  app_state::WindowSnapshot window;
+  window.tabs.push_back(
+      app_state::TabSnapshot{.custom_title = std::move(name), .root = {}, .color = {}});
+  window.quake_mode = quake_mode;
+  return window;
+}
+
+TEST_F(RootViewActionsTest, RestoringOpensTheSavedWindowsWithTheActiveOneLast) {
+  struct Case {
+    const char* name;
+    std::optional<app_state::AppState> restored;
+    bool restore_session;
+    std::vector<std::string> opened;
+  };
+  app_state::AppState three{.windows = {saved("A"), saved("B"), saved("C")},
+                            .active_window_index = 1};
+  app_state::AppState quake_active{.windows = {saved("Q", true), saved("A")},
+                                   .active_window_index = 0};
+  const Case cases[] = {
+      {"saved windows", three, true, {"restored A", "restored C", "restored B"}},
+      {"restoration off", three, false, {"created empty"}},
+      {"nothing saved", app_state::AppState{}, true, {"created empty"}},
+      {"unreadable database", std::nullopt, true, {"created empty"}},
+      {"an active hotkey window", quake_active, true, {"restored Q", "restored A"}},
+  };
+  for (const Case& c : cases) {
+    root_log()->clear();
+    settings::Settings settings;
+    settings.restore_session = c.restore_session;
+    app.dispatch_global_action(
+        "root_view:open_from_restored",
+        OpenFromRestoredArg{testing::global_resource_handles(app, watch::channel(settings)),
+                            c.restored});
+    EXPECT_EQ(*root_log(), c.opened) << c.name;
+  }
+  const auto quake = util::quake_mode_state();
+  ASSERT_TRUE(std::holds_alternative<util::QuakeModeHidden>(quake))
+      << "a restored hotkey window opens hidden";
+  collect_windows();
+}
+
+TEST_F(RootViewActionsTest, TheHotkeyIsRegisteredOnlyWithASavedStateAndQuakeModeOn) {
+  settings::Settings settings;
+  settings.quake_mode_enabled = true;
+  settings.quake_mode_settings.keybinding = vuvodo::Keystroke{.ctrl = true, .key = "`"};
+  auto shortcuts = [&] {
+    return app.update(
+        [](vuvodo::MutableAppContext& store) { return store.global_shortcuts.size(); });
+  };
+  app.dispatch_global_action(
+      "root_view:open_from_restored",
+      OpenFromRestoredArg{testing::global_resource_handles(app, watch::channel(settings)),
+                          std::nullopt});
+  EXPECT_EQ(shortcuts(), 0u) << "not when the database could not be read";
+  app.dispatch_global_action(
+      "root_view:open_from_restored",
+      OpenFromRestoredArg{testing::global_resource_handles(app, watch::channel(settings)),
+                          app_state::AppState{}});
+  EXPECT_EQ(shortcuts(), 1u);
+  collect_windows();
+}
+
+TEST_F(RootViewActionsTest, ALaunchConfigurationOpensOneWindowPerTemplate) {
+  launch_config::LaunchConfig two{"Dev box", {{}, {}}};
+  two.windows[0].tabs.resize(2);
+  app.dispatch_global_action("root_view:open_launch_config", OpenLaunchConfigArg{handles(), two});
+  app.dispatch_global_action("root_view:open_launch_config",
+                             OpenLaunchConfigArg{handles(), {"Empty", {}}});
+  EXPECT_THAT(*root_log(),
+              ElementsAre("template of 2 tabs", "template of 0 tabs", "created empty"));
+  collect_windows();
 }
 
 TEST_F(RootViewActionsTest, NewWindowsGetTheirPathOnlyWhenItIsADirectory) {
@@ -230,14 +285,7 @@ TEST_F(RootViewActionsTest, NewWindowsGetTheirPathOnlyWhenItIsADirectory) {
                                        "created without path", "created without path"));
   EXPECT_EQ(app.window_ids().size(), windows_before + 4);
   std::filesystem::remove(file);
-  for (vuvodo::WindowId id : app.window_ids()) {
-    if (id == window_id) continue;
-    app.update([&](vuvodo::MutableAppContext& store) {
-      if (auto window = store.windows.at(id).platform_window.lock()) {
-        platform_windows.push_back(window);
-      }
-    });
-  }
+  collect_windows();
 }
 
 TEST_F(RootViewActionsTest, WindowActionsReachTheRootViewWithTheirArgumentType) {

@@ -73,15 +73,7 @@ server::User signed_in_user() {
 
 class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarness {
  protected:
-  RootViewTest() {
-    init<RootView>(app, GlobalActionHandlers{
-                            .open_from_restored = [](const auto&, auto&) {},
-                            .open_launch_config = [](const auto&, auto&) {},
-                            .toggle_quake_mode_window = [](const auto&, auto&) {},
-                            .update_quake_mode_state = [](const auto&, auto&) {},
-                            .fit_quake_mode_window_within_active_screen = [](const auto&, auto&) {},
-                        });
-  }
+  RootViewTest() { init<RootView>(app); }
   void TearDown() override {
     for (auto& window : windows) headless(*window).close();
     platform->run_until_idle();
@@ -424,8 +416,8 @@ TEST_F(RootViewTest, TheServiceTimeReachesTheWorkspaceShown) {
   ASSERT_TRUE(kept);
   const auto workspace = *shown_workspace();
   EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
-              return store.view(workspace).server_time();
-            }),
+    return store.view(workspace).server_time();
+  }),
             kept);
 }
 

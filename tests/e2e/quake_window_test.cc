@@ -15,10 +15,11 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/window_scenario.h"
 #include "app/quake_mode/quake_mode_actions.h"
+#include "app/resources/global_resource_handles_test_support.h"
 #include "app/util/quake_mode_window.h"
 #include "base/subprocess.h"
+#include "tests/e2e/window_scenario.h"
 #include "ui/elements/empty.h"
 #include "ui/platform/linux/desktop/linux_platform.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
@@ -62,17 +63,17 @@ class Scenario {
   // What start-up does for the hotkey window: its actions, the platform's callbacks, the hotkey.
   void install() {
     register_quake_mode_actions(
-        app_, {[this](vuvodo::MutableAppContext& store,
-                      vuvodo::RectF bounds) -> std::optional<vuvodo::WindowId> {
-                 auto added = store.add_window<PanelContent>(
-                     vuvodo::platform::WindowStyle::Pinned, bounds,
-                     [](vuvodo::ViewContext<PanelContent>&) { return PanelContent{}; });
-                 if (!added.platform_window) return std::nullopt;
-                 panels_[added.window_id] = added.platform_window;
-                 ++panels_opened_;
-                 return added.window_id;
-               },
-               std::make_shared<server::ServerApi>()});
+        app_,
+        [this](vuvodo::MutableAppContext& store, vuvodo::RectF bounds,
+               const GlobalResourceHandles&) -> std::optional<vuvodo::WindowId> {
+          auto added = store.add_window<PanelContent>(
+              vuvodo::platform::WindowStyle::Pinned, bounds,
+              [](vuvodo::ViewContext<PanelContent>&) { return PanelContent{}; });
+          if (!added.platform_window) return std::nullopt;
+          panels_[added.window_id] = added.platform_window;
+          ++panels_opened_;
+          return added.window_id;
+        });
     platform_->on_global_shortcut([app = app_](const vuvodo::Keystroke& keystroke) {
       app.on_global_shortcut_triggered(keystroke);
     });
@@ -81,9 +82,10 @@ class Scenario {
           "root_view:update_quake_mode_state",
           QuakeModeActiveWindowChange{settings_, platform_->active_window_id()});
     });
+    GlobalResourceHandles handles = testing::global_resource_handles(app_, settings_);
     app_.update([&](vuvodo::MutableAppContext& store) {
       store.register_global_shortcut(vuvodo::Keystroke{.ctrl = true, .alt = true, .key = "q"},
-                                     "root_view:toggle_quake_mode_window", settings_);
+                                     "root_view:toggle_quake_mode_window", handles);
     });
   }
 
@@ -137,7 +139,6 @@ class Scenario {
   std::map<vuvodo::WindowId, std::shared_ptr<vuvodo::platform::Window>> panels_;
   size_t panels_opened_ = 0;
 };
-
 
 std::string xdotool(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "xdotool");

@@ -1,0 +1,190 @@
+// The `vorn` program as a user starts it, under Xvfb, with folders of its own: a command typed
+// into its window runs in a real shell and its block reaches the session database; `exit` in
+// the last pane ends the program with status 0; a quit by SIGTERM keeps the layout, which the
+// next start restores; a second launch hands its directory to the running instance.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/subprocess.h"
+#include "base/test_temp_dir.h"
+#include "ui/platform/linux/testing/xvfb_display.h"
+
+namespace vorn::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class VornProcessTest : public ::testing::Test {
+ protected:
+  VornProcessTest() { ::mkdir((root.path() / "runtime").c_str(), 0700); }
+
+  base::ProcessOptions options() const {
+    base::ProcessOptions options;
+    options.timeout = 90s;
+    options.environment = {
+        {"DISPLAY", xvfb.name()},
+        {"SDL_VIDEODRIVER", "x11"},
+        {"XDG_CONFIG_HOME", (root.path() / "config").string()},
+        {"XDG_DATA_HOME", (root.path() / "data").string()},
+        {"XDG_STATE_HOME", (root.path() / "state").string()},
+        {"XDG_CACHE_HOME", (root.path() / "cache").string()},
+        {"XDG_RUNTIME_DIR", (root.path() / "runtime").string()},
+        {"VORN_SHELL_PATH", "/bin/bash"},
+        {"HISTFILE", (root.path() / "bash_history").string()},
+        {"DESKTOP_STARTUP_ID", "launcher-token"},
+    };
+    return options;
+  }
+
+  // Starts the program; its result arrives once it ends.
+  std::future<base::Result<base::ProcessOutput>> start(std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), VORN_EXECUTABLE);
+    return std::async(std::launch::async, [arguments, options = options()] {
+      return base::run_process(arguments, options);
+    });
+  }
+
+  base::Result<base::ProcessOutput> xdotool(std::vector<std::string> arguments,
+                                            std::chrono::milliseconds timeout = 30s) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    base::ProcessOptions run = options();
+    run.timeout = timeout;
+    return base::run_process(arguments, run);
+  }
+
+  // The program's window, once it is shown.
+  std::string window() const {
+    auto found = xdotool({"search", "--sync", "--onlyvisible", "--class", "vorn"});
+    if (!found || !found->succeeded()) return {};
+    return found->stdout_bytes.substr(0, found->stdout_bytes.find('\n'));
+  }
+
+  void type_line(const std::string& xid, const std::string& text) const {
+    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"type", "--delay", "30", text});
+    (void)xdotool({"key", "Return"});
+  }
+
+  // The finished blocks whose command holds `command`, with their output.
+  std::vector<std::string> outputs_of(const std::string& command) const {
+    std::vector<std::string> outputs;
+    const fs::path database = root.path() / "data" / "vorn" / "vorn.sqlite";
+    if (!fs::exists(database)) return outputs;
+    try {
+      SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(db,
+                              "SELECT CAST(stylized_output AS TEXT) FROM blocks WHERE "
+                              "instr(CAST(stylized_command AS TEXT), ?) > 0");
+      query.bind(1, command);
+      while (query.executeStep()) outputs.push_back(query.getColumn(0).getString());
+    } catch (const SQLite::Exception&) {
+      // The writer holds it mid-transaction: the next poll sees it.
+    }
+    return outputs;
+  }
+
+  // Types `command` until a block of it is stored (the first ones may come before the shell
+  // is ready); its output then.
+  std::optional<std::string> run_command(const std::string& xid, const std::string& command) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      type_line(xid, command);
+      for (auto deadline = std::chrono::steady_clock::now() + 5s;
+           std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+        if (auto outputs = outputs_of(command); !outputs.empty()) return outputs.back();
+      }
+    }
+    return std::nullopt;
+  }
+
+  pid_t pid_of(const std::string& xid) const {
+    auto pid = xdotool({"getwindowpid", xid});
+    return pid && pid->succeeded() ? static_cast<pid_t>(std::stoi(pid->stdout_bytes)) : -1;
+  }
+
+  vuvodo::linux_platform::testing::XvfbDisplay xvfb;
+  base::TempDir root;
+};
+
+TEST_F(VornProcessTest, ACommandRunsAndExitInTheLastPaneEndsTheProgram) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+
+  const auto output = run_command(xid, "echo hello");
+  ASSERT_TRUE(output.has_value()) << "no block of echo hello";
+  EXPECT_NE(output->find("hello"), std::string::npos) << *output;
+  const auto environment =
+      run_command(xid, "echo \"$TERM $COLORTERM $TERM_PROGRAM ${DESKTOP_STARTUP_ID-none}\"");
+  ASSERT_TRUE(environment.has_value());
+  EXPECT_NE(environment->find("xterm-256color truecolor VornTerminal none"), std::string::npos)
+      << *environment;
+
+  type_line(xid, "exit");
+  ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after exit";
+  auto ended = vorn.get();
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes;
+}
+
+TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  const fs::path place = root.path() / "place";
+  fs::create_directories(place);
+  {
+    auto vorn = start();
+    const std::string xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(run_command(xid, "cd " + place.string() + " && echo moved").has_value());
+    ASSERT_GT(pid_of(xid), 0);
+    ::kill(pid_of(xid), SIGTERM);
+    ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "SIGTERM did not end it";
+    auto ended = vorn.get();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes;
+  }
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window after the restart";
+  const auto where = run_command(xid, "pwd; echo restored-pwd");
+  ASSERT_TRUE(where.has_value());
+  EXPECT_NE(where->find(place.string()), std::string::npos) << *where;
+  ::kill(pid_of(xid), SIGTERM);
+  EXPECT_EQ(vorn.wait_for(30s), std::future_status::ready);
+}
+
+TEST_F(VornProcessTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  const fs::path place = root.path() / "second";
+  fs::create_directories(place);
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(run_command(xid, "echo first-ready").has_value());
+
+  auto second = base::run_process({VORN_EXECUTABLE, place.string()}, options());
+  ASSERT_TRUE(second.has_value()) << second.error().to_string();
+  EXPECT_EQ(second->exit_code, 0) << second->stdout_bytes;
+
+  // The new tab's session is the focused one now: its directory is the forwarded one.
+  const auto where = run_command(xid, "pwd; echo forwarded-pwd");
+  ASSERT_TRUE(where.has_value());
+  EXPECT_NE(where->find(place.string()), std::string::npos) << *where;
+  ::kill(pid_of(xid), SIGTERM);
+  EXPECT_EQ(vorn.wait_for(30s), std::future_status::ready);
+}
+
+}  // namespace
+}  // namespace vorn::e2e
