@@ -26,8 +26,10 @@ vuvodo::ElementBox RootView::render(const vuvodo::AppContext&) const {
           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
           .with_child(vuvodo::ConstrainedBox({{0, kStrip}, {kInf, kStrip}}, vuvodo::Empty()))
           .with_child(vuvodo::Expanded(1, std::move(child)))));
-  stack.add_child(
-      vuvodo::boxed(vuvodo::ConstrainedBox({{0, 0}, {kInf, kStrip}}, menu_strip_.child_view())));
+  // A column of its own stretches the strip across the window.
+  stack.add_child(vuvodo::boxed(vuvodo::Flex::column()
+                                    .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
+                                    .with_child(menu_strip_.child_view())));
   return vuvodo::boxed(std::move(stack));
 }
 

@@ -99,10 +99,13 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
     handles.shell_launcher = launcher;
     handles.updater = updater;
     handles.secure_storage = secure_storage;
-    auto added =
-        app.add_window<RootView>(vuvodo::platform::WindowStyle::Normal, [&](RootView::Cx& cx) {
-          return RootView::create(handles, workspace::new_workspace_source::Empty{}, cx);
-        });
+    auto added = app.update([&](vuvodo::MutableAppContext& store) {
+      // As the window-opening actions do, inside an update.
+      return store.add_window<RootView>(
+          vuvodo::platform::WindowStyle::Normal, std::nullopt, [&](RootView::Cx& cx) {
+            return RootView::create(handles, workspace::new_workspace_source::Empty{}, cx);
+          });
+    });
     root = added.root_view;
     window_id = added.window_id;
     windows.push_back(added.platform_window);
