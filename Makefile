@@ -1,14 +1,20 @@
-# `make test` installs what is missing, builds the sanitizer preset and runs every test.
+# `make run` installs what is missing, builds the release preset and starts Vorn; `make test`
+# installs what is missing, builds the sanitizer preset and runs every test.
 JOBS ?= $(shell nproc)
 # What `make install` copies, and where to: under $(DESTDIR)$(PREFIX).
 PREFIX ?= /usr/local
 VORN_EXECUTABLE ?= build/release/app/vorn
 VORN_ICON ?= build/release/generated/asset_pictures/png/dev_icon.png
 
-.PHONY: deps test build bench clean
+.PHONY: deps run test build bench clean
 
 deps:
 	bash scripts/install-deps.sh
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target vorn
+	$(VORN_EXECUTABLE)
 
 build: deps
 	cmake --preset debug

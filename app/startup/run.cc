@@ -1,5 +1,6 @@
 #include "app/startup/run.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <system_error>
@@ -34,6 +35,7 @@
 #include "app/user_config/vorn_config.h"
 #include "base/logging.h"
 #include "ui/platform/linux/app/system_theme.h"
+#include "ui/platform/linux/instance/instance_forwarding.h"
 #include "ui/platform/linux/user_defaults/user_defaults.h"
 #include "ui/telemetry/telemetry.h"
 
@@ -96,6 +98,12 @@ void finish_writer(sqlite::WriterHandles writer) {
 
 base::Result<void> run(std::vector<std::string> arguments) {
   const auto start_time = std::chrono::steady_clock::now();
+  // A second launch hands what it was given to the running instance and is done, before it
+  // touches the display.
+  const std::string scheme(app_lifecycle::url_scheme(channel::ChannelState::channel()));
+  auto forwarded = vuvodo::linux_platform::forward_to_running_instance(scheme, scheme, arguments);
+  if (forwarded && *forwarded == vuvodo::linux_platform::ForwardOutcome::Forwarded) return {};
+  if (!forwarded) std::fprintf(stderr, "%s\n", forwarded.error().to_string().c_str());
   features::init_feature_flags();
   auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn");
   if (!platform) return tl::unexpected(platform.error());
@@ -236,6 +244,10 @@ base::Result<void> run_with_resources(Resources resources) {
                 "root_view:open_from_restored",
                 root_view::OpenFromRestoredArg{handles, std::move(restored)});
           }});
+  const std::string scheme(app_lifecycle::url_scheme(channel::ChannelState::channel()));
+  if (auto listening = platform.listen_for_other_launches(scheme, scheme); !listening) {
+    log()->warn("Later launches start their own instance: {}", listening.error().to_string());
+  }
   platform.open_arguments(resources.arguments);
 
   platform.run();

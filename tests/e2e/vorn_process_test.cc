@@ -44,6 +44,8 @@ class VornProcessTest : public ::testing::Test {
         {"VORN_SHELL_PATH", "/bin/bash"},
         {"HISTFILE", (root.path() / "bash_history").string()},
         {"DESKTOP_STARTUP_ID", "launcher-token"},
+        // The log goes to the output, which a failed test prints.
+        {"VORN_INTEGRATION", "1"},
     };
     return options;
   }
@@ -95,17 +97,33 @@ class VornProcessTest : public ::testing::Test {
     return outputs;
   }
 
-  // Types `command` until a block of it is stored (the first ones may come before the shell
-  // is ready); its output then.
-  std::optional<std::string> run_command(const std::string& xid, const std::string& command) {
+  // The saved panes whose directory is `directory`.
+  int panes_in(const fs::path& directory) const {
+    try {
+      SQLite::Database db((root.path() / "data" / "vorn" / "vorn.sqlite").string(),
+                          SQLite::OPEN_READONLY);
+      SQLite::Statement query(db, "SELECT COUNT(*) FROM pane_leaves WHERE cwd = ?");
+      query.bind(1, directory.string());
+      return query.executeStep() ? query.getColumn(0).getInt() : 0;
+    } catch (const SQLite::Exception&) {
+      return 0;
+    }
+  }
+
+  // Types `command` until a block of it whose output holds `expected` is stored (the first
+  // keys may come before the shell is ready); false when none came.
+  bool run_command(const std::string& xid, const std::string& command,
+                   const std::string& expected) {
     for (int attempt = 0; attempt < 6; ++attempt) {
       type_line(xid, command);
       for (auto deadline = std::chrono::steady_clock::now() + 5s;
            std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
-        if (auto outputs = outputs_of(command); !outputs.empty()) return outputs.back();
+        for (const std::string& output : outputs_of(command)) {
+          if (output.find(expected) != std::string::npos) return true;
+        }
       }
     }
-    return std::nullopt;
+    return false;
   }
 
   pid_t pid_of(const std::string& xid) const {
@@ -123,14 +141,10 @@ TEST_F(VornProcessTest, ACommandRunsAndExitInTheLastPaneEndsTheProgram) {
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
 
-  const auto output = run_command(xid, "echo hello");
-  ASSERT_TRUE(output.has_value()) << "no block of echo hello";
-  EXPECT_NE(output->find("hello"), std::string::npos) << *output;
-  const auto environment =
-      run_command(xid, "echo \"$TERM $COLORTERM $TERM_PROGRAM ${DESKTOP_STARTUP_ID-none}\"");
-  ASSERT_TRUE(environment.has_value());
-  EXPECT_NE(environment->find("xterm-256color truecolor VornTerminal none"), std::string::npos)
-      << *environment;
+  EXPECT_TRUE(run_command(xid, "echo hello", "hello")) << "no block of echo hello";
+  EXPECT_TRUE(run_command(xid, "echo \"$TERM $COLORTERM $TERM_PROGRAM ${DESKTOP_STARTUP_ID-none}\"",
+                          "xterm-256color truecolor VornTerminal none"))
+      << "the shell's environment";
 
   type_line(xid, "exit");
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after exit";
@@ -147,7 +161,7 @@ TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {
     auto vorn = start();
     const std::string xid = window();
     ASSERT_FALSE(xid.empty()) << "no window";
-    ASSERT_TRUE(run_command(xid, "cd " + place.string() + " && echo moved").has_value());
+    ASSERT_TRUE(run_command(xid, "cd " + place.string() + " && echo moved", "moved"));
     ASSERT_GT(pid_of(xid), 0);
     ::kill(pid_of(xid), SIGTERM);
     ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "SIGTERM did not end it";
@@ -158,9 +172,8 @@ TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {
   auto vorn = start();
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window after the restart";
-  const auto where = run_command(xid, "pwd; echo restored-pwd");
-  ASSERT_TRUE(where.has_value());
-  EXPECT_NE(where->find(place.string()), std::string::npos) << *where;
+  EXPECT_TRUE(run_command(xid, "pwd; echo restored-pwd", place.string()))
+      << "the restored pane is not in " << place;
   ::kill(pid_of(xid), SIGTERM);
   EXPECT_EQ(vorn.wait_for(30s), std::future_status::ready);
 }
@@ -172,18 +185,22 @@ TEST_F(VornProcessTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
   auto vorn = start();
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
-  ASSERT_TRUE(run_command(xid, "echo first-ready").has_value());
+  ASSERT_TRUE(run_command(xid, "echo first-ready", "first-ready"));
 
   auto second = base::run_process({VORN_EXECUTABLE, place.string()}, options());
   ASSERT_TRUE(second.has_value()) << second.error().to_string();
   EXPECT_EQ(second->exit_code, 0) << second->stdout_bytes;
 
-  // The new tab's session is the focused one now: its directory is the forwarded one.
-  const auto where = run_command(xid, "pwd; echo forwarded-pwd");
-  ASSERT_TRUE(where.has_value());
-  EXPECT_NE(where->find(place.string()), std::string::npos) << *where;
+  // The saved layout gains a pane in the forwarded directory.
+  bool saved = false;
+  for (auto deadline = std::chrono::steady_clock::now() + 20s;
+       !saved && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+    saved = panes_in(place) > 0;
+  }
   ::kill(pid_of(xid), SIGTERM);
-  EXPECT_EQ(vorn.wait_for(30s), std::future_status::ready);
+  ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready);
+  auto ended = vorn.get();
+  EXPECT_TRUE(saved) << (ended ? ended->stdout_bytes : "");
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ void SdlApp::turn() {
     }
     int timeout = -1;
     for (;;) {
-      int count = g_main_context_query(glib, priority, &timeout,
-                                       glib_fds.data(), static_cast<int>(glib_fds.size()));
+      int count = g_main_context_query(glib, priority, &timeout, glib_fds.data(),
+                                       static_cast<int>(glib_fds.size()));
       bool fits = count <= static_cast<int>(glib_fds.size());
       glib_fds.resize(static_cast<size_t>(count));
       if (fits) {
@@ -195,8 +195,8 @@ void SdlApp::turn() {
   for (size_t i = 0; i < glib_fds.size() && i < fds.size(); ++i) {
     glib_fds[i].revents = static_cast<gushort>(fds[i].revents);
   }
-  if (owns_glib && g_main_context_check(glib, priority, glib_fds.data(),
-                                        static_cast<int>(glib_fds.size()))) {
+  if (owns_glib &&
+      g_main_context_check(glib, priority, glib_fds.data(), static_cast<int>(glib_fds.size()))) {
     g_main_context_dispatch(glib);
   }
   // A copy: a callback may change what is watched.
@@ -230,20 +230,37 @@ void SdlApp::handle(const SDL_Event& event) {
   }
   uint32_t window_id = 0;
   switch (event.type) {
-    case SDL_WINDOWEVENT: window_id = event.window.windowID; break;
+    case SDL_WINDOWEVENT:
+      window_id = event.window.windowID;
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: window_id = event.key.windowID; break;
-    case SDL_TEXTINPUT: window_id = event.text.windowID; break;
-    case SDL_TEXTEDITING: window_id = event.edit.windowID; break;
-    case SDL_MOUSEMOTION: window_id = event.motion.windowID; break;
+    case SDL_KEYUP:
+      window_id = event.key.windowID;
+      break;
+    case SDL_TEXTINPUT:
+      window_id = event.text.windowID;
+      break;
+    case SDL_TEXTEDITING:
+      window_id = event.edit.windowID;
+      break;
+    case SDL_MOUSEMOTION:
+      window_id = event.motion.windowID;
+      break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: window_id = event.button.windowID; break;
-    case SDL_MOUSEWHEEL: window_id = event.wheel.windowID; break;
+    case SDL_MOUSEBUTTONUP:
+      window_id = event.button.windowID;
+      break;
+    case SDL_MOUSEWHEEL:
+      window_id = event.wheel.windowID;
+      break;
     case SDL_DROPBEGIN:
     case SDL_DROPFILE:
     case SDL_DROPTEXT:
-    case SDL_DROPCOMPLETE: window_id = event.drop.windowID; break;
-    default: return;
+    case SDL_DROPCOMPLETE:
+      window_id = event.drop.windowID;
+      break;
+    default:
+      return;
   }
   if (auto found = window_handlers_.find(window_id); found != window_handlers_.end()) {
     // A copy: the handler may remove itself (a window closing).
@@ -259,12 +276,20 @@ void SdlApp::handle(const SDL_Event& event) {
   }
 }
 
+void SdlApp::report_window_closing() {
+  dispatch_->run_on_main_thread([this] { run_if_set(window_will_close_); });
+}
+
 void SdlApp::report_window_event(uint8_t window_event) {
   switch (window_event) {
-    case SDL_WINDOWEVENT_CLOSE: run_if_set(window_will_close_); break;
-    case SDL_WINDOWEVENT_MOVED: run_if_set(window_moved_); break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: run_if_set(window_resized_); break;
-    default: break;
+    case SDL_WINDOWEVENT_MOVED:
+      run_if_set(window_moved_);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      run_if_set(window_resized_);
+      break;
+    default:
+      break;
   }
 }
 

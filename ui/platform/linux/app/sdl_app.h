@@ -65,6 +65,9 @@ class SdlApp final : public platform::App {
   // Takes the reports SDL makes (launch, focus, screens, window events, quit); the others are
   // the desktop platform's.
   void set_callbacks(platform::AppCallbacks callbacks) override;
+  // A window of ours is going, however it was closed: reported to the application on a later
+  // turn (windows are dropped from inside the framework's updates).
+  void report_window_closing();
 
  private:
   SdlApp();

@@ -85,6 +85,7 @@ SdlWindow::~SdlWindow() {
   if (will_close_callback_) {
     windows_.app().dispatch().run_on_main_thread(std::move(will_close_callback_));
   }
+  windows_.app().report_window_closing();
   windows_.app().remove_window_handler(SDL_GetWindowID(window_));
   windows_.remove(this);
   SDL_DestroyWindow(window_);
@@ -195,8 +196,8 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   SDL_GL_GetDrawableSize(window_, &width, &height);
   // The renderer may have last drawn into an offscreen target.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  windows_.renderer(fonts_).draw_scene(
-      *scene, {static_cast<float>(width), static_cast<float>(height)});
+  windows_.renderer(fonts_).draw_scene(*scene,
+                                       {static_cast<float>(width), static_cast<float>(height)});
   SDL_GL_SwapWindow(window_);
   if (frame_drawn_callback_) {
     frame_drawn_callback_();
@@ -226,13 +227,14 @@ void SdlWindow::schedule_synthetic_drag(event::LeftMouseDragged drag) {
   uint64_t generation = ++synthetic_drag_generation_;
   base::TimerQueue& timers = windows_.app().dispatch().main_thread_timers();
   // The handle dies with the window, so the timer never outlives it.
-  synthetic_drag_ = timers.schedule(timers.now() + kSyntheticDragInterval, [this, generation, drag] {
-    if (generation != synthetic_drag_generation_ || !event_callback_) {
-      return;
-    }
-    schedule_synthetic_drag(drag);
-    dispatch_event(drag);
-  });
+  synthetic_drag_ =
+      timers.schedule(timers.now() + kSyntheticDragInterval, [this, generation, drag] {
+        if (generation != synthetic_drag_generation_ || !event_callback_) {
+          return;
+        }
+        schedule_synthetic_drag(drag);
+        dispatch_event(drag);
+      });
 }
 
 void SdlWindow::handle(const SDL_Event& event) {
