@@ -34,6 +34,7 @@
 #include "app/user_config/config_paths.h"
 #include "app/user_config/vorn_config.h"
 #include "base/logging.h"
+#include "ui/assets/image_type.h"
 #include "ui/platform/linux/app/system_theme.h"
 #include "ui/platform/linux/instance/instance_forwarding.h"
 #include "ui/platform/linux/user_defaults/user_defaults.h"
@@ -167,9 +168,16 @@ base::Result<void> run_with_resources(Resources resources) {
   settings::StartedVornConfigWatcher watcher =
       settings::start_vorn_config_watcher(config, settings_channel.sender);
 
-  if (!Assets::get("png/dev_icon.png")) {
+  const std::optional<std::string_view> icon_bytes = Assets::get("png/dev_icon.png");
+  if (!icon_bytes) {
     if (crash) crash->close();
     return base::make_error("no asset exists at path png/dev_icon.png");
+  }
+  auto assets = app.update([](vuvodo::MutableAppContext& cx) { return cx.assets; });
+  if (auto icon = vuvodo::assets::ImageType::from_bytes("png/dev_icon.png", *icon_bytes, *assets)) {
+    if (auto bitmap = (*icon)->to_image({256, 256}, true, false)) {
+      platform.set_application_icon(*bitmap);
+    }
   }
   startup::install_option_as_meta(app, settings_channel.receiver);
   app.update([&](vuvodo::MutableAppContext& cx) {

@@ -1,5 +1,7 @@
 #include "ui/platform/linux/desktop/linux_platform.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <regex>
 #include <utility>
@@ -59,10 +61,9 @@ void LinuxPlatform::set_callbacks(platform::AppCallbacks callbacks) {
   new_window_ = std::move(callbacks.on_new_window);
   appearance_.reset();
   if (auto changed = std::move(callbacks.on_os_appearance_changed)) {
-    appearance_ = AppearanceWatch::start(
-        [changed = std::make_shared<decltype(changed)>(std::move(changed))](bool dark) {
-          (*changed)(dark);
-        });
+    appearance_ =
+        AppearanceWatch::start([changed = std::make_shared<decltype(changed)>(std::move(changed))](
+                                   bool dark) { (*changed)(dark); });
   }
   if (termination_signals_) {
     app_->unwatch_descriptor(termination_signals_->descriptor());
@@ -100,6 +101,16 @@ base::Result<std::unique_ptr<platform::Window>> LinuxPlatform::open_window(
   auto window = SdlWindow::open(windows_, id, std::move(options));
   if (!window) {
     return tl::unexpected(window.error());
+  }
+  if (icon_) {
+    // SDL copies the pixels; the surface only borrows them for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon_->rgba.data()), icon_->size.x, icon_->size.y, 32,
+        icon_->size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+      SDL_SetWindowIcon((*window)->sdl_window(), surface);
+      SDL_FreeSurface(surface);
+    }
   }
   return std::unique_ptr<platform::Window>(std::move(*window));
 }
@@ -169,12 +180,12 @@ void LinuxPlatform::unregister_global_shortcut(const Keystroke& keystroke) {
 
 DesktopNotifier& LinuxPlatform::notifier() {
   if (!notifier_) {
-    notifier_ = std::make_unique<DesktopNotifier>(
-        app_name_, [this](platform::NotificationResponse response) {
-          if (notification_clicked_) {
-            notification_clicked_(std::move(response));
-          }
-        });
+    notifier_ = std::make_unique<DesktopNotifier>(app_name_,
+                                                  [this](platform::NotificationResponse response) {
+                                                    if (notification_clicked_) {
+                                                      notification_clicked_(std::move(response));
+                                                    }
+                                                  });
   }
   return *notifier_;
 }
@@ -242,8 +253,7 @@ void LinuxPlatform::open_arguments(const std::vector<std::string>& arguments) {
   });
 }
 
-base::Result<void> LinuxPlatform::listen_for_other_launches(std::string name,
-                                                           std::string scheme) {
+base::Result<void> LinuxPlatform::listen_for_other_launches(std::string name, std::string scheme) {
   InstanceListener::Callbacks callbacks;
   callbacks.run_on_main_thread = [this](base::UniqueFunction<void()> task) {
     run_on_main_thread(std::move(task));

@@ -19,6 +19,7 @@
 #include "ui/platform/linux/notifications/desktop_notifier.h"
 #include "ui/platform/linux/window/window_set.h"
 #include "ui/platform/platform.h"
+#include "ui/scene/bitmap.h"
 
 namespace vuvodo::linux_platform {
 
@@ -93,6 +94,9 @@ class LinuxPlatform final : public platform::Platform {
   // has to run alone: no private runtime directory, or another instance already listens.
   base::Result<void> listen_for_other_launches(std::string name, std::string scheme);
 
+  // The picture window managers show for every window opened from now on.
+  void set_application_icon(SharedBitmap icon) { icon_ = std::move(icon); }
+
   Clipboard& clipboard();
   const Announcer& announcer() const { return announcer_; }
 
@@ -123,6 +127,7 @@ class LinuxPlatform final : public platform::Platform {
   base::UniqueFunction<void(std::vector<std::string>)> open_urls_;
   base::UniqueFunction<void(std::vector<std::string>)> open_files_;
   base::UniqueFunction<void()> new_window_;
+  SharedBitmap icon_;
   // Last, so it stops before what its deliveries reach goes.
   std::unique_ptr<InstanceListener> instance_listener_;
 };
