@@ -394,15 +394,17 @@ void Workspace::add_tab_with_path_internal(std::optional<std::filesystem::path> 
   select_tab(tabs_.size() - 1, cx);
 }
 
+// Every caller changes what the window shows, also those outside the workspace's own actions
+// (a directory handed over by another launch): the window draws the new tab, where the focus is.
 void Workspace::select_tab(size_t index, Cx& cx) {
   active_tab_index_ = index;
   clear_panel_state();
   focus_active_tab(cx);
+  cx.notify();
 }
 
 void Workspace::activate_tab(size_t index, Cx& cx) {
   if (index < tabs_.size()) select_tab(index, cx);
-  cx.notify();
 }
 
 void Workspace::activate_prev_tab(Cx& cx) {

@@ -191,6 +191,9 @@ TEST_F(VornProcessTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
   ASSERT_TRUE(second.has_value()) << second.error().to_string();
   EXPECT_EQ(second->exit_code, 0) << second->stdout_bytes;
 
+  // The new tab is shown and takes what is typed; its shell runs in the forwarded directory.
+  EXPECT_TRUE(run_command(xid, "pwd; echo forwarded-pwd", place.string()))
+      << "the forwarded tab's shell is not in " << place;
   // The saved layout gains a pane in the forwarded directory.
   bool saved = false;
   for (auto deadline = std::chrono::steady_clock::now() + 20s;
