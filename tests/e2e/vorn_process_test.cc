@@ -97,6 +97,26 @@ class VornProcessTest : public ::testing::Test {
     return outputs;
   }
 
+  // The tabs of the saved layout.
+  int saved_tabs() const {
+    try {
+      SQLite::Database db((root.path() / "data" / "vorn" / "vorn.sqlite").string(),
+                          SQLite::OPEN_READONLY);
+      SQLite::Statement query(db, "SELECT COUNT(*) FROM tabs");
+      return query.executeStep() ? query.getColumn(0).getInt() : -1;
+    } catch (const SQLite::Exception&) {
+      return -1;
+    }
+  }
+  // Waits until the saved layout has `count` tabs.
+  bool saved_tabs_become(int count) const {
+    for (auto deadline = std::chrono::steady_clock::now() + 20s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+      if (saved_tabs() == count) return true;
+    }
+    return false;
+  }
+
   // The saved panes whose directory is `directory`.
   int panes_in(const fs::path& directory) const {
     try {
@@ -176,6 +196,29 @@ TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {
       << "the restored pane is not in " << place;
   ::kill(pid_of(xid), SIGTERM);
   EXPECT_EQ(vorn.wait_for(30s), std::future_status::ready);
+}
+
+// Super is the command key here: Super-t opens a tab, Super-w closes the focused pane and with it
+// its tab; the saved layout follows each.
+TEST_F(VornProcessTest, TabsOpenAndCloseFromTheKeyboard) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(run_command(xid, "echo tabs-ready", "tabs-ready"));
+  EXPECT_TRUE(saved_tabs_become(1)) << saved_tabs();
+
+  (void)xdotool({"key", "super+t"});
+  EXPECT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  EXPECT_TRUE(run_command(xid, "echo in-the-new-tab", "in-the-new-tab"));
+  (void)xdotool({"key", "super+w"});
+  EXPECT_TRUE(saved_tabs_become(1)) << saved_tabs();
+
+  ::kill(pid_of(xid), SIGTERM);
+  ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready);
+  auto ended = vorn.get();
+  ASSERT_TRUE(ended.has_value());
+  EXPECT_EQ(ended->exit_code, 0);
 }
 
 TEST_F(VornProcessTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
