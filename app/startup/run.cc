@@ -67,12 +67,13 @@ void flush_persisted_events(const vuvodo::App& app,
   });
 }
 
-settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& platform) {
+settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& platform,
+                                     const base::Result<std::filesystem::path>& data_directory) {
   settings::StartupFacts facts;
   facts.system_is_dark =
       vuvodo::linux_platform::system_theme() == vuvodo::linux_platform::SystemTheme::Dark;
   facts.display_count = platform.display_count();
-  if (auto directory = sqlite::application_data_directory()) facts.app_data_dir = *directory;
+  if (data_directory) facts.app_data_dir = *data_directory;
   facts.load_font_family = [fonts =
                                 platform.font_platform()](const std::vector<std::string>& names) {
     return fonts->load_font_family(names);
@@ -111,9 +112,8 @@ base::Result<void> run(std::vector<std::string> arguments) {
   auto app = vuvodo::App::create(*platform);
   if (!app) return tl::unexpected(app.error());
   vuvodo::App::record_last_active_timestamp();
+  // Nothing can sign in yet, so no stored user is read: the client starts signed out.
   auto server_api = std::make_shared<server::ServerApi>();
-  // Nothing can sign in yet, so no user is stored between runs.
-  server_api->set_user(std::nullopt);
   flush_persisted_events(*app, server_api);
   startup::start_periodic_telemetry(*app, server_api);
   return run_with_resources(Resources{.app = *app,
@@ -155,13 +155,15 @@ base::Result<void> run_with_resources(Resources resources) {
     if (crash) crash->close();
     return tl::unexpected(fonts.error());
   }
+  // Made (0700) once here; the settings read it and the session database lives in it.
+  const base::Result<std::filesystem::path> data_directory = sqlite::application_data_directory();
   auto user_defaults = std::make_shared<settings::FileUserDefaults>(
       vuvodo::linux_platform::UserDefaults::default_path());
   auto config = std::make_shared<settings::SharedVornConfig>();
   config->config = user_config::VornConfig::load(user_config::CONFIG_PATHS());
   settings::InitializedSettings initialized = settings::read_user_defaults_and_initialize_settings(
       settings::Settings::create({fonts->monospace, fonts->ui, fonts->rubik}, config->config),
-      *user_defaults, startup_facts(platform));
+      *user_defaults, startup_facts(platform, data_directory));
   const watch::Channel<settings::Settings> settings_channel = initialized.channel;
   const bool restore_session = initialized.on_startup.restore_session;
 
@@ -204,7 +206,7 @@ base::Result<void> run_with_resources(Resources resources) {
       watch::channel(settings::Lifecycle{std::nullopt, !platform.app().is_active()});
 
   sqlite::Initialized database = sqlite::initialize(sqlite::InitializeArgs{
-      .data_directory = sqlite::application_data_directory(),
+      .data_directory = data_directory,
       .record_usage_event =
           [server_api = resources.server_api](std::string_view name, std::string payload) {
             vuvodo::telemetry::record_event(server_api->user_id(), std::string(name),
