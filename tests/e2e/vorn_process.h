@@ -1,0 +1,169 @@
+#pragma once
+
+// The `vorn` program as a user starts it, under Xvfb, with folders of its own, and what its
+// session database says about it: the frame of the tests that drive the real program.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/subprocess.h"
+#include "base/test_temp_dir.h"
+#include "ui/platform/linux/testing/xvfb_display.h"
+
+namespace vorn::e2e {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class VornProcessTest : public ::testing::Test {
+ protected:
+  VornProcessTest() { ::mkdir((root.path() / "runtime").c_str(), 0700); }
+
+  base::ProcessOptions options() const {
+    base::ProcessOptions options;
+    options.timeout = 90s;
+    options.environment = {
+        {"DISPLAY", xvfb.name()},
+        {"SDL_VIDEODRIVER", "x11"},
+        {"XDG_CONFIG_HOME", (root.path() / "config").string()},
+        {"XDG_DATA_HOME", (root.path() / "data").string()},
+        {"XDG_STATE_HOME", (root.path() / "state").string()},
+        {"XDG_CACHE_HOME", (root.path() / "cache").string()},
+        {"XDG_RUNTIME_DIR", (root.path() / "runtime").string()},
+        {"VORN_SHELL_PATH", "/bin/bash"},
+        {"HISTFILE", (root.path() / "bash_history").string()},
+        {"DESKTOP_STARTUP_ID", "launcher-token"},
+        // The log goes to the output, which a failed test prints.
+        {"VORN_INTEGRATION", "1"},
+    };
+    for (const auto& variable : extra_environment) options.environment.push_back(variable);
+    return options;
+  }
+
+  // Starts the program; its result arrives once it ends.
+  std::future<base::Result<base::ProcessOutput>> start(std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), VORN_EXECUTABLE);
+    return std::async(std::launch::async, [arguments, options = options()] {
+      return base::run_process(arguments, options);
+    });
+  }
+
+  base::Result<base::ProcessOutput> xdotool(std::vector<std::string> arguments,
+                                            std::chrono::milliseconds timeout = 30s) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    base::ProcessOptions run = options();
+    run.timeout = timeout;
+    return base::run_process(arguments, run);
+  }
+
+  // The program's window, once it is shown.
+  std::string window() const {
+    auto found = xdotool({"search", "--sync", "--onlyvisible", "--class", "vorn"});
+    if (!found || !found->succeeded()) return {};
+    return found->stdout_bytes.substr(0, found->stdout_bytes.find('\n'));
+  }
+
+  void type_line(const std::string& xid, const std::string& text) const {
+    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"type", "--delay", "30", text});
+    (void)xdotool({"key", "Return"});
+  }
+
+  // The finished blocks whose command holds `command`, with their output.
+  std::vector<std::string> outputs_of(const std::string& command) const {
+    std::vector<std::string> outputs;
+    const fs::path database = root.path() / "data" / "vorn" / "vorn.sqlite";
+    if (!fs::exists(database)) return outputs;
+    try {
+      SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(db,
+                              "SELECT CAST(stylized_output AS TEXT) FROM blocks WHERE "
+                              "instr(CAST(stylized_command AS TEXT), ?) > 0");
+      query.bind(1, command);
+      while (query.executeStep()) outputs.push_back(query.getColumn(0).getString());
+    } catch (const SQLite::Exception&) {
+      // The writer holds it mid-transaction: the next poll sees it.
+    }
+    return outputs;
+  }
+
+  // The tabs of the saved layout.
+  int saved_tabs() const {
+    try {
+      SQLite::Database db((root.path() / "data" / "vorn" / "vorn.sqlite").string(),
+                          SQLite::OPEN_READONLY);
+      SQLite::Statement query(db, "SELECT COUNT(*) FROM tabs");
+      return query.executeStep() ? query.getColumn(0).getInt() : -1;
+    } catch (const SQLite::Exception&) {
+      return -1;
+    }
+  }
+  // Waits until the saved layout has `count` tabs.
+  bool saved_tabs_become(int count) const {
+    for (auto deadline = std::chrono::steady_clock::now() + 20s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+      if (saved_tabs() == count) return true;
+    }
+    return false;
+  }
+
+  // The saved panes whose directory is `directory`.
+  int panes_in(const fs::path& directory) const {
+    try {
+      SQLite::Database db((root.path() / "data" / "vorn" / "vorn.sqlite").string(),
+                          SQLite::OPEN_READONLY);
+      SQLite::Statement query(db, "SELECT COUNT(*) FROM pane_leaves WHERE cwd = ?");
+      query.bind(1, directory.string());
+      return query.executeStep() ? query.getColumn(0).getInt() : 0;
+    } catch (const SQLite::Exception&) {
+      return 0;
+    }
+  }
+
+  // Types `command` until a block of it whose output holds `expected` is stored (the first
+  // keys may come before the shell is ready); false when none came.
+  bool run_command(const std::string& xid, const std::string& command,
+                   const std::string& expected) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      type_line(xid, command);
+      for (auto deadline = std::chrono::steady_clock::now() + 5s;
+           std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+        for (const std::string& output : outputs_of(command)) {
+          if (output.find(expected) != std::string::npos) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  pid_t pid_of(const std::string& xid) const {
+    auto pid = xdotool({"getwindowpid", xid});
+    return pid && pid->succeeded() ? static_cast<pid_t>(std::stoi(pid->stdout_bytes)) : -1;
+  }
+
+  // Ends the program as a session manager does, and gives how it ended.
+  base::Result<base::ProcessOutput> quit(std::future<base::Result<base::ProcessOutput>>& vorn,
+                                         const std::string& xid) const {
+    ::kill(pid_of(xid), SIGTERM);
+    if (vorn.wait_for(30s) != std::future_status::ready) {
+      return base::make_error("still running 30 s after SIGTERM");
+    }
+    return vorn.get();
+  }
+
+  // Set by a test before `start`, on top of the folders' variables (a later one wins).
+  std::vector<std::pair<std::string, std::string>> extra_environment;
+  vuvodo::linux_platform::testing::XvfbDisplay xvfb;
+  base::TempDir root;
+};
+
+}  // namespace vorn::e2e
