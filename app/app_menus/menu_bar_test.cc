@@ -121,7 +121,12 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithoutOptionalFlags) {
   EXPECT_THAT(menus[1].second,
               ::testing::ElementsAre("New Window [cmd-n]", "New Tab [cmd-t]", "—", "<Close>"));
   EXPECT_THAT(menus[3].second,
-              ::testing::Not(::testing::Contains("Navigation Palette [shift-cmd-P]")));
+              ::testing::ElementsAre("Command Palette [cmd-p]", "—", d("Show History", "up"),
+                                     d("History Search", "ctrl-r"), d("Workflows", "ctrl-shift-R"),
+                                     d("A.I. Command Search", "ctrl-`"), "—", "Compact Mode", "—",
+                                     d("Increase font size", "shift-cmd-+"),
+                                     d("Decrease font size", "shift-cmd-_"),
+                                     d("Reset font size to default", "cmd-0")));
   EXPECT_THAT(menus[5].second,
               ::testing::Not(::testing::Contains(d("Bookmark selected block", "cmd-b"))));
 }
@@ -131,6 +136,18 @@ TEST_F(MenuBarLayoutTest, LaunchConfigsWithoutConfigurationsKeepsTheSaveItem) {
   EXPECT_THAT(menus[1].second,
               ::testing::ElementsAre("New Window [cmd-n]", "New Tab [cmd-t]", "—",
                                      d("Save new launch configuration"), "—", "<Close>"));
+}
+
+TEST_F(MenuBarLayoutTest, TheOnboardingSettingAloneOffersTheWelcomeBlock) {
+  settings.sender.update_without_waiting(
+      [](settings::Settings& s) { s.onboarding_features_enabled = true; });
+  MenuDump menus = build({FeatureFlag::NewMacMenus});
+  EXPECT_THAT(menus[0].second,
+              ::testing::ElementsAre("About Vorn", "—", "Preferences... [cmd-,]",
+                                     "Keyboard Shortcuts...", "Appearance...", "—",
+                                     d("Invite People..."), "—", "Privacy Policy...", "—",
+                                     "Trigger Welcome Block", "—", "<Hide>", "<HideOtherApps>",
+                                     "<ShowAllApps>", "—", "<Quit>"));
 }
 
 TEST_F(MenuBarLayoutTest, TheDebugSubmenuHoldsOnlyWhatIsSwitchedOn) {

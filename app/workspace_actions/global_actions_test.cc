@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/app_menus/setting_toggle_items.h"
 #include "app/persistence/pending_app_state.h"
 #include "app/persistence/read_state.h"
 #include "app/persistence/test_support.h"
@@ -12,6 +13,7 @@
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_registry.h"
+#include "ui/menus/popup_menu.h"
 #include "ui/platform/headless/headless_platform.h"
 
 namespace vorn::workspace {
@@ -79,6 +81,21 @@ TEST_F(GlobalActionsTest, TwoDebugModeTogglesLeaveTheSettingAsItWasAndEachIsBroa
   }
   for (std::thread& thread : threads) thread.join();
   EXPECT_FALSE(settings.receiver.read().debug_mode);
+}
+
+// The menu's "Debug Mode" passes the argument the action takes, so choosing it works.
+TEST_F(GlobalActionsTest, TheDebugModeMenuItemFlipsTheSettingThroughTheAction) {
+  vuvodo::platform::PopupMenu menu{"Debug", {}};
+  menu.items.push_back(vuvodo::platform::make_menu_item(app_menus::debug_mode_item(app, settings)));
+  vuvodo::platform::menu_needs_update(menu);
+  EXPECT_FALSE(menu.items[0].checked);
+
+  base::LogCapture core("vuvodo::core");
+  vuvodo::platform::trigger_menu_item(menu.items[0].data);
+  EXPECT_TRUE(settings.receiver.read().debug_mode);
+  EXPECT_EQ(core.text().find("Could not downcast"), std::string::npos) << core.text();
+  vuvodo::platform::menu_needs_update(menu);
+  EXPECT_TRUE(menu.items[0].checked);
 }
 
 TEST_F(GlobalActionsTest, TheLifecycleChangeReachesEveryReceiver) {

@@ -164,6 +164,8 @@ TEST_P(InputShellTest, PastedEndMarkerCannotEndThePaste) {
   ASSERT_TRUE(block) << output();
   EXPECT_EQ(written, marked("echo 'x[201~y'"));
   EXPECT_EQ(trimmed(block->output_tail), "x[201~y");
+  // The history keeps the command as it was pasted.
+  EXPECT_EQ(history_commands().back(), "echo 'x\x1b[201~y'");
 }
 
 TEST_P(InputShellTest, PendingCommandSetBeforeBootstrapRunsOnce) {
@@ -181,9 +183,9 @@ TEST_P(InputShellTest, PendingCommandSetBeforeBootstrapRunsOnce) {
 INSTANTIATE_TEST_SUITE_P(Shells, InputShellTest, ::testing::ValuesIn(kShells),
                          [](const auto& info) { return info.param.name; });
 
-class InputBashInputrcTest : public InputShellTest {};
+class InputBashTest : public InputShellTest {};
 
-TEST_P(InputBashInputrcTest, MarkersWorkWithBracketedPasteOffInInputrc) {
+TEST_P(InputBashTest, MarkersWorkWithBracketedPasteOffInInputrc) {
   start({{".inputrc", "set enable-bracketed-paste off\n"}});
   type("echo \"a b\"");
   auto block = enter_and_wait();
@@ -192,7 +194,19 @@ TEST_P(InputBashInputrcTest, MarkersWorkWithBracketedPasteOffInInputrc) {
   EXPECT_EQ(trimmed(block->output_tail), "a b");
 }
 
-INSTANTIATE_TEST_SUITE_P(Bash, InputBashInputrcTest, ::testing::Values(kShells[1]),
+TEST_P(InputBashTest, SpacePrefixedCommandRunsButStaysOutOfHistoryUnderIgnorespace) {
+  start({{GetParam().rc_file, GetParam().rc_text + "HISTCONTROL=ignorespace\n"}});
+  type(" echo hidden");
+  auto hidden = enter_and_wait();
+  ASSERT_TRUE(hidden) << output();
+  EXPECT_EQ(written, marked(" echo hidden"));
+  EXPECT_EQ(trimmed(hidden->output_tail), "hidden");
+  type("echo shown");
+  ASSERT_TRUE(enter_and_wait()) << output();
+  EXPECT_EQ(history_commands(), Strings{"echo shown"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bash, InputBashTest, ::testing::Values(kShells[1]),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -20,41 +20,49 @@ class InputEventsTest : public testing::InputFixture<widget_testing::WidgetTest>
   }
 };
 
+// A cursor after an odd number of backslashes continues the line: a line break goes in at every
+// cursor and nothing runs. Without cursors the case has one cursor at the end.
 TEST_F(InputEventsTest, TrailingBackslashContinuesTheLine) {
+  using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
   struct Case {
     std::string typed;
+    Ranges cursors;
     std::string text_after_enter;
     bool runs;
   };
   const Case cases[] = {
-      {"echo one \\", "echo one \\\n", false},
-      {"echo one \\\\", "echo one \\\\", true},
-      {"echo one \\\\\\", "echo one \\\\\\\n", false},
-      {"echo one", "echo one", true},
+      {"echo one \\", {}, "echo one \\\n", false},
+      {"echo one \\\\", {}, "echo one \\\\", true},
+      {"echo one \\\\\\", {}, "echo one \\\\\\\n", false},
+      {"echo one", {}, "echo one", true},
+      // Two cursors: after "a" (none continuing) and after the backslash.
+      {"a\\b", {{1, 1}, {2, 2}}, "a\n\\\nb", false},
+      // The first continues, the second follows two backslashes.
+      {"x\\ y\\\\", {{2, 2}, {6, 6}}, "x\\\n y\\\\\n", false},
+      // Neither continues: the whole text runs.
+      {"x\\\\ y", {{3, 3}, {5, 5}}, "x\\\\ y", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    edit(
-        [](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
+    // An empty editor with one cursor, whatever the case before left.
+    edit([](editor::EditorView& view, editor::EditorView::Cx& cx) {
+      view.set_buffer_text("", cx);
+      const std::pair<std::size_t, std::size_t> start[] = {{0, 0}};
+      view.select_byte_ranges(start, cx);
+    });
     type(c.typed);
+    if (!c.cursors.empty()) {
+      edit([&](editor::EditorView& view, editor::EditorView::Cx& cx) {
+        view.select_byte_ranges(c.cursors, cx);
+      });
+    }
     sent();
     press("enter");
     EXPECT_EQ(text(), c.text_after_enter);
-    EXPECT_EQ(!sent().empty(), c.runs);
+    const Strings written = sent();
+    EXPECT_EQ(written, c.runs ? (Strings{"\x10", c.typed, "\n"}) : Strings{});
     run_prompt_cycle();
   }
-}
-
-TEST_F(InputEventsTest, OneContinuedCursorInsertsALineBreakAtEveryCursor) {
-  type("a\\b");
-  // Cursors after "a" (none continuing) and after the backslash.
-  edit([](editor::EditorView& view, editor::EditorView::Cx& cx) {
-    const std::pair<std::size_t, std::size_t> ranges[] = {{1, 1}, {2, 2}};
-    view.select_byte_ranges(ranges, cx);
-  });
-  press("enter");
-  EXPECT_EQ(text(), "a\n\\\nb");
-  EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(InputEventsTest, ContinuedCommandRunsWhole) {
