@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "app/hang_detector/beachball_tracking.h"
 #include "app/logging/crash_report_client.h"
 #include "app/logging/init_logging.h"
+#include "app/metrics_collector/metrics_collector.h"
 #include "app/persistence/initialize.h"
 #include "app/resources/global_resource_handles.h"
 #include "app/root_view/root_view_arguments.h"
@@ -33,6 +36,7 @@
 #include "app/startup/startup_registrations.h"
 #include "app/user_config/config_paths.h"
 #include "app/user_config/vorn_config.h"
+#include "base/join_handle.h"
 #include "base/logging.h"
 #include "ui/assets/image_type.h"
 #include "ui/platform/linux/app/system_theme.h"
@@ -45,7 +49,7 @@ namespace {
 
 auto log() { return base::logger("vorn"); }
 
-constexpr std::chrono::seconds kWriterExitTimeout{5};
+constexpr std::chrono::seconds kThreadExitTimeout{5};
 
 // Uploads what the last run left unsent at quit, then removes the file.
 void flush_persisted_events(const vuvodo::App& app,
@@ -81,19 +85,33 @@ settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& plat
   return facts;
 }
 
-// The writer ends once its queue is stored and no sender remains; a sender still held somewhere
-// must not keep the process from ending.
-void finish_writer(sqlite::WriterHandles writer) {
+// Runs `finish`, a wait for one of our threads to end, and gives it a few seconds: the writer and
+// the metrics collector end once no sender of their channel remains, and a sender still held
+// somewhere, or an upload that hangs, must not keep the process from ending.
+void finish_within_timeout(std::string_view thread_name, base::UniqueFunction<void()> finish) {
   auto finished = std::make_shared<std::promise<void>>();
   std::future<void> done = finished->get_future();
-  std::thread([writer = std::move(writer), finished]() mutable {
-    writer.finish();
+  std::thread([finish = std::move(finish), finished]() mutable {
+    finish();
     finished->set_value();
   }).detach();
-  if (done.wait_for(kWriterExitTimeout) == std::future_status::timeout) {
-    log()->error("The SQLite writer did not end within {} s; quitting without it",
-                 kWriterExitTimeout.count());
+  if (done.wait_for(kThreadExitTimeout) == std::future_status::timeout) {
+    log()->error("The {} did not end within {} s; quitting without it", thread_name,
+                 kThreadExitTimeout.count());
   }
+}
+
+// With the flag on, frame draw times go to the collector thread, which is kept for the exit.
+std::optional<base::JoinHandle> start_frame_time_metrics(
+    const vuvodo::App& app, std::shared_ptr<const server::ServerApi> server_api) {
+  if (!features::is_enabled(features::FeatureFlag::PerformanceMetrics)) return std::nullopt;
+  auto collector = metrics_collector::start_metrics_collector(std::move(server_api));
+  if (!collector) return std::nullopt;
+  log()->info("Performance metrics collector started");
+  app.update([&](vuvodo::MutableAppContext& cx) {
+    cx.draw_frame_time_sender = std::move(collector->frame_time_sender);
+  });
+  return std::move(collector->collector_thread);
 }
 
 }  // namespace
@@ -115,6 +133,7 @@ base::Result<void> run(std::vector<std::string> arguments) {
   // Nothing can sign in yet, so no stored user is read: the client starts signed out.
   auto server_api = std::make_shared<server::ServerApi>();
   flush_persisted_events(*app, server_api);
+  startup::start_active_usage_telemetry(*app, server_api);
   startup::start_periodic_telemetry(*app, server_api);
   return run_with_resources(Resources{.app = *app,
                                       .platform = *platform,
@@ -188,6 +207,8 @@ base::Result<void> run_with_resources(Resources resources) {
   if (resources.start_time && user) {
     startup::report_first_frame(app, *resources.start_time, resources.server_api, restore_session);
   }
+  std::optional<base::JoinHandle> collector_thread =
+      start_frame_time_metrics(app, resources.server_api);
 
   startup::register_modules(app, resources.platform, user_defaults);
 
@@ -273,7 +294,22 @@ base::Result<void> run_with_resources(Resources resources) {
   app.set_menu_bar({});
   kept_handles.reset();
   writer_sender.reset();
-  if (database.writer) finish_writer(std::move(*database.writer));
+  if (database.writer) {
+    finish_within_timeout("SQLite writer",
+                          [writer = std::move(*database.writer)]() mutable { writer.finish(); });
+  }
+  // Without the app's sender, and the windows' pending frames gone, the collector's channel
+  // closes.
+  app.update([](vuvodo::MutableAppContext& cx) { cx.draw_frame_time_sender.reset(); });
+  if (collector_thread) {
+    finish_within_timeout("metrics collector",
+                          [thread = std::move(*collector_thread)]() mutable {
+                            if (auto joined = thread.join(); !joined) {
+                              log()->error("Error joining collector thread {}",
+                                           joined.error().to_string());
+                            }
+                          });
+  }
   if (crash) crash->close();
   return {};
 }

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "app/channel/channel_state.h"
-#include "app/features/flag_states.h"
 #include "app/telemetry/unsent_events_file.h"
+#include "app/telemetry/upload_channel.h"
 #include "base/base64.h"
 #include "base/logging.h"
 #include "ui/telemetry/telemetry.h"
@@ -70,14 +70,9 @@ base::Result<void> upload_in_batches(const TelemetryApi& api, const Messages& me
 TelemetryApi::TelemetryApi() : client_(client_options()) {}
 
 bool TelemetryApi::upload_allowed() {
-  using channel::Channel;
   using channel::ChannelState;
-  if (ChannelState::segment_url().empty() || ChannelState::segment_write_key().empty()) {
-    return false;
-  }
-  const Channel channel = ChannelState::channel();
-  const bool internal = channel == Channel::Integration || channel == Channel::Local;
-  return !internal || features::is_enabled(features::FeatureFlag::WithSandboxSegment);
+  return !ChannelState::segment_url().empty() && !ChannelState::segment_write_key().empty() &&
+         channel_allows_upload();
 }
 
 tl::expected<void, UploadError> TelemetryApi::flush_batcher(const Batch& batch) const {
