@@ -6,35 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "app/pane_group/pane_group.h"
 #include "app/pane_group/pane_group_bindings.h"
 #include "app/widget_testing/widget_fixture.h"
 #include "base/test_temp_dir.h"
-#include "tests/e2e/terminal_view_driver.h"
+#include "bench/bash_panes.h"
 #include "ui/core/action_registry.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace pg = vorn::pane_group;
-using Clock = std::chrono::steady_clock;
-
-class BashLauncher final : public pg::ShellLauncher {
- public:
-  explicit BashLauncher(fs::path home) : home_(std::move(home)) {}
-  ::base::Result<vorn::terminal::tty::SessionShell> launch(
-      const vorn::terminal::tty::SessionShellOptions& options) const override {
-    return vorn::terminal::tty::start_session_shell(
-        options, vorn::e2e::TestAccounts(home_.string(), "/bin/bash"));
-  }
-
- private:
-  fs::path home_;
-};
 
 struct BenchHarness : vorn::widget_testing::WidgetHarness {
   virtual ~BenchHarness() = default;
@@ -51,19 +35,19 @@ class PanesBench : public BenchHarness {
       for (size_t written = 0; written < (8u << 20); written += 80) out << line << '\n';
     }
     pg::PaneGroupResources resources = app.update([&](vuvodo::MutableAppContext& store) {
-      return pg::PaneGroupResources{.settings = settings.receiver,
-                                    .settings_sender = settings.sender,
-                                    .lifecycle = lifecycle.receiver,
-                                    .history = store.add_model<vorn::terminal::History>([](auto&) {
-                                      return vorn::terminal::History(std::nullopt);
-                                    }),
-                                    .server_api = std::make_shared<vorn::server::ServerApi>(),
-                                    .model_event_sender = std::nullopt,
-                                    .banner_state = store.add_model<pg::ShellBannerState>(
-                                        [](auto&) { return pg::ShellBannerState{}; }),
-                                    .user_defaults = nullptr,
-                                    .shell_launcher = std::make_shared<BashLauncher>(home.path()),
-                                    .bootstrap_directory = home.path()};
+      return pg::PaneGroupResources{
+          .settings = settings.receiver,
+          .settings_sender = settings.sender,
+          .lifecycle = lifecycle.receiver,
+          .history = store.add_model<vorn::terminal::History>(
+              [](auto&) { return vorn::terminal::History(std::nullopt); }),
+          .server_api = std::make_shared<vorn::server::ServerApi>(),
+          .model_event_sender = std::nullopt,
+          .banner_state =
+              store.add_model<pg::ShellBannerState>([](auto&) { return pg::ShellBannerState{}; }),
+          .user_defaults = nullptr,
+          .shell_launcher = std::make_shared<bench::BashLauncher>(home.path()),
+          .bootstrap_directory = home.path()};
     });
     pg::PaneGroupArgs args{.resources = std::move(resources)};
     open_host<pg::PaneGroup, vorn::widget_testing::Pick>(
@@ -94,53 +78,15 @@ class PanesBench : public BenchHarness {
     });
     platform->run_until_idle();
   }
-  // Every pane has finished `cats` runs of `cat` and waits at its prompt.
-  bool all_at_prompt(size_t cats) {
-    for (const auto& [pane, session] : group().sessions()) {
-      auto m = session.model->lock();
-      if (m->block_list().bootstrap_stage() !=
-              vorn::terminal::BootstrapStage::PostBootstrapPrecmd ||
-          !m->block_list().active_block().precmd_received()) {
-        return false;
-      }
-      size_t done = 0;
-      for (const auto& block : m->block_list().blocks()) {
-        if (block->state() == vorn::terminal::BlockState::DoneWithExecution &&
-            block->command_grid.contents_to_string(false, std::nullopt).find("cat ") !=
-                std::string::npos) {
-          ++done;
-        }
-      }
-      if (done < cats) return false;
-    }
-    return true;
-  }
+  bool all_at_prompt(size_t cats) { return bench::all_at_prompt(group(), "cat ", cats); }
   void execute_everywhere(const std::string& command) {
-    std::vector<vuvodo::ViewHandle<vorn::terminal::TerminalView>> views;
-    for (const auto& [pane, session] : group().sessions()) views.push_back(*session.terminal_view);
     app.update([&](vuvodo::MutableAppContext& store) {
-      for (const auto& view : views) {
-        const auto input = store.view(view).command_input();
-        input.update(store, [&](vorn::terminal::input::Input& command_input,
-                                vorn::terminal::input::Input::Cx& cx) {
-          command_input.try_execute_command(command, cx);
-        });
-      }
+      bench::execute_everywhere(store, store.view(*group_view), command);
     });
   }
-  // Turns the main loop until `done`; the time of each turn goes to `turns`.
   template <typename Done>
   void pump_until(Done done, std::vector<double>* turns = nullptr) {
-    const auto deadline = Clock::now() + std::chrono::seconds(120);
-    while (Clock::now() < deadline) {
-      const auto start = Clock::now();
-      platform->run_until_idle();
-      if (turns)
-        turns->push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-      if (done()) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      platform->advance_clock(std::chrono::milliseconds(1));
-    }
+    bench::pump_until(*platform, done, turns);
   }
 
   ::base::TempDir home;

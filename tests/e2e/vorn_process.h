@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -158,6 +159,44 @@ class VornProcessTest : public ::testing::Test {
       return base::make_error("still running 30 s after SIGTERM");
     }
     return vorn.get();
+  }
+
+  // The first column of each row `sql` gives in the session database, its `?`s bound to
+  // `parameters`; nothing while the database is missing or the writer holds it.
+  std::vector<std::string> saved_values(const std::string& sql,
+                                        const std::vector<std::string>& parameters = {}) const {
+    std::vector<std::string> values;
+    const fs::path database = root.path() / "data" / "vorn" / "vorn.sqlite";
+    if (!fs::exists(database)) return values;
+    try {
+      SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(db, sql);
+      for (std::size_t i = 0; i < parameters.size(); ++i) {
+        query.bind(static_cast<int>(i + 1), parameters[i]);
+      }
+      while (query.executeStep()) {
+        values.push_back(query.getColumn(0).isNull() ? "NULL" : query.getColumn(0).getString());
+      }
+    } catch (const SQLite::Exception&) {
+      values.clear();
+    }
+    return values;
+  }
+
+  // Polls `condition` until it holds or `timeout` has passed.
+  static bool eventually(const std::function<bool()>& condition,
+                         std::chrono::milliseconds timeout = 20s) {
+    for (auto deadline = std::chrono::steady_clock::now() + timeout;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+      if (condition()) return true;
+    }
+    return condition();
+  }
+
+  // A click of mouse `button` (1 left, 2 middle, 3 right) at `x`, `y` in the window.
+  void click_at(const std::string& xid, int x, int y, int button = 1) const {
+    (void)xdotool({"mousemove", "--sync", "--window", xid, std::to_string(x), std::to_string(y)});
+    (void)xdotool({"click", std::to_string(button)});
   }
 
   // Set by a test before `start`, on top of the folders' variables (a later one wins).

@@ -1,0 +1,183 @@
+// The workspace of the real `vorn` program under Xvfb: its tab bar takes clicks, a tab's
+// right-click menu renames it for good, and the menus' key equivalents open, split, close and
+// cycle what the saved layout holds and step the font size the user defaults keep.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/vorn_process.h"
+
+namespace vorn::e2e {
+namespace {
+
+// The bar lies below the 24 px menu strip, 34 px high; its tabs start 75 px in and are 200 px
+// wide while two of them fit in the 800 px window.
+constexpr int kTabBarMiddle = 24 + 34 / 2;
+constexpr int kFirstTabLeft = 75;
+constexpr int kTabWidth = 200;
+
+class VornWorkspaceTest : public VornProcessTest {
+ protected:
+  // Away from the close button at the tab's right end.
+  static int tab_x(int index) { return kFirstTabLeft + index * kTabWidth + 50; }
+
+  std::optional<int> active_tab() const {
+    auto values = saved_values("SELECT active_tab_index FROM windows");
+    if (values.size() != 1) return std::nullopt;
+    return std::stoi(values.front());
+  }
+  bool active_tab_becomes(int index) const {
+    return eventually([&] { return active_tab() == index; });
+  }
+
+  // The place in the saved layout of the tab whose pane ran `command` (typed again while the
+  // shell was starting, it may have run more than once).
+  std::optional<int> tab_that_ran(const std::string& command) const {
+    auto values = saved_values(
+        "SELECT (SELECT COUNT(*) FROM tabs AS earlier WHERE earlier.id < nodes.tab_id) "
+        "FROM blocks JOIN pane_leaves AS leaves ON leaves.uuid = blocks.pane_leaf_uuid "
+        "JOIN pane_nodes AS nodes ON nodes.id = leaves.pane_node_id "
+        "WHERE instr(CAST(blocks.stylized_command AS TEXT), ?) > 0",
+        {command});
+    if (values.empty() || std::ranges::count(values, values.front()) != std::ssize(values)) {
+      return std::nullopt;
+    }
+    return std::stoi(values.front());
+  }
+  // Runs `command` in the focused pane and waits until the saved layout places it in tab `index`.
+  bool runs_in_tab(const std::string& xid, const std::string& command, int index) {
+    return run_command(xid, command, "ran") &&
+           eventually([&] { return tab_that_ran(command) == index; });
+  }
+
+  int saved_panes() const {
+    auto values = saved_values("SELECT COUNT(*) FROM pane_leaves");
+    return values.empty() ? -1 : std::stoi(values.front());
+  }
+
+  std::vector<std::string> custom_titles() const {
+    return saved_values("SELECT custom_title FROM tabs ORDER BY id");
+  }
+
+  // The font size in the user defaults; nothing before one is written.
+  std::optional<float> font_size() const {
+    std::ifstream in(root.path() / "config" / "vorn" / "user_defaults.json");
+    auto defaults = nlohmann::json::parse(in, nullptr, false);
+    if (!defaults.is_object() || !defaults.contains("FontSize")) return std::nullopt;
+    return std::stof(defaults["FontSize"].get<std::string>());
+  }
+  bool font_size_becomes(float size) const {
+    return eventually([&] { return font_size() == size; });
+  }
+};
+
+TEST_F(VornWorkspaceTest, ClicksOnTheTabBarSwitchTabsAndAMiddleClickClosesOne) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
+
+  (void)xdotool({"key", "super+t"});
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  EXPECT_TRUE(active_tab_becomes(1)) << active_tab().value_or(-1);
+  EXPECT_TRUE(runs_in_tab(xid, "echo ran second", 1)) << "no live shell in the new tab";
+
+  click_at(xid, tab_x(0), kTabBarMiddle);
+  EXPECT_TRUE(active_tab_becomes(0)) << active_tab().value_or(-1);
+  EXPECT_TRUE(runs_in_tab(xid, "echo ran back-first", 0));
+  click_at(xid, tab_x(1), kTabBarMiddle);
+  EXPECT_TRUE(active_tab_becomes(1)) << active_tab().value_or(-1);
+  EXPECT_TRUE(runs_in_tab(xid, "echo ran back-second", 1));
+
+  // The first tab goes; the second, with its shell, is left alone.
+  click_at(xid, tab_x(0), kTabBarMiddle, 2);
+  EXPECT_TRUE(saved_tabs_become(1)) << saved_tabs();
+  EXPECT_TRUE(eventually([&] { return tab_that_ran("echo ran second") == 0; }));
+  EXPECT_TRUE(runs_in_tab(xid, "echo ran after-close", 0));
+
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_EQ(ended->exit_code, 0);
+}
+
+// "Rename tab" from the tab's right-click menu; Enter commits the title, which the next start
+// reads back and keeps in the layout it saves.
+TEST_F(VornWorkspaceTest, ARenamedTabKeepsItsTitleAfterARestart) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  const std::vector<std::string> renamed = {"build box"};
+  {
+    auto vorn = start();
+    const std::string xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(runs_in_tab(xid, "echo ran before-rename", 0));
+
+    click_at(xid, tab_x(0), kTabBarMiddle, 3);
+    (void)xdotool({"key", "Down", "Return"});
+    (void)xdotool({"key", "super+a"});
+    (void)xdotool({"type", "--delay", "30", renamed.front()});
+    (void)xdotool({"key", "Return"});
+    EXPECT_TRUE(eventually([&] { return custom_titles() == renamed; }))
+        << fmt::format("{}", fmt::join(custom_titles(), ", "));
+
+    auto ended = quit(vorn, xid);
+    ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+    EXPECT_EQ(ended->exit_code, 0);
+  }
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window after the restart";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran after-restart", 0));
+  // A new tab saves the layout afresh from what the restored window holds.
+  (void)xdotool({"key", "super+t"});
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  const std::vector<std::string> kept = {renamed.front(), "NULL"};
+  EXPECT_TRUE(eventually([&] { return custom_titles() == kept; }))
+      << fmt::format("{}", fmt::join(custom_titles(), ", "));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// Each key reaches its menu item's action through the key-equivalent router, no menu open.
+TEST_F(VornWorkspaceTest, TheMenusKeyEquivalentsWorkWithNoMenuOpen) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran router-ready", 0));
+  ASSERT_TRUE(saved_tabs_become(1));
+
+  (void)xdotool({"key", "super+t"});
+  EXPECT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  EXPECT_TRUE(active_tab_becomes(1)) << active_tab().value_or(-1);
+
+  (void)xdotool({"key", "super+d"});
+  EXPECT_TRUE(eventually([&] { return saved_panes() == 3; })) << saved_panes();
+  (void)xdotool({"key", "super+w"});
+  EXPECT_TRUE(eventually([&] { return saved_panes() == 2; })) << saved_panes();
+  EXPECT_EQ(saved_tabs(), 2) << "closing the split's session closed its tab";
+
+  // Next on the last tab goes to the first.
+  (void)xdotool({"key", "super+shift+braceright"});
+  EXPECT_TRUE(active_tab_becomes(0)) << active_tab().value_or(-1);
+
+  (void)xdotool({"key", "super+shift+plus"});
+  EXPECT_TRUE(font_size_becomes(14)) << font_size().value_or(0);
+  (void)xdotool({"key", "super+shift+underscore"});
+  (void)xdotool({"key", "super+shift+underscore"});
+  EXPECT_TRUE(font_size_becomes(12)) << font_size().value_or(0);
+
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_EQ(ended->exit_code, 0);
+}
+
+}  // namespace
+}  // namespace vorn::e2e
