@@ -8,7 +8,16 @@
 #include "app/channel/channel_state.h"
 #include "app/startup/run.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include "ui/platform/linux/window/gl_driver_for_tests.h"
+#endif
+
 int main(int argc, char** argv) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Closing the last window lets SDL unload Mesa's driver before the leak checker runs, which
+  // then cannot tell the driver's own leaks from ours.
+  vuvodo::linux_platform::keep_gl_driver_loaded();
+#endif
   vorn::channel::ChannelState::set(vorn::channel::stable_channel_state());
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (auto ran = vorn::run(std::move(arguments)); !ran) {

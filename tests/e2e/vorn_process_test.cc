@@ -32,7 +32,7 @@ TEST_F(VornProcessTest, ACommandRunsAndExitInTheLastPaneEndsTheProgram) {
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after exit";
   auto ended = vorn.get();
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes;
+  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
 }
 
 TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {
@@ -47,7 +47,7 @@ TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {
     ASSERT_GT(pid_of(xid), 0);
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-    EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes;
+    EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
   }
   auto vorn = start();
   const std::string xid = window();
