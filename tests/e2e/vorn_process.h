@@ -5,7 +5,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -177,7 +177,8 @@ class VornProcessTest : public ::testing::Test {
   // it is run with, one a line, to the file it returns.
   fs::path fake_program(const std::string& name) {
     const fs::path record = root.path() / (name + ".argv");
-    root.write("fake-bin/" + name, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.string() + "'\n",
+    root.write("fake-bin/" + name,
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.string() + "'\n",
                fs::perms::owner_all);
     const std::string bin = (root.path() / "fake-bin").string();
     const char* path = std::getenv("PATH");

@@ -6,6 +6,7 @@
 // Places on screen are found by colour: the shell prints the text with a background of its own,
 // and the find's match highlights have theirs.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,9 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "tests/e2e/vorn_process.h"
+#include "ui/platform/linux/renderer/png_file.h"
+#include "ui/scene/bitmap.h"
 
 // Last: Xlib's macros would rename what comes after it.
 #include <X11/Xlib.h>
@@ -55,18 +56,20 @@ class Screenshot {
     XWindowAttributes attributes{};
     std::optional<Screenshot> shot;
     if (XGetWindowAttributes(display, window, &attributes) != 0) {
-      XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-                                AllPlanes, ZPixmap);
+      XImage* image =
+          XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
       if (image != nullptr) {
-        shot = Screenshot(attributes.width, attributes.height);
+        vuvodo::Bitmap bitmap{{attributes.width, attributes.height}, {}};
+        bitmap.rgba.reserve(static_cast<size_t>(attributes.width) * attributes.height * 4);
         for (int y = 0; y < attributes.height; ++y) {
           for (int x = 0; x < attributes.width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            shot->pixels_[y * shot->width_ + x] = {static_cast<uint8_t>(pixel >> 16),
-                                                   static_cast<uint8_t>(pixel >> 8),
-                                                   static_cast<uint8_t>(pixel)};
+            bitmap.rgba.insert(bitmap.rgba.end(),
+                               {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                                static_cast<uint8_t>(pixel), 0xFF});
           }
         }
+        shot = Screenshot(std::move(bitmap));
         XDestroyImage(image);
       }
     }
@@ -74,20 +77,23 @@ class Screenshot {
     return shot;
   }
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  Rgb at(int x, int y) const { return pixels_[y * width_ + x]; }
+  int width() const { return bitmap_.size.x; }
+  int height() const { return bitmap_.size.y; }
+  Rgb at(int x, int y) const {
+    const uint8_t* p = &bitmap_.rgba[(static_cast<size_t>(y) * width() + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
 
   // The lowest band of rows where the colour is painted (the newest text printed with it), as
   // the box around its pixels there.
   std::optional<Box> find(Rgb colour) const {
-    int bottom = height_ - 1;
+    int bottom = height() - 1;
     while (bottom >= 0 && !row_has(bottom, colour)) --bottom;
     if (bottom < 0) return std::nullopt;
-    Box box{width_, bottom, 0, bottom};
+    Box box{width(), bottom, 0, bottom};
     for (int y = bottom; y >= 0 && row_has(y, colour); --y) {
       box.top = y;
-      for (int x = 0; x < width_; ++x) {
+      for (int x = 0; x < width(); ++x) {
         if (at(x, y) != colour) continue;
         box.left = std::min(box.left, x);
         box.right = std::max(box.right, x);
@@ -97,7 +103,7 @@ class Screenshot {
   }
 
   bool row_has(int y, Rgb colour) const {
-    for (int x = 0; x < width_; ++x) {
+    for (int x = 0; x < width(); ++x) {
       if (at(x, y) == colour) return true;
     }
     return false;
@@ -111,12 +117,18 @@ class Screenshot {
     return out;
   }
 
+  // Beside the test's log, named after the test, for a failure to be looked at.
+  void save_for_failure(const std::string& what) const {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path path = fs::current_path() / fmt::format("{}.{}.png", test->name(), what);
+    if (vuvodo::linux_platform::write_png(path, bitmap_)) {
+      ADD_FAILURE() << "what the window showed: " << path.string();
+    }
+  }
+
  private:
-  Screenshot(int width, int height)
-      : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
-  int width_;
-  int height_;
-  std::vector<Rgb> pixels_;
+  explicit Screenshot(vuvodo::Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+  vuvodo::Bitmap bitmap_;
 };
 
 // The lines of the find's highlights, top to bottom, and which of them is the focused match.
@@ -139,16 +151,17 @@ MatchLines match_lines(const Screenshot& shot) {
   return lines;
 }
 
+enum class Printer { Printf, Echo };
+
 // A shell command that prints `text` on a background of `colour`, then "printed" as the plain
 // text that the stored output can be searched for (the coloured cells are stored styled). No
 // bracket is typed, so the input's pairing of symbols cannot change it.
-std::string print_on(Rgb colour, const std::string& text, const std::string& printer = "printf") {
+std::string print_on(Rgb colour, const std::string& text, Printer printer = Printer::Printf) {
   const std::string color = fmt::format("48;2;{};{};{}m", colour.r, colour.g, colour.b);
-  if (printer == "echo") {
+  if (printer == Printer::Echo) {
     return fmt::format("echo -e '\\x1b\\x5b{}{}\\x1b\\x5b0m'; echo printed", color, text);
   }
-  return fmt::format("printf '\\033\\133{}%s\\033\\1330m\\n' '{}'; echo printed", color,
-                     text);
+  return fmt::format("printf '\\033\\133{}%s\\033\\1330m\\n' '{}'; echo printed", color, text);
 }
 
 std::string read_file(const fs::path& path) {
@@ -180,7 +193,8 @@ class VornTerminalViewTest : public VornProcessTest {
     if (!vorn.valid()) return;
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-    EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes;
+    EXPECT_EQ(ended->exit_code, 0);
+    if (HasFailure()) ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes;
   }
 
   std::optional<Screenshot> shot() const { return Screenshot::of(xvfb.name(), xid); }
@@ -200,13 +214,15 @@ class VornTerminalViewTest : public VornProcessTest {
   }
 
   // Rests the pointer on the middle of `box` until the link there is drawn highlighted; moves
-  // it away and back when it is not (the link may not have been looked for yet).
+  // it away and back when it is not (the link may not have been looked for yet). The text is
+  // first seen with the pointer elsewhere: new output may have scrolled it under the pointer.
   bool hover(const Box& box) const {
-    const std::optional<Screenshot> before = shot();
-    if (!before) return false;
+    std::optional<Screenshot> before;
     for (int attempt = 0; attempt < 3; ++attempt) {
       move_to(box.left + 2, std::max(0, box.top - 40));
-      std::this_thread::sleep_for(200ms);
+      std::this_thread::sleep_for(500ms);
+      if (!before) before = shot();
+      if (!before) return false;
       move_to(box.center_x() - 3, box.center_y());
       std::this_thread::sleep_for(100ms);
       move_to(box.center_x(), box.center_y());
@@ -216,10 +232,10 @@ class VornTerminalViewTest : public VornProcessTest {
                 return now && now->crop(box) != before->crop(box);
               },
               3s)) {
-        fprintf(stderr, "DEBUG hover attempts %d\n", attempt + 1);
         return true;
       }
     }
+    if (const std::optional<Screenshot> now = shot()) now->save_for_failure("no-link");
     return false;
   }
 
@@ -262,7 +278,8 @@ TEST_F(VornTerminalViewTest, ADragAcrossTwoBlocksSelectsTheirTextAndCopiesItOnSe
   EXPECT_TRUE(eventually([&] {
     copied = trimmed(clipboard());
     return copied.find("second-block-line") != std::string::npos;
-  })) << "clipboard: " << copied;
+  })) << "clipboard: "
+      << copied;
   EXPECT_EQ(copied.rfind("first-block-line", 0), 0u) << copied;
   EXPECT_TRUE(copied.ends_with("second-block-line")) << copied;
   EXPECT_NE(copied.find(second), std::string::npos) << "the second block's command: " << copied;
@@ -286,7 +303,8 @@ TEST_F(VornTerminalViewTest, TheBlockMenusCopyCommandCopiesTheCommand) {
   EXPECT_TRUE(eventually([&] {
     copied = clipboard();
     return trimmed(copied) == command;
-  })) << "clipboard: " << copied;
+  })) << "clipboard: "
+      << copied;
 }
 
 TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
@@ -305,7 +323,7 @@ TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
   ASSERT_TRUE(run_command(xid, "cd " + work.string() + " && echo in-work", "in-work"));
 
   const std::string url = "http://127.0.0.1:9/vorn-link";
-  ASSERT_TRUE(run_command(xid, print_on(kFirst, url, "echo"), "printed"));
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, url, Printer::Echo), "printed"));
   std::optional<Box> link = wait_for_colour(kFirst);
   ASSERT_TRUE(link);
   ASSERT_TRUE(hover(*link)) << "no link highlighted";
@@ -313,14 +331,8 @@ TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
   EXPECT_TRUE(eventually([&] { return read_file(opened) == url + "\n"; }))
       << "xdg-open was run with: " << read_file(opened);
 
-  ASSERT_TRUE(run_command(xid, print_on(kSecond, "./x.sh:3", "echo"), "printed"));
-  link = wait_for_colour(kSecond);
-  ASSERT_TRUE(link);
-  ASSERT_TRUE(hover(*link)) << "no link highlighted";
-  cmd_click();
-
   constexpr Rgb kThird{40, 60, 190};
-  ASSERT_TRUE(run_command(xid, print_on(kThird, "src/a.c:12:5", "echo"), "printed"));
+  ASSERT_TRUE(run_command(xid, print_on(kThird, "src/a.c:12:5", Printer::Echo), "printed"));
   link = wait_for_colour(kThird);
   ASSERT_TRUE(link);
   ASSERT_TRUE(hover(*link)) << "no link highlighted";
@@ -329,8 +341,13 @@ TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
   EXPECT_TRUE(eventually([&] { return read_file(edited) == expected; }))
       << "the editor was run with: " << read_file(edited);
 
-  // The executable was clicked before the file that opened: by now it would have been opened.
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(run_command(xid, print_on(kSecond, "./x.sh:3", Printer::Echo), "printed"));
+  link = wait_for_colour(kSecond);
+  ASSERT_TRUE(link);
+  ASSERT_TRUE(hover(*link)) << "no link highlighted";
+  cmd_click();
+  // Nothing more is opened, by the desktop or the editor.
+  std::this_thread::sleep_for(2s);
   EXPECT_EQ(read_file(opened), url + "\n");
   EXPECT_EQ(read_file(edited), expected);
   auto ended = quit(vorn, xid);
@@ -338,7 +355,7 @@ TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
   EXPECT_NE(ended->stdout_bytes.find("Not opening a link that is no readable file or folder"),
             std::string::npos)
       << "the executable was not refused as a link";
-  if (HasFailure()) ADD_FAILURE() << ended->stdout_bytes;
+  if (HasFailure()) ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes;
 }
 
 TEST_F(VornTerminalViewTest, FindStepsThroughTheMatchesWithItsCounter) {
@@ -415,12 +432,9 @@ TEST_F(VornTerminalViewTest, FindStepsThroughTheMatchesWithItsCounter) {
     const std::vector<Rgb>* counter;  // none: neither n/n nor (n-1)/n
   };
   const Step steps[] = {
-      {"Return", last - 2, nullptr},
-      {"shift+Return", last - 1, &four_of_five},
-      {"shift+Return", last, &five_of_five},
-      {"shift+Return", 0, nullptr},
-      {"Return", last, &five_of_five},
-      {"Return", last - 1, &four_of_five},
+      {"Return", last - 2, nullptr},         {"shift+Return", last - 1, &four_of_five},
+      {"shift+Return", last, &five_of_five}, {"shift+Return", 0, nullptr},
+      {"Return", last, &five_of_five},       {"Return", last - 1, &four_of_five},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(fmt::format("{} to match {}", step.key, step.focused + 1));
