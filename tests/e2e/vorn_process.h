@@ -9,9 +9,10 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -183,20 +184,55 @@ class VornProcessTest : public ::testing::Test {
     return values;
   }
 
-  // Polls `condition` until it holds or `timeout` has passed.
-  static bool eventually(const std::function<bool()>& condition,
-                         std::chrono::milliseconds timeout = 20s) {
-    for (auto deadline = std::chrono::steady_clock::now() + timeout;
-         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
-      if (condition()) return true;
-    }
-    return condition();
-  }
-
   // A click of mouse `button` (1 left, 2 middle, 3 right) at `x`, `y` in the window.
   void click_at(const std::string& xid, int x, int y, int button = 1) const {
     (void)xdotool({"mousemove", "--sync", "--window", xid, std::to_string(x), std::to_string(y)});
     (void)xdotool({"click", std::to_string(button)});
+  }
+
+  // Writes the program's user defaults before `start`: each value is the JSON text of the
+  // setting, as the program stores it.
+  void write_user_defaults(const std::vector<std::pair<std::string, std::string>>& values) const {
+    const fs::path folder = root.path() / "config" / "vorn";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : values) object[key] = value;
+    root.write("config/vorn/user_defaults.json", object.dump());
+  }
+
+  // A program named `name`, first on the PATH of a later `start`, that appends each argument
+  // it is run with, one a line, to the file it returns.
+  fs::path fake_program(const std::string& name) {
+    const fs::path record = root.path() / (name + ".argv");
+    root.write("fake-bin/" + name,
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.string() + "'\n",
+               fs::perms::owner_all);
+    const std::string bin = (root.path() / "fake-bin").string();
+    const char* path = std::getenv("PATH");
+    const std::string with_fakes = bin + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+    if (extra_environment.empty() || extra_environment.back().second != with_fakes) {
+      extra_environment.emplace_back("PATH", with_fakes);
+    }
+    return record;
+  }
+
+  // The clipboard's text as another client reads it; empty when nobody owns it.
+  std::string clipboard() const {
+    base::ProcessOptions run = options();
+    run.timeout = 5s;
+    auto read = base::run_process({"xclip", "-o", "-selection", "clipboard"}, run);
+    return read && read->succeeded() ? read->stdout_bytes : std::string();
+  }
+
+  // Polls `done` every 100 ms until it holds or `timeout` passes.
+  template <typename Done>
+  static bool eventually(Done done, std::chrono::milliseconds timeout = 20s) {
+    for (auto deadline = std::chrono::steady_clock::now() + timeout;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+      if (done()) return true;
+    }
+    return done();
   }
 
   // Set by a test before `start`, on top of the folders' variables (a later one wins).

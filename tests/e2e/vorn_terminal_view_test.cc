@@ -1,0 +1,454 @@
+// The terminal view of the real program, driven with the mouse and keys under Xvfb: a drag
+// across two blocks copies its text on select; the block menu's "Copy Command"; cmd-click on
+// links printed by the shell (a URL, a refused executable, a file opened in the editor at its
+// line and column); the find bar stepping through its matches.
+//
+// Places on screen are found by colour: the shell prints the text with a background of its own,
+// and the find's match highlights have theirs.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/vorn_process.h"
+#include "ui/platform/linux/renderer/png_file.h"
+#include "ui/scene/bitmap.h"
+
+// Last: Xlib's macros would rename what comes after it.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace vorn::e2e {
+namespace {
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// The find's highlights: every match, and the focused one.
+constexpr Rgb kMatch{0xFF, 0xFE, 0x3D};
+constexpr Rgb kFocusedMatch{0xEE, 0x92, 0x3B};
+
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;  // inclusive
+  int center_x() const { return (left + right) / 2; }
+  int center_y() const { return (top + bottom) / 2; }
+};
+
+// What the window shows, read back from the X server.
+class Screenshot {
+ public:
+  static std::optional<Screenshot> of(const std::string& display_name, const std::string& xid) {
+    Display* display = XOpenDisplay(display_name.c_str());
+    if (display == nullptr) return std::nullopt;
+    const Window window = std::stoul(xid);
+    XWindowAttributes attributes{};
+    std::optional<Screenshot> shot;
+    if (XGetWindowAttributes(display, window, &attributes) != 0) {
+      XImage* image =
+          XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+      if (image != nullptr) {
+        vuvodo::Bitmap bitmap{{attributes.width, attributes.height}, {}};
+        bitmap.rgba.reserve(static_cast<size_t>(attributes.width) * attributes.height * 4);
+        for (int y = 0; y < attributes.height; ++y) {
+          for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            bitmap.rgba.insert(bitmap.rgba.end(),
+                               {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                                static_cast<uint8_t>(pixel), 0xFF});
+          }
+        }
+        shot = Screenshot(std::move(bitmap));
+        XDestroyImage(image);
+      }
+    }
+    XCloseDisplay(display);
+    return shot;
+  }
+
+  int width() const { return bitmap_.size.x; }
+  int height() const { return bitmap_.size.y; }
+  Rgb at(int x, int y) const {
+    const uint8_t* p = &bitmap_.rgba[(static_cast<size_t>(y) * width() + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
+  // The lowest band of rows where the colour is painted (the newest text printed with it), as
+  // the box around its pixels there.
+  std::optional<Box> find(Rgb colour) const {
+    int bottom = height() - 1;
+    while (bottom >= 0 && !row_has(bottom, colour)) --bottom;
+    if (bottom < 0) return std::nullopt;
+    Box box{width(), bottom, 0, bottom};
+    for (int y = bottom; y >= 0 && row_has(y, colour); --y) {
+      box.top = y;
+      for (int x = 0; x < width(); ++x) {
+        if (at(x, y) != colour) continue;
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+      }
+    }
+    return box;
+  }
+
+  bool row_has(int y, Rgb colour) const {
+    for (int x = 0; x < width(); ++x) {
+      if (at(x, y) == colour) return true;
+    }
+    return false;
+  }
+
+  std::vector<Rgb> crop(const Box& box) const {
+    std::vector<Rgb> out;
+    for (int y = box.top; y <= box.bottom; ++y) {
+      for (int x = box.left; x <= box.right; ++x) out.push_back(at(x, y));
+    }
+    return out;
+  }
+
+  // Beside the test's log, named after the test, for a failure to be looked at.
+  void save_for_failure(const std::string& what) const {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path path = fs::current_path() / fmt::format("{}.{}.png", test->name(), what);
+    if (vuvodo::linux_platform::write_png(path, bitmap_)) {
+      ADD_FAILURE() << "what the window showed: " << path.string();
+    }
+  }
+
+ private:
+  explicit Screenshot(vuvodo::Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+  vuvodo::Bitmap bitmap_;
+};
+
+// The lines of the find's highlights, top to bottom, and which of them is the focused match.
+struct MatchLines {
+  std::vector<std::pair<int, int>> rows;  // first and last pixel row of each line
+  std::optional<size_t> focused;
+};
+
+MatchLines match_lines(const Screenshot& shot) {
+  MatchLines lines;
+  bool inside = false;
+  for (int y = 0; y < shot.height(); ++y) {
+    const bool focused = shot.row_has(y, kFocusedMatch);
+    const bool any = focused || shot.row_has(y, kMatch);
+    if (any && !inside) lines.rows.push_back({y, y});
+    if (any) lines.rows.back().second = y;
+    if (focused) lines.focused = lines.rows.size() - 1;
+    inside = any;
+  }
+  return lines;
+}
+
+enum class Printer { Printf, Echo };
+
+// A shell command that prints `text` on a background of `colour`, then "printed" as the plain
+// text that the stored output can be searched for (the coloured cells are stored styled). No
+// bracket is typed, so the input's pairing of symbols cannot change it.
+std::string print_on(Rgb colour, const std::string& text, Printer printer = Printer::Printf) {
+  const std::string color = fmt::format("48;2;{};{};{}m", colour.r, colour.g, colour.b);
+  if (printer == Printer::Echo) {
+    return fmt::format("echo -e '\\x1b\\x5b{}{}\\x1b\\x5b0m'; echo printed", color, text);
+  }
+  return fmt::format("printf '\\033\\133{}%s\\033\\1330m\\n' '{}'; echo printed", color, text);
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+class VornTerminalViewTest : public VornProcessTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    write_user_defaults(defaults);
+  }
+
+  // Starts the program and waits for its shell to answer.
+  void launch() {
+    vorn = start();
+    xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(run_command(xid, "echo view-ready", "view-ready"));
+  }
+
+  void TearDown() override {
+    if (!vorn.valid()) return;
+    auto ended = quit(vorn, xid);
+    ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+    EXPECT_EQ(ended->exit_code, 0);
+    if (HasFailure()) ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes;
+  }
+
+  std::optional<Screenshot> shot() const { return Screenshot::of(xvfb.name(), xid); }
+
+  // Where `colour` shows, once it does.
+  std::optional<Box> wait_for_colour(Rgb colour) const {
+    std::optional<Box> box;
+    eventually([&] {
+      if (auto s = shot()) box = s->find(colour);
+      return box.has_value();
+    });
+    return box;
+  }
+
+  void move_to(int x, int y) const {
+    (void)xdotool({"mousemove", "--window", xid, std::to_string(x), std::to_string(y)});
+  }
+
+  // Rests the pointer on the middle of `box` until the link there is drawn highlighted; moves
+  // it away and back when it is not (the link may not have been looked for yet). The text is
+  // first seen with the pointer elsewhere: new output may have scrolled it under the pointer.
+  bool hover(const Box& box) const {
+    std::optional<Screenshot> before;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      move_to(box.left + 2, std::max(0, box.top - 40));
+      std::this_thread::sleep_for(500ms);
+      if (!before) before = shot();
+      if (!before) return false;
+      move_to(box.center_x() - 3, box.center_y());
+      std::this_thread::sleep_for(100ms);
+      move_to(box.center_x(), box.center_y());
+      if (eventually(
+              [&] {
+                const std::optional<Screenshot> now = shot();
+                return now && now->crop(box) != before->crop(box);
+              },
+              3s)) {
+        return true;
+      }
+    }
+    if (const std::optional<Screenshot> now = shot()) now->save_for_failure("no-link");
+    return false;
+  }
+
+  void cmd_click() const {
+    (void)xdotool({"keydown", "super"});
+    (void)xdotool({"click", "1"});
+    (void)xdotool({"keyup", "super"});
+  }
+
+  std::vector<std::pair<std::string, std::string>> defaults = {{"CopyOnSelect", "true"},
+                                                               {"AutocompleteSymbols", "false"}};
+  std::future<base::Result<base::ProcessOutput>> vorn;
+  std::string xid;
+};
+
+constexpr Rgb kFirst{200, 30, 40};
+constexpr Rgb kSecond{30, 160, 60};
+
+TEST_F(VornTerminalViewTest, ADragAcrossTwoBlocksSelectsTheirTextAndCopiesItOnSelect) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  const std::string first = print_on(kFirst, "first-block-line");
+  const std::string second = print_on(kSecond, "second-block-line");
+  ASSERT_TRUE(run_command(xid, first, "printed"));
+  ASSERT_TRUE(run_command(xid, second, "printed"));
+  const std::optional<Box> from = wait_for_colour(kFirst);
+  const std::optional<Box> to = wait_for_colour(kSecond);
+  ASSERT_TRUE(from && to) << "the printed lines are not on screen";
+
+  // From the left half of the first cell to the right half of the last one.
+  move_to(from->left + 1, from->center_y());
+  (void)xdotool({"mousedown", "1"});
+  for (int step = 1; step <= 4; ++step) {
+    move_to(from->left + (to->right - from->left) * step / 5,
+            from->center_y() + (to->center_y() - from->center_y()) * step / 5);
+  }
+  move_to(to->right - 1, to->center_y());
+  (void)xdotool({"mouseup", "1"});
+
+  std::string copied;
+  EXPECT_TRUE(eventually([&] {
+    copied = trimmed(clipboard());
+    return copied.find("second-block-line") != std::string::npos;
+  })) << "clipboard: "
+      << copied;
+  EXPECT_EQ(copied.rfind("first-block-line", 0), 0u) << copied;
+  EXPECT_TRUE(copied.ends_with("second-block-line")) << copied;
+  EXPECT_NE(copied.find(second), std::string::npos) << "the second block's command: " << copied;
+}
+
+TEST_F(VornTerminalViewTest, TheBlockMenusCopyCommandCopiesTheCommand) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  const std::string command = print_on(kFirst, "menu-block");
+  ASSERT_TRUE(run_command(xid, command, "printed"));
+  const std::optional<Box> block = wait_for_colour(kFirst);
+  ASSERT_TRUE(block) << "the printed line is not on screen";
+
+  move_to(block->center_x(), block->center_y());
+  (void)xdotool({"click", "3"});
+  std::this_thread::sleep_for(500ms);
+  // The first row is "Copy Command".
+  (void)xdotool({"key", "Down"});
+  (void)xdotool({"key", "Return"});
+
+  std::string copied;
+  EXPECT_TRUE(eventually([&] {
+    copied = clipboard();
+    return trimmed(copied) == command;
+  })) << "clipboard: "
+      << copied;
+}
+
+TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
+  const fs::path opened = fake_program("xdg-open");
+  const fs::path edited = fake_program("fake-editor");
+  // The editor chosen for file links, as the desktop knows it.
+  root.write("data/applications/sublime_text.desktop",
+             "[Desktop Entry]\nType=Application\nName=Sublime Text\nExec=" +
+                 (root.path() / "fake-bin" / "fake-editor").string() + " %F\n");
+  defaults.emplace_back("OpenFileEditor", "\"Sublime4\"");
+  write_user_defaults(defaults);
+  const fs::path work = root.path() / "work";
+  root.write("work/src/a.c", "int main(void) { return 0; }\n");
+  root.write("work/x.sh", "#!/bin/sh\necho ran\n", fs::perms::owner_all);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "cd " + work.string() + " && echo in-work", "in-work"));
+
+  const std::string url = "http://127.0.0.1:9/vorn-link";
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, url, Printer::Echo), "printed"));
+  std::optional<Box> link = wait_for_colour(kFirst);
+  ASSERT_TRUE(link);
+  ASSERT_TRUE(hover(*link)) << "no link highlighted";
+  cmd_click();
+  EXPECT_TRUE(eventually([&] { return read_file(opened) == url + "\n"; }))
+      << "xdg-open was run with: " << read_file(opened);
+
+  constexpr Rgb kThird{40, 60, 190};
+  ASSERT_TRUE(run_command(xid, print_on(kThird, "src/a.c:12:5", Printer::Echo), "printed"));
+  link = wait_for_colour(kThird);
+  ASSERT_TRUE(link);
+  ASSERT_TRUE(hover(*link)) << "no link highlighted";
+  cmd_click();
+  const std::string expected = (work / "src" / "a.c").string() + ":12:5\n";
+  EXPECT_TRUE(eventually([&] { return read_file(edited) == expected; }))
+      << "the editor was run with: " << read_file(edited);
+
+  ASSERT_TRUE(run_command(xid, print_on(kSecond, "./x.sh:3", Printer::Echo), "printed"));
+  link = wait_for_colour(kSecond);
+  ASSERT_TRUE(link);
+  ASSERT_TRUE(hover(*link)) << "no link highlighted";
+  cmd_click();
+  // Nothing more is opened, by the desktop or the editor.
+  std::this_thread::sleep_for(2s);
+  EXPECT_EQ(read_file(opened), url + "\n");
+  EXPECT_EQ(read_file(edited), expected);
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_NE(ended->stdout_bytes.find("Not opening a link that is no readable file or folder"),
+            std::string::npos)
+      << "the executable was not refused as a link";
+  if (HasFailure()) ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes;
+}
+
+TEST_F(VornTerminalViewTest, FindStepsThroughTheMatchesWithItsCounter) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  // Lines between the top and the matches, clear of the find bar.
+  ASSERT_TRUE(run_command(xid, "seq 101 104", "104"));
+  // The command holds no "zqfind": only the five output lines match.
+  ASSERT_TRUE(run_command(xid, "for i in 1 2 3 4 5; do echo zq\"\"find-$i; done", "zqfind-5"));
+
+  (void)xdotool({"key", "super+f"});
+  std::this_thread::sleep_for(500ms);
+  (void)xdotool({"type", "--delay", "30", "zqfind"});
+
+  // The lines that match: five, unless the command had to be typed again.
+  size_t count = 0;
+  // Waits until the focused highlight is on match line `index`; gives that screen.
+  auto focused_becomes = [&](size_t index) -> std::optional<Screenshot> {
+    std::optional<Screenshot> seen;
+    MatchLines lines;
+    const bool reached = eventually([&] {
+      seen = shot();
+      if (!seen) return false;
+      lines = match_lines(*seen);
+      return lines.rows.size() == count && lines.focused == index;
+    });
+    EXPECT_TRUE(reached) << "expected the focus on match " << index + 1 << ", saw "
+                         << lines.rows.size() << " lines with the focus on "
+                         << (lines.focused ? std::to_string(*lines.focused + 1) : "none");
+    return reached ? seen : std::nullopt;
+  };
+
+  // The newest match, at the bottom, is focused first: "5/5" (n/n).
+  std::optional<Screenshot> five;
+  eventually([&] {
+    five = shot();
+    if (!five) return false;
+    const MatchLines lines = match_lines(*five);
+    count = lines.rows.size();
+    return count >= 5 && count % 5 == 0 && lines.focused == count - 1;
+  });
+  ASSERT_TRUE(five && count >= 5) << count << " lines match";
+  const size_t last = count - 1;
+  (void)xdotool({"key", "Return"});
+  const std::optional<Screenshot> four = focused_becomes(last - 1);
+  ASSERT_TRUE(four);
+
+  // The counter is where the two screens differ away from the match lines, right of the query's
+  // blinking cursor.
+  std::optional<Box> counter;
+  const MatchLines lines = match_lines(*five);
+  for (int y = 0; y < five->height(); ++y) {
+    const bool on_match_line = std::any_of(lines.rows.begin(), lines.rows.end(), [&](auto rows) {
+      return y >= rows.first - 2 && y <= rows.second + 2;
+    });
+    if (on_match_line) continue;
+    for (int x = 0; x < five->width(); ++x) {
+      if (five->at(x, y) == four->at(x, y)) continue;
+      if (counter && x < counter->left - 30) continue;
+      if (!counter || x > counter->right + 30) counter = Box{x, y, x, y};
+      counter->left = std::min(counter->left, x);
+      counter->right = std::max(counter->right, x);
+      counter->top = std::min(counter->top, y);
+      counter->bottom = std::max(counter->bottom, y);
+    }
+  }
+  ASSERT_TRUE(counter) << "the counter did not change";
+  const std::vector<Rgb> five_of_five = five->crop(*counter);
+  const std::vector<Rgb> four_of_five = four->crop(*counter);
+
+  // Enter steps up, shift-Enter down; both wrap around.
+  struct Step {
+    const char* key;
+    size_t focused;
+    const std::vector<Rgb>* counter;  // none: neither n/n nor (n-1)/n
+  };
+  const Step steps[] = {
+      {"Return", last - 2, nullptr},         {"shift+Return", last - 1, &four_of_five},
+      {"shift+Return", last, &five_of_five}, {"shift+Return", 0, nullptr},
+      {"Return", last, &five_of_five},       {"Return", last - 1, &four_of_five},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(fmt::format("{} to match {}", step.key, step.focused + 1));
+    (void)xdotool({"key", step.key});
+    const std::optional<Screenshot> seen = focused_becomes(step.focused);
+    ASSERT_TRUE(seen);
+    const std::vector<Rgb> shown = seen->crop(*counter);
+    if (step.counter) {
+      EXPECT_TRUE(shown == *step.counter);
+    } else {
+      EXPECT_FALSE(shown == five_of_five || shown == four_of_five);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorn::e2e
