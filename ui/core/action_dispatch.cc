@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -8,7 +9,16 @@
 #include "ui/core/mutable_app_context.h"
 
 namespace vuvodo {
+
 namespace {
+
+// An action's payload can be what the user typed, which only debug records may hold: above
+// debug the line names the action, e.g. "UserInsert" for `UserInsert("c")`.
+std::string logged_action_text(const Action& action, spdlog::level::level_enum level) {
+  std::string text = action.debug_text();
+  if (level > spdlog::level::debug) text.resize(std::min(text.size(), text.find_first_of("({ ")));
+  return text;
+}
 
 std::shared_ptr<spdlog::logger> core_log() { return base::logger("vuvodo::core"); }
 
@@ -96,7 +106,7 @@ bool MutableAppContext::dispatch_typed_action(WindowId window_id, std::span<cons
                                               const Action& action,
                                               spdlog::level::level_enum level) {
   auto log = core_log();
-  log->log(level, "dispatching typed action: {}", action.debug_text());
+  log->log(level, "dispatching typed action: {}", logged_action_text(action, level));
   auto table = typed_actions.extract(action.type());
   if (table.empty()) {
     return false;

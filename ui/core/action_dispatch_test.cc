@@ -8,6 +8,24 @@
 namespace vuvodo::testing {
 namespace {
 
+// An action that carries what was typed, in the debug form of the editor's insertions.
+struct TypedText {
+  std::string text;
+};
+
+}  // namespace
+}  // namespace vuvodo::testing
+
+template <>
+struct fmt::formatter<vuvodo::testing::TypedText> : fmt::formatter<std::string_view> {
+  auto format(const vuvodo::testing::TypedText& action, format_context& ctx) const {
+    return fmt::format_to(ctx.out(), "UserInsert({:?})", action.text);
+  }
+};
+
+namespace vuvodo::testing {
+namespace {
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -206,6 +224,13 @@ TEST_F(TypedActionTest, AnActionTypeNoViewTakesOnlyLogsItsLine) {
   base::LogCapture capture("vuvodo::core");
   EXPECT_FALSE(dispatch(ActionHolder(UnhandledAction::Nothing)));
   EXPECT_THAT(capture.lines(), ElementsAre("info: dispatching typed action: Nothing"));
+}
+
+// Typed text stays out of every record above debug.
+TEST_F(TypedActionTest, APayloadStaysOutOfTheInfoLine) {
+  base::LogCapture capture("vuvodo::core");
+  dispatch(ActionHolder<TypedText>(TypedText{"hunter2"}));
+  EXPECT_THAT(capture.lines(), ElementsAre("info: dispatching typed action: UserInsert"));
 }
 
 TEST_F(TypedActionTest, NoCapableViewInTheChainWarns) {
