@@ -112,6 +112,13 @@ void push_rect_records(const scene::Rect& rect, float scale,
     record.drop_shadow_padding_factor = p;
     records.push_back(record);
   }
+  // Layouts place many rectangles that only mark an area; drawing them would cost a full pass
+  // of their pixels for nothing (a window-sized one is a whole frame's fill on a software
+  // rasteriser).
+  const bool has_border = !rect.border.fill.is_none() && rect.border.width > 0 &&
+                          (rect.border.top || rect.border.left || rect.border.bottom ||
+                           rect.border.right);
+  if (rect.background.is_none() && !has_border) return;
   PerRectUniforms record;
   record.origin = {origin.x, origin.y};
   record.size = {size.x, size.y};

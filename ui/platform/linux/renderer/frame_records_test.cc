@@ -63,12 +63,40 @@ TEST(RectRecordsTest, ZeroSpreadShadowHasTheRectanglesSizeMovedByTheOffset) {
   rect.drop_shadow = DropShadow{{1, 2}, 3, 0, {0, 0, 0, 128}};
   std::vector<PerRectUniforms> records;
   push_rect_records(rect, 2, records);
-  ASSERT_EQ(records.size(), 2u);
+  // Without a fill or a border, the shadow is all there is to draw.
+  ASSERT_EQ(records.size(), 1u);
   EXPECT_FLOAT_EQ(records[0].origin.x, 22);
   EXPECT_FLOAT_EQ(records[0].origin.y, 24);
   EXPECT_FLOAT_EQ(records[0].size.x, 40);
   EXPECT_FLOAT_EQ(records[0].size.y, 20);
   EXPECT_FLOAT_EQ(records[0].drop_shadow_sigma, 6);
+}
+
+TEST(RectRecordsTest, OnlyRectanglesWithSomethingToShowAreDrawn) {
+  struct Case {
+    const char* name;
+    Fill background;
+    Border border;
+    size_t records;
+  };
+  const Fill grey = Fill::solid({128, 128, 128, 255});
+  const Case cases[] = {
+      {"nothing", Fill::none(), {}, 0},
+      {"a border without sides", Fill::none(), {grey, 2, false, false, false, false}, 0},
+      {"a border of no width", Fill::none(), Border::all(0, grey), 0},
+      {"a border without a fill", Fill::none(), Border::all(2, Fill::none()), 0},
+      {"a bottom border", Fill::none(), {grey, 1, false, false, true, false}, 1},
+      {"a background", grey, {}, 1},
+  };
+  for (const Case& c : cases) {
+    scene::Rect rect;
+    rect.bounds = {{0, 0}, {1600, 1000}};
+    rect.background = c.background;
+    rect.border = c.border;
+    std::vector<PerRectUniforms> records;
+    push_rect_records(rect, 1, records);
+    EXPECT_EQ(records.size(), c.records) << c.name;
+  }
 }
 
 TEST(RectRecordsTest, CornersBordersAndFillsAtScale) {
