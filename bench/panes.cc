@@ -1,9 +1,12 @@
 // Panes under load: one or four panes of a headless pane group, each with its own bash on its
 // own PTY, all running `cat` of an 8 MiB file at once. Reports the main thread's time per turn
-// of the loop (a frame: the throttled wakeups, layout and paint of every pane) and the total
-// time until every pane is back at its prompt; and the main thread's time to close a pane.
+// of the loop (a frame: the throttled wakeups, layout and paint of every pane, and the drawing
+// of the newest scene offscreen through the real renderer on Mesa's software rasteriser) and
+// the total time until every pane is back at its prompt; and the main thread's time to close a
+// pane.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +19,8 @@
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
 #include "ui/core/action_registry.h"
+#include "ui/platform/linux/renderer/offscreen_target.h"
+#include "ui/platform/linux/renderer/renderer.h"
 
 namespace {
 
@@ -35,6 +40,15 @@ class BashLauncher final : public pg::ShellLauncher {
  private:
   fs::path home_;
 };
+
+constexpr vuvodo::Vector2F kWindowSize{1600, 1000};
+
+// A window-sized target on Mesa's software rasteriser, as the other drawn-frame benchmarks.
+std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> software_target() {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  return *vuvodo::linux_platform::OffscreenTarget::create(
+      {static_cast<int32_t>(kWindowSize.x), static_cast<int32_t>(kWindowSize.y)});
+}
 
 struct BenchHarness : vorn::widget_testing::WidgetHarness {
   virtual ~BenchHarness() = default;
@@ -75,11 +89,17 @@ class PanesBench : public BenchHarness {
           group_view.emplace(view);
           return view;
         },
-        {1600, 1000});
+        kWindowSize);
     for (int i = 1; i < panes; ++i) {
       act(pg::pane_group_action::Add{i % 2 == 1 ? pg::Direction::Right : pg::Direction::Down});
     }
     pump_until([&] { return all_at_prompt(0); });
+    // A command given before a session is known to the history is dropped: the timed runs come
+    // after one that every pane ran.
+    for (int tries = 0; tries < 20 && !all_at_prompt(1, "true"); ++tries) {
+      execute_everywhere("true");
+      pump_until([&] { return all_at_prompt(1, "true"); }, nullptr, std::chrono::seconds(2));
+    }
   }
 
   fs::path file() const { return home.path() / "eight_mib.txt"; }
@@ -94,8 +114,8 @@ class PanesBench : public BenchHarness {
     });
     platform->run_until_idle();
   }
-  // Every pane has finished `cats` runs of `cat` and waits at its prompt.
-  bool all_at_prompt(size_t cats) {
+  // Every pane has finished `runs` blocks whose command holds `command` and waits at its prompt.
+  bool all_at_prompt(size_t runs, std::string_view command = "cat ") {
     for (const auto& [pane, session] : group().sessions()) {
       auto m = session.model->lock();
       if (m->block_list().bootstrap_stage() !=
@@ -106,12 +126,12 @@ class PanesBench : public BenchHarness {
       size_t done = 0;
       for (const auto& block : m->block_list().blocks()) {
         if (block->state() == vorn::terminal::BlockState::DoneWithExecution &&
-            block->command_grid.contents_to_string(false, std::nullopt).find("cat ") !=
+            block->command_grid.contents_to_string(false, std::nullopt).find(command) !=
                 std::string::npos) {
           ++done;
         }
       }
-      if (done < cats) return false;
+      if (done < runs) return false;
     }
     return true;
   }
@@ -128,14 +148,25 @@ class PanesBench : public BenchHarness {
       }
     });
   }
-  // Turns the main loop until `done`; the time of each turn goes to `turns`.
+  // Draws the window's newest scene, as the platform does once per turn of its loop; false when
+  // nothing changed.
+  bool draw_pending_frame() {
+    auto& headless_window = headless(*window);
+    if (!headless_window.has_pending_scene()) return false;
+    renderer.draw_scene(*headless_window.scenes().back(), target->drawable_size());
+    glFinish();
+    headless_window.draw_frame();
+    return true;
+  }
+  // Turns the main loop until `done`; the time of each turn that drew a frame goes to `turns`.
   template <typename Done>
-  void pump_until(Done done, std::vector<double>* turns = nullptr) {
-    const auto deadline = Clock::now() + std::chrono::seconds(120);
+  void pump_until(Done done, std::vector<double>* turns = nullptr,
+                  std::chrono::seconds limit = std::chrono::seconds(120)) {
+    const auto deadline = Clock::now() + limit;
     while (Clock::now() < deadline) {
       const auto start = Clock::now();
       platform->run_until_idle();
-      if (turns)
+      if (draw_pending_frame() && turns)
         turns->push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       if (done()) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -144,6 +175,10 @@ class PanesBench : public BenchHarness {
   }
 
   ::base::TempDir home;
+  std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> target = software_target();
+  vuvodo::linux_platform::Renderer renderer{
+      app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
+      vuvodo::fonts::ThinStrokes::Never};
   vorn::watch::Channel<vorn::settings::Lifecycle> lifecycle =
       vorn::watch::channel(vorn::settings::Lifecycle{});
   std::optional<vuvodo::ViewHandle<pg::PaneGroup>> group_view;
@@ -160,7 +195,10 @@ void BM_CatEightMiB(benchmark::State& state) {
   }
   std::sort(turns.begin(), turns.end());
   state.counters["frame_max_ms"] = turns.empty() ? 0 : turns.back();
+  state.counters["frame_p50_ms"] = turns.empty() ? 0 : turns[turns.size() / 2];
   state.counters["frame_p99_ms"] = turns.empty() ? 0 : turns[turns.size() * 99 / 100];
+  state.counters["frames_over_16_7ms"] =
+      static_cast<double>(turns.end() - std::upper_bound(turns.begin(), turns.end(), 1000.0 / 60));
   state.counters["frames"] = static_cast<double>(turns.size());
 }
 BENCHMARK(BM_CatEightMiB)
