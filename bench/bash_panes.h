@@ -69,16 +69,20 @@ inline void execute_everywhere(vuvodo::MutableAppContext& store,
   }
 }
 
-// Turns the main loop until `done`, at most two minutes; the time of each turn goes to `turns`.
-template <typename Done>
+// Turns the main loop until `done`, at most `limit`. After each turn `after_turn` runs (a
+// benchmark that draws does it there); the time of each turn for which it answers true goes to
+// `turns`.
+template <typename Done, typename AfterTurn = bool (*)()>
 void pump_until(vuvodo::headless::HeadlessPlatform& platform, Done done,
-                std::vector<double>* turns = nullptr) {
+                std::vector<double>* turns = nullptr,
+                std::chrono::seconds limit = std::chrono::seconds(120),
+                AfterTurn after_turn = +[] { return true; }) {
   using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::seconds(120);
+  const auto deadline = Clock::now() + limit;
   while (Clock::now() < deadline) {
     const auto start = Clock::now();
     platform.run_until_idle();
-    if (turns) {
+    if (after_turn() && turns) {
       turns->push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     if (done()) return;

@@ -1,12 +1,17 @@
 // Panes under load: one or four panes of a headless pane group, each with its own bash on its
 // own PTY, all running `cat` of an 8 MiB file at once. Reports the main thread's time per turn
-// of the loop (a frame: the throttled wakeups, layout and paint of every pane) and the total
-// time until every pane is back at its prompt; and the main thread's time to close a pane.
+// of the loop (a frame: the throttled wakeups, layout and paint of every pane, and the drawing
+// of the newest scene offscreen through the real renderer on Mesa's software rasteriser) and
+// the total time until every pane is back at its prompt; and the main thread's time to close a
+// pane.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "app/pane_group/pane_group.h"
 #include "app/pane_group/pane_group_bindings.h"
@@ -14,11 +19,23 @@
 #include "base/test_temp_dir.h"
 #include "bench/bash_panes.h"
 #include "ui/core/action_registry.h"
+#include "ui/platform/linux/renderer/offscreen_target.h"
+#include "ui/platform/linux/renderer/renderer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace pg = vorn::pane_group;
+using Clock = std::chrono::steady_clock;
+
+constexpr vuvodo::Vector2F kWindowSize{1600, 1000};
+
+// A window-sized target on Mesa's software rasteriser, as the other drawn-frame benchmarks.
+std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> software_target() {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  return *vuvodo::linux_platform::OffscreenTarget::create(
+      {static_cast<int32_t>(kWindowSize.x), static_cast<int32_t>(kWindowSize.y)});
+}
 
 struct BenchHarness : vorn::widget_testing::WidgetHarness {
   virtual ~BenchHarness() = default;
@@ -35,19 +52,19 @@ class PanesBench : public BenchHarness {
       for (size_t written = 0; written < (8u << 20); written += 80) out << line << '\n';
     }
     pg::PaneGroupResources resources = app.update([&](vuvodo::MutableAppContext& store) {
-      return pg::PaneGroupResources{
-          .settings = settings.receiver,
-          .settings_sender = settings.sender,
-          .lifecycle = lifecycle.receiver,
-          .history = store.add_model<vorn::terminal::History>(
-              [](auto&) { return vorn::terminal::History(std::nullopt); }),
-          .server_api = std::make_shared<vorn::server::ServerApi>(),
-          .model_event_sender = std::nullopt,
-          .banner_state =
-              store.add_model<pg::ShellBannerState>([](auto&) { return pg::ShellBannerState{}; }),
-          .user_defaults = nullptr,
-          .shell_launcher = std::make_shared<bench::BashLauncher>(home.path()),
-          .bootstrap_directory = home.path()};
+      return pg::PaneGroupResources{.settings = settings.receiver,
+                                    .settings_sender = settings.sender,
+                                    .lifecycle = lifecycle.receiver,
+                                    .history = store.add_model<vorn::terminal::History>([](auto&) {
+                                      return vorn::terminal::History(std::nullopt);
+                                    }),
+                                    .server_api = std::make_shared<vorn::server::ServerApi>(),
+                                    .model_event_sender = std::nullopt,
+                                    .banner_state = store.add_model<pg::ShellBannerState>(
+                                        [](auto&) { return pg::ShellBannerState{}; }),
+                                    .user_defaults = nullptr,
+                                    .shell_launcher = std::make_shared<bench::BashLauncher>(home.path()),
+                                    .bootstrap_directory = home.path()};
     });
     pg::PaneGroupArgs args{.resources = std::move(resources)};
     open_host<pg::PaneGroup, vorn::widget_testing::Pick>(
@@ -59,11 +76,17 @@ class PanesBench : public BenchHarness {
           group_view.emplace(view);
           return view;
         },
-        {1600, 1000});
+        kWindowSize);
     for (int i = 1; i < panes; ++i) {
       act(pg::pane_group_action::Add{i % 2 == 1 ? pg::Direction::Right : pg::Direction::Down});
     }
     pump_until([&] { return all_at_prompt(0); });
+    // A command given before a session is known to the history is dropped: the timed runs come
+    // after one that every pane ran.
+    for (int tries = 0; tries < 20 && !all_at_prompt(1, "true"); ++tries) {
+      execute_everywhere("true");
+      pump_until([&] { return all_at_prompt(1, "true"); }, nullptr, std::chrono::seconds(2));
+    }
   }
 
   fs::path file() const { return home.path() / "eight_mib.txt"; }
@@ -78,18 +101,36 @@ class PanesBench : public BenchHarness {
     });
     platform->run_until_idle();
   }
-  bool all_at_prompt(size_t cats) { return bench::all_at_prompt(group(), "cat ", cats); }
+  bool all_at_prompt(size_t runs, std::string_view command = "cat ") {
+    return bench::all_at_prompt(group(), command, runs);
+  }
   void execute_everywhere(const std::string& command) {
     app.update([&](vuvodo::MutableAppContext& store) {
       bench::execute_everywhere(store, store.view(*group_view), command);
     });
   }
+  // Draws the window's newest scene, as the platform does once per turn of its loop; false when
+  // nothing changed.
+  bool draw_pending_frame() {
+    auto& headless_window = headless(*window);
+    if (!headless_window.has_pending_scene()) return false;
+    renderer.draw_scene(*headless_window.scenes().back(), target->drawable_size());
+    glFinish();
+    headless_window.draw_frame();
+    return true;
+  }
+  // Turns the main loop until `done`; the time of each turn that drew a frame goes to `turns`.
   template <typename Done>
-  void pump_until(Done done, std::vector<double>* turns = nullptr) {
-    bench::pump_until(*platform, done, turns);
+  void pump_until(Done done, std::vector<double>* turns = nullptr,
+                  std::chrono::seconds limit = std::chrono::seconds(120)) {
+    bench::pump_until(*platform, done, turns, limit, [&] { return draw_pending_frame(); });
   }
 
   ::base::TempDir home;
+  std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> target = software_target();
+  vuvodo::linux_platform::Renderer renderer{
+      app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
+      vuvodo::fonts::ThinStrokes::Never};
   vorn::watch::Channel<vorn::settings::Lifecycle> lifecycle =
       vorn::watch::channel(vorn::settings::Lifecycle{});
   std::optional<vuvodo::ViewHandle<pg::PaneGroup>> group_view;
@@ -106,7 +147,10 @@ void BM_CatEightMiB(benchmark::State& state) {
   }
   std::sort(turns.begin(), turns.end());
   state.counters["frame_max_ms"] = turns.empty() ? 0 : turns.back();
+  state.counters["frame_p50_ms"] = turns.empty() ? 0 : turns[turns.size() / 2];
   state.counters["frame_p99_ms"] = turns.empty() ? 0 : turns[turns.size() * 99 / 100];
+  state.counters["frames_over_16_7ms"] =
+      static_cast<double>(turns.end() - std::upper_bound(turns.begin(), turns.end(), 1000.0 / 60));
   state.counters["frames"] = static_cast<double>(turns.size());
 }
 BENCHMARK(BM_CatEightMiB)

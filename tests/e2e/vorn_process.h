@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/subprocess.h"
@@ -83,10 +84,9 @@ class VornProcessTest : public ::testing::Test {
   // The finished blocks whose command holds `command`, with their output.
   std::vector<std::string> outputs_of(const std::string& command) const {
     std::vector<std::string> outputs;
-    const fs::path database = root.path() / "data" / "vorn" / "vorn.sqlite";
-    if (!fs::exists(database)) return outputs;
+    if (!fs::exists(database())) return outputs;
     try {
-      SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
       SQLite::Statement query(db,
                               "SELECT CAST(stylized_output AS TEXT) FROM blocks WHERE "
                               "instr(CAST(stylized_command AS TEXT), ?) > 0");
@@ -101,8 +101,7 @@ class VornProcessTest : public ::testing::Test {
   // The tabs of the saved layout.
   int saved_tabs() const {
     try {
-      SQLite::Database db((root.path() / "data" / "vorn" / "vorn.sqlite").string(),
-                          SQLite::OPEN_READONLY);
+      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
       SQLite::Statement query(db, "SELECT COUNT(*) FROM tabs");
       return query.executeStep() ? query.getColumn(0).getInt() : -1;
     } catch (const SQLite::Exception&) {
@@ -111,18 +110,13 @@ class VornProcessTest : public ::testing::Test {
   }
   // Waits until the saved layout has `count` tabs.
   bool saved_tabs_become(int count) const {
-    for (auto deadline = std::chrono::steady_clock::now() + 20s;
-         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
-      if (saved_tabs() == count) return true;
-    }
-    return false;
+    return eventually([&] { return saved_tabs() == count; });
   }
 
   // The saved panes whose directory is `directory`.
   int panes_in(const fs::path& directory) const {
     try {
-      SQLite::Database db((root.path() / "data" / "vorn" / "vorn.sqlite").string(),
-                          SQLite::OPEN_READONLY);
+      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
       SQLite::Statement query(db, "SELECT COUNT(*) FROM pane_leaves WHERE cwd = ?");
       query.bind(1, directory.string());
       return query.executeStep() ? query.getColumn(0).getInt() : 0;
@@ -167,10 +161,9 @@ class VornProcessTest : public ::testing::Test {
   std::vector<std::string> saved_values(const std::string& sql,
                                         const std::vector<std::string>& parameters = {}) const {
     std::vector<std::string> values;
-    const fs::path database = root.path() / "data" / "vorn" / "vorn.sqlite";
-    if (!fs::exists(database)) return values;
+    if (!fs::exists(database())) return values;
     try {
-      SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
       SQLite::Statement query(db, sql);
       for (std::size_t i = 0; i < parameters.size(); ++i) {
         query.bind(static_cast<int>(i + 1), parameters[i]);
@@ -234,6 +227,76 @@ class VornProcessTest : public ::testing::Test {
     }
     return done();
   }
+
+  // One pane of the saved layout.
+  struct SavedPane {
+    std::string uuid;  // in hex
+    bool active = false;
+    // Its share of its branch; 0 for a tab's only pane.
+    double flex = 0;
+  };
+  // The saved panes in the tree's order; empty while the database cannot be read.
+  std::vector<SavedPane> saved_panes() const {
+    std::vector<SavedPane> panes;
+    try {
+      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(db,
+                              "SELECT hex(pane_leaves.uuid), pane_leaves.is_active, "
+                              "COALESCE(pane_nodes.flex, 0) FROM pane_leaves JOIN pane_nodes ON "
+                              "pane_nodes.id = pane_leaves.pane_node_id ORDER BY pane_nodes.id");
+      while (query.executeStep()) {
+        panes.push_back({query.getColumn(0).getString(), query.getColumn(1).getInt() != 0,
+                         query.getColumn(2).getDouble()});
+      }
+    } catch (const SQLite::Exception&) {
+      panes.clear();
+    }
+    return panes;
+  }
+  // Waits until the saved layout has `count` panes, and gives them (empty when it never had).
+  std::vector<SavedPane> saved_panes_become(size_t count) const {
+    std::vector<SavedPane> panes;
+    eventually([&] { return (panes = saved_panes()).size() == count; });
+    return panes.size() == count ? panes : std::vector<SavedPane>{};
+  }
+  // The uuid of the saved layout's focused pane; empty when none is.
+  std::string active_pane() const {
+    for (const SavedPane& pane : saved_panes()) {
+      if (pane.active) return pane.uuid;
+    }
+    return {};
+  }
+
+  // The panes (uuids in hex) that hold a finished block whose command holds `command`.
+  std::vector<std::string> panes_that_ran(const std::string& command) const {
+    std::vector<std::string> panes;
+    try {
+      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(db,
+                              "SELECT DISTINCT hex(pane_leaf_uuid) FROM blocks WHERE "
+                              "instr(CAST(stylized_command AS TEXT), ?) > 0");
+      query.bind(1, command);
+      while (query.executeStep()) panes.push_back(query.getColumn(0).getString());
+    } catch (const SQLite::Exception&) {
+      panes.clear();
+    }
+    return panes;
+  }
+
+  // The window's size in pixels; zero when it cannot be read.
+  std::pair<int, int> window_size(const std::string& xid) const {
+    auto geometry = xdotool({"getwindowgeometry", "--shell", xid});
+    if (!geometry || !geometry->succeeded()) return {0, 0};
+    auto value = [&](const std::string& name) {
+      const std::size_t at = geometry->stdout_bytes.find(name + "=");
+      return at == std::string::npos
+                 ? 0
+                 : std::atoi(geometry->stdout_bytes.c_str() + at + name.size() + 1);
+    };
+    return {value("WIDTH"), value("HEIGHT")};
+  }
+
+  fs::path database() const { return root.path() / "data" / "vorn" / "vorn.sqlite"; }
 
   // Set by a test before `start`, on top of the folders' variables (a later one wins).
   std::vector<std::pair<std::string, std::string>> extra_environment;
