@@ -83,30 +83,16 @@ class VornProcessTest : public ::testing::Test {
 
   // The finished blocks whose command holds `command`, with their output.
   std::vector<std::string> outputs_of(const std::string& command) const {
-    std::vector<std::string> outputs;
-    if (!fs::exists(database())) return outputs;
-    try {
-      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
-      SQLite::Statement query(db,
-                              "SELECT CAST(stylized_output AS TEXT) FROM blocks WHERE "
-                              "instr(CAST(stylized_command AS TEXT), ?) > 0");
-      query.bind(1, command);
-      while (query.executeStep()) outputs.push_back(query.getColumn(0).getString());
-    } catch (const SQLite::Exception&) {
-      // The writer holds it mid-transaction: the next poll sees it.
-    }
-    return outputs;
+    return saved_values(
+        "SELECT CAST(stylized_output AS TEXT) FROM blocks WHERE "
+        "instr(CAST(stylized_command AS TEXT), ?) > 0",
+        {command});
   }
 
-  // The tabs of the saved layout.
+  // The tabs of the saved layout; -1 while it cannot be read.
   int saved_tabs() const {
-    try {
-      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
-      SQLite::Statement query(db, "SELECT COUNT(*) FROM tabs");
-      return query.executeStep() ? query.getColumn(0).getInt() : -1;
-    } catch (const SQLite::Exception&) {
-      return -1;
-    }
+    const std::vector<std::string> count = saved_values("SELECT COUNT(*) FROM tabs");
+    return count.empty() ? -1 : std::stoi(count.front());
   }
   // Waits until the saved layout has `count` tabs.
   bool saved_tabs_become(int count) const {
@@ -115,14 +101,9 @@ class VornProcessTest : public ::testing::Test {
 
   // The saved panes whose directory is `directory`.
   int panes_in(const fs::path& directory) const {
-    try {
-      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
-      SQLite::Statement query(db, "SELECT COUNT(*) FROM pane_leaves WHERE cwd = ?");
-      query.bind(1, directory.string());
-      return query.executeStep() ? query.getColumn(0).getInt() : 0;
-    } catch (const SQLite::Exception&) {
-      return 0;
-    }
+    const std::vector<std::string> count =
+        saved_values("SELECT COUNT(*) FROM pane_leaves WHERE cwd = ?", {directory.string()});
+    return count.empty() ? 0 : std::stoi(count.front());
   }
 
   // Types `command` until a block of it whose output holds `expected` is stored (the first
@@ -269,18 +250,10 @@ class VornProcessTest : public ::testing::Test {
 
   // The panes (uuids in hex) that hold a finished block whose command holds `command`.
   std::vector<std::string> panes_that_ran(const std::string& command) const {
-    std::vector<std::string> panes;
-    try {
-      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
-      SQLite::Statement query(db,
-                              "SELECT DISTINCT hex(pane_leaf_uuid) FROM blocks WHERE "
-                              "instr(CAST(stylized_command AS TEXT), ?) > 0");
-      query.bind(1, command);
-      while (query.executeStep()) panes.push_back(query.getColumn(0).getString());
-    } catch (const SQLite::Exception&) {
-      panes.clear();
-    }
-    return panes;
+    return saved_values(
+        "SELECT DISTINCT hex(pane_leaf_uuid) FROM blocks WHERE "
+        "instr(CAST(stylized_command AS TEXT), ?) > 0",
+        {command});
   }
 
   // The window's size in pixels; zero when it cannot be read.
