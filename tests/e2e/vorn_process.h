@@ -204,9 +204,9 @@ class VornProcessTest : public ::testing::Test {
     }
   }
 
-  // Presses `keys` (xdotool's names, e.g. "ctrl+c") in the focused window.
+  // Presses `keys` (xdotool's names, e.g. "ctrl+c") in the window.
   void press(const std::string& xid, const std::string& keys) const {
-    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"windowfocus", xid});
     (void)xdotool({"key", keys});
   }
 

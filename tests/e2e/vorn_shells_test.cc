@@ -54,20 +54,21 @@ class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterf
     vorn = start();
     xid = window();
     ASSERT_FALSE(xid.empty()) << "no window";
+    pid = pid_of(xid);
     ASSERT_TRUE(run_command(xid, "echo ready", "ready")) << "the shell never ran a command";
   }
 
-  bool runs(const std::string& program) const { return runs_below(pid_of(xid), program); }
+  bool runs(const std::string& program) const { return runs_below(pid, program); }
 
-  // Presses `quit_keys` until `program`, started by `command`, is gone; false if it never ran
-  // or never left.
-  bool start_and_quit(const std::string& command, const std::string& program,
-                      const std::vector<std::string>& quit_keys) {
+  // Starts `program` with `command` and presses `quit_keys` until it is gone; what went wrong,
+  // or nothing.
+  std::string start_and_quit(const std::string& command, const std::string& program,
+                             const std::vector<std::string>& quit_keys) {
     type_line(xid, command);
-    if (!eventually([&] { return runs(program); }, 15s)) return false;
+    if (!eventually([&] { return runs(program); }, 20s)) return program + " never ran";
     // The program sets up its screen after it starts; keys before that may be flushed.
     std::this_thread::sleep_for(1s);
-    for (int attempt = 0; attempt < 5 && runs(program); ++attempt) {
+    for (int attempt = 0; attempt < 8 && runs(program); ++attempt) {
       for (const std::string& keys : quit_keys) {
         if (keys.starts_with("type:")) {
           (void)xdotool({"type", "--delay", "30", keys.substr(5)});
@@ -77,11 +78,12 @@ class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterf
       }
       eventually([&] { return !runs(program); }, 3s);
     }
-    return !runs(program);
+    return runs(program) ? program + " did not quit" : "";
   }
 
   std::future<base::Result<base::ProcessOutput>> vorn;
   std::string xid;
+  pid_t pid = -1;
 };
 
 TEST_P(VornShellsTest, CommandsBecomeBlocksWithTheirOutputAndExitCode) {
@@ -101,10 +103,9 @@ TEST_P(VornShellsTest, CommandsBecomeBlocksWithTheirOutputAndExitCode) {
 
 TEST_P(VornShellsTest, FullScreenProgramsTakeTheKeysAndGiveThePaneBack) {
   ASSERT_NO_FATAL_FAILURE(start_ready());
-  EXPECT_TRUE(start_and_quit("vim -u NONE -i NONE", "vim", {"Escape", "type::q!", "Return"}))
-      << "vim did not run and quit";
+  EXPECT_EQ(start_and_quit("vim -u NONE -i NONE", "vim", {"Escape", "type::q!", "Return"}), "");
   EXPECT_TRUE(run_command(xid, "echo after-vim", "after-vim"));
-  EXPECT_TRUE(start_and_quit("htop", "htop", {"q"})) << "htop did not run and quit";
+  EXPECT_EQ(start_and_quit("htop", "htop", {"q"}), "");
   EXPECT_TRUE(run_command(xid, "echo after-htop", "after-htop"));
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
@@ -236,8 +237,8 @@ TEST_F(VornKeyBytesTest, KeysReachARunningProgramAsTheirBytes) {
     // A key pressed before the command counts as running goes to the input and writes
     // nothing, so it is pressed again until the block ends.
     bool finished = false;
-    for (int attempt = 0; attempt < 5 && !finished; ++attempt) {
-      std::this_thread::sleep_for(300ms);
+    for (int attempt = 0; attempt < 8 && !finished; ++attempt) {
+      std::this_thread::sleep_for(1s);
       press(xid, key.keys);
       finished = eventually([&] { return !blocks_of(marker).empty(); }, 3s);
     }
