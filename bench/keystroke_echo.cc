@@ -140,11 +140,10 @@ void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& 
   ::mkdir((root.path() / "runtime").c_str(), 0700);
   const auto dir = [&](const char* name) { return (root.path() / name).string(); };
   const pid_t terminal =
-      spawn(on_display(argv),
-            {"SDL_VIDEODRIVER=x11", "VORN_SHELL_PATH=/bin/bash", "XDG_CONFIG_HOME=" + dir("config"),
-             "XDG_DATA_HOME=" + dir("data"), "XDG_STATE_HOME=" + dir("state"),
-             "XDG_CACHE_HOME=" + dir("cache"), "XDG_RUNTIME_DIR=" + dir("runtime"),
-             "HISTFILE=" + dir("history")});
+      spawn(on_display(argv), {"SDL_VIDEODRIVER=x11", "VORN_SHELL_PATH=/bin/bash",
+                               "XDG_CONFIG_HOME=" + dir("config"), "XDG_DATA_HOME=" + dir("data"),
+                               "XDG_STATE_HOME=" + dir("state"), "XDG_CACHE_HOME=" + dir("cache"),
+                               "XDG_RUNTIME_DIR=" + dir("runtime"), "HISTFILE=" + dir("history")});
   const std::optional<Window> window = terminal > 0 ? window_of(terminal) : std::nullopt;
   std::optional<WindowPixels> pixels;
   if (window) pixels.emplace(*window);

@@ -165,9 +165,10 @@ class VornProcessTest : public ::testing::Test {
     if (!fs::exists(database)) return blocks;
     try {
       SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-      SQLite::Statement query(db,
-                              "SELECT CAST(stylized_command AS TEXT), CAST(stylized_output AS TEXT), "
-                              "exit_code FROM blocks ORDER BY id");
+      SQLite::Statement query(
+          db,
+          "SELECT CAST(stylized_command AS TEXT), CAST(stylized_output AS TEXT), "
+          "exit_code FROM blocks ORDER BY id");
       while (query.executeStep()) {
         if (without_sgr(query.getColumn(0).getString()).find(command) == std::string::npos) {
           continue;

@@ -55,7 +55,12 @@ class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterf
     xid = window();
     ASSERT_FALSE(xid.empty()) << "no window";
     pid = pid_of(xid);
-    ASSERT_TRUE(run_command(xid, "echo ready", "ready")) << "the shell never ran a command";
+    if (!run_command(xid, "echo ready", "ready")) {
+      auto ended = quit(vorn, xid);
+      const std::string log = ended ? ended->stdout_bytes : ended.error().to_string();
+      FAIL() << "the shell never ran a command; the end of the program's log:\n"
+             << log.substr(log.size() > 12000 ? log.size() - 12000 : 0);
+    }
   }
 
   bool runs(const std::string& program) const { return runs_below(pid, program); }
@@ -95,8 +100,7 @@ TEST_P(VornShellsTest, CommandsBecomeBlocksWithTheirOutputAndExitCode) {
   EXPECT_EQ(echoed[0].exit_code, 0);
 
   type_line(xid, "false");
-  ASSERT_TRUE(eventually([&] { return !blocks_of("false").empty(); }))
-      << "no block of false";
+  ASSERT_TRUE(eventually([&] { return !blocks_of("false").empty(); })) << "no block of false";
   EXPECT_EQ(blocks_of("false")[0].exit_code, 1);
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
@@ -214,9 +218,9 @@ class VornKeyBytesTest : public VornProcessTest {};
 // cursor keys on (typed, an opening bracket would get its closing one from the input).
 TEST_F(VornKeyBytesTest, KeysReachARunningProgramAsTheirBytes) {
   const KeyBytes cases[] = {
-      {"left", "Left", false, "\x1b[D"},      {"app-left", "Left", true, "\x1bOD"},
-      {"home", "Home", false, "\x1b[H"},      {"insert", "Insert", false, "\x1b[2~"},
-      {"delete", "Delete", false, "\x1b[3~"}, {"backspace", "BackSpace", false, "\x7f"},
+      {"left", "Left", false, "\x1b[D"},         {"app-left", "Left", true, "\x1bOD"},
+      {"home", "Home", false, "\x1b[H"},         {"insert", "Insert", false, "\x1b[2~"},
+      {"delete", "Delete", false, "\x1b[3~"},    {"backspace", "BackSpace", false, "\x7f"},
       {"numpad-enter", "KP_Enter", false, "\r"},
   };
   extra_environment = {{"E2E_DIR", root.path().string()}};

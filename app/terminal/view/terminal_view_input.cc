@@ -26,12 +26,17 @@ uint32_t active_grid_mode(const TerminalModel& model) {
   return model.block_list().active_block().active_grid().grid_handler().mode();
 }
 
+// A command runs in a shell that is set up: before that, what runs is the shell's start-up and
+// the bootstrap line the view types for it.
+bool command_runs_in_set_up_shell(const TerminalModel& model) {
+  return model.block_list().active_block().is_active_and_long_running() &&
+         is_bootstrapped(model.block_list().bootstrap_stage());
+}
+
 // Whether typing belongs to a program now: one on the alternate screen, or a command that runs
 // in a bootstrapped shell.
 bool input_goes_to_program(const TerminalModel& model) {
-  return model.alt_screen_active() ||
-         (model.block_list().active_block().is_active_and_long_running() &&
-          is_bootstrapped(model.block_list().bootstrap_stage()));
+  return model.alt_screen_active() || command_runs_in_set_up_shell(model);
 }
 
 }  // namespace
@@ -76,7 +81,9 @@ void TerminalView::keydown_on_terminal(std::string bytes, Cx& cx) {
 }
 
 void TerminalView::typed_characters_on_terminal(std::string_view text, Cx& cx) {
-  const bool to_shell = is_long_running();
+  // Text typed into the shell during its start-up would join the bootstrap line and break it;
+  // it waits in the input instead.
+  const bool to_shell = command_runs_in_set_up_shell(*model_->lock());
   clear_for_input();
   if (to_shell) {
     write_to_pty(std::string(text), cx);
