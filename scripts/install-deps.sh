@@ -20,7 +20,7 @@ packages=(
   fonts-hack fonts-roboto-unhinted fonts-lato fonts-dejavu-core fonts-noto-color-emoji
   fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
-  zsh fish bsdutils
+  zsh fish bsdutils vim htop
   xvfb xauth xclip xdotool xterm
   dbus dbus-x11 gnome-keyring
 )

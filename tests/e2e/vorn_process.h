@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -81,12 +83,11 @@ class VornProcessTest : public ::testing::Test {
     (void)xdotool({"key", "Return"});
   }
 
-  // The finished blocks whose command holds `command`, with their output.
+  // The outputs of the finished blocks whose command holds `command`.
   std::vector<std::string> outputs_of(const std::string& command) const {
-    return saved_values(
-        "SELECT CAST(stylized_output AS TEXT) FROM blocks WHERE "
-        "instr(CAST(stylized_command AS TEXT), ?) > 0",
-        {command});
+    std::vector<std::string> outputs;
+    for (StoredBlock& block : blocks_of(command)) outputs.push_back(std::move(block.output));
+    return outputs;
   }
 
   // The tabs of the saved layout; -1 while it cannot be read.
@@ -270,6 +271,78 @@ class VornProcessTest : public ::testing::Test {
   }
 
   fs::path database() const { return root.path() / "data" / "vorn" / "vorn.sqlite"; }
+
+  struct StoredBlock {
+    std::string output;
+    int64_t exit_code = 0;
+  };
+  // The finished blocks whose command holds `command`, in the order they ran. Commands are
+  // stored styled (fish colours each word), so they are compared without their SGR sequences.
+  std::vector<StoredBlock> blocks_of(const std::string& command) const {
+    std::vector<StoredBlock> blocks;
+    if (!fs::exists(database())) return blocks;
+    try {
+      SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(
+          db,
+          "SELECT CAST(stylized_command AS TEXT), CAST(stylized_output AS TEXT), "
+          "exit_code FROM blocks ORDER BY id");
+      while (query.executeStep()) {
+        if (without_sgr(query.getColumn(0).getString()).find(command) == std::string::npos) {
+          continue;
+        }
+        blocks.push_back({query.getColumn(1).getString(), query.getColumn(2).getInt64()});
+      }
+    } catch (const SQLite::Exception&) {
+      // The writer holds it mid-transaction: the next poll sees it.
+    }
+    return blocks;
+  }
+  static std::string without_sgr(const std::string& styled) {
+    std::string plain;
+    for (size_t i = 0; i < styled.size(); ++i) {
+      if (styled.compare(i, 2, "\x1b[") == 0) {
+        const size_t end = styled.find('m', i);
+        if (end != std::string::npos) {
+          i = end;
+          continue;
+        }
+      }
+      plain += styled[i];
+    }
+    return plain;
+  }
+
+  // Presses `keys` (xdotool's names, e.g. "ctrl+c") in the window.
+  void press(const std::string& xid, const std::string& keys) const {
+    (void)xdotool({"windowfocus", xid});
+    (void)xdotool({"key", keys});
+  }
+
+  // Whether a process called `name` runs below `ancestor` (a program started in its shells).
+  static bool runs_below(pid_t ancestor, const std::string& name) {
+    const auto parent_and_name = [](pid_t pid) -> std::pair<pid_t, std::string> {
+      std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
+      std::string stat((std::istreambuf_iterator<char>(stat_file)), {});
+      // "pid (name) state ppid ...": the name itself may hold spaces and parentheses.
+      const size_t open = stat.find('(');
+      const size_t close = stat.rfind(')');
+      if (open == std::string::npos || close == std::string::npos || close + 4 > stat.size()) {
+        return {0, {}};
+      }
+      return {static_cast<pid_t>(std::atoi(stat.c_str() + close + 4)),
+              stat.substr(open + 1, close - open - 1)};
+    };
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+      const pid_t pid = static_cast<pid_t>(std::atoi(entry.path().filename().c_str()));
+      if (pid <= 0 || parent_and_name(pid).second != name) continue;
+      for (pid_t up = parent_and_name(pid).first; up > 1; up = parent_and_name(up).first) {
+        if (up == ancestor) return true;
+      }
+    }
+    return false;
+  }
 
   // Set by a test before `start`, on top of the folders' variables (a later one wins).
   std::vector<std::pair<std::string, std::string>> extra_environment;

@@ -26,6 +26,14 @@ uint32_t active_grid_mode(const TerminalModel& model) {
   return model.block_list().active_block().active_grid().grid_handler().mode();
 }
 
+// Until the view has typed the bootstrap line, text typed into the shell would land ahead of it
+// and break it; from then on the shell reads it after the line.
+bool typing_reaches_shell(const TerminalModel& model) {
+  const BootstrapStage stage = model.block_list().bootstrap_stage();
+  return model.block_list().active_block().is_active_and_long_running() &&
+         stage != BootstrapStage::RestoreBlocks && stage != BootstrapStage::VornInput;
+}
+
 // Whether typing belongs to a program now: one on the alternate screen, or a command that runs
 // in a bootstrapped shell.
 bool input_goes_to_program(const TerminalModel& model) {
@@ -76,7 +84,7 @@ void TerminalView::keydown_on_terminal(std::string bytes, Cx& cx) {
 }
 
 void TerminalView::typed_characters_on_terminal(std::string_view text, Cx& cx) {
-  const bool to_shell = is_long_running();
+  const bool to_shell = typing_reaches_shell(*model_->lock());
   clear_for_input();
   if (to_shell) {
     write_to_pty(std::string(text), cx);

@@ -43,6 +43,8 @@ TEST_F(TerminalViewInputTest, BytesByStateAndKey) {
       {"typed while running", State::Running, act_with(a::TypedCharacters{"é!"}), "é!"},
       {"typed at the prompt goes to the input", State::Prompt, act_with(a::TypedCharacters{"ls"}),
        ""},
+      {"typed during the bootstrap goes to the input", State::BootstrappingRunning,
+       act_with(a::TypedCharacters{"e"}), ""},
       {"ctrl-d at the prompt", State::Prompt, act_with(a::CtrlD{}), ""},
       {"ctrl-d while running", State::Running, act_with(a::CtrlD{}), "\x04"},
       {"ctrl-d during the bootstrap", State::BootstrappingRunning, act_with(a::CtrlD{}), ""},

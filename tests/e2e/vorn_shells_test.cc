@@ -1,0 +1,256 @@
+// The real program over bash, zsh and fish, typed into with xdotool under Xvfb: each shell
+// bootstraps and its commands become blocks with their output and exit code; full-screen programs
+// take the keys and give the pane back; the PTY follows the window's size; ctrl-c interrupts a
+// command and `exit` ends the program. Then the bytes keys send to a running program, as
+// `cat -v` shows them.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/vorn_process.h"
+
+namespace vorn::e2e {
+namespace {
+
+struct ShellCase {
+  std::string name;
+  std::string path;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShellCase& shell) { return out << shell.name; }
+
+const ShellCase kShells[] = {
+    {"bash", "/bin/bash"},
+    {"zsh", "/bin/zsh"},
+    {"fish", "/usr/bin/fish"},
+};
+
+// A stored output without its line ends and trailing blanks.
+std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterface<ShellCase> {
+ protected:
+  VornShellsTest() {
+    // Commands name their files through this variable, which keeps what is typed short.
+    extra_environment = {{"VORN_SHELL_PATH", GetParam().path}, {"E2E_DIR", root.path().string()}};
+  }
+
+  // Starts the program and waits for its shell's first block.
+  void start_ready() {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    vorn = start();
+    xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    pid = pid_of(xid);
+    if (!run_command(xid, "echo ready", "ready")) {
+      auto ended = quit(vorn, xid);
+      const std::string log = ended ? ended->stdout_bytes : ended.error().to_string();
+      FAIL() << "the shell never ran a command; the end of the program's log:\n"
+             << log.substr(log.size() > 12000 ? log.size() - 12000 : 0);
+    }
+  }
+
+  bool runs(const std::string& program) const { return runs_below(pid, program); }
+
+  // Starts `program` with `command` and presses `quit_keys` until it is gone; what went wrong,
+  // or nothing.
+  std::string start_and_quit(const std::string& command, const std::string& program,
+                             const std::vector<std::string>& quit_keys) {
+    type_line(xid, command);
+    if (!eventually([&] { return runs(program); }, 20s)) return program + " never ran";
+    // The program sets up its screen after it starts; keys before that may be flushed.
+    std::this_thread::sleep_for(1s);
+    for (int attempt = 0; attempt < 8 && runs(program); ++attempt) {
+      for (const std::string& keys : quit_keys) {
+        if (keys.starts_with("type:")) {
+          (void)xdotool({"type", "--delay", "30", keys.substr(5)});
+        } else {
+          press(xid, keys);
+        }
+      }
+      eventually([&] { return !runs(program); }, 3s);
+    }
+    return runs(program) ? program + " did not quit" : "";
+  }
+
+  std::future<base::Result<base::ProcessOutput>> vorn;
+  std::string xid;
+  pid_t pid = -1;
+};
+
+TEST_P(VornShellsTest, CommandsBecomeBlocksWithTheirOutputAndExitCode) {
+  ASSERT_NO_FATAL_FAILURE(start_ready());
+  ASSERT_TRUE(run_command(xid, "echo hi", "hi"));
+  const auto echoed = blocks_of("echo hi");
+  ASSERT_EQ(echoed.size(), 1u);
+  EXPECT_EQ(trimmed(echoed[0].output), "hi");
+  EXPECT_EQ(echoed[0].exit_code, 0);
+
+  type_line(xid, "false");
+  ASSERT_TRUE(eventually([&] { return !blocks_of("false").empty(); })) << "no block of false";
+  EXPECT_EQ(blocks_of("false")[0].exit_code, 1);
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_P(VornShellsTest, FullScreenProgramsTakeTheKeysAndGiveThePaneBack) {
+  ASSERT_NO_FATAL_FAILURE(start_ready());
+  EXPECT_EQ(start_and_quit("vim -u NONE -i NONE", "vim", {"Escape", "type::q!", "Return"}), "");
+  EXPECT_TRUE(run_command(xid, "echo after-vim", "after-vim"));
+  EXPECT_EQ(start_and_quit("htop", "htop", {"q"}), "");
+  EXPECT_TRUE(run_command(xid, "echo after-htop", "after-htop"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_P(VornShellsTest, ResizingTheWindowChangesTheTerminalSizeOncePerNewSize) {
+  ASSERT_NO_FATAL_FAILURE(start_ready());
+  const fs::path sizes = root.path() / "sizes";
+  const fs::path ready = root.path() / "watching";
+  // A foreground program that notes the size on each SIGWINCH.
+  type_line(xid,
+            "bash -c 'trap \"stty size >> $E2E_DIR/sizes\" WINCH; touch $E2E_DIR/watching; "
+            "while :; do sleep 0.1; done'");
+  ASSERT_TRUE(eventually([&] { return fs::exists(ready); }, 15s)) << "the watcher never started";
+  std::this_thread::sleep_for(300ms);
+
+  const auto reported = [&] {
+    std::ifstream in(sizes);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  };
+  const std::pair<int, int> window_sizes[] = {{1000, 640}, {1200, 760}, {760, 520}};
+  for (size_t resized = 0; resized < std::size(window_sizes); ++resized) {
+    const auto [width, height] = window_sizes[resized];
+    (void)xdotool({"windowsize", xid, std::to_string(width), std::to_string(height)});
+    ASSERT_TRUE(eventually([&] { return reported().size() > resized; }))
+        << "no new size after " << width << "x" << height;
+    // A second report of the same size would come within this time.
+    std::this_thread::sleep_for(1s);
+    const std::vector<std::string> lines = reported();
+    ASSERT_EQ(lines.size(), resized + 1) << ::testing::PrintToString(lines);
+    if (resized > 0) {
+      EXPECT_NE(lines[resized], lines[resized - 1]);
+    }
+  }
+  const std::vector<std::string> seen = reported();
+  // Rows and columns follow the window: the second is the largest, the third the smallest.
+  const auto rows_columns = [](const std::string& line) {
+    std::pair<int, int> size{};
+    std::istringstream(line) >> size.first >> size.second;
+    return size;
+  };
+  const auto first = rows_columns(seen[0]), second = rows_columns(seen[1]),
+             third = rows_columns(seen[2]);
+  EXPECT_GT(second.first, first.first);
+  EXPECT_GT(second.second, first.second);
+  EXPECT_LT(third.first, first.first);
+  EXPECT_LT(third.second, first.second);
+
+  press(xid, "ctrl+c");
+  EXPECT_TRUE(run_command(xid, "echo after-resizes", "after-resizes"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_P(VornShellsTest, CtrlCInterruptsACommandAndExitEndsTheProgram) {
+  ASSERT_NO_FATAL_FAILURE(start_ready());
+  type_line(xid, "sleep 100");
+  ASSERT_TRUE(eventually([&] { return runs("sleep"); }, 15s)) << "sleep never ran";
+  std::this_thread::sleep_for(300ms);
+  press(xid, "ctrl+c");
+  EXPECT_TRUE(eventually([&] { return !runs("sleep"); }, 3s)) << "sleep was not interrupted";
+  EXPECT_TRUE(eventually([&] { return !blocks_of("sleep 100").empty(); }, 5s));
+  if (const auto slept = blocks_of("sleep 100"); !slept.empty()) {
+    EXPECT_NE(slept[0].exit_code, 0);
+  }
+  const auto after = std::chrono::steady_clock::now();
+  EXPECT_TRUE(run_command(xid, "echo after-sleep", "after-sleep"));
+  EXPECT_LT(std::chrono::steady_clock::now() - after, 10s);
+
+  type_line(xid, "exit");
+  ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after exit";
+  auto ended = vorn.get();
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, VornShellsTest, ::testing::ValuesIn(kShells),
+                         [](const auto& info) { return info.param.name; });
+
+struct KeyBytes {
+  std::string name;
+  std::string keys;  // xdotool's name
+  bool application_cursor;
+  std::string bytes;
+};
+
+// The caret notation `cat -v` prints control bytes in.
+std::string caret_form(const std::string& bytes) {
+  std::string shown;
+  for (const char byte : bytes) {
+    if (byte == 0x7f) {
+      shown += "^?";
+    } else if (static_cast<unsigned char>(byte) < 0x20) {
+      shown += {'^', static_cast<char>(byte + 0x40)};
+    } else {
+      shown += byte;
+    }
+  }
+  return shown;
+}
+
+class VornKeyBytesTest : public VornProcessTest {};
+
+// The line discipline is made to pass every byte as it comes and echo none, so `cat -v` shows
+// exactly what the key wrote; `head` ends it after those bytes. `tput smkx` turns application
+// cursor keys on (typed, an opening bracket would get its closing one from the input).
+TEST_F(VornKeyBytesTest, KeysReachARunningProgramAsTheirBytes) {
+  const KeyBytes cases[] = {
+      {"left", "Left", false, "\x1b[D"},         {"app-left", "Left", true, "\x1bOD"},
+      {"home", "Home", false, "\x1b[H"},         {"insert", "Insert", false, "\x1b[2~"},
+      {"delete", "Delete", false, "\x1b[3~"},    {"backspace", "BackSpace", false, "\x7f"},
+      {"numpad-enter", "KP_Enter", false, "\r"},
+  };
+  extra_environment = {{"E2E_DIR", root.path().string()}};
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(run_command(xid, "echo ready", "ready"));
+
+  for (const KeyBytes& key : cases) {
+    SCOPED_TRACE(key.name);
+    const std::string marker = "ready-" + key.name;
+    type_line(xid, std::string(key.application_cursor ? "tput smkx; " : "") +
+                       "stty -icanon -echo -icrnl; touch $E2E_DIR/" + marker + "; head -c " +
+                       std::to_string(key.bytes.size()) + " | cat -v; stty icanon echo icrnl" +
+                       (key.application_cursor ? "; tput rmkx" : ""));
+    ASSERT_TRUE(eventually([&] { return fs::exists(root.path() / marker); }, 15s));
+    // A key pressed before the command counts as running goes to the input and writes
+    // nothing, so it is pressed again until the block ends.
+    bool finished = false;
+    for (int attempt = 0; attempt < 8 && !finished; ++attempt) {
+      std::this_thread::sleep_for(1s);
+      press(xid, key.keys);
+      finished = eventually([&] { return !blocks_of(marker).empty(); }, 3s);
+    }
+    ASSERT_TRUE(finished) << "the key never reached cat";
+    EXPECT_EQ(trimmed(blocks_of(marker)[0].output), caret_form(key.bytes));
+  }
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::e2e
