@@ -23,7 +23,8 @@ build: deps
 test: build
 	ctest --preset debug -j $(JOBS)
 
-bench: deps
+bench:
+	bash scripts/install-deps.sh --bench
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 

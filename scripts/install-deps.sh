@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Vorn builds and tests against. Idempotent: it asks dpkg first
-# and only touches apt when something is missing.
+# Installs the Debian packages Vorn builds and tests against; with --bench also the terminals the
+# benchmarks compare Vorn with, which tests never need. Idempotent: it asks dpkg first and only
+# touches apt when something is missing.
 set -euo pipefail
 
 packages=(
@@ -24,6 +25,9 @@ packages=(
   xvfb xauth xclip xdotool xterm
   dbus dbus-x11 gnome-keyring
 )
+if [ "${1:-}" = --bench ]; then
+  packages+=(alacritty)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
