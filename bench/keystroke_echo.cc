@@ -7,12 +7,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,9 +20,8 @@
 
 #include "base/subprocess.h"
 #include "base/test_temp_dir.h"
+#include "bench/spawn_quietly.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
-
-extern char** environ;
 
 namespace {
 
@@ -35,26 +31,6 @@ using namespace std::chrono_literals;
 vuvodo::linux_platform::testing::XvfbDisplay& xvfb() {
   static vuvodo::linux_platform::testing::XvfbDisplay display;
   return display;
-}
-
-// Starts `argv` with `variables` on top of this environment, its output discarded.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& variables) {
-  std::vector<std::string> env;
-  for (char** entry = environ; *entry != nullptr; ++entry) env.emplace_back(*entry);
-  env.insert(env.end(), variables.begin(), variables.end());
-  std::vector<char*> args, envp;
-  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  for (auto& entry : env) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
 }
 
 std::vector<std::string> on_display(std::vector<std::string> argv) {
@@ -112,7 +88,7 @@ class WindowPixels {
 };
 
 void press(const std::string& key) {
-  const pid_t pid = spawn(on_display({"xdotool", "key", key}), {});
+  const pid_t pid = bench::spawn_quietly(on_display({"xdotool", "key", key}), {});
   int status = 0;
   if (pid > 0) ::waitpid(pid, &status, 0);
 }
@@ -138,11 +114,11 @@ void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& 
   base::TempDir root;
   ::mkdir((root.path() / "runtime").c_str(), 0700);
   const auto dir = [&](const char* name) { return (root.path() / name).string(); };
-  const pid_t terminal =
-      spawn(on_display(argv), {"SDL_VIDEODRIVER=x11", "VORN_SHELL_PATH=/bin/bash",
-                               "XDG_CONFIG_HOME=" + dir("config"), "XDG_DATA_HOME=" + dir("data"),
-                               "XDG_STATE_HOME=" + dir("state"), "XDG_CACHE_HOME=" + dir("cache"),
-                               "XDG_RUNTIME_DIR=" + dir("runtime"), "HISTFILE=" + dir("history")});
+  const pid_t terminal = bench::spawn_quietly(
+      on_display(argv), {"SDL_VIDEODRIVER=x11", "VORN_SHELL_PATH=/bin/bash",
+                         "XDG_CONFIG_HOME=" + dir("config"), "XDG_DATA_HOME=" + dir("data"),
+                         "XDG_STATE_HOME=" + dir("state"), "XDG_CACHE_HOME=" + dir("cache"),
+                         "XDG_RUNTIME_DIR=" + dir("runtime"), "HISTFILE=" + dir("history")});
   const std::optional<Window> window = terminal > 0 ? window_of(terminal) : std::nullopt;
   std::optional<WindowPixels> pixels;
   if (window) pixels.emplace(*window);
@@ -163,7 +139,7 @@ void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& 
     for (auto _ : state) {
       const std::vector<char> before = pixels->settled();
       const auto start = Clock::now();
-      const pid_t key = spawn(on_display({"xdotool", "key", "x"}), {});
+      const pid_t key = bench::spawn_quietly(on_display({"xdotool", "key", "x"}), {});
       const std::optional<Clock::time_point> echoed = pixels->changed_from(before);
       int status = 0;
       ::waitpid(key, &status, 0);

@@ -6,7 +6,6 @@
 // pane.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "app/widget_testing/widget_fixture.h"
 #include "base/test_temp_dir.h"
 #include "bench/bash_panes.h"
+#include "bench/software_target.h"
 #include "ui/core/action_registry.h"
 #include "ui/platform/linux/renderer/offscreen_target.h"
 #include "ui/platform/linux/renderer/renderer.h"
@@ -29,13 +29,6 @@ namespace pg = vorn::pane_group;
 using Clock = std::chrono::steady_clock;
 
 constexpr vuvodo::Vector2F kWindowSize{1600, 1000};
-
-// A window-sized target on Mesa's software rasteriser, as the other drawn-frame benchmarks.
-std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> software_target() {
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  return *vuvodo::linux_platform::OffscreenTarget::create(
-      {static_cast<int32_t>(kWindowSize.x), static_cast<int32_t>(kWindowSize.y)});
-}
 
 struct BenchHarness : vorn::widget_testing::WidgetHarness {
   virtual ~BenchHarness() = default;
@@ -52,19 +45,19 @@ class PanesBench : public BenchHarness {
       for (size_t written = 0; written < (8u << 20); written += 80) out << line << '\n';
     }
     pg::PaneGroupResources resources = app.update([&](vuvodo::MutableAppContext& store) {
-      return pg::PaneGroupResources{.settings = settings.receiver,
-                                    .settings_sender = settings.sender,
-                                    .lifecycle = lifecycle.receiver,
-                                    .history = store.add_model<vorn::terminal::History>([](auto&) {
-                                      return vorn::terminal::History(std::nullopt);
-                                    }),
-                                    .server_api = std::make_shared<vorn::server::ServerApi>(),
-                                    .model_event_sender = std::nullopt,
-                                    .banner_state = store.add_model<pg::ShellBannerState>(
-                                        [](auto&) { return pg::ShellBannerState{}; }),
-                                    .user_defaults = nullptr,
-                                    .shell_launcher = std::make_shared<bench::BashLauncher>(home.path()),
-                                    .bootstrap_directory = home.path()};
+      return pg::PaneGroupResources{
+          .settings = settings.receiver,
+          .settings_sender = settings.sender,
+          .lifecycle = lifecycle.receiver,
+          .history = store.add_model<vorn::terminal::History>(
+              [](auto&) { return vorn::terminal::History(std::nullopt); }),
+          .server_api = std::make_shared<vorn::server::ServerApi>(),
+          .model_event_sender = std::nullopt,
+          .banner_state =
+              store.add_model<pg::ShellBannerState>([](auto&) { return pg::ShellBannerState{}; }),
+          .user_defaults = nullptr,
+          .shell_launcher = std::make_shared<bench::BashLauncher>(home.path()),
+          .bootstrap_directory = home.path()};
     });
     pg::PaneGroupArgs args{.resources = std::move(resources)};
     open_host<pg::PaneGroup, vorn::widget_testing::Pick>(
@@ -127,7 +120,8 @@ class PanesBench : public BenchHarness {
   }
 
   ::base::TempDir home;
-  std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> target = software_target();
+  std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> target = *bench::software_target(
+      {static_cast<int32_t>(kWindowSize.x), static_cast<int32_t>(kWindowSize.y)});
   vuvodo::linux_platform::Renderer renderer{
       app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
       vuvodo::fonts::ThinStrokes::Never};

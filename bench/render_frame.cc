@@ -2,10 +2,10 @@
 // Mesa's software rasteriser. RenderFrame waits for the pixels; EncodeFrame times the CPU side
 // of encoding only: glyph lookups and the records and draws of every layer.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <memory>
 
+#include "bench/software_target.h"
 #include "ui/fonts/cache.h"
 #include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/renderer/offscreen_target.h"
@@ -29,13 +29,12 @@ struct Fixture {
   std::unique_ptr<Scene> scene;
 
   Fixture() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     const fonts::FamilyId family = *store->load_font_family({"Hack"});
     const fonts::FontId hack = fonts->select_font(family, {});
     const float cell_width = fonts->em_width(family, kFontSize);
     const float line_height = kFontSize * 1.2f;
-    target = *OffscreenTarget::create({static_cast<int32_t>(cell_width * kColumns) + 1,
-                                       static_cast<int32_t>(line_height * kRows) + 1});
+    target = *bench::software_target({static_cast<int32_t>(cell_width * kColumns) + 1,
+                                      static_cast<int32_t>(line_height * kRows) + 1});
     renderer = std::make_unique<Renderer>(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
     scene = std::make_unique<Scene>(1, fonts::ThinStrokes::OnLowDpiDisplays);
     scene->start_layer(std::nullopt);

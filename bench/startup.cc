@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,9 +17,8 @@
 #include <vector>
 
 #include "base/test_temp_dir.h"
+#include "bench/spawn_quietly.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
-
-extern char** environ;
 
 namespace {
 
@@ -46,9 +44,9 @@ struct Sandbox {
     ::mkfifo(fifo.c_str(), 0600);
   }
 
+  // What the program is started with on top of this process's environment.
   std::vector<std::string> environment() const {
     std::vector<std::string> env;
-    for (char** entry = environ; *entry != nullptr; ++entry) env.emplace_back(*entry);
     const auto dir = [&](const char* name) { return (root.path() / name).string(); };
     for (const std::string& entry :
          {"DISPLAY=" + display().name(), std::string("SDL_VIDEODRIVER=x11"),
@@ -69,23 +67,11 @@ void run_to_first_prompt(benchmark::State& state, std::vector<std::string> argv)
   }
   for (auto _ : state) {
     Sandbox sandbox;
-    std::vector<std::string> env = sandbox.environment();
-    std::vector<char*> args, envp;
-    for (auto& arg : argv) args.push_back(arg.data());
-    args.push_back(nullptr);
-    for (auto& entry : env) envp.push_back(entry.data());
-    envp.push_back(nullptr);
     // Opened before the start, so the shell's write never blocks on a missing reader.
     const int fifo = ::open(sandbox.fifo.c_str(), O_RDONLY | O_NONBLOCK);
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const pid_t pid = bench::spawn_quietly(argv, sandbox.environment());
+    if (pid < 0) {
       ::close(fifo);
       state.SkipWithError("cannot start the program");
       break;

@@ -4,7 +4,6 @@
 // (DrawnFrame, which waits for the pixels).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "app/terminal/model/vt/processor.h"
 #include "app/theme/vorn_theme_config.h"
 #include "bench/idle_scheduler.h"
+#include "bench/software_target.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/layout_context.h"
 #include "ui/elements/paint_context.h"
@@ -127,10 +127,9 @@ void BuildLayoutPaint(benchmark::State& state) {
 BENCHMARK(BuildLayoutPaint)->Unit(benchmark::kMillisecond);
 
 void DrawnFrame(benchmark::State& state) {
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   Fixture& f = fixture();
-  auto target = *vu::linux_platform::OffscreenTarget::create(
-      {static_cast<int32_t>(kPane.x), static_cast<int32_t>(kPane.y)});
+  auto target =
+      *bench::software_target({static_cast<int32_t>(kPane.x), static_cast<int32_t>(kPane.y)});
   vu::linux_platform::Renderer renderer(f.fonts, vu::fonts::ThinStrokes::Never);
   target->bind();
   for (auto _ : state) {

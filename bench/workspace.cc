@@ -6,7 +6,6 @@
 #include "app/workspace/workspace.h"
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "app/widget_testing/widget_fixture.h"
 #include "base/test_temp_dir.h"
 #include "bench/bash_panes.h"
+#include "bench/software_target.h"
 #include "ui/platform/linux/renderer/offscreen_target.h"
 #include "ui/platform/linux/renderer/renderer.h"
 
@@ -137,13 +137,12 @@ class WorkspaceBench : public BenchHarness {
 };
 
 void BM_SwitchTabKeyToFrameDrawn(benchmark::State& state) {
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   WorkspaceBench bench;
   for (int tab = 0; tab < kTabs; ++tab) {
     if (bench.panes(tab) != 4) state.SkipWithError("a tab has not four panes");
   }
-  auto target = vuvodo::linux_platform::OffscreenTarget::create(
-      {static_cast<int32_t>(kWindow.x), static_cast<int32_t>(kWindow.y)});
+  auto target =
+      bench::software_target({static_cast<int32_t>(kWindow.x), static_cast<int32_t>(kWindow.y)});
   if (!target) {
     state.SkipWithError(("no offscreen target: " + target.error().to_string()).c_str());
     return;
