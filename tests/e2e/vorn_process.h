@@ -131,7 +131,10 @@ class VornProcessTest : public ::testing::Test {
   // Ends the program as a session manager does, and gives how it ended.
   base::Result<base::ProcessOutput> quit(std::future<base::Result<base::ProcessOutput>>& vorn,
                                          const std::string& xid) const {
-    ::kill(pid_of(xid), SIGTERM);
+    // No pid must never become kill(-1), which as root ends every process of the machine.
+    const pid_t pid = pid_of(xid);
+    if (pid <= 0) return base::make_error("no process owns window " + xid);
+    ::kill(pid, SIGTERM);
     if (vorn.wait_for(30s) != std::future_status::ready) {
       return base::make_error("still running 30 s after SIGTERM");
     }

@@ -44,6 +44,7 @@ struct Box {
   int left = 0, top = 0, right = 0, bottom = 0;  // inclusive
   int center_x() const { return (left + right) / 2; }
   int center_y() const { return (top + bottom) / 2; }
+  friend bool operator==(const Box&, const Box&) = default;
 };
 
 // What the window shows, read back from the X server.
@@ -199,37 +200,43 @@ class VornTerminalViewTest : public VornProcessTest {
 
   std::optional<Screenshot> shot() const { return Screenshot::of(xvfb.name(), xid); }
 
-  // Where `colour` shows, once it does.
+  // Where `colour` shows, once it stays put: the window may still show the frame before the
+  // command finished, with the input hidden and the output lower down.
   std::optional<Box> wait_for_colour(Rgb colour) const {
-    std::optional<Box> box;
-    eventually([&] {
-      if (auto s = shot()) box = s->find(colour);
-      return box.has_value();
+    std::optional<Box> seen;
+    const bool settled = eventually([&] {
+      std::optional<Box> now;
+      if (auto s = shot()) now = s->find(colour);
+      const bool same = now && seen == now;
+      seen = now;
+      if (!same) std::this_thread::sleep_for(200ms);
+      return same;
     });
-    return box;
+    return settled ? seen : std::nullopt;
   }
 
   void move_to(int x, int y) const {
     (void)xdotool({"mousemove", "--window", xid, std::to_string(x), std::to_string(y)});
   }
 
-  // Rests the pointer on the middle of `box` until the link there is drawn highlighted; moves
-  // it away and back when it is not (the link may not have been looked for yet). The text is
-  // first seen with the pointer elsewhere: new output may have scrolled it under the pointer.
-  bool hover(const Box& box) const {
-    std::optional<Screenshot> before;
+  // Rests the pointer on the middle of the text drawn on `colour` until the link there is drawn
+  // highlighted; moves it away and back when it is not (the link may not have been looked for
+  // yet). The text is looked for again on each try, in case it moved since.
+  bool hover(Rgb colour) const {
     for (int attempt = 0; attempt < 3; ++attempt) {
-      move_to(box.left + 2, std::max(0, box.top - 40));
+      const std::optional<Box> box = wait_for_colour(colour);
+      if (!box) return false;
+      move_to(box->left + 2, std::max(0, box->top - 40));
       std::this_thread::sleep_for(500ms);
-      if (!before) before = shot();
+      const std::optional<Screenshot> before = shot();
       if (!before) return false;
-      move_to(box.center_x() - 3, box.center_y());
+      move_to(box->center_x() - 3, box->center_y());
       std::this_thread::sleep_for(100ms);
-      move_to(box.center_x(), box.center_y());
+      move_to(box->center_x(), box->center_y());
       if (eventually(
               [&] {
                 const std::optional<Screenshot> now = shot();
-                return now && now->crop(box) != before->crop(box);
+                return now && now->crop(*box) != before->crop(*box);
               },
               3s)) {
         return true;
@@ -324,27 +331,21 @@ TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
 
   const std::string url = "http://127.0.0.1:9/vorn-link";
   ASSERT_TRUE(run_command(xid, print_on(kFirst, url, Printer::Echo), "printed"));
-  std::optional<Box> link = wait_for_colour(kFirst);
-  ASSERT_TRUE(link);
-  ASSERT_TRUE(hover(*link)) << "no link highlighted";
+  ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
   cmd_click();
   EXPECT_TRUE(eventually([&] { return read_file(opened) == url + "\n"; }))
       << "xdg-open was run with: " << read_file(opened);
 
   constexpr Rgb kThird{40, 60, 190};
   ASSERT_TRUE(run_command(xid, print_on(kThird, "src/a.c:12:5", Printer::Echo), "printed"));
-  link = wait_for_colour(kThird);
-  ASSERT_TRUE(link);
-  ASSERT_TRUE(hover(*link)) << "no link highlighted";
+  ASSERT_TRUE(hover(kThird)) << "no link highlighted";
   cmd_click();
   const std::string expected = (work / "src" / "a.c").string() + ":12:5\n";
   EXPECT_TRUE(eventually([&] { return read_file(edited) == expected; }))
       << "the editor was run with: " << read_file(edited);
 
   ASSERT_TRUE(run_command(xid, print_on(kSecond, "./x.sh:3", Printer::Echo), "printed"));
-  link = wait_for_colour(kSecond);
-  ASSERT_TRUE(link);
-  ASSERT_TRUE(hover(*link)) << "no link highlighted";
+  ASSERT_TRUE(hover(kSecond)) << "no link highlighted";
   cmd_click();
   // Nothing more is opened, by the desktop or the editor.
   std::this_thread::sleep_for(2s);
