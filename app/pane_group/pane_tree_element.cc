@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/theme/fill.h"
+#include "ui/elements/align.h"
 #include "ui/elements/child_view.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/event_handler.h"
@@ -20,9 +21,15 @@ using vuvodo::ElementBox;
 // The divider's share of the foreground colour when the theme does not say.
 constexpr uint8_t kDefaultDividerOpacity = 20;
 
+constexpr vuvodo::Vector2F kTopLeft{-1, -1};
+
 ElementBox render_pane(PaneId pane, const std::shared_ptr<const PaneTreeActions>& actions) {
+  // A view can lay out wider than its share (fixed paddings in a narrow pane); the pane still
+  // takes exactly its share, so the dividers after it stay in place and a drag measures the
+  // share it set.
+  vuvodo::Align held_to_share(vuvodo::ChildView(pane), kTopLeft);
   return vuvodo::boxed(
-      vuvodo::EventHandler(vuvodo::SavePosition(vuvodo::ChildView(pane), pane_position_id(pane)))
+      vuvodo::EventHandler(vuvodo::SavePosition(std::move(held_to_share), pane_position_id(pane)))
           .on_left_mouse_down([actions, pane](vuvodo::EventContext& cx, const vuvodo::AppContext&,
                                               vuvodo::Vector2F) { actions->activate(cx, pane); }));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/pane_group/divider_drag.h"
+#include "ui/elements/container.h"
 #include "ui/elements/element_test_support.h"
 #include "ui/elements/event_handler.h"
 #include "ui/elements/rect.h"
@@ -33,7 +34,10 @@ class PaneTreeFrames {
     harness.presenter.invalidate(
         std::move(invalidation), [&](vuvodo::EntityId id) -> base::Result<vuvodo::ElementBox> {
           if (id != harness.root_id) {
-            return vuvodo::boxed(vuvodo::Rect().with_background(vuvodo::Fill::solid(kPaneColor)));
+            // Padding that does not shrink, as a terminal view's fixed insets.
+            return vuvodo::boxed(
+                vuvodo::Container(vuvodo::Rect().with_background(vuvodo::Fill::solid(kPaneColor)))
+                    .with_padding({.left = pane_content_min_width}));
           }
           // Saved positions are kept inside a stack, as the pane group draws its layers.
           return vuvodo::boxed(vuvodo::Stack().with_child(
@@ -69,6 +73,8 @@ class PaneTreeFrames {
 
   vuvodo::testing::FrameHarness harness;
   theme::VornTheme theme;
+  // The width below which a pane's view will not lay out.
+  float pane_content_min_width = 0;
   PaneId a = vuvodo::EntityId::next();
   PaneId b = vuvodo::EntityId::next();
   PaneId c = vuvodo::EntityId::next();
@@ -155,6 +161,29 @@ TEST(PaneTreeElementTest, DividerDragFollowsTheMouseAndStopsAtFiftyPixels) {
   frames.frame();
   EXPECT_FLOAT_EQ(frames.pane_rect(frames.b).size().x, 50);
   EXPECT_FLOAT_EQ(frames.pane_rect(frames.a).size().x, 550);
+}
+
+// A view that lays out wider than its share neither pushes the divider and the next pane aside
+// nor keeps a drag from reaching 50 pixels.
+TEST(PaneTreeElementTest, APaneTakesExactlyItsShareWhenItsViewWantsMore) {
+  PaneTreeFrames frames;
+  frames.pane_content_min_width = 60;
+  frames.frame();
+  frames.harness.send(vuvodo::event::LeftMouseDown{{302, 100}, false, false, 1});
+  ASSERT_TRUE(frames.dragged.has_value());
+  for (float x = 302; x <= 560; x += 1) {
+    frames.harness.send(vuvodo::event::LeftMouseDragged{{x, 120}});
+    frames.frame();
+  }
+  // Many small steps leave float rounding behind.
+  constexpr float kRounding = 1e-3F;
+  EXPECT_NEAR(frames.pane_rect(frames.a).size().x, 550, kRounding);
+  const RectF b = frames.pane_rect(frames.b);
+  EXPECT_NEAR(b.min.x, 554, kRounding);
+  EXPECT_NEAR(b.max.x, kWindow.x, kRounding);
+  const std::vector<RectF> dividers = frames.divider_rects(*frames.frame());
+  ASSERT_EQ(dividers.size(), 1u);
+  EXPECT_NEAR(dividers[0].min.x, 550, kRounding);
 }
 
 }  // namespace

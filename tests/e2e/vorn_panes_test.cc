@@ -131,9 +131,7 @@ TEST_F(VornPanesTest, ClosingAfterGoingToThePreviousPaneFocusesALivePane) {
 }
 
 // The divider between two panes side by side, dragged far to the left in small steps, follows
-// the mouse until the left pane is at its narrowest and stops there, never below 50 px. (A
-// terminal pane lays out no narrower than 60 px, so the divider stops at 59 px, before the
-// 50 px rule is reached.)
+// the mouse until the left pane is 50 px wide and stops there.
 TEST_F(VornPanesTest, ADividerDragStopsAtTheMinimumExtent) {
   ASSERT_NO_FATAL_FAILURE(open());
   ASSERT_FALSE(split_right(2, "drag-ready").empty()) << "no second pane";
@@ -156,8 +154,7 @@ TEST_F(VornPanesTest, ADividerDragStopsAtTheMinimumExtent) {
     return panes.size() == 2 && panes[0].flex < 0.5 * panes[1].flex;
   })) << "the divider did not move";
   const double left = panes[0].flex / (panes[0].flex + panes[1].flex) * (width - 4);
-  EXPECT_GE(left, 49.5);
-  EXPECT_LT(left, 61) << "the drag stopped early";
+  EXPECT_NEAR(left, 50, 0.5);
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

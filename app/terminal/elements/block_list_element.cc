@@ -207,6 +207,12 @@ Vector2F BlockListElement::layout(SizeConstraint constraint, vuvodo::LayoutConte
   }
   visible_block_range_ = BlockRange{first_block, block_counter};
   visible_items_ = std::move(items);
+  // Taken here, under the lock layout holds anyway: after layout reports it without locking
+  // again, since every lock can wait behind a whole batch of the PTY reader.
+  laid_out_top_ = top;
+  laid_out_screen_ = BlockListScreen{.visible_block_range = visible_block_range_,
+                                     .top = blocks.clamp_block_list_point_to_grid({top, 0}),
+                                     .bottom = blocks.clamp_block_list_point_to_grid({bottom, 0})};
 
   block_labels_.clear();
   if (label_builder_ && !label_blocks.empty()) {
@@ -237,21 +243,13 @@ void BlockListElement::after_layout(vuvodo::AfterLayoutContext& cx, const vuvodo
   for (auto* child : {&overflow_button_, &add_workflow_button_, &separator_label_}) {
     if (*child) (**child)->after_layout(cx, app);
   }
-  BlockListScreen screen;
-  {
-    auto model = model_->lock();
-    const BlockList& blocks = model->block_list();
-    const float top = top_line(blocks);
-    screen.visible_block_range = visible_block_range_;
-    screen.top = blocks.clamp_block_list_point_to_grid({top, 0});
-    screen.bottom = blocks.clamp_block_list_point_to_grid({top + visible_lines(), 0});
-    screen.height = size_->y;
-  }
+  BlockListScreen screen = laid_out_screen_;
+  screen.height = size_->y;
   screen_layout_sender_.send(ScreenLayout{screen});
   size_info_.width = size_->x;
   size_info_.height = size_->y;
   layout_line_height_ = line_height();
-  layout_scroll_position_ = top_line(model_->lock()->block_list());
+  layout_scroll_position_ = laid_out_top_;
 }
 
 std::optional<vuvodo::ElementOrigin> BlockListElement::origin() const {

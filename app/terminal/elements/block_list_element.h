@@ -174,6 +174,9 @@ class BlockListElement final : public vuvodo::ScrollableElement {
   std::optional<StickyHeader> sticky_header_;
   std::optional<float> layout_line_height_;
   std::optional<float> layout_scroll_position_;
+  // What the last layout saw, reported after it.
+  BlockListScreen laid_out_screen_;
+  float laid_out_top_ = 0;
 };
 
 }  // namespace vorn::terminal

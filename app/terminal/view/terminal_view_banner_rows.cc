@@ -1,6 +1,8 @@
 // What the view draws of its banners: the inline rows between blocks and the notice banner
 // above the block list.
 
+#include <map>
+#include <optional>
 #include <utility>
 
 #include "app/terminal/elements/block_list_element.h"
@@ -57,10 +59,12 @@ std::optional<vuvodo::ElementBox> TerminalView::render_notice_banner() const {
 std::map<uint64_t, vuvodo::ElementBox> TerminalView::render_inline_banners(
     const settings::Settings& settings) const {
   std::map<uint64_t, vuvodo::ElementBox> rows;
-  // Only banners the block list still holds are drawn; a clear takes them all.
-  std::map<uint64_t, size_t> shown = model_->lock()->block_list().banner_positions();
+  // Only banners the block list still holds are drawn; a clear takes them all. The model is
+  // locked only when there is a banner to look for.
+  std::optional<std::map<uint64_t, size_t>> shown;
   const auto add = [&](uint64_t id, InlineBannerKind kind, InlineBannerContent content) {
-    if (!shown.contains(id)) return;
+    if (!shown) shown = model_->lock()->block_list().banner_positions();
+    if (!shown->contains(id)) return;
     rows.insert_or_assign(id, render_inline_block_list_banner(kind, std::move(content), settings));
   };
   if (const auto* discovery = std::get_if<DiscoveryBannerShown>(&notify_.discovery)) {

@@ -27,16 +27,14 @@ void VisibleLinks::update(const BlockListScreen& screen, const SharedModel& mode
     return;
   }
   const BlockRange range = *screen.visible_block_range;
-  {
-    auto locked = model->lock();
-    const size_t count = locked->block_list().blocks().size();
-    if (count < range.end.value) return;
-    // A cleared list reuses indices: what is cached past its end belonged to other blocks.
-    finished_.erase(finished_.lower_bound(BlockIndex{count}), finished_.end());
-  }
+  // One lock for the whole update: each lock can wait behind a whole batch of the PTY reader.
+  auto locked = model->lock();
+  const size_t count = locked->block_list().blocks().size();
+  if (count < range.end.value) return;
+  // A cleared list reuses indices: what is cached past its end belonged to other blocks.
+  finished_.erase(finished_.lower_bound(BlockIndex{count}), finished_.end());
   links_.clear();
   for (BlockIndex index = range.start; index < range.end; index = BlockIndex{index.value + 1}) {
-    auto locked = model->lock();
     add_block(index, screen, locked->block_list());
   }
 }
