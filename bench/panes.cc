@@ -202,18 +202,21 @@ double milliseconds(base::lock_timing::Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// The largest and the 99th percentile of `times`, into counters named `name`_max_ms and _p99_ms.
+// The largest, the 99th percentile and the median of `times`, into counters named `name`_max_ms,
+// _p99_ms and _p50_ms.
 void report_times(benchmark::State& state, const std::string& name,
                   std::vector<base::lock_timing::Clock::duration> times) {
   if (times.empty()) return;
   std::sort(times.begin(), times.end());
   state.counters[name + "_max_ms"] = milliseconds(times.back());
+  state.counters[name + "_p50_ms"] = milliseconds(times[times.size() / 2]);
   state.counters[name + "_p99_ms"] = milliseconds(times[times.size() * 99 / 100]);
   state.counters[name + "_count"] = static_cast<double>(times.size());
 }
 
 // One pane of 200 x 50: besides the frames, how long the PTY thread held the terminal model at
-// a time and how long the main thread (the view, and this loop's own checks) waited for it.
+// a time, and how long the main thread (the view, and this loop's own checks) waited for it and
+// held it.
 void BM_CatEightMiBInA200x50Pane(benchmark::State& state) {
   PanesBench bench(1);
   if (!bench.fit_pane(200, 50)) {
@@ -224,15 +227,19 @@ void BM_CatEightMiBInA200x50Pane(benchmark::State& state) {
   std::vector<double> turns = cat_every_iteration(state, bench);
   const auto timings = base::lock_timing::stop();
   report_frames(state, std::move(turns));
-  std::vector<base::lock_timing::Clock::duration> pty_holds, ui_waits;
+  std::vector<base::lock_timing::Clock::duration> pty_holds, ui_waits, ui_holds;
   for (const auto& thread : timings) {
     if (thread.name == "PTY reader") {
       pty_holds.insert(pty_holds.end(), thread.holds.begin(), thread.holds.end());
     }
-    if (thread.thread == std::this_thread::get_id()) ui_waits = thread.waits;
+    if (thread.thread == std::this_thread::get_id()) {
+      ui_waits = thread.waits;
+      ui_holds = thread.holds;
+    }
   }
   report_times(state, "pty_hold", std::move(pty_holds));
   report_times(state, "ui_wait", std::move(ui_waits));
+  report_times(state, "ui_hold", std::move(ui_holds));
 }
 BENCHMARK(BM_CatEightMiBInA200x50Pane)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
