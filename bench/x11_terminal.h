@@ -131,10 +131,7 @@ class X11Terminal {
   X11Terminal& operator=(const X11Terminal&) = delete;
 
   bool ok() const { return pixels_ && pixels_->ok(); }
-  Window window() const { return *window_; }
   const WindowPixels& pixels() const { return *pixels_; }
-  // A folder of the terminal's own, gone with it.
-  const std::filesystem::path& folder() const { return root_.path(); }
 
   // Types keys until one changes the window: the shell is ready for input. The change is undone.
   bool wait_until_ready() const {
