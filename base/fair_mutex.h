@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/fatal.h"
+#include "base/lock_timing.h"
 
 namespace base {
 
@@ -19,11 +20,21 @@ class FairMutex {
   // Access to the value while the lock is held; unlocks when destroyed.
   class Guard {
    public:
-    Guard(Guard&& other) noexcept : mutex_(std::exchange(other.mutex_, nullptr)) {}
+    Guard(Guard&& other) noexcept
+        : mutex_(std::exchange(other.mutex_, nullptr)),
+          asked_(other.asked_),
+          acquired_(other.acquired_) {}
     Guard& operator=(Guard&&) = delete;
     ~Guard() {
-      if (mutex_ != nullptr) {
-        mutex_->unlock();
+      if (mutex_ == nullptr) {
+        return;
+      }
+      // Timed only when recording was on when the lock was taken.
+      const auto released =
+          acquired_ != lock_timing::Clock::time_point{} ? lock_timing::Clock::now() : acquired_;
+      mutex_->unlock();
+      if (acquired_ != lock_timing::Clock::time_point{}) {
+        lock_timing::record(acquired_ - asked_, released - acquired_);
       }
     }
 
@@ -32,8 +43,14 @@ class FairMutex {
 
    private:
     friend class FairMutex;
-    explicit Guard(FairMutex* mutex) : mutex_(mutex) {}
+    Guard(FairMutex* mutex, lock_timing::Clock::time_point asked)
+        : mutex_(mutex),
+          asked_(asked),
+          acquired_(asked != lock_timing::Clock::time_point{} ? lock_timing::Clock::now() : asked) {
+    }
     FairMutex* mutex_;
+    lock_timing::Clock::time_point asked_;
+    lock_timing::Clock::time_point acquired_;
   };
 
   FairMutex() = default;
@@ -47,6 +64,8 @@ class FairMutex {
   // A second lock from the thread that holds it would wait for itself forever; debug builds
   // stop with a message instead.
   Guard lock() {
+    const auto asked =
+        lock_timing::on() ? lock_timing::Clock::now() : lock_timing::Clock::time_point{};
     std::unique_lock lock(mutex_);
 #ifndef NDEBUG
     if (owner_ == std::this_thread::get_id())
@@ -55,7 +74,7 @@ class FairMutex {
     const std::uint64_t ticket = next_ticket_++;
     turn_.wait(lock, [&] { return now_serving_ == ticket; });
     set_owner();
-    return Guard(this);
+    return Guard(this, asked);
   }
 
   // Succeeds only when nobody holds the lock or waits for it: it never jumps the queue.
@@ -66,7 +85,8 @@ class FairMutex {
     }
     ++next_ticket_;
     set_owner();
-    return Guard(this);
+    return Guard(this,
+                 lock_timing::on() ? lock_timing::Clock::now() : lock_timing::Clock::time_point{});
   }
 
   // Threads that hold or wait for the lock.

@@ -2,21 +2,27 @@
 // own PTY, all running `cat` of an 8 MiB file at once. Reports the main thread's time per turn
 // of the loop (a frame: the throttled wakeups, layout and paint of every pane, and the drawing
 // of the newest scene offscreen through the real renderer on Mesa's software rasteriser) and
-// the total time until every pane is back at its prompt; and the main thread's time to close a
-// pane.
+// the total time until every pane is back at its prompt; for one pane of 200 x 50 also how long
+// the PTY thread held the terminal model and the main thread waited for it; and the main
+// thread's time to close a pane.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/pane_group/pane_group.h"
 #include "app/pane_group/pane_group_bindings.h"
 #include "app/widget_testing/widget_fixture.h"
+#include "base/lock_timing.h"
 #include "base/test_temp_dir.h"
 #include "bench/bash_panes.h"
+#include "bench/eight_mib_file.h"
 #include "bench/software_target.h"
 #include "ui/core/action_registry.h"
 #include "ui/platform/linux/renderer/offscreen_target.h"
@@ -39,11 +45,7 @@ class PanesBench : public BenchHarness {
   explicit PanesBench(int panes) {
     vorn::terminal::tty::testing::isolate_shell_environment(home.path());
     std::ofstream(home.path() / ".bashrc") << "PS1='$ '\n";
-    {
-      std::ofstream out(file());
-      const std::string line(79, 'x');
-      for (size_t written = 0; written < (8u << 20); written += 80) out << line << '\n';
-    }
+    make_target();
     pg::PaneGroupResources resources = app.update([&](vuvodo::MutableAppContext& store) {
       return pg::PaneGroupResources{
           .settings = settings.receiver,
@@ -82,7 +84,27 @@ class PanesBench : public BenchHarness {
     }
   }
 
-  fs::path file() const { return home.path() / "eight_mib.txt"; }
+  const fs::path& file() const { return eight_mib; }
+  // Resizes the window until its one pane has `columns` and `lines`; false when it cannot.
+  bool fit_pane(size_t columns, size_t lines) {
+    for (int tries = 0; tries < 4; ++tries) {
+      const vorn::terminal::SizeInfo size = pane_size();
+      if (size.columns == columns && size.lines == lines) {
+        make_target();
+        pump_until([&] { return all_at_prompt(1, "true"); });
+        return true;
+      }
+      window_size.x +=
+          (static_cast<float>(columns) - static_cast<float>(size.columns)) * size.cell_width;
+      window_size.y +=
+          (static_cast<float>(lines) - static_cast<float>(size.lines)) * size.cell_height;
+      headless(*window).resize(window_size, 1);
+      pump_until(
+          [&] { return pane_size().columns != size.columns || pane_size().lines != size.lines; },
+          nullptr, std::chrono::seconds(5));
+    }
+    return false;
+  }
   const pg::PaneGroup& group() {
     return *app.update([&](vuvodo::MutableAppContext& store) { return &store.view(*group_view); });
   }
@@ -107,7 +129,7 @@ class PanesBench : public BenchHarness {
   bool draw_pending_frame() {
     auto& headless_window = headless(*window);
     if (!headless_window.has_pending_scene()) return false;
-    renderer.draw_scene(*headless_window.scenes().back(), target->drawable_size());
+    renderer->draw_scene(*headless_window.scenes().back(), target->drawable_size());
     glFinish();
     headless_window.draw_frame();
     return true;
@@ -119,19 +141,32 @@ class PanesBench : public BenchHarness {
     bench::pump_until(*platform, done, turns, limit, [&] { return draw_pending_frame(); });
   }
 
+  // Draws at the window's size from now on; the renderer's resources belong to the target.
+  void make_target() {
+    renderer.reset();
+    target.reset();
+    target = *bench::software_target(
+        {static_cast<int32_t>(window_size.x), static_cast<int32_t>(window_size.y)});
+    renderer.emplace(app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
+                     vuvodo::fonts::ThinStrokes::Never);
+  }
+  vorn::terminal::SizeInfo pane_size() {
+    const auto& [pane, session] = *group().sessions().begin();
+    return session.model->lock()->block_list().size();
+  }
+
   ::base::TempDir home;
-  std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> target = *bench::software_target(
-      {static_cast<int32_t>(kWindowSize.x), static_cast<int32_t>(kWindowSize.y)});
-  vuvodo::linux_platform::Renderer renderer{
-      app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
-      vuvodo::fonts::ThinStrokes::Never};
+  const fs::path eight_mib = bench::write_eight_mib_file(home);
+  vuvodo::Vector2F window_size = kWindowSize;
+  std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> target;
+  std::optional<vuvodo::linux_platform::Renderer> renderer;
   vorn::watch::Channel<vorn::settings::Lifecycle> lifecycle =
       vorn::watch::channel(vorn::settings::Lifecycle{});
   std::optional<vuvodo::ViewHandle<pg::PaneGroup>> group_view;
 };
 
-void BM_CatEightMiB(benchmark::State& state) {
-  PanesBench bench(static_cast<int>(state.range(0)));
+// Runs `cat` of the file in every pane once per iteration; the time of each drawn frame.
+std::vector<double> cat_every_iteration(benchmark::State& state, PanesBench& bench) {
   std::vector<double> turns;
   size_t runs = 0;
   for (auto _ : state) {
@@ -139,6 +174,10 @@ void BM_CatEightMiB(benchmark::State& state) {
     ++runs;
     bench.pump_until([&] { return bench.all_at_prompt(runs); }, &turns);
   }
+  return turns;
+}
+
+void report_frames(benchmark::State& state, std::vector<double> turns) {
   std::sort(turns.begin(), turns.end());
   state.counters["frame_max_ms"] = turns.empty() ? 0 : turns.back();
   state.counters["frame_p50_ms"] = turns.empty() ? 0 : turns[turns.size() / 2];
@@ -147,12 +186,62 @@ void BM_CatEightMiB(benchmark::State& state) {
       static_cast<double>(turns.end() - std::upper_bound(turns.begin(), turns.end(), 1000.0 / 60));
   state.counters["frames"] = static_cast<double>(turns.size());
 }
+
+void BM_CatEightMiB(benchmark::State& state) {
+  PanesBench bench(static_cast<int>(state.range(0)));
+  report_frames(state, cat_every_iteration(state, bench));
+}
 BENCHMARK(BM_CatEightMiB)
     ->Arg(1)
     ->Arg(4)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+double milliseconds(base::lock_timing::Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The largest, the 99th percentile and the median of `times`, into counters named `name`_max_ms,
+// _p99_ms and _p50_ms.
+void report_times(benchmark::State& state, const std::string& name,
+                  std::vector<base::lock_timing::Clock::duration> times) {
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  state.counters[name + "_max_ms"] = milliseconds(times.back());
+  state.counters[name + "_p50_ms"] = milliseconds(times[times.size() / 2]);
+  state.counters[name + "_p99_ms"] = milliseconds(times[times.size() * 99 / 100]);
+  state.counters[name + "_count"] = static_cast<double>(times.size());
+}
+
+// One pane of 200 x 50: besides the frames, how long the PTY thread held the terminal model at
+// a time, and how long the main thread (the view, and this loop's own checks) waited for it and
+// held it.
+void BM_CatEightMiBInA200x50Pane(benchmark::State& state) {
+  PanesBench bench(1);
+  if (!bench.fit_pane(200, 50)) {
+    state.SkipWithError("the pane never became 200 x 50");
+    return;
+  }
+  base::lock_timing::start();
+  std::vector<double> turns = cat_every_iteration(state, bench);
+  const auto timings = base::lock_timing::stop();
+  report_frames(state, std::move(turns));
+  std::vector<base::lock_timing::Clock::duration> pty_holds, ui_waits, ui_holds;
+  for (const auto& thread : timings) {
+    if (thread.name == "PTY reader") {
+      pty_holds.insert(pty_holds.end(), thread.holds.begin(), thread.holds.end());
+    }
+    if (thread.thread == std::this_thread::get_id()) {
+      ui_waits = thread.waits;
+      ui_holds = thread.holds;
+    }
+  }
+  report_times(state, "pty_hold", std::move(pty_holds));
+  report_times(state, "ui_wait", std::move(ui_waits));
+  report_times(state, "ui_hold", std::move(ui_holds));
+}
+BENCHMARK(BM_CatEightMiBInA200x50Pane)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The main thread's share of closing one of two panes: the session goes to the background.
 void BM_ClosePane(benchmark::State& state) {

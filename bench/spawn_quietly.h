@@ -13,8 +13,8 @@ extern char** environ;
 
 namespace bench {
 
-// Starts `argv` with `variables` ("NAME=value") on top of this process's environment, its output
-// discarded; its pid, or -1 when it cannot start.
+// Starts `argv` with `variables` ("NAME=value") on top of this process's environment, its input
+// empty and its output discarded; its pid, or -1 when it cannot start.
 inline pid_t spawn_quietly(const std::vector<std::string>& argv,
                            const std::vector<std::string>& variables) {
   std::vector<std::string> env;
@@ -27,6 +27,8 @@ inline pid_t spawn_quietly(const std::vector<std::string>& argv,
   envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // Nothing it starts may read the benchmark's own input.
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;

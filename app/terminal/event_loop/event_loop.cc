@@ -1,7 +1,6 @@
 #include "app/terminal/event_loop/event_loop.h"
 
 #include <poll.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 
 #include "base/fatal.h"
 #include "base/logging.h"
+#include "base/thread_name.h"
 
 namespace vorn::terminal {
 namespace {
@@ -186,7 +186,7 @@ void EventLoop::run() {
 TerminalManager::TerminalManager(std::unique_ptr<EventLoop> loop)
     : notifier_(std::make_shared<SharedNotifier>(loop->notifier())) {
   thread_.emplace([loop = std::move(loop)] {
-    pthread_setname_np(pthread_self(), "PTY reader");
+    base::set_thread_name("PTY reader");
     loop->run();
   });
 }

@@ -16,9 +16,15 @@ extern char** environ;
 
 namespace vuvodo::linux_platform::testing {
 
+// The screen's size in pixels, at 24-bit depth.
+struct XvfbScreen {
+  int width = 1280;
+  int height = 800;
+};
+
 class XvfbDisplay {
  public:
-  XvfbDisplay() {
+  explicit XvfbDisplay(XvfbScreen screen = {}) {
     int fds[2];
     if (::pipe(fds) != 0) {
       error_ = "pipe failed";
@@ -33,8 +39,10 @@ class XvfbDisplay {
       posix_spawn_file_actions_addclose(&actions, fds[1]);
     }
     // -displayfd: the server picks a free display and writes its number to fd 3.
+    const std::string geometry =
+        std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
     const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
-                          "1280x800x24", nullptr};
+                          geometry.c_str(), nullptr};
     int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv),
                                environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -1,0 +1,139 @@
+// `cat` of an 8 MiB file in a 200 x 50 terminal as a user sees it, under Xvfb: from the start
+// of `xdotool key Return` on `cat FILE MARK` until the mark, a line of pure red or blue
+// background that the file is followed by, is on the screen, found by polling XGetImage. The
+// same for vorn, alacritty and xterm, each over bash in one Xvfb; the colour alternates between
+// runs, so a run never sees the mark of the one before.
+
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/test_temp_dir.h"
+#include "bench/eight_mib_file.h"
+#include "bench/spawn_quietly.h"
+#include "bench/x11_terminal.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kColumns = 200;
+constexpr size_t kLines = 50;
+// A 64-cell mark covers about 5,000 pixels even in xterm's 6 x 13 font.
+constexpr size_t kMarkPixels = 2'000;
+
+bench::XvfbDisplay& xvfb() {
+  static bench::XvfbDisplay display(vuvodo::linux_platform::testing::XvfbScreen{2560, 1600});
+  return display;
+}
+
+struct Mark {
+  const char* file;
+  const char* sgr;
+  bool (*matches)(uint8_t r, uint8_t g, uint8_t b);
+};
+
+const Mark kMarks[] = {
+    {"red", "\x1b[48;2;255;0;0m",
+     [](uint8_t r, uint8_t g, uint8_t b) { return r >= 200 && g <= 60 && b <= 60; }},
+    {"blue", "\x1b[48;2;0;0;255m",
+     [](uint8_t r, uint8_t g, uint8_t b) { return b >= 200 && r <= 60 && g <= 60; }},
+};
+
+// Pixels are 32-bit little-endian: blue, green, red, unused.
+size_t count_mark(const std::vector<char>& pixels, const Mark& mark) {
+  size_t count = 0;
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    if (mark.matches(static_cast<uint8_t>(pixels[i + 2]), static_cast<uint8_t>(pixels[i + 1]),
+                     static_cast<uint8_t>(pixels[i]))) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+struct Files {
+  base::TempDir dir;
+  std::filesystem::path eight_mib = bench::write_eight_mib_file(dir);
+  Files() {
+    for (const Mark& mark : kMarks) {
+      dir.write(mark.file, std::string(mark.sgr) + std::string(64, ' ') + "\x1b[0m\r\n");
+    }
+  }
+};
+
+const Files& files() {
+  static const Files instance;
+  return instance;
+}
+
+void cat_to_screen(benchmark::State& state, const std::vector<std::string>& argv) {
+  if (!xvfb().ok()) {
+    state.SkipWithError(xvfb().error().c_str());
+    return;
+  }
+  bench::X11Terminal terminal(xvfb(), argv);
+  if (!terminal.ok() || !terminal.wait_until_ready()) {
+    state.SkipWithError("the terminal never echoed a key");
+    return;
+  }
+  if (auto error = terminal.fit_grid(kColumns, kLines)) {
+    state.SkipWithError(error->c_str());
+    return;
+  }
+  state.counters["window_width"] = terminal.pixels().width();
+  state.counters["window_height"] = terminal.pixels().height();
+  std::vector<double> samples;
+  size_t run = 0;
+  for (auto _ : state) {
+    const Mark& mark = kMarks[run++ % 2];
+    bench::type(xvfb(), "cat " + files().eight_mib.string() + " " +
+                            (files().dir.path() / mark.file).string());
+    const size_t before = count_mark(terminal.pixels().settled(), mark);
+    const auto start = Clock::now();
+    const pid_t key =
+        bench::spawn_quietly(bench::on_display(xvfb(), {"xdotool", "key", "Return"}), {});
+    std::optional<Clock::time_point> shown;
+    for (auto deadline = start + std::chrono::seconds(120); !shown && Clock::now() < deadline;) {
+      if (count_mark(terminal.pixels().grab(), mark) >= before + kMarkPixels) shown = Clock::now();
+    }
+    int status = 0;
+    ::waitpid(key, &status, 0);
+    if (!shown) {
+      state.SkipWithError("the mark never showed within 120 s");
+      break;
+    }
+    const double seconds = std::chrono::duration<double>(*shown - start).count();
+    samples.push_back(seconds * 1000);
+    state.SetIterationTime(seconds);
+    terminal.pixels().settled();
+  }
+  if (!samples.empty()) {
+    std::sort(samples.begin(), samples.end());
+    state.counters["min_ms"] = samples.front();
+    state.counters["median_ms"] = samples[samples.size() / 2];
+    state.counters["max_ms"] = samples.back();
+  }
+}
+
+void BM_VornCat(benchmark::State& state) { cat_to_screen(state, {VORN_EXECUTABLE}); }
+BENCHMARK(BM_VornCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_AlacrittyCat(benchmark::State& state) {
+  cat_to_screen(state, {"alacritty", "-o", "window.dimensions.columns=200", "-o",
+                        "window.dimensions.lines=50", "-e", "bash", "--norc", "--noprofile"});
+}
+BENCHMARK(BM_AlacrittyCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_XtermCat(benchmark::State& state) {
+  cat_to_screen(state, {"xterm", "-geometry", "200x50", "-e", "bash", "--norc", "--noprofile"});
+}
+BENCHMARK(BM_XtermCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+}  // namespace

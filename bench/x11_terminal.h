@@ -1,0 +1,215 @@
+#pragma once
+
+// Terminals as a user sees them, for the benchmarks that compare vorn with other terminals in
+// one Xvfb: each started over bash with its own settings folders, typed into with xdotool and
+// watched by grabbing its window's pixels with XGetImage.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "base/subprocess.h"
+#include "base/test_temp_dir.h"
+#include "bench/spawn_quietly.h"
+#include "ui/platform/linux/testing/xvfb_display.h"
+
+namespace bench {
+
+using XvfbDisplay = vuvodo::linux_platform::testing::XvfbDisplay;
+
+inline std::vector<std::string> on_display(const XvfbDisplay& xvfb, std::vector<std::string> argv) {
+  argv.insert(argv.begin(), {"env", "DISPLAY=" + xvfb.name()});
+  return argv;
+}
+
+// Runs xdotool with `arguments` and waits for it.
+inline void xdotool(const XvfbDisplay& xvfb, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "xdotool");
+  const pid_t pid = spawn_quietly(on_display(xvfb, std::move(arguments)), {});
+  int status = 0;
+  if (pid > 0) ::waitpid(pid, &status, 0);
+}
+
+inline void press(const XvfbDisplay& xvfb, const std::string& key) { xdotool(xvfb, {"key", key}); }
+
+inline void type(const XvfbDisplay& xvfb, const std::string& text) {
+  xdotool(xvfb, {"type", "--delay", "10", text});
+}
+
+// The pixels of a window (32 bits each, the X server's byte order), grabbed whole each time.
+class WindowPixels {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  WindowPixels(const XvfbDisplay& xvfb, Window window)
+      : display_(XOpenDisplay(xvfb.name().c_str())), window_(window) {
+    XWindowAttributes attributes{};
+    if (display_ != nullptr) XGetWindowAttributes(display_, window, &attributes);
+    width_ = attributes.width;
+    height_ = attributes.height;
+  }
+  ~WindowPixels() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  WindowPixels(const WindowPixels&) = delete;
+  WindowPixels& operator=(const WindowPixels&) = delete;
+
+  bool ok() const { return display_ != nullptr && width_ > 0 && height_ > 0; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  std::vector<char> grab() const {
+    XImage* image = XGetImage(display_, window_, 0, 0, width_, height_, AllPlanes, ZPixmap);
+    if (image == nullptr) return {};
+    std::vector<char> pixels(image->data, image->data + image->bytes_per_line * image->height);
+    XDestroyImage(image);
+    return pixels;
+  }
+  // The pixels once two grabs 40 ms apart agree.
+  std::vector<char> settled(Clock::duration timeout = std::chrono::seconds(5)) const {
+    std::vector<char> last = grab();
+    for (auto deadline = Clock::now() + timeout; Clock::now() < deadline;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      std::vector<char> now = grab();
+      if (now == last) return now;
+      last = std::move(now);
+    }
+    return last;
+  }
+  // When the pixels first differ from `before`; absent if they never did in time.
+  std::optional<Clock::time_point> changed_from(
+      const std::vector<char>& before, Clock::duration timeout = std::chrono::seconds(3)) const {
+    for (auto deadline = Clock::now() + timeout; Clock::now() < deadline;) {
+      if (grab() != before) return Clock::now();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  Display* display_;
+  Window window_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// A terminal started by the benchmark, stopped when it goes.
+class X11Terminal {
+ public:
+  // Starts `argv` (vorn's shell is bash too) and waits for its window; check `ok()`.
+  X11Terminal(const XvfbDisplay& xvfb, const std::vector<std::string>& argv) : xvfb_(xvfb) {
+    ::mkdir((root_.path() / "runtime").c_str(), 0700);
+    const auto dir = [&](const char* name) { return (root_.path() / name).string(); };
+    pid_ = spawn_quietly(on_display(xvfb, argv),
+                         {"SDL_VIDEODRIVER=x11", "VORN_SHELL_PATH=/bin/bash",
+                          "XDG_CONFIG_HOME=" + dir("config"), "XDG_DATA_HOME=" + dir("data"),
+                          "XDG_STATE_HOME=" + dir("state"), "XDG_CACHE_HOME=" + dir("cache"),
+                          "XDG_RUNTIME_DIR=" + dir("runtime"), "HISTFILE=" + dir("history")});
+    if (pid_ > 0) window_ = window_of(pid_);
+    if (window_) pixels_.emplace(xvfb, *window_);
+  }
+  ~X11Terminal() {
+    pixels_.reset();
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+  }
+  X11Terminal(const X11Terminal&) = delete;
+  X11Terminal& operator=(const X11Terminal&) = delete;
+
+  bool ok() const { return pixels_ && pixels_->ok(); }
+  const WindowPixels& pixels() const { return *pixels_; }
+
+  // Types keys until one changes the window: the shell is ready for input. The change is undone.
+  bool wait_until_ready() const {
+    for (auto deadline = WindowPixels::Clock::now() + std::chrono::seconds(60);
+         WindowPixels::Clock::now() < deadline;) {
+      const std::vector<char> before = pixels_->settled();
+      press(xvfb_, "x");
+      if (pixels_->changed_from(before, std::chrono::seconds(2))) {
+        press(xvfb_, "BackSpace");
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Resizes the window until the shell's terminal has `columns` and `lines`, as `stty size`
+  // says; the reason when it cannot get there.
+  std::optional<std::string> fit_grid(size_t columns, size_t lines) {
+    for (int tries = 0; tries < 8; ++tries) {
+      const auto size = shell_size();
+      if (!size) return "`stty size` printed nothing";
+      const auto [rows, cols] = *size;
+      if (rows == lines && cols == columns) return std::nullopt;
+      // Each step assumes cells of the window's size over its cells, a little large by the
+      // padding, so it lands within a cell or two and the next step corrects that.
+      const auto step = [](int pixels, size_t have, size_t want) {
+        return pixels + (static_cast<int>(want) - static_cast<int>(have)) * pixels /
+                            static_cast<int>(std::max<size_t>(have, 1));
+      };
+      // XGetImage wants the whole window on the screen.
+      xdotool(xvfb_, {"windowmove", "--sync", std::to_string(*window_), "0", "0"});
+      xdotool(xvfb_, {"windowsize", "--sync", std::to_string(*window_),
+                      std::to_string(step(pixels_->width(), cols, columns)),
+                      std::to_string(step(pixels_->height(), rows, lines))});
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      pixels_.emplace(xvfb_, *window_);
+    }
+    return "the terminal never reached " + std::to_string(columns) + "x" + std::to_string(lines);
+  }
+
+ private:
+  // Lines and columns, as the shell's `stty size` prints them. Tried again when a key typed
+  // while the terminal was still starting went astray.
+  std::optional<std::pair<size_t, size_t>> shell_size() const {
+    const auto file = root_.path() / "stty_size";
+    for (int tries = 0; tries < 3; ++tries) {
+      std::filesystem::remove(file);
+      type(xvfb_, "stty size > " + file.string());
+      pixels_->settled();
+      press(xvfb_, "Return");
+      for (auto deadline = WindowPixels::Clock::now() + std::chrono::seconds(5);
+           WindowPixels::Clock::now() < deadline;
+           std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        size_t rows = 0, cols = 0;
+        if (std::ifstream(file) >> rows >> cols) return std::pair{rows, cols};
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The visible window of process `pid`, once it is mapped, with the keyboard focus.
+  std::optional<Window> window_of(pid_t pid) const {
+    base::ProcessOptions options;
+    options.environment = {{"DISPLAY", xvfb_.name()}};
+    options.timeout = std::chrono::seconds(60);
+    auto found = base::run_process(
+        {"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid)}, options);
+    if (!found || !found->succeeded()) return std::nullopt;
+    const Window window = std::stoul(found->stdout_bytes.substr(0, found->stdout_bytes.find('\n')));
+    base::run_process({"xdotool", "windowfocus", "--sync", std::to_string(window)}, options);
+    return window;
+  }
+
+  const XvfbDisplay& xvfb_;
+  base::TempDir root_;
+  pid_t pid_ = -1;
+  std::optional<Window> window_;
+  std::optional<WindowPixels> pixels_;
+};
+
+}  // namespace bench
