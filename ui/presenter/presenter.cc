@@ -47,6 +47,7 @@ SharedScene Presenter::build_scene(Vector2F window_size, float scale_factor,
     after_layout_cx.after_layout(*root_view, app);
   }
   auto scene = std::make_shared<Scene>(scale_factor, thin_strokes);
+  if (scene_) scene->expect_like(*scene_);
   if (root_view) {
     PaintContext paint_cx(rendered_views_, *font_cache_, *asset_cache_, stack_context_, *scene);
     paint_cx.paint(*root_view, {0, 0}, app);

@@ -19,11 +19,26 @@ Scene::Scene(float scale_factor, fonts::ThinStrokes thin_strokes)
       scale_factor_(scale_factor),
       thin_strokes_(thin_strokes) {}
 
+void Scene::expect_like(const Scene& previous) {
+  expected_.clear();
+  for (const Layer& layer : previous.layers_) {
+    expected_.emplace_back(layer.rects.size(), layer.glyphs.size());
+  }
+  for (size_t i = 0; i < layers_.size(); ++i) reserve_expected(i);
+}
+
+void Scene::reserve_expected(size_t layer_index) {
+  if (layer_index >= expected_.size()) return;
+  layers_[layer_index].rects.reserve(expected_[layer_index].first);
+  layers_[layer_index].glyphs.reserve(expected_[layer_index].second);
+}
+
 void Scene::start_layer(std::optional<RectF> clip_bounds) {
   Layer layer;
   layer.clip_bounds = clip_bounds ? clip_bounds : active_layer().clip_bounds;
   active_layer_index_stack_.push_back(layers_.size());
   layers_.push_back(std::move(layer));
+  reserve_expected(layers_.size() - 1);
 }
 
 void Scene::stop_layer() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/color.h"
@@ -27,6 +28,11 @@ const RectF& MAX_RECT();
 class Scene {
  public:
   Scene(float scale_factor, fonts::ThinStrokes thin_strokes);
+
+  // Sizes each layer's rectangle and glyph lists like those of the same layer of `previous`:
+  // one frame is mostly like the last, and a list that grows as it fills is copied each time
+  // it outgrows its room.
+  void expect_like(const Scene& previous);
 
   // With a clip the new layer takes it unchanged; without one it inherits the active layer's.
   void start_layer(std::optional<RectF> clip_bounds);
@@ -57,10 +63,13 @@ class Scene {
 
  private:
   Layer& active_layer();
+  void reserve_expected(size_t layer_index);
   void record_covered(Layer& layer, const RectF& bounds);
 
   std::vector<size_t> active_layer_index_stack_;
   std::vector<Layer> layers_;
+  // Per layer, the rectangles and glyphs the previous frame had.
+  std::vector<std::pair<size_t, size_t>> expected_;
   float scale_factor_;
   fonts::ThinStrokes thin_strokes_;
 };

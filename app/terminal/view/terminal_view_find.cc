@@ -124,7 +124,11 @@ void TerminalView::handle_find_event(const find::Event& event, Cx& cx) {
         using E = std::decay_t<decltype(ev)>;
         if constexpr (std::is_same_v<E, e::Close>) {
           find_bar_shown_ = false;
-          model_->lock()->find_state_mut().clear_matches();
+          {
+            auto model = model_->lock();
+            model->find_state_mut().clear_matches();
+            model->find_state_mut().release_texts();
+          }
           cx.update_view(find_, [](find::Find& bar, find::Find::Cx& bar_cx) {
             bar.match_count = 0;
             bar.focused_match_index.reset();

@@ -2,40 +2,55 @@
 
 #include <re2/re2.h>
 
+#include <string_view>
+
 #include "app/terminal/model/grid/grid_handler.h"
 #include "base/fatal.h"
-#include "base/utf8.h"
 
 namespace vorn::terminal {
 namespace {
 
 using namespace cell_flags;
 
-// One logical line (rows joined by WRAPLINE) as UTF-8, with the cell of every byte.
-struct LogicalLine {
-  std::string text;
-  std::vector<Point> cells;
-};
+// Lines searched at a time, from the bottom up, so that a grid with more matches than are kept
+// is not searched to the top.
+constexpr size_t kLinesPerSearch = 1024;
 
-LogicalLine read_line(const Grid& grid, size_t first_row, size_t last_row) {
-  LogicalLine line;
-  for (size_t r = first_row; r <= last_row; ++r) {
-    const Row& row = grid.absolute_row(r);
-    for (size_t col = 0; col < row.size(); ++col) {
-      const Cell& cell = row[col];
-      if (cell.has(kWideSpacer | kLeadingWideSpacer)) continue;
-      size_t before = line.text.size();
-      base::append_utf8(line.text, cell.c);
-      for (char32_t c : row.zero_width(col)) base::append_utf8(line.text, c);
-      line.cells.insert(line.cells.end(), line.text.size() - before, Point{r, col});
-    }
+// Whether a pattern can tell where its text begins or ends (anchors), or can match any byte.
+// Such a pattern sees each logical line as a text of its own; any other finds the same matches
+// in a run of lines joined by `SearchText::kLineEnd`. Errs on the side of the line-by-line
+// search.
+bool looks_at_text_edges(std::string_view query, bool regex) {
+  if (!regex) return false;
+  if (query.find_first_of("^$") != std::string_view::npos) return true;
+  for (std::string_view edge : {"\\A", "\\z", "\\C"}) {
+    if (query.find(edge) != std::string_view::npos) return true;
   }
-  return line;
+  return false;
 }
 
-bool wraps(const Grid& grid, size_t row) {
-  const Row& r = grid.absolute_row(row);
-  return r[r.size() - 1].has(kWrapline);
+// Whether no match can hold a space: then the blank cells that end a line need not be read.
+bool never_matches_space(std::string_view query, bool regex) {
+  return !regex && query.find(' ') == std::string_view::npos;
+}
+
+// Appends the [begin, end) byte ranges of the non-empty matches in `text`, left to right,
+// shifted by `offset`.
+void search(const re2::RE2& pattern, std::string_view text, size_t offset,
+            std::vector<std::pair<size_t, size_t>>& out) {
+  const re2::StringPiece input(text.data(), text.size());
+  re2::StringPiece found;
+  size_t pos = 0;
+  while (pos <= text.size() &&
+         pattern.Match(input, pos, text.size(), RE2::UNANCHORED, &found, 1)) {
+    const auto begin = static_cast<size_t>(found.data() - text.data());
+    if (found.empty()) {  // an empty match selects nothing; look one byte further
+      pos = begin + 1;
+      continue;
+    }
+    pos = begin + found.size();
+    out.push_back({offset + begin, offset + pos});
+  }
 }
 
 // A match's last cell covers the right half of a double-width character too.
@@ -62,35 +77,43 @@ base::Result<RegexDFAs> RegexDFAs::new_with_config(std::string_view query, bool 
   return RegexDFAs(std::move(pattern));
 }
 
-std::vector<PointRange> find_matches(const GridHandler& handler, const RegexDFAs& dfas) {
+bool RegexDFAs::blank_tails() const {
+  return !never_matches_space(pattern_->pattern(), !pattern_->options().literal());
+}
+
+std::vector<PointRange> find_matches(const GridHandler& grid, const RegexDFAs& dfas) {
+  return find_matches(grid, SearchText(grid.grid(), dfas.blank_tails()), dfas);
+}
+
+std::vector<PointRange> find_matches(const GridHandler& handler, const SearchText& text,
+                                     const RegexDFAs& dfas) {
   const Grid& grid = handler.grid();
+  const re2::RE2& pattern = dfas.pattern();
+  const bool by_line = looks_at_text_edges(pattern.pattern(), !pattern.options().literal());
+  const std::string_view all = text.text();
+  const auto& lines = text.lines();
   std::vector<PointRange> matches;
-  size_t end_row = grid.total_lines();
-  while (end_row > 0 && matches.size() < kMaxMatchesPerGrid) {
-    size_t last = end_row - 1;
-    size_t first = last;
-    while (first > 0 && wraps(grid, first - 1)) --first;
-    LogicalLine line = read_line(grid, first, last);
-    std::vector<PointRange> in_line;
-    re2::StringPiece input(line.text);
-    re2::StringPiece found;
-    size_t pos = 0;
-    while (pos <= line.text.size() &&
-           dfas.pattern().Match(input, pos, line.text.size(), RE2::UNANCHORED, &found, 1)) {
-      size_t begin = static_cast<size_t>(found.data() - line.text.data());
-      size_t length = found.size();
-      if (length == 0) {  // an empty match selects nothing; look one byte further
-        pos = begin + 1;
-        continue;
+  std::vector<std::pair<size_t, size_t>> found;
+  size_t end = lines.size();
+  while (end > 0 && matches.size() < kMaxMatchesPerGrid) {
+    const size_t first = end > kLinesPerSearch ? end - kLinesPerSearch : 0;
+    found.clear();
+    if (by_line) {
+      for (size_t i = first; i < end; ++i) {
+        const auto [begin, stop] = lines[i];
+        search(pattern, all.substr(begin, stop - begin), begin, found);
       }
-      in_line.push_back({line.cells[begin], widen(grid, line.cells[begin + length - 1])});
-      pos = begin + length;
+    } else {
+      const size_t begin = lines[first].first;
+      search(pattern, all.substr(begin, lines[end - 1].second - begin), begin, found);
     }
-    for (auto it = in_line.rbegin(); it != in_line.rend() && matches.size() < kMaxMatchesPerGrid;
+    // Bottommost first, right to left within a line.
+    for (auto it = found.rbegin(); it != found.rend() && matches.size() < kMaxMatchesPerGrid;
          ++it) {
-      matches.push_back(*it);
+      matches.push_back(
+          {text.cell_at(grid, it->first), widen(grid, text.cell_at(grid, it->second - 1))});
     }
-    end_row = first;
+    end = first;
   }
   return matches;
 }
@@ -162,10 +185,29 @@ FocusedMatch BlockListMatches::next_match_down(const FocusedMatch& f) const {
   return FocusedMatch{f.block_index, false, f.match_index - 1};
 }
 
+const SearchText& FindState::text_of(const Grid& grid, bool blank_tails) {
+  const uint64_t version = grid.version();
+  auto it = texts_.find(&grid);
+  if (it == texts_.end() || it->second.version != version ||
+      it->second.text.blank_tails() != blank_tails) {
+    if (it != texts_.end()) texts_.erase(it);
+    it = texts_.emplace(&grid, KeptText{version, pass_, SearchText(grid, blank_tails)}).first;
+  }
+  it->second.pass = pass_;
+  return it->second.text;
+}
+
+void FindState::start_pass() {
+  std::erase_if(texts_, [&](const auto& entry) { return entry.second.pass != pass_; });
+  ++pass_;
+}
+
 void FindState::update_matches(size_t block_index, const GridHandler& command,
                                const GridHandler& output, bool keep_focus) {
   if (!dfas_) return;
-  BlockMatches found{find_matches(command, *dfas_), find_matches(output, *dfas_)};
+  const bool blank_tails = dfas_->blank_tails();
+  BlockMatches found{find_matches(command, text_of(command.grid(), blank_tails), *dfas_),
+                     find_matches(output, text_of(output.grid(), blank_tails), *dfas_)};
   if (!found.command_matches.empty() || !found.output_matches.empty()) {
     matches_.insert(block_index, std::move(found));
   }

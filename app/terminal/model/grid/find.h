@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "app/terminal/model/grid/search_text.h"
 #include "app/terminal/model/grid/selection.h"
 #include "base/error.h"
 
@@ -32,6 +35,8 @@ class RegexDFAs {
                                                  bool case_sensitive);
 
   const re2::RE2& pattern() const { return *pattern_; }
+  // Whether the text searched must hold the blank cells that end each line.
+  bool blank_tails() const;
 
  private:
   explicit RegexDFAs(std::shared_ptr<const re2::RE2> pattern) : pattern_(std::move(pattern)) {}
@@ -42,6 +47,9 @@ class RegexDFAs {
 // an unwrapped row boundary; at most `kMaxMatchesPerGrid` are kept.
 inline constexpr size_t kMaxMatchesPerGrid = 100000;
 std::vector<PointRange> find_matches(const GridHandler& grid, const RegexDFAs& dfas);
+// The same over the grid's text read before; `text` holds blank tails as `dfas` needs them.
+std::vector<PointRange> find_matches(const GridHandler& grid, const SearchText& text,
+                                     const RegexDFAs& dfas);
 
 // Where the find focus is: a match of one block's command or output grid.
 struct FocusedMatch {
@@ -93,12 +101,19 @@ class FindState {
   const std::optional<std::vector<std::pair<size_t, size_t>>>& block_filter() const {
     return block_filter_;
   }
+  // Each search of the block list starts with one of these two.
   void clear_matches() {
+    start_pass();
     matches_.clear();
     focused_.reset();
   }
   // A refresh that keeps the user's place.
-  void clear_matches_keep_focus() { matches_.clear(); }
+  void clear_matches_keep_focus() {
+    start_pass();
+    matches_.clear();
+  }
+  // Frees the grid texts kept for the next search.
+  void release_texts() { texts_.clear(); }
 
   // Searches one block's two grids and stores their matches; unless `keep_focus`, focuses the
   // block's bottommost match.
@@ -113,6 +128,21 @@ class FindState {
   const std::optional<FocusedMatch>& focused_match() const { return focused_; }
 
  private:
+  // The text of the grid, read again only when the grid has changed since.
+  const SearchText& text_of(const Grid& grid, bool blank_tails);
+  // Forgets the texts of grids the last search did not look at.
+  void start_pass();
+
+  // Each keystroke of a query searches the same grids again; their texts are kept while the
+  // grids are unchanged, for those searched in the current or the last search.
+  struct KeptText {
+    uint64_t version;
+    uint64_t pass;
+    SearchText text;
+  };
+  std::unordered_map<const Grid*, KeptText> texts_;
+  uint64_t pass_ = 0;
+
   std::optional<RegexDFAs> dfas_;
   BlockListMatches matches_;
   std::optional<FocusedMatch> focused_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/terminal/model/grid/test_terminal.h"
 
 namespace vorn::terminal {
@@ -60,6 +62,77 @@ TEST(Find, OrderWrappingAndWideCharacters) {
   TestTerminal wide(2, 10);
   wide.feed("x\xe6\x97\xa5y");
   EXPECT_EQ(find(wide, "\xe6\x97\xa5"), (std::vector<PointRange>{{{0, 1}, {0, 2}}}));
+}
+
+TEST(Find, LinesAreSearchedApart) {
+  TestTerminal t(3, 6);
+  t.feed("ab\r\nab");
+  struct Case {
+    std::string_view query;
+    bool regex;
+    std::vector<PointRange> expected;
+  };
+  const std::vector<PointRange> b_to_end{{{1, 1}, {1, 5}}, {{0, 1}, {0, 5}}};
+  const Case cases[] = {
+      {"b\\s+a", true, {}},
+      {"\\Ca", true, {}},
+      {"[^x]+", true, {{{2, 0}, {2, 5}}, {{1, 0}, {1, 5}}, {{0, 0}, {0, 5}}}},
+      {"^a", true, {{{1, 0}, {1, 0}}, {{0, 0}, {0, 0}}}},
+      {"b *$", true, b_to_end},
+      {"b\\z", true, {}},
+      // The blank cells ending a line are searched when the query holds a space.
+      {"b    ", false, b_to_end},
+      {"b", false, {{{1, 1}, {1, 1}}, {{0, 1}, {0, 1}}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(find(t, c.query, c.regex), c.expected) << c.query;
+}
+
+TEST(Find, MatchCellsAfterWideAndCombiningCharacters) {
+  TestTerminal t(2, 12);
+  t.feed("\xe6\x97\xa5x e\xcc\x81y ab");
+  EXPECT_EQ(find(t, "x"), (std::vector<PointRange>{{{0, 2}, {0, 2}}}));
+  EXPECT_EQ(find(t, "y"), (std::vector<PointRange>{{{0, 5}, {0, 5}}}));
+  EXPECT_EQ(find(t, "e\xcc\x81y a"), (std::vector<PointRange>{{{0, 4}, {0, 7}}}));
+
+  // A double-width character that did not fit moves to the next row and leaves a spacer.
+  TestTerminal wrapped(3, 5);
+  wrapped.feed("abcd\xe6\x97\xa5" "e");
+  EXPECT_EQ(find(wrapped, "d\xe6\x97\xa5" "e"), (std::vector<PointRange>{{{0, 3}, {1, 2}}}));
+  EXPECT_EQ(find(wrapped, "\xe6\x97\xa5"), (std::vector<PointRange>{{{1, 0}, {1, 1}}}));
+}
+
+// The text of a grid is kept between searches; whatever changes the grid is seen by the next.
+TEST(Find, KeptTextFollowsGridChanges) {
+  TestTerminal t(3, 10, GridHandlerOptions{.history_limit = 100}), empty(3, 10);
+  const RegexDFAs hit = *RegexDFAs::new_with_config("hit", false, true);
+  FindState state;
+  state.set_dfas(hit);
+  auto search = [&] {
+    state.clear_matches();
+    state.update_matches(0, empty.handler, t.handler, false);
+    const BlockMatches* m = state.matches().get(0);
+    return m ? m->output_matches : std::vector<PointRange>{};
+  };
+  struct Step {
+    std::string_view what;
+    std::function<void()> change;
+    size_t count;
+  };
+  const Step steps[] = {
+      {"output", [&] { t.feed("hit"); }, 1},
+      {"nothing", [] {}, 1},
+      {"more output", [&] { t.feed(" hit"); }, 2},
+      {"overwrite", [&] { t.feed("\x1b[1;1Hhot"); }, 1},
+      {"reflow", [&] { t.handler.resize(SizeInfo{10, 20, 3, 4}); }, 1},
+      {"scroll into history", [&] { t.feed("\r\nhit\r\n\r\n\r\n"); }, 2},
+      {"clear", [&] { t.feed("\x1b[2J\x1b[3J"); }, 0},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    const auto kept = search();
+    EXPECT_EQ(kept.size(), step.count) << step.what;
+    EXPECT_EQ(kept, find_matches(t.handler, hit)) << step.what;
+  }
 }
 
 TEST(Find, FocusSteppingWrapsAround) {

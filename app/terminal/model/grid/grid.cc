@@ -49,7 +49,7 @@ void Grid::scroll_up(size_t start, size_t end, size_t positions) {
     storage_.at_offset(k).reset(cursor.template_cell);
   }
   // The row the next one-line scroll recycles.
-  storage_.at_offset(storage_.capacity() - 1).prefetch_for_reset();
+  storage_.at_offset(storage_.capacity() - 1).prefetch_occupied(Row::Access::Write);
   // Fixed lines below the region come back; the blank rows move up to the region's end.
   for (size_t k = 0; k + end < lines_; ++k) {
     storage_.swap_offsets(k, k + positions);

@@ -44,6 +44,8 @@ class Grid {
   size_t history_limit() const { return history_limit_; }
   size_t total_lines() const { return storage_.total_lines(); }
   size_t history_size() const { return storage_.total_lines() - lines_; }
+  // Changes whenever the rows may have changed (see `GridVersion`).
+  uint64_t version() const { return storage_.version(); }
 
   Row& visible_row(size_t line) { return storage_.at_offset(lines_ - 1 - line); }
   const Row& visible_row(size_t line) const { return storage_.at_offset(lines_ - 1 - line); }

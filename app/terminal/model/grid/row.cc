@@ -143,11 +143,17 @@ void Row::write_ascii(size_t col, std::span<const uint8_t> run, const Cell& temp
 #endif
 }
 
-void Row::prefetch_for_reset() const {
+void Row::prefetch_occupied(Access access) const {
   constexpr size_t kCacheLine = 64;
   const auto* begin = reinterpret_cast<const char*>(cells_.data());
   const auto* end = reinterpret_cast<const char*>(cells_.data() + occupied_);
-  for (const char* p = begin; p < end; p += kCacheLine) __builtin_prefetch(p, 1);
+  for (const char* p = begin; p < end; p += kCacheLine) {
+    if (access == Access::Write) {
+      __builtin_prefetch(p, 1);
+    } else {
+      __builtin_prefetch(p, 0);
+    }
+  }
 }
 
 void Row::shift_right(size_t col, size_t count) {

@@ -63,9 +63,11 @@ class Row {
   // Writes printable ASCII from `col` on in the template's colours and flags. The cells keep
   // their furthest-cursor marks; the caller has made sure the run fits.
   void write_ascii(size_t col, std::span<const uint8_t> run, const Cell& template_cell);
-  // Starts fetching the cells `reset` will write. A recycled history row has long left the
-  // cache; fetching it one scroll ahead overlaps the misses with parsing the next line.
-  void prefetch_for_reset() const;
+  // Starts fetching the cells that may differ from a blank cell: ahead of writing them, as
+  // `reset` does to a recycled history row, which has long left the cache (fetching it one
+  // scroll ahead overlaps the misses with parsing the next line); or ahead of reading them.
+  enum class Access { Read, Write };
+  void prefetch_occupied(Access access) const;
 
   // Moves the cells from `col` on `count` places right; the last `count` cells fall off. The
   // cells [col, col + count) keep stale copies for the caller to overwrite.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/terminal/model/grid/grid_version.h"
 #include "app/terminal/model/grid/row.h"
 
 namespace vorn::terminal {
@@ -26,24 +27,35 @@ class Storage {
   size_t visible_lines() const { return visible_lines_; }
   size_t total_lines() const { return total_lines_; }
   size_t capacity() const { return rows_.size(); }
+  // Changes with every non-const call, each of which may change the rows.
+  uint64_t version() const { return version_.value(); }
 
-  Row& at_offset(size_t k) { return rows_[index(k)]; }
+  Row& at_offset(size_t k) {
+    version_.mark_changed();
+    return rows_[index(k)];
+  }
   const Row& at_offset(size_t k) const { return rows_[index(k)]; }
-  void swap_offsets(size_t a, size_t b) { std::swap(rows_[index(a)], rows_[index(b)]); }
+  void swap_offsets(size_t a, size_t b) {
+    version_.mark_changed();
+    std::swap(rows_[index(a)], rows_[index(b)]);
+  }
 
   // Text moves up by `positions`: the rows that were above the top of use arrive at the bottom.
   void rotate_toward_history(size_t positions) {
+    version_.mark_changed();
     size_t cap = rows_.size();
     ring_start_ = (ring_start_ + cap - positions % cap) % cap;
   }
   // The opposite rotation.
   void rotate_toward_bottom(size_t positions) {
+    version_.mark_changed();
     ring_start_ = (ring_start_ + positions) % rows_.size();
   }
 
   // Raises `total_lines` by `n`. The array grows in proportion to what is in use, but never
   // past `max_rows` (the most the grid can use), so that a grid with little output stays small.
   void grow_total(size_t n, size_t columns, size_t max_rows) {
+    version_.mark_changed();
     total_lines_ += n;
     if (rows_.size() < total_lines_) {
       rotate_to_zero();
@@ -55,15 +67,23 @@ class Storage {
   }
   // Takes the oldest `n` rows out of use.
   void shrink_total(size_t n) {
+    version_.mark_changed();
     total_lines_ -= std::min(n, total_lines_ - visible_lines_);
     free_spare_rows();
   }
-  void set_visible_lines(size_t lines) { visible_lines_ = lines; }
+  void set_visible_lines(size_t lines) {
+    version_.mark_changed();
+    visible_lines_ = lines;
+  }
   // For line-count changes, which move both counts together.
-  void set_total_lines(size_t total) { total_lines_ = total; }
+  void set_total_lines(size_t total) {
+    version_.mark_changed();
+    total_lines_ = total;
+  }
 
   // Moves every row in use out, oldest first; the storage is left empty for `replace_rows`.
   std::vector<Row> take_rows_oldest_first() {
+    version_.mark_changed();
     std::vector<Row> out;
     out.reserve(total_lines_);
     for (size_t k = total_lines_; k-- > 0;) out.push_back(std::move(at_offset(k)));
@@ -73,6 +93,7 @@ class Storage {
   }
   // Makes `rows` (oldest first) the ring.
   void replace_rows(std::vector<Row>&& rows) {
+    version_.mark_changed();
     std::reverse(rows.begin(), rows.end());
     rows_ = std::move(rows);
     ring_start_ = 0;
@@ -80,6 +101,7 @@ class Storage {
   }
 
   void free_spare_rows() {
+    version_.mark_changed();
     if (rows_.size() > total_lines_ + kMaxSpareRows) {
       rotate_to_zero();
       rows_.erase(rows_.begin() + static_cast<ptrdiff_t>(total_lines_), rows_.end());
@@ -97,6 +119,7 @@ class Storage {
   }
 
   std::vector<Row> rows_;
+  GridVersion version_;
   size_t ring_start_ = 0;
   size_t visible_lines_;
   size_t total_lines_;

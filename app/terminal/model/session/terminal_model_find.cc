@@ -50,6 +50,7 @@ void TerminalModel::clear_find_query() {
   find_query_.reset();
   find_state_.set_dfas(std::nullopt);
   find_state_.clear_matches();
+  find_state_.release_texts();
 }
 
 size_t TerminalModel::update_find_matches() {
