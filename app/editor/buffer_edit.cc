@@ -60,6 +60,7 @@ class Buffer::EditBuilder {
   base::Result<std::vector<Operation>> run(const std::vector<CharRange>& ranges,
                                            const Text& new_text) {
     std::vector<Operation> operations;
+    operations.reserve(ranges.size());
     // Offsets are given in the text before the call; earlier ranges have moved later ones.
     std::ptrdiff_t shift = 0;
     for (const CharRange& range : ranges) {

@@ -194,6 +194,8 @@ std::size_t Text::char_offset_for_byte_offset(std::size_t byte_offset) const {
 TextSummary Text::summary() const {
   TextSummary summary;
   if (start_ == end_) return summary;
+  // A window over the whole string, as newly inserted text is: the index has its sum.
+  if (start_ == 0 && end_ == runs_.summary().chars) return runs_.summary();
   auto cursor = runs_.cursor<CharOffset, sum_tree::Empty>();
   cursor.seek({start_}, Bias::Right);
   const Run* first = cursor.item();

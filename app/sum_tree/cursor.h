@@ -39,8 +39,10 @@ class Cursor {
     const StackEntry* entry = current_leaf_entry(
         "item: The last item in the cursor stack is not a leaf", spdlog::level::warn);
     if (!entry) return nullptr;
-    const NodeArray<T>& items = entry->tree->node().items();
-    return entry->index < items.size() ? &items[entry->index] : nullptr;
+    // Counted by the summaries, which a seek has just read: the items lie further on in the
+    // node, and are loaded only when the caller reads the item.
+    const Node<T>& node = entry->tree->node();
+    return entry->index < node.child_summaries().size() ? &node.items()[entry->index] : nullptr;
   }
 
   const Summary* item_summary() const {
@@ -302,6 +304,7 @@ class Cursor {
         if (index < node.entry_count()) push_entry({tree, index, seek_position_, sum_position_});
         return;
       }
+      node.prefetch_child_trees();
       const std::size_t index = scan_children(node, 0, target, bias, aggregate);
       if (index == node.entry_count()) return;
       push_entry({tree, index, seek_position_, sum_position_});

@@ -87,6 +87,17 @@ class Node {
     return leaf_.items;
   }
 
+  // Starts loading an internal node's child pointers. They lie past the summaries, so a walk
+  // down reads one only after scanning the summaries before it: asked for first, they arrive
+  // during the scan instead of costing one more wait for memory after it.
+  void prefetch_child_trees() const {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kBytes = NODE_CAPACITY * sizeof(SumTree<T>);
+    const auto* first = reinterpret_cast<const char*>(internal_.child_trees.data());
+    for (std::size_t at = 0; at < kBytes; at += kLine) __builtin_prefetch(first + at);
+    __builtin_prefetch(first + kBytes - 1);
+  }
+
   // Entries of either kind: children of an internal node, items of a leaf.
   std::size_t entry_count() const { return child_summaries().size(); }
 

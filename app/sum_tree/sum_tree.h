@@ -305,6 +305,7 @@ class SumTree {
     if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), replacement);
 
     Internal& internal = node.internal();
+    node.prefetch_child_trees();
     const std::size_t count = internal.child_trees.size();
     // The child holding the seek's stop, or the last one when the seek passes everything.
     std::size_t first = 0;
@@ -322,10 +323,16 @@ class SumTree {
     }
 
     Trees replaced = internal.child_trees[first].replace_in(std::move(position), replacement);
-    if (replaced.size() == 1 && replacement.remaining == 0) {
-      // The common edit: one child changed in place; its siblings stay where they are.
-      internal.child_trees[first] = std::move(replaced.front());
-      internal.child_summaries[first] = internal.child_trees[first].summary();
+    if (replacement.remaining == 0 && !replaced.empty() &&
+        count - 1 + replaced.size() <= NODE_CAPACITY) {
+      // The common edit: the changed child, and any node split off it, take its place; its
+      // siblings stay where they are.
+      NodeArray<Summary> summaries;
+      for (const SumTree& tree : replaced) summaries.push_back(tree.summary());
+      splice(internal.child_summaries, first, first + 1, std::make_move_iterator(summaries.begin()),
+             summaries.size());
+      splice(internal.child_trees, first, first + 1, std::make_move_iterator(replaced.begin()),
+             replaced.size());
       internal.summary = sum_of_all(internal.child_summaries);
       Trees result;
       result.push_back(std::move(*this));
@@ -385,13 +392,16 @@ class SumTree {
     const std::size_t total = count - (last - first) + inserted.size();
     if (total <= NODE_CAPACITY) {
       // In place: the common edit, a few items in one leaf.
-      leaf.items.erase(leaf.items.begin() + first, leaf.items.begin() + last);
-      leaf.item_summaries.erase(leaf.item_summaries.begin() + first,
-                                leaf.item_summaries.begin() + last);
-      for (std::size_t i = 0; i < inserted.size(); ++i) {
-        leaf.item_summaries.insert(leaf.item_summaries.begin() + first + i, summary_of(i));
-        leaf.items.insert(leaf.items.begin() + first + i, std::move(inserted[i]));
+      // The summaries first: unknown ones are measured on the items before they move.
+      if (!known.empty() || inserted.empty()) {
+        splice(leaf.item_summaries, first, last, known.begin(), known.size());
+      } else {
+        NodeArray<Summary> measured;
+        for (const T& item : inserted) measured.push_back(item.summary());
+        splice(leaf.item_summaries, first, last, std::make_move_iterator(measured.begin()),
+               measured.size());
       }
+      splice(leaf.items, first, last, std::make_move_iterator(inserted.begin()), inserted.size());
       leaf.summary = sum_of_all(leaf.item_summaries);
       Trees result;
       if (total > 0) result.push_back(std::move(*this));
@@ -418,17 +428,32 @@ class SumTree {
     leaf.items.clear();
     Trees leaves;
     for_each_group(total, [&](std::size_t begin, std::size_t end) {
-      // This node, already owned here, takes the first group.
-      Leaf fresh;
-      Leaf& packed = leaves.empty() ? leaf : fresh;
+      // This node, already owned here, takes the first group; the others are filled where they
+      // will stay, in nodes of their own.
+      SumTree packed = leaves.empty() ? std::move(*this) : SumTree(Leaf{});
+      Leaf& filled = packed.root_->leaf();
       for (std::size_t i = begin; i < end; ++i) {
-        packed.item_summaries.push_back(std::move(summaries[i]));
-        packed.items.push_back(std::move(items[i]));
+        filled.item_summaries.push_back(std::move(summaries[i]));
+        filled.items.push_back(std::move(items[i]));
       }
-      packed.summary = sum_of_all(packed.item_summaries);
-      leaves.push_back(leaves.empty() ? std::move(*this) : SumTree(std::move(fresh)));
+      filled.summary = sum_of_all(filled.item_summaries);
+      leaves.push_back(std::move(packed));
     });
     return leaves;
+  }
+
+  // Puts `count` entries read from `replacements` in place of those in [first, last), shifting
+  // the entries after them once rather than once per entry.
+  template <typename Entry, typename Iterator>
+  static void splice(NodeArray<Entry>& entries, std::size_t first, std::size_t last,
+                     Iterator replacements, std::size_t count) {
+    const std::size_t reused = std::min(last - first, count);
+    for (std::size_t i = 0; i < reused; ++i, ++replacements) entries[first + i] = *replacements;
+    if (count > reused) {
+      entries.insert(entries.begin() + last, replacements, replacements + (count - reused));
+    } else {
+      entries.erase(entries.begin() + first + reused, entries.begin() + last);
+    }
   }
 
   // Splits `count` entries into the fewest nodes that hold them, of nearly equal fill.
@@ -448,14 +473,17 @@ class SumTree {
   static Trees group(Children children, std::size_t height) {
     Trees nodes;
     for_each_group(children.size(), [&](std::size_t begin, std::size_t end) {
-      Internal internal;
-      internal.height = static_cast<std::uint8_t>(height);
+      // Filled in its node, so the entries are moved once.
+      Internal empty;
+      empty.height = static_cast<std::uint8_t>(height);
+      SumTree node(std::make_shared<NodeType>(std::move(empty)));
+      Internal& internal = node.root_->internal();
       for (std::size_t i = begin; i < end; ++i) {
         internal.child_summaries.push_back(children[i].summary());
         internal.summary += children[i].summary();
         internal.child_trees.push_back(std::move(children[i]));
       }
-      nodes.push_back(SumTree(std::make_shared<NodeType>(std::move(internal))));
+      nodes.push_back(std::move(node));
     });
     return nodes;
   }

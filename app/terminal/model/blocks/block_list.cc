@@ -1,5 +1,7 @@
 #include "app/terminal/model/blocks/block_list.h"
 
+#include <limits>
+
 #include "app/sum_tree/cursor.h"
 #include "app/terminal/model/blocks/model_log.h"
 #include "app/terminal/model/vt/processor.h"
@@ -130,35 +132,26 @@ void BlockList::update_active_block_height() {
   const float old_total = block_heights_.summary().height;
   const float height = active().height();
   set_active_item_height(height);
-  {
-    sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
-    BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
-    rebuilt.push(BlockHeightItem::block(height));
-    cursor.next();
-    rebuilt.push_tree(cursor.suffix());
-    block_heights_ = std::move(rebuilt);
-  }
+  block_heights_.replace(BlockIndex(blocks_.size()), sum_tree::Bias::Left, 1,
+                         {BlockHeightItem::block(height)});
   const float growth = block_heights_.summary().height - old_total;
 
   std::optional<ActiveGap> gap = std::exchange(active_gap_, std::nullopt);
   if (!gap) return;
+  const TotalIndex gap_index{gap->index};
   sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
-  BlockHeightTree rebuilt = cursor.slice(TotalIndex{gap->index}, sum_tree::Bias::Right);
+  cursor.seek(gap_index, sum_tree::Bias::Right);
   const BlockHeightItem* item = cursor.item();
   if (!item || item->kind != ItemKind::Gap) {
     model_log().error("a gap is not contained at the active gap index");
     return;
   }
   const float new_height = std::min(gap->full_height, std::max(0.0f, item->height - growth));
-  cursor.next();
   if (new_height > 0) {
-    rebuilt.push(BlockHeightItem::gap(new_height));
-    rebuilt.push_tree(cursor.suffix());
-    block_heights_ = std::move(rebuilt);
+    block_heights_.replace(gap_index, sum_tree::Bias::Right, 1, {BlockHeightItem::gap(new_height)});
     active_gap_ = ActiveGap{gap->index, new_height, gap->full_height};
   } else {
-    rebuilt.push_tree(cursor.suffix());
-    block_heights_ = std::move(rebuilt);
+    block_heights_.replace(gap_index, sum_tree::Bias::Right, 1, std::vector<BlockHeightItem>());
     reindex();
   }
 }
@@ -227,12 +220,11 @@ void BlockList::clear_visible_screen() {
 void BlockList::add_inline_banner(uint64_t id) {
   // One item per banner: shown again, it moves to just above the active block.
   remove_inline_banner(id);
-  sum_tree::Cursor<BlockHeightItem, BlockIndex, sum_tree::Empty> cursor(block_heights_);
-  BlockHeightTree rebuilt = cursor.slice(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
-  rebuilt.push(BlockHeightItem::inline_banner(id));
   set_active_item_height(active().height());
-  rebuilt.push(BlockHeightItem::block(active_item_height_));
-  block_heights_ = std::move(rebuilt);
+  // The banner and the active block's item take the place of everything from that item on.
+  block_heights_.replace(
+      BlockIndex(blocks_.size()), sum_tree::Bias::Left, std::numeric_limits<std::size_t>::max(),
+      {BlockHeightItem::inline_banner(id), BlockHeightItem::block(active_item_height_)});
   send(event::Wakeup{});
   reindex();
 }
@@ -241,17 +233,16 @@ void BlockList::remove_inline_banner(uint64_t id) {
   auto recorded = banner_positions_.find(id);
   if (recorded == banner_positions_.end()) return;
   const size_t position = recorded->second;
+  const TotalIndex banner_index{position - 1};
   sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
-  BlockHeightTree rebuilt = cursor.slice(TotalIndex{position - 1}, sum_tree::Bias::Right);
+  cursor.seek(banner_index, sum_tree::Bias::Right);
   const BlockHeightItem* item = cursor.item();
   if (!item || item->kind != ItemKind::InlineBanner || item->banner_id != id) {
     // Positions are kept true on every change, so this never removes another item.
     model_log().error("inline banner {} is not at its recorded position", id);
     return;
   }
-  cursor.next();
-  rebuilt.push_tree(cursor.suffix());
-  block_heights_ = std::move(rebuilt);
+  block_heights_.replace(banner_index, sum_tree::Bias::Right, 1, std::vector<BlockHeightItem>());
   reindex();
 }
 
