@@ -65,6 +65,7 @@ class ShellSessionTest : public ::testing::TestWithParam<ShellCase> {
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     ASSERT_FALSE(started->fell_back);
     shell_pid_ = started->pid;
+    driver_.watch_pty(started->master_fd);
 
     auto shell = driver_.answer_init_shell();
     ASSERT_TRUE(shell.has_value()) << output();

@@ -4,9 +4,12 @@
 // script, writes commands as the input does, and waits on the session's events with deadlines.
 
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +74,19 @@ inline bool wait_first_prompt(TestSession& session) {
   });
 }
 
+// Waits until the shell's line editor has the PTY: its Precmd comes before readline, zle or
+// fish take the terminal out of cooked mode, and bytes written in between are echoed by the
+// line discipline (ctrl-P as "^P") into the command's grid.
+inline bool wait_line_editor(int master_fd) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  termios attributes{};
+  while (tcgetattr(master_fd, &attributes) == 0 && (attributes.c_lflag & ICANON) != 0) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
 class TerminalViewDriver {
  public:
   TerminalViewDriver(TestSession& session, std::filesystem::path temp_dir)
@@ -106,15 +122,19 @@ class TerminalViewDriver {
     return bootstrapped;
   }
 
-  // Writes `command` as the input does: once the prompt's Precmd has arrived (before it the
-  // shell may still be in cooked mode and echo the bytes), the block starts, then ctrl-P, the
-  // command (in bracketed paste where the shell takes it) and the shell's terminator.
+  // The PTY whose line discipline `write_command` waits on.
+  void watch_pty(int master_fd) { master_fd_ = master_fd; }
+
+  // Writes `command` as the input does: once the prompt's Precmd has arrived and the line
+  // editor reads, the block starts, then ctrl-P, the command (in bracketed paste where the
+  // shell takes it) and the shell's terminator.
   bool write_command(const std::string& command) {
     if (!session_.wait_model([](const terminal::TerminalModel& model) {
           return model.block_list().active_block().precmd_received();
         })) {
       return false;
     }
+    if (master_fd_ >= 0 && !wait_line_editor(master_fd_)) return false;
     session_.model->lock()->block_list_mut().start_active_block();
     for (std::string& bytes : terminal::input::command_writes(
              command, shell_session_->shell(), shell_session_->shell_version())) {
@@ -140,6 +160,7 @@ class TerminalViewDriver {
   TestSession& session_;
   std::filesystem::path temp_dir_;
   std::shared_ptr<terminal::Session> shell_session_;
+  int master_fd_ = -1;
 };
 
 }  // namespace vorn::e2e
