@@ -1,6 +1,8 @@
 // Parse + apply throughput of shell output into a session's block list (the active block's
 // output grid, re-measured after every operation), against the same bytes into a bare grid
-// handler: 64 MiB of dense ASCII lines into 200 x 50 with 10,000 lines of scrollback.
+// handler: 64 MiB of dense ASCII lines into 200 x 50 with 10,000 lines of scrollback. The block
+// is either still hidden (its wakeup never fires) or visible and long-running, which takes the
+// full re-measure.
 #include "app/terminal/model/blocks/block_list.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@
 
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
+#include "bench/firing_scheduler.h"
 #include "bench/idle_scheduler.h"
 #include "bench/terminal_input.h"
 
@@ -34,17 +37,26 @@ void feed(benchmark::State& state, H& handler) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kInputBytes));
 }
 
-void BM_BlockListOutput(benchmark::State& state) {
+void feed_block_list(benchmark::State& state, std::shared_ptr<Scheduler> scheduler) {
   auto [listener, receivers] = make_channel_event_listener();
   BlockList list(std::nullopt, BlockSize{kSize, 10'000, BlockPadding{}, 0.9f}, listener,
-                 std::make_shared<bench::IdleScheduler>(), false, true);
+                 std::move(scheduler), false, true);
   list.bootstrapped(BootstrappedValue{});
   list.precmd(PrecmdValue{});
   list.start_active_block();
   list.preexec();
   feed(state, list);
 }
+
+void BM_BlockListOutput(benchmark::State& state) {
+  feed_block_list(state, std::make_shared<bench::IdleScheduler>());
+}
 BENCHMARK(BM_BlockListOutput)->Unit(benchmark::kMillisecond);
+
+void BM_BlockListOutputVisibleLongRunning(benchmark::State& state) {
+  feed_block_list(state, std::make_shared<bench::FiringScheduler>());
+}
+BENCHMARK(BM_BlockListOutputVisibleLongRunning)->Unit(benchmark::kMillisecond);
 
 void BM_GridHandlerOutput(benchmark::State& state) {
   GridHandler handler(kSize, GridHandlerOptions{.history_limit = 10'000},
