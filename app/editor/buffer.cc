@@ -26,44 +26,26 @@ Buffer::Buffer(ReplicaId replica_id, std::string base_text)
   }
   insertion_splits_.emplace(base->id, std::move(splits));
   fragments_ = std::move(fragments);
+  row_starts_ = RowStarts(base->text.as_str());
 }
 
 base::Result<Point> Buffer::point_for_offset(std::size_t offset) const {
-  auto cursor = fragments_.cursor<CharOffset, Point>();
-  cursor.seek({offset}, Bias::Left);
-  const Fragment* fragment = cursor.item();
-  if (!fragment) return base::make_error("offset is out of range");
-  const std::size_t inside = offset - cursor.seek_position().value;
-  // Within a fragment of one row, its cached summary says enough: characters are columns.
-  if (cursor.item_summary()->text.lines.row == 0) {
-    return cursor.sum_position() + Point{0, static_cast<std::uint32_t>(inside)};
-  }
-  return cursor.sum_position() + fragment->text.point_for_offset(inside);
+  if (offset > len()) return base::make_error("offset is out of range");
+  return row_starts_.point_for_offset(offset);
 }
 
 namespace {
 
-// The visible characters and bytes before a position: all a point's offsets need, without
-// summing whole text summaries on the way down.
-struct CharsAndBytes {
-  std::size_t chars = 0;
-  std::size_t bytes = 0;
-  void add_summary(const FragmentSummary& summary) {
-    chars += summary.text.chars;
-    bytes += summary.text.bytes;
-  }
-};
-
-// The fragment a point lies in (left bias), the visible text before it, and the point
+// The fragment a point lies in (left bias), the visible bytes before it, and the point
 // relative to the fragment's start.
 struct PointLocation {
   const Fragment* fragment;
-  CharsAndBytes start;
+  ByteOffset start;
   Point overshoot;
 };
 
 base::Result<PointLocation> locate_point(const Fragments& fragments, Point point) {
-  auto cursor = fragments.cursor<Point, CharsAndBytes>();
+  auto cursor = fragments.cursor<Point, ByteOffset>();
   cursor.seek(point, Bias::Left);
   const Fragment* fragment = cursor.item();
   if (!fragment) return base::make_error("point is out of range");
@@ -73,16 +55,13 @@ base::Result<PointLocation> locate_point(const Fragments& fragments, Point point
 }  // namespace
 
 base::Result<std::size_t> Buffer::to_char_offset(Point point) const {
-  return locate_point(fragments_, point).map([](const PointLocation& at) {
-    // On the row the fragment starts on, characters are columns (also past the row's end).
-    if (at.overshoot.row == 0) return at.start.chars + at.overshoot.column;
-    return at.start.chars + at.fragment->text.offset_for_point(at.overshoot);
-  });
+  if (point > fragments_.summary().text.lines) return base::make_error("point is out of range");
+  return row_starts_.offset_for_point(point);
 }
 
 base::Result<std::size_t> Buffer::to_byte_offset(Point point) const {
   return locate_point(fragments_, point).map([](const PointLocation& at) {
-    return at.start.bytes + at.fragment->byte_offset_for_point(at.overshoot);
+    return at.start.value + at.fragment->byte_offset_for_point(at.overshoot);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "app/editor/buffer_event.h"
 #include "app/editor/fragment.h"
 #include "app/editor/operation.h"
+#include "app/editor/row_starts.h"
 #include "app/editor/text.h"
 #include "app/editor/time.h"
 #include "app/sum_tree/bias.h"
@@ -105,6 +106,8 @@ class Buffer {
   class EditBuilder;
 
   Fragments fragments_;
+  // The visible text's rows, for conversions between offsets and points.
+  RowStarts row_starts_;
   InsertionSplitMap insertion_splits_;
   Global version_;
   Local last_edit_;

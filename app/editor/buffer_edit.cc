@@ -37,6 +37,17 @@ base::Result<std::vector<CharRange>> ranges_to_process(std::span<const CharRange
   return kept;
 }
 
+// Offsets are given in the text before the edit: each range is moved by what the ranges before
+// it insert and remove, to where it lies when its turn comes.
+void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t inserted_len) {
+  std::size_t shift = 0;  // unsigned wrap-around keeps a negative shift exact
+  for (CharRange& range : ranges) {
+    const std::size_t removed = range.end - range.start;
+    range = {range.start + shift, range.end + shift};
+    shift += inserted_len - removed;
+  }
+}
+
 }  // namespace
 
 class Buffer::EditBuilder {
@@ -56,22 +67,18 @@ class Buffer::EditBuilder {
     if (split_changes_.capacity() <= kKeptScratchRanges) kept_scratch() = std::move(scratch_);
   }
 
-  // Applies the ranges in order. On an error the fragment tree is put back as it was.
+  // Applies the ranges, each already moved past the ones before it, in order. On an error the
+  // fragment tree is put back as it was.
   base::Result<std::vector<Operation>> run(const std::vector<CharRange>& ranges,
                                            const Text& new_text) {
     std::vector<Operation> operations;
     operations.reserve(ranges.size());
-    // Offsets are given in the text before the call; earlier ranges have moved later ones.
-    std::ptrdiff_t shift = 0;
     for (const CharRange& range : ranges) {
-      const CharRange moved{range.start + shift, range.end + shift};
-      base::Result<Operation> operation = edit_range(moved, new_text);
+      base::Result<Operation> operation = edit_range(range, new_text);
       if (!operation) {
         undo();
         return tl::unexpected(operation.error());
       }
-      shift += static_cast<std::ptrdiff_t>(new_text.len()) -
-               static_cast<std::ptrdiff_t>(range.end - range.start);
       operations.push_back(std::move(*operation));
     }
     return operations;
@@ -381,6 +388,7 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
   base::Result<std::vector<CharRange>> kept = ranges_to_process(ranges, new_text.len() > 0, len());
   if (!kept) return tl::unexpected(kept.error());
   if (kept->empty()) return std::vector<Operation>();
+  move_past_earlier_ranges(*kept, new_text.len());
 
   const Global old_version = version_;
   const Local old_local_clock = local_clock_;
@@ -393,6 +401,10 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
     return operations;
   }
   std::move(builder).commit();
+  const std::vector<std::size_t> inserted_rows = row_starts_of(new_text.as_str());
+  for (const CharRange& range : *kept) {
+    row_starts_.replace(range.start, range.end, inserted_rows, new_text.len());
+  }
 
   last_edit_ = operations->back().edit.local_timestamp;
   version_.observe(last_edit_);
