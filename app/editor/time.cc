@@ -5,14 +5,16 @@
 namespace vorn::editor {
 
 Global::Global(const Global& other)
-    : inline_(other.inline_),
-      inline_size_(other.inline_size_),
+    : inline_value_(other.inline_value_),
+      inline_replica_(other.inline_replica_),
+      has_inline_(other.has_inline_),
       spilled_(other.spilled_ ? std::make_unique<std::vector<Entry>>(*other.spilled_) : nullptr) {}
 
 Global& Global::operator=(const Global& other) {
   if (this != &other) {
-    inline_ = other.inline_;
-    inline_size_ = other.inline_size_;
+    inline_value_ = other.inline_value_;
+    inline_replica_ = other.inline_replica_;
+    has_inline_ = other.has_inline_;
     if (!other.spilled_) {
       spilled_.reset();
     } else if (spilled_) {
@@ -24,50 +26,56 @@ Global& Global::operator=(const Global& other) {
   return *this;
 }
 
+std::span<const Global::Entry> Global::entries(Entry& scratch) const {
+  if (spilled_) return *spilled_;
+  scratch = {inline_replica_, inline_value_};
+  return {&scratch, has_inline_ ? 1u : 0u};
+}
+
 std::uint64_t Global::get(ReplicaId replica) const {
-  for (const Entry& entry : entries()) {
+  Entry scratch;
+  for (const Entry& entry : entries(scratch)) {
     if (entry.replica_id == replica) return entry.value;
   }
   return 0;
 }
 
 void Global::observe(Local timestamp) {
-  std::span<Entry> entries =
-      spilled_ ? std::span<Entry>(*spilled_) : std::span<Entry>(inline_.data(), inline_size_);
+  if (!spilled_) {
+    if (!has_inline_ || inline_replica_ == timestamp.replica_id) {
+      inline_value_ = has_inline_ ? std::max(inline_value_, timestamp.value) : timestamp.value;
+      inline_replica_ = timestamp.replica_id;
+      has_inline_ = true;
+      return;
+    }
+    spilled_ = std::make_unique<std::vector<Entry>>(1, Entry{inline_replica_, inline_value_});
+  }
   auto it = std::lower_bound(
-      entries.begin(), entries.end(), timestamp.replica_id,
+      spilled_->begin(), spilled_->end(), timestamp.replica_id,
       [](const Entry& entry, ReplicaId replica) { return entry.replica_id < replica; });
-  if (it != entries.end() && it->replica_id == timestamp.replica_id) {
+  if (it != spilled_->end() && it->replica_id == timestamp.replica_id) {
     it->value = std::max(it->value, timestamp.value);
     return;
   }
-  const Entry entry{timestamp.replica_id, timestamp.value};
-  const auto index = it - entries.begin();
-  if (!spilled_ && inline_size_ < inline_.size()) {
-    std::copy_backward(inline_.begin() + index, inline_.begin() + inline_size_,
-                       inline_.begin() + inline_size_ + 1);
-    inline_[index] = entry;
-    ++inline_size_;
-    return;
-  }
-  if (!spilled_) {
-    spilled_ =
-        std::make_unique<std::vector<Entry>>(inline_.begin(), inline_.begin() + inline_size_);
-  }
-  spilled_->insert(spilled_->begin() + index, entry);
+  spilled_->insert(it, Entry{timestamp.replica_id, timestamp.value});
 }
 
 void Global::join_entries(const Global& other) {
-  for (const Entry& entry : other.entries()) observe({entry.replica_id, entry.value});
+  Entry scratch;
+  for (const Entry& entry : other.entries(scratch)) observe({entry.replica_id, entry.value});
 }
 
 bool Global::changed_since(const Global& other) const {
-  return std::any_of(entries().begin(), entries().end(),
+  Entry scratch;
+  const std::span<const Entry> mine = entries(scratch);
+  return std::any_of(mine.begin(), mine.end(),
                      [&](const Entry& entry) { return entry.value > other.get(entry.replica_id); });
 }
 
 bool operator==(const Global& a, const Global& b) {
-  return std::ranges::equal(a.entries(), b.entries());
+  Global::Entry a_scratch;
+  Global::Entry b_scratch;
+  return std::ranges::equal(a.entries(a_scratch), b.entries(b_scratch));
 }
 
 }  // namespace vorn::editor

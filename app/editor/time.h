@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -37,7 +36,8 @@ struct Lamport {
 // A version vector: the highest local value seen per replica (absent counts as 0). A buffer has
 // one replica, so one entry is held inline: a copy is a plain copy, with no allocation and no
 // shared count, and never sees later changes. Every fragment summary holds one, so the rare
-// longer vector sits behind a pointer and the inline part is kept to what one replica needs.
+// longer vector sits behind a pointer and the inline entry is kept in plain fields, which pack
+// tighter than an entry and its count.
 class Global {
  public:
   Global() = default;
@@ -60,9 +60,9 @@ class Global {
   // Element-wise maximum with `other`. Summing fragment summaries joins one-replica versions
   // over and over: that case is a max, inline.
   void join(const Global& other) {
-    if (inline_size_ == 1 && other.inline_size_ == 1 && !spilled_ && !other.spilled_ &&
-        inline_[0].replica_id == other.inline_[0].replica_id) {
-      inline_[0].value = std::max(inline_[0].value, other.inline_[0].value);
+    if (has_inline_ && other.has_inline_ && !spilled_ && !other.spilled_ &&
+        inline_replica_ == other.inline_replica_) {
+      inline_value_ = std::max(inline_value_, other.inline_value_);
       return;
     }
     join_entries(other);
@@ -71,20 +71,17 @@ class Global {
   // True when some replica here has a value above `other`'s for it.
   bool changed_since(const Global& other) const;
 
-  // Sorted by replica.
-  std::span<const Entry> entries() const {
-    return spilled_ ? std::span<const Entry>(*spilled_)
-                    : std::span<const Entry>(inline_.data(), inline_size_);
-  }
-
   friend bool operator==(const Global& a, const Global& b);
 
  private:
   void join_entries(const Global& other);
+  // Sorted by replica; `scratch` holds the inline entry while the span is read.
+  std::span<const Entry> entries(Entry& scratch) const;
 
-  std::array<Entry, 1> inline_{};
-  std::uint8_t inline_size_ = 0;
-  std::unique_ptr<std::vector<Entry>> spilled_;  // every entry, once more than two are seen
+  std::uint64_t inline_value_ = 0;
+  ReplicaId inline_replica_ = 0;
+  bool has_inline_ = false;
+  std::unique_ptr<std::vector<Entry>> spilled_;  // every entry, once a second replica is seen
 };
 
 }  // namespace vorn::editor
