@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamageTilesTest,
     testing::Values(
         DamageCase{"Nothing", [](DamageTiles&) {}, {}},
-        DamageCase{"OnePixel", [](DamageTiles& t) { t.add(40, 20, 41, 21, 2); }, {{32, 16, 32, 16}}},
+        DamageCase{
+            "OnePixel", [](DamageTiles& t) { t.add(40, 20, 41, 21, 2); }, {{32, 16, 32, 16}}},
         // A box on a tile's edge stays inside that tile; one pixel more reaches the next.
         DamageCase{"BoxEndingOnATileEdge",
                    [](DamageTiles& t) { t.add(32, 16, 64, 32, 2); },
