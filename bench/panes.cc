@@ -1,10 +1,10 @@
 // Panes under load: one or four panes of a headless pane group, each with its own bash on its
 // own PTY, all running `cat` of an 8 MiB file at once. Reports the main thread's time per turn
 // of the loop (a frame: the throttled wakeups, layout and paint of every pane, and the drawing
-// of the newest scene offscreen through the real renderer on Mesa's software rasteriser) and
-// the total time until every pane is back at its prompt; for one pane of 200 x 50 also how long
-// the PTY thread held the terminal model and the main thread waited for it; and the main
-// thread's time to close a pane.
+// of the newest scene's changes offscreen through the real renderer on Mesa's software
+// rasteriser) and the total time until every pane is back at its prompt; for one pane of
+// 200 x 50 also how long the PTY thread held the terminal model and the main thread waited for
+// it; and the main thread's time to close a pane.
 
 #include <benchmark/benchmark.h>
 
@@ -129,7 +129,9 @@ class PanesBench : public BenchHarness {
   bool draw_pending_frame() {
     auto& headless_window = headless(*window);
     if (!headless_window.has_pending_scene()) return false;
-    renderer->draw_scene(*headless_window.scenes().back(), target->drawable_size());
+    target->bind();
+    renderer->draw_scene_retained(headless_window.scenes().back(), target->drawable_size(),
+                                  *picture);
     glFinish();
     headless_window.draw_frame();
     return true;
@@ -143,12 +145,14 @@ class PanesBench : public BenchHarness {
 
   // Draws at the window's size from now on; the renderer's resources belong to the target.
   void make_target() {
+    picture.reset();
     renderer.reset();
     target.reset();
     target = *bench::software_target(
         {static_cast<int32_t>(window_size.x), static_cast<int32_t>(window_size.y)});
     renderer.emplace(app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
                      vuvodo::fonts::ThinStrokes::Never);
+    picture.emplace();
   }
   vorn::terminal::SizeInfo pane_size() {
     const auto& [pane, session] = *group().sessions().begin();
@@ -160,6 +164,8 @@ class PanesBench : public BenchHarness {
   vuvodo::Vector2F window_size = kWindowSize;
   std::unique_ptr<vuvodo::linux_platform::OffscreenTarget> target;
   std::optional<vuvodo::linux_platform::Renderer> renderer;
+  // As a window does: only what changed since the last frame is redrawn.
+  std::optional<vuvodo::linux_platform::RetainedFrame> picture;
   vorn::watch::Channel<vorn::settings::Lifecycle> lifecycle =
       vorn::watch::channel(vorn::settings::Lifecycle{});
   std::optional<vuvodo::ViewHandle<pg::PaneGroup>> group_view;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <span>
 
 #include "base/fatal.h"
 #include "base/logging.h"
@@ -51,31 +52,36 @@ void EventLoop::update_recording() {
 }
 
 EventLoop::ReadOutcome EventLoop::pty_read() {
-  std::optional<base::FairMutex<TerminalModel>::Guard> model;
-  size_t passed = 0;
-  ReadOutcome outcome = ReadOutcome::kDrained;
-  while (true) {
-    if (passed > kReadBufferSize) {
-      outcome = ReadOutcome::kMore;
-      break;
-    }
-    auto result = pty_->read(read_buffer_);
+  // Read without the model lock: the lock is held for parsing only.
+  size_t filled = 0;
+  ReadOutcome outcome = ReadOutcome::kMore;
+  while (filled < read_buffer_.size()) {
+    auto result = pty_->read(std::span<char>(read_buffer_).subspan(filled));
     if (!result) {
       loop_log().error("Error reading from PTY in event loop: {}", result.error().to_string());
-      return ReadOutcome::kError;  // the guard lets go; no wakeup
+      outcome = ReadOutcome::kError;
+      break;
     }
-    if (result->status == tty::ReadStatus::kWouldBlock) break;
+    if (result->status == tty::ReadStatus::kWouldBlock) {
+      outcome = ReadOutcome::kDrained;
+      break;
+    }
     if (result->status == tty::ReadStatus::kEndOfInput) {
       outcome = ReadOutcome::kEndOfInput;
       break;
     }
-    const std::string_view bytes(read_buffer_.data(), result->size);
-    if (recording_.is_open()) recording_.append(bytes);
-    if (!model) model.emplace(model_->lock());
-    passed += bytes.size();
-    processor_.advance(**model, replies_, bytes);
+    filled += result->size;
   }
-  if (passed > 0) listener_->send_event(event::Wakeup{});
+  const std::string_view bytes(read_buffer_.data(), filled);
+  if (bytes.empty()) return outcome;
+  if (recording_.is_open()) recording_.append(bytes);
+  // Let go between slices, so a frame waiting for the model gets it between two of them.
+  for (size_t at = 0; at < bytes.size(); at += kParseSliceSize) {
+    auto model = model_->lock();
+    processor_.advance(*model, replies_, bytes.substr(at, kParseSliceSize));
+  }
+  // What was read before an error still reaches the model, but nothing is woken for it.
+  if (outcome != ReadOutcome::kError) listener_->send_event(event::Wakeup{});
   return outcome;
 }
 

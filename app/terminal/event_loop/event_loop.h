@@ -39,9 +39,11 @@ struct EventLoopOptions {
 // replies when the PTY takes them, applies size changes, and notices when the shell has gone.
 class EventLoop {
  public:
-  // One read, and the most passed to the parser before the lock is let go (after at most two
-  // reads, 131,070 bytes).
+  // The most read from the PTY before it is parsed.
   static constexpr size_t kReadBufferSize = 65'535;
+  // The most parsed under one hold of the model lock: the user interface waits for the lock
+  // at most about that long.
+  static constexpr size_t kParseSliceSize = 8'192;
 
   EventLoop(tty::Pty pty, SharedTerminalModel model, std::shared_ptr<ChannelEventListener> listener,
             EventLoopOptions options);
@@ -56,7 +58,7 @@ class EventLoop {
 
  private:
   enum class ReadOutcome { kMore, kDrained, kEndOfInput, kError };
-  // Reads and parses until the PTY has nothing more or more than one buffer has been passed.
+  // Reads until the PTY has nothing more or the buffer is full, then parses what was read.
   ReadOutcome pty_read();
   // False when a Shutdown was received.
   bool drain_recv_channel();

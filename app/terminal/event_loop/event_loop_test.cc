@@ -44,11 +44,22 @@ TEST(EventLoop, OutputReachesTheModelAndTheExitIsReported) {
 
 TEST(EventLoop, HeavyOutputIsParsedInSeveralLockHolds) {
   TestSession session;
-  // 400 KB at once: each hold ends after at most two full reads, with one wakeup each.
+  // 400 KB at once: at most one buffer is read before it is parsed, with one wakeup each.
   session.start(spawn("head -c 400000 /dev/zero | tr '\\0' x"), {});
   ASSERT_TRUE(session.wait_for<event::ChildExited>());
   session.collect();
-  EXPECT_GE(session.wakeup_count, 400000u / (2 * EventLoop::kReadBufferSize));
+  EXPECT_GE(session.wakeup_count, 400000u / EventLoop::kReadBufferSize);
+}
+
+// Output is parsed in slices of one read: a sequence cut by a slice's end still takes effect.
+TEST(EventLoop, SequencesAcrossParseSlicesTakeEffect) {
+  TestSession session;
+  session.start(spawn("yes $'\\e[31mab\\e[0m' | head -c 200000"), {});
+  ASSERT_TRUE(session.wait_for<event::ChildExited>());
+  session.collect();
+  const std::string text = active_output(*session.model->lock());
+  EXPECT_NE(text.find("ab"), std::string::npos);
+  EXPECT_EQ(text.find('['), std::string::npos) << text.substr(0, 200);
 }
 
 TEST(EventLoop, InputIsWrittenInOrderAndRepliesGoBack) {

@@ -18,6 +18,7 @@ void GlyphCache::update_config(fonts::ThinStrokes thin_strokes) {
   if (thin_strokes == thin_strokes_) return;
   glyphs_.clear();
   atlases_.clear();
+  ++generation_;
   current_[0].reset();
   current_[1].reset();
   thin_strokes_ = thin_strokes;
@@ -49,6 +50,7 @@ std::optional<TextureId> GlyphCache::make_room(AtlasKind kind) {
   if (oldest_frame >= frame_) return std::nullopt;
   std::erase_if(glyphs_, [oldest](const auto& entry) { return entry.second.texture == oldest; });
   atlases_[oldest].atlas->clear();
+  ++generation_;
   return oldest;
 }
 

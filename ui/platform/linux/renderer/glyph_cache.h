@@ -56,6 +56,8 @@ class GlyphCache {
   fonts::ThinStrokes thin_strokes() const { return thin_strokes_; }
   size_t atlas_count() const { return atlases_.size(); }
   size_t glyph_count() const { return glyphs_.size(); }
+  // Changes whenever glyph images already handed out may have been overwritten.
+  uint64_t generation() const { return generation_; }
 
  private:
   struct AtlasState {
@@ -73,6 +75,7 @@ class GlyphCache {
   size_t max_atlases_per_kind_;
   TextureId next_id_ = 0;
   uint64_t frame_ = 1;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace vuvodo::linux_platform

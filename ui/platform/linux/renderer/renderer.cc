@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "base/fatal.h"
@@ -84,6 +87,44 @@ void upload_instances(GLuint buffer, const Record* records, size_t count) {
                GL_STREAM_DRAW);
 }
 
+std::optional<ScissorRect> intersect(const ScissorRect& a, const ScissorRect& b) {
+  const uint64_t left = std::max(a.x, b.x);
+  const uint64_t top = std::max(a.y, b.y);
+  const uint64_t right = std::min(a.x + a.width, b.x + b.width);
+  const uint64_t bottom = std::min(a.y + a.height, b.y + b.height);
+  if (left >= right || top >= bottom) return std::nullopt;
+  return ScissorRect{left, top, right - left, bottom - top};
+}
+
+// `rect` (rows from the top) as GL's scissor, whose rows count from the bottom.
+void set_scissor(const ScissorRect& rect, Vector2F drawable_size) {
+  const auto height = static_cast<int64_t>(drawable_size.y);
+  glScissor(static_cast<GLint>(rect.x),
+            static_cast<GLint>(height - static_cast<int64_t>(rect.y + rect.height)),
+            static_cast<GLint>(rect.width), static_cast<GLint>(rect.height));
+}
+
+uint64_t hash_words(uint64_t hash, const void* bytes, size_t size) {
+  const auto* data = static_cast<const unsigned char*>(bytes);
+  for (size_t offset = 0; offset < size; offset += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, data + offset, std::min(sizeof word, size - offset));
+    hash = (hash ^ word) * 0x100000001b3ull;
+    hash ^= hash >> 29;
+  }
+  return hash;
+}
+
+// Whole device pixels; a value that is not finite reaches as far as it can.
+int64_t to_pixel(float value, bool round_up) {
+  if (std::isnan(value)) {
+    return round_up ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+  }
+  const double whole = round_up ? std::ceil(static_cast<double>(value))
+                                : std::floor(static_cast<double>(value));
+  return static_cast<int64_t>(std::clamp(whole, -2147483648.0, 2147483647.0));
+}
+
 void draw_instances(size_t count) {
   glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
 }
@@ -160,7 +201,66 @@ void Renderer::use(const Program& program, Vector2F drawable_size) {
 
 void Renderer::draw_scene(const Scene& scene, Vector2F drawable_size) {
   encode_frame(scene, drawable_size);
-  submit_frame(drawable_size);
+  submit_frame(drawable_size, {ScissorRect{0, 0, static_cast<uint64_t>(drawable_size.x),
+                                           static_cast<uint64_t>(drawable_size.y)}});
+}
+
+std::vector<ScissorRect> Renderer::draw_scene_retained(const SharedScene& scene,
+                                                       Vector2F drawable_size,
+                                                       RetainedFrame& frame) {
+  GLint presented = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &presented);
+  const Vector2I size{static_cast<int32_t>(drawable_size.x), static_cast<int32_t>(drawable_size.y)};
+  frame.bind(size);
+  encode_frame(*scene, drawable_size);
+  tiles_.reset(size);
+  hash_frame(tiles_);
+  std::vector<ScissorRect> damage = tiles_.damage_since(frame.tiles_);
+  // Glyph images the kept picture shows may have been overwritten by others at the same place.
+  if (frame.glyph_generation_ != glyph_cache_.generation()) {
+    damage = {ScissorRect{0, 0, static_cast<uint64_t>(size.x), static_cast<uint64_t>(size.y)}};
+  }
+  if (!damage.empty()) submit_frame(drawable_size, damage);
+  std::swap(frame.tiles_, tiles_);
+  frame.shown_ = scene;
+  frame.glyph_generation_ = glyph_cache_.generation();
+  frame.present(static_cast<GLuint>(presented));
+  return damage;
+}
+
+void Renderer::hash_frame(DamageTiles& tiles) const {
+  for (const Draw& draw : draws_) {
+    uint64_t draw_hash = hash_words(0xcbf29ce484222325ull, &draw.scissor, sizeof draw.scissor);
+    const uint64_t identity[3] = {static_cast<uint64_t>(draw.kind), draw.atlas,
+                                  reinterpret_cast<uintptr_t>(draw.image)};
+    draw_hash = hash_words(draw_hash, identity, sizeof identity);
+    const auto clip_left = static_cast<int64_t>(draw.scissor.x);
+    const auto clip_top = static_cast<int64_t>(draw.scissor.y);
+    const auto clip_right = static_cast<int64_t>(draw.scissor.x + draw.scissor.width);
+    const auto clip_bottom = static_cast<int64_t>(draw.scissor.y + draw.scissor.height);
+    const auto add = [&](float left, float top, float right, float bottom, const void* record,
+                         size_t size) {
+      tiles.add(std::max(to_pixel(left, false), clip_left), std::max(to_pixel(top, false), clip_top),
+                std::min(to_pixel(right, true), clip_right),
+                std::min(to_pixel(bottom, true), clip_bottom),
+                hash_words(draw_hash, record, size));
+    };
+    for (size_t i = draw.first; i < draw.first + draw.count; ++i) {
+      if (draw.kind == Draw::Kind::Glyphs) {
+        const PerGlyphUniforms& glyph = glyph_records_[i];
+        // The quad sits on whole pixels from the floor of its origin.
+        const float left = std::floor(glyph.origin.x);
+        const float top = std::floor(glyph.origin.y);
+        add(left, top, left + glyph.size.x, top + glyph.size.y, &glyph, sizeof glyph);
+      } else {
+        const PerRectUniforms& rect = rect_records_[i];
+        // A shadow's quad reaches three sigma beyond its box.
+        const float grow = rect.drop_shadow_color.a > 0 ? 3 * rect.drop_shadow_sigma : 0;
+        add(rect.origin.x - grow, rect.origin.y - grow, rect.origin.x + rect.size.x + grow,
+            rect.origin.y + rect.size.y + grow, &rect, sizeof rect);
+      }
+    }
+  }
 }
 
 void Renderer::encode_frame(const Scene& scene, Vector2F drawable_size) {
@@ -178,11 +278,7 @@ void Renderer::encode_layer(const Layer& layer, float scale, Vector2F drawable_s
   const auto scissor = layer_scissor(layer.clip_bounds, scale, drawable_size);
   if (!scissor) return;
   Draw draw;
-  const auto height = static_cast<int64_t>(drawable_size.y);
-  draw.scissor[0] = static_cast<GLint>(scissor->x);
-  draw.scissor[1] = static_cast<GLint>(height - static_cast<int64_t>(scissor->y + scissor->height));
-  draw.scissor[2] = static_cast<GLint>(scissor->width);
-  draw.scissor[3] = static_cast<GLint>(scissor->height);
+  draw.scissor = *scissor;
 
   if (!layer.rects.empty()) {
     draw.kind = Draw::Kind::Rects;
@@ -244,25 +340,39 @@ void Renderer::encode_glyphs(const std::vector<scene::Glyph>& glyphs, float scal
   }
 }
 
-void Renderer::submit_frame(Vector2F drawable_size) {
+void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRect>& rects) {
   glViewport(0, 0, static_cast<GLsizei>(drawable_size.x), static_cast<GLsizei>(drawable_size.y));
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  for (const ScissorRect& rect : rects) {
+    set_scissor(rect, drawable_size);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_SCISSOR_TEST);
   glActiveTexture(GL_TEXTURE0);
+  std::vector<ScissorRect> visible;
   for (const Draw& draw : draws_) {
-    glScissor(draw.scissor[0], draw.scissor[1], draw.scissor[2], draw.scissor[3]);
+    // The rectangles are disjoint, so drawing each in turn keeps every pixel's order of draws.
+    visible.clear();
+    for (const ScissorRect& rect : rects) {
+      if (auto part = intersect(draw.scissor, rect)) visible.push_back(*part);
+    }
+    if (visible.empty()) continue;
+    const auto draw_visible = [&](size_t count) {
+      for (const ScissorRect& part : visible) {
+        set_scissor(part, drawable_size);
+        draw_instances(count);
+      }
+    };
     switch (draw.kind) {
       case Draw::Kind::Rects:
         use(rect_program_, drawable_size);
         glBindVertexArray(rect_vertex_array_);
         upload_instances(rect_instances_, rect_records_.data() + draw.first, draw.count);
-        draw_instances(draw.count);
+        draw_visible(draw.count);
         break;
       case Draw::Kind::Image: {
         use(image_program_, drawable_size);
@@ -271,7 +381,7 @@ void Renderer::submit_frame(Vector2F drawable_size) {
         // Images are uploaded afresh every frame; nothing of them stays on the GPU.
         GlTexture texture(GL_RGBA8, GL_RGBA, draw.image->size.x, draw.image->size.y,
                           draw.image->rgba.data());
-        draw_instances(1);
+        draw_visible(1);
         break;
       }
       case Draw::Kind::Glyphs:
@@ -279,7 +389,7 @@ void Renderer::submit_frame(Vector2F drawable_size) {
         glBindVertexArray(glyph_vertex_array_);
         glBindTexture(GL_TEXTURE_2D, glyph_cache_.atlas(draw.atlas).texture().name());
         upload_instances(glyph_instances_, glyph_records_.data() + draw.first, draw.count);
-        draw_instances(draw.count);
+        draw_visible(draw.count);
         break;
     }
   }

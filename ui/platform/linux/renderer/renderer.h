@@ -11,6 +11,7 @@
 #include "ui/fonts/thin_strokes.h"
 #include "ui/platform/linux/renderer/glyph_cache.h"
 #include "ui/platform/linux/renderer/gpu_records.h"
+#include "ui/platform/linux/renderer/retained_frame.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo::linux_platform {
@@ -27,6 +28,10 @@ class Renderer {
   // Clears to opaque black and draws the scene's layers in order; `drawable_size` is the
   // bound framebuffer's size in device pixels.
   void draw_scene(const Scene& scene, Vector2F drawable_size);
+  // Draws into `frame` only the parts of the scene that differ from the picture it holds, then
+  // copies the picture into the framebuffer that was bound. Returns the redrawn rectangles.
+  std::vector<ScissorRect> draw_scene_retained(const SharedScene& scene, Vector2F drawable_size,
+                                               RetainedFrame& frame);
   // The CPU half of drawing: the layers' records and draws, ready to submit. Glyphs missing
   // from the cache are rasterised and uploaded here.
   void encode_frame(const Scene& scene, Vector2F drawable_size);
@@ -43,8 +48,7 @@ class Renderer {
   struct Draw {
     enum class Kind : uint8_t { Rects, Image, Glyphs };
     Kind kind = Kind::Rects;
-    // In GL's convention: rows counted from the bottom.
-    GLint scissor[4] = {0, 0, 0, 0};
+    ScissorRect scissor;
     size_t first = 0;
     size_t count = 0;
     const Bitmap* image = nullptr;
@@ -53,7 +57,10 @@ class Renderer {
 
   void encode_layer(const Layer& layer, float scale, Vector2F drawable_size);
   void encode_glyphs(const std::vector<scene::Glyph>& glyphs, float scale, const Draw& layer_draw);
-  void submit_frame(Vector2F drawable_size);
+  // Mixes every record into the tiles its pixels touch.
+  void hash_frame(DamageTiles& tiles) const;
+  // Clears the rectangles and draws the frame's records into them.
+  void submit_frame(Vector2F drawable_size, const std::vector<ScissorRect>& rects);
   void use(const Program& program, Vector2F drawable_size);
 
   Program rect_program_;
@@ -71,6 +78,7 @@ class Renderer {
   std::vector<PerRectUniforms> rect_records_;
   std::vector<PerGlyphUniforms> glyph_records_;
   std::map<TextureId, std::vector<PerGlyphUniforms>> glyph_batches_;
+  DamageTiles tiles_;
 };
 
 }  // namespace vuvodo::linux_platform

@@ -87,6 +87,15 @@ SdlWindow::~SdlWindow() {
   }
   windows_.app().report_window_closing();
   windows_.app().remove_window_handler(SDL_GetWindowID(window_));
+  if (picture_) {
+    auto context = windows_.context_for(window_);
+    if (context && SDL_GL_MakeCurrent(window_, *context) == 0) {
+      picture_.reset();
+    } else {
+      // Without a current context its objects go with the context.
+      (void)picture_.release();
+    }
+  }
   windows_.remove(this);
   SDL_DestroyWindow(window_);
 }
@@ -194,10 +203,11 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
+  if (!picture_) picture_ = std::make_unique<RetainedFrame>();
   // The renderer may have last drawn into an offscreen target.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  windows_.renderer(fonts_).draw_scene(*scene,
-                                       {static_cast<float>(width), static_cast<float>(height)});
+  windows_.renderer(fonts_).draw_scene_retained(
+      scene, {static_cast<float>(width), static_cast<float>(height)}, *picture_);
   SDL_GL_SwapWindow(window_);
   if (frame_drawn_callback_) {
     frame_drawn_callback_();

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/timer_queue.h"
+#include "ui/platform/linux/renderer/retained_frame.h"
 #include "ui/common/entity_id.h"
 #include "ui/platform/linux/window/input_converter.h"
 #include "ui/platform/linux/window/window_set.h"
@@ -64,6 +65,8 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   SDL_Window* window_;
   std::shared_ptr<fonts::Cache> fonts_;
   SharedScene pending_;
+  // Made on the first frame; its GL objects go while the window's surface is current.
+  std::unique_ptr<RetainedFrame> picture_;
   InputConverter input_;
   uint64_t synthetic_drag_generation_ = 0;
   base::TimerHandle synthetic_drag_;

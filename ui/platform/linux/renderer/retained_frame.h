@@ -1,0 +1,41 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ui/common/geometry.h"
+#include "ui/platform/linux/renderer/damage_tiles.h"
+#include "ui/scene/scene.h"
+
+namespace vuvodo::linux_platform {
+
+// One window's last drawn picture, kept in a framebuffer of its own, and what was drawn where:
+// the next frame redraws only the parts that changed. Create, use and destroy it with the GL
+// context current.
+class RetainedFrame {
+ public:
+  RetainedFrame() = default;
+  ~RetainedFrame();
+  RetainedFrame(const RetainedFrame&) = delete;
+  RetainedFrame& operator=(const RetainedFrame&) = delete;
+
+  // Binds the framebuffer for drawing at `size`; a new size starts from an empty picture.
+  void bind(Vector2I size);
+  // Copies the whole picture into `framebuffer`.
+  void present(GLuint framebuffer) const;
+
+ private:
+  friend class Renderer;
+
+  GLuint framebuffer_ = 0;
+  GLuint color_buffer_ = 0;
+  Vector2I size_{0, 0};
+  DamageTiles tiles_;
+  // Kept alive so that a bitmap of the new frame at the same address is the same bitmap.
+  SharedScene shown_;
+  uint64_t glyph_generation_ = 0;
+};
+
+}  // namespace vuvodo::linux_platform
