@@ -124,7 +124,7 @@ TEST(Find, KeptTextFollowsGridChanges) {
       {"more output", [&] { t.feed(" hit"); }, 2},
       {"overwrite", [&] { t.feed("\x1b[1;1Hhot"); }, 1},
       {"reflow", [&] { t.handler.resize(SizeInfo{10, 20, 3, 4}); }, 1},
-      {"scroll into history", [&] { t.feed("\r\nhit\r\n\r\n\r\n"); }, 2},
+      {"scroll into history", [&] { t.feed("\r\n\r\nhit\r\n\r\n\r\n"); }, 2},
       {"clear", [&] { t.feed("\x1b[2J\x1b[3J"); }, 0},
   };
   for (const auto& step : steps) {

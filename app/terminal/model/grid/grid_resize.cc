@@ -168,6 +168,9 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
   std::vector<Row> out;
   out.reserve(rows.size());
   Row buffered;
+  // Rows added below a cursor already on the top line: they cannot push it into history, so
+  // that many rows fall off the bottom instead.
+  size_t rows_past_bottom = 0;
 
   for (size_t i = 0; i < rows.size(); ++i) {
     Row r = std::move(rows[i]);
@@ -216,7 +219,11 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
       }
       // The tail becomes a row of its own below; the cursor keeps its distance from the bottom.
       if (below_cursor || (is_cursor_row && cursor.point.col < cut)) {
-        cursor.point.line -= std::min<size_t>(1, cursor.point.line);
+        if (cursor.point.line > 0) {
+          --cursor.point.line;
+        } else {
+          ++rows_past_bottom;
+        }
       }
       bool cursor_moves_along = is_cursor_row && cursor.point.col >= cut;
       if (cursor_moves_along) cursor.point.col -= cut;
@@ -229,6 +236,7 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
     }
   }
 
+  out.erase(out.end() - static_cast<ptrdiff_t>(rows_past_bottom), out.end());
   size_t keep = lines_ + history_limit_;
   if (out.size() > keep) out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
   storage_.replace_rows(std::move(out));

@@ -108,6 +108,30 @@ TEST(GridResize, ReflowRejoinsAndResplitsWithTheCursor) {
   EXPECT_EQ(all_text(t), hundred + "!");
 }
 
+// Rows that narrowing adds below the cursor push the rows above it into history, but never the
+// cursor's own row: what no longer fits below the screen is dropped instead.
+TEST(GridResize, NarrowingKeepsTheCursorsRowOnScreen) {
+  struct Case {
+    std::string_view text;
+    std::string_view top_line;  // after typing "Z" at the cursor
+    size_t history;
+  };
+  const Case cases[] = {
+      {"top\r\nabcdefghijklmnopqrst\r\nuv\x1b[1;4H", "topZ", 0},  // rows below split
+      {"abcdefghijkl\x1b[1;2H", "aZcde", 0},                      // the cursor's own row splits
+      {"top\r\nabcdefghij\r\nklmnopqrst\x1b[2;1H", "Zbcde", 1},  // room above the cursor
+      {"abcdefghij\r\nklmnopqrst\x1b[2;3H", "klZno", 2},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t(4, 10, with_history());
+    t.feed(c.text);
+    t.handler.resize(size(4, 5));
+    EXPECT_EQ(t.grid().history_size(), c.history) << c.text;
+    t.feed("Z");
+    EXPECT_EQ(t.line(0), c.top_line) << c.text;
+  }
+}
+
 TEST(GridResize, WideCharacterNeverStraddlesTheEdge) {
   TestTerminal t(4, 10, with_history());
   t.feed(
