@@ -1,4 +1,5 @@
 #include "app/terminal/elements/alt_screen_element.h"
+#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace vorn::terminal {
 namespace {
+
+using vorn::terminal::testing::at;
 
 using testing::actions_of;
 using testing::InstalledFonts;
@@ -112,7 +115,7 @@ TEST_P(AltScreenMouseTest, ReportsFollowTheModeAndEncodingTheProgramAskedFor) {
   for (const auto& action : down) {
     if (const auto* select = std::get_if<ta::AltSelect>(&action)) {
       began = std::holds_alternative<SelectBegin<Point>>(select->action);
-      EXPECT_EQ(std::get<SelectBegin<Point>>(select->action).point, (Point{2, 3}));
+      EXPECT_EQ(std::get<SelectBegin<Point>>(select->action).point, at(2, 3));
     }
   }
   EXPECT_EQ(began, selects);
@@ -158,7 +161,7 @@ TEST_F(AltScreenElementTest, PositionsOutsideTheGridAreClampedToItsLastCell) {
   // pane is taller than the grid.
   auto actions = actions_of<ta::AltMouseAction>(send(ev::LeftMouseDown{{319, 159}}));
   ASSERT_EQ(actions.size(), 1u);
-  EXPECT_EQ(actions[0].state.point, (Point{9, 39}));
+  EXPECT_EQ(actions[0].state.point, at(9, 39));
 }
 
 TEST_F(AltScreenElementTest, DroppedFilesAreEscapedForTheProgram) {

@@ -1,4 +1,5 @@
 #include "app/terminal/elements/block_list_element.h"
+#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace vorn::terminal {
 namespace {
+
+using vorn::terminal::testing::cells;
 
 using testing::actions_of;
 using testing::InstalledFonts;
@@ -246,7 +249,7 @@ TEST_F(BlockListElementTest, ClickCountsPickTheSelectionAndOnlyASingleClickSelec
     context.highlighted_link.reset();
     if (c.link) {
       context.highlighted_link =
-          WithinModel<PointRange>{WithinBlock<PointRange>{{{0, 0}, {0, 1}}, BlockIndex{1}}};
+          WithinModel<PointRange>{WithinBlock<PointRange>{cells(0, 0, 0, 1), BlockIndex{1}}};
     }
     frame(make());
     auto result = send(ev::LeftMouseDown{{50, 158}, false, false, c.clicks});

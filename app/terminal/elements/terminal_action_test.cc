@@ -1,4 +1,5 @@
 #include "app/terminal/elements/terminal_action.h"
+#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace vorn::terminal {
 namespace {
+
+using vorn::terminal::testing::at;
 
 namespace ta = terminal_action;
 namespace cm = context_menu_action;
@@ -31,7 +34,7 @@ TEST(TerminalActionTest, VariantsKeepTheirDeclarationOrder) {
 }
 
 TEST(TerminalActionTest, DebugTexts) {
-  const WithinModel<Point> on_alt_screen{WithinModel<Point>::AltScreen{Point{2, 5}}};
+  const WithinModel<Point> on_alt_screen{WithinModel<Point>::AltScreen{at(2, 5)}};
   const struct {
     TerminalAction action;
     std::string text;

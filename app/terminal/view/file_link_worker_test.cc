@@ -1,4 +1,5 @@
 #include "app/terminal/view/file_link_worker.h"
+#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,13 @@
 namespace vorn::terminal {
 namespace {
 
+using vorn::terminal::testing::cells;
+
 namespace fs = std::filesystem;
 
 FileLinkCandidate candidate(std::string path, std::optional<uint64_t> line = std::nullopt) {
   return {
-      {WithinModel<PointRange>::AltScreen{{{0, 0}, {0, 5}}}}, std::move(path), line, std::nullopt};
+      {WithinModel<PointRange>::AltScreen{cells(0, 0, 0, 5)}}, std::move(path), line, std::nullopt};
 }
 
 TEST(ComputeFileLinkTest, TheFirstExistingCandidateUnderTheDirectoryWins) {

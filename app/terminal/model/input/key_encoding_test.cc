@@ -1,4 +1,5 @@
 #include "app/terminal/model/input/key_encoding.h"
+#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace vorn::terminal {
 namespace {
+
+using vorn::terminal::testing::at;
 
 constexpr KeyModifiers kNone{};
 constexpr KeyModifiers kShift{.shift = true};
@@ -58,7 +61,7 @@ TEST(KeyEncoding, ControlDigitsAndMeta) {
 }
 
 MouseState mouse(MouseButton b, MouseAction::Kind k, size_t row, size_t col, float delta = 0) {
-  return MouseState{b, {k, delta}, Point{row, col}};
+  return MouseState{b, {k, delta}, at(row, col)};
 }
 
 TEST(MouseReport, SgrEncoding) {
