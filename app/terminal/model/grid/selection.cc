@@ -98,7 +98,8 @@ void GridHandler::adjust_selection_scrolling_up(VisibleLine origin, size_t count
   Side* earlier_side = start_first ? &selection_->start_side : &selection_->end_side;
   Point* later = start_first ? &selection_->end_point : &selection_->start_point;
 
-  // Rows are told apart from screen lines by the history size before and after the scroll.
+  // A point's screen line is counted with the history before the scroll, its new row with the
+  // history after it.
   auto move = [&](Point& p, bool is_earlier) -> bool {
     if (p.row.value < h0) {
       p.row -= std::min(p.row.value, dropped);
