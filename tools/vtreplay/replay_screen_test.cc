@@ -1,16 +1,17 @@
 #include "tools/vtreplay/replay_screen.h"
-#include "app/terminal/model/grid/test_points.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include "app/terminal/model/grid/test_points.h"
 
 namespace vorn::terminal::replay {
 namespace {
 
-using vorn::terminal::testing::at;
-using vorn::terminal::testing::on_screen;
+using testing::at;
+using testing::on_screen;
 
 std::string read_capture(const std::string& name) {
   std::ifstream file(std::string(VTREPLAY_TESTDATA) + "/" + name, std::ios::binary);
@@ -37,7 +38,8 @@ TEST(CapturedSessions, LsWithColours) {
   EXPECT_EQ(grid.visible_row(VisibleLine(0))[11].fg, Color(NamedColor::Blue));  // "docs", bold blue
   EXPECT_TRUE(grid.visible_row(VisibleLine(0))[11].has(cell_flags::kBold));
   EXPECT_EQ(grid.visible_row(VisibleLine(0))[0].fg, Color(NamedColor::Foreground));
-  EXPECT_EQ(grid.visible_row(VisibleLine(2))[4].fg, Color(NamedColor::Foreground));  // the "/" after reset
+  EXPECT_EQ(grid.visible_row(VisibleLine(2))[4].fg,
+            Color(NamedColor::Foreground));  // the "/" after reset
   EXPECT_EQ(grid.cursor.point, on_screen(7, 0));
 }
 
@@ -85,7 +87,8 @@ TEST(CapturedSessions, HtopFrame) {
 TEST(CapturedSessions, ResizingReflowsThePrimaryScreenOnly) {
   auto ls = replay("ls_color.bytes");
   ls.resize(SizeInfo{8, 16, 24, 30});
-  std::string all = ls.active().bounds_to_string(at(0, 0), at(ls.active().grid().total_lines() - 1, 29), false);
+  std::string all =
+      ls.active().bounds_to_string(at(0, 0), at(ls.active().grid().total_lines() - 1, 29), false);
   EXPECT_EQ(all.substr(0, all.find('\n')), "README.md  docs  link  notes.txt  run.sh  src");
 
   auto vim = replay("vim_file.bytes");

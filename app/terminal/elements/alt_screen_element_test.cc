@@ -1,17 +1,16 @@
 #include "app/terminal/elements/alt_screen_element.h"
-#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
 #include "app/terminal/elements/view_test_support.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "ui/elements/element_test_support.h"
 
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::at;
-
 using testing::actions_of;
+using testing::at;
 using testing::InstalledFonts;
 using testing::terminal_actions;
 using vuvodo::Vector2F;

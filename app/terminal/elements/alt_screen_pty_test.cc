@@ -6,15 +6,14 @@
 #include <string>
 
 #include "app/terminal/elements/alt_screen_element.h"
-#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/elements/view_test_support.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "ui/elements/element_test_support.h"
 
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::at;
-
+using testing::at;
 using testing::InstalledFonts;
 using testing::terminal_actions;
 using vuvodo::Vector2F;

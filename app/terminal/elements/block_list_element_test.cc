@@ -1,19 +1,18 @@
 #include "app/terminal/elements/block_list_element.h"
-#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "app/terminal/elements/view_test_support.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "ui/elements/element_test_support.h"
 
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::cells;
-
 using testing::actions_of;
+using testing::cells;
 using testing::InstalledFonts;
 using testing::terminal_actions;
 using vuvodo::Vector2F;

@@ -1,5 +1,4 @@
 #include "app/terminal/elements/grid_renderer.h"
-#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +7,12 @@
 #include "app/terminal/elements/span_highlight.h"
 #include "app/terminal/elements/view_test_support.h"
 #include "app/terminal/model/grid/cell.h"
+#include "app/terminal/model/grid/test_points.h"
 
 namespace vorn::terminal::grid_renderer {
 namespace {
 
-using vorn::terminal::testing::cells;
-
+using testing::cells;
 using namespace cell_flags;
 using testing::InstalledFonts;
 using vuvodo::RectF;

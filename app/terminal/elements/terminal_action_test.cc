@@ -1,5 +1,4 @@
 #include "app/terminal/elements/terminal_action.h"
-#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/terminal/elements/visible_rows.h"
+#include "app/terminal/model/grid/test_points.h"
 
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::at;
+using testing::at;
 
 namespace ta = terminal_action;
 namespace cm = context_menu_action;

@@ -1,17 +1,17 @@
 #include "app/terminal/view/file_link_worker.h"
-#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/terminal/model/grid/test_points.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::cells;
+using testing::cells;
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 namespace vorn::terminal::testing {
 namespace {
 
-using vorn::terminal::testing::at;
+using testing::at;
 
 namespace ta = terminal_action;
 namespace cm = context_menu_action;

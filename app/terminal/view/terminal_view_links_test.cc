@@ -10,8 +10,7 @@
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::at;
-
+using testing::at;
 using testing::TerminalViewFixture;
 namespace ta = terminal_action;
 namespace fs = std::filesystem;

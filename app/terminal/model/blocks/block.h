@@ -128,8 +128,7 @@ class Block {
     GridType grid = GridType::Output;
     AbsoluteRow row;
   };
-  std::vector<WithinBlock<PointRange>> find_urls(WithinBlock<AbsoluteRow> start,
-                                                 GridRow end) const;
+  std::vector<WithinBlock<PointRange>> find_urls(WithinBlock<AbsoluteRow> start, GridRow end) const;
 
   void resize(const SizeInfo& size);
   void set_padding(const BlockPadding& padding) { padding_ = padding; }

@@ -100,7 +100,8 @@ TEST_F(BlockGridTest, ModelLayerOperationsChangeNothing) {
   feed("\x1b[22;0t\x1b[23;0t\x1b]4;1;rgb:ff/00/00\x07\x1b]10;?\x07\x1b]104\x07");
   EXPECT_EQ(replies.bytes, "");
   EXPECT_EQ(grid.grid().cursor.point, before.cursor.point);
-  EXPECT_EQ(grid.grid().visible_row(VisibleLine(0)).cells(), before.visible_row(VisibleLine(0)).cells());
+  EXPECT_EQ(grid.grid().visible_row(VisibleLine(0)).cells(),
+            before.visible_row(VisibleLine(0)).cells());
 }
 
 }  // namespace

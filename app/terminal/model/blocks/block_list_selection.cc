@@ -78,8 +78,9 @@ BlockListPoint BlockList::from_within_block_point(const GridPoint& point) const 
       offset = block.output_grid_offset();
       break;
   }
-  return BlockListPoint{block_top(point.block_index) + offset + static_cast<float>(point.inner.row.value),
-                        point.inner.col.value};
+  return BlockListPoint{
+      block_top(point.block_index) + offset + static_cast<float>(point.inner.row.value),
+      point.inner.col.value};
 }
 
 std::optional<GridPoint> BlockList::clamp_block_list_point_to_grid(BlockListPoint point) const {
@@ -152,7 +153,8 @@ std::optional<ExpandedSelection> BlockList::expand_selection() const {
   } else {
     const BlockGrid& first_grid = grid_at(block_at(blocks_, from->block_index), from->grid);
     const size_t columns = first_grid.grid().columns();
-    const Point first_end{AbsoluteRow(last_row(first_grid)), Column(columns == 0 ? 0 : columns - 1)};
+    const Point first_end{AbsoluteRow(last_row(first_grid)),
+                          Column(columns == 0 ? 0 : columns - 1)};
     auto head = expand(*from, from->inner, first.side, first_end, Side::Right);
     auto tail = expand(*to, Point{}, Side::Left, to->inner, last.side);
     if (!head || !tail) return std::nullopt;

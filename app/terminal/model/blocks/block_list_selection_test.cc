@@ -6,9 +6,6 @@
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::at;
-
-
 using namespace std::chrono_literals;
 
 struct SelectionTest : ::testing::Test {
@@ -150,7 +147,8 @@ TEST_F(SelectionTest, FinalizeClampsToTheNewHeight) {
 TEST_F(SelectionTest, FilePathsUnderAPoint) {
   f.bootstrap();
   command("make", "error in src/main.cc:12 here\r\n", "");
-  auto paths = f.list.possible_file_paths_at_point(GridPoint{testing::at(0, 12), 1, GridType::Output});
+  auto paths =
+      f.list.possible_file_paths_at_point(GridPoint{testing::at(0, 12), 1, GridType::Output});
   auto found = std::find_if(paths.begin(), paths.end(), [](const auto& candidate) {
     return candidate.inner.path == "src/main.cc" && candidate.inner.line == 12u;
   });

@@ -1,18 +1,17 @@
 #include "app/terminal/model/blocks/block.h"
-#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
 #include "app/terminal/model/blocks/block_test_support.h"
 #include "app/terminal/model/blocks/serialized_block.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
 
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::at;
-
+using testing::at;
 using namespace std::chrono_literals;
 using Kind = BlockSection::Kind;
 
@@ -247,9 +246,8 @@ TEST_F(BlockTest, FindUrlsAcrossGrids) {
     feed(block->output_grid, "got https://c.example/x\r\n");
     block->finish(0);
 
-    auto all =
-        block->find_urls({AbsoluteRow(0), 3, GridType::Prompt},
-                         {GridType::Output, AbsoluteRow(block->output_grid.len())});
+    auto all = block->find_urls({AbsoluteRow(0), 3, GridType::Prompt},
+                                {GridType::Output, AbsoluteRow(block->output_grid.len())});
     ASSERT_EQ(all.size(), honor_ps1 ? 3u : 2u) << honor_ps1;
     EXPECT_EQ(all.back().grid, GridType::Output);
     EXPECT_EQ(all.back().block_index, BlockIndex(3));
@@ -259,8 +257,9 @@ TEST_F(BlockTest, FindUrlsAcrossGrids) {
                                          {GridType::Command, AbsoluteRow(1)});
     ASSERT_EQ(command_only.size(), 1u);
     EXPECT_EQ(command_only[0].grid, GridType::Command);
-    EXPECT_TRUE(block->find_urls({AbsoluteRow(0), 3, GridType::Output},
-                                 {GridType::Command, AbsoluteRow(1)}).empty());
+    EXPECT_TRUE(
+        block->find_urls({AbsoluteRow(0), 3, GridType::Output}, {GridType::Command, AbsoluteRow(1)})
+            .empty());
   }
 }
 

@@ -99,7 +99,10 @@ TEST(Find, MatchCellsAfterWideAndCombiningCharacters) {
   // A double-width character that did not fit moves to the next row and leaves a spacer.
   TestTerminal wrapped(3, 5);
   wrapped.feed("abcd\xe6\x97\xa5" "e");
-  EXPECT_EQ(find(wrapped, "d\xe6\x97\xa5" "e"), (std::vector<PointRange>{cells(0, 3, 1, 2)}));
+  EXPECT_EQ(find(wrapped,
+                 "d\xe6\x97\xa5"
+                 "e"),
+            (std::vector<PointRange>{cells(0, 3, 1, 2)}));
   EXPECT_EQ(find(wrapped, "\xe6\x97\xa5"), (std::vector<PointRange>{cells(1, 0, 1, 1)}));
 }
 
@@ -125,7 +128,11 @@ TEST(Find, KeptTextFollowsGridChanges) {
       {"nothing", [] {}, 1},
       {"more output", [&] { t.feed(" hit"); }, 2},
       {"overwrite", [&] { t.feed("\x1b[1;1Hhot"); }, 1},
-      {"reflow", [&] { t.handler.resize(SizeInfo{10, 20, 3, 4}); }, 1},
+      {"reflow",
+       [&] {
+         t.handler.resize(SizeInfo{10, 20, 3, 4});
+       },
+       1},
       {"scroll into history", [&] { t.feed("\r\n\r\nhit\r\n\r\n\r\n"); }, 2},
       {"clear", [&] { t.feed("\x1b[2J\x1b[3J"); }, 0},
   };

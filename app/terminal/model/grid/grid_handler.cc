@@ -334,8 +334,8 @@ void GridHandler::move_down_and_cr(size_t count) {
 void GridHandler::move_forward(size_t columns) {
   trace("Moving forward: {}", columns);
   Cursor& cur = grid_.cursor;
-  cur.point.col = std::min(cur.point.col + std::min(columns, grid_.columns()),
-                           Column(grid_.columns() - 1));
+  cur.point.col =
+      std::min(cur.point.col + std::min(columns, grid_.columns()), Column(grid_.columns() - 1));
   cur.wrap_pending = false;
   grid_.update_max_cursor();
 }

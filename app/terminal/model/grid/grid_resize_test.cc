@@ -19,7 +19,8 @@ GridHandlerOptions with_history() { return GridHandlerOptions{.history_limit = 1
 // The whole buffer as plain text, trailing blank lines dropped.
 std::string all_text(const TestTerminal& t) {
   const Grid& g = t.grid();
-  std::string s = t.handler.bounds_to_string(at(0, 0), at(g.total_lines() - 1, g.columns() - 1), false);
+  std::string s =
+      t.handler.bounds_to_string(at(0, 0), at(g.total_lines() - 1, g.columns() - 1), false);
   while (!s.empty() && s.back() == '\n') s.pop_back();
   return s;
 }
@@ -122,7 +123,7 @@ TEST(GridResize, NarrowingKeepsTheCursorsRowOnScreen) {
   const Case cases[] = {
       {"top\r\nabcdefghijklmnopqrst\r\nuv\x1b[1;4H", "topZ", 0},  // rows below split
       {"abcdefghijkl\x1b[1;2H", "aZcde", 0},                      // the cursor's own row splits
-      {"top\r\nabcdefghij\r\nklmnopqrst\x1b[2;1H", "Zbcde", 1},  // room above the cursor
+      {"top\r\nabcdefghij\r\nklmnopqrst\x1b[2;1H", "Zbcde", 1},   // room above the cursor
       {"abcdefghij\r\nklmnopqrst\x1b[2;3H", "klZno", 2},
   };
   for (const auto& c : cases) {
@@ -220,7 +221,8 @@ TEST(GridResize, TabStopsGrowEveryEightColumns) {
   TestTerminal t(4, 80);
   t.feed("\x1b[1;9H\x1b[0g\x1b[1;4H\x1bH");
   t.handler.resize(size(4, 100));
-  for (size_t col : {0u, 3u, 16u, 80u, 88u, 96u}) EXPECT_TRUE(t.handler.is_tab_stop(Column(col))) << col;
+  for (size_t col : {0u, 3u, 16u, 80u, 88u, 96u})
+    EXPECT_TRUE(t.handler.is_tab_stop(Column(col))) << col;
   EXPECT_FALSE(t.handler.is_tab_stop(Column(8)));
   EXPECT_FALSE(t.handler.is_tab_stop(Column(84)));
 }

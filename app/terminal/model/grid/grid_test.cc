@@ -1,9 +1,9 @@
 #include "app/terminal/model/grid/grid.h"
 
+#include <gtest/gtest.h>
+
 #include "app/terminal/model/grid/grid_iterator.h"
 #include "app/terminal/model/grid/test_points.h"
-
-#include <gtest/gtest.h>
 
 namespace vorn::terminal {
 namespace {
@@ -58,7 +58,8 @@ TEST(GridScroll, RegionsKeepTheFixedLines) {
   grid.scroll_up(VisibleLine(2), VisibleLine(6), 1);
   EXPECT_EQ(column0(grid), "abdef ");
   EXPECT_EQ(history_column0(grid), "c");
-  grid.scroll_up(VisibleLine(2), VisibleLine(6), 4);  // at least the region's height: only blanks it
+  grid.scroll_up(VisibleLine(2), VisibleLine(6),
+                 4);  // at least the region's height: only blanks it
   EXPECT_EQ(column0(grid), "ab    ");
   EXPECT_EQ(grid.history_size(), 1u);
 

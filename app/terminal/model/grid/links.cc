@@ -277,8 +277,8 @@ std::vector<PointRange> url_search(const GridHandler& handler, AbsoluteRow first
   return links;
 }
 
-std::vector<Fragment> line_to_fragments(const GridHandler& handler, AbsoluteRow row,
-                                        Column first, Column last, bool keep_start) {
+std::vector<Fragment> line_to_fragments(const GridHandler& handler, AbsoluteRow row, Column first,
+                                        Column last, bool keep_start) {
   std::vector<Fragment> out;
   const Grid& grid = handler.grid();
   if (row.value >= grid.total_lines()) return out;

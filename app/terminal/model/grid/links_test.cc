@@ -18,7 +18,8 @@ std::vector<std::string> urls(std::string_view output, size_t columns = 80) {
   TestTerminal t(6, columns);
   t.feed(output);
   std::vector<std::string> out;
-  for (const auto& link : url_search(t.handler, AbsoluteRow(0), AbsoluteRow(t.grid().total_lines()))) {
+  for (const auto& link :
+       url_search(t.handler, AbsoluteRow(0), AbsoluteRow(t.grid().total_lines()))) {
     out.push_back(t.handler.bounds_to_string(link.start, link.end, false));
   }
   return out;

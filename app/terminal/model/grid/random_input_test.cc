@@ -49,8 +49,7 @@ TEST(RandomInput, NeverBreaksTheEngine) {
       Point p{AbsoluteRow(rng() % g.total_lines()), Column(rng() % g.columns())};
       possible_file_paths_at_point(t.handler, p);
       url_search(t.handler, AbsoluteRow(0), AbsoluteRow(g.total_lines()));
-      Selection s{at(0, 0), Side::Left, p, Side::Right,
-                  static_cast<SelectionType>(rng() % 3)};
+      Selection s{at(0, 0), Side::Left, p, Side::Right, static_cast<SelectionType>(rng() % 3)};
       if (auto r = s.to_range(t.handler)) t.handler.bounds_to_string(r->start, r->end, false);
       ASSERT_LT(g.cursor.point.line.value, g.lines());
       ASSERT_LT(g.cursor.point.col.value, g.columns());

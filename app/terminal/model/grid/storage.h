@@ -32,7 +32,9 @@ class Storage {
   uint64_t version() const { return version_.value(); }
 
   Row& operator[](VisibleLine line) { return at_offset(visible_lines_ - 1 - line.value); }
-  const Row& operator[](VisibleLine line) const { return at_offset(visible_lines_ - 1 - line.value); }
+  const Row& operator[](VisibleLine line) const {
+    return at_offset(visible_lines_ - 1 - line.value);
+  }
   Row& operator[](AbsoluteRow row) { return at_offset(total_lines_ - 1 - row.value); }
   const Row& operator[](AbsoluteRow row) const { return at_offset(total_lines_ - 1 - row.value); }
 

@@ -1,15 +1,15 @@
 #include "app/terminal/model/input/key_encoding.h"
-#include "app/terminal/model/grid/test_points.h"
 
 #include <gtest/gtest.h>
 
 #include "app/terminal/model/grid/terminal_mode.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/model/input/mouse_report.h"
 
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::at;
+using testing::at;
 
 constexpr KeyModifiers kNone{};
 constexpr KeyModifiers kShift{.shift = true};

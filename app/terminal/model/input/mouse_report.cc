@@ -46,8 +46,7 @@ std::optional<std::string> MouseState::to_escape_sequence(uint32_t mode,
   bool released = action.kind == MouseAction::Kind::Released;
   std::string one;
   if (mode & term_mode::kSgrMouse) {
-    one = fmt::format("\x1b[<{};{};{}{}", button_code, point->col.value + 1,
-                      point->row.value + 1,
+    one = fmt::format("\x1b[<{};{};{}{}", button_code, point->col.value + 1, point->row.value + 1,
                       released ? 'm' : 'M');
   } else {
     // The normal form cannot name the released button: every release is button 3.

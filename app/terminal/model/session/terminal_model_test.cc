@@ -13,7 +13,7 @@
 namespace vorn::terminal {
 namespace {
 
-using vorn::terminal::testing::at;
+using testing::at;
 
 constexpr std::string_view kNonce = "n0nce";
 
