@@ -27,7 +27,7 @@ void BM_PossibleFilePathsOnAWordyRow(benchmark::State& state) {
   processor.advance(receiver, replies, text);
   size_t candidates = 0;
   for (auto _ : state) {
-    auto paths = possible_file_paths_at_point(handler, Point{1, kColumns / 2});
+    auto paths = possible_file_paths_at_point(handler, Point{AbsoluteRow(1), Column(kColumns / 2)});
     candidates = paths.size();
     benchmark::DoNotOptimize(paths);
   }

@@ -81,7 +81,7 @@ class ViewBench : public vorn::terminal::testing::TerminalViewFixture {
   }
   void hover(size_t row, size_t col) {
     const WithinModel<Point> point{
-        WithinBlock<Point>{Point{row, col}, BlockIndex{1}, GridType::Output}};
+        WithinBlock<Point>{Point{AbsoluteRow(row), Column(col)}, BlockIndex{1}, GridType::Output}};
     act(ta::MaybeLinkHover{point, FromEditor::No});
     platform->advance_clock(std::chrono::milliseconds(50));
     platform->run_until_idle();

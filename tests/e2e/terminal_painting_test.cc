@@ -117,7 +117,7 @@ TEST_P(TerminalPaintingTest, StyledWideAndCombiningOutput) {
   EXPECT_EQ(bars.size(), 2u) << dump;
   auto model = session_.model->lock();
   const auto& output = model->block_list().blocks()[block.value]->output_grid.grid();
-  const auto& row = output.absolute_row(0);
+  const auto& row = output.absolute_row(terminal::AbsoluteRow(0));
   EXPECT_TRUE(row[7].has(terminal::cell_flags::kWide));
   EXPECT_EQ(row[10].c, U'e');
   EXPECT_FALSE(row.zero_width(10).empty());

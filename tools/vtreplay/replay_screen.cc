@@ -51,7 +51,7 @@ void ReplayScreen::resize(const SizeInfo& size) {
 
 std::vector<std::string> screen_text(const Grid& grid) {
   std::vector<std::string> lines;
-  for (size_t line = 0; line < grid.lines(); ++line) {
+  for (VisibleLine line(0); line.value < grid.lines(); ++line) {
     const Row& row = grid.visible_row(line);
     std::string text;
     size_t keep = 0;
@@ -75,8 +75,8 @@ std::string report(const ReplayScreen& screen) {
                                 grid.columns(), screen.alt_active() ? "alternate" : "primary",
                                 screen.primary().grid().history_size());
   for (const auto& line : screen_text(grid)) out += "|" + line + "\n";
-  out += fmt::format("cursor: line {}, column {}{}\n", grid.cursor.point.line,
-                     grid.cursor.point.col, grid.cursor.wrap_pending ? ", wrap pending" : "");
+  out += fmt::format("cursor: line {}, column {}{}\n", grid.cursor.point.line.value,
+                     grid.cursor.point.col.value, grid.cursor.wrap_pending ? ", wrap pending" : "");
   out += fmt::format("modes: {:#07x}\n", active.mode());
   if (screen.title()) out += fmt::format("title: {:?}\n", *screen.title());
   std::string hex;

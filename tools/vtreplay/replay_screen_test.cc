@@ -1,12 +1,17 @@
 #include "tools/vtreplay/replay_screen.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include "app/terminal/model/grid/test_points.h"
 
 namespace vorn::terminal::replay {
 namespace {
+
+using testing::at;
+using testing::on_screen;
 
 std::string read_capture(const std::string& name) {
   std::ifstream file(std::string(VTREPLAY_TESTDATA) + "/" + name, std::ios::binary);
@@ -30,11 +35,12 @@ TEST(CapturedSessions, LsWithColours) {
   EXPECT_EQ(lines[2], "docs/");
   EXPECT_EQ(lines[6], "src/");
   const Grid& grid = screen.active().grid();
-  EXPECT_EQ(grid.visible_row(0)[11].fg, Color(NamedColor::Blue));  // "docs", bold blue
-  EXPECT_TRUE(grid.visible_row(0)[11].has(cell_flags::kBold));
-  EXPECT_EQ(grid.visible_row(0)[0].fg, Color(NamedColor::Foreground));
-  EXPECT_EQ(grid.visible_row(2)[4].fg, Color(NamedColor::Foreground));  // the "/" after reset
-  EXPECT_EQ(grid.cursor.point, (VisiblePoint{7, 0}));
+  EXPECT_EQ(grid.visible_row(VisibleLine(0))[11].fg, Color(NamedColor::Blue));  // "docs", bold blue
+  EXPECT_TRUE(grid.visible_row(VisibleLine(0))[11].has(cell_flags::kBold));
+  EXPECT_EQ(grid.visible_row(VisibleLine(0))[0].fg, Color(NamedColor::Foreground));
+  EXPECT_EQ(grid.visible_row(VisibleLine(2))[4].fg,
+            Color(NamedColor::Foreground));  // the "/" after reset
+  EXPECT_EQ(grid.cursor.point, on_screen(7, 0));
 }
 
 TEST(CapturedSessions, VimShowingAFile) {
@@ -49,9 +55,9 @@ TEST(CapturedSessions, VimShowingAFile) {
   EXPECT_TRUE(lines[22].ends_with("1,1            All")) << lines[22];
   EXPECT_EQ(lines[23], "\"file.txt\" 3L, 65B");
   const Grid& grid = screen.active().grid();
-  EXPECT_TRUE(grid.visible_row(22)[0].has(cell_flags::kReverse));
-  EXPECT_EQ(grid.visible_row(5)[0].fg, Color(NamedColor::BrightBlue));
-  EXPECT_EQ(grid.cursor.point, (VisiblePoint{0, 0}));
+  EXPECT_TRUE(grid.visible_row(VisibleLine(22))[0].has(cell_flags::kReverse));
+  EXPECT_EQ(grid.visible_row(VisibleLine(5))[0].fg, Color(NamedColor::BrightBlue));
+  EXPECT_EQ(grid.cursor.point, on_screen(0, 0));
   EXPECT_TRUE(screen.active().has_mode(term_mode::kShowCursor));
   EXPECT_TRUE(screen.active().has_mode(term_mode::kBracketedPaste));
   // vim asked where the cursor was and which terminal this is.
@@ -73,16 +79,16 @@ TEST(CapturedSessions, HtopFrame) {
             "F1Help  F2Setup F3SearchF4FilterF5Tree  F6SortByF7Nice -F8Nice +F9Kill  F10Quit");
   const Grid& grid = screen.active().grid();
   // The column header is drawn in reverse video on a coloured background; the key names too.
-  EXPECT_NE(grid.visible_row(10)[2].bg, Color(NamedColor::Background));
-  EXPECT_NE(grid.visible_row(23)[0].fg, grid.visible_row(23)[2].fg);
+  EXPECT_NE(grid.visible_row(VisibleLine(10))[2].bg, Color(NamedColor::Background));
+  EXPECT_NE(grid.visible_row(VisibleLine(23))[0].fg, grid.visible_row(VisibleLine(23))[2].fg);
   EXPECT_FALSE(screen.active().has_mode(term_mode::kShowCursor));
 }
 
 TEST(CapturedSessions, ResizingReflowsThePrimaryScreenOnly) {
   auto ls = replay("ls_color.bytes");
   ls.resize(SizeInfo{8, 16, 24, 30});
-  std::string all = ls.active().bounds_to_string(
-      {0, 0}, {ls.active().grid().total_lines() - 1, 29}, false);
+  std::string all =
+      ls.active().bounds_to_string(at(0, 0), at(ls.active().grid().total_lines() - 1, 29), false);
   EXPECT_EQ(all.substr(0, all.find('\n')), "README.md  docs  link  notes.txt  run.sh  src");
 
   auto vim = replay("vim_file.bytes");

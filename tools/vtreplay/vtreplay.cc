@@ -47,10 +47,10 @@ std::optional<Point> parse_point(std::string_view text) {
   auto row = parse_count(text.substr(0, comma), 1000000);
   auto col = parse_count(text.substr(comma + 1), 10000);
   if (!row || !col) return std::nullopt;
-  return Point{*row, *col};
+  return Point{AbsoluteRow(*row), Column(*col)};
 }
 
-std::string point_text(Point p) { return fmt::format("{},{}", p.row, p.col); }
+std::string point_text(Point p) { return fmt::format("{},{}", p.row.value, p.col.value); }
 
 struct Options {
   SizeInfo size{.cell_width = 8, .cell_height = 16, .lines = 24, .columns = 80};

@@ -98,8 +98,8 @@ void AltScreenElement::paint(Vector2F origin, vuvodo::PaintContext& cx, const vu
   // Row 0 of the painted window is the top screen line.
   const float history_px = static_cast<float>(grid.history_size()) * grid_params_.cell_size.y;
   grid_renderer::GridPaint paint{
-      .start_row = grid.history_size(),
-      .end_row = grid.total_lines(),
+      .start_row = grid.absolute_from_visible(VisibleLine(0)),
+      .end_row = AbsoluteRow(grid.total_lines()),
       .colors = colors,
       .overrides = overrides,
       .font = {},
@@ -118,8 +118,8 @@ void AltScreenElement::paint(Vector2F origin, vuvodo::PaintContext& cx, const vu
 
   if (screen.has_mode(term_mode::kShowCursor)) {
     grid_renderer::render_cursor(grid_params_,
-                                 {grid.cursor.point.line,
-                                  grid.cursor.point.col,
+                                 {grid.cursor.point.line.value,
+                                  grid.cursor.point.col.value,
                                   grid_renderer::paint_shape(screen.cursor_shape()),
                                   origin,
                                   size_info_.padding_x,
@@ -134,8 +134,8 @@ void AltScreenElement::paint(Vector2F origin, vuvodo::PaintContext& cx, const vu
       const auto hist = static_cast<float>(grid.history_size());
       grid_renderer::render_background(
           {origin.x + size_info_.padding_x, origin.y},
-          {range->start.col, static_cast<float>(range->start.row) - hist, range->end.col,
-           static_cast<float>(range->end.row) - hist, kSelectionColor},
+          {range->start.col.value, static_cast<float>(range->start.row.value) - hist,
+           range->end.col.value, static_cast<float>(range->end.row.value) - hist, kSelectionColor},
           grid_params_.cell_size, grid.columns() - 1, cx.scene());
     }
   }
@@ -152,7 +152,8 @@ std::optional<Point> AltScreenElement::grid_point(Vector2F position) const {
   const size_t row = ch > 0 ? saturating_cast<size_t>(std::max(r.y / ch, 0.0f)) : 0;
   const size_t col =
       cw > 0 ? saturating_cast<size_t>(std::max((r.x - size_info_.padding_x) / cw, 0.0f)) : 0;
-  return Point{std::min(row, grid.lines() - 1), std::min(col, grid.columns() - 1)};
+  return Point{AbsoluteRow(std::min(row, grid.lines() - 1)),
+               Column(std::min(col, grid.columns() - 1))};
 }
 
 uint32_t AltScreenElement::output_mode() const {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal/elements/view_test_support.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "ui/elements/element_test_support.h"
 
 namespace vorn::terminal {
 namespace {
 
 using testing::actions_of;
+using testing::at;
 using testing::InstalledFonts;
 using testing::terminal_actions;
 using vuvodo::Vector2F;
@@ -112,7 +114,7 @@ TEST_P(AltScreenMouseTest, ReportsFollowTheModeAndEncodingTheProgramAskedFor) {
   for (const auto& action : down) {
     if (const auto* select = std::get_if<ta::AltSelect>(&action)) {
       began = std::holds_alternative<SelectBegin<Point>>(select->action);
-      EXPECT_EQ(std::get<SelectBegin<Point>>(select->action).point, (Point{2, 3}));
+      EXPECT_EQ(std::get<SelectBegin<Point>>(select->action).point, at(2, 3));
     }
   }
   EXPECT_EQ(began, selects);
@@ -158,7 +160,7 @@ TEST_F(AltScreenElementTest, PositionsOutsideTheGridAreClampedToItsLastCell) {
   // pane is taller than the grid.
   auto actions = actions_of<ta::AltMouseAction>(send(ev::LeftMouseDown{{319, 159}}));
   ASSERT_EQ(actions.size(), 1u);
-  EXPECT_EQ(actions[0].state.point, (Point{9, 39}));
+  EXPECT_EQ(actions[0].state.point, at(9, 39));
 }
 
 TEST_F(AltScreenElementTest, DroppedFilesAreEscapedForTheProgram) {

@@ -7,11 +7,13 @@
 
 #include "app/terminal/elements/alt_screen_element.h"
 #include "app/terminal/elements/view_test_support.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "ui/elements/element_test_support.h"
 
 namespace vorn::terminal {
 namespace {
 
+using testing::at;
 using testing::InstalledFonts;
 using testing::terminal_actions;
 using vuvodo::Vector2F;
@@ -36,8 +38,8 @@ tty::Pty spawn_echoing_program(const std::string& modes) {
 std::string screen_text(const TerminalModel& model) {
   const GridHandler& screen = model.alt_screen().grid_handler();
   const Grid& grid = screen.grid();
-  std::string text = screen.bounds_to_string({grid.history_size(), 0},
-                                             {grid.total_lines() - 1, grid.columns() - 1}, false);
+  std::string text = screen.bounds_to_string(at(grid.history_size(), 0),
+                                             at(grid.total_lines() - 1, grid.columns() - 1), false);
   std::erase(text, '\n');
   return text;
 }
@@ -127,9 +129,9 @@ TEST_P(AltScreenWithoutMouseModeTest, ADragMakesASelectionAndNothingIsReported) 
     return nullptr;
   };
   ASSERT_TRUE(select_of(down));
-  EXPECT_EQ(std::get<SelectBegin<Point>>(select_of(down)->action).point, (Point{2, 3}));
+  EXPECT_EQ(std::get<SelectBegin<Point>>(select_of(down)->action).point, at(2, 3));
   ASSERT_TRUE(select_of(drag));
-  EXPECT_EQ(std::get<SelectUpdate<Point>>(select_of(drag)->action).point, (Point{4, 7}));
+  EXPECT_EQ(std::get<SelectUpdate<Point>>(select_of(drag)->action).point, at(4, 7));
   for (const auto& actions : {down, drag}) {
     for (const auto& action : actions)
       EXPECT_FALSE(std::holds_alternative<ta::AltMouseAction>(action));

@@ -27,8 +27,8 @@ void draw_block_grid(const BlockGrid& grid, vuvodo::Vector2F origin,
   const RowWindow window =
       visible_rows(grid, origin, visible_origin, bounds.size().y, params.cell_size.y);
   grid_renderer::GridPaint grid_paint{
-      .start_row = window.start_row,
-      .end_row = window.end_row,
+      .start_row = AbsoluteRow(window.start_row),
+      .end_row = AbsoluteRow(window.end_row),
       .colors = colors,
       .overrides = overrides,
       .font = paint.font,

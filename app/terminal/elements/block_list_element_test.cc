@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "app/terminal/elements/view_test_support.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "ui/elements/element_test_support.h"
 
 namespace vorn::terminal {
 namespace {
 
 using testing::actions_of;
+using testing::cells;
 using testing::InstalledFonts;
 using testing::terminal_actions;
 using vuvodo::Vector2F;
@@ -246,7 +248,7 @@ TEST_F(BlockListElementTest, ClickCountsPickTheSelectionAndOnlyASingleClickSelec
     context.highlighted_link.reset();
     if (c.link) {
       context.highlighted_link =
-          WithinModel<PointRange>{WithinBlock<PointRange>{{{0, 0}, {0, 1}}, BlockIndex{1}}};
+          WithinModel<PointRange>{WithinBlock<PointRange>{cells(0, 0, 0, 1), BlockIndex{1}}};
     }
     frame(make());
     auto result = send(ev::LeftMouseDown{{50, 158}, false, false, c.clicks});

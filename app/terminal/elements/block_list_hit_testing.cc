@@ -78,9 +78,11 @@ std::optional<WithinBlock<Point>> BlockListElement::block_list_point_to_grid_poi
       blocks.blocks()[index.value]->find(row - cursor.sum_position().height);
   switch (section.kind) {
     case BlockSection::Kind::CommandRow:
-      return WithinBlock<Point>{{section.row, column}, index, GridType::Command};
+      return WithinBlock<Point>{
+          {AbsoluteRow(section.row), Column(column)}, index, GridType::Command};
     case BlockSection::Kind::OutputRow:
-      return WithinBlock<Point>{{section.row, column}, index, GridType::Output};
+      return WithinBlock<Point>{
+          {AbsoluteRow(section.row), Column(column)}, index, GridType::Output};
     default:
       return std::nullopt;
   }

@@ -291,8 +291,8 @@ void BlockListElement::paint_block(const visible_item::Block& item, size_t posit
   auto draw_cursor = [&](const BlockGrid& grid, Vector2F grid_origin, fonts::Weight weight) {
     const Grid& cells = grid.grid();
     grid_renderer::render_cursor(grid_params_,
-                                 {cells.absolute_from_visible(cells.cursor.point.line),
-                                  cells.cursor.point.col,
+                                 {cells.absolute_from_visible(cells.cursor.point.line).value,
+                                  cells.cursor.point.col.value,
                                   grid_renderer::paint_shape(grid.grid_handler().cursor_shape()),
                                   grid_origin,
                                   size_info_.padding_x,

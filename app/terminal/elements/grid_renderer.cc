@@ -28,7 +28,7 @@ bool contains(const PointRange& range, Point p) { return range.start <= p && p <
 // to meet is always the last.
 class MatchTracker {
  public:
-  MatchTracker(const GridMatches& matches, size_t start_row, size_t end_row) {
+  MatchTracker(const GridMatches& matches, AbsoluteRow start_row, AbsoluteRow end_row) {
     for (const PointRange& match : matches.matches) {
       // A match that begins above the window still shows its visible part.
       if (match.end.row >= start_row && match.start.row <= end_row) kept_.push_back(match);
@@ -82,15 +82,17 @@ class BackgroundRun {
   void close() {
     if (!open_) return;
     open_ = false;
-    const auto r0 = static_cast<float>(start_.row);
-    const auto r1 = static_cast<float>(end_.row);
+    const auto r0 = static_cast<float>(start_.row.value);
+    const auto r1 = static_cast<float>(end_.row.value);
+    const size_t c0 = start_.col.value;
+    const size_t c1 = end_.col.value;
     if (std::fabs(r1 - r0) < kRowEpsilon) {
-      fill(start_.col, r0, end_.col - start_.col + 1, 1);
+      fill(c0, r0, c1 - c0 + 1, 1);
       return;
     }
-    fill(start_.col, r0, columns_ - start_.col, 1);
+    fill(c0, r0, columns_ - c0, 1);
     fill(0, r0 + 1, columns_, r1 - r0 - 1);
-    fill(0, r1, end_.col + 1, 1);
+    fill(0, r1, c1 + 1, 1);
   }
 
  private:
@@ -137,7 +139,7 @@ float decoration_thickness(float width) {
 void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
                  vuvodo::PaintContext& cx) {
   const size_t columns = grid.columns();
-  const size_t end_row = std::min(paint.end_row, grid.total_lines());
+  const AbsoluteRow end_row = std::min(paint.end_row, AbsoluteRow(grid.total_lines()));
   if (paint.start_row >= end_row || columns == 0) return;
   fonts::Cache& font_cache = cx.font_cache();
   vuvodo::Scene& scene = cx.scene();
@@ -154,11 +156,11 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
   const float cell_w = paint.cell_size.x;
   const float cell_h = paint.cell_size.y;
 
-  for (size_t r = paint.start_row; r < end_row; ++r) {
+  for (AbsoluteRow r = paint.start_row; r < end_row; ++r) {
     const Row& row = grid.absolute_row(r);
     const size_t row_columns = std::min(columns, row.size());
     for (size_t c = 0; c < row_columns; ++c) {
-      const Point p{r, c};
+      const Point p{r, Column(c)};
       CellKind kind = matches.visit(p);
       const Cell& cell = row[c];
       if (cell.has(cell_flags::kWideSpacer)) continue;
@@ -213,7 +215,7 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       if (!glyph) continue;
       const float w = cell.has(cell_flags::kWide) ? 2 * cell_w : cell_w;
       const Vector2F top_left{paint.origin.x + paint.padding_x + static_cast<float>(c) * cell_w,
-                              paint.origin.y + static_cast<float>(r) * cell_h};
+                              paint.origin.y + static_cast<float>(r.value) * cell_h};
       const Vector2F glyph_position{top_left.x, top_left.y + baseline};
       scene.draw_glyph(glyph_position, glyph->glyph_id, glyph->font_id, text, paint.font_size);
       if (is_anchor) {

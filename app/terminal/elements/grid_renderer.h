@@ -29,8 +29,8 @@ struct GridLinks {
 
 // One call of the cell painter: rows [start_row, end_row) of a grid.
 struct GridPaint {
-  size_t start_row = 0;
-  size_t end_row = 0;
+  AbsoluteRow start_row;
+  AbsoluteRow end_row;
   const Palette& colors;
   const PaletteOverrides& overrides;
   vuvodo::fonts::Properties font;  // the base style and weight

@@ -7,10 +7,12 @@
 #include "app/terminal/elements/span_highlight.h"
 #include "app/terminal/elements/view_test_support.h"
 #include "app/terminal/model/grid/cell.h"
+#include "app/terminal/model/grid/test_points.h"
 
 namespace vorn::terminal::grid_renderer {
 namespace {
 
+using testing::cells;
 using namespace cell_flags;
 using testing::InstalledFonts;
 using vuvodo::RectF;
@@ -21,8 +23,8 @@ constexpr vuvodo::Vector2F kCell{8, 16};
 class GridRendererTest : public ::testing::Test {
  protected:
   GridPaint paint_of(const Grid& grid) {
-    return GridPaint{.start_row = 0,
-                     .end_row = grid.total_lines(),
+    return GridPaint{.start_row = AbsoluteRow(0),
+                     .end_row = AbsoluteRow(grid.total_lines()),
                      .colors = colors,
                      .overrides = overrides,
                      .font = {},
@@ -39,7 +41,7 @@ class GridRendererTest : public ::testing::Test {
   }
   static void put(Grid& grid, size_t row, size_t col, char32_t c, uint16_t flags = 0,
                   Color bg = NamedColor::Background) {
-    Cell& cell = grid.visible_row(row).at_mut(col);
+    Cell& cell = grid.visible_row(VisibleLine(row)).at_mut(col);
     cell.c = c;
     cell.flags = flags;
     cell.bg = bg;
@@ -101,7 +103,7 @@ TEST_F(GridRendererTest, MatchesAreHighlightedWithBlackTextTheFocusedOneInOrange
   put_text(grid, 0, 0, U"ab cd");
   put_text(grid, 1, 0, U"abc");
   // Bottom first: the row-1 match is focused.
-  const std::vector<PointRange> matches{{{1, 0}, {1, 2}}, {{0, 0}, {0, 4}}};
+  const std::vector<PointRange> matches{cells(1, 0, 1, 2), cells(0, 0, 0, 4)};
   GridPaint paint = paint_of(grid);
   paint.matches = {matches, 0};
   render(grid, paint);
@@ -115,9 +117,9 @@ TEST_F(GridRendererTest, AMatchFromAboveThePaintedRowsShowsItsVisiblePart) {
   Grid grid(2, 8, 0);
   put_text(grid, 0, 4, U"abcd");
   put_text(grid, 1, 0, U"ab");
-  const std::vector<PointRange> matches{{{0, 4}, {1, 1}}};
+  const std::vector<PointRange> matches{cells(0, 4, 1, 1)};
   GridPaint paint = paint_of(grid);
-  paint.start_row = 1;
+  paint.start_row = AbsoluteRow(1);
   paint.matches = {matches, std::nullopt};
   render(grid, paint);
   EXPECT_EQ(rects_of(MATCH_COLOR), (std::vector<RectF>{{{0, 16}, {16, 32}}}));
@@ -126,10 +128,10 @@ TEST_F(GridRendererTest, AMatchFromAboveThePaintedRowsShowsItsVisiblePart) {
 TEST_F(GridRendererTest, AMatchUnderTheHighlightedLinkPaintsAsLink) {
   Grid grid(1, 8, 0);
   put_text(grid, 0, 0, U"abc");
-  const std::vector<PointRange> matches{{{0, 0}, {0, 2}}};
+  const std::vector<PointRange> matches{cells(0, 0, 0, 2)};
   GridPaint paint = paint_of(grid);
   paint.matches = {matches, 0};
-  paint.links.highlighted_link = PointRange{{0, 0}, {0, 2}};
+  paint.links.highlighted_link = cells(0, 0, 0, 2);
   render(grid, paint);
   EXPECT_TRUE(rects_of(FOCUSED_MATCH_COLOR).empty());
   ASSERT_EQ(fixture.layer().glyphs.size(), 3u);
@@ -141,7 +143,7 @@ TEST_F(GridRendererTest, TheTooltipLinkSavesItsFirstCellOnce) {
   Grid grid(1, 8, 0);
   put_text(grid, 0, 0, U"a link");
   GridPaint paint = paint_of(grid);
-  paint.links.tooltip_link = PointRange{{0, 2}, {0, 5}};
+  paint.links.tooltip_link = cells(0, 2, 0, 5);
   fixture.stack.start();
   render(grid, paint);
   fixture.stack.end();
@@ -182,7 +184,7 @@ TEST_F(GridRendererTest, HiddenCellsDrawNoGlyph) {
   put(grid, 0, 1, U'w', kHidden | kUnderline);
   render(grid, paint_of(grid));
   EXPECT_TRUE(fixture.layer().glyphs.empty());
-  EXPECT_EQ(grid.visible_row(0)[0].c, U'p');
+  EXPECT_EQ(grid.visible_row(VisibleLine(0))[0].c, U'p');
 }
 
 TEST_F(GridRendererTest, ContrastIsNotCorrectedBelowFullTextAlpha) {
@@ -202,10 +204,10 @@ TEST_F(GridRendererTest, AnEmptyRowWindowDrawsNothing) {
   Grid grid(2, 4, 0);
   put(grid, 0, 0, U'x', 0, NamedColor::Red);
   GridPaint paint = paint_of(grid);
-  paint.start_row = 2;
+  paint.start_row = AbsoluteRow(2);
   render(grid, paint);
-  paint.start_row = 0;
-  paint.end_row = 0;
+  paint.start_row = AbsoluteRow(0);
+  paint.end_row = AbsoluteRow(0);
   render(grid, paint);
   EXPECT_TRUE(fixture.layer().rects.empty());
   EXPECT_TRUE(fixture.layer().glyphs.empty());

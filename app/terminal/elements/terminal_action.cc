@@ -79,7 +79,7 @@ static_assert(kVariantNames.size() == std::variant_size_v<TerminalAction>);
 std::string vector_text(vuvodo::Vector2F v) { return fmt::format("({}, {})", v.x, v.y); }
 
 std::string point_text(const Point& point) {
-  return fmt::format("Point {{ row: {}, col: {} }}", point.row, point.col);
+  return fmt::format("Point {{ row: {}, col: {} }}", point.row.value, point.col.value);
 }
 
 std::string point_text(const BlockListPoint& point) {

@@ -6,9 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/terminal/elements/visible_rows.h"
+#include "app/terminal/model/grid/test_points.h"
 
 namespace vorn::terminal {
 namespace {
+
+using testing::at;
 
 namespace ta = terminal_action;
 namespace cm = context_menu_action;
@@ -31,7 +34,7 @@ TEST(TerminalActionTest, VariantsKeepTheirDeclarationOrder) {
 }
 
 TEST(TerminalActionTest, DebugTexts) {
-  const WithinModel<Point> on_alt_screen{WithinModel<Point>::AltScreen{Point{2, 5}}};
+  const WithinModel<Point> on_alt_screen{WithinModel<Point>::AltScreen{at(2, 5)}};
   const struct {
     TerminalAction action;
     std::string text;

@@ -5,16 +5,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/terminal/model/grid/test_points.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::terminal {
 namespace {
 
+using testing::cells;
+
 namespace fs = std::filesystem;
 
 FileLinkCandidate candidate(std::string path, std::optional<uint64_t> line = std::nullopt) {
   return {
-      {WithinModel<PointRange>::AltScreen{{{0, 0}, {0, 5}}}}, std::move(path), line, std::nullopt};
+      {WithinModel<PointRange>::AltScreen{cells(0, 0, 0, 5)}}, std::move(path), line, std::nullopt};
 }
 
 TEST(ComputeFileLinkTest, TheFirstExistingCandidateUnderTheDirectoryWins) {

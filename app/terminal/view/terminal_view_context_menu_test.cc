@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/settings/test_user_defaults.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/view/block_list_composition.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
 
 namespace vorn::terminal::testing {
 namespace {
+
+using testing::at;
 
 namespace ta = terminal_action;
 namespace cm = context_menu_action;
@@ -115,7 +118,7 @@ TEST_F(TerminalViewContextMenuTest, ARightClickOnALinkOffersToCopyIt) {
   open_with_blocks({{"echo", "see https://example.com/a now\r\n"}});
   // The URL in the output's first row, columns 4 to 24.
   const WithinModel<PointRange> link{
-      WithinBlock<PointRange>{PointRange{Point{0, 4}, Point{0, 24}}, 1, GridType::Output}};
+      WithinBlock<PointRange>{PointRange{at(0, 4), at(0, 24)}, 1, GridType::Output}};
   update([&](TerminalView& terminal, TerminalView::Cx&) { terminal.set_link_under_mouse(link); });
   right_click_block(1);
   EXPECT_EQ(rows(), with_split_rows({"Copy Url"}));

@@ -22,12 +22,12 @@ std::string typed_ahead_text(const BlockList& blocks) {
   }
   const BlockGrid& grid = block.command_grid;
   const Cursor& cursor = grid.grid().cursor;
-  const size_t row = grid.history_size() + cursor.point.line;
+  const AbsoluteRow row = grid.grid().absolute_from_visible(cursor.point.line);
   const size_t columns = grid.grid().columns();
-  if (columns == 0 || (row == 0 && cursor.point.col == 0)) return {};
-  const Point end =
-      cursor.point.col > 0 ? Point{row, cursor.point.col - 1} : Point{row - 1, columns - 1};
-  return grid.grid_handler().bounds_to_string(Point{0, 0}, end, false, false);
+  if (columns == 0 || (row.value == 0 && cursor.point.col.value == 0)) return {};
+  const Point end = cursor.point.col.value > 0 ? Point{row, cursor.point.col - 1}
+                                               : Point{row - 1, Column(columns - 1)};
+  return grid.grid_handler().bounds_to_string(Point{}, end, false, false);
 }
 
 }  // namespace

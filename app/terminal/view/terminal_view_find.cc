@@ -32,7 +32,7 @@ std::optional<float> match_line(const TerminalModel& model) {
   const float grid_offset =
       focused->is_output ? block.output_grid_offset() : block.command_grid_offset();
   return model.block_list().block_top(focused->block_index) + grid_offset +
-         static_cast<float>(in_grid[focused->match_index].start.row);
+         static_cast<float>(in_grid[focused->match_index].start.row.value);
 }
 
 }  // namespace

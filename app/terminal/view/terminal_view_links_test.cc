@@ -3,18 +3,20 @@
 #include <filesystem>
 
 #include "app/features/flag_states.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::terminal {
 namespace {
 
+using testing::at;
 using testing::TerminalViewFixture;
 namespace ta = terminal_action;
 namespace fs = std::filesystem;
 
 WithinModel<Point> output_point(size_t block, size_t row, size_t col) {
-  return {WithinBlock<Point>{Point{row, col}, BlockIndex{block}, GridType::Output}};
+  return {WithinBlock<Point>{at(row, col), BlockIndex{block}, GridType::Output}};
 }
 
 // The shell's prompt in `dir`, in session 7.
@@ -95,8 +97,8 @@ TEST_F(LinksTest, AUrlOnScreenIsFoundWithoutSearchingAgainAndDropsOffIt) {
   ASSERT_TRUE(std::holds_alternative<HighlightedUrl>(link->value));
   const auto& range =
       std::get<WithinBlock<PointRange>>(std::get<HighlightedUrl>(link->value).range.location);
-  EXPECT_EQ(range.inner.start, (Point{0, 6}));
-  EXPECT_EQ(range.inner.end, (Point{0, 26}));
+  EXPECT_EQ(range.inner.start, at(0, 6));
+  EXPECT_EQ(range.inner.end, at(0, 26));
   // The finished block's links are kept for the next layouts.
   EXPECT_EQ(read([](const TerminalView& v) { return v.visible_links().cached_blocks(); }), 1u);
 
@@ -239,9 +241,9 @@ TEST_F(LinksTest, StartingATextSelectionDropsTheLink) {
   {
     auto m = model->lock();
     const BlockListPoint start =
-        m->block_list().from_within_block_point({{0, 0}, 1, GridType::Output});
+        m->block_list().from_within_block_point({at(0, 0), 1, GridType::Output});
     const BlockListPoint end =
-        m->block_list().from_within_block_point({{0, 5}, 1, GridType::Output});
+        m->block_list().from_within_block_point({at(0, 5), 1, GridType::Output});
     m->block_list_mut().set_selection(
         BlockListSelection{{start, Side::Left}, {end, Side::Right}, SelectionType::Simple});
   }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/features/flag_states.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
 #include "base/test_log_capture.h"
 
 namespace vorn::terminal::testing {
 namespace {
+
+using testing::at;
 
 namespace ta = terminal_action;
 namespace bs = block_select;
@@ -167,11 +170,11 @@ TEST_F(TerminalViewSelectionTest, EndingASelectionCopiesItWhenCopyOnSelectIsOn) 
     act(ta::AltSelect{SelectUpdate<Point>{to, Side::Right, 0, {}}});
     act(ta::AltSelect{SelectEnd{}});
   };
-  select(Point{0, 0}, Point{0, 4});
+  select(at(0, 0), at(0, 4));
   EXPECT_EQ(clipboard(), "hello");
 
   settings.sender.update([](settings::Settings& s) { s.copy_on_select = false; });
-  select(Point{0, 6}, Point{0, 10});
+  select(at(0, 6), at(0, 10));
   EXPECT_EQ(clipboard(), "hello");
 
   base::LogCapture log("vorn::terminal::view");

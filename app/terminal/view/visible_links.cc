@@ -49,30 +49,32 @@ void VisibleLinks::add_block(BlockIndex index, const BlockListScreen& screen,
     auto cached = finished_.find(index);
     if (cached == finished_.end() || cached->second.rows != rows) {
       view_log().debug("looking for urls in finished block {} rows 0..{}", index, rows);
-      cached =
-          finished_
-              .insert_or_assign(
-                  index, FinishedBlock{rows, in_model(block.find_urls(
-                                                 {0, index, GridType::Prompt},
-                                                 {GridType::Output, block.output_grid.len()}))})
-              .first;
+      cached = finished_
+                   .insert_or_assign(
+                       index,
+                       FinishedBlock{
+                           rows, in_model(block.find_urls(
+                                     {AbsoluteRow(0), index, GridType::Prompt},
+                                     {GridType::Output, AbsoluteRow(block.output_grid.len())}))})
+                   .first;
     }
     links_.insert(links_.end(), cached->second.links.begin(), cached->second.links.end());
     return;
   }
-  WithinBlock<size_t> start{0, index, GridType::Prompt};
+  WithinBlock<AbsoluteRow> start{AbsoluteRow(0), index, GridType::Prompt};
   if (index == screen.visible_block_range->start && screen.top &&
       screen.top->block_index == index) {
     start = {screen.top->inner.row, index, screen.top->grid};
   }
-  Block::GridRow end{GridType::Output, block.output_grid.len()};
+  Block::GridRow end{GridType::Output, AbsoluteRow(block.output_grid.len())};
   if (index.value + 1 == screen.visible_block_range->end.value && screen.bottom &&
       screen.bottom->block_index == index) {
     // The bottom row itself is on screen.
-    end = {screen.bottom->grid,
-           std::min(screen.bottom->inner.row + 1, block.grid(screen.bottom->grid).len())};
+    end = {screen.bottom->grid, std::min(screen.bottom->inner.row + 1,
+                                         AbsoluteRow(block.grid(screen.bottom->grid).len()))};
   }
-  view_log().debug("looking for urls in unfinished block: start {} end {}", start.inner, end.row);
+  view_log().debug("looking for urls in unfinished block: start {} end {}", start.inner.value,
+                   end.row.value);
   auto found = in_model(block.find_urls(start, end));
   links_.insert(links_.end(), found.begin(), found.end());
 }
@@ -81,7 +83,8 @@ void VisibleLinks::update_alt_screen(const TerminalModel& model) {
   view_log().debug("looking for urls in alt_screen");
   const GridHandler& grid = model.alt_screen().grid_handler();
   links_.clear();
-  for (const PointRange& range : url_search(grid, 0, grid.grid().total_lines())) {
+  for (const PointRange& range :
+       url_search(grid, AbsoluteRow(0), AbsoluteRow(grid.grid().total_lines()))) {
     links_.push_back({WithinModel<PointRange>::AltScreen{range}});
   }
 }

@@ -175,15 +175,15 @@ event::BlockType Block::to_block_type() const {
       output_grid.contents_to_string(false, 50, false), command_grid.started_at};
 }
 
-std::vector<WithinBlock<PointRange>> Block::find_urls(WithinBlock<size_t> start,
+std::vector<WithinBlock<PointRange>> Block::find_urls(WithinBlock<AbsoluteRow> start,
                                                       GridRow end) const {
   std::vector<WithinBlock<PointRange>> links;
   for (GridType type : {GridType::Prompt, GridType::Command, GridType::Output}) {
     if (type < start.grid || type > end.grid) continue;
     if (type == GridType::Prompt && !honor_ps1_) continue;
     const BlockGrid& searched = grid(type);
-    const size_t first_row = type == start.grid ? start.inner : 0;
-    const size_t end_row = type == end.grid ? end.row : searched.len();
+    const AbsoluteRow first_row = type == start.grid ? start.inner : AbsoluteRow(0);
+    const AbsoluteRow end_row = type == end.grid ? end.row : AbsoluteRow(searched.len());
     for (const PointRange& range : url_search(searched.grid_handler(), first_row, end_row)) {
       links.push_back({range, start.block_index, type});
     }

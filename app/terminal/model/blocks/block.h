@@ -126,9 +126,9 @@ class Block {
   // through `end`, in the order prompt, command, output; the end row is not searched.
   struct GridRow {
     GridType grid = GridType::Output;
-    size_t row = 0;
+    AbsoluteRow row;
   };
-  std::vector<WithinBlock<PointRange>> find_urls(WithinBlock<size_t> start, GridRow end) const;
+  std::vector<WithinBlock<PointRange>> find_urls(WithinBlock<AbsoluteRow> start, GridRow end) const;
 
   void resize(const SizeInfo& size);
   void set_padding(const BlockPadding& padding) { padding_ = padding; }

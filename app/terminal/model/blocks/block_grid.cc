@@ -15,7 +15,8 @@ std::string BlockGrid::contents_to_string(bool include_escape_sequences,
   const size_t first_row = max_rows && last_row >= *max_rows ? last_row - *max_rows : 0;
   const size_t columns = grid().columns();
   const size_t last_col = columns == 0 ? 0 : columns - 1;
-  return grid_handler_.bounds_to_string(Point{first_row, 0}, Point{last_row, last_col},
+  return grid_handler_.bounds_to_string(Point{AbsoluteRow(first_row), Column(0)},
+                                        Point{AbsoluteRow(last_row), Column(last_col)},
                                         include_escape_sequences, include_hidden);
 }
 

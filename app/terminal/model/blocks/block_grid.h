@@ -29,14 +29,15 @@ class BlockGrid {
   // Inline: terminal output asks for both after every screen operation.
   size_t len() const {
     if (finished) return rows_up_to_cursor();
-    if (started) return history_size() + grid().max_cursor.line + 1;
+    if (started) return grid().absolute_from_visible(grid().max_cursor.line).value + 1;
     return 0;
   }
   bool is_empty() const { return len() == 0; }
   // The same count as a finished section, whatever the flags say.
   size_t rows_up_to_cursor() const {
     const Cursor& cursor = grid().cursor;
-    return history_size() + cursor.point.line + (cursor.point.col > 0 ? 1 : 0);
+    return grid().absolute_from_visible(cursor.point.line).value +
+           (cursor.point.col.value > 0 ? 1 : 0);
   }
 
   // The counted rows' text. With `max_rows` N only the last N + 1 rows; hidden cells read as

@@ -78,8 +78,8 @@ TEST_F(BlockGridTest, StyledContentsReplayIntoTheSameCells) {
   ASSERT_EQ(replay.len(), grid.len());
   for (size_t r = 0; r < grid.len(); ++r) {
     for (size_t c = 0; c < 12; ++c) {
-      Cell got = replay.grid().absolute_row(r)[c];
-      Cell want = grid.grid().absolute_row(r)[c];
+      Cell got = replay.grid().absolute_row(AbsoluteRow(r))[c];
+      Cell want = grid.grid().absolute_row(AbsoluteRow(r))[c];
       // Where the cursor went last is no part of the content.
       got.flags &= ~cell_flags::kMaxCursorMark;
       want.flags &= ~cell_flags::kMaxCursorMark;
@@ -100,7 +100,8 @@ TEST_F(BlockGridTest, ModelLayerOperationsChangeNothing) {
   feed("\x1b[22;0t\x1b[23;0t\x1b]4;1;rgb:ff/00/00\x07\x1b]10;?\x07\x1b]104\x07");
   EXPECT_EQ(replies.bytes, "");
   EXPECT_EQ(grid.grid().cursor.point, before.cursor.point);
-  EXPECT_EQ(grid.grid().visible_row(0).cells(), before.visible_row(0).cells());
+  EXPECT_EQ(grid.grid().visible_row(VisibleLine(0)).cells(),
+            before.visible_row(VisibleLine(0)).cells());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ std::string grid_text(const BlockGrid& grid, std::optional<Point> from, std::opt
   const size_t rows = grid.len();
   if (rows == 0) return {};
   const size_t columns = grid.grid().columns();
-  const Point end_of_grid{rows - 1, columns == 0 ? 0 : columns - 1};
+  const Point end_of_grid{AbsoluteRow(rows - 1), Column(columns == 0 ? 0 : columns - 1)};
   const Point start = std::min(from.value_or(Point{}), end_of_grid);
   const Point end = std::min(to.value_or(end_of_grid), end_of_grid);
   if (end < start) return {};
@@ -78,8 +78,9 @@ BlockListPoint BlockList::from_within_block_point(const GridPoint& point) const 
       offset = block.output_grid_offset();
       break;
   }
-  return BlockListPoint{block_top(point.block_index) + offset + static_cast<float>(point.inner.row),
-                        point.inner.col};
+  return BlockListPoint{
+      block_top(point.block_index) + offset + static_cast<float>(point.inner.row.value),
+      point.inner.col.value};
 }
 
 std::optional<GridPoint> BlockList::clamp_block_list_point_to_grid(BlockListPoint point) const {
@@ -96,7 +97,7 @@ std::optional<GridPoint> BlockList::clamp_block_list_point_to_grid(BlockListPoin
   // An anchor moved to the column count stands for the end of its row.
   const size_t column = std::min(point.column, last_column);
   auto at = [&](GridType grid, size_t row, size_t col) {
-    return GridPoint{Point{row, col}, index, grid};
+    return GridPoint{Point{AbsoluteRow(row), Column(col)}, index, grid};
   };
   const GridPoint end_of_command = at(GridType::Command, last_row(block.command_grid), last_column);
   const BlockSection section = block.find(point.row - cursor.sum_position().height);
@@ -152,9 +153,10 @@ std::optional<ExpandedSelection> BlockList::expand_selection() const {
   } else {
     const BlockGrid& first_grid = grid_at(block_at(blocks_, from->block_index), from->grid);
     const size_t columns = first_grid.grid().columns();
-    const Point first_end{last_row(first_grid), columns == 0 ? 0 : columns - 1};
+    const Point first_end{AbsoluteRow(last_row(first_grid)),
+                          Column(columns == 0 ? 0 : columns - 1)};
     auto head = expand(*from, from->inner, first.side, first_end, Side::Right);
-    auto tail = expand(*to, Point{0, 0}, Side::Left, to->inner, last.side);
+    auto tail = expand(*to, Point{}, Side::Left, to->inner, last.side);
     if (!head || !tail) return std::nullopt;
     start = head->start;
     end = tail->end;
@@ -173,8 +175,10 @@ std::optional<std::pair<BlockListPoint, BlockListPoint>> BlockList::selection_ra
     const Block& block = block_at(blocks_, p.block_index);
     if (p.grid == GridType::Prompt && !block.honor_ps1()) return nullptr;
     const Grid& grid = block.grid(p.grid).grid();
-    if (p.inner.row >= grid.total_lines() || p.inner.col >= grid.columns()) return nullptr;
-    return &grid.absolute_row(p.inner.row)[p.inner.col];
+    if (p.inner.row.value >= grid.total_lines() || p.inner.col.value >= grid.columns()) {
+      return nullptr;
+    }
+    return &grid.absolute_row(p.inner.row)[p.inner.col.value];
   };
   BlockListPoint start = expanded->start.point;
   BlockListPoint end = expanded->end.point;
@@ -253,7 +257,7 @@ void BlockList::shift_selection_for_full_history() {
   auto up_one = [](BlockListPoint& p) { p.row = std::max(0.0f, p.row - 1); };
   const bool earlier_moves = in_active_grid(*earlier_grid);
   if (earlier_moves) {
-    if (earlier_grid->inner.row > 0) {
+    if (earlier_grid->inner.row.value > 0) {
       up_one(earlier.point);
     } else {
       earlier.point.column = 0;
@@ -261,7 +265,7 @@ void BlockList::shift_selection_for_full_history() {
   }
   if (in_active_grid(*later_grid)) {
     up_one(later.point);
-    if (later_grid->inner.row == 0) {
+    if (later_grid->inner.row.value == 0) {
       if (earlier_moves) {
         selection_.reset();
       } else {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal/model/blocks/block_list_test_support.h"
+#include "app/terminal/model/grid/test_points.h"
 
 namespace vorn::terminal {
 namespace {
@@ -23,7 +24,7 @@ struct SelectionTest : ::testing::Test {
     f.list.precmd(prompt(next_prompt));
   }
   BlockListPoint at(uint64_t block, GridType grid, size_t row, size_t col) {
-    return f.list.from_within_block_point(GridPoint{Point{row, col}, block, grid});
+    return f.list.from_within_block_point(GridPoint{testing::at(row, col), block, grid});
   }
   void select(BlockListPoint from, Side from_side, BlockListPoint to, Side to_side,
               SelectionType type = SelectionType::Simple) {
@@ -94,7 +95,7 @@ TEST_F(SelectionTest, EndInThePaddingBelowACommandWithoutOutput) {
   const BlockListPoint below{f.list.block_top(1) + block.command_bottom_offset() + 0.5f, 3};
   auto clamped = f.list.clamp_block_list_point_to_grid(below);
   ASSERT_TRUE(clamped.has_value());
-  EXPECT_EQ(*clamped, (GridPoint{Point{0, 79}, 1, GridType::Command}));
+  EXPECT_EQ(*clamped, (GridPoint{testing::at(0, 79), 1, GridType::Command}));
   select(at(1, GridType::Command, 0, 0), Side::Left, below, Side::Right);
   EXPECT_EQ(f.list.selection_to_string(), "true");
 }
@@ -117,7 +118,7 @@ TEST_F(SelectionTest, HiddenBlocksBetweenAddNothing) {
   ASSERT_EQ(g.list.blocks()[1]->height(), 0.0f);
   ASSERT_EQ(g.list.blocks()[2]->height(), 0.0f);
   auto point = [&](uint64_t block, GridType grid, size_t row, size_t col) {
-    return g.list.from_within_block_point(GridPoint{Point{row, col}, block, grid});
+    return g.list.from_within_block_point(GridPoint{testing::at(row, col), block, grid});
   };
   g.list.set_selection(BlockListSelection{{point(0, GridType::Output, 0, 0), Side::Left},
                                           {point(3, GridType::Command, 0, 7), Side::Right},
@@ -146,7 +147,8 @@ TEST_F(SelectionTest, FinalizeClampsToTheNewHeight) {
 TEST_F(SelectionTest, FilePathsUnderAPoint) {
   f.bootstrap();
   command("make", "error in src/main.cc:12 here\r\n", "");
-  auto paths = f.list.possible_file_paths_at_point(GridPoint{Point{0, 12}, 1, GridType::Output});
+  auto paths =
+      f.list.possible_file_paths_at_point(GridPoint{testing::at(0, 12), 1, GridType::Output});
   auto found = std::find_if(paths.begin(), paths.end(), [](const auto& candidate) {
     return candidate.inner.path == "src/main.cc" && candidate.inner.line == 12u;
   });

@@ -147,10 +147,10 @@ TEST(BlockList, RestoreReplaysBlocks) {
 
   const Block& first = *f.list.blocks()[0];
   EXPECT_EQ(first.pwd, "/home/u");
-  EXPECT_EQ(first.prompt_grid.grid().absolute_row(0)[0].fg, Color(NamedColor::Green));
+  EXPECT_EQ(first.prompt_grid.grid().absolute_row(AbsoluteRow(0))[0].fg, Color(NamedColor::Green));
   EXPECT_EQ(first.command_grid.contents_to_string(false, std::nullopt), "echo one");
   EXPECT_EQ(first.output_grid.contents_to_string(false, std::nullopt), "red word");
-  const Row& row = first.output_grid.grid().absolute_row(0);
+  const Row& row = first.output_grid.grid().absolute_row(AbsoluteRow(0));
   for (size_t c = 0; c < 3; ++c) {
     EXPECT_EQ(testing::palette_slot(row[c].fg), testing::palette_slot(NamedColor::Red)) << c;
   }

@@ -4,12 +4,14 @@
 
 #include "app/terminal/model/blocks/block_test_support.h"
 #include "app/terminal/model/blocks/serialized_block.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
 
 namespace vorn::terminal {
 namespace {
 
+using testing::at;
 using namespace std::chrono_literals;
 using Kind = BlockSection::Kind;
 
@@ -143,7 +145,7 @@ TEST_F(BlockTest, HexPromptRendersInColour) {
   block->precmd(value);
   EXPECT_TRUE(block->precmd_received());
   EXPECT_TRUE(block->prompt_grid.finished);
-  const Row& row = block->prompt_grid.grid().absolute_row(0);
+  const Row& row = block->prompt_grid.grid().absolute_row(AbsoluteRow(0));
   EXPECT_EQ(row[0].c, U'$');
   EXPECT_EQ(row[1].c, U'>');
   for (size_t c = 0; c < 3; ++c) EXPECT_EQ(row[c].fg, Color(NamedColor::Green)) << c;
@@ -244,17 +246,20 @@ TEST_F(BlockTest, FindUrlsAcrossGrids) {
     feed(block->output_grid, "got https://c.example/x\r\n");
     block->finish(0);
 
-    auto all =
-        block->find_urls({0, 3, GridType::Prompt}, {GridType::Output, block->output_grid.len()});
+    auto all = block->find_urls({AbsoluteRow(0), 3, GridType::Prompt},
+                                {GridType::Output, AbsoluteRow(block->output_grid.len())});
     ASSERT_EQ(all.size(), honor_ps1 ? 3u : 2u) << honor_ps1;
     EXPECT_EQ(all.back().grid, GridType::Output);
     EXPECT_EQ(all.back().block_index, BlockIndex(3));
-    EXPECT_EQ(all.back().inner.start, (Point{0, 4}));
+    EXPECT_EQ(all.back().inner.start, at(0, 4));
 
-    auto command_only = block->find_urls({0, 3, GridType::Command}, {GridType::Command, 1});
+    auto command_only = block->find_urls({AbsoluteRow(0), 3, GridType::Command},
+                                         {GridType::Command, AbsoluteRow(1)});
     ASSERT_EQ(command_only.size(), 1u);
     EXPECT_EQ(command_only[0].grid, GridType::Command);
-    EXPECT_TRUE(block->find_urls({0, 3, GridType::Output}, {GridType::Command, 1}).empty());
+    EXPECT_TRUE(
+        block->find_urls({AbsoluteRow(0), 3, GridType::Output}, {GridType::Command, AbsoluteRow(1)})
+            .empty());
   }
 }
 

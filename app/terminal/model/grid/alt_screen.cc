@@ -9,7 +9,7 @@ void AltScreen::enter(Grid& shown) {
   Grid& grid = handler_.grid_mut();
   grid.cursor = shown.cursor;
   shown.saved_cursor = shown.cursor;
-  grid.reset_lines(0, grid.lines());
+  grid.reset_lines(VisibleLine(0), VisibleLine(grid.lines()));
   handler_.clear_selection();
 }
 

@@ -7,6 +7,9 @@
 namespace vorn::terminal {
 namespace {
 
+using testing::at;
+using testing::on_screen;
+
 struct AltFixture {
   std::shared_ptr<testing::RecordingEvents> events = std::make_shared<testing::RecordingEvents>();
   AltScreen alt{SizeInfo{10, 20, 4, 10}, events};
@@ -24,12 +27,12 @@ struct AltFixture {
 TEST(AltScreen, NeverKeepsHistoryAndTakesTheCursorOver) {
   AltFixture f;
   Grid shown(4, 10, 100);
-  shown.cursor.point = {2, 3};
+  shown.cursor.point = on_screen(2, 3);
   shown.cursor.template_cell.bg = NamedColor::Blue;
   f.alt.enter(shown);
-  EXPECT_EQ(f.alt.grid_handler().grid().cursor.point, (VisiblePoint{2, 3}));
-  EXPECT_EQ(shown.saved_cursor.point, (VisiblePoint{2, 3}));
-  EXPECT_EQ(f.alt.grid_handler().grid().visible_row(0)[0].bg, Color(NamedColor::Blue));
+  EXPECT_EQ(f.alt.grid_handler().grid().cursor.point, on_screen(2, 3));
+  EXPECT_EQ(shown.saved_cursor.point, on_screen(2, 3));
+  EXPECT_EQ(f.alt.grid_handler().grid().visible_row(VisibleLine(0))[0].bg, Color(NamedColor::Blue));
   f.feed("\x1b[0m1\r\n2\r\n3\r\n4\r\n5\r\n6");
   EXPECT_EQ(f.alt.grid_handler().grid().history_size(), 0u);
 }
@@ -47,10 +50,10 @@ TEST(AltScreen, UnderlineAttributes) {
 TEST(AltScreen, SelectionText) {
   AltFixture f;
   f.feed("abcd");
-  EXPECT_EQ(f.drag({0, 1}, Side::Left, {0, 1}, Side::Left), std::nullopt);   // a click
-  EXPECT_EQ(f.drag({0, 1}, Side::Right, {0, 2}, Side::Left), std::nullopt);  // nothing between
-  EXPECT_EQ(f.drag({0, 1}, Side::Left, {0, 1}, Side::Right), std::nullopt);  // one cell
-  EXPECT_EQ(f.drag({0, 1}, Side::Left, {0, 2}, Side::Right), "bc");
+  EXPECT_EQ(f.drag(at(0, 1), Side::Left, at(0, 1), Side::Left), std::nullopt);   // a click
+  EXPECT_EQ(f.drag(at(0, 1), Side::Right, at(0, 2), Side::Left), std::nullopt);  // nothing between
+  EXPECT_EQ(f.drag(at(0, 1), Side::Left, at(0, 1), Side::Right), std::nullopt);  // one cell
+  EXPECT_EQ(f.drag(at(0, 1), Side::Left, at(0, 2), Side::Right), "bc");
   f.alt.leave();
   EXPECT_EQ(f.alt.selection_to_string(), std::nullopt);
 }

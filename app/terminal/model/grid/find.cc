@@ -55,7 +55,9 @@ void search(const re2::RE2& pattern, std::string_view text, size_t offset,
 
 // A match's last cell covers the right half of a double-width character too.
 Point widen(const Grid& grid, Point p) {
-  if (grid.absolute_row(p.row)[p.col].has(kWide) && p.col + 1 < grid.columns()) ++p.col;
+  if (grid.absolute_row(p.row)[p.col.value].has(kWide) && p.col.value + 1 < grid.columns()) {
+    ++p.col;
+  }
   return p;
 }
 

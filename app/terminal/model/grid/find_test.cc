@@ -9,6 +9,8 @@
 namespace vorn::terminal {
 namespace {
 
+using testing::cells;
+
 using testing::TestTerminal;
 
 std::vector<PointRange> find(const TestTerminal& t, std::string_view query, bool regex = false,
@@ -38,10 +40,10 @@ TEST(Find, RegexMatchesAreTheLongestAtTheirStart) {
     std::vector<PointRange> expected;
   };
   const Case cases[] = {
-      {"a|ab", {{{0, 3}, {0, 4}}, {{0, 0}, {0, 1}}}},
-      {"ab|abc", {{{0, 3}, {0, 5}}, {{0, 0}, {0, 1}}}},
-      {"a(b|bc)?", {{{0, 3}, {0, 5}}, {{0, 0}, {0, 1}}}},
-      {"b+?c?", {{{0, 4}, {0, 5}}, {{0, 1}, {0, 1}}}},
+      {"a|ab", {cells(0, 3, 0, 4), cells(0, 0, 0, 1)}},
+      {"ab|abc", {cells(0, 3, 0, 5), cells(0, 0, 0, 1)}},
+      {"a(b|bc)?", {cells(0, 3, 0, 5), cells(0, 0, 0, 1)}},
+      {"b+?c?", {cells(0, 4, 0, 5), cells(0, 1, 0, 1)}},
   };
   for (const auto& c : cases) EXPECT_EQ(find(t, c.query, true), c.expected) << c.query;
 }
@@ -52,16 +54,16 @@ TEST(Find, OrderWrappingAndWideCharacters) {
   // Bottommost first, rightmost first within a line.
   auto ab = find(t, "ab");
   ASSERT_EQ(ab.size(), 3u);
-  EXPECT_EQ(ab[0], (PointRange{{1, 0}, {1, 1}}));
-  EXPECT_EQ(ab[1], (PointRange{{0, 3}, {0, 4}}));
-  EXPECT_EQ(ab[2], (PointRange{{0, 0}, {0, 1}}));
+  EXPECT_EQ(ab[0], cells(1, 0, 1, 1));
+  EXPECT_EQ(ab[1], cells(0, 3, 0, 4));
+  EXPECT_EQ(ab[2], cells(0, 0, 0, 1));
   // "defgh" spans a wrap; "yz" spans an unwrapped row boundary and is not found.
-  EXPECT_EQ(find(t, "defgh"), (std::vector<PointRange>{{{1, 3}, {2, 2}}}));
+  EXPECT_EQ(find(t, "defgh"), (std::vector<PointRange>{cells(1, 3, 2, 2)}));
   EXPECT_TRUE(find(t, "yz").empty());
 
   TestTerminal wide(2, 10);
   wide.feed("x\xe6\x97\xa5y");
-  EXPECT_EQ(find(wide, "\xe6\x97\xa5"), (std::vector<PointRange>{{{0, 1}, {0, 2}}}));
+  EXPECT_EQ(find(wide, "\xe6\x97\xa5"), (std::vector<PointRange>{cells(0, 1, 0, 2)}));
 }
 
 TEST(Find, LinesAreSearchedApart) {
@@ -72,17 +74,17 @@ TEST(Find, LinesAreSearchedApart) {
     bool regex;
     std::vector<PointRange> expected;
   };
-  const std::vector<PointRange> b_to_end{{{1, 1}, {1, 5}}, {{0, 1}, {0, 5}}};
+  const std::vector<PointRange> b_to_end{cells(1, 1, 1, 5), cells(0, 1, 0, 5)};
   const Case cases[] = {
       {"b\\s+a", true, {}},
       {"\\Ca", true, {}},
-      {"[^x]+", true, {{{2, 0}, {2, 5}}, {{1, 0}, {1, 5}}, {{0, 0}, {0, 5}}}},
-      {"^a", true, {{{1, 0}, {1, 0}}, {{0, 0}, {0, 0}}}},
+      {"[^x]+", true, {cells(2, 0, 2, 5), cells(1, 0, 1, 5), cells(0, 0, 0, 5)}},
+      {"^a", true, {cells(1, 0, 1, 0), cells(0, 0, 0, 0)}},
       {"b *$", true, b_to_end},
       {"b\\z", true, {}},
       // The blank cells ending a line are searched when the query holds a space.
       {"b    ", false, b_to_end},
-      {"b", false, {{{1, 1}, {1, 1}}, {{0, 1}, {0, 1}}}},
+      {"b", false, {cells(1, 1, 1, 1), cells(0, 1, 0, 1)}},
   };
   for (const auto& c : cases) EXPECT_EQ(find(t, c.query, c.regex), c.expected) << c.query;
 }
@@ -90,15 +92,18 @@ TEST(Find, LinesAreSearchedApart) {
 TEST(Find, MatchCellsAfterWideAndCombiningCharacters) {
   TestTerminal t(2, 12);
   t.feed("\xe6\x97\xa5x e\xcc\x81y ab");
-  EXPECT_EQ(find(t, "x"), (std::vector<PointRange>{{{0, 2}, {0, 2}}}));
-  EXPECT_EQ(find(t, "y"), (std::vector<PointRange>{{{0, 5}, {0, 5}}}));
-  EXPECT_EQ(find(t, "e\xcc\x81y a"), (std::vector<PointRange>{{{0, 4}, {0, 7}}}));
+  EXPECT_EQ(find(t, "x"), (std::vector<PointRange>{cells(0, 2, 0, 2)}));
+  EXPECT_EQ(find(t, "y"), (std::vector<PointRange>{cells(0, 5, 0, 5)}));
+  EXPECT_EQ(find(t, "e\xcc\x81y a"), (std::vector<PointRange>{cells(0, 4, 0, 7)}));
 
   // A double-width character that did not fit moves to the next row and leaves a spacer.
   TestTerminal wrapped(3, 5);
   wrapped.feed("abcd\xe6\x97\xa5" "e");
-  EXPECT_EQ(find(wrapped, "d\xe6\x97\xa5" "e"), (std::vector<PointRange>{{{0, 3}, {1, 2}}}));
-  EXPECT_EQ(find(wrapped, "\xe6\x97\xa5"), (std::vector<PointRange>{{{1, 0}, {1, 1}}}));
+  EXPECT_EQ(find(wrapped,
+                 "d\xe6\x97\xa5"
+                 "e"),
+            (std::vector<PointRange>{cells(0, 3, 1, 2)}));
+  EXPECT_EQ(find(wrapped, "\xe6\x97\xa5"), (std::vector<PointRange>{cells(1, 0, 1, 1)}));
 }
 
 // The text of a grid is kept between searches; whatever changes the grid is seen by the next.
@@ -123,8 +128,12 @@ TEST(Find, KeptTextFollowsGridChanges) {
       {"nothing", [] {}, 1},
       {"more output", [&] { t.feed(" hit"); }, 2},
       {"overwrite", [&] { t.feed("\x1b[1;1Hhot"); }, 1},
-      {"reflow", [&] { t.handler.resize(SizeInfo{10, 20, 3, 4}); }, 1},
-      {"scroll into history", [&] { t.feed("\r\nhit\r\n\r\n\r\n"); }, 2},
+      {"reflow",
+       [&] {
+         t.handler.resize(SizeInfo{10, 20, 3, 4});
+       },
+       1},
+      {"scroll into history", [&] { t.feed("\r\n\r\nhit\r\n\r\n\r\n"); }, 2},
       {"clear", [&] { t.feed("\x1b[2J\x1b[3J"); }, 0},
   };
   for (const auto& step : steps) {

@@ -9,10 +9,10 @@ Grid::Grid(size_t lines, size_t columns, size_t history_limit)
       history_limit_(history_limit) {}
 
 void Grid::set_mark(VisiblePoint p, bool on) {
-  if (p.line >= lines_) return;
+  if (p.line.value >= lines_) return;
   Row& row = visible_row(p.line);
-  if (p.col >= row.size()) return;
-  Cell& cell = row.at_mut(p.col);
+  if (p.col.value >= row.size()) return;
+  Cell& cell = row.at_mut(p.col.value);
   cell.flags = on ? (cell.flags | cell_flags::kMaxCursorMark)
                   : (cell.flags & ~cell_flags::kMaxCursorMark);
 }
@@ -23,15 +23,15 @@ void Grid::move_max_cursor(VisiblePoint to) {
   set_mark(max_cursor, true);
 }
 
-void Grid::reset_lines(size_t start, size_t end) {
-  for (size_t line = start; line < end; ++line) {
+void Grid::reset_lines(VisibleLine start, VisibleLine end) {
+  for (VisibleLine line = start; line < end; ++line) {
     visible_row(line).reset(cursor.template_cell);
   }
 }
 
-void Grid::scroll_up(size_t start, size_t end, size_t positions) {
+void Grid::scroll_up(VisibleLine start, VisibleLine end, size_t positions) {
   if (positions == 0 || start >= end) return;
-  if (start > 0 && positions >= end - start) {
+  if (start.value > 0 && positions >= end - start) {
     reset_lines(start, end);
     return;
   }
@@ -41,7 +41,7 @@ void Grid::scroll_up(size_t start, size_t end, size_t positions) {
     storage_.grow_total(growth, columns_, lines_ + history_limit_);
   }
   // Fixed lines above the region are swapped down so the rotation leaves them in place.
-  for (size_t line = start; line-- > 0;) {
+  for (size_t line = start.value; line-- > 0;) {
     storage_.swap_offsets(lines_ - 1 - line, lines_ - 1 - (line + positions));
   }
   storage_.rotate_toward_history(positions);
@@ -51,30 +51,31 @@ void Grid::scroll_up(size_t start, size_t end, size_t positions) {
   // The row the next one-line scroll recycles.
   storage_.at_offset(storage_.capacity() - 1).prefetch_occupied(Row::Access::Write);
   // Fixed lines below the region come back; the blank rows move up to the region's end.
-  for (size_t k = 0; k + end < lines_; ++k) {
+  for (size_t k = 0; k + end.value < lines_; ++k) {
     storage_.swap_offsets(k, k + positions);
   }
 }
 
-void Grid::scroll_down(size_t origin, size_t end, size_t positions) {
+void Grid::scroll_down(VisibleLine origin, VisibleLine end, size_t positions) {
   if (positions == 0 || origin >= end) return;
   positions = std::min(positions, end - origin);
-  for (size_t line = end; line-- > origin + positions;) {
+  for (VisibleLine line = end; line > origin + positions;) {
+    --line;
     std::swap(visible_row(line), visible_row(line - positions));
   }
   reset_lines(origin, origin + positions);
 }
 
-void Grid::clear_viewport() { scroll_up(0, lines_, lines_); }
+void Grid::clear_viewport() { scroll_up(VisibleLine(0), VisibleLine(lines_), lines_); }
 
 void Grid::clear_history() { storage_.shrink_total(history_size()); }
 
 void Grid::clear_and_reset_saving_cursor_line() {
   clear_history();
-  std::swap(visible_row(cursor.point.line), visible_row(0));
-  cursor.point.line = 0;
+  std::swap(visible_row(cursor.point.line), visible_row(VisibleLine(0)));
+  cursor.point.line = VisibleLine(0);
   Cell default_cell;
-  for (size_t line = 1; line < lines_; ++line) {
+  for (VisibleLine line(1); line.value < lines_; ++line) {
     visible_row(line).reset(default_cell);
   }
 }

@@ -4,25 +4,11 @@
 #include <cstddef>
 
 #include "app/terminal/model/grid/cell.h"
+#include "app/terminal/model/grid/grid_coordinates.h"
 #include "app/terminal/model/grid/storage.h"
 #include "app/terminal/model/vt/terminal_types.h"
 
 namespace vorn::terminal {
-
-// A position on the visible screen: line 0 is the top visible line.
-struct VisiblePoint {
-  size_t line = 0;
-  size_t col = 0;
-  friend bool operator==(const VisiblePoint&, const VisiblePoint&) = default;
-};
-
-// A position in the whole buffer: row 0 is the oldest stored row.
-struct Point {
-  size_t row = 0;
-  size_t col = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-  friend auto operator<=>(const Point&, const Point&) = default;
-};
 
 struct Cursor {
   VisiblePoint point;
@@ -47,11 +33,13 @@ class Grid {
   // Changes whenever the rows may have changed (see `GridVersion`).
   uint64_t version() const { return storage_.version(); }
 
-  Row& visible_row(size_t line) { return storage_.at_offset(lines_ - 1 - line); }
-  const Row& visible_row(size_t line) const { return storage_.at_offset(lines_ - 1 - line); }
-  Row& absolute_row(size_t row) { return storage_.at_offset(total_lines() - 1 - row); }
-  const Row& absolute_row(size_t row) const { return storage_.at_offset(total_lines() - 1 - row); }
-  size_t absolute_from_visible(size_t line) const { return history_size() + line; }
+  Row& visible_row(VisibleLine line) { return storage_[line]; }
+  const Row& visible_row(VisibleLine line) const { return storage_[line]; }
+  Row& absolute_row(AbsoluteRow row) { return storage_[row]; }
+  const Row& absolute_row(AbsoluteRow row) const { return storage_[row]; }
+  AbsoluteRow absolute_from_visible(VisibleLine line) const {
+    return AbsoluteRow(history_size() + line.value);
+  }
 
   Cursor cursor;
   Cursor saved_cursor;
@@ -68,11 +56,11 @@ class Grid {
 
   // Text of lines [start, end) moves up by `positions`; lines leaving a region that starts at
   // line 0 go into history.
-  void scroll_up(size_t start, size_t end, size_t positions);
+  void scroll_up(VisibleLine start, VisibleLine end, size_t positions);
   // Text of lines [origin, end) moves down by `positions`, blank lines appear at `origin`.
-  void scroll_down(size_t origin, size_t end, size_t positions);
+  void scroll_down(VisibleLine origin, VisibleLine end, size_t positions);
   // Resets lines [start, end) to blank cells with the cursor template's background.
-  void reset_lines(size_t start, size_t end);
+  void reset_lines(VisibleLine start, VisibleLine end);
 
   void clear_viewport();
   void clear_and_reset_saving_cursor_line();
@@ -88,8 +76,8 @@ class Grid {
   // The rows (oldest first) and cursor rows a column change starts from.
   struct ReflowInput {
     std::vector<Row> rows;
-    size_t cursor_row = 0;
-    size_t max_cursor_row = 0;
+    AbsoluteRow cursor_row;
+    AbsoluteRow max_cursor_row;
   };
   ReflowInput begin_column_change(bool reflow, size_t columns);
   void grow_lines(size_t lines);
@@ -97,8 +85,8 @@ class Grid {
   void grow_columns(bool reflow, size_t columns);
   void shrink_columns(bool reflow, size_t columns);
   void set_mark(VisiblePoint p, bool on);
-  // Finds the furthest-cursor mark again after a reflow, starting at absolute `row`, `col`.
-  void relocate_max_cursor(size_t row, size_t col, bool forward);
+  // Finds the furthest-cursor mark again after a reflow, starting at `from`.
+  void relocate_max_cursor(Point from, bool forward);
 
   Storage storage_;
   size_t lines_;

@@ -103,8 +103,8 @@ void GridHandler::resize(const SizeInfo& size) {
     for (size_t i = old; i < columns; ++i) tabs_[i] = i % 8 == 0;
   }
   grid_.resize(!options_.alt_screen, lines, columns);
-  region_start_ = 0;
-  region_end_ = grid_.lines();
+  region_start_ = VisibleLine(0);
+  region_end_ = VisibleLine(grid_.lines());
 }
 
 void GridHandler::set_cell_size(const SizeInfo& size) {
@@ -121,16 +121,19 @@ void GridHandler::reset_tabs(size_t columns) {
 
 void GridHandler::write_cell(Row& row, char32_t c, uint16_t extra_flags) {
   Cursor& cur = grid_.cursor;
-  Cell& cell = row.at_mut(cur.point.col);
+  const size_t col = cur.point.col.value;
+  Cell& cell = row.at_mut(col);
   cell.c = c;
   cell.fg = cur.template_cell.fg;
   cell.bg = cur.template_cell.bg;
   // The furthest-cursor mark stays with its cell: reflow finds the furthest cursor by it.
   cell.flags = cur.template_cell.flags | extra_flags | (cell.flags & cell_flags::kMaxCursorMark);
-  row.clear_zero_width(cur.point.col, cur.point.col + 1);
+  row.clear_zero_width(col, col + 1);
 }
 
-void GridHandler::blank_cut_wide_halves(Row& row, size_t first, size_t last) {
+void GridHandler::blank_cut_wide_halves(Row& row, Column first_col, Column last_col) {
+  const size_t first = first_col.value;
+  const size_t last = last_col.value;
   auto blank = [&row](size_t col) {
     Cell& cell = row.at_mut(col);
     cell.c = U' ';
@@ -164,7 +167,8 @@ void GridHandler::input_run(std::span<const char32_t> run) {
 void GridHandler::print_zero_width(char32_t c) {
   const Cursor& cur = grid_.cursor;
   // Over the character just printed: the cursor has moved past it unless a wrap is pending.
-  size_t col = cur.wrap_pending ? cur.point.col : (cur.point.col > 0 ? cur.point.col - 1 : 0);
+  const size_t at = cur.point.col.value;
+  size_t col = cur.wrap_pending ? at : (at > 0 ? at - 1 : 0);
   Row& row = grid_.visible_row(cur.point.line);
   if (row[col].has(cell_flags::kWideSpacer) && col > 0) --col;
   row.push_zero_width(col, c);
@@ -173,8 +177,8 @@ void GridHandler::print_zero_width(char32_t c) {
 void GridHandler::print_narrow(char32_t c) {
   Cursor& cur = grid_.cursor;
   if (cur.wrap_pending) wrapline();
-  if (has_mode(term_mode::kInsert) && cur.point.col + 1 < grid_.columns()) {
-    grid_.visible_row(cur.point.line).shift_right(cur.point.col, 1);
+  if (has_mode(term_mode::kInsert) && cur.point.col.value + 1 < grid_.columns()) {
+    grid_.visible_row(cur.point.line).shift_right(cur.point.col.value, 1);
   }
   if (c >= 0x60 && c <= 0x7E &&
       cur.charsets[static_cast<size_t>(active_charset_)] ==
@@ -192,10 +196,10 @@ void GridHandler::print_wide(char32_t c) {
   const size_t columns = grid_.columns();
   if (columns < 2) return;  // cannot be shown at all
   if (cur.wrap_pending) wrapline();
-  if (has_mode(term_mode::kInsert) && cur.point.col + 2 < columns) {
-    grid_.visible_row(cur.point.line).shift_right(cur.point.col, 2);
+  if (has_mode(term_mode::kInsert) && cur.point.col.value + 2 < columns) {
+    grid_.visible_row(cur.point.line).shift_right(cur.point.col.value, 2);
   }
-  if (cur.point.col + 1 >= columns) {
+  if (cur.point.col.value + 1 >= columns) {
     // No room for both halves: a spacer holds the last column and the character wraps.
     if (!has_mode(term_mode::kLineWrap)) {
       cur.wrap_pending = true;
@@ -217,7 +221,7 @@ void GridHandler::print_wide(char32_t c) {
 
 void GridHandler::advance_after_print() {
   Cursor& cur = grid_.cursor;
-  if (cur.point.col + 1 < grid_.columns()) {
+  if (cur.point.col.value + 1 < grid_.columns()) {
     ++cur.point.col;
     grid_.update_max_cursor();
   } else {
@@ -238,16 +242,16 @@ void GridHandler::input_ascii(std::span<const uint8_t> run) {
   }
   while (!run.empty()) {
     if (cur.wrap_pending) wrapline();
-    size_t col = cur.point.col;
-    size_t n = std::min(run.size(), columns - col);
+    const Column col = cur.point.col;
+    size_t n = std::min(run.size(), columns - col.value);
     Row& row = grid_.visible_row(cur.point.line);
-    blank_cut_wide_halves(row, col, col + n - 1);
-    row.write_ascii(col, run.first(n), cur.template_cell);
+    blank_cut_wide_halves(row, col, col + (n - 1));
+    row.write_ascii(col.value, run.first(n), cur.template_cell);
     run = run.subspan(n);
-    if (col + n < columns) {
+    if (col.value + n < columns) {
       cur.point.col = col + n;
     } else {
-      cur.point.col = columns - 1;
+      cur.point.col = Column(columns - 1);
       cur.wrap_pending = true;
     }
     grid_.update_max_cursor();
@@ -259,7 +263,7 @@ void GridHandler::wrapline() {
   trace("Wrapping input");
   Cursor& cur = grid_.cursor;
   Row& row = grid_.visible_row(cur.point.line);
-  row.at_mut(cur.point.col).flags |= cell_flags::kWrapline;
+  row.at_mut(cur.point.col.value).flags |= cell_flags::kWrapline;
   if (cur.point.line + 1 < region_end_) {
     ++cur.point.line;
     grid_.update_max_cursor();
@@ -267,12 +271,12 @@ void GridHandler::wrapline() {
     trace("Linefeed");
     if (cur.point.line + 1 == region_end_) {
       scroll_up_relative(region_start_, 1);
-    } else if (cur.point.line + 1 < grid_.lines()) {
+    } else if (cur.point.line.value + 1 < grid_.lines()) {
       ++cur.point.line;
       grid_.update_max_cursor();
     }
   }
-  cur.point.col = 0;
+  cur.point.col = Column(0);
   cur.wrap_pending = false;
 }
 
@@ -280,32 +284,34 @@ void GridHandler::wrapline() {
 
 void GridHandler::goto_point(size_t line, size_t col) {
   trace("Going to: line={}, col={}", line, col);
+  VisibleLine to(line);
   if (has_mode(term_mode::kOrigin)) {
-    line = std::min(line + region_start_, region_end_ - 1);
+    to = std::min(region_start_ + line, region_end_ - 1);
   }
-  move_to(line, col);
+  move_to(to, Column(col));
 }
 
-void GridHandler::move_to(size_t line, size_t col) {
-  size_t last_line = has_mode(term_mode::kOrigin) ? region_end_ - 1 : grid_.lines() - 1;
+void GridHandler::move_to(VisibleLine line, Column col) {
+  VisibleLine last_line =
+      has_mode(term_mode::kOrigin) ? region_end_ - 1 : VisibleLine(grid_.lines() - 1);
   Cursor& cur = grid_.cursor;
   cur.point.line = std::min(line, last_line);
-  cur.point.col = std::min(col, grid_.columns() - 1);
+  cur.point.col = std::min(col, Column(grid_.columns() - 1));
   grid_.update_max_cursor();
   cur.wrap_pending = false;
 }
 
-void GridHandler::goto_line(size_t line) { goto_point(line, grid_.cursor.point.col); }
+void GridHandler::goto_line(size_t line) { goto_point(line, grid_.cursor.point.col.value); }
 
 void GridHandler::goto_col(size_t col) {
   trace("Going to column: {}", col);
-  move_to(grid_.cursor.point.line, col);
+  move_to(grid_.cursor.point.line, Column(col));
 }
 
 void GridHandler::move_up(size_t count) {
   trace("Moving up: {}", count);
   const auto& p = grid_.cursor.point;
-  move_to(p.line - std::min(count, p.line), p.col);
+  move_to(p.line - std::min(count, p.line.value), p.col);
 }
 
 void GridHandler::move_down(size_t count) {
@@ -317,18 +323,19 @@ void GridHandler::move_down(size_t count) {
 void GridHandler::move_up_and_cr(size_t count) {
   trace("Moving up and cr: {}", count);
   const auto& p = grid_.cursor.point;
-  move_to(p.line - std::min(count, p.line), 0);
+  move_to(p.line - std::min(count, p.line.value), Column(0));
 }
 
 void GridHandler::move_down_and_cr(size_t count) {
   trace("Moving down and cr: {}", count);
-  move_to(grid_.cursor.point.line + std::min(count, grid_.lines()), 0);
+  move_to(grid_.cursor.point.line + std::min(count, grid_.lines()), Column(0));
 }
 
 void GridHandler::move_forward(size_t columns) {
   trace("Moving forward: {}", columns);
   Cursor& cur = grid_.cursor;
-  cur.point.col = std::min(cur.point.col + std::min(columns, grid_.columns()), grid_.columns() - 1);
+  cur.point.col =
+      std::min(cur.point.col + std::min(columns, grid_.columns()), Column(grid_.columns() - 1));
   cur.wrap_pending = false;
   grid_.update_max_cursor();
 }
@@ -336,7 +343,7 @@ void GridHandler::move_forward(size_t columns) {
 void GridHandler::move_backward(size_t columns) {
   trace("Moving backward: {}", columns);
   Cursor& cur = grid_.cursor;
-  cur.point.col -= std::min(columns, cur.point.col);
+  cur.point.col -= std::min(columns, cur.point.col.value);
   cur.wrap_pending = false;
   grid_.update_max_cursor();
 }
@@ -344,7 +351,7 @@ void GridHandler::move_backward(size_t columns) {
 void GridHandler::backspace() {
   trace("Backspace");
   Cursor& cur = grid_.cursor;
-  if (cur.point.col == 0) return;
+  if (cur.point.col.value == 0) return;
   --cur.point.col;
   cur.wrap_pending = false;
   grid_.update_max_cursor();
@@ -352,7 +359,7 @@ void GridHandler::backspace() {
 
 void GridHandler::carriage_return() {
   trace("Carriage return");
-  grid_.cursor.point.col = 0;
+  grid_.cursor.point.col = Column(0);
   grid_.cursor.wrap_pending = false;
   grid_.update_max_cursor();
 }
@@ -362,7 +369,7 @@ void GridHandler::linefeed() {
   Cursor& cur = grid_.cursor;
   if (cur.point.line + 1 == region_end_) {
     scroll_up_relative(region_start_, 1);
-  } else if (cur.point.line + 1 < grid_.lines()) {
+  } else if (cur.point.line.value + 1 < grid_.lines()) {
     ++cur.point.line;
     grid_.update_max_cursor();
   }
@@ -373,7 +380,7 @@ void GridHandler::reverse_index() {
   Cursor& cur = grid_.cursor;
   if (cur.point.line == region_start_) {
     scroll_down_relative(region_start_, 1);
-  } else if (cur.point.line > 0) {
+  } else if (cur.point.line.value > 0) {
     --cur.point.line;
     grid_.update_max_cursor();
   }
@@ -397,16 +404,16 @@ void GridHandler::put_tab(uint16_t count) {
     wrapline();
     return;
   }
-  const size_t last = grid_.columns() - 1;
+  const Column last(grid_.columns() - 1);
   if (cur.point.col > last) return;
   Row& row = grid_.visible_row(cur.point.line);
   for (; count > 0; --count) {
-    if (row[cur.point.col].c == U' ') row.at_mut(cur.point.col).c = U'\t';
+    if (row[cur.point.col.value].c == U' ') row.at_mut(cur.point.col.value).c = U'\t';
     if (cur.point.col == last) break;
     do {
       ++cur.point.col;
       grid_.update_max_cursor();
-    } while (cur.point.col < last && !tabs_[cur.point.col]);
+    } while (cur.point.col < last && !is_tab_stop(cur.point.col));
   }
 }
 
@@ -414,10 +421,10 @@ void GridHandler::move_backward_tabs(uint16_t count) {
   trace("Moving backward {} tabs", count);
   Cursor& cur = grid_.cursor;
   for (; count > 0; --count) {
-    size_t col = cur.point.col;
+    size_t col = cur.point.col.value;
     while (col > 0 && !tabs_[--col]) {
     }
-    if (tabs_[col] && col < cur.point.col) cur.point.col = col;
+    if (tabs_[col] && col < cur.point.col.value) cur.point.col = Column(col);
     grid_.update_max_cursor();
   }
 }
@@ -426,24 +433,24 @@ void GridHandler::move_backward_tabs(uint16_t count) {
 void GridHandler::move_forward_tabs(uint16_t count) {
   trace("Moving forward {} tabs", count);
   Cursor& cur = grid_.cursor;
-  const size_t last = grid_.columns() - 1;
+  const Column last(grid_.columns() - 1);
   for (; count > 0 && cur.point.col < last; --count) {
     do {
       ++cur.point.col;
-    } while (cur.point.col < last && !tabs_[cur.point.col]);
+    } while (cur.point.col < last && !is_tab_stop(cur.point.col));
     grid_.update_max_cursor();
   }
 }
 
 void GridHandler::set_horizontal_tabstop() {
   trace("Setting horizontal tabstop");
-  tabs_[grid_.cursor.point.col] = true;
+  tabs_[grid_.cursor.point.col.value] = true;
 }
 
 void GridHandler::clear_tabs(TabulationClearMode mode) {
   trace("Clearing tabs: {}", mode);
   if (mode == TabulationClearMode::Current) {
-    tabs_[grid_.cursor.point.col] = false;
+    tabs_[grid_.cursor.point.col.value] = false;
   } else {
     std::fill(tabs_.begin(), tabs_.end(), false);
   }
@@ -451,31 +458,31 @@ void GridHandler::clear_tabs(TabulationClearMode mode) {
 
 // Erasing.
 
-void GridHandler::erase_cells(Row& row, size_t from, size_t to) {
-  row.erase(from, to, grid_.cursor.template_cell.bg);
+void GridHandler::erase_cells(Row& row, Column from, Column to) {
+  row.erase(from.value, to.value, grid_.cursor.template_cell.bg);
 }
 
 void GridHandler::erase_chars(size_t columns) {
   const auto& p = grid_.cursor.point;
-  trace("Erasing chars: count={}, col={}", columns, p.col);
+  trace("Erasing chars: count={}, col={}", columns, p.col.value);
   erase_cells(grid_.visible_row(p.line), p.col, p.col + std::min(columns, grid_.columns()));
 }
 
 void GridHandler::delete_chars(size_t count) {
   const auto& p = grid_.cursor.point;
   const size_t columns = grid_.columns();
-  size_t k = std::min(count, columns - p.col);
+  size_t k = std::min(count, columns - p.col.value);
   Row& row = grid_.visible_row(p.line);
-  row.shift_left(p.col, k);
-  erase_cells(row, columns - k, columns);
+  row.shift_left(p.col.value, k);
+  erase_cells(row, Column(columns - k), Column(columns));
 }
 
 void GridHandler::insert_blank(size_t count) {
   const auto& p = grid_.cursor.point;
   const size_t columns = grid_.columns();
-  size_t k = std::min(count, columns - p.col);
+  size_t k = std::min(count, columns - p.col.value);
   Row& row = grid_.visible_row(p.line);
-  row.shift_right(p.col, k);
+  row.shift_right(p.col.value, k);
   erase_cells(row, p.col, p.col + k);
 }
 
@@ -485,13 +492,13 @@ void GridHandler::clear_line(LineClearMode mode) {
   Row& row = grid_.visible_row(p.line);
   switch (mode) {
     case LineClearMode::Right:
-      erase_cells(row, p.col, row.size());
+      erase_cells(row, p.col, Column(row.size()));
       break;
     case LineClearMode::Left:
-      erase_cells(row, 0, p.col + 1);
+      erase_cells(row, Column(0), p.col + 1);
       break;
     case LineClearMode::All:
-      erase_cells(row, 0, row.size());
+      erase_cells(row, Column(0), Column(row.size()));
       break;
   }
 }
@@ -502,17 +509,17 @@ void GridHandler::clear_screen(ClearMode mode) {
   switch (mode) {
     case ClearMode::Below: {
       Row& row = grid_.visible_row(p.line);
-      erase_cells(row, p.col, row.size());
-      grid_.reset_lines(p.line + 1, grid_.lines());
+      erase_cells(row, p.col, Column(row.size()));
+      grid_.reset_lines(p.line + 1, VisibleLine(grid_.lines()));
       break;
     }
     case ClearMode::Above:
-      grid_.reset_lines(0, p.line);
-      erase_cells(grid_.visible_row(p.line), 0, p.col + 1);
+      grid_.reset_lines(VisibleLine(0), p.line);
+      erase_cells(grid_.visible_row(p.line), Column(0), p.col + 1);
       break;
     case ClearMode::All:
       if (options_.alt_screen) {
-        grid_.reset_lines(0, grid_.lines());
+        grid_.reset_lines(VisibleLine(0), VisibleLine(grid_.lines()));
       } else {
         grid_.clear_viewport();
       }
@@ -528,7 +535,7 @@ void GridHandler::clear_screen(ClearMode mode) {
 
 void GridHandler::decaln() {
   trace("Decalnning");
-  for (size_t line = 0; line < grid_.lines(); ++line) {
+  for (VisibleLine line(0); line.value < grid_.lines(); ++line) {
     Row& row = grid_.visible_row(line);
     row.erase(0, row.size(), NamedColor::Background);
     for (Cell& cell : row.cells_mut()) cell.c = U'E';
@@ -539,13 +546,13 @@ void GridHandler::decaln() {
 
 void GridHandler::insert_blank_lines(size_t count) {
   trace("Inserting blank {} lines", count);
-  size_t line = grid_.cursor.point.line;
+  const VisibleLine line = grid_.cursor.point.line;
   if (line >= region_start_ && line < region_end_) scroll_down_relative(line, count);
 }
 
 void GridHandler::delete_lines(size_t count) {
-  size_t line = grid_.cursor.point.line;
-  size_t k = std::min(count, grid_.lines() - line);
+  const VisibleLine line = grid_.cursor.point.line;
+  size_t k = std::min(count, grid_.lines() - line.value);
   trace("Deleting {} lines", k);
   if (k > 0 && line >= region_start_ && line < region_end_) scroll_up_relative(line, k);
 }
@@ -553,15 +560,15 @@ void GridHandler::delete_lines(size_t count) {
 void GridHandler::scroll_up(size_t count) { scroll_up_relative(region_start_, count); }
 void GridHandler::scroll_down(size_t count) { scroll_down_relative(region_start_, count); }
 
-void GridHandler::scroll_up_relative(size_t origin, size_t count) {
-  trace("Scrolling up relative: origin={}, lines={}", origin, count);
+void GridHandler::scroll_up_relative(VisibleLine origin, size_t count) {
+  trace("Scrolling up relative: origin={}, lines={}", origin.value, count);
   size_t k = std::min(count, region_end_ - region_start_);
   adjust_selection_scrolling_up(origin, k);
   grid_.scroll_up(origin, region_end_, k);
 }
 
-void GridHandler::scroll_down_relative(size_t origin, size_t count) {
-  trace("Scrolling down relative: origin={}, rows={}", origin, count);
+void GridHandler::scroll_down_relative(VisibleLine origin, size_t count) {
+  trace("Scrolling down relative: origin={}, rows={}", origin.value, count);
   size_t k = std::min({count, region_end_ - region_start_, region_end_ - origin});
   adjust_selection_scrolling_down(origin, k);
   grid_.scroll_down(origin, region_end_, k);
@@ -578,8 +585,8 @@ void GridHandler::set_scrolling_region(size_t top, std::optional<size_t> bottom)
     return;
   }
   trace("Setting scrolling region: ({};{})", start, end);
-  region_start_ = start;
-  region_end_ = end;
+  region_start_ = VisibleLine(start);
+  region_end_ = VisibleLine(end);
   goto_point(0, 0);
 }
 
@@ -686,7 +693,7 @@ void GridHandler::change_mode(Mode mode, bool on) {
       return;
     case Mode::DECCOLM:
       set_scrolling_region(1, std::nullopt);
-      grid_.reset_lines(0, grid_.lines());
+      grid_.reset_lines(VisibleLine(0), VisibleLine(grid_.lines()));
       return;
     case Mode::SwapScreenAndSetRestoreCursor:
       return;  // the terminal model's
@@ -717,8 +724,8 @@ void GridHandler::reset_state() {
   grid_.reset();
   cursor_shape_ = CursorShape::Block;
   cursor_blinking_ = false;
-  region_start_ = 0;
-  region_end_ = grid_.lines();
+  region_start_ = VisibleLine(0);
+  region_end_ = VisibleLine(grid_.lines());
   reset_tabs(grid_.columns());
   send(grid_event::CursorBlinkingChanged{false});
 }

@@ -36,9 +36,9 @@ class GridHandler final : public Screen {
   CursorShape cursor_shape() const { return cursor_shape_; }
   bool cursor_blinking() const { return cursor_blinking_; }
   bool alt_screen() const { return options_.alt_screen; }
-  size_t scroll_region_start() const { return region_start_; }
-  size_t scroll_region_end() const { return region_end_; }
-  bool is_tab_stop(size_t col) const { return col < tabs_.size() && tabs_[col]; }
+  VisibleLine scroll_region_start() const { return region_start_; }
+  VisibleLine scroll_region_end() const { return region_end_; }
+  bool is_tab_stop(Column col) const { return col.value < tabs_.size() && tabs_[col.value]; }
   void set_clipboard_read_allowed(bool allowed) { options_.clipboard_read_allowed = allowed; }
 
   // Text selection: Begin starts a new one, Update moves its end, End keeps it.
@@ -58,7 +58,7 @@ class GridHandler final : public Screen {
   std::optional<Point> bracket_search(Point point) const;
   // Cells of a row that hold text: the whole row when it wraps on, else up to the last cell
   // that is not a bare space.
-  size_t line_length(size_t row) const;
+  size_t line_length(AbsoluteRow row) const;
 
   // Follows a new pane size; the alternate screen does not reflow.
   void resize(const SizeInfo& size);
@@ -128,17 +128,17 @@ class GridHandler final : public Screen {
   void wrapline();
   void change_mode(Mode mode, bool on);
   // Moves with the limits of `goto_point`, starting from a line already on the screen.
-  void move_to(size_t line, size_t col);
-  void scroll_up_relative(size_t origin, size_t count);
-  void scroll_down_relative(size_t origin, size_t count);
-  void adjust_selection_scrolling_up(size_t origin, size_t count);
-  void adjust_selection_scrolling_down(size_t origin, size_t count);
-  void erase_cells(Row& row, size_t from, size_t to);
+  void move_to(VisibleLine line, Column col);
+  void scroll_up_relative(VisibleLine origin, size_t count);
+  void scroll_down_relative(VisibleLine origin, size_t count);
+  void adjust_selection_scrolling_up(VisibleLine origin, size_t count);
+  void adjust_selection_scrolling_down(VisibleLine origin, size_t count);
+  void erase_cells(Row& row, Column from, Column to);
   // Writes at the cursor's column of `row`, the cursor's row.
   void write_cell(Row& row, char32_t c, uint16_t extra_flags);
   // Cells [first, last] of `row` are about to be overwritten: a double-width character cut by
   // that leaves a blank in its other half.
-  void blank_cut_wide_halves(Row& row, size_t first, size_t last);
+  void blank_cut_wide_halves(Row& row, Column first, Column last);
   void reset_tabs(size_t columns);
   void set_cell_size(const SizeInfo& size);
   void send(GridEvent event) { events_->send_event(std::move(event)); }
@@ -149,8 +149,8 @@ class GridHandler final : public Screen {
   size_t cell_width_ = 0;
   size_t cell_height_ = 0;
   std::vector<bool> tabs_;
-  size_t region_start_ = 0;
-  size_t region_end_;
+  VisibleLine region_start_;
+  VisibleLine region_end_;
   uint32_t mode_ = term_mode::kInitial;
   CursorShape cursor_shape_ = CursorShape::Block;
   bool cursor_blinking_ = false;

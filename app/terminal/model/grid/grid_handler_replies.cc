@@ -43,7 +43,7 @@ void GridHandler::device_status(ReplyWriter& writer, size_t query) {
     writer.write("\x1b[0n");
   } else if (query == 6) {
     const auto& p = grid_.cursor.point;
-    writer.write(fmt::format("\x1b[{};{}R", p.line + 1, p.col + 1));
+    writer.write(fmt::format("\x1b[{};{}R", p.line.value + 1, p.col.value + 1));
   } else {
     log().debug("unknown device status query: {}", query);
   }

@@ -7,6 +7,8 @@
 namespace vorn::terminal {
 namespace {
 
+using testing::on_screen;
+
 using testing::TestTerminal;
 using namespace cell_flags;
 
@@ -17,12 +19,12 @@ TEST(GridHandlerPrinting, WrapsAtTheLastColumn) {
   EXPECT_EQ(t.cell(0, 79).c, U'b');
   EXPECT_TRUE(t.cell(0, 79).has(kWrapline));
   EXPECT_EQ(t.cell(1, 0).c, U'c');
-  EXPECT_EQ(t.cursor(), (VisiblePoint{1, 1}));
+  EXPECT_EQ(t.cursor(), on_screen(1, 1));
 
   TestTerminal nowrap;
   nowrap.feed("\x1b[?7l\x1b[1;79Habcd");
   EXPECT_EQ(nowrap.line(0), std::string(78, ' ') + "ad");
-  EXPECT_EQ(nowrap.cursor(), (VisiblePoint{0, 79}));
+  EXPECT_EQ(nowrap.cursor(), on_screen(0, 79));
   EXPECT_TRUE(nowrap.grid().cursor.wrap_pending);
 }
 
@@ -53,7 +55,7 @@ TEST(GridHandlerPrinting, WideCharacterAtTheLastColumn) {
   EXPECT_EQ(t.cell(1, 0).c, U'\u65E5');
   EXPECT_TRUE(t.cell(1, 0).has(kWide));
   EXPECT_TRUE(t.cell(1, 1).has(kWideSpacer));
-  EXPECT_EQ(t.cursor(), (VisiblePoint{1, 2}));
+  EXPECT_EQ(t.cursor(), on_screen(1, 2));
 
   TestTerminal nowrap;
   nowrap.feed("\x1b[?7l\x1b[1;80H\xe6\x97\xa5");
@@ -148,13 +150,13 @@ TEST(GridHandlerPrinting, InsertModeShiftsTheRow) {
 TEST(GridHandlerCursor, OriginModeAndRegion) {
   TestTerminal t;
   t.feed("\x1b[6;10r\x1b[?6h\x1b[1;1H");
-  EXPECT_EQ(t.cursor(), (VisiblePoint{5, 0}));
+  EXPECT_EQ(t.cursor(), on_screen(5, 0));
   t.feed("\x1b[20;1H");
-  EXPECT_EQ(t.cursor(), (VisiblePoint{9, 0}));
+  EXPECT_EQ(t.cursor(), on_screen(9, 0));
   t.feed("\x1b[3;1H\x1b[A");  // line 7, then up one
-  EXPECT_EQ(t.cursor(), (VisiblePoint{6, 0}));
+  EXPECT_EQ(t.cursor(), on_screen(6, 0));
   t.feed("\x1b[1G");
-  EXPECT_EQ(t.cursor().line, 6u);
+  EXPECT_EQ(t.cursor().line.value, 6u);
   // CPR counts from the top of the screen also under origin mode.
   t.feed("\x1b[6n");
   EXPECT_EQ(t.replies.bytes, "\x1b[7;1R");
@@ -163,14 +165,14 @@ TEST(GridHandlerCursor, OriginModeAndRegion) {
 TEST(GridHandlerCursor, ScrollingRegionValidation) {
   TestTerminal t;
   t.feed("\x1b[10;5H\x1b[3r");
-  EXPECT_EQ(t.handler.scroll_region_start(), 2u);
-  EXPECT_EQ(t.handler.scroll_region_end(), 24u);
-  EXPECT_EQ(t.cursor(), (VisiblePoint{0, 0}));
+  EXPECT_EQ(t.handler.scroll_region_start().value, 2u);
+  EXPECT_EQ(t.handler.scroll_region_end().value, 24u);
+  EXPECT_EQ(t.cursor(), on_screen(0, 0));
   t.feed("\x1b[10;5H\x1b[5;5r");  // empty: rejected
-  EXPECT_EQ(t.handler.scroll_region_start(), 2u);
-  EXPECT_EQ(t.cursor(), (VisiblePoint{9, 4}));
+  EXPECT_EQ(t.handler.scroll_region_start().value, 2u);
+  EXPECT_EQ(t.cursor(), on_screen(9, 4));
   t.feed("\x1b[30;40r");  // empty once clamped to the screen
-  EXPECT_EQ(t.handler.scroll_region_start(), 2u);
+  EXPECT_EQ(t.handler.scroll_region_start().value, 2u);
 }
 
 TEST(GridHandlerCursor, LinefeedScrollsOnlyTheRegion) {
@@ -183,7 +185,7 @@ TEST(GridHandlerCursor, LinefeedScrollsOnlyTheRegion) {
   EXPECT_EQ(t.line(4), "4");
   // Below the region a linefeed stops at the last line.
   t.feed("\x1b[6;1H\n\n");
-  EXPECT_EQ(t.cursor().line, 5u);
+  EXPECT_EQ(t.cursor().line.value, 5u);
   EXPECT_EQ(t.line(5), "5");
 }
 
@@ -193,13 +195,13 @@ TEST(GridHandlerTabs, TabsAndWrapPending) {
   EXPECT_EQ(t.cell(0, 0).c, U'\t');
   EXPECT_EQ(t.cell(0, 8).c, U'a');
   t.feed("\x1b[2;80Hx\t");
-  EXPECT_EQ(t.cursor(), (VisiblePoint{2, 0}));
+  EXPECT_EQ(t.cursor(), on_screen(2, 0));
   t.feed("\t");
-  EXPECT_EQ(t.cursor(), (VisiblePoint{2, 8}));
+  EXPECT_EQ(t.cursor(), on_screen(2, 8));
   t.feed("\x1b[3g\x1b[1;1H\x1b[5C\x1bH\x1b[1;1H\t");
-  EXPECT_EQ(t.cursor().col, 5u);
+  EXPECT_EQ(t.cursor().col.value, 5u);
   t.feed("\x1b[1;30H\x1b[Z");
-  EXPECT_EQ(t.cursor().col, 5u);
+  EXPECT_EQ(t.cursor().col.value, 5u);
 }
 
 TEST(GridHandlerErase, EraseFamily) {
@@ -249,7 +251,7 @@ TEST(GridHandlerModes, ResetStateKeepsModes) {
       "\x1b[?2004h\x1b[3g\x1b[5 qhello\x1b"
       "c");
   EXPECT_TRUE(t.handler.has_mode(term_mode::kBracketedPaste));
-  EXPECT_TRUE(t.handler.is_tab_stop(8));
+  EXPECT_TRUE(t.handler.is_tab_stop(Column(8)));
   EXPECT_EQ(t.line(0), "");
   EXPECT_EQ(t.handler.cursor_shape(), CursorShape::Block);
   ASSERT_FALSE(t.events->events.empty());

@@ -13,10 +13,10 @@ class GridIterator {
 
   // The next cell, or nothing at the buffer's last cell (the position then stays).
   const Cell* next() {
-    const size_t last_col = grid_.columns() - 1;
-    if (point_.row + 1 >= grid_.total_lines() && point_.col >= last_col) return nullptr;
+    const Column last_col(grid_.columns() - 1);
+    if (point_.row.value + 1 >= grid_.total_lines() && point_.col >= last_col) return nullptr;
     if (point_.col >= last_col) {
-      point_ = {point_.row + 1, 0};
+      point_ = {point_.row + 1, Column(0)};
     } else {
       ++point_.col;
     }
@@ -25,9 +25,9 @@ class GridIterator {
 
   // The previous cell, or nothing at row 0, column 0.
   const Cell* prev() {
-    if (point_.row == 0 && point_.col == 0) return nullptr;
-    if (point_.col == 0) {
-      point_ = {point_.row - 1, grid_.columns() - 1};
+    if (point_.row.value == 0 && point_.col.value == 0) return nullptr;
+    if (point_.col.value == 0) {
+      point_ = {point_.row - 1, Column(grid_.columns() - 1)};
     } else {
       --point_.col;
     }
@@ -38,7 +38,7 @@ class GridIterator {
   // Nothing when the row is shorter than the column.
   const Cell* cell() const {
     const Row& row = grid_.absolute_row(point_.row);
-    return point_.col < row.size() ? &row[point_.col] : nullptr;
+    return point_.col.value < row.size() ? &row[point_.col.value] : nullptr;
   }
 
   const Grid& grid_;

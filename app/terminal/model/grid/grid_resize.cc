@@ -39,7 +39,7 @@ void Grid::grow_lines(size_t lines) {
   storage_.set_visible_lines(lines);
   lines_ = lines;
   const size_t pulled = std::min(d, h);
-  if (pulled < d) scroll_up(0, lines_, d - pulled);
+  if (pulled < d) scroll_up(VisibleLine(0), VisibleLine(lines_), d - pulled);
   cursor.point.line += pulled;
   saved_cursor.point.line += pulled;
   set_mark(max_cursor, false);
@@ -50,14 +50,15 @@ void Grid::grow_lines(size_t lines) {
 
 void Grid::shrink_lines(size_t lines) {
   const size_t old_lines = lines_;
-  if (cursor.point.line >= lines) {
-    scroll_up(0, old_lines, cursor.point.line + 1 - lines);
-    cursor.point.line = lines - 1;
+  const VisibleLine last(lines - 1);
+  if (cursor.point.line > last) {
+    scroll_up(VisibleLine(0), VisibleLine(old_lines), cursor.point.line - last);
+    cursor.point.line = last;
   }
-  saved_cursor.point.line = std::min(saved_cursor.point.line, lines - 1);
-  if (max_cursor.line > lines - 1) {
+  saved_cursor.point.line = std::min(saved_cursor.point.line, last);
+  if (max_cursor.line > last) {
     set_mark(max_cursor, false);
-    max_cursor.line = lines - 1;
+    max_cursor.line = last;
     // Counted in the shrunken screen: its line n - 1 is old line n - 1 as well.
     set_mark(max_cursor, true);
   }
@@ -71,8 +72,8 @@ void Grid::shrink_lines(size_t lines) {
 
 Grid::ReflowInput Grid::begin_column_change(bool reflow, size_t columns) {
   ReflowInput input;
-  input.max_cursor_row = history_size() + max_cursor.line;
-  input.cursor_row = history_size() + cursor.point.line;
+  input.max_cursor_row = absolute_from_visible(max_cursor.line);
+  input.cursor_row = absolute_from_visible(cursor.point.line);
   columns_ = columns;
   // A pending wrap becomes a column just past the old edge, so the cursor follows the text.
   if (reflow && cursor.wrap_pending) {
@@ -84,7 +85,7 @@ Grid::ReflowInput Grid::begin_column_change(bool reflow, size_t columns) {
 }
 
 void Grid::grow_columns(bool reflow, size_t columns) {
-  const size_t max_col = max_cursor.col;
+  const Column max_col = max_cursor.col;
   auto [rows, cursor_abs, max_abs] = begin_column_change(reflow, columns);
   std::vector<Row> out;
   out.reserve(rows.size());
@@ -92,7 +93,7 @@ void Grid::grow_columns(bool reflow, size_t columns) {
 
   for (size_t i = 0; i < rows.size(); ++i) {
     Row& r = rows[i];
-    const bool is_cursor_row = i == cursor_abs;
+    const bool is_cursor_row = AbsoluteRow(i) == cursor_abs;
     bool pull = reflow && !out.empty() && out.back().size() < columns &&
                 out.back()[out.back().size() - 1].has(kWrapline);
     if (!pull) {
@@ -118,7 +119,7 @@ void Grid::grow_columns(bool reflow, size_t columns) {
 
     if (is_cursor_row) {
       // The cursor's place moves back by the cells pulled up, in reading order at the new width.
-      size_t c = cursor.point.col;
+      size_t c = cursor.point.col.value;
       size_t delta = 0;
       size_t target_col;
       if (c >= room) {
@@ -132,11 +133,11 @@ void Grid::grow_columns(bool reflow, size_t columns) {
         target_col = columns - 1;
         ++delta;
       }
-      cursor.point.col = target_col;
+      cursor.point.col = Column(target_col);
       if (delta != 0 && rest_empty) continue;  // the row is gone; the cursor sits above
       line_correction += delta;
     } else if (rest_empty) {
-      if (i > cursor_abs) ++cursor.point.line;
+      if (AbsoluteRow(i) > cursor_abs) ++cursor.point.line;
       continue;
     }
     p.back_mut().flags |= kWrapline;
@@ -146,33 +147,36 @@ void Grid::grow_columns(bool reflow, size_t columns) {
 
   if (out.size() < lines_) {
     size_t shortfall = lines_ - out.size();
-    cursor.point.line -= std::min(shortfall, cursor.point.line);
+    cursor.point.line -= std::min(shortfall, cursor.point.line.value);
     while (out.size() < lines_) out.emplace_back(columns);
   }
   if (line_correction > 0) {
-    size_t below = lines_ - 1 - std::min(cursor.point.line, lines_ - 1);
+    size_t below = lines_ - 1 - std::min(cursor.point.line.value, lines_ - 1);
     size_t available = std::min(below, out.size() - lines_);
     size_t overflow = line_correction > available ? line_correction - available : 0;
     out.resize(out.size() - (line_correction - overflow), Row(columns));
-    cursor.point.line -= std::min(overflow, cursor.point.line);
+    cursor.point.line -= std::min(overflow, cursor.point.line.value);
   }
   for (Row& row : out) row.grow(columns);
   storage_.replace_rows(std::move(out));
-  cursor.point.line = std::min(cursor.point.line, lines_ - 1);
-  relocate_max_cursor(max_abs, max_col, false);
+  cursor.point.line = std::min(cursor.point.line, VisibleLine(lines_ - 1));
+  relocate_max_cursor({max_abs, max_col}, false);
 }
 
 void Grid::shrink_columns(bool reflow, size_t columns) {
-  const size_t max_col = std::min(max_cursor.col, columns - 1);
+  const Column max_col = std::min(max_cursor.col, Column(columns - 1));
   auto [rows, cursor_abs, max_abs] = begin_column_change(reflow, columns);
   std::vector<Row> out;
   out.reserve(rows.size());
   Row buffered;
+  // Rows added below a cursor already on the top line: they cannot push it into history, so
+  // that many rows fall off the bottom instead.
+  size_t rows_past_bottom = 0;
 
   for (size_t i = 0; i < rows.size(); ++i) {
     Row r = std::move(rows[i]);
-    bool is_cursor_row = i == cursor_abs;
-    bool below_cursor = i > cursor_abs;
+    bool is_cursor_row = AbsoluteRow(i) == cursor_abs;
+    bool below_cursor = AbsoluteRow(i) > cursor_abs;
     if (!buffered.empty()) {
       size_t n = buffered.size();
       r.prepend(std::exchange(buffered, Row()));
@@ -181,7 +185,7 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
     while (true) {
       std::optional<Row> tail = r.shrink(columns);
       if (!tail || !reflow) {
-        if (reflow && is_cursor_row && cursor.point.col > columns) {
+        if (reflow && is_cursor_row && cursor.point.col.value > columns) {
           tail.emplace();  // blanks before the cursor wrap like text
         } else {
           out.push_back(std::move(r));
@@ -215,10 +219,14 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
         break;
       }
       // The tail becomes a row of its own below; the cursor keeps its distance from the bottom.
-      if (below_cursor || (is_cursor_row && cursor.point.col < cut)) {
-        cursor.point.line -= std::min<size_t>(1, cursor.point.line);
+      if (below_cursor || (is_cursor_row && cursor.point.col.value < cut)) {
+        if (cursor.point.line.value > 0) {
+          --cursor.point.line;
+        } else {
+          ++rows_past_bottom;
+        }
       }
-      bool cursor_moves_along = is_cursor_row && cursor.point.col >= cut;
+      bool cursor_moves_along = is_cursor_row && cursor.point.col.value >= cut;
       if (cursor_moves_along) cursor.point.col -= cut;
       below_cursor = below_cursor || (is_cursor_row && !cursor_moves_along);
       is_cursor_row = cursor_moves_along;
@@ -229,73 +237,70 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
     }
   }
 
+  out.erase(out.end() - static_cast<ptrdiff_t>(rows_past_bottom), out.end());
   size_t keep = lines_ + history_limit_;
   if (out.size() > keep) out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
   storage_.replace_rows(std::move(out));
 
   if (reflow) {
-    size_t c = cursor.point.col;
+    size_t c = cursor.point.col.value;
     if (c == columns) {
-      const Row& row = visible_row(std::min(cursor.point.line, lines_ - 1));
+      const Row& row = visible_row(std::min(cursor.point.line, VisibleLine(lines_ - 1)));
       if (row[columns - 1].has(kWrapline)) {
         cursor.point.line += 1;
-        cursor.point.col = 0;
+        cursor.point.col = Column(0);
       } else {
         cursor.wrap_pending = true;
-        cursor.point.col = columns - 1;
+        cursor.point.col = Column(columns - 1);
       }
     } else {
       cursor.point.line += c / columns;
-      cursor.point.col = c % columns;
+      cursor.point.col = Column(c % columns);
     }
   } else {
-    cursor.point.col = std::min(cursor.point.col, columns - 1);
+    cursor.point.col = std::min(cursor.point.col, Column(columns - 1));
   }
-  cursor.point.line = std::min(cursor.point.line, lines_ - 1);
-  saved_cursor.point.col = std::min(saved_cursor.point.col, columns - 1);
-  relocate_max_cursor(max_abs, max_col, true);
+  cursor.point.line = std::min(cursor.point.line, VisibleLine(lines_ - 1));
+  saved_cursor.point.col = std::min(saved_cursor.point.col, Column(columns - 1));
+  relocate_max_cursor({max_abs, max_col}, true);
 }
 
-void Grid::relocate_max_cursor(size_t row, size_t col, bool forward) {
-  size_t found_row = std::min(row, total_lines() - 1);
-  size_t found_col = col;
-  auto marked = [this](size_t r, size_t c) {
-    const Row& line = absolute_row(r);
-    return c < line.size() && line[c].has(kMaxCursorMark);
+void Grid::relocate_max_cursor(Point from, bool forward) {
+  Point found{std::min(from.row, AbsoluteRow(total_lines() - 1)), from.col};
+  auto marked = [this](Point p) {
+    const Row& line = absolute_row(p.row);
+    return p.col.value < line.size() && line[p.col.value].has(kMaxCursorMark);
   };
-  if (!marked(found_row, found_col)) {
-    size_t r = found_row, c = found_col;
+  if (!marked(found)) {
+    Point p = found;
     while (true) {
       if (forward) {
-        if (c + 1 < columns_) {
-          ++c;
-        } else if (r + 1 < total_lines()) {
-          ++r;
-          c = 0;
+        if (p.col.value + 1 < columns_) {
+          ++p.col;
+        } else if (p.row.value + 1 < total_lines()) {
+          p = {p.row + 1, Column(0)};
         } else {
           break;
         }
       } else {
-        if (c > 0) {
-          --c;
-        } else if (r > 0) {
-          --r;
-          c = columns_ - 1;
+        if (p.col.value > 0) {
+          --p.col;
+        } else if (p.row.value > 0) {
+          p = {p.row - 1, Column(columns_ - 1)};
         } else {
           break;
         }
       }
-      if (c >= absolute_row(r).size()) break;
-      if (marked(r, c)) {
-        found_row = r;
-        found_col = c;
+      if (p.col.value >= absolute_row(p.row).size()) break;
+      if (marked(p)) {
+        found = p;
         break;
       }
     }
   }
   size_t history = history_size();
-  max_cursor = VisiblePoint{found_row >= history ? found_row - history : 0,
-                            std::min(found_col, columns_ - 1)};
+  max_cursor = VisiblePoint{VisibleLine(found.row.value >= history ? found.row.value - history : 0),
+                            std::min(found.col, Column(columns_ - 1))};
 }
 
 }  // namespace vorn::terminal

@@ -7,6 +7,9 @@
 namespace vorn::terminal {
 namespace {
 
+using testing::at;
+using testing::on_screen;
+
 using testing::TestTerminal;
 
 SizeInfo size(size_t lines, size_t columns) { return SizeInfo{10, 20, lines, columns}; }
@@ -16,7 +19,8 @@ GridHandlerOptions with_history() { return GridHandlerOptions{.history_limit = 1
 // The whole buffer as plain text, trailing blank lines dropped.
 std::string all_text(const TestTerminal& t) {
   const Grid& g = t.grid();
-  std::string s = t.handler.bounds_to_string({0, 0}, {g.total_lines() - 1, g.columns() - 1}, false);
+  std::string s =
+      t.handler.bounds_to_string(at(0, 0), at(g.total_lines() - 1, g.columns() - 1), false);
   while (!s.empty() && s.back() == '\n') s.pop_back();
   return s;
 }
@@ -63,17 +67,17 @@ TEST(GridResize, MoreLinesComeFromHistory) {
 TEST(GridResize, FewerLinesKeepTheCursorOnScreen) {
   TestTerminal low(24, 80, with_history());
   for (int i = 0; i < 20; ++i) low.feed("l" + std::to_string(i) + "\r\n");
-  ASSERT_EQ(low.cursor().line, 20u);
+  ASSERT_EQ(low.cursor().line.value, 20u);
   low.handler.resize(size(10, 80));
   EXPECT_EQ(low.grid().history_size(), 11u);
-  EXPECT_EQ(low.cursor().line, 9u);
+  EXPECT_EQ(low.cursor().line.value, 9u);
   EXPECT_EQ(low.line(0), "l11");
 
   TestTerminal high(24, 80, with_history());
   high.feed("a\r\nb\r\nc\r\nd\x1b[20;1Hbottom\x1b[4;2H");
   high.handler.resize(size(10, 80));
   EXPECT_EQ(high.grid().history_size(), 0u);
-  EXPECT_EQ(high.cursor(), (VisiblePoint{3, 1}));
+  EXPECT_EQ(high.cursor(), on_screen(3, 1));
   EXPECT_EQ(high.line(3), "d");
   EXPECT_EQ(all_text(high).find("bottom"), std::string::npos);
 }
@@ -81,7 +85,7 @@ TEST(GridResize, FewerLinesKeepTheCursorOnScreen) {
 // Text of an absolute row.
 std::string row_text(const TestTerminal& t, size_t row) {
   const Grid& g = t.grid();
-  return t.handler.bounds_to_string({row, 0}, {row, g.columns() - 1}, false);
+  return t.handler.bounds_to_string(at(row, 0), at(row, g.columns() - 1), false);
 }
 
 TEST(GridResize, ReflowRejoinsAndResplitsWithTheCursor) {
@@ -90,22 +94,46 @@ TEST(GridResize, ReflowRejoinsAndResplitsWithTheCursor) {
   for (int i = 0; i < 100; ++i) hundred.push_back(static_cast<char>('a' + i % 26));
   t.feed(hundred);
   ASSERT_TRUE(t.cell(0, 79).has(cell_flags::kWrapline));
-  ASSERT_EQ(t.cursor(), (VisiblePoint{1, 20}));
+  ASSERT_EQ(t.cursor(), on_screen(1, 20));
   t.handler.resize(size(24, 120));
   EXPECT_EQ(t.line(0), hundred);
   EXPECT_FALSE(t.cell(0, 119).has(cell_flags::kWrapline));
   EXPECT_EQ(t.line(1), "");
-  EXPECT_EQ(t.cursor(), (VisiblePoint{0, 100}));
+  EXPECT_EQ(t.cursor(), on_screen(0, 100));
   // Narrowed again, the cursor keeps its screen line: the first part goes into history.
   t.handler.resize(size(24, 80));
   EXPECT_EQ(t.grid().history_size(), 1u);
-  EXPECT_EQ(t.handler.bounds_to_string({0, 0}, {0, 79}, false), hundred.substr(0, 80));
-  EXPECT_TRUE(t.grid().absolute_row(0)[79].has(cell_flags::kWrapline));
+  EXPECT_EQ(t.handler.bounds_to_string(at(0, 0), at(0, 79), false), hundred.substr(0, 80));
+  EXPECT_TRUE(t.grid().absolute_row(AbsoluteRow(0))[79].has(cell_flags::kWrapline));
   EXPECT_EQ(t.line(0), hundred.substr(80));
-  EXPECT_EQ(t.cursor(), (VisiblePoint{0, 20}));
+  EXPECT_EQ(t.cursor(), on_screen(0, 20));
   t.feed("!");
   EXPECT_EQ(t.line(0), hundred.substr(80) + "!");
   EXPECT_EQ(all_text(t), hundred + "!");
+}
+
+// Rows that narrowing adds below the cursor push the rows above it into history, but never the
+// cursor's own row: what no longer fits below the screen is dropped instead.
+TEST(GridResize, NarrowingKeepsTheCursorsRowOnScreen) {
+  struct Case {
+    std::string_view text;
+    std::string_view top_line;  // after typing "Z" at the cursor
+    size_t history;
+  };
+  const Case cases[] = {
+      {"top\r\nabcdefghijklmnopqrst\r\nuv\x1b[1;4H", "topZ", 0},  // rows below split
+      {"abcdefghijkl\x1b[1;2H", "aZcde", 0},                      // the cursor's own row splits
+      {"top\r\nabcdefghij\r\nklmnopqrst\x1b[2;1H", "Zbcde", 1},   // room above the cursor
+      {"abcdefghij\r\nklmnopqrst\x1b[2;3H", "klZno", 2},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t(4, 10, with_history());
+    t.feed(c.text);
+    t.handler.resize(size(4, 5));
+    EXPECT_EQ(t.grid().history_size(), c.history) << c.text;
+    t.feed("Z");
+    EXPECT_EQ(t.line(0), c.top_line) << c.text;
+  }
 }
 
 TEST(GridResize, WideCharacterNeverStraddlesTheEdge) {
@@ -116,9 +144,9 @@ TEST(GridResize, WideCharacterNeverStraddlesTheEdge) {
   t.handler.resize(size(4, 5));
   const Grid& g = t.grid();
   size_t first = g.history_size() - 1;  // the first part went into history
-  EXPECT_TRUE(g.absolute_row(first)[4].has(cell_flags::kLeadingWideSpacer));
-  EXPECT_EQ(g.absolute_row(first + 1)[0].c, U'\u65E5');
-  EXPECT_TRUE(g.absolute_row(first + 1)[1].has(cell_flags::kWideSpacer));
+  EXPECT_TRUE(g.absolute_row(AbsoluteRow(first))[4].has(cell_flags::kLeadingWideSpacer));
+  EXPECT_EQ(g.absolute_row(AbsoluteRow(first + 1))[0].c, U'\u65E5');
+  EXPECT_TRUE(g.absolute_row(AbsoluteRow(first + 1))[1].has(cell_flags::kWideSpacer));
   EXPECT_EQ(row_text(t, first + 1),
             "\xe6\x97\xa5"
             "ef");
@@ -177,7 +205,7 @@ TEST(GridResize, AlternateScreenTruncates) {
   t.handler.resize(size(4, 40));
   EXPECT_EQ(t.line(0), std::string(40, 'x'));
   EXPECT_EQ(t.line(1), "");
-  EXPECT_EQ(t.cursor().col, 39u);
+  EXPECT_EQ(t.cursor().col.value, 39u);
 }
 
 TEST(GridResize, PendingWrapBecomesAColumnPastTheOldEdge) {
@@ -185,7 +213,7 @@ TEST(GridResize, PendingWrapBecomesAColumnPastTheOldEdge) {
   t.feed(std::string(80, 'x'));
   ASSERT_TRUE(t.grid().cursor.wrap_pending);
   t.handler.resize(size(4, 100));
-  EXPECT_EQ(t.cursor(), (VisiblePoint{0, 80}));
+  EXPECT_EQ(t.cursor(), on_screen(0, 80));
   EXPECT_FALSE(t.grid().cursor.wrap_pending);
 }
 
@@ -193,9 +221,10 @@ TEST(GridResize, TabStopsGrowEveryEightColumns) {
   TestTerminal t(4, 80);
   t.feed("\x1b[1;9H\x1b[0g\x1b[1;4H\x1bH");
   t.handler.resize(size(4, 100));
-  for (size_t col : {0u, 3u, 16u, 80u, 88u, 96u}) EXPECT_TRUE(t.handler.is_tab_stop(col)) << col;
-  EXPECT_FALSE(t.handler.is_tab_stop(8));
-  EXPECT_FALSE(t.handler.is_tab_stop(84));
+  for (size_t col : {0u, 3u, 16u, 80u, 88u, 96u})
+    EXPECT_TRUE(t.handler.is_tab_stop(Column(col))) << col;
+  EXPECT_FALSE(t.handler.is_tab_stop(Column(8)));
+  EXPECT_FALSE(t.handler.is_tab_stop(Column(84)));
 }
 
 TEST(GridResize, RandomRoundTripsKeepThePlainText) {

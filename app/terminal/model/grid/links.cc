@@ -25,7 +25,7 @@ bool is_file_link_separator(char32_t c) {
   }
 }
 
-bool row_wraps(const Grid& grid, size_t row) {
+bool row_wraps(const Grid& grid, AbsoluteRow row) {
   const Row& r = grid.absolute_row(row);
   return r[r.size() - 1].has(kWrapline);
 }
@@ -219,16 +219,16 @@ bool starts_with_home_tilde(std::string_view text) {
 }
 
 Point move_back(Point p, size_t cells, size_t columns) {
-  size_t index = p.row * columns + p.col;
+  size_t index = p.row.value * columns + p.col.value;
   index -= std::min(index, cells);
-  return {index / columns, index % columns};
+  return {AbsoluteRow(index / columns), Column(index % columns)};
 }
 
 Point move_forward(Point p, size_t cells, const Grid& grid) {
   size_t columns = grid.columns();
   size_t last = grid.total_lines() * columns - 1;
-  size_t index = std::min(p.row * columns + p.col + cells, last);
-  return {index / columns, index % columns};
+  size_t index = std::min(p.row.value * columns + p.col.value + cells, last);
+  return {AbsoluteRow(index / columns), Column(index % columns)};
 }
 
 // Joins two fragment lists across a wrap: separator-free pieces on both sides become one.
@@ -251,38 +251,40 @@ bool Fragment::has_separator() const {
   return false;
 }
 
-std::vector<PointRange> url_search(const GridHandler& handler, size_t first_row, size_t end_row) {
+std::vector<PointRange> url_search(const GridHandler& handler, AbsoluteRow first_row,
+                                   AbsoluteRow end_row) {
   const Grid& grid = handler.grid();
-  const size_t total = grid.total_lines();
+  const AbsoluteRow total(grid.total_lines());
   if (first_row > total || end_row > total) {
     static const auto log = base::logger("vorn::terminal::model::grid_handler");
-    log->error("Passed incorrect rows: start - {}, end - {}, while total rows - {}.", first_row,
-               end_row, total);
+    log->error("Passed incorrect rows: start - {}, end - {}, while total rows - {}.",
+               first_row.value, end_row.value, total.value);
     first_row = std::min(first_row, total);
     end_row = std::min(end_row, total);
   }
   std::vector<PointRange> links;
   UrlRecognizer recognizer(links);
-  for (size_t r = first_row; r < end_row; ++r) {
+  for (AbsoluteRow r = first_row; r < end_row; ++r) {
     const Row& row = grid.absolute_row(r);
     size_t limit = std::min(handler.line_length(r), grid.columns());
     for (size_t col = 0; col < limit; ++col) {
       const Cell& cell = row[col];
       if (cell.has(kWideSpacer | kLeadingWideSpacer)) continue;
-      recognizer.feed(cell.c, Point{r, col});
+      recognizer.feed(cell.c, Point{r, Column(col)});
     }
     if (limit == 0 || !row[limit - 1].has(kWrapline)) recognizer.reset();
   }
   return links;
 }
 
-std::vector<Fragment> line_to_fragments(const GridHandler& handler, size_t row, size_t first_col,
-                                        size_t last_col, bool keep_start) {
+std::vector<Fragment> line_to_fragments(const GridHandler& handler, AbsoluteRow row, Column first,
+                                        Column last, bool keep_start) {
   std::vector<Fragment> out;
   const Grid& grid = handler.grid();
-  if (row >= grid.total_lines()) return out;
+  if (row.value >= grid.total_lines()) return out;
   const Row& cells = grid.absolute_row(row);
-  size_t stop = std::min(handler.line_length(row), last_col + 1);
+  size_t first_col = first.value;
+  size_t stop = std::min(handler.line_length(row), last.value + 1);
   if (!keep_start && first_col < cells.size() && first_col > 0 &&
       cells[first_col].has(kWideSpacer)) {
     --first_col;
@@ -292,7 +294,7 @@ std::vector<Fragment> line_to_fragments(const GridHandler& handler, size_t row, 
   for (size_t col = first_col; col < stop; ++col) {
     const Cell& cell = cells[col];
     if (skipping) {
-      if (!handler.is_tab_stop(col)) continue;
+      if (!handler.is_tab_stop(Column(col))) continue;
       skipping = false;
     }
     if (cell.has(kLeadingWideSpacer)) {
@@ -322,25 +324,26 @@ std::vector<Fragment> line_to_fragments(const GridHandler& handler, size_t row, 
 std::vector<PossiblePath> possible_file_paths_at_point(const GridHandler& handler, Point point) {
   const Grid& grid = handler.grid();
   std::vector<PossiblePath> out;
-  if (point.row >= grid.total_lines()) return out;
+  if (point.row.value >= grid.total_lines()) return out;
   const size_t columns = grid.columns();
-  const size_t r = point.row;
-  const size_t c = point.col;
-  bool continues_above = r > 0 && row_wraps(grid, r - 1);
-  bool continues_below = r + 1 < grid.total_lines() && row_wraps(grid, r);
+  const Column last_col(columns - 1);
+  const AbsoluteRow r = point.row;
+  const Column c = point.col;
+  bool continues_above = r.value > 0 && row_wraps(grid, r - 1);
+  bool continues_below = r.value + 1 < grid.total_lines() && row_wraps(grid, r);
   constexpr size_t kNeighbourCells = 51;
 
   std::vector<Fragment> before;
-  if (c > 0) before = line_to_fragments(handler, r, 0, c - 1, false);
+  if (c.value > 0) before = line_to_fragments(handler, r, Column(0), c - 1, false);
   if (continues_above) {
-    size_t from = columns > kNeighbourCells ? columns - kNeighbourCells : 0;
-    before = join(line_to_fragments(handler, r - 1, from, columns - 1, false), std::move(before));
+    Column from(columns > kNeighbourCells ? columns - kNeighbourCells : 0);
+    before = join(line_to_fragments(handler, r - 1, from, last_col, false), std::move(before));
   }
-  std::vector<Fragment> after = line_to_fragments(handler, r, c, columns - 1, true);
+  std::vector<Fragment> after = line_to_fragments(handler, r, c, last_col, true);
   if (continues_below) {
     after = join(std::move(after),
-                 line_to_fragments(handler, r + 1, 0, std::min(kNeighbourCells - 1, columns - 1),
-                                   false));
+                 line_to_fragments(handler, r + 1, Column(0),
+                                   std::min(Column(kNeighbourCells - 1), last_col), false));
   }
   if (before.empty() || (!before.back().text.empty() &&
                          is_file_link_separator(static_cast<unsigned char>(before.back().text[0])))) {
@@ -397,29 +400,30 @@ std::vector<PossiblePath> possible_file_paths_at_point(const GridHandler& handle
 
 CellSpan fragment_boundary_at_point(const GridHandler& handler, Point point) {
   const Grid& grid = handler.grid();
-  if (point.row >= grid.total_lines()) return {point, point};
+  if (point.row.value >= grid.total_lines()) return {point, point};
   const Row& row = grid.absolute_row(point.row);
   const size_t columns = grid.columns();
-  if (point.col >= row.size()) {
-    return {{point.row, handler.line_length(point.row)}, {point.row, columns}};
+  const size_t col = point.col.value;
+  if (col >= row.size()) {
+    return {{point.row, Column(handler.line_length(point.row))}, {point.row, Column(columns)}};
   }
-  auto separator_at = [&](size_t col) {
-    const Cell& cell = row[col];
+  auto separator_at = [&](size_t at) {
+    const Cell& cell = row[at];
     return !cell.has(kWideSpacer | kLeadingWideSpacer) && is_file_link_separator(cell.c);
   };
-  if (separator_at(point.col)) return {point, {point.row, point.col + 1}};
-  size_t start = point.col;
+  if (separator_at(col)) return {point, {point.row, point.col + 1}};
+  size_t start = col;
   while (start > 0 && !separator_at(start - 1)) --start;
   size_t text_end = 0;
-  for (size_t col = row.size(); col-- > 0;) {
-    if (row[col].c != U' ' || !row.zero_width(col).empty()) {
-      text_end = col + 1;
+  for (size_t k = row.size(); k-- > 0;) {
+    if (row[k].c != U' ' || !row.zero_width(k).empty()) {
+      text_end = k + 1;
       break;
     }
   }
-  size_t end = point.col + 1;
+  size_t end = col + 1;
   while (end < text_end && !separator_at(end)) ++end;
-  return {{point.row, start}, {point.row, std::max(end, point.col + 1)}};
+  return {{point.row, Column(start)}, {point.row, Column(std::max(end, col + 1))}};
 }
 
 }  // namespace vorn::terminal

@@ -36,11 +36,12 @@ struct CellSpan {
 
 // The URLs of rows [first_row, end_row), in text order; a URL continues only across wrapped
 // rows.
-std::vector<PointRange> url_search(const GridHandler& grid, size_t first_row, size_t end_row);
+std::vector<PointRange> url_search(const GridHandler& grid, AbsoluteRow first_row,
+                                   AbsoluteRow end_row);
 
-// The fragments of `row` from `first_col` to `last_col` inclusive.
-std::vector<Fragment> line_to_fragments(const GridHandler& grid, size_t row, size_t first_col,
-                                        size_t last_col, bool keep_start);
+// The fragments of `row` from `first` to `last` inclusive.
+std::vector<Fragment> line_to_fragments(const GridHandler& grid, AbsoluteRow row, Column first,
+                                        Column last, bool keep_start);
 
 // Candidate paths around `point`, longest first; the caller checks which exist.
 std::vector<PossiblePath> possible_file_paths_at_point(const GridHandler& grid, Point point);

@@ -9,13 +9,17 @@
 namespace vorn::terminal {
 namespace {
 
+using testing::at;
+using testing::cells;
+
 using testing::TestTerminal;
 
 std::vector<std::string> urls(std::string_view output, size_t columns = 80) {
   TestTerminal t(6, columns);
   t.feed(output);
   std::vector<std::string> out;
-  for (const auto& link : url_search(t.handler, 0, t.grid().total_lines())) {
+  for (const auto& link :
+       url_search(t.handler, AbsoluteRow(0), AbsoluteRow(t.grid().total_lines()))) {
     out.push_back(t.handler.bounds_to_string(link.start, link.end, false));
   }
   return out;
@@ -38,7 +42,7 @@ TEST(UrlSearch, WrappedRowsContinueUnwrappedDoNot) {
   EXPECT_EQ(urls("go https://example.com/long/path", 20), V{"https://example.com/long/path"});
   EXPECT_EQ(urls("https://exam\r\nple.com", 20), V{"https://exam"});
   TestTerminal t(4, 10);
-  EXPECT_TRUE(url_search(t.handler, 5, 9).empty());  // clamped, logged
+  EXPECT_TRUE(url_search(t.handler, AbsoluteRow(5), AbsoluteRow(9)).empty());  // clamped, logged
 }
 
 std::vector<PossiblePath> paths(std::string_view output, Point at, size_t columns = 80) {
@@ -48,34 +52,34 @@ std::vector<PossiblePath> paths(std::string_view output, Point at, size_t column
 }
 
 TEST(PossiblePaths, LineAndColumnLongestFirst) {
-  auto found = paths("error in src/main.rs:12:5 here", {0, 12});
+  auto found = paths("error in src/main.rs:12:5 here", at(0, 12));
   ASSERT_FALSE(found.empty());
   // The longest candidates come first; the one for the file name itself reads 12 and 5.
   bool saw = false;
   for (size_t i = 0; i < found.size(); ++i) {
     if (found[i].path == "src/main.rs" && found[i].line == 12u && found[i].column == 5u) {
       saw = true;
-      EXPECT_EQ(found[i].range, (PointRange{{0, 9}, {0, 24}}));
+      EXPECT_EQ(found[i].range, cells(0, 9, 0, 24));
     }
   }
   EXPECT_TRUE(saw);
-  EXPECT_EQ(found.front().range.start, (Point{0, 0}));
+  EXPECT_EQ(found.front().range.start, at(0, 0));
 }
 
 TEST(PossiblePaths, TracebacksBracketsAndOverflow) {
-  auto trace = paths("  File \"app/x.py\", line 7, in main", {0, 9});
+  auto trace = paths("  File \"app/x.py\", line 7, in main", at(0, 9));
   bool saw = false;
   for (const auto& p : trace) {
     if (p.path == "app/x.py" && p.line == 7u && !p.column) saw = true;
   }
   EXPECT_TRUE(saw);
-  auto big = paths("f.c:99999999999999999999999", {0, 0});
+  auto big = paths("f.c:99999999999999999999999", at(0, 0));
   bool overflowed = false;
   for (const auto& p : big) {
     if (p.path == "f.c") overflowed = !p.line.has_value();
   }
   EXPECT_TRUE(overflowed);
-  auto bracket = paths("a.ts[3, 4]", {0, 0});
+  auto bracket = paths("a.ts[3, 4]", at(0, 0));
   ASSERT_FALSE(bracket.empty());
   EXPECT_EQ(bracket.front().path, "a.ts");
   EXPECT_EQ(bracket.front().line, 3u);
@@ -114,7 +118,7 @@ TEST(PossiblePaths, LineAndColumnSuffixesOfTheWholeText) {
       {"~x/a.c", "~x/a.c", {}, {}},
   };
   for (const auto& c : cases) {
-    auto found = paths(c.text, {0, 0});
+    auto found = paths(c.text, at(0, 0));
     ASSERT_FALSE(found.empty()) << c.text;
     EXPECT_EQ(found.front().path, c.path) << c.text;
     EXPECT_EQ(found.front().line, c.line) << c.text;
@@ -128,28 +132,28 @@ TEST(PossiblePaths, EveryStartAndEndAroundThePointerIsACandidate) {
   std::string text;
   for (size_t i = 0; i < 600; ++i) text += i % 2 ? ' ' : static_cast<char>('a' + i % 26);
   t.feed(text);
-  auto found = possible_file_paths_at_point(t.handler, {1, 100});
+  auto found = possible_file_paths_at_point(t.handler, at(1, 100));
   // Starts: 100 cells of this row, 51 of the row above and the pointer's own word; ends: 100
   // cells of this row and 51 of the row below (words and spaces alike).
   EXPECT_EQ(found.size(), 152u * 151u);
   EXPECT_EQ(found.back().path, "o");  // the pointer's own word
-  EXPECT_EQ(found.front().range, (PointRange{{0, 149}, {2, 50}}));
+  EXPECT_EQ(found.front().range, cells(0, 149, 2, 50));
 }
 
 TEST(PossiblePaths, TildeAndWrappedWords) {
   setenv("HOME", "/home/tester", 1);
-  auto home = paths("~/notes.txt", {0, 3});
+  auto home = paths("~/notes.txt", at(0, 3));
   ASSERT_FALSE(home.empty());
   EXPECT_EQ(home.front().path, "/home/tester/notes.txt");
 
   TestTerminal t(4, 10);
   t.feed("see lib/longname.c");  // wraps inside the word
-  auto wrapped = possible_file_paths_at_point(t.handler, {1, 2});
+  auto wrapped = possible_file_paths_at_point(t.handler, at(1, 2));
   bool joined = false;
   for (const auto& p : wrapped) {
     if (p.path == "lib/longname.c") {
       joined = true;
-      EXPECT_EQ(p.range, (PointRange{{0, 4}, {1, 7}}));
+      EXPECT_EQ(p.range, cells(0, 4, 1, 7));
     }
   }
   EXPECT_TRUE(joined);
@@ -158,10 +162,10 @@ TEST(PossiblePaths, TildeAndWrappedWords) {
 TEST(FragmentBoundary, WordsAndSeparators) {
   TestTerminal t(2, 20);
   t.feed("open foo.txt now");
-  EXPECT_EQ(fragment_boundary_at_point(t.handler, {0, 4}), (CellSpan{{0, 4}, {0, 5}}));
-  EXPECT_EQ(fragment_boundary_at_point(t.handler, {0, 7}), (CellSpan{{0, 5}, {0, 12}}));
-  EXPECT_EQ(fragment_boundary_at_point(t.handler, {5, 0}), (CellSpan{{5, 0}, {5, 0}}));
-  auto fragments = line_to_fragments(t.handler, 0, 0, 19, false);
+  EXPECT_EQ(fragment_boundary_at_point(t.handler, at(0, 4)), (CellSpan{at(0, 4), at(0, 5)}));
+  EXPECT_EQ(fragment_boundary_at_point(t.handler, at(0, 7)), (CellSpan{at(0, 5), at(0, 12)}));
+  EXPECT_EQ(fragment_boundary_at_point(t.handler, at(5, 0)), (CellSpan{at(5, 0), at(5, 0)}));
+  auto fragments = line_to_fragments(t.handler, AbsoluteRow(0), Column(0), Column(19), false);
   ASSERT_EQ(fragments.size(), 5u);
   EXPECT_EQ(fragments[2].text, "foo.txt");
   EXPECT_EQ(fragments[2].cells, 7u);

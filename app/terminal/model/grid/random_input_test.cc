@@ -11,6 +11,8 @@
 namespace vorn::terminal {
 namespace {
 
+using testing::at;
+
 std::string soup(std::mt19937& rng, size_t n) {
   static constexpr std::string_view kPieces[] = {
       "\x1b[", "\x1b]", "\x1bP$d", "\x1b(0", ";", ":", "?", "\x9c", "\x07", "\x1b\\", "\r\n",
@@ -41,17 +43,16 @@ TEST(RandomInput, NeverBreaksTheEngine) {
       t.feed(soup(rng, 2000));
       t.handler.resize(SizeInfo{8, 16, 1 + rng() % 12, 1 + rng() % 40});
       const Grid& g = t.grid();
-      Point last{g.total_lines() - 1, g.columns() - 1};
-      t.handler.bounds_to_string({0, 0}, last, rng() % 2 == 0);
+      Point last{AbsoluteRow(g.total_lines() - 1), Column(g.columns() - 1)};
+      t.handler.bounds_to_string(at(0, 0), last, rng() % 2 == 0);
       find_matches(t.handler, *dfas);
-      Point p{rng() % g.total_lines(), rng() % g.columns()};
+      Point p{AbsoluteRow(rng() % g.total_lines()), Column(rng() % g.columns())};
       possible_file_paths_at_point(t.handler, p);
-      url_search(t.handler, 0, g.total_lines());
-      Selection s{{0, 0}, Side::Left, p, Side::Right,
-                  static_cast<SelectionType>(rng() % 3)};
+      url_search(t.handler, AbsoluteRow(0), AbsoluteRow(g.total_lines()));
+      Selection s{at(0, 0), Side::Left, p, Side::Right, static_cast<SelectionType>(rng() % 3)};
       if (auto r = s.to_range(t.handler)) t.handler.bounds_to_string(r->start, r->end, false);
-      ASSERT_LT(g.cursor.point.line, g.lines());
-      ASSERT_LT(g.cursor.point.col, g.columns());
+      ASSERT_LT(g.cursor.point.line.value, g.lines());
+      ASSERT_LT(g.cursor.point.col.value, g.columns());
     }
   }
 }

@@ -34,10 +34,12 @@ SearchText::SearchText(const Grid& grid, bool blank_tails) : blank_tails_(blank_
   row_starts_.reserve(rows);
   one_byte_cells_.reserve(rows);
   size_t line_start = 0;
-  for (size_t r = 0; r < rows; ++r) {
-    if (r + kPrefetchRows < rows) grid.absolute_row(r + kPrefetchRows).prefetch_occupied(Row::Access::Read);
+  for (AbsoluteRow r(0); r.value < rows; ++r) {
+    if (r.value + kPrefetchRows < rows) {
+      grid.absolute_row(r + kPrefetchRows).prefetch_occupied(Row::Access::Read);
+    }
     const Row& row = grid.absolute_row(r);
-    const bool line_ends = r + 1 == rows || !wraps(row);
+    const bool line_ends = r.value + 1 == rows || !wraps(row);
     row_starts_.push_back(text_.size());
     one_byte_cells_.push_back(append_row(row, blank_tails || !line_ends));
     if (line_ends) {
@@ -79,14 +81,15 @@ Point SearchText::cell_at(const Grid& grid, size_t offset) const {
   const auto i = static_cast<size_t>(
       std::upper_bound(row_starts_.begin(), row_starts_.end(), offset) - row_starts_.begin() - 1);
   const size_t local = offset - row_starts_[i];
-  if (one_byte_cells_[i]) return {i, local};
-  const Row& row = grid.absolute_row(i);
+  const AbsoluteRow r(i);
+  if (one_byte_cells_[i]) return {r, Column(local)};
+  const Row& row = grid.absolute_row(r);
   size_t bytes = 0;
   for (size_t col = 0; col < row.size(); ++col) {
     bytes += cell_bytes(row, col);
-    if (local < bytes) return {i, col};
+    if (local < bytes) return {r, Column(col)};
   }
-  return {i, row.size() - 1};
+  return {r, Column(row.size() - 1)};
 }
 
 }  // namespace vorn::terminal

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/terminal/model/grid/grid_coordinates.h"
 #include "app/terminal/model/grid/grid_version.h"
 #include "app/terminal/model/grid/row.h"
 
@@ -30,6 +31,14 @@ class Storage {
   // Changes with every non-const call, each of which may change the rows.
   uint64_t version() const { return version_.value(); }
 
+  Row& operator[](VisibleLine line) { return at_offset(visible_lines_ - 1 - line.value); }
+  const Row& operator[](VisibleLine line) const {
+    return at_offset(visible_lines_ - 1 - line.value);
+  }
+  Row& operator[](AbsoluteRow row) { return at_offset(total_lines_ - 1 - row.value); }
+  const Row& operator[](AbsoluteRow row) const { return at_offset(total_lines_ - 1 - row.value); }
+
+  // Offsets count rows up from the bottom visible line, as scrolling moves them.
   Row& at_offset(size_t k) {
     version_.mark_changed();
     return rows_[index(k)];

@@ -36,12 +36,12 @@ TEST(StorageGrowth, StaysProportionalAndWithinTheLimit) {
 TEST(StorageGrowth, ScrollingKeepsTheRowsInOrderAcrossGrowthSteps) {
   Grid grid(3, 4, 50);
   for (char32_t c = U'a'; c < U'a' + 40; ++c) {
-    grid.visible_row(2).at_mut(0).c = c;
-    grid.scroll_up(0, 3, 1);
+    grid.visible_row(VisibleLine(2)).at_mut(0).c = c;
+    grid.scroll_up(VisibleLine(0), VisibleLine(3), 1);
   }
   ASSERT_EQ(grid.history_size(), 40u);
   for (size_t row = 0; row < 38; ++row) {
-    EXPECT_EQ(grid.absolute_row(row + 2)[0].c, U'a' + row) << row;
+    EXPECT_EQ(grid.absolute_row(AbsoluteRow(row + 2))[0].c, U'a' + row) << row;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
 #include "base/utf8.h"
@@ -32,16 +33,18 @@ struct TestTerminal {
   void feed(std::string_view bytes) { processor.advance(receiver, replies, bytes); }
 
   const Grid& grid() const { return handler.grid(); }
-  const Cell& cell(size_t line, size_t col) const { return grid().visible_row(line)[col]; }
+  const Cell& cell(size_t line, size_t col) const {
+    return grid().visible_row(VisibleLine(line))[col];
+  }
   std::span<const char32_t> zero_width(size_t line, size_t col) const {
-    return grid().visible_row(line).zero_width(col);
+    return grid().visible_row(VisibleLine(line)).zero_width(col);
   }
   VisiblePoint cursor() const { return grid().cursor.point; }
 
   // A visible line's characters (wide characters once), trailing spaces removed.
   std::string line(size_t index) const {
     std::string text;
-    const Row& row = grid().visible_row(index);
+    const Row& row = grid().visible_row(VisibleLine(index));
     for (size_t col = 0; col < row.size(); ++col) {
       if (row[col].has(cell_flags::kWideSpacer)) continue;
       base::append_utf8(text, row[col].c);

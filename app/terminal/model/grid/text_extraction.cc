@@ -77,7 +77,7 @@ std::string color_to_escape_sequence(std::string_view palette_prefix, std::strin
   return {};
 }
 
-size_t GridHandler::line_length(size_t row) const {
+size_t GridHandler::line_length(AbsoluteRow row) const {
   const Row& r = grid_.absolute_row(row);
   if (r[r.size() - 1].has(kWrapline)) return r.size();
   size_t n = r.size();
@@ -90,10 +90,10 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
   std::string out;
   if (start.row > end.row) return out;
   const size_t columns = grid_.columns();
-  for (size_t r = start.row; r <= end.row && r < grid_.total_lines(); ++r) {
+  for (AbsoluteRow r = start.row; r <= end.row && r.value < grid_.total_lines(); ++r) {
     const Row& row = grid_.absolute_row(r);
-    size_t first = r == start.row ? start.col : 0;
-    size_t last = r == end.row ? end.col : columns - 1;
+    size_t first = r == start.row ? start.col.value : 0;
+    size_t last = r == end.row ? end.col.value : columns - 1;
     size_t length = line_length(r);
     size_t stop = std::min(length, last + 1);
     if (first < row.size() && row[first].has(kWideSpacer) && first > 0) --first;
@@ -101,7 +101,7 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
     for (size_t col = first; col < stop; ++col) {
       const Cell& cell = row[col];
       if (after_tab) {
-        if (!is_tab_stop(col)) continue;
+        if (!is_tab_stop(Column(col))) continue;
         after_tab = false;
       }
       if (cell.has(kWideSpacer | kLeadingWideSpacer)) continue;
@@ -120,7 +120,7 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
     bool continues = length > 0 && row[length - 1].has(kWrapline);
     if (last == columns - 1 && !continues) out += with_colors ? "\r\n" : "\n";
     if (r == end.row && length >= 2 && length == columns &&
-        row[columns - 1].has(kLeadingWideSpacer) && r + 1 < grid_.total_lines()) {
+        row[columns - 1].has(kLeadingWideSpacer) && r.value + 1 < grid_.total_lines()) {
       base::append_utf8(out, grid_.absolute_row(r + 1)[0].c);
     }
   }
@@ -132,17 +132,17 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
 }
 
 Point GridHandler::semantic_search_left(Point point) const {
-  point.row = std::min(point.row, grid_.total_lines() - 1);
+  point.row = std::min(point.row, AbsoluteRow(grid_.total_lines() - 1));
   const size_t columns = grid_.columns();
   while (true) {
-    if (point.col == 0) {
-      if (point.row == 0) return point;
+    if (point.col.value == 0) {
+      if (point.row.value == 0) return point;
       const Row& above = grid_.absolute_row(point.row - 1);
       const Cell& cell = above[columns - 1];
       if (!cell.has(kWrapline) || stops_word(cell)) return point;
-      point = {point.row - 1, columns - 1};
+      point = {point.row - 1, Column(columns - 1)};
     } else {
-      const Cell& cell = grid_.absolute_row(point.row)[point.col - 1];
+      const Cell& cell = grid_.absolute_row(point.row)[point.col.value - 1];
       if (stops_word(cell)) return point;
       --point.col;
     }
@@ -150,25 +150,29 @@ Point GridHandler::semantic_search_left(Point point) const {
 }
 
 Point GridHandler::semantic_search_right(Point point) const {
-  point.row = std::min(point.row, grid_.total_lines() - 1);
+  point.row = std::min(point.row, AbsoluteRow(grid_.total_lines() - 1));
   const size_t columns = grid_.columns();
   while (true) {
     const Row& row = grid_.absolute_row(point.row);
-    if (point.col + 1 >= columns) {
-      if (!row[columns - 1].has(kWrapline) || point.row + 1 >= grid_.total_lines()) return point;
+    if (point.col.value + 1 >= columns) {
+      if (!row[columns - 1].has(kWrapline) || point.row.value + 1 >= grid_.total_lines()) {
+        return point;
+      }
       const Cell& next = grid_.absolute_row(point.row + 1)[0];
       if (stops_word(next)) return point;
-      point = {point.row + 1, 0};
+      point = {point.row + 1, Column(0)};
     } else {
-      if (stops_word(row[point.col + 1])) return point;
+      if (stops_word(row[point.col.value + 1])) return point;
       ++point.col;
     }
   }
 }
 
 std::optional<Point> GridHandler::bracket_search(Point point) const {
-  if (point.row >= grid_.total_lines() || point.col >= grid_.columns()) return std::nullopt;
-  char32_t c = grid_.absolute_row(point.row)[point.col].c;
+  if (point.row.value >= grid_.total_lines() || point.col.value >= grid_.columns()) {
+    return std::nullopt;
+  }
+  char32_t c = grid_.absolute_row(point.row)[point.col.value].c;
   char32_t partner;
   bool forward;
   switch (c) {

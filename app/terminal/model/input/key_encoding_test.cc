@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal/model/grid/terminal_mode.h"
+#include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/model/input/mouse_report.h"
 
 namespace vorn::terminal {
 namespace {
+
+using testing::at;
 
 constexpr KeyModifiers kNone{};
 constexpr KeyModifiers kShift{.shift = true};
@@ -58,7 +61,7 @@ TEST(KeyEncoding, ControlDigitsAndMeta) {
 }
 
 MouseState mouse(MouseButton b, MouseAction::Kind k, size_t row, size_t col, float delta = 0) {
-  return MouseState{b, {k, delta}, Point{row, col}};
+  return MouseState{b, {k, delta}, at(row, col)};
 }
 
 TEST(MouseReport, SgrEncoding) {

@@ -46,14 +46,15 @@ std::optional<std::string> MouseState::to_escape_sequence(uint32_t mode,
   bool released = action.kind == MouseAction::Kind::Released;
   std::string one;
   if (mode & term_mode::kSgrMouse) {
-    one = fmt::format("\x1b[<{};{};{}{}", button_code, point->col + 1, point->row + 1,
+    one = fmt::format("\x1b[<{};{};{}{}", button_code, point->col.value + 1, point->row.value + 1,
                       released ? 'm' : 'M');
   } else {
     // The normal form cannot name the released button: every release is button 3.
     bool utf8 = (mode & term_mode::kUtf8Mouse) != 0;
     one = "\x1b[M";
     if (!append_normal(one, static_cast<size_t>(released ? 3 : button_code), false) ||
-        !append_normal(one, point->col + 1, utf8) || !append_normal(one, point->row + 1, utf8)) {
+        !append_normal(one, point->col.value + 1, utf8) ||
+        !append_normal(one, point->row.value + 1, utf8)) {
       return std::nullopt;  // beyond what the encoding can express
     }
   }

@@ -13,6 +13,8 @@
 namespace vorn::terminal {
 namespace {
 
+using testing::at;
+
 constexpr std::string_view kNonce = "n0nce";
 
 std::string hook(std::string_view name, std::string_view value, bool with_nonce = true) {
@@ -51,7 +53,7 @@ struct ModelFixture : testing::ListenerFixture {
   }
 
   std::string alt_line(size_t line) const {
-    const auto& row = model.alt_screen().grid_handler().grid().visible_row(line);
+    const auto& row = model.alt_screen().grid_handler().grid().visible_row(VisibleLine(line));
     std::string text;
     for (const Cell& cell : row.cells()) text += static_cast<char>(cell.c);
     return text.substr(0, text.find_last_not_of(' ') + 1);
@@ -297,24 +299,24 @@ TEST(TerminalModelText, LinksAndFragmentsAreReadFromTheNamedGrid) {
   f.feed("see https://example.com/a here");
   const BlockIndex block(f.model.block_list().blocks().size() - 1);
   WithinModel<PointRange> link{
-      WithinBlock<PointRange>{PointRange{Point{0, 4}, Point{0, 24}}, block, GridType::Output}};
+      WithinBlock<PointRange>{PointRange{at(0, 4), at(0, 24)}, block, GridType::Output}};
   EXPECT_EQ(f.model.url_to_string(link), "https://example.com/a");
   WithinModel<PointRange> command{
-      WithinBlock<PointRange>{PointRange{Point{0, 3}, Point{0, 6}}, block, GridType::Command}};
+      WithinBlock<PointRange>{PointRange{at(0, 3), at(0, 6)}, block, GridType::Command}};
   EXPECT_EQ(f.model.url_to_string(command), "docs");
 
   auto fragment = f.model.fragment_boundary_at_point(
-      WithinModel<Point>{WithinBlock<Point>{Point{0, 1}, block, GridType::Output}});
+      WithinModel<Point>{WithinBlock<Point>{at(0, 1), block, GridType::Output}});
   const auto* within = std::get_if<WithinBlock<CellSpan>>(&fragment.location);
   ASSERT_NE(within, nullptr);
   EXPECT_EQ(within->block_index, block);
   const auto& output = f.model.block_list().active_block().output_grid.grid_handler();
-  EXPECT_EQ(within->inner, fragment_boundary_at_point(output, Point{0, 1}));
-  EXPECT_EQ(within->inner.start.col, 0u);
+  EXPECT_EQ(within->inner, fragment_boundary_at_point(output, at(0, 1)));
+  EXPECT_EQ(within->inner.start.col.value, 0u);
 
   f.feed("\x1b[?1049hfull screen");
   auto on_alt = f.model.fragment_boundary_at_point(
-      WithinModel<Point>{WithinModel<Point>::AltScreen{Point{0, 6}}});
+      WithinModel<Point>{WithinModel<Point>::AltScreen{at(0, 6)}});
   EXPECT_TRUE(std::holds_alternative<WithinModel<CellSpan>::AltScreen>(on_alt.location));
 }
 

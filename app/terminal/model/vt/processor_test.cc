@@ -87,9 +87,9 @@ TEST(Dispatch, RepeatsThePrecedingCharacter) {
   Recorder r;
   r.feed("\x1b[3b");  // nothing printed yet
   r.feed("x\x1b[1m\x1b[3b");
-  EXPECT_EQ(r.grid.grid().visible_row(0)[3].c, U'x');
-  EXPECT_EQ(r.grid.grid().visible_row(0)[4].c, U' ');
-  EXPECT_EQ(r.grid.grid().cursor.point.col, 4u);
+  EXPECT_EQ(r.grid.grid().visible_row(VisibleLine(0))[3].c, U'x');
+  EXPECT_EQ(r.grid.grid().visible_row(VisibleLine(0))[4].c, U' ');
+  EXPECT_EQ(r.grid.grid().cursor.point.col.value, 4u);
 }
 
 TEST(Dispatch, OscTable) {

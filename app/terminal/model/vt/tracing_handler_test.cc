@@ -32,8 +32,8 @@ TEST(TracingHandler, ReportsEachOperationOnceAndPassesItOn) {
                       "device_status(6)", "set_title(Some(\"t\"))"}));
   // Both screens took the pen, the shown one the text, and the query was answered.
   EXPECT_TRUE(screens.hidden.grid().cursor.template_cell.has(cell_flags::kBold));
-  EXPECT_EQ(screens.shown.grid().visible_row(0)[1].c, U'b');
-  EXPECT_EQ(screens.hidden.grid().visible_row(0)[0].c, U' ');
+  EXPECT_EQ(screens.shown.grid().visible_row(VisibleLine(0))[1].c, U'b');
+  EXPECT_EQ(screens.hidden.grid().visible_row(VisibleLine(0))[0].c, U' ');
   EXPECT_EQ(replies.bytes, "\x1b[1;3R");
 }
 
