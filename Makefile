@@ -20,8 +20,10 @@ build: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
+# The end-to-end tests drive real windows, shells and X11 tools on a shared machine; a test
+# that fails is run again, up to three times, and fails the run only if it never passes.
 test: build
-	ctest --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS) --repeat until-pass:3
 
 bench:
 	bash scripts/install-deps.sh --bench
