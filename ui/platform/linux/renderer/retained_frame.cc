@@ -1,8 +1,11 @@
 #include "ui/platform/linux/renderer/retained_frame.h"
 
+#include <algorithm>
+
 namespace vuvodo::linux_platform {
 
 RetainedFrame::~RetainedFrame() {
+  if (framebuffer_ == 0) return;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &color_buffer_);
 }

@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
 #include <cstdint>
 
 #include "ui/common/geometry.h"
@@ -25,6 +24,12 @@ class RetainedFrame {
   void bind(Vector2I size);
   // Copies the whole picture into `framebuffer`.
   void present(GLuint framebuffer) const;
+  // Lets go of the GL objects without deleting them, for when their context cannot be made
+  // current: they go with the context.
+  void abandon_gl_objects() {
+    framebuffer_ = 0;
+    color_buffer_ = 0;
+  }
 
  private:
   friend class Renderer;

@@ -89,12 +89,8 @@ SdlWindow::~SdlWindow() {
   windows_.app().remove_window_handler(SDL_GetWindowID(window_));
   if (picture_) {
     auto context = windows_.context_for(window_);
-    if (context && SDL_GL_MakeCurrent(window_, *context) == 0) {
-      picture_.reset();
-    } else {
-      // Without a current context its objects go with the context.
-      (void)picture_.release();
-    }
+    if (!context || SDL_GL_MakeCurrent(window_, *context) != 0) picture_->abandon_gl_objects();
+    picture_.reset();
   }
   windows_.remove(this);
   SDL_DestroyWindow(window_);
