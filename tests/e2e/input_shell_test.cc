@@ -56,7 +56,6 @@ class InputShellTest : public terminal::input::testing::InputFixture<ShellWidget
     auto started = start_shell_session(session_, home_.path(), GetParam().path, {24, 80, 800, 480});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     driver_.watch_pty(started->master_fd);
-    master_fd_ = started->master_fd;
     model = session_.model;
     open_input();
     if (pending) {
@@ -93,7 +92,7 @@ class InputShellTest : public terminal::input::testing::InputFixture<ShellWidget
   Strings forward() {
     Strings bytes = sent();
     if (!bytes.empty()) {
-      EXPECT_TRUE(wait_line_editor(master_fd_));
+      EXPECT_TRUE(driver_.wait_line_editor());
     }
     for (const std::string& write : bytes) session_.send(terminal::message::Input{write});
     return bytes;
@@ -139,7 +138,6 @@ class InputShellTest : public terminal::input::testing::InputFixture<ShellWidget
   TestSession session_{terminal::SizeInfo{10, 20, 24, 80}};
   TerminalViewDriver driver_{session_, temp_.path()};
   Strings written;
-  int master_fd_ = -1;
 };
 
 TEST_P(InputShellTest, QuotedCommandRunsAsTyped) {

@@ -74,19 +74,6 @@ inline bool wait_first_prompt(TestSession& session) {
   });
 }
 
-// Waits until the shell's line editor has the PTY: its Precmd comes before readline, zle or
-// fish take the terminal out of cooked mode, and bytes written in between are echoed by the
-// line discipline (ctrl-P as "^P") into the command's grid.
-inline bool wait_line_editor(int master_fd) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  termios attributes{};
-  while (tcgetattr(master_fd, &attributes) == 0 && (attributes.c_lflag & ICANON) != 0) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
-
 class TerminalViewDriver {
  public:
   TerminalViewDriver(TestSession& session, std::filesystem::path temp_dir)
@@ -125,6 +112,20 @@ class TerminalViewDriver {
   // The PTY whose line discipline `write_command` waits on.
   void watch_pty(int master_fd) { master_fd_ = master_fd; }
 
+  // Waits until the shell's line editor has the watched PTY: its Precmd comes before readline,
+  // zle or fish take the terminal out of cooked mode, and bytes written in between are echoed
+  // by the line discipline (ctrl-P as "^P") into the command's grid. True without a PTY.
+  bool wait_line_editor() const {
+    if (master_fd_ < 0) return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    termios attributes{};
+    while (tcgetattr(master_fd_, &attributes) == 0 && (attributes.c_lflag & ICANON) != 0) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+
   // Writes `command` as the input does: once the prompt's Precmd has arrived and the line
   // editor reads, the block starts, then ctrl-P, the command (in bracketed paste where the
   // shell takes it) and the shell's terminator.
@@ -134,7 +135,7 @@ class TerminalViewDriver {
         })) {
       return false;
     }
-    if (master_fd_ >= 0 && !wait_line_editor(master_fd_)) return false;
+    if (!wait_line_editor()) return false;
     session_.model->lock()->block_list_mut().start_active_block();
     for (std::string& bytes : terminal::input::command_writes(
              command, shell_session_->shell(), shell_session_->shell_version())) {
