@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/config/channel_state.h"
+#include "app/startup/informational_options.h"
 #include "app/startup/run.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
 #endif
   vorn::channel::ChannelState::set(vorn::channel::stable_channel_state());
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (auto text = vorn::startup::informational_output(arguments)) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
   if (auto ran = vorn::run(std::move(arguments)); !ran) {
     std::fprintf(stderr, "Error: %s\n", ran.error().to_string().c_str());
     return 1;

@@ -4,7 +4,6 @@
 
 #include "app/editor/view/editor_bindings.h"
 #include "app/settings/settings_actions.h"
-#include "app/settings/settings_setters.h"
 #include "app/startup/global_actions/app_state_snapshot.h"
 #include "app/startup/global_actions/global_actions.h"
 #include "app/startup/root_view/root_view.h"
@@ -20,29 +19,8 @@
 #include "ui/keymap/binding.h"
 
 namespace vorn::startup {
-namespace {
-
-using SettingsChannel = watch::Channel<settings::Settings>;
-
-// The two setting switches the application menu's items dispatch by name.
-void register_app_toggles(const vuvodo::App& app,
-                          const std::shared_ptr<settings::UserDefaultsStore>& store) {
-  app.add_global_action<SettingsChannel>(
-      "app:toggle_user_ps1", [store](const SettingsChannel& channel, vuvodo::MutableAppContext&) {
-        settings::toggle_honor_ps1_and_write_to_user_defaults(channel.sender, *store);
-      });
-  app.add_global_action<SettingsChannel>(
-      "app:toggle_copy_on_select",
-      [store](const SettingsChannel& channel, vuvodo::MutableAppContext&) {
-        settings::toggle_copy_on_select_and_write_to_user_defaults(channel.sender, *store);
-      });
-}
-
-}  // namespace
-
 void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::Platform> platform,
                       std::shared_ptr<settings::UserDefaultsStore> store) {
-  register_app_toggles(app, store);
   workspace::init(app, [](const vuvodo::App& registering) {
     workspace::register_global_actions(registering, workspace::get_app_state);
   });

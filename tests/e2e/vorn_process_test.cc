@@ -104,5 +104,41 @@ TEST_F(VornProcessTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
   EXPECT_TRUE(saved) << (ended ? ended->stdout_bytes : "");
 }
 
+// Asking for help or the version prints it and exits at once; with no display to open windows
+// on, the program says so and exits with an error instead of waiting with no window.
+TEST_F(VornProcessTest, HelpVersionAndNoDisplayEndAtOnce) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool with_display;
+    int exit_code;
+    std::string in_stdout;
+    std::string in_stderr;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, true, 0, "Usage: vorn [DIRECTORY", ""},
+      {{"-h"}, false, 0, "--version", ""},
+      {{"--version"}, true, 0, "vorn v", ""},
+      {{"-V"}, false, 0, "vorn v", ""},
+      {{}, false, 1, "", "no display to open windows on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "no arguments" : c.arguments.front());
+    base::ProcessOptions run = options();
+    run.timeout = 60s;
+    if (!c.with_display) {
+      run.environment.emplace_back("DISPLAY", "");
+      run.environment.emplace_back("WAYLAND_DISPLAY", "");
+      run.environment.emplace_back("SDL_VIDEODRIVER", "");
+    }
+    std::vector<std::string> command = {VORN_EXECUTABLE};
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    auto ended = base::run_process(command, run);
+    ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+    EXPECT_EQ(ended->exit_code, c.exit_code) << ended->stdout_bytes << ended->stderr_bytes;
+    EXPECT_NE(ended->stdout_bytes.find(c.in_stdout), std::string::npos) << ended->stdout_bytes;
+    EXPECT_NE(ended->stderr_bytes.find(c.in_stderr), std::string::npos) << ended->stderr_bytes;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::e2e

@@ -3,6 +3,9 @@
 #include <glib.h>
 #include <spdlog/spdlog.h>
 
+#include <string>
+#include <string_view>
+
 namespace vuvodo::linux_platform {
 namespace {
 
@@ -27,6 +30,15 @@ base::Result<std::unique_ptr<SdlApp>> SdlApp::create() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return base::make_error(std::string("cannot start SDL: ") + SDL_GetError());
+  }
+  // With no display SDL falls back to a driver that shows nothing; unless that driver was asked
+  // for, a program started so would wait forever with no window.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || *requested == 0)) {
+    SDL_Quit();
+    return base::make_error(
+        "no display to open windows on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) is not set");
   }
   return std::unique_ptr<SdlApp>(new SdlApp());
 }

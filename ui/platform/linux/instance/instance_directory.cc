@@ -5,9 +5,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -55,9 +57,28 @@ base::Result<std::filesystem::path> instance_directory() {
   return dir;
 }
 
+namespace {
+
+// "-" and the display's name in characters a file name keeps (":0" gives "-0"), or nothing
+// without a display.
+std::string display_suffix() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') display = std::getenv("WAYLAND_DISPLAY");
+  if (display == nullptr || *display == '\0') return {};
+  std::string suffix = "-";
+  for (const char* c = display; *c != '\0'; ++c) {
+    if (*c == ':' && c == display) continue;
+    const bool kept = std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' || *c == '-';
+    suffix += kept ? *c : '_';
+  }
+  return suffix;
+}
+
+}  // namespace
+
 base::Result<std::filesystem::path> instance_socket_path(const std::filesystem::path& directory,
                                                          std::string_view name) {
-  std::filesystem::path socket = directory / (std::string(name) + ".sock");
+  std::filesystem::path socket = directory / (std::string(name) + display_suffix() + ".sock");
   if (socket.string().size() >= sizeof(sockaddr_un::sun_path)) {
     return base::make_error(fmt::format("socket path {} is too long", socket.string()));
   }

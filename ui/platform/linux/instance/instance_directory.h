@@ -12,8 +12,9 @@ namespace vuvodo::linux_platform {
 // user who can reach the socket could open windows in our session.
 base::Result<std::filesystem::path> instance_directory();
 
-// The socket of the instance called `name` in that directory; an error when the path is too
-// long for a Unix socket address.
+// The socket of the instance called `name` on this process's display, in that directory: one
+// instance per display, so a launch on another display opens its own. An error when the path is
+// too long for a Unix socket address.
 base::Result<std::filesystem::path> instance_socket_path(const std::filesystem::path& directory,
                                                          std::string_view name);
 

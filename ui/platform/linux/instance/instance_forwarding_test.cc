@@ -130,7 +130,7 @@ TEST_F(ForwardingTest, OneInstanceListensOnAPrivateSocketAndALeftOverOneIsReplac
 
   // What a crashed instance leaves behind: a socket file nobody listens on.
   fs::create_directories(runtime_.path() / "vorn");
-  const fs::path socket_path = runtime_.path() / "vorn" / "test.sock";
+  const fs::path socket_path = runtime_.path() / "vorn" / "test-7.sock";
   {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -184,6 +184,19 @@ TEST_F(ForwardingTest, WithoutAPrivateRuntimeDirectoryTheInstanceRunsAlone) {
     EXPECT_EQ(listener.error().to_string(), c.error);
     EXPECT_EQ(forward_to_running_instance(kName, kScheme, {}), ForwardOutcome::NotRunning);
   }
+}
+
+// Each display has an instance of its own: a launch on another display does not reach this one.
+TEST_F(ForwardingTest, ALaunchOnAnotherDisplayFindsNoInstance) {
+  auto listener = start_listener();
+  ASSERT_TRUE(listener) << listener.error().to_string();
+  EXPECT_EQ(forward_to_running_instance(kName, kScheme, {}), ForwardOutcome::Forwarded);
+
+  ::setenv("DISPLAY", "localhost:10.0", 1);
+  EXPECT_EQ(forward_to_running_instance(kName, kScheme, {}), ForwardOutcome::NotRunning);
+  auto second = start_listener();
+  ASSERT_TRUE(second) << second.error().to_string();
+  EXPECT_EQ((*second)->socket_path(), runtime_.path() / "vorn" / "test-localhost_10.0.sock");
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ base::Result<std::unique_ptr<InstanceListener>> InstanceListener::start(std::str
   }
   // Holding the lock is being the instance: it goes with the process however it ends, so a
   // socket file found while holding it was left by one that died.
-  const std::filesystem::path lock_path = *directory / (name + ".lock");
+  const std::filesystem::path lock_path =
+      std::filesystem::path(*socket_path).replace_extension(".lock");
   Descriptors fds;
   fds.stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (fds.stop < 0) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,22 @@ class InstanceTest : public ::testing::Test {
   static constexpr const char* kName = "test";
   static constexpr const char* kScheme = "vorn";
 
-  void SetUp() override { ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1); }
-  void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }
+  // The instance's display, which its socket's name carries.
+  static constexpr const char* kDisplay = ":7";
+
+  void SetUp() override {
+    ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
+    if (const char* display = std::getenv("DISPLAY")) saved_display_ = display;
+    ::setenv("DISPLAY", kDisplay, 1);
+  }
+  void TearDown() override {
+    ::unsetenv("XDG_RUNTIME_DIR");
+    if (saved_display_) {
+      ::setenv("DISPLAY", saved_display_->c_str(), 1);
+    } else {
+      ::unsetenv("DISPLAY");
+    }
+  }
 
   base::Result<std::unique_ptr<InstanceListener>> start_listener(
       InstanceListener::PeerUid peer_uid = &InstanceListener::peer_credentials_uid) {
@@ -54,6 +69,7 @@ class InstanceTest : public ::testing::Test {
   int reopened_ = 0;
 
  private:
+  std::optional<std::string> saved_display_;
   std::mutex mutex_;
   std::vector<base::UniqueFunction<void()>> tasks_;
 };
