@@ -18,10 +18,9 @@ void Hoverable::paint(Vector2F origin, PaintContext& cx, const AppContext& app) 
 }
 
 bool Hoverable::is_inside(Vector2F position, const EventContext& cx) const {
-  if (!origin_) base::fatal("origin should be set");
+  // A hoverable laid out but not painted this frame (scrolled out of a clip) is nowhere.
   auto size = child_->size();
-  if (!size) base::fatal("bounds should be set on mouse move");
-  if (cx.scene() == nullptr) return false;
+  if (!origin_ || !size || cx.scene() == nullptr) return false;
   auto visible = cx.scene()->visible_rect(*origin_, *size);
   return visible && visible->contains(position);
 }

@@ -155,6 +155,42 @@ TEST(HoverableTest, AHoverDelaySchedulesANotificationAndLeavingCancelsIt) {
   EXPECT_TRUE(quick.lock()->is_hovered);
 }
 
+// Lays its child out but paints it only when asked, as a clip does with what is scrolled out.
+class MaybePainted : public Element {
+ public:
+  MaybePainted(ElementBox child, bool painted) : child_(std::move(child)), painted_(painted) {}
+  Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override {
+    return child_->layout(constraint, cx, app);
+  }
+  void paint(Vector2F origin, PaintContext& cx, const AppContext& app) override {
+    if (painted_) child_->paint(origin, cx, app);
+  }
+  std::optional<Vector2F> size() const override { return child_->size(); }
+  std::optional<ElementOrigin> origin() const override { return child_->origin(); }
+  bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
+                      const AppContext& app) override {
+    return child_->dispatch_event(event, cx, app);
+  }
+
+ private:
+  ElementBox child_;
+  bool painted_;
+};
+
+// The pointer over a hoverable left unpainted in this frame neither hovers nor clicks it, and
+// never stops the program.
+TEST(HoverableTest, AnUnpaintedHoverableIgnoresThePointer) {
+  MouseStateHandle state;
+  Clicks clicks;
+  FrameHarness harness;
+  harness.frame(std::make_unique<MaybePainted>(boxed(clicks.hoverable(state)), false));
+  harness.send(event::MouseMoved{{10, 10}, false, false});
+  harness.send(press({10, 10}));
+  harness.send(release({10, 10}));
+  EXPECT_TRUE(clicks.log.empty());
+  EXPECT_FALSE(state.lock()->is_hovered);
+}
+
 TEST(HoverableDeathTest, ANestedHoverableOnTheSameStateStops) {
   MouseStateHandle state;
   EXPECT_DEATH(Hoverable(state,

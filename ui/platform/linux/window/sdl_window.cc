@@ -11,9 +11,9 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-constexpr int kDefaultWidth = 800;
+constexpr int kDefaultWidth = 1024;
 constexpr std::chrono::milliseconds kSyntheticDragInterval(16);
-constexpr int kDefaultHeight = 600;
+constexpr int kDefaultHeight = 768;
 
 uint32_t flags_for(platform::WindowStyle style) {
   uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -105,6 +105,14 @@ class SdlWindowTest : public ::testing::Test {
   base::TimerHandle guard_;
 };
 
+TEST_F(SdlWindowTest, AWindowWithoutBoundsIs1024By768) {
+  platform::WindowOptions options;
+  options.font_cache = fonts_;
+  auto window = SdlWindow::open(*windows_, WindowId::next(), std::move(options));
+  ASSERT_TRUE(window) << window.error().message();
+  EXPECT_EQ((*window)->size(), (Vector2F{1024, 768}));
+}
+
 TEST_F(SdlWindowTest, TwoWindowsEachDrawOneFramePerTurn) {
   auto first = open();
   platform::WindowOptions options;
