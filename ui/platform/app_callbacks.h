@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/unique_function.h"
+#include "ui/common/keystroke.h"
 
 namespace vuvodo::platform {
 
@@ -30,6 +31,8 @@ struct AppCallbacks {
   base::UniqueFunction<void()> on_window_will_close;
   base::UniqueFunction<void()> on_window_moved;
   base::UniqueFunction<void()> on_window_resized;
+  // A registered global shortcut was pressed, whichever application had the keyboard.
+  base::UniqueFunction<void(const Keystroke&)> on_global_shortcut;
 };
 
 }  // namespace vuvodo::platform

@@ -151,6 +151,9 @@ void install_lifecycle_callbacks(LifecycleHandles handles) {
   callbacks.on_window_will_close = [shared] { window_will_close(shared); };
   callbacks.on_window_moved = [shared] { save_app(*shared); };
   callbacks.on_window_resized = [shared] { save_app(*shared); };
+  callbacks.on_global_shortcut = [shared](const vuvodo::Keystroke& keystroke) {
+    shared->app.on_global_shortcut_triggered(keystroke);
+  };
   shared->platform->set_callbacks(std::move(callbacks));
 }
 

@@ -151,6 +151,22 @@ TEST_F(LifecycleCallbacksTest, TheActiveWindowComesFromThePlatform) {
   EXPECT_EQ(lifecycles[2], (settings::Lifecycle{std::nullopt, false}));
 }
 
+// The system-wide hotkey reaches the global action registered for it, with its argument.
+TEST_F(LifecycleCallbacksTest, AGlobalShortcutRunsItsRegisteredAction) {
+  install();
+  std::vector<int> ran;
+  app.add_global_action<int>("test:hotkey", [&](const int& argument, vuvodo::MutableAppContext&) {
+    ran.push_back(argument);
+  });
+  const vuvodo::Keystroke hotkey{.ctrl = true, .alt = true, .key = "q"};
+  app.update([&](vuvodo::MutableAppContext& store) {
+    store.register_global_shortcut(hotkey, "test:hotkey", 7);
+  });
+  callbacks().on_global_shortcut(vuvodo::Keystroke{.ctrl = true, .key = "q"});
+  callbacks().on_global_shortcut(hotkey);
+  EXPECT_EQ(ran, std::vector<int>{7});
+}
+
 // The handlers of these reports are not registered here: each dispatch is logged and dropped.
 TEST_F(LifecycleCallbacksTest, ReportsWithoutHandlersDoNothing) {
   install();

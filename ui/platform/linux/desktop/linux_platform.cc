@@ -59,6 +59,7 @@ void LinuxPlatform::set_callbacks(platform::AppCallbacks callbacks) {
   };
   open_urls_ = std::move(callbacks.on_open_urls);
   new_window_ = std::move(callbacks.on_new_window);
+  global_shortcut_ = std::move(callbacks.on_global_shortcut);
   appearance_.reset();
   if (auto changed = std::move(callbacks.on_os_appearance_changed)) {
     appearance_ =
