@@ -1,6 +1,7 @@
 // The terminal view's watchers over a real bash on a real PTY: a password prompt seen in the
 // line discipline, the notification that reaches a desktop notification server, the discovery
-// banner while notifications were never configured, and the output cursor's delay.
+// banner while notifications were never configured, the output cursor's delay, and the
+// correction offered after a failed command.
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,9 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
       view.set_notify_services(std::move(services));
     });
     if (focused) {
-      lifecycle.sender.update_without_waiting(
-          [&](settings::Lifecycle& next) { next = settings::Lifecycle{window_id, false}; });
+      lifecycle.sender.update_without_waiting([&](settings::Lifecycle& next) {
+        next = settings::Lifecycle{window_id, false};
+      });
     }
     ASSERT_TRUE(pump_until([&] {
       auto m = session.model->lock();
@@ -107,14 +109,18 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
       return session.model->lock()->block_list().active_block().is_active_and_long_running();
     }));
   }
-  // Ends a `read` waiting in the shell and waits for the prompt.
-  void answer_read() {
-    session.send(terminal::message::Input{"x\r"});
+  // Waits until the shell's prompt is back after the running command.
+  void wait_for_prompt() {
     ASSERT_TRUE(pump_until([&] {
       auto m = session.model->lock();
       return m->block_list().active_block().precmd_received() &&
              !m->block_list().active_block().is_active_and_long_running();
     }));
+  }
+  // Ends a `read` waiting in the shell and waits for the prompt.
+  void answer_read() {
+    session.send(terminal::message::Input{"x\r"});
+    wait_for_prompt();
     pump_until([] { return false; }, 100ms);
   }
   terminal::NotifyState state() {
@@ -204,6 +210,33 @@ TEST_F(TerminalViewNotifyShellTest, AQuickCommandNeverShowsItsOutputCursor) {
 
   run("sleep 1");
   EXPECT_TRUE(pump_until([&] { return state().show_output_cursor; }, 2s));
+}
+
+TEST_F(TerminalViewNotifyShellTest, AMistypedGitCommandOffersItsCorrectionWhichRuns) {
+  features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, true);
+  start(NotificationsMode::Disabled);
+  run("git init -q repo && cd repo");
+  wait_for_prompt();
+  run("git stauts");
+  ASSERT_TRUE(pump_until([&] { return !state().correction_banners.empty(); }, 10s));
+  features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, false);
+  EXPECT_EQ(state().correction_banners.begin()->second.command, "git status");
+
+  // What choosing the banner's correction dispatches.
+  update([](TerminalView& terminal, TerminalView::Cx& cx) {
+    terminal.handle_action(terminal::terminal_action::InsertCommandCorrection{"git status"}, cx);
+  });
+  const std::string typed = app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(store.view(*view).command_input()).editor_text(store);
+  });
+  ASSERT_EQ(typed, "git status");
+  run(typed);
+  wait_for_prompt();
+  auto m = session.model->lock();
+  const auto& blocks = m->block_list().blocks();
+  const std::string output =
+      blocks[blocks.size() - 2]->output_grid.contents_to_string(false, std::nullopt);
+  EXPECT_NE(output.find("No commits yet"), std::string::npos) << output;
 }
 
 }  // namespace
