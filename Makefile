@@ -1,6 +1,9 @@
 # `make run` installs what is missing, builds the release preset and starts Vorn; `make test`
 # installs what is missing, builds the sanitizer preset and runs every test.
-JOBS ?= $(shell nproc)
+# Jobs for builds and test runs: the cores, or fewer where memory is short; JOBS= overrides.
+ifeq ($(origin JOBS), undefined)
+JOBS := $(shell bash scripts/jobs.sh)
+endif
 # What `make install` copies, and where to: under $(DESTDIR)$(PREFIX).
 PREFIX ?= /usr/local
 VORN_EXECUTABLE ?= build/release/app/vorn
@@ -20,10 +23,9 @@ build: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
-# The end-to-end tests drive real windows, shells and X11 tools on a shared machine; a test
-# that fails is run again, up to three times, and fails the run only if it never passes.
+# Every test runs once: a test that fails fails the run.
 test: build
-	ctest --preset debug -j $(JOBS) --repeat until-pass:3
+	ctest --preset debug -j $(JOBS)
 
 bench:
 	bash scripts/install-deps.sh --bench

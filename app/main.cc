@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/channel/channel_state.h"
+#include "app/config/channel_state.h"
 #include "app/startup/run.h"
 
 #if defined(__SANITIZE_ADDRESS__)

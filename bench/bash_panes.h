@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/pane_group/pane_group.h"
+#include "app/workspace/pane_group/pane_group.h"
 #include "tests/e2e/terminal_view_driver.h"
 #include "ui/platform/headless/headless_platform.h"
 

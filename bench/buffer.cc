@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void BM_MemoryPerFragment(benchmark::State& state) {
     for (std::size_t i = 0; i < bytes / 10; ++i) insert_randomly(buffer, random);
     const std::size_t held = mallinfo2().uordblks - before;
     std::size_t fragments = 0;
-    auto walk = buffer.fragments().cursor<vorn::sum_tree::Empty, vorn::sum_tree::Empty>();
+    auto walk = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
     while (walk.next_item()) ++fragments;
     state.counters["fragments"] = static_cast<double>(fragments);
     state.counters["bytes_per_fragment"] = static_cast<double>(held) / fragments;

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/app_menus/menu_test_support.h"
+#include "app/workspace/app_menus/menu_test_support.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/pane_group/pane_group.h"
-#include "app/pane_group/pane_group_bindings.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
+#include "app/workspace/pane_group/pane_group.h"
+#include "app/workspace/pane_group/pane_group_bindings.h"
 #include "base/lock_timing.h"
 #include "base/test_temp_dir.h"
 #include "bench/bash_panes.h"

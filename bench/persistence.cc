@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/persistence/database.h"
-#include "app/persistence/writer_transactions.h"
+#include "app/workspace/persistence/database.h"
+#include "app/workspace/persistence/writer_transactions.h"
 #include "base/test_temp_dir.h"
 
 namespace {

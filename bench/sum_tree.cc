@@ -2,7 +2,7 @@
 // 1M items, and the memory a tree takes per item next to a std::vector of the same items, built
 // whole or grown by inserts.
 
-#include "app/sum_tree/sum_tree.h"
+#include "base/sum_tree/sum_tree.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -13,13 +13,13 @@
 #include <random>
 #include <vector>
 
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace {
 
-using vorn::sum_tree::Bias;
-using vorn::sum_tree::Empty;
-using vorn::sum_tree::SumTree;
+using base::sum_tree::Bias;
+using base::sum_tree::Empty;
+using base::sum_tree::SumTree;
 
 struct RunSummary {
   std::uint32_t items = 0;

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/telemetry/batch_message.h"
+#include "app/services/telemetry/batch_message.h"
 #include "ui/telemetry/telemetry.h"
 
 namespace {

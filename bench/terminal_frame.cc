@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/settings/settings.h"
+#include "app/settings/theme/vorn_theme_config.h"
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/model/vt/processor.h"
-#include "app/theme/vorn_theme_config.h"
 #include "bench/idle_scheduler.h"
 #include "bench/software_target.h"
 #include "ui/core/app_context.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/terminal/view/block_list_composition.h"
 #include "app/terminal/view/pane_geometry.h"
 #include "app/terminal/view/terminal_view_test_support.h"

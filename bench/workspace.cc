@@ -12,11 +12,11 @@
 #include <optional>
 #include <string>
 
-#include "app/pane_group/pane_group.h"
-#include "app/resources/global_resource_handles_test_support.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/startup/startup_registrations.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
+#include "app/workspace/pane_group/pane_group.h"
+#include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "base/test_temp_dir.h"
 #include "bench/bash_panes.h"
 #include "bench/software_target.h"

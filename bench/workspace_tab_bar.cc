@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/assets/asset_provider.h"
-#include "app/fonts/builtin_font_families.h"
+#include "app/config/assets/asset_provider.h"
+#include "app/settings/fonts/builtin_font_families.h"
 #include "app/settings/settings.h"
-#include "app/theme/vorn_theme_config.h"
+#include "app/settings/theme/vorn_theme_config.h"
 #include "app/workspace/tab_bar.h"
 #include "ui/assets/cache.h"
 #include "ui/core/app_context.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "app/editor/time.h"
-#include "app/sum_tree/bias.h"
+#include "base/sum_tree/bias.h"
 
 namespace vorn::editor {
 
@@ -15,11 +15,11 @@ struct Anchor {
   Kind kind = Kind::Start;
   Local insertion_id;
   std::size_t offset = 0;
-  sum_tree::Bias bias = sum_tree::Bias::Left;
+  base::sum_tree::Bias bias = base::sum_tree::Bias::Left;
 
-  static Anchor start() { return {Kind::Start, {}, 0, sum_tree::Bias::Left}; }
-  static Anchor end() { return {Kind::End, {}, 0, sum_tree::Bias::Left}; }
-  static Anchor middle(Local insertion_id, std::size_t offset, sum_tree::Bias bias) {
+  static Anchor start() { return {Kind::Start, {}, 0, base::sum_tree::Bias::Left}; }
+  static Anchor end() { return {Kind::End, {}, 0, base::sum_tree::Bias::Left}; }
+  static Anchor middle(Local insertion_id, std::size_t offset, base::sum_tree::Bias bias) {
     return {Kind::Middle, insertion_id, offset, bias};
   }
 

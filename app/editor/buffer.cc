@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/editor/buffer_chars.h"
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
-using sum_tree::Empty;
+using base::sum_tree::Bias;
+using base::sum_tree::Empty;
 
 Buffer::Buffer(ReplicaId replica_id, std::string base_text)
     : replica_id_(replica_id), local_clock_{replica_id, 1}, lamport_clock_{replica_id, 1} {

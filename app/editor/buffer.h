@@ -1,5 +1,8 @@
 #pragma once
 
+// The editor wing (app/editor/): the multi-cursor text buffer and its maps (here) and the editor
+// view and element (view/). It builds on settings/ and below.
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +19,9 @@
 #include "app/editor/row_starts.h"
 #include "app/editor/text.h"
 #include "app/editor/time.h"
-#include "app/sum_tree/bias.h"
-#include "app/sum_tree/sum_tree.h"
 #include "base/error.h"
+#include "base/sum_tree/bias.h"
+#include "base/sum_tree/sum_tree.h"
 
 namespace vuvodo {
 template <typename T>
@@ -33,8 +36,8 @@ struct LocalHash {
   }
 };
 
-using Fragments = sum_tree::SumTree<Fragment>;
-using InsertionSplits = sum_tree::SumTree<InsertionSplit>;
+using Fragments = base::sum_tree::SumTree<Fragment>;
+using InsertionSplits = base::sum_tree::SumTree<InsertionSplit>;
 using InsertionSplitMap = std::unordered_map<Local, InsertionSplits, LocalHash>;
 
 class CharsWithStyle;
@@ -60,8 +63,8 @@ class Buffer {
   base::Result<std::size_t> to_byte_offset(Point point) const;
   TextSummary text_summary_for_range(std::size_t start, std::size_t end) const;
 
-  base::Result<Anchor> anchor_at(std::size_t offset, sum_tree::Bias bias) const;
-  base::Result<Anchor> anchor_at(Point point, sum_tree::Bias bias) const;
+  base::Result<Anchor> anchor_at(std::size_t offset, base::sum_tree::Bias bias) const;
+  base::Result<Anchor> anchor_at(Point point, base::sum_tree::Bias bias) const;
   base::Result<FragmentId> fragment_id_for_anchor(const Anchor& anchor) const;
   // The visible text before the anchor's current position.
   base::Result<TextSummary> summary_for_anchor(const Anchor& anchor) const;

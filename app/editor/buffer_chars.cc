@@ -6,7 +6,7 @@
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/editor/buffer.h"
 #include "app/editor/text.h"
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 #include "ui/text_layout/text_style.h"
 
 namespace vorn::editor {
@@ -30,7 +30,7 @@ class CharsWithStyle {
  private:
   void take_fragment(const Fragment& fragment);
 
-  sum_tree::Cursor<Fragment, CharOffset, sum_tree::Empty> cursor_;
+  base::sum_tree::Cursor<Fragment, CharOffset, base::sum_tree::Empty> cursor_;
   std::string_view text_;   // the part of the current fragment not yet returned
   std::size_t offset_ = 0;  // characters of the fragment's window before the position
   vuvodo::TextStyle style_;
@@ -53,7 +53,7 @@ class TextStyleRuns {
   std::optional<TextRun> next();
 
  private:
-  sum_tree::Cursor<Fragment, ByteOffset, sum_tree::Empty> cursor_;
+  base::sum_tree::Cursor<Fragment, ByteOffset, base::sum_tree::Empty> cursor_;
 };
 
 enum class WordDirection { ForwardToStarts, ForwardToEnds, BackwardToStarts };

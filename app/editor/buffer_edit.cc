@@ -11,13 +11,13 @@
 
 #include "app/editor/buffer.h"
 #include "app/editor/edits.h"
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 #include "ui/core/model_context.h"
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
-using sum_tree::Empty;
+using base::sum_tree::Bias;
+using base::sum_tree::Empty;
 
 namespace {
 
@@ -367,8 +367,8 @@ class Buffer::EditBuilder {
 
   Buffer& buffer_;
   std::unique_ptr<Scratch> scratch_ = take_scratch();
-  std::optional<sum_tree::Cursor<Fragment, CharOffset, Empty>> cursor_;
-  std::optional<sum_tree::Cursor<Fragment, CharOffset, Empty>> left_cursor_;
+  std::optional<base::sum_tree::Cursor<Fragment, CharOffset, Empty>> cursor_;
+  std::optional<base::sum_tree::Cursor<Fragment, CharOffset, Empty>> left_cursor_;
   const Fragment* left_ = nullptr;                    // the fragment before the range's start
   std::vector<Fragment>& pieces_ = scratch_->pieces;  // what replaces the touched fragments
   std::vector<FragmentSummary>& piece_summaries_ = scratch_->piece_summaries;

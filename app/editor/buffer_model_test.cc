@@ -12,12 +12,12 @@
 #include "app/editor/buffer_test_support.h"
 #include "app/editor/display_map.h"
 #include "app/editor/utf8.h"
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::editor::testing {
 namespace {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 
 std::string utf8(const std::u32string& text) {
   std::string out;
@@ -175,7 +175,7 @@ TEST_P(BufferModelTest, AgreesWithAString) {
       ASSERT_EQ(buffer.len(), model.size());
 
       // Fragment ids strictly increase, and every cached summary is the sum below it.
-      auto walk = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
+      auto walk = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
       const Fragment* previous = nullptr;
       while (const Fragment* fragment = walk.next_item()) {
         if (previous) {

@@ -8,16 +8,16 @@
 
 #include "app/editor/buffer_chars.h"
 #include "app/editor/buffer_test_support.h"
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::editor::testing {
 namespace {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 
 std::vector<std::vector<std::uint16_t>> fragment_ids(const Buffer& buffer) {
   std::vector<std::vector<std::uint16_t>> ids;
-  auto cursor = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
+  auto cursor = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
   while (const Fragment* fragment = cursor.next_item()) ids.push_back(fragment->id.digits());
   return ids;
 }
@@ -210,7 +210,7 @@ TEST(BufferEditTest, TheSecondOfTwoInsertsAtOneOffsetGoesAfterTheFirst) {
   const CharRange at[] = {{1, 1}, {1, 1}};
   ASSERT_TRUE(buffer.edit(at, "X", false));
   std::vector<std::uint64_t> insertions;
-  auto cursor = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
+  auto cursor = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
   while (const Fragment* fragment = cursor.next_item()) {
     insertions.push_back(fragment->insertion->id.value);
   }
@@ -230,7 +230,7 @@ TEST(BufferEditTest, ARangeEndingInsideAFragmentDeletesOnlyItsLeftPiece) {
   ASSERT_TRUE(buffer.edit(range, "", false));
   EXPECT_EQ(text_of(buffer), "cdef");
   std::vector<std::pair<std::string, bool>> pieces;
-  auto cursor = buffer.fragments().cursor<sum_tree::Empty, sum_tree::Empty>();
+  auto cursor = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
   while (const Fragment* fragment = cursor.next_item()) {
     pieces.emplace_back(std::string(fragment->text.as_str()), fragment->is_visible());
   }

@@ -1,12 +1,12 @@
 #include "app/editor/byte_offset.h"
 
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::editor {
 
 base::Result<CharOffset> to_char_offset(ByteOffset offset, const Buffer& buffer) {
   auto cursor = buffer.fragments().cursor<ByteOffset, CharOffset>();
-  cursor.seek(offset, sum_tree::Bias::Left);
+  cursor.seek(offset, base::sum_tree::Bias::Left);
   const Fragment* fragment = cursor.item();
   if (fragment == nullptr) {
     return base::make_error("byte index is out of range");

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/editor/utf8.h"
-#include "app/sum_tree/cursor.h"
 #include "base/fatal.h"
+#include "base/sum_tree/cursor.h"
 #include "ui/core/model_context.h"
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 
 std::uint32_t expand_tabs(FoldChars chars, std::uint32_t columns, std::uint32_t tab_size) {
   std::uint32_t x = 0;

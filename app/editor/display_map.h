@@ -9,7 +9,7 @@
 #include "app/editor/buffer.h"
 #include "app/editor/display_point.h"
 #include "app/editor/fold_map.h"
-#include "app/sum_tree/bias.h"
+#include "base/sum_tree/bias.h"
 #include "ui/core/handles.h"
 
 namespace vuvodo {
@@ -65,15 +65,15 @@ class DisplayMap {
   // bias, past it with right bias), and the columns from the point to the tab's stop.
   base::Result<std::pair<DisplayPoint, std::uint32_t>> collapse_tabs(const vuvodo::AppContext& cx,
                                                                      DisplayPoint point,
-                                                                     sum_tree::Bias bias) const;
+                                                                     base::sum_tree::Bias bias) const;
   base::Result<Point> to_buffer_point(const vuvodo::AppContext& cx, DisplayPoint point,
-                                      sum_tree::Bias bias) const;
+                                      base::sum_tree::Bias bias) const;
   base::Result<std::size_t> to_char_offset(const vuvodo::AppContext& cx, DisplayPoint point,
-                                           sum_tree::Bias bias) const;
+                                           base::sum_tree::Bias bias) const;
   base::Result<Anchor> anchor_before(const vuvodo::AppContext& cx, DisplayPoint point,
-                                     sum_tree::Bias bias) const;
+                                     base::sum_tree::Bias bias) const;
   base::Result<Anchor> anchor_after(const vuvodo::AppContext& cx, DisplayPoint point,
-                                    sum_tree::Bias bias) const;
+                                    base::sum_tree::Bias bias) const;
   base::Result<DisplayPoint> to_display_point(const vuvodo::AppContext& cx, Point point) const;
   base::Result<DisplayPoint> to_display_point(const vuvodo::AppContext& cx,
                                               const Anchor& anchor) const;

@@ -11,7 +11,7 @@
 namespace vorn::editor::testing {
 namespace {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 using vuvodo::AppContext;
 
 TEST(DisplayMapTest, TabsExpandToTheNextStop) {

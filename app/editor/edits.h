@@ -5,7 +5,7 @@
 
 #include "app/editor/buffer.h"
 #include "app/editor/buffer_event.h"
-#include "app/sum_tree/filter_cursor.h"
+#include "base/sum_tree/filter_cursor.h"
 
 namespace vorn::editor {
 
@@ -28,7 +28,7 @@ class Edits {
   bool known(Local timestamp) const { return timestamp.value <= since_.get(timestamp.replica_id); }
 
   Global since_;
-  sum_tree::FilterCursor<ChangedSince, Fragment, CharOffset> cursor_;
+  base::sum_tree::FilterCursor<ChangedSince, Fragment, CharOffset> cursor_;
   std::ptrdiff_t delta_ = 0;
 };
 

@@ -7,8 +7,8 @@
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
-using sum_tree::Empty;
+using base::sum_tree::Bias;
+using base::sum_tree::Empty;
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "app/editor/buffer_event.h"
 #include "app/editor/display_point.h"
 #include "app/editor/text.h"
-#include "app/sum_tree/cursor.h"
-#include "app/sum_tree/sum_tree.h"
+#include "base/sum_tree/cursor.h"
+#include "base/sum_tree/sum_tree.h"
 
 namespace vorn::editor {
 
@@ -55,7 +55,7 @@ struct Transform {
   const TransformSummary& summary() const { return transform_summary; }
 };
 
-using Transforms = sum_tree::SumTree<Transform>;
+using Transforms = base::sum_tree::SumTree<Transform>;
 
 struct Fold {
   Anchor start;  // right bias: text typed at either edge lands outside
@@ -81,7 +81,7 @@ class FoldChars {
     std::size_t remaining;
   };
 
-  sum_tree::Cursor<Transform, DisplayOffsetDimension, TransformSummary> cursor_;
+  base::sum_tree::Cursor<Transform, DisplayOffsetDimension, TransformSummary> cursor_;
   DisplayOffset display_offset_;
   const Buffer* buffer_;
   std::optional<BufferChars> buffer_chars_;

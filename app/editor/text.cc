@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 
 TextSummary Run::summary() const {
   if (newline) return {1, 1, {1, 0}, 0, {0, 0}};
@@ -68,9 +68,9 @@ std::vector<Run> runs_of(const std::string& text) {
 // such run, and a run index of its own would cost a tree node per keystroke.
 constexpr std::uint32_t kSharedRunLengths = 16;
 
-sum_tree::SumTree<Run> runs_index(std::vector<Run> runs) {
+base::sum_tree::SumTree<Run> runs_index(std::vector<Run> runs) {
   static const auto shared = [] {
-    std::array<std::array<sum_tree::SumTree<Run>, kSharedRunLengths + 1>, 4> table;
+    std::array<std::array<base::sum_tree::SumTree<Run>, kSharedRunLengths + 1>, 4> table;
     for (std::uint8_t width = 1; width <= 4; ++width) {
       for (std::uint32_t len = 1; len <= kSharedRunLengths; ++len) {
         table[width - 1][len].push(Run{false, width, len});
@@ -82,7 +82,7 @@ sum_tree::SumTree<Run> runs_index(std::vector<Run> runs) {
   if (runs.size() == 1 && !runs[0].newline && runs[0].len <= kSharedRunLengths) {
     return shared[runs[0].char_size - 1][runs[0].len];
   }
-  sum_tree::SumTree<Run> index;
+  base::sum_tree::SumTree<Run> index;
   index.extend(std::move(runs));
   return index;
 }
@@ -135,7 +135,7 @@ Point Text::point_for_offset(std::size_t offset) const {
   const Point start = point_at(start_);
   const std::size_t end = std::min(start_ + offset, end_);
   if (end == start_) return {};
-  cursor.summary<sum_tree::Empty>({end}, Bias::Right);
+  cursor.summary<base::sum_tree::Empty>({end}, Bias::Right);
   return point_at(end) - start;
 }
 
@@ -161,7 +161,7 @@ Point Text::rightmost_point() const {
   Point best{0, line_len(0)};
   if (extent.row >= 2) {
     const std::uint32_t start_row = locate(start_).point.row;
-    auto cursor = runs_.cursor<Point, sum_tree::Empty>();
+    auto cursor = runs_.cursor<Point, base::sum_tree::Empty>();
     cursor.seek({start_row + 1, 0}, Bias::Right);
     const TextSummary middle = cursor.summary<TextSummary>({start_row + extent.row, 0}, Bias::Left);
     const Point candidate = Point{1, 0} + middle.rightmost_point;
@@ -196,7 +196,7 @@ TextSummary Text::summary() const {
   if (start_ == end_) return summary;
   // A window over the whole string, as newly inserted text is: the index has its sum.
   if (start_ == 0 && end_ == runs_.summary().chars) return runs_.summary();
-  auto cursor = runs_.cursor<CharOffset, sum_tree::Empty>();
+  auto cursor = runs_.cursor<CharOffset, base::sum_tree::Empty>();
   cursor.seek({start_}, Bias::Right);
   const Run* first = cursor.item();
   const std::size_t first_start = cursor.seek_position().value;

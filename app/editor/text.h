@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/sum_tree/dimension.h"
-#include "app/sum_tree/sum_tree.h"
+#include "base/sum_tree/dimension.h"
+#include "base/sum_tree/sum_tree.h"
 #include "ui/text_layout/text_style.h"
 
 namespace vorn::editor {
@@ -145,7 +145,7 @@ class Text {
   Location locate(std::size_t offset) const;
 
   std::shared_ptr<const std::string> text_;
-  sum_tree::SumTree<Run> runs_;
+  base::sum_tree::SumTree<Run> runs_;
   std::size_t start_ = 0;
   std::size_t end_ = 0;
   std::optional<vuvodo::TextStyle> style_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sum_tree/cursor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::editor {
 namespace {

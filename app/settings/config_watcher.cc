@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/workflows/load_workflows.h"
+#include "app/settings/workflows/load_workflows.h"
 #include "base/file_watcher.h"
 #include "base/logging.h"
 #include "base/thread_name.h"

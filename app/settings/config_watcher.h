@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "app/settings/settings.h"
-#include "app/user_config/config_paths.h"
-#include "app/user_config/config_watcher_event.h"
-#include "app/user_config/vorn_config.h"
-#include "app/watch/channel.h"
+#include "app/settings/user_config/config_paths.h"
+#include "app/settings/user_config/config_watcher_event.h"
+#include "app/settings/user_config/vorn_config.h"
+#include "app/settings/watch/channel.h"
 #include "base/broadcast.h"
 
 namespace vorn::settings {

@@ -8,9 +8,9 @@
 
 #include "app/settings/settings.h"
 #include "app/settings/user_defaults_store.h"
-#include "app/watch/channel.h"
-#include "ui/fonts/thin_strokes.h"
+#include "app/settings/watch/channel.h"
 #include "base/error.h"
+#include "ui/fonts/thin_strokes.h"
 
 namespace vorn::settings {
 

@@ -1,5 +1,10 @@
 #pragma once
 
+// The settings wing (app/settings/): the settings and user defaults (here), the value channel
+// that carries them to views (watch/), themes, the style builder and key caps, user
+// configuration and its watcher, key bindings and custom actions, launch configurations,
+// workflows' records and the built-in fonts. It builds on services/, config/ and base/.
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,10 +13,10 @@
 #include "app/settings/notifications_settings.h"
 #include "app/settings/quake_mode_settings.h"
 #include "app/settings/spacing_mode.h"
-#include "app/theme/theme_kind.h"
-#include "app/theme/vorn_theme.h"
-#include "app/ui_builder/ui_builder.h"
-#include "app/user_config/vorn_config.h"
+#include "app/settings/theme/theme_kind.h"
+#include "app/settings/theme/vorn_theme.h"
+#include "app/settings/ui_builder/ui_builder.h"
+#include "app/settings/user_config/vorn_config.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/fonts/font_id.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/settings/settings.h"
 #include "app/settings/user_defaults_store.h"
-#include "app/watch/channel.h"
+#include "app/settings/watch/channel.h"
 
 namespace vorn::settings {
 

@@ -7,7 +7,7 @@
 
 #include "app/settings/json_values.h"
 #include "app/settings/quake_mode_bounds.h"
-#include "app/watch/channel.h"
+#include "app/settings/watch/channel.h"
 
 namespace vorn::settings {
 namespace {

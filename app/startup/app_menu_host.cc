@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/root_view/root_view_arguments.h"
+#include "app/startup/root_view/root_view_arguments.h"
 #include "app/workspace/workspace.h"
 #include "base/logging.h"
 

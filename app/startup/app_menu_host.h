@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_menus/menu_host.h"
-#include "app/app_menus/weak_app.h"
-#include "app/resources/global_resource_handles.h"
+#include "app/workspace/app_menus/menu_host.h"
+#include "app/workspace/app_menus/weak_app.h"
+#include "app/workspace/resources/global_resource_handles.h"
 #include "ui/core/app.h"
 
 namespace vorn::startup {

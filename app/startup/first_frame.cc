@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/server/usage_event.h"
-#include "app/telemetry/telemetry_event.h"
+#include "app/services/server/usage_event.h"
+#include "app/services/telemetry/telemetry_event.h"
 
 namespace vorn::startup {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/server/server_api.h"
+#include "app/services/server/server_api.h"
 #include "ui/core/app.h"
 
 namespace vorn::startup {

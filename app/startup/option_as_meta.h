@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings/settings.h"
-#include "app/watch/channel.h"
+#include "app/settings/watch/channel.h"
 #include "ui/common/event.h"
 #include "ui/core/app.h"
 

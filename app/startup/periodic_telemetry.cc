@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/features/flag_states.h"
-#include "app/telemetry/upload_channel.h"
+#include "app/config/flag_states.h"
+#include "app/services/telemetry/upload_channel.h"
 #include "base/logging.h"
 #include "base/timer_queue.h"
 #include "ui/core/last_user_action.h"

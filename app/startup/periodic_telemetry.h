@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/server/server_api.h"
+#include "app/services/server/server_api.h"
 #include "ui/core/app.h"
 
 namespace vorn::startup {

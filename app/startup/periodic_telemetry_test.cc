@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/channel/channel_state.h"
-#include "app/features/flag_states.h"
-#include "app/http/test_http_server.h"
+#include "app/config/channel_state.h"
+#include "app/config/flag_states.h"
+#include "base/test_http_server.h"
 #include "base/test_wait.h"
 #include "ui/core/last_user_action.h"
 #include "ui/core/test_fixture.h"
@@ -20,7 +20,7 @@ namespace {
 
 namespace queue = vuvodo::telemetry;
 using features::FeatureFlag;
-using http::testing::TestHttpServer;
+using base::http::testing::TestHttpServer;
 
 void install_channel(channel::Channel channel, std::string url = "") {
   channel::ChannelState::Record record;

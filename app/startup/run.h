@@ -1,12 +1,17 @@
 #pragma once
 
+// The start-up wing: the process's entry (run), the application's lifecycle callbacks and open
+// events (lifecycle/), the window's root view and window opening (root_view/), and the actions
+// that act on the whole application (global_actions/). It is the top of app/: everything else
+// is below it, and nothing includes it.
+
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/server/server_api.h"
+#include "app/services/server/server_api.h"
 #include "base/error.h"
 #include "ui/core/app.h"
 #include "ui/platform/linux/desktop/linux_platform.h"

@@ -3,20 +3,20 @@
 #include <utility>
 
 #include "app/editor/view/editor_bindings.h"
-#include "app/menu/menu_bindings.h"
-#include "app/modal/modal_bindings.h"
-#include "app/pane_group/pane_group_bindings.h"
-#include "app/root_view/root_view.h"
-#include "app/root_view/root_view_init.h"
 #include "app/settings/settings_actions.h"
 #include "app/settings/settings_setters.h"
-#include "app/settings_modal/settings_action.h"
+#include "app/startup/global_actions/app_state_snapshot.h"
+#include "app/startup/global_actions/global_actions.h"
+#include "app/startup/root_view/root_view.h"
+#include "app/startup/root_view/root_view_init.h"
 #include "app/terminal/find/find_bindings.h"
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_bindings.h"
+#include "app/widgets/menu/menu_bindings.h"
+#include "app/widgets/modal/modal_bindings.h"
+#include "app/workspace/pane_group/pane_group_bindings.h"
+#include "app/workspace/settings_modal/settings_action.h"
 #include "app/workspace/workspace_bindings.h"
-#include "app/workspace_actions/app_state_snapshot.h"
-#include "app/workspace_actions/global_actions.h"
 #include "ui/keymap/binding.h"
 
 namespace vorn::startup {

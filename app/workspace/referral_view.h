@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/toast_stack/toast_stack.h"
+#include "app/widgets/toast_stack/toast_stack.h"
 #include "app/workspace/empty_panel.h"
 #include "ui/core/handles.h"
 

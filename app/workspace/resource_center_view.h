@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/tips/tips_completed.h"
 #include "app/workspace/empty_panel.h"
+#include "app/workspace/tips/tips_completed.h"
 
 namespace vorn::workspace {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "app/settings_modal/settings_action.h"
 #include "app/workspace/empty_panel.h"
+#include "app/workspace/settings_modal/settings_action.h"
 #include "ui/core/view_context.h"
 
 namespace vorn::workspace {

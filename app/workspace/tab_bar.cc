@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/features/flag_states.h"
-#include "app/theme/element_fill.h"
+#include "app/config/flag_states.h"
+#include "app/settings/theme/element_fill.h"
 #include "app/workspace/tab_bar_colors.h"
 #include "app/workspace/tab_bar_new_tab_button.h"
 #include "app/workspace/tab_bar_overflow_icon.h"

@@ -7,7 +7,7 @@
 
 #include "app/editor/view/editor_view.h"
 #include "app/settings/settings.h"
-#include "app/theme/terminal_colors.h"
+#include "app/settings/theme/terminal_colors.h"
 #include "app/workspace/tab_component.h"
 #include "app/workspace/workspace_render_mouse_states.h"
 #include "app/workspace/workspace_render_update_status.h"

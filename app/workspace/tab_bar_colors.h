@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/theme/fill.h"
-#include "app/theme/terminal_colors.h"
-#include "app/theme/vorn_theme.h"
-#include "app/ui_builder/ui_builder.h"
+#include "app/settings/theme/fill.h"
+#include "app/settings/theme/terminal_colors.h"
+#include "app/settings/theme/vorn_theme.h"
+#include "app/settings/ui_builder/ui_builder.h"
 #include "base/color.h"
 
 namespace vorn::workspace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/menu/menu.h"
-#include "app/widget_testing/golden_fixture.h"
+#include "app/widgets/menu/menu.h"
+#include "app/widgets/testing/golden_fixture.h"
 #include "app/workspace/tab_bar.h"
 #include "app/workspace/tab_bar_test_support.h"
 #include "app/workspace/tab_menu_overflow_items.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui_builder/ui_builder.h"
+#include "app/settings/ui_builder/ui_builder.h"
 #include "ui/elements/element.h"
 #include "ui/elements/mouse_state.h"
 

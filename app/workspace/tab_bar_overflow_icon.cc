@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/theme/element_fill.h"
+#include "app/settings/theme/element_fill.h"
 #include "app/workspace/tab_bar_colors.h"
 #include "app/workspace/workspace_render_click.h"
 #include "ui/elements/align.h"

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/config/flag_states.h"
 #include "app/editor/buffer.h"
 #include "app/editor/view/editor_view.h"
-#include "app/features/flag_states.h"
 #include "app/settings/lifecycle.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
 #include "app/workspace/tab_bar.h"
 #include "app/workspace/workspace_action.h"
 

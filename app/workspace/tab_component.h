@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/editor/view/editor_view.h"
-#include "app/theme/fill.h"
-#include "app/ui_builder/ui_builder.h"
+#include "app/settings/theme/fill.h"
+#include "app/settings/ui_builder/ui_builder.h"
 #include "ui/core/handles.h"
 #include "ui/elements/element.h"
 #include "ui/elements/mouse_state.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/pane_group/pane_group.h"
-#include "app/theme/terminal_colors.h"
+#include "app/settings/theme/terminal_colors.h"
+#include "app/workspace/pane_group/pane_group.h"
 #include "ui/core/handles.h"
 #include "ui/elements/mouse_state.h"
 

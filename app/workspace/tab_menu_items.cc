@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/workspace/tab_bar_colors.h"
 
 namespace vorn::workspace {

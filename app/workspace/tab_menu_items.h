@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/menu/menu_item.h"
-#include "app/theme/terminal_colors.h"
-#include "app/theme/vorn_theme.h"
+#include "app/settings/theme/terminal_colors.h"
+#include "app/settings/theme/vorn_theme.h"
+#include "app/widgets/menu/menu_item.h"
 #include "app/workspace/workspace_action.h"
 
 namespace vorn::workspace {

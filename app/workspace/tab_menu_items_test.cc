@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/theme/vorn_theme_config.h"
+#include "app/settings/theme/vorn_theme_config.h"
 #include "app/workspace/tab_bar_test_support.h"
 
 namespace vorn::workspace {

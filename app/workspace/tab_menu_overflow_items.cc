@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "app/channel/channel_state.h"
-#include "app/channel/release_tag.h"
-#include "app/features/flag_states.h"
+#include "app/config/channel_state.h"
+#include "app/config/flag_states.h"
+#include "app/config/release_tag.h"
 
 namespace vorn::workspace {
 namespace {

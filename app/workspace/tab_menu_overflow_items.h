@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/menu/menu_item.h"
+#include "app/widgets/menu/menu_item.h"
 #include "app/workspace/workspace_action.h"
 #include "app/workspace/workspace_render_update_status.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/channel/channel_state.h"
-#include "app/channel/release_tag.h"
+#include "app/config/channel_state.h"
+#include "app/config/release_tag.h"
 #include "app/workspace/tab_bar_test_support.h"
 
 namespace vorn::workspace {

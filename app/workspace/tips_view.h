@@ -3,8 +3,8 @@
 #include <string_view>
 #include <variant>
 
-#include "app/tips/tips_completed.h"
 #include "app/workspace/empty_panel.h"
+#include "app/workspace/tips/tips_completed.h"
 #include "ui/core/handles.h"
 
 namespace vorn::workspace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "app/config/flag_states.h"
 #include "app/editor/buffer.h"
-#include "app/features/flag_states.h"
-#include "app/server/usage_event.h"
+#include "app/services/server/usage_event.h"
 #include "app/workspace/workspace_keymap_context.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"

@@ -1,5 +1,11 @@
 #pragma once
 
+// The workspace wing: a window's workspace with its tabs and tab bar (here), the split-pane tree
+// of each tab (pane_group/), the hotkey window (quake_mode/), the main menu and its key
+// equivalents (app_menus/), the handles shared by every window (resources/), the session
+// database that saves and restores them (persistence/), and the views opened over it (the
+// settings window, tips). It builds on terminal/, editor/, widgets/, settings/ and below.
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -9,15 +15,14 @@
 #include <vector>
 
 #include "app/editor/view/editor_view.h"
-#include "app/menu/menu.h"
-#include "app/modal/modal.h"
-#include "app/modal/modal_action.h"
-#include "app/notebook/notebook_view.h"
-#include "app/pane_group/pane_group.h"
-#include "app/telemetry/telemetry_event.h"
+#include "app/services/telemetry/telemetry_event.h"
 #include "app/terminal/model/session/history.h"
+#include "app/terminal/notebook/notebook_view.h"
 #include "app/terminal/view/bootstrap_script.h"
-#include "app/toast_stack/toast_stack.h"
+#include "app/widgets/menu/menu.h"
+#include "app/widgets/modal/modal.h"
+#include "app/widgets/modal/modal_action.h"
+#include "app/widgets/toast_stack/toast_stack.h"
 #include "app/workspace/changelog_view.h"
 #include "app/workspace/command_palette.h"
 #include "app/workspace/command_search_view.h"
@@ -25,6 +30,7 @@
 #include "app/workspace/launch_config_save_modal.h"
 #include "app/workspace/navigation_palette.h"
 #include "app/workspace/palette_view.h"
+#include "app/workspace/pane_group/pane_group.h"
 #include "app/workspace/panel_state.h"
 #include "app/workspace/referral_view.h"
 #include "app/workspace/resource_center_view.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <variant>
 
-#include "app/settings_modal/settings_action.h"
-#include "app/telemetry/event_values.h"
-#include "app/theme/terminal_colors.h"
+#include "app/services/telemetry/event_values.h"
+#include "app/settings/theme/terminal_colors.h"
+#include "app/workspace/settings_modal/settings_action.h"
 #include "ui/common/cursor.h"
 #include "ui/common/geometry.h"
 #include "ui/core/mutable_app_context.h"

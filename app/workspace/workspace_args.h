@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/launch_config/launch_config.h"
-#include "app/pane_group/pane_group.h"
-#include "app/persistence/app_state.h"
-#include "app/resources/global_resource_handles.h"
+#include "app/settings/launch_config/launch_config.h"
+#include "app/workspace/pane_group/pane_group.h"
+#include "app/workspace/persistence/app_state.h"
+#include "app/workspace/resources/global_resource_handles.h"
 
 namespace vorn::workspace {
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/channel/channel_state.h"
-#include "app/features/flag_states.h"
-#include "app/modal/modal_bindings.h"
-#include "app/util/custom_action.h"
+#include "app/config/channel_state.h"
+#include "app/config/flag_states.h"
+#include "app/settings/keyboard/custom_action.h"
+#include "app/widgets/modal/modal_bindings.h"
 #include "app/workspace/workspace_action.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
@@ -18,7 +18,7 @@
 namespace vorn::workspace {
 namespace {
 
-using util::CustomAction;
+using keyboard::CustomAction;
 using vuvodo::Binding;
 using vuvodo::BindingDescription;
 using vuvodo::RegisteredAction;

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/app_menus/web_page_items.h"
 #include "app/settings/settings_setters.h"
+#include "app/workspace/app_menus/web_page_items.h"
 #include "app/workspace/font_size_step.h"
 #include "app/workspace/workspace.h"
 #include "base/logging.h"

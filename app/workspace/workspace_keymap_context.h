@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "app/autoupdate/updater.h"
+#include "app/services/autoupdate/updater.h"
 #include "app/settings/settings.h"
 #include "ui/common/context.h"
 

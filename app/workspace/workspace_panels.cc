@@ -3,12 +3,12 @@
 
 #include <utility>
 
-#include "app/app_menus/web_page_items.h"
-#include "app/assets/assets.h"
-#include "app/channel/release_tag.h"
-#include "app/features/flag_states.h"
-#include "app/server/usage_event.h"
+#include "app/config/assets/assets.h"
+#include "app/config/flag_states.h"
+#include "app/config/release_tag.h"
+#include "app/services/server/usage_event.h"
 #include "app/settings/settings_setters.h"
+#include "app/workspace/app_menus/web_page_items.h"
 #include "app/workspace/font_size_step.h"
 #include "app/workspace/tab_menu_items.h"
 #include "app/workspace/tab_menu_overflow_items.h"

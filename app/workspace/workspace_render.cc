@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/features/flag_states.h"
-#include "app/theme/element_fill.h"
+#include "app/config/flag_states.h"
+#include "app/settings/theme/element_fill.h"
 #include "app/workspace/tab_bar_overflow_icon.h"
 #include "app/workspace/workspace_render_update_banner.h"
 #include "ui/elements/clipped.h"

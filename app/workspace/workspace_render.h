@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/server/offset_date_time.h"
+#include "app/services/server/offset_date_time.h"
 #include "app/settings/settings.h"
 #include "app/workspace/tab_bar.h"
 #include "app/workspace/workspace_render_update_status.h"

@@ -1,6 +1,6 @@
 // What one frame of the window is drawn from, read off the workspace.
 
-#include "app/user_config/config_paths.h"
+#include "app/settings/user_config/config_paths.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_render.h"
 #include "app/workspace/workspace_render_referral_modal.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/workspace/workspace_render_click.h"
 #include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"

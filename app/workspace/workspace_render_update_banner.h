@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/server/offset_date_time.h"
+#include "app/services/server/offset_date_time.h"
 #include "app/settings/settings.h"
 #include "app/workspace/workspace_render_mouse_states.h"
 #include "app/workspace/workspace_render_update_status.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/autoupdate/updater.h"
-#include "app/server/offset_date_time.h"
+#include "app/services/autoupdate/updater.h"
+#include "app/services/server/offset_date_time.h"
 
 namespace vorn::workspace {
 

@@ -9,14 +9,14 @@
 #include <set>
 #include <thread>
 
-#include "app/pane_group/no_shells_launcher.h"
-#include "app/persistence/test_support.h"
-#include "app/persistence/writer.h"
-#include "app/persistence/writer_transactions.h"
-#include "app/resources/global_resource_handles_test_support.h"
 #include "app/settings/test_user_defaults.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
 #include "app/workspace/font_size_step.h"
+#include "app/workspace/pane_group/no_shells_launcher.h"
+#include "app/workspace/persistence/test_support.h"
+#include "app/workspace/persistence/writer.h"
+#include "app/workspace/persistence/writer_transactions.h"
+#include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "app/workspace/workspace_keymap_context.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_registry.h"

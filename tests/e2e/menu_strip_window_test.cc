@@ -11,15 +11,15 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/window_scenario.h"
-#include "app/app_menus/menu_strip.h"
-#include "app/app_menus/menu_test_support.h"
 #include "app/editor/view/editor_host_test_support.h"
-#include "app/menu/menu_bindings.h"
 #include "app/settings/settings_actions.h"
 #include "app/settings/test_user_defaults.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/menu/menu_bindings.h"
+#include "app/widgets/testing/widget_fixture.h"
+#include "app/workspace/app_menus/menu_strip.h"
+#include "app/workspace/app_menus/menu_test_support.h"
 #include "base/subprocess.h"
+#include "tests/e2e/window_scenario.h"
 #include "ui/platform/linux/desktop/linux_platform.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
 #include "ui/platform/linux/window/sdl_window.h"

@@ -11,16 +11,16 @@
 #include <set>
 #include <thread>
 
+#include "app/config/flag_states.h"
 #include "app/editor/view/editor_bindings.h"
-#include "app/features/flag_states.h"
-#include "app/pane_group/pane_group.h"
-#include "app/pane_group/pane_group_bindings.h"
-#include "app/persistence/read_state.h"
-#include "app/persistence/test_support.h"
-#include "app/persistence/writer_transactions.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/terminal/input/input_bindings.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
+#include "app/workspace/pane_group/pane_group.h"
+#include "app/workspace/pane_group/pane_group_bindings.h"
+#include "app/workspace/persistence/read_state.h"
+#include "app/workspace/persistence/test_support.h"
+#include "app/workspace/persistence/writer_transactions.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
 

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/quake_mode/quake_mode_actions.h"
-#include "app/resources/global_resource_handles_test_support.h"
-#include "app/util/quake_mode_window.h"
+#include "app/workspace/quake_mode/quake_mode_actions.h"
+#include "app/workspace/quake_mode/quake_mode_window.h"
+#include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "base/subprocess.h"
 #include "tests/e2e/window_scenario.h"
 #include "ui/elements/empty.h"
@@ -98,9 +98,9 @@ class Scenario {
   Snapshot snapshot() {
     return on_main([this] {
       Snapshot s;
-      const util::QuakeModeState state = util::quake_mode_state();
+      const quake_mode::QuakeModeState state = quake_mode::quake_mode_state();
       s.state_index = state.index();
-      s.window_id = util::quake_mode_window_id(state);
+      s.window_id = quake_mode::quake_mode_window_id(state);
       s.panels_opened = panels_opened_;
       if (s.window_id) {
         if (auto panel = panels_.find(*s.window_id); panel != panels_.end()) {

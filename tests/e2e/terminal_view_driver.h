@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/assets.h"
+#include "app/config/assets/assets.h"
 #include "app/terminal/event_loop/test_session.h"
 #include "app/terminal/input/command_bytes.h"
 #include "app/terminal/model/session/session.h"

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include "app/config/flag_states.h"
 #include "app/editor/view/editor_bindings.h"
-#include "app/features/flag_states.h"
 #include "app/terminal/input/command_bytes.h"
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"

@@ -9,11 +9,11 @@
 #include <thread>
 
 #include "app/editor/view/editor_bindings.h"
-#include "app/menu/menu_bindings.h"
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/menu/menu_bindings.h"
+#include "app/widgets/testing/widget_fixture.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
 

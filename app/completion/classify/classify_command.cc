@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <span>
 
-#include "app/channel/channel_state.h"
 #include "app/completion/classify/word_expansion.h"
 #include "app/completion/text/unicode_text.h"
+#include "app/config/channel_state.h"
 #include "base/logging.h"
 
 namespace vorn::completion {
 namespace {
 
-using util::Span;
-using Word = util::Spanned<std::string>;
+using base::Span;
+using Word = base::Spanned<std::string>;
 using namespace argument_error;
 
 auto& parsers_log() {

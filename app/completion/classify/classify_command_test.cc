@@ -4,13 +4,13 @@
 
 #include "app/completion/classify/word_expansion.h"
 #include "app/completion/parser/parse_entry_points.h"
-#include "app/util/path.h"
+#include "base/path.h"
 
 namespace vorn::completion {
 namespace {
 
 using namespace argument_error;
-using util::Span;
+using base::Span;
 
 Argument required(std::string name, bool variadic = false) {
   return {.name = std::move(name), .optionality = Required{}, .is_variadic = variadic};
@@ -90,8 +90,8 @@ TEST_F(ClassifyTest, ExternalCommandNames) {
     return std::get<hir::ExternalCommand>(classify(line).first);
   };
   const auto tool = external("~/bin/tool x");
-  ASSERT_TRUE(util::HOME_DIR());
-  EXPECT_EQ(tool.name, *util::HOME_DIR() + "/bin/tool");
+  ASSERT_TRUE(base::HOME_DIR());
+  EXPECT_EQ(tool.name, *base::HOME_DIR() + "/bin/tool");
   EXPECT_EQ(tool.name_span, (Span{0, 10}));
   ASSERT_TRUE(tool.args.positional);
   EXPECT_EQ(tool.args.positional->at(0), (hir::SpannedExpression{hir::PlainWord{"x"}, {11, 12}}));
@@ -198,7 +198,7 @@ TEST(WordExpansionTest, QuotesAndDots) {
   for (const auto& [in, out] : dots) EXPECT_EQ(expand_ndots(in).view(), out) << in;
   EXPECT_TRUE(expand_ndots("a..b").is_borrowed());
   EXPECT_TRUE(expand_path("~user/x").is_borrowed());
-  EXPECT_EQ(expand_path("~").view(), *util::HOME_DIR());
+  EXPECT_EQ(expand_path("~").view(), *base::HOME_DIR());
   EXPECT_EQ(expand_ndots(std::string(1000, '.')).view().size(), 254u * 3 - 1);
 }
 

@@ -12,7 +12,7 @@ void NamedArguments::insert(std::string name, NamedValue value) {
   entries_.emplace_back(std::move(name), std::move(value));
 }
 
-void NamedArguments::insert_mandatory(std::string name, util::Span flag, SpannedExpression value) {
+void NamedArguments::insert_mandatory(std::string name, base::Span flag, SpannedExpression value) {
   insert(std::move(name), PresentValue{flag, std::move(value)});
 }
 
@@ -34,9 +34,9 @@ void CommandCallInfo::set_initial_flags(const Signature& signature) {
   }
 }
 
-std::optional<std::pair<std::string_view, util::Span>> ShellCommand::last_named_argument() const {
+std::optional<std::pair<std::string_view, base::Span>> ShellCommand::last_named_argument() const {
   if (!args.named) return std::nullopt;
-  std::optional<std::pair<std::string_view, util::Span>> last;
+  std::optional<std::pair<std::string_view, base::Span>> last;
   for (const auto& [name, value] : args.named->entries()) {
     const auto* present = std::get_if<PresentValue>(&value);
     if (present != nullptr && (!last || present->value.span.end > last->second.end)) {
@@ -46,7 +46,7 @@ std::optional<std::pair<std::string_view, util::Span>> ShellCommand::last_named_
   return last;
 }
 
-ExternalCommand ExternalCommand::make(std::string name, util::Span name_span, util::Span span) {
+ExternalCommand ExternalCommand::make(std::string name, base::Span name_span, base::Span span) {
   CommandCallInfo args{SpannedExpression{PlainWord{name}, name_span}, std::nullopt, std::nullopt,
                        std::nullopt, span};
   return {std::move(name), name_span, std::move(args)};

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/completion/signatures/signature.h"
-#include "app/util/span.h"
+#include "base/span.h"
 
 // The command model that completion reasons about.
 namespace vorn::completion::hir {
@@ -21,7 +21,7 @@ struct PlainWord {
 // A variable reference, `$` included.
 struct EnvVariable {
   std::string text;
-  util::Span span;
+  base::Span span;
   friend bool operator==(const EnvVariable&, const EnvVariable&) = default;
 };
 // The head of a catalogued command.
@@ -36,7 +36,7 @@ using Expression = std::variant<PlainWord, EnvVariable, CommandName, UnexpectedW
 
 struct SpannedExpression {
   Expression expr;
-  util::Span span;
+  base::Span span;
   friend bool operator==(const SpannedExpression&, const SpannedExpression&) = default;
 };
 
@@ -44,14 +44,14 @@ struct AbsentSwitch {
   friend bool operator==(const AbsentSwitch&, const AbsentSwitch&) = default;
 };
 struct PresentSwitch {
-  util::Span flag;
+  base::Span flag;
   friend bool operator==(const PresentSwitch&, const PresentSwitch&) = default;
 };
 struct AbsentValue {
   friend bool operator==(const AbsentValue&, const AbsentValue&) = default;
 };
 struct PresentValue {
-  util::Span flag;
+  base::Span flag;
   SpannedExpression value;
   friend bool operator==(const PresentValue&, const PresentValue&) = default;
 };
@@ -61,7 +61,7 @@ using NamedValue = std::variant<AbsentSwitch, PresentSwitch, AbsentValue, Presen
 class NamedArguments {
  public:
   void insert(std::string name, NamedValue value);
-  void insert_mandatory(std::string name, util::Span flag, SpannedExpression value);
+  void insert_mandatory(std::string name, base::Span flag, SpannedExpression value);
 
   const NamedValue* get(std::string_view name) const;
   bool empty() const { return entries_.empty(); }
@@ -78,8 +78,8 @@ struct CommandCallInfo {
   SpannedExpression head;
   std::optional<std::vector<SpannedExpression>> positional;
   std::optional<NamedArguments> named;
-  std::optional<util::Span> post_whitespace;
-  util::Span span;
+  std::optional<base::Span> post_whitespace;
+  base::Span span;
 
   // Every option name of the signature, dashes and all, as absent.
   void set_initial_flags(const Signature& signature);
@@ -89,21 +89,21 @@ struct CommandCallInfo {
 
 struct ShellCommand {
   std::string name;
-  util::Span name_span;
+  base::Span name_span;
   CommandCallInfo args;
 
   // The option whose value ends furthest right: the one being typed.
-  std::optional<std::pair<std::string_view, util::Span>> last_named_argument() const;
+  std::optional<std::pair<std::string_view, base::Span>> last_named_argument() const;
 
   friend bool operator==(const ShellCommand&, const ShellCommand&) = default;
 };
 
 struct ExternalCommand {
   std::string name;
-  util::Span name_span;
+  base::Span name_span;
   CommandCallInfo args;
 
-  static ExternalCommand make(std::string name, util::Span name_span, util::Span span);
+  static ExternalCommand make(std::string name, base::Span name_span, base::Span span);
 
   friend bool operator==(const ExternalCommand&, const ExternalCommand&) = default;
 };

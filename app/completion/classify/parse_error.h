@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "app/util/span.h"
+#include "base/span.h"
 
 namespace vorn::completion {
 
@@ -23,17 +23,17 @@ struct MissingValueForName {
   friend bool operator==(const MissingValueForName&, const MissingValueForName&) = default;
 };
 struct UnexpectedArgument {
-  util::Span span;
+  base::Span span;
   std::string word;
   friend bool operator==(const UnexpectedArgument&, const UnexpectedArgument&) = default;
 };
 struct UnexpectedFlag {
-  util::Span span;  // of the unknown flag, or of the unknown character of a cluster
+  base::Span span;  // of the unknown flag, or of the unknown character of a cluster
   std::string word;
   friend bool operator==(const UnexpectedFlag&, const UnexpectedFlag&) = default;
 };
 struct MalformedFlag {
-  util::Span span;
+  base::Span span;
   std::string word;
   friend bool operator==(const MalformedFlag&, const MalformedFlag&) = default;
 };
@@ -47,11 +47,11 @@ using ArgumentError =
 namespace parse_error_reason {
 struct Mismatch {
   std::string expected;
-  util::Spanned<std::string> actual;
+  base::Spanned<std::string> actual;
   friend bool operator==(const Mismatch&, const Mismatch&) = default;
 };
 struct ArgumentError {
-  util::Spanned<std::string> command;
+  base::Spanned<std::string> command;
   completion::ArgumentError error;
   friend bool operator==(const ArgumentError&, const ArgumentError&) = default;
 };

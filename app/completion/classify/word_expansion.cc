@@ -7,7 +7,7 @@
 namespace vorn::completion {
 
 std::pair<hir::SpannedExpression, std::optional<ParseError>> parse_arg(
-    const util::Spanned<std::string>& word) {
+    const base::Spanned<std::string>& word) {
   static const re2::RE2 env_var_name("^[$][a-zA-Z_][a-zA-Z0-9_]*$");
   if (word.item == "$" || matches_anywhere(env_var_name, word.item)) {
     return {{hir::EnvVariable{word.item, word.span}, word.span}, std::nullopt};
@@ -25,17 +25,17 @@ std::string trim_quotes(std::string_view text) {
   return std::string(text);
 }
 
-util::BorrowedOrOwned expand_path(std::string_view text) {
-  const auto& home = util::HOME_DIR();
+base::BorrowedOrOwned expand_path(std::string_view text) {
+  const auto& home = base::HOME_DIR();
   if (home && (text == "~" || text.starts_with("~/"))) {
     const std::string expanded = *home + std::string(text.substr(1));
-    return util::BorrowedOrOwned(std::string(expand_ndots(expanded).view()));
+    return base::BorrowedOrOwned(std::string(expand_ndots(expanded).view()));
   }
   return expand_ndots(text);
 }
 
-util::BorrowedOrOwned expand_ndots(std::string_view text) {
-  if (text.find("...") == std::string_view::npos) return util::BorrowedOrOwned(text);
+base::BorrowedOrOwned expand_ndots(std::string_view text) {
+  if (text.find("...") == std::string_view::npos) return base::BorrowedOrOwned(text);
   std::string out;
   uint8_t dots = 0;
   for (const char c : text) {
@@ -49,7 +49,7 @@ util::BorrowedOrOwned expand_ndots(std::string_view text) {
     out.push_back(c);
   }
   handle_dots_push(out, dots);
-  return util::BorrowedOrOwned(std::move(out));
+  return base::BorrowedOrOwned(std::move(out));
 }
 
 void handle_dots_push(std::string& out, uint8_t dots) {

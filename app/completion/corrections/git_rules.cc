@@ -6,7 +6,7 @@
 
 #include "app/completion/text/regex_match.h"
 #include "app/completion/text/unicode_text.h"
-#include "app/util/lines.h"
+#include "base/lines.h"
 
 namespace vorn::corrections {
 namespace {
@@ -131,7 +131,7 @@ std::optional<std::vector<std::string>> new_commands_from_suggestions(
   const size_t index = static_cast<size_t>(at - words.begin());
   std::vector<std::string> commands;
   const std::vector<std::string> quoted = quote_each(words);
-  for (std::string_view line : util::lines(suggestions)) {
+  for (std::string_view line : base::lines(suggestions)) {
     const std::string_view suggestion = completion::trim_white_space(line);
     if (suggestion.empty()) continue;
     std::vector<std::string> pieces = quoted;

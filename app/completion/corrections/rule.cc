@@ -1,13 +1,13 @@
 #include "app/completion/corrections/rule.h"
 
-#include "app/util/path.h"
+#include "base/path.h"
 
 namespace vorn::corrections {
 
 std::vector<std::string> quote_each(const std::vector<std::string>& words) {
   std::vector<std::string> quoted;
   quoted.reserve(words.size());
-  for (const std::string& word : words) quoted.push_back(util::shell_escape(word));
+  for (const std::string& word : words) quoted.push_back(base::shell_escape(word));
   return quoted;
 }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/channel/channel_state.h"
+#include "app/config/channel_state.h"
 #include "base/logging.h"
 #include "base/thread_name.h"
 #include "base/utf8.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/completer/engine_dir_entry.h"
+#include "app/completion/engine_dir_entry.h"
 #include "base/error.h"
 #include "base/subprocess.h"
 

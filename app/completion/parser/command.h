@@ -4,14 +4,14 @@
 #include <variant>
 #include <vector>
 
-#include "app/util/span.h"
+#include "base/span.h"
 
 namespace vorn::completion {
 
 struct Command;
 struct Part;
-using SpannedCommand = util::Spanned<Command>;
-using SpannedPart = util::Spanned<Part>;
+using SpannedCommand = base::Spanned<Command>;
+using SpannedPart = base::Spanned<Part>;
 
 // Plain text: quotes removed, escapes resolved.
 struct Literal {

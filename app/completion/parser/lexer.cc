@@ -5,7 +5,7 @@
 namespace vorn::completion {
 namespace {
 
-using util::Span;
+using base::Span;
 
 // Not `Span::slice`: a stray byte that is not UTF-8 is a token of its own, on no boundary.
 std::string_view text_of(std::string_view input, Span span) {

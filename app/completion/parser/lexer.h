@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "app/completion/parser/token.h"
-#include "app/util/span.h"
+#include "base/span.h"
 
 namespace vorn::completion {
 
@@ -20,16 +20,16 @@ class Lexer {
 
  private:
   struct WordChar {
-    util::Span span;
+    base::Span span;
   };
   struct Escape {
-    util::Span span;
+    base::Span span;
     std::optional<SpannedToken> escaped;
   };
   using Classified = std::variant<SpannedToken, WordChar, Escape>;
 
-  std::optional<std::pair<util::Span, char32_t>> peek(size_t offset) const;
-  std::optional<std::pair<util::Span, char32_t>> step();
+  std::optional<std::pair<base::Span, char32_t>> peek(size_t offset) const;
+  std::optional<std::pair<base::Span, char32_t>> step();
   std::optional<Classified> classify_next();
 
   std::string_view input_;

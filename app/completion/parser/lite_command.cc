@@ -10,12 +10,12 @@ LiteCommand LiteCommand::from(const SpannedCommand& command) {
     lite.parts.push_back({part.span, part_text(part.item)});
   }
   if (!lite.parts.empty() && lite.parts.back().span.end < command.span.end) {
-    lite.post_whitespace = util::Span{lite.parts.back().span.end, command.span.end};
+    lite.post_whitespace = base::Span{lite.parts.back().span.end, command.span.end};
   }
   return lite;
 }
 
-util::Span LiteCommand::span() const {
+base::Span LiteCommand::span() const {
   if (parts.empty()) return {};
   const uint64_t end = post_whitespace ? post_whitespace->end : parts.back().span.end;
   return {parts.front().span.start, end};

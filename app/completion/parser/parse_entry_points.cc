@@ -5,7 +5,7 @@
 namespace vorn::completion {
 namespace {
 
-bool holds(util::Span span, uint64_t offset) { return span.start <= offset && offset <= span.end; }
+bool holds(base::Span span, uint64_t offset) { return span.start <= offset && offset <= span.end; }
 
 const std::vector<SpannedCommand>* substitution_commands(const Part& part) {
   if (const auto* closed = std::get_if<Subshell>(&part.value)) return &closed->commands;

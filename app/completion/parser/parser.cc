@@ -6,7 +6,7 @@
 namespace vorn::completion {
 namespace {
 
-using util::Span;
+using base::Span;
 
 bool ends_command(TokenKind kind) {
   switch (kind) {

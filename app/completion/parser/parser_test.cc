@@ -98,16 +98,16 @@ TEST(ParserTest, LiteCommandWordsAndTrailingWhitespace) {
   const LiteCommand git = lite("git ");
   ASSERT_EQ(git.parts.size(), 1u);
   EXPECT_EQ(git.parts[0].item, "git");
-  EXPECT_EQ(git.post_whitespace, (util::Span{3, 4}));
-  EXPECT_EQ(git.span(), (util::Span{0, 4}));
+  EXPECT_EQ(git.post_whitespace, (base::Span{3, 4}));
+  EXPECT_EQ(git.span(), (base::Span{0, 4}));
 
   const LiteCommand subst = lite("echo $(git)x");
   ASSERT_EQ(subst.parts.size(), 2u);
   EXPECT_EQ(subst.parts[1].item, "$(...)x");
   EXPECT_FALSE(subst.post_whitespace);
 
-  EXPECT_EQ(lite("echo \"$(a)\"").post_whitespace, (util::Span{10, 11}));
-  EXPECT_EQ(LiteCommand{}.span(), (util::Span{0, 0}));
+  EXPECT_EQ(lite("echo \"$(a)\"").post_whitespace, (base::Span{10, 11}));
+  EXPECT_EQ(LiteCommand{}.span(), (base::Span{0, 0}));
   EXPECT_EQ(debug_form(git), "LiteCommand { parts: [\"git\" 0..3], post_whitespace: Some(3..4) }");
 }
 

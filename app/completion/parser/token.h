@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/util/span.h"
+#include "base/span.h"
 
 namespace vorn::completion {
 
@@ -38,6 +38,6 @@ struct Token {
   }
 };
 
-using SpannedToken = util::Spanned<Token>;
+using SpannedToken = base::Spanned<Token>;
 
 }  // namespace vorn::completion

@@ -15,15 +15,15 @@ CommandRegistry::CommandRegistry(std::vector<Signature> signatures, GeneratorReg
 }
 
 std::optional<SignatureLookup> CommandRegistry::signature_from_line(std::string_view line) const {
-  std::vector<util::Spanned<std::string>> tokens;
+  std::vector<base::Spanned<std::string>> tokens;
   for (std::string_view word : split_white_space(line)) {
-    tokens.push_back({util::Span{0, 0}, std::string(word)});
+    tokens.push_back({base::Span{0, 0}, std::string(word)});
   }
   return signature_from_tokens(tokens);
 }
 
 std::optional<SignatureLookup> CommandRegistry::signature_from_tokens(
-    std::span<const util::Spanned<std::string>> tokens) const {
+    std::span<const base::Spanned<std::string>> tokens) const {
   if (tokens.empty()) return std::nullopt;
   const auto found = signatures_.find(tokens.front().item);
   if (found == signatures_.end()) return std::nullopt;
@@ -36,8 +36,8 @@ std::optional<SignatureLookup> CommandRegistry::signature_from_tokens(
 
 SignatureLookup find_signature_in_subcommands(
     const Signature& signature, std::optional<GeneratorTables> generators, size_t depth,
-    std::span<const util::Spanned<std::string>>::iterator next,
-    std::span<const util::Spanned<std::string>>::iterator end) {
+    std::span<const base::Spanned<std::string>>::iterator next,
+    std::span<const base::Spanned<std::string>>::iterator end) {
   const Signature* current = &signature;
   // A loop rather than recursion: the depth follows the catalogue, but the words are typed.
   for (; next != end; ++next) {

@@ -12,7 +12,7 @@
 #include "app/completion/signatures/generator.h"
 #include "app/completion/signatures/generator_registry.h"
 #include "app/completion/signatures/signature.h"
-#include "app/util/span.h"
+#include "base/span.h"
 
 namespace vorn::completion {
 
@@ -39,7 +39,7 @@ class CommandRegistry {
   // Words split at any Unicode white space; quotes mean nothing here.
   std::optional<SignatureLookup> signature_from_line(std::string_view line) const;
   std::optional<SignatureLookup> signature_from_tokens(
-      std::span<const util::Spanned<std::string>> tokens) const;
+      std::span<const base::Spanned<std::string>> tokens) const;
 
  private:
   std::unordered_map<std::string, Signature> signatures_;
@@ -50,8 +50,8 @@ class CommandRegistry {
 // subcommand of the current level.
 SignatureLookup find_signature_in_subcommands(
     const Signature& signature, std::optional<GeneratorTables> generators, size_t depth,
-    std::span<const util::Spanned<std::string>>::iterator next,
-    std::span<const util::Spanned<std::string>>::iterator end);
+    std::span<const base::Spanned<std::string>>::iterator next,
+    std::span<const base::Spanned<std::string>>::iterator end);
 
 // The process's registry, built from the catalogue on first use.
 const std::shared_ptr<const CommandRegistry>& GLOBAL_REGISTRY();

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/channel/channel_state.h"
+#include "app/config/channel_state.h"
+#include "app/config/flag_states.h"
 #include "app/editor/view/editor_action.h"
-#include "app/features/flag_states.h"
-#include "app/util/custom_action.h"
-#include "app/util/menu_bound_action.h"
+#include "app/settings/keyboard/custom_action.h"
+#include "app/settings/keyboard/menu_bound_action.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
 
@@ -17,7 +17,7 @@ namespace vorn::editor {
 namespace {
 
 using Kind = EditorActionKind;
-using util::CustomAction;
+using keyboard::CustomAction;
 using vuvodo::Binding;
 using vuvodo::RegisteredAction;
 
@@ -41,7 +41,7 @@ RegisteredAction named(std::string_view name, std::string_view description, Kind
 
 RegisteredAction named_on_menu(std::string_view name, std::string_view description, Kind kind,
                                CustomAction tag) {
-  return util::named_on_menu(name, description, EditorAction(kind), tag, kContext);
+  return keyboard::named_on_menu(name, description, EditorAction(kind), tag, kContext);
 }
 
 std::vector<Binding> fixed_bindings() {

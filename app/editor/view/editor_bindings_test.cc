@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/editor/view/editor_action.h"
-#include "app/util/keymap_test_support.h"
+#include "app/settings/keyboard/keymap_test_support.h"
 #include "ui/core/app.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/platform/headless/headless_platform.h"
@@ -33,7 +33,7 @@ class Keymaps {
   std::string trigger_of(std::string_view name) {
     return app.update([&](vuvodo::MutableAppContext& store) -> std::string {
       for (const auto& action : store.keystroke_matcher.keymap().registered_actions()) {
-        if (action.name == name) return util::testing::trigger_text(action.trigger);
+        if (action.name == name) return keyboard::testing::trigger_text(action.trigger);
       }
       return "absent";
     });

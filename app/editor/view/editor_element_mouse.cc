@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/config/flag_states.h"
 #include "app/editor/view/editor_element.h"
 #include "app/editor/view/editor_scrolling.h"
 #include "app/editor/view/editor_view.h"
 #include "app/editor/view/pasted_text.h"
-#include "app/features/flag_states.h"
-#include "app/util/path.h"
+#include "base/path.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/event_context.h"
 
@@ -194,7 +194,7 @@ bool EditorElement::dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo:
   if (const auto* dropped = std::get_if<vuvodo::event::DragAndDropFiles>(&event)) {
     if (!is_focused_in_window(app)) return false;
     // Escaped as pasted files are, so that a file's name never becomes shell syntax.
-    cx.dispatch_typed_action(EditorAction::user_insert(util::shell_escaped_paths(dropped->paths)));
+    cx.dispatch_typed_action(EditorAction::user_insert(base::shell_escaped_paths(dropped->paths)));
     return true;
   }
   return false;

@@ -7,7 +7,7 @@
 
 #include "app/editor/view/editor_element.h"
 #include "app/editor/view/editor_view.h"
-#include "app/theme/element_fill.h"
+#include "app/settings/theme/element_fill.h"
 #include "base/logging.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/paint_context.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <thread>
 
+#include "app/config/flag_states.h"
 #include "app/editor/view/editor_bindings.h"
 #include "app/editor/view/editor_view_test_support.h"
-#include "app/features/flag_states.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/layout_context.h"
 #include "ui/elements/stack_context.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/editor/view/editor_view.h"
-#include "app/fonts/builtin_font_families.h"
+#include "app/settings/fonts/builtin_font_families.h"
 #include "app/settings/settings.h"
 #include "base/fatal.h"
 #include "ui/core/app.h"

@@ -12,7 +12,7 @@
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 
 EditorModel EditorModel::for_buffer(vuvodo::ModelHandle<Buffer> buffer, std::uint32_t tab_size,
                                     Cx& cx) {

@@ -7,7 +7,7 @@
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 
 std::optional<Point> EditorModel::single_cursor_to_point(const vuvodo::AppContext& cx) const {
   const Buffer& text = buffer(cx);

@@ -9,7 +9,7 @@
 
 namespace vorn::editor {
 
-using sum_tree::Bias;
+using base::sum_tree::Bias;
 
 bool EditorModel::fold(Cx& cx) {
   const Buffer& text = buffer(cx);

@@ -49,12 +49,12 @@ TEST(EditorModelTest, SetHeadFlipsDirectionAroundTheTail) {
   editor.read([](const EditorModel& model, const vuvodo::AppContext& cx) {
     const Buffer& buffer = model.buffer(cx);
     Selection selection =
-        Selection::cursor(*buffer.anchor_at(std::size_t{3}, sum_tree::Bias::Left));
-    selection.set_head(buffer, *buffer.anchor_at(std::size_t{1}, sum_tree::Bias::Left));
+        Selection::cursor(*buffer.anchor_at(std::size_t{3}, base::sum_tree::Bias::Left));
+    selection.set_head(buffer, *buffer.anchor_at(std::size_t{1}, base::sum_tree::Bias::Left));
     EXPECT_TRUE(selection.reversed);
     EXPECT_EQ(selection.to_offset(buffer), (std::pair<std::size_t, std::size_t>(1, 3)));
     EXPECT_EQ(selection.range(buffer), std::pair(Point{0, 3}, Point{0, 1}));
-    selection.set_head(buffer, *buffer.anchor_at(std::size_t{5}, sum_tree::Bias::Left));
+    selection.set_head(buffer, *buffer.anchor_at(std::size_t{5}, base::sum_tree::Bias::Left));
     EXPECT_FALSE(selection.reversed);
     EXPECT_EQ(selection.to_offset(buffer), (std::pair<std::size_t, std::size_t>(5, 3)));
     selection.set_head(buffer, selection.tail());
@@ -90,7 +90,7 @@ TEST(EditorModelTest, InsertionIndexFindsTheSelectionHoldingAnAnchor) {
     for (const auto& [offset, index] : std::vector<std::pair<std::size_t, std::size_t>>{
              {0, 0}, {1, 0}, {2, 0}, {4, 1}, {5, 1}, {6, 1}, {8, 2}}) {
       EXPECT_EQ(
-          model.selection_insertion_index(buffer, *buffer.anchor_at(offset, sum_tree::Bias::Left)),
+          model.selection_insertion_index(buffer, *buffer.anchor_at(offset, base::sum_tree::Bias::Left)),
           index)
           << offset;
     }

@@ -20,7 +20,7 @@
 #include "app/editor/view/editor_view_event.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
-#include "app/watch/channel.h"
+#include "app/settings/watch/channel.h"
 #include "ui/common/context.h"
 #include "ui/core/action_accessibility.h"
 #include "ui/core/handles.h"

@@ -11,9 +11,9 @@
 
 #include "app/editor/view/editor_host_test_support.h"
 #include "app/editor/view/editor_view.h"
-#include "app/fonts/builtin_font_families.h"
+#include "app/settings/fonts/builtin_font_families.h"
 #include "app/settings/settings.h"
-#include "app/watch/channel.h"
+#include "app/settings/watch/channel.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/app.h"
 #include "ui/elements/child_view.h"

@@ -2,13 +2,13 @@
 
 #include <variant>
 
-#include "app/util/path.h"
+#include "base/path.h"
 
 namespace vorn::editor {
 
 std::string pasted_text(const vuvodo::platform::ClipboardContent& content) {
   if (const auto* plain = std::get_if<vuvodo::platform::PlainText>(&content)) return plain->text;
-  return util::shell_escaped_paths(std::get<vuvodo::platform::Paths>(content).paths);
+  return base::shell_escaped_paths(std::get<vuvodo::platform::Paths>(content).paths);
 }
 
 }  // namespace vorn::editor

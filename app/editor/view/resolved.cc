@@ -5,8 +5,8 @@
 
 #include "app/editor/buffer_chars.h"
 #include "app/editor/utf8.h"
-#include "app/sum_tree/cursor.h"
 #include "base/fatal.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::editor {
 
@@ -39,14 +39,14 @@ std::strong_ordering resolved_cmp(const Buffer& buffer, const Anchor& a, const A
   return *order;
 }
 
-Anchor resolved_anchor(const Buffer& buffer, std::size_t offset, sum_tree::Bias bias,
+Anchor resolved_anchor(const Buffer& buffer, std::size_t offset, base::sum_tree::Bias bias,
                        std::string_view message) {
   base::Result<Anchor> anchor = buffer.anchor_at(offset, bias);
   if (!anchor) base::fatal(message);
   return *anchor;
 }
 
-Anchor resolved_anchor(const Buffer& buffer, Point point, sum_tree::Bias bias) {
+Anchor resolved_anchor(const Buffer& buffer, Point point, base::sum_tree::Bias bias) {
   base::Result<Anchor> anchor = buffer.anchor_at(point, bias);
   if (!anchor) base::fatal("anchor should exist at point");
   return *anchor;
@@ -63,7 +63,7 @@ std::uint32_t buffer_row_len(const Buffer& buffer, std::uint32_t row) {
 std::optional<std::size_t> char_offset_for_byte_offset(const Buffer& buffer, std::size_t bytes) {
   if (bytes > buffer.fragments().summary().text.bytes) return std::nullopt;
   auto cursor = buffer.fragments().cursor<ByteOffset, CharOffset>();
-  cursor.seek({bytes}, sum_tree::Bias::Left);
+  cursor.seek({bytes}, base::sum_tree::Bias::Left);
   const Fragment* fragment = cursor.item();
   const std::size_t inside = bytes - cursor.seek_position().value;
   if (!fragment) return inside == 0 ? std::optional(cursor.sum_position().value) : std::nullopt;

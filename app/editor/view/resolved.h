@@ -9,7 +9,7 @@
 #include "app/editor/anchor.h"
 #include "app/editor/buffer.h"
 #include "app/editor/text.h"
-#include "app/sum_tree/bias.h"
+#include "base/sum_tree/bias.h"
 
 namespace vorn::editor {
 
@@ -21,9 +21,9 @@ std::size_t resolved_byte_offset(const Buffer& buffer, const Anchor& anchor,
                                  std::string_view message = "anchor should resolve");
 Point resolved_point(const Buffer& buffer, const Anchor& anchor);
 std::strong_ordering resolved_cmp(const Buffer& buffer, const Anchor& a, const Anchor& b);
-Anchor resolved_anchor(const Buffer& buffer, std::size_t offset, sum_tree::Bias bias,
+Anchor resolved_anchor(const Buffer& buffer, std::size_t offset, base::sum_tree::Bias bias,
                        std::string_view message = "anchor should exist at offset");
-Anchor resolved_anchor(const Buffer& buffer, Point point, sum_tree::Bias bias);
+Anchor resolved_anchor(const Buffer& buffer, Point point, base::sum_tree::Bias bias);
 
 // Characters of buffer row `row`, without its line break.
 std::uint32_t buffer_row_len(const Buffer& buffer, std::uint32_t row);

@@ -10,8 +10,8 @@
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "app/terminal/model/input/key_encoding.h"
-#include "app/util/path.h"
 #include "base/fatal.h"
+#include "base/path.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/paint_context.h"
 
@@ -174,7 +174,7 @@ bool AltScreenElement::dispatch_event(const vuvodo::DispatchedEvent& event,
   }
   if (const auto* dropped = std::get_if<ev::DragAndDropFiles>(&event)) {
     if (is_focused_ && !dropped->paths.empty()) {
-      dispatch(cx, terminal_action::TypedCharacters{util::shell_escaped_paths(dropped->paths)});
+      dispatch(cx, terminal_action::TypedCharacters{base::shell_escaped_paths(dropped->paths)});
     }
     return false;
   }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/telemetry/event_values.h"
+#include "app/services/telemetry/event_values.h"
 
 namespace vorn::terminal {
 

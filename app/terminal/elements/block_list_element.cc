@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/features/flag_states.h"
-#include "app/sum_tree/cursor.h"
+#include "app/config/flag_states.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/elements/theme_opacities.h"
 #include "base/fatal.h"
+#include "base/sum_tree/cursor.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/hoverable.h"
@@ -155,8 +155,8 @@ Vector2F BlockListElement::layout(SizeConstraint constraint, vuvodo::LayoutConte
   const float bottom = top + visible_lines();
   const float lh = line_height();
 
-  sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary> cursor(blocks.block_heights());
-  cursor.seek(BlockHeight{top}, sum_tree::Bias::Right);
+  base::sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary> cursor(blocks.block_heights());
+  cursor.seek(BlockHeight{top}, base::sum_tree::Bias::Right);
   const BlockHeightSummary before = cursor.sum_position();
   float start = before.height;
   size_t item_index = before.total_count;

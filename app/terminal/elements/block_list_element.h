@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/settings/settings.h"
+#include "app/settings/theme/vorn_theme.h"
 #include "app/terminal/elements/block_range.h"
 #include "app/terminal/elements/grid_render_params.h"
 #include "app/terminal/elements/screen_layout.h"
 #include "app/terminal/elements/terminal_view_render_context.h"
-#include "app/theme/vorn_theme.h"
 #include "ui/elements/mouse_state.h"
 #include "ui/elements/scrollable_element.h"
 

@@ -4,8 +4,8 @@
 #include "app/terminal/elements/control_characters.h"
 #include "app/terminal/elements/mouse_side.h"
 #include "app/terminal/elements/terminal_action.h"
-#include "app/util/path.h"
 #include "base/fatal.h"
+#include "base/path.h"
 #include "ui/elements/event_context.h"
 
 namespace vorn::terminal {
@@ -210,7 +210,7 @@ bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event, vuvodo::
   }
   if (const auto* dropped = std::get_if<ev::DragAndDropFiles>(&event)) {
     if (is_focused_ && !dropped->paths.empty()) {
-      dispatch(cx, TypedCharacters{util::shell_escaped_paths(dropped->paths)});
+      dispatch(cx, TypedCharacters{base::shell_escaped_paths(dropped->paths)});
     }
     return false;
   }

@@ -1,19 +1,19 @@
 #include <algorithm>
 
-#include "app/sum_tree/cursor.h"
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/saturating_cast.h"
 #include "base/fatal.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::terminal {
 namespace {
 
-using Seek = sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary>;
+using Seek = base::sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary>;
 
 // Seeks to the item at `row`, passing an item that ends exactly there.
 Seek seek_row(const BlockList& blocks, float row) {
   Seek cursor(blocks.block_heights());
-  cursor.seek(BlockHeight{row}, sum_tree::Bias::Right);
+  cursor.seek(BlockHeight{row}, base::sum_tree::Bias::Right);
   return cursor;
 }
 

@@ -1,8 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/features/flag_states.h"
-#include "app/sum_tree/cursor.h"
+#include "app/config/flag_states.h"
 #include "app/terminal/elements/block_grid_renderer.h"
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/cursor_renderer.h"
@@ -10,6 +9,7 @@
 #include "app/terminal/elements/theme_opacities.h"
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "base/fatal.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::terminal {
 namespace {
@@ -110,8 +110,8 @@ void BlockListElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
 
   const size_t first_item =
       std::visit([](const auto& item) { return item.item_index; }, items->front());
-  sum_tree::Cursor<BlockHeightItem, TotalIndex, BlockHeight> cursor(blocks.block_heights());
-  cursor.seek(TotalIndex{first_item}, sum_tree::Bias::Right);
+  base::sum_tree::Cursor<BlockHeightItem, TotalIndex, BlockHeight> cursor(blocks.block_heights());
+  cursor.seek(TotalIndex{first_item}, base::sum_tree::Bias::Right);
   const float first_start = cursor.sum_position().value;
   // A list shorter than the element sits on its bottom edge.
   const float empty_above = v > total ? (v - total) * lh : 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "app/telemetry/event_values.h"
+#include "app/services/telemetry/event_values.h"
 #include "app/terminal/model/blocks/block_index.h"
 
 namespace vorn::terminal {

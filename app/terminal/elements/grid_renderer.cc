@@ -7,7 +7,7 @@
 #include "app/terminal/elements/cell_colors.h"
 #include "app/terminal/elements/text_baseline.h"
 #include "app/terminal/model/grid/cell.h"
-#include "app/util/contrast.h"
+#include "base/contrast.h"
 
 namespace vorn::terminal::grid_renderer {
 namespace {
@@ -199,7 +199,7 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       }
       if (paint.enforce_minimum_contrast && paint.text_alpha == 0xFF) {
         text.a = 0xFF;
-        text = util::on_background(text, background);
+        text = base::on_background(text, background);
       } else {
         text.a = paint.text_alpha;
       }

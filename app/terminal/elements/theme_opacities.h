@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "app/theme/vorn_theme.h"
+#include "app/settings/theme/vorn_theme.h"
 
 namespace vorn::terminal {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/settings/settings.h"
+#include "app/settings/theme/vorn_theme_config.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/elements/terminal_view_render_context.h"
 #include "app/terminal/event_loop/test_session.h"
 #include "app/terminal/model/vt/processor.h"
-#include "app/theme/vorn_theme_config.h"
 #include "ui/assets/cache.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/paint_context.h"

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/terminal/event_loop/notifier.h"
 #include "app/terminal/event_loop/pty_recording.h"
 #include "app/terminal/model/blocks/channel_event_listener.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/editor/buffer.h"
-#include "app/server/usage_event.h"
-#include "app/telemetry/telemetry_event.h"
+#include "app/services/server/usage_event.h"
+#include "app/services/telemetry/telemetry_event.h"
 #include "ui/common/unicode_text.h"
 #include "ui/core/action_registry.h"
 #include "ui/ui_components/accessibility_announcement.h"

@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "app/editor/view/editor_view.h"
-#include "app/server/server_api.h"
+#include "app/services/server/server_api.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
+#include "app/settings/watch/channel.h"
 #include "app/terminal/find/find_action.h"
 #include "app/terminal/find/find_event.h"
-#include "app/watch/channel.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"

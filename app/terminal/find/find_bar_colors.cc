@@ -1,6 +1,6 @@
 #include "app/terminal/find/find_bar_colors.h"
 
-#include "app/theme/details.h"
+#include "app/settings/theme/details.h"
 
 namespace vorn::terminal::find {
 

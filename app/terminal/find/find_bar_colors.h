@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/theme/fill.h"
-#include "app/ui_builder/ui_builder.h"
+#include "app/settings/theme/fill.h"
+#include "app/settings/ui_builder/ui_builder.h"
 
 namespace vorn::terminal::find {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal/find/find_test_support.h"
-#include "app/widget_testing/golden_fixture.h"
+#include "app/widgets/testing/golden_fixture.h"
 
 namespace vorn::terminal::find {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "app/settings/theme/element_fill.h"
 #include "app/terminal/find/find.h"
 #include "app/terminal/find/find_bar_colors.h"
-#include "app/theme/element_fill.h"
 #include "ui/elements/align.h"
 #include "ui/elements/clipped.h"
 #include "ui/elements/constrained_box.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/theme/element_fill.h"
 #include "app/terminal/find/find.h"
 #include "app/terminal/find/find_bar_colors.h"
 #include "app/terminal/find/find_test_support.h"
-#include "app/theme/element_fill.h"
 #include "ui/ui_components/component_test_support.h"
 
 namespace vorn::terminal::find {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <utility>
 
-#include "app/server/server_api.h"
+#include "app/services/server/server_api.h"
 #include "app/settings/lifecycle.h"
 #include "app/terminal/find/find.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
 #include "ui/core/action_registry.h"
 
 namespace vorn::terminal::find::testing {

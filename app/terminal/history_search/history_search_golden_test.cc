@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal/history_search/history_search_test_support.h"
-#include "app/widget_testing/golden_fixture.h"
+#include "app/widgets/testing/golden_fixture.h"
 
 namespace vorn::terminal::history_search {
 namespace {

@@ -1,9 +1,9 @@
 #include <memory>
 #include <utility>
 
+#include "app/settings/theme/element_fill.h"
 #include "app/terminal/history_search/history_search_view.h"
-#include "app/theme/element_fill.h"
-#include "app/util/control_pictures.h"
+#include "base/control_pictures.h"
 #include "ui/elements/container.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/event_handler.h"
@@ -41,7 +41,7 @@ vuvodo::Container render_label(const std::string& command, const std::vector<siz
                                bool selected, const settings::Settings& settings) {
   const theme::VornTheme& theme = settings.theme;
   const theme::Fill behind = selected ? theme.accent : settings.ui_builder.overlay_background();
-  vuvodo::Text label = vuvodo::Text(util::with_control_pictures(command),
+  vuvodo::Text label = vuvodo::Text(base::with_control_pictures(command),
                                     settings.monospace_font_family, settings.font_size)
                            .with_color(theme.sub_text_color(behind).into_solid())
                            .with_line_height_ratio(kLineHeightRatio)

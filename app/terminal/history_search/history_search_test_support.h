@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/terminal/history_search/history_search_view.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
 #include "ui/core/action_registry.h"
 
 namespace vorn::terminal::history_search::testing {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
 namespace vorn::terminal::history_search {

@@ -9,9 +9,9 @@
 
 #include "app/editor/view/editor_view_event.h"
 #include "app/settings/settings.h"
+#include "app/settings/watch/channel.h"
 #include "app/terminal/history_search/history_search_action.h"
 #include "app/terminal/history_search/history_search_matches.h"
-#include "app/watch/channel.h"
 #include "ui/common/accessibility_content.h"
 #include "ui/common/keystroke.h"
 #include "ui/core/view_context.h"

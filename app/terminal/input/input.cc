@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "app/config/flag_states.h"
 #include "app/editor/buffer.h"
-#include "app/features/flag_states.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
 namespace vorn::terminal::input {

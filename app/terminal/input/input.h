@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "app/editor/view/editor_view.h"
-#include "app/server/server_api.h"
+#include "app/services/server/server_api.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
+#include "app/settings/watch/channel.h"
 #include "app/terminal/elements/pane_size_info.h"
 #include "app/terminal/event_loop/event_loop.h"
 #include "app/terminal/event_loop/notifier.h"
@@ -23,7 +24,6 @@
 #include "app/terminal/model/session/sessions.h"
 #include "app/terminal/model/session/shell.h"
 #include "app/terminal/model/session/terminal_model.h"
-#include "app/watch/channel.h"
 #include "ui/common/context.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"

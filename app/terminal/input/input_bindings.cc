@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
+#include "app/settings/keyboard/custom_action.h"
 #include "app/terminal/input/input_action.h"
-#include "app/util/custom_action.h"
 #include "base/fatal.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
@@ -14,15 +14,15 @@
 namespace vorn::terminal::input {
 namespace {
 
-using util::CustomAction;
-using util::menu_trigger;
+using keyboard::CustomAction;
+using keyboard::menu_trigger;
 using vuvodo::Binding;
 using vuvodo::RegisteredAction;
 using vuvodo::Trigger;
 
 // The menu action's default keystroke, as a fixed trigger of its own.
 Trigger default_keystroke_of(CustomAction action) {
-  std::optional<vuvodo::Keystroke> keystroke = util::trigger_to_keystroke(menu_trigger(action));
+  std::optional<vuvodo::Keystroke> keystroke = keyboard::trigger_to_keystroke(menu_trigger(action));
   if (!keystroke) base::fatal("action should have keystroke");
   return Trigger{Trigger::Keystrokes{{*vuvodo::Keystroke::parse(keystroke->normalized())}}};
 }

@@ -1,8 +1,8 @@
 #include <utility>
 
 #include "app/editor/view/resolved.h"
-#include "app/server/usage_event.h"
-#include "app/telemetry/telemetry_event.h"
+#include "app/services/server/usage_event.h"
+#include "app/services/telemetry/telemetry_event.h"
 #include "app/terminal/input/command_bytes.h"
 #include "app/terminal/input/input.h"
 #include "ui/common/unicode_text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal/input/input_test_support.h"
-#include "app/widget_testing/golden_fixture.h"
+#include "app/widgets/testing/golden_fixture.h"
 
 namespace vorn::terminal::input {
 namespace {

@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "app/server/usage_event.h"
-#include "app/telemetry/telemetry_event.h"
+#include "app/services/server/usage_event.h"
+#include "app/services/telemetry/telemetry_event.h"
 #include "app/terminal/input/input.h"
 
 namespace vorn::terminal::input {

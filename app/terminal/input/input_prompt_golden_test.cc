@@ -2,7 +2,7 @@
 
 #include "app/terminal/input/input_prompt.h"
 #include "app/terminal/input/input_prompt_test_support.h"
-#include "app/widget_testing/golden_fixture.h"
+#include "app/widgets/testing/golden_fixture.h"
 #include "base/hex.h"
 
 namespace vorn::terminal {

@@ -7,14 +7,14 @@
 #include "app/terminal/elements/block_grid_element.h"
 #include "app/terminal/elements/view_test_support.h"
 #include "app/terminal/input/input_prompt_test_support.h"
-#include "app/util/path.h"
+#include "base/path.h"
 
 namespace vorn::terminal {
 namespace {
 
 using testing::PromptFixture;
 
-std::string home() { return util::HOME_DIR().value_or("/nonexistent-home"); }
+std::string home() { return base::HOME_DIR().value_or("/nonexistent-home"); }
 
 class InputPromptTest : public ::testing::Test, public PromptFixture {
  protected:

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "app/settings/theme/element_fill.h"
 #include "app/terminal/input/input.h"
 #include "app/terminal/input/input_layout.h"
 #include "app/terminal/input/input_prompt.h"
-#include "app/theme/element_fill.h"
 #include "ui/elements/clipped.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"

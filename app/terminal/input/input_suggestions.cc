@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/theme/element_fill.h"
-#include "app/util/control_pictures.h"
+#include "app/settings/theme/element_fill.h"
+#include "base/control_pictures.h"
 #include "base/fuzzy_match.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
@@ -123,7 +123,7 @@ void InputSuggestions::select_index(std::size_t index, Cx& cx) {
   if (index >= items_.size()) return;
   selected_ = index;
   cx.emit(suggestions_event::Selected{items_[index].text});
-  cx.app().announce_action(accessibility_content(util::with_control_pictures(items_[index].text),
+  cx.app().announce_action(accessibility_content(base::with_control_pictures(items_[index].text),
                                                  "", AccessibilityRole::MenuItem));
   cx.notify();
 }
@@ -132,7 +132,7 @@ void InputSuggestions::confirm(Cx& cx) {
   const SuggestionItem* item = selected_item();
   if (item == nullptr) return;
   cx.app().announce_action(
-      accessibility_content(fmt::format("Selected {}.", util::with_control_pictures(item->text)),
+      accessibility_content(fmt::format("Selected {}.", base::with_control_pictures(item->text)),
                             "", AccessibilityRole::MenuItem));
   cx.emit(suggestions_event::Confirmed{item->text, item->kind});
 }
@@ -164,7 +164,7 @@ vuvodo::ElementBox InputSuggestions::render(const vuvodo::AppContext&) const {
         theme.main_text_color(selected ? surface.blend(background) : surface);
     column.add_child(vuvodo::boxed(
         vuvodo::Container(
-            vuvodo::boxed(vuvodo::Text(util::with_control_pictures(items_[i].text),
+            vuvodo::boxed(vuvodo::Text(base::with_control_pictures(items_[i].text),
                                        settings.monospace_font_family, settings.font_size)
                               .with_color(text_color.into_solid())
                               .with_line_height_ratio(kRowLineHeightRatio)))

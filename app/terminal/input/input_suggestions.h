@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/settings/settings.h"
-#include "app/watch/channel.h"
+#include "app/settings/watch/channel.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
 

@@ -18,7 +18,7 @@
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/reply_writer.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
 #include "base/test_wait.h"
 #include "ui/core/action_registry.h"
 #include "ui/telemetry/telemetry.h"

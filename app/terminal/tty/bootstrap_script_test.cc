@@ -10,7 +10,7 @@
 #include <regex>
 #include <string>
 
-#include "app/assets/assets.h"
+#include "app/config/assets/assets.h"
 #include "app/terminal/tty/hook_nonce.h"
 #include "app/terminal/tty/shell_process.h"
 #include "app/terminal/tty/shell_starter.h"

@@ -5,7 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "app/channel/release_tag.h"
+#include "app/config/release_tag.h"
 #include "app/terminal/tty/shell_process.h"
 #include "app/terminal/tty/shell_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/channel/release_tag.h"
+#include "app/config/release_tag.h"
 #include "app/terminal/tty/hook_nonce.h"
 #include "base/logging.h"
 

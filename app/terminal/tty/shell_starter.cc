@@ -1,8 +1,8 @@
 #include "app/terminal/tty/shell_starter.h"
 
-#include "app/assets/assets.h"
-#include "app/util/path.h"
+#include "app/config/assets/assets.h"
 #include "base/hex.h"
+#include "base/path.h"
 
 namespace vorn::terminal::tty {
 namespace {
@@ -22,7 +22,7 @@ std::string quote_quotes(std::string_view text) {
 std::string start_line(Shell shell, std::string_view path) {
   // The path reaches a shell command line; escaped so that it stays one word, whatever it
   // holds.
-  const std::string escaped = util::escape(path);
+  const std::string escaped = base::escape(path);
   switch (shell) {
     case Shell::Zsh:
       return "exec -a -zsh " + escaped + " -g --no-rcs";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/assets/assets.h"
+#include "app/config/assets/assets.h"
 #include "base/hex.h"
 
 namespace vorn::terminal::tty {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/settings/theme/element_fill.h"
 #include "app/terminal/view/bookmark_indicators.h"
-#include "app/theme/element_fill.h"
 #include "ui/elements/stack.h"
 
 namespace vorn::terminal {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/telemetry/event_values.h"
+#include "app/services/telemetry/event_values.h"
 #include "app/terminal/model/blocks/block_index.h"
 #include "app/terminal/model/blocks/selected_blocks.h"
 #include "ui/common/geometry.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/settings/theme/element_fill.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/elements/theme_opacities.h"
-#include "app/theme/element_fill.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <system_error>
 
-#include "app/assets/assets.h"
+#include "app/config/assets/assets.h"
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "app/terminal/view/shell_input_bytes.h"
-#include "app/util/path.h"
 #include "base/fatal.h"
+#include "base/path.h"
 
 namespace vorn::terminal {
 
@@ -82,7 +82,7 @@ BootstrapInput bootstrap_input(tty::Shell shell, std::string_view script,
   if (shell != tty::Shell::Fish) return {std::string(script), std::nullopt};
   auto file = BootstrapFile::create(directory, script);
   if (file) {
-    std::string bytes = " source " + util::escape(file->path().string()) + "\n";
+    std::string bytes = " source " + base::escape(file->path().string()) + "\n";
     return {std::move(bytes), std::move(*file)};
   }
   return {" " + paste_bytes(script, term_mode::kBracketedPaste) + "\n", std::nullopt};

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/assets/assets.h"
+#include "app/config/assets/assets.h"
 
 namespace vorn::terminal {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/settings/theme/element_fill.h"
+#include "app/settings/theme/vorn_theme_config.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
-#include "app/theme/element_fill.h"
-#include "app/theme/vorn_theme_config.h"
 #include "ui/platform/linux/renderer/gl_test_fixture.h"
 #include "ui/platform/linux/renderer/golden_image.h"
 #include "ui/platform/linux/renderer/renderer.h"

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/menu/menu_item.h"
 #include "app/terminal/elements/highlighted_link.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/model/blocks/selected_blocks.h"
 #include "app/terminal/model/session/terminal_model.h"
 #include "app/terminal/view/split_pane_state.h"
+#include "app/widgets/menu/menu_item.h"
 
 namespace vorn::terminal {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/menu/menu.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/model/blocks/block_index.h"
+#include "app/widgets/menu/menu.h"
 #include "ui/common/geometry.h"
 #include "ui/core/handles.h"
 

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <thread>
 
+#include "app/terminal/file_links/file_link.h"
 #include "app/terminal/view/view_log.h"
-#include "app/util/file_link.h"
 #include "base/utf8.h"
 
 namespace vorn::terminal {
@@ -15,12 +15,12 @@ namespace vorn::terminal {
 std::optional<HighlightedLink> compute_file_link(const std::vector<FileLinkCandidate>& candidates,
                                                  const std::string& working_directory) {
   for (const FileLinkCandidate& candidate : candidates) {
-    util::CleanedPath cleaned{candidate.path, std::nullopt};
+    file_links::CleanedPath cleaned{candidate.path, std::nullopt};
     if (candidate.line)
-      cleaned.line_and_column = util::LineAndColumn{*candidate.line, candidate.column};
+      cleaned.line_and_column = file_links::LineAndColumn{*candidate.line, candidate.column};
     // Only under the session's directory: a relative path looked up under our own working
     // directory would name some file of ours.
-    if (!util::FilePathType::from_cleaned_path(cleaned, working_directory)) {
+    if (!file_links::FilePathType::from_cleaned_path(cleaned, working_directory)) {
       // A folder has no lines: "dir:12" is no link, not even its shorter candidate "dir".
       std::error_code error;
       if (candidate.line && std::filesystem::is_directory(

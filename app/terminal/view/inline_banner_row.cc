@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/theme/element_fill.h"
+#include "app/settings/theme/element_fill.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/event_context.h"

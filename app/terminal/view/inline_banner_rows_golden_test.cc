@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/settings/theme/element_fill.h"
+#include "app/settings/ui_builder/widget_pictures_test_support.h"
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/view_test_support.h"
 #include "app/terminal/view/inline_banner_contents.h"
-#include "app/theme/element_fill.h"
-#include "app/ui_builder/widget_pictures_test_support.h"
 #include "ui/platform/linux/renderer/renderer.h"
 
 namespace vorn::terminal {

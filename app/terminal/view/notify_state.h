@@ -7,9 +7,9 @@
 #include <string>
 #include <variant>
 
-#include "app/banner/banner.h"
 #include "app/terminal/elements/banner_actions.h"
 #include "app/terminal/model/blocks/block_index.h"
+#include "app/widgets/banner/banner.h"
 #include "ui/core/handles.h"
 #include "ui/elements/mouse_state.h"
 #include "ui/platform/notifications.h"

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/channel/channel_state.h"
-#include "app/features/flag_states.h"
+#include "app/config/channel_state.h"
+#include "app/config/flag_states.h"
+#include "app/settings/keyboard/custom_action.h"
+#include "app/settings/keyboard/menu_bound_action.h"
 #include "app/terminal/elements/terminal_action.h"
-#include "app/util/custom_action.h"
-#include "app/util/menu_bound_action.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
 
@@ -17,7 +17,7 @@ namespace vorn::terminal {
 namespace {
 
 namespace ta = terminal_action;
-using util::CustomAction;
+using keyboard::CustomAction;
 using vuvodo::Binding;
 using vuvodo::RegisteredAction;
 
@@ -30,7 +30,7 @@ constexpr std::string_view kOneSelected =
     "Terminal && TerminalView_BlockSelectionCardinality == One";
 
 // Menu items carry the terminal's own action type, not one of its alternatives.
-constexpr auto named_on_menu = &util::named_on_menu<TerminalAction>;
+constexpr auto named_on_menu = &keyboard::named_on_menu<TerminalAction>;
 
 Binding key(std::string_view keystrokes, TerminalAction action, std::string_view context = kNoIme) {
   return Binding::make(keystrokes, std::move(action), context);

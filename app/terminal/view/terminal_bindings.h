@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/channel/channel.h"
+#include "app/config/channel.h"
 #include "ui/core/app.h"
 
 namespace vorn::terminal {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/keyboard/custom_action.h"
+#include "app/settings/keyboard/keymap_test_support.h"
 #include "app/terminal/elements/terminal_action.h"
-#include "app/util/custom_action.h"
-#include "app/util/keymap_test_support.h"
 #include "ui/core/app.h"
 #include "ui/core/mutable_app_context.h"
 #include "ui/keymap/binding.h"
@@ -17,11 +17,11 @@ namespace vorn::terminal {
 namespace {
 
 using channel::Channel;
-using util::CustomAction;
-using util::testing::trigger_text;
+using keyboard::CustomAction;
+using keyboard::testing::trigger_text;
 
-using Entry = util::testing::KeymapEntry;
-using util::testing::menu_trigger_text;
+using Entry = keyboard::testing::KeymapEntry;
+using keyboard::testing::menu_trigger_text;
 
 // A fresh App after the terminal registered its bindings.
 class Keymaps {
@@ -31,14 +31,14 @@ class Keymaps {
   // Registered actions in the order of registration.
   std::vector<Entry> registered() {
     return app.update([](vuvodo::MutableAppContext& store) {
-      return util::testing::registered_entries(store.keystroke_matcher.keymap());
+      return keyboard::testing::registered_entries(store.keystroke_matcher.keymap());
     });
   }
 
   // Plain bindings in the order of registration, with their action's debug text.
   std::vector<Entry> plain() {
     return app.update([](vuvodo::MutableAppContext& store) {
-      return util::testing::plain_entries(store.keystroke_matcher.keymap());
+      return keyboard::testing::plain_entries(store.keystroke_matcher.keymap());
     });
   }
 

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/server/usage_event.h"
+#include "app/services/server/usage_event.h"
 #include "app/terminal/view/bootstrap_complete.h"
 #include "app/terminal/view/cell_dimensions.h"
 #include "app/terminal/view/shell_input_bytes.h"
 #include "app/terminal/view/terminal_keymap_context.h"
 #include "app/terminal/view/view_log.h"
-#include "app/throttle/throttle.h"
 #include "base/delay.h"
 #include "base/logging.h"
+#include "base/throttle.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
 
@@ -76,13 +76,13 @@ void TerminalView::start_streams(EventReceivers receivers, Cx& cx) {
       },
       ignore_end);
   cx.spawn_stream_local(
-      throttle::Throttle(std::move(receivers.wakeups), kWakeupThrottle),
+      base::throttle::Throttle(std::move(receivers.wakeups), kWakeupThrottle),
       [](TerminalView& view, ChannelEventListener::Signal, Cx& cx) {
         view.handle_terminal_wakeup(cx);
       },
       ignore_end);
   cx.spawn_stream_local(
-      throttle::Throttle(std::move(receivers.typeahead), kWakeupThrottle),
+      base::throttle::Throttle(std::move(receivers.typeahead), kWakeupThrottle),
       [](TerminalView& view, ChannelEventListener::Signal, Cx& cx) {
         view.handle_typeahead_event(cx);
       },

@@ -1,5 +1,10 @@
 #pragma once
 
+// The terminal wing (app/terminal/): the model (model/: escape sequences, grids, blocks, hooks,
+// the session), the PTY and its I/O loop (tty/, event_loop/), painting (elements/), find,
+// file links, the command input and history search, the notebook, and this view that joins
+// them. It builds on completion/, editor/, widgets/, settings/ and below.
+
 #include <chrono>
 #include <map>
 #include <memory>
@@ -7,10 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/server/server_api.h"
+#include "app/services/server/server_api.h"
+#include "app/services/telemetry/event_values.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
-#include "app/telemetry/event_values.h"
+#include "app/settings/watch/channel.h"
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/pane_size_info.h"
 #include "app/terminal/elements/screen_layout.h"
@@ -30,16 +36,15 @@
 #include "app/terminal/view/block_selection_state.h"
 #include "app/terminal/view/bookmarks.h"
 #include "app/terminal/view/bootstrap_script.h"
-#include "app/terminal/view/link_state.h"
 #include "app/terminal/view/context_menu_items.h"
 #include "app/terminal/view/context_menu_state.h"
+#include "app/terminal/view/link_state.h"
 #include "app/terminal/view/notify_services.h"
 #include "app/terminal/view/notify_state.h"
 #include "app/terminal/view/pty_write.h"
 #include "app/terminal/view/settings_writer.h"
 #include "app/terminal/view/split_pane_state.h"
 #include "app/terminal/view/terminal_view_event.h"
-#include "app/watch/channel.h"
 #include "ui/core/action_accessibility.h"
 #include "ui/core/background.h"
 #include "ui/core/handles.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/server/usage_event.h"
+#include "app/services/server/usage_event.h"
 #include "app/terminal/input/input_prompt.h"
 #include "app/terminal/view/block_prompt.h"
 #include "app/terminal/view/terminal_view.h"

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "app/features/flag_states.h"
-#include "app/server/usage_event.h"
+#include "app/config/flag_states.h"
+#include "app/services/server/usage_event.h"
 #include "app/terminal/elements/control_characters.h"
 #include "app/terminal/view/control_master_check.h"
 #include "app/terminal/view/terminal_view.h"

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "app/channel/channel_state.h"
-#include "app/server/usage_event.h"
+#include "app/config/channel_state.h"
+#include "app/services/server/usage_event.h"
 #include "app/terminal/view/bootstrap_complete.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/view_log.h"

@@ -3,7 +3,7 @@
 
 #include <tuple>
 
-#include "app/assets/assets.h"
+#include "app/config/assets/assets.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "base/test_log_capture.h"
 

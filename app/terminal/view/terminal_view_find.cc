@@ -1,7 +1,7 @@
 // The terminal's find: the bar raises events, the view searches the blocks in the model and
 // hands the bar its count and focused result.
 
-#include "app/server/usage_event.h"
+#include "app/services/server/usage_event.h"
 #include "app/terminal/view/block_list_scrolling.h"
 #include "app/terminal/view/terminal_view.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/server/usage_event.h"
+#include "app/services/server/usage_event.h"
 #include "app/terminal/view/terminal_view.h"
 #include "ui/core/action_registry.h"
 

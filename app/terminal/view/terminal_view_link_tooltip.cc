@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "app/settings/theme/element_fill.h"
 #include "app/terminal/elements/grid_renderer.h"
 #include "app/terminal/view/terminal_view.h"
-#include "app/theme/element_fill.h"
 #include "ui/common/keystroke.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/debounce/debounce.h"
-#include "app/feature_flag/feature_flag.h"
-#include "app/features/flag_states.h"
-#include "app/server/usage_event.h"
+#include "app/config/feature_flag.h"
+#include "app/config/flag_states.h"
+#include "app/services/server/usage_event.h"
+#include "app/terminal/file_links/file_link.h"
 #include "app/terminal/view/link_ranges.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/view_log.h"
-#include "app/util/file_link.h"
+#include "base/debounce.h"
 #include "base/enum_names.h"
 
 namespace vorn::terminal {
@@ -66,7 +66,7 @@ telemetry::events::OpenedLink opened_link_event(const HighlightedLink& link,
 
 void TerminalView::start_link_streams(Cx& cx) {
   cx.spawn_stream_local(
-      debounce::Debounce(links_.find_link_requests.stream(), kFindLinkDebounce),
+      base::debounce::Debounce(links_.find_link_requests.stream(), kFindLinkDebounce),
       [](TerminalView& view, const FindLinkArg& request, Cx& cx) {
         view.handle_find_link(request, cx);
       },
@@ -219,20 +219,20 @@ void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
     return;
   }
   const FileLink& file = std::get<HighlightedFile>(link.value).link;
-  std::optional<util::LineAndColumn> position;
-  if (file.line) position = util::LineAndColumn{*file.line, file.column};
+  std::optional<file_links::LineAndColumn> position;
+  if (file.line) position = file_links::LineAndColumn{*file.line, file.column};
   const std::filesystem::path path =
-      util::FileLink{file.path, file.working_directory, position}.absolute_path();
-  std::optional<util::Editor> editor;
+      file_links::FileLink{file.path, file.working_directory, position}.absolute_path();
+  std::optional<file_links::Editor> editor;
   if (const auto& chosen = settings_.read().open_file_editor) {
-    editor = base::value_named(*chosen, util::kEditorNames);
+    editor = base::value_named(*chosen, file_links::kEditorNames);
   }
   // Looking the file and the editors up touches the filesystem: off the main thread. The
   // desktop's opener is the platform's, so it is called back here.
   cx.spawn(
       [position, editor, path]() {
         std::optional<std::filesystem::path> for_default;
-        util::open_file_path_with_line_and_col(
+        file_links::open_file_path_with_line_and_col(
             position, editor, path,
             [&](const std::filesystem::path& opened) { for_default = opened; });
         return for_default;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "base/test_temp_dir.h"

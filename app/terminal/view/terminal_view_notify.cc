@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/features/flag_states.h"
-#include "app/server/usage_event.h"
+#include "app/config/flag_states.h"
+#include "app/services/server/usage_event.h"
 #include "app/settings/settings_setters.h"
 #include "app/terminal/model/blocks/serialized_block.h"
 #include "app/terminal/view/notification_content.h"

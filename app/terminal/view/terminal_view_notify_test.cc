@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/features/flag_states.h"
-#include "app/server/usage_event.h"
+#include "app/config/flag_states.h"
+#include "app/services/server/usage_event.h"
 #include "app/terminal/view/block_accessibility.h"
 #include "app/terminal/view/block_list_scrolling.h"
 #include "app/terminal/view/terminal_view.h"

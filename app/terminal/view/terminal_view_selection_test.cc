@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
 #include "base/test_log_capture.h"

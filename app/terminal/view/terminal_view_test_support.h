@@ -15,7 +15,7 @@
 #include "app/terminal/model/blocks/block_test_support.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/view/terminal_view.h"
-#include "app/widget_testing/widget_fixture.h"
+#include "app/widgets/testing/widget_fixture.h"
 
 namespace vorn::terminal::testing {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/terminal/view/control_master_check.h"
 #include "app/terminal/view/password_prompt.h"
 #include "app/terminal/view/terminal_view.h"

@@ -3,7 +3,7 @@
 #include "app/completion/catalogue/generators/program_generators.h"
 #include "app/completion/text/regex_match.h"
 #include "app/completion/text/unicode_text.h"
-#include "app/util/lines.h"
+#include "base/lines.h"
 
 namespace vorn::completion::program_generators {
 namespace {
@@ -26,7 +26,7 @@ GeneratorResults post_process_branches(std::string_view output) {
   const std::string_view filtered = filter_messages(output);
   if (filtered.starts_with("fatal:")) return GeneratorResults::nothing();
   GeneratorResults results{{}, true};
-  for (std::string_view line : util::lines(filtered)) {
+  for (std::string_view line : base::lines(filtered)) {
     const std::string_view trimmed = trim_white_space(line);
     if (trimmed.empty() || trimmed.starts_with("HEAD")) continue;
     const auto found = first_match(first_word, line);

@@ -1,6 +1,6 @@
 #include "app/completion/catalogue/generators/output_lines.h"
 #include "app/completion/catalogue/generators/program_generators.h"
-#include "app/util/path.h"
+#include "base/path.h"
 
 namespace vorn::completion::program_generators {
 namespace {
@@ -21,14 +21,14 @@ GeneratorResults clusters(std::string_view output) {
 
 std::string resource_script(const std::vector<std::string_view>& words) {
   if (words.empty()) return "";
-  return "kubectl get " + util::shell_escape(words.back()) + " -o custom-columns=:.metadata.name";
+  return "kubectl get " + base::shell_escape(words.back()) + " -o custom-columns=:.metadata.name";
 }
 
 // The word after the first "--kubeconfig", escaped into one shell word.
 std::optional<std::string> kubeconfig(const std::vector<std::string_view>& words) {
   for (size_t i = 0; i < words.size(); ++i) {
     if (words[i] == "--kubeconfig") {
-      if (i + 1 < words.size()) return util::shell_escape(words[i + 1]);
+      if (i + 1 < words.size()) return base::shell_escape(words[i + 1]);
       return std::nullopt;
     }
   }

@@ -1,6 +1,6 @@
 #include "app/completion/catalogue/generators/program_generators.h"
 #include "app/completion/text/unicode_text.h"
-#include "app/util/lines.h"
+#include "base/lines.h"
 
 namespace vorn::completion::program_generators {
 namespace {
@@ -17,7 +17,7 @@ std::string man_pages_script(const std::vector<std::string_view>& words) {
 
 GeneratorResults man_pages(std::string_view output) {
   GeneratorResults results{{}, true};
-  for (std::string_view line : util::lines(output)) {
+  for (std::string_view line : base::lines(output)) {
     if (line.empty() || line.starts_with('/')) continue;
     results.suggestions.push_back(
         CatalogueSuggestion::with_description(trim_white_space(line), "Man page"));

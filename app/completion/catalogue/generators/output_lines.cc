@@ -1,12 +1,12 @@
 #include "app/completion/catalogue/generators/output_lines.h"
 
 #include "app/completion/text/unicode_text.h"
-#include "app/util/lines.h"
+#include "base/lines.h"
 
 namespace vorn::completion {
 
 std::vector<std::string_view> trimmed_lines(std::string_view output) {
-  return util::lines(trim_white_space(output));
+  return base::lines(trim_white_space(output));
 }
 
 std::vector<CatalogueSuggestion> suggestions_of_trimmed_lines(std::string_view output) {

@@ -3,14 +3,14 @@
 #include "app/completion/catalogue/generators/program_generators.h"
 #include "app/completion/text/regex_match.h"
 #include "app/completion/text/unicode_text.h"
-#include "app/util/lines.h"
+#include "base/lines.h"
 
 namespace vorn::completion::program_generators {
 namespace {
 
 GeneratorResults versions(std::string_view output) {
   GeneratorResults results;
-  const auto lines = util::lines(output);
+  const auto lines = base::lines(output);
   for (size_t i = 1; i < lines.size(); ++i) {
     results.suggestions.push_back(CatalogueSuggestion::make(trim_white_space(lines[i])));
   }
@@ -20,7 +20,7 @@ GeneratorResults versions(std::string_view output) {
 GeneratorResults global_versions(std::string_view output) {
   static const re2::RE2 current(R"(\s*\*)");
   GeneratorResults results;
-  for (std::string_view line : util::lines(output)) {
+  for (std::string_view line : base::lines(output)) {
     if (line.empty()) continue;
     std::string text(line);
     if (matches_anywhere(current, text)) std::erase(text, '*');

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/sum_tree/sum_tree.h"
+#include "base/sum_tree/sum_tree.h"
 
 namespace vorn::terminal {
 
@@ -61,6 +61,6 @@ struct BlockHeight {
   friend auto operator<=>(const BlockHeight&, const BlockHeight&) = default;
 };
 
-using BlockHeightTree = sum_tree::SumTree<BlockHeightItem>;
+using BlockHeightTree = base::sum_tree::SumTree<BlockHeightItem>;
 
 }  // namespace vorn::terminal

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "app/sum_tree/cursor.h"
 #include "app/terminal/model/blocks/model_log.h"
 #include "app/terminal/model/vt/processor.h"
 #include "base/fatal.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::terminal {
 namespace {
@@ -73,14 +73,14 @@ const Block& BlockList::active_block() const {
 }
 
 size_t BlockList::active_item_position() const {
-  sum_tree::Cursor<BlockHeightItem, BlockIndex, TotalIndex> cursor(block_heights_);
-  cursor.seek(BlockIndex(blocks_.size()), sum_tree::Bias::Left);
+  base::sum_tree::Cursor<BlockHeightItem, BlockIndex, TotalIndex> cursor(block_heights_);
+  cursor.seek(BlockIndex(blocks_.size()), base::sum_tree::Bias::Left);
   return cursor.sum_position().value;
 }
 
 std::vector<BlockHeightItem> BlockList::items() const {
   std::vector<BlockHeightItem> out;
-  sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
+  base::sum_tree::Cursor<BlockHeightItem, TotalIndex, base::sum_tree::Empty> cursor(block_heights_);
   while (const BlockHeightItem* item = cursor.next_item()) out.push_back(*item);
   return out;
 }
@@ -95,7 +95,7 @@ void BlockList::reindex() {
   banner_positions_.clear();
   std::optional<size_t> gap;
   size_t position = 0;
-  sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
+  base::sum_tree::Cursor<BlockHeightItem, TotalIndex, base::sum_tree::Empty> cursor(block_heights_);
   while (const BlockHeightItem* item = cursor.next_item()) {
     ++position;
     if (item->kind == ItemKind::InlineBanner) banner_positions_[item->banner_id] = position;
@@ -109,8 +109,8 @@ void BlockList::reindex() {
 }
 
 float BlockList::block_top(BlockIndex index) const {
-  sum_tree::Cursor<BlockHeightItem, BlockIndex, BlockHeight> cursor(block_heights_);
-  cursor.seek(BlockIndex(index.value + 1), sum_tree::Bias::Left);
+  base::sum_tree::Cursor<BlockHeightItem, BlockIndex, BlockHeight> cursor(block_heights_);
+  cursor.seek(BlockIndex(index.value + 1), base::sum_tree::Bias::Left);
   return cursor.sum_position().value;
 }
 
@@ -132,15 +132,15 @@ void BlockList::update_active_block_height() {
   const float old_total = block_heights_.summary().height;
   const float height = active().height();
   set_active_item_height(height);
-  block_heights_.replace(BlockIndex(blocks_.size()), sum_tree::Bias::Left, 1,
+  block_heights_.replace(BlockIndex(blocks_.size()), base::sum_tree::Bias::Left, 1,
                          {BlockHeightItem::block(height)});
   const float growth = block_heights_.summary().height - old_total;
 
   std::optional<ActiveGap> gap = std::exchange(active_gap_, std::nullopt);
   if (!gap) return;
   const TotalIndex gap_index{gap->index};
-  sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
-  cursor.seek(gap_index, sum_tree::Bias::Right);
+  base::sum_tree::Cursor<BlockHeightItem, TotalIndex, base::sum_tree::Empty> cursor(block_heights_);
+  cursor.seek(gap_index, base::sum_tree::Bias::Right);
   const BlockHeightItem* item = cursor.item();
   if (!item || item->kind != ItemKind::Gap) {
     model_log().error("a gap is not contained at the active gap index");
@@ -148,10 +148,10 @@ void BlockList::update_active_block_height() {
   }
   const float new_height = std::min(gap->full_height, std::max(0.0f, item->height - growth));
   if (new_height > 0) {
-    block_heights_.replace(gap_index, sum_tree::Bias::Right, 1, {BlockHeightItem::gap(new_height)});
+    block_heights_.replace(gap_index, base::sum_tree::Bias::Right, 1, {BlockHeightItem::gap(new_height)});
     active_gap_ = ActiveGap{gap->index, new_height, gap->full_height};
   } else {
-    block_heights_.replace(gap_index, sum_tree::Bias::Right, 1, std::vector<BlockHeightItem>());
+    block_heights_.replace(gap_index, base::sum_tree::Bias::Right, 1, std::vector<BlockHeightItem>());
     reindex();
   }
 }
@@ -223,7 +223,7 @@ void BlockList::add_inline_banner(uint64_t id) {
   set_active_item_height(active().height());
   // The banner and the active block's item take the place of everything from that item on.
   block_heights_.replace(
-      BlockIndex(blocks_.size()), sum_tree::Bias::Left, std::numeric_limits<std::size_t>::max(),
+      BlockIndex(blocks_.size()), base::sum_tree::Bias::Left, std::numeric_limits<std::size_t>::max(),
       {BlockHeightItem::inline_banner(id), BlockHeightItem::block(active_item_height_)});
   send(event::Wakeup{});
   reindex();
@@ -234,15 +234,15 @@ void BlockList::remove_inline_banner(uint64_t id) {
   if (recorded == banner_positions_.end()) return;
   const size_t position = recorded->second;
   const TotalIndex banner_index{position - 1};
-  sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(block_heights_);
-  cursor.seek(banner_index, sum_tree::Bias::Right);
+  base::sum_tree::Cursor<BlockHeightItem, TotalIndex, base::sum_tree::Empty> cursor(block_heights_);
+  cursor.seek(banner_index, base::sum_tree::Bias::Right);
   const BlockHeightItem* item = cursor.item();
   if (!item || item->kind != ItemKind::InlineBanner || item->banner_id != id) {
     // Positions are kept true on every change, so this never removes another item.
     model_log().error("inline banner {} is not at its recorded position", id);
     return;
   }
-  block_heights_.replace(banner_index, sum_tree::Bias::Right, 1, std::vector<BlockHeightItem>());
+  block_heights_.replace(banner_index, base::sum_tree::Bias::Right, 1, std::vector<BlockHeightItem>());
   reindex();
 }
 

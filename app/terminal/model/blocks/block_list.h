@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/features/flag_states.h"
+#include "app/config/flag_states.h"
 #include "app/terminal/model/blocks/block.h"
 #include "app/terminal/model/blocks/block_height_item.h"
 #include "app/terminal/model/blocks/block_list_selection.h"

@@ -2,9 +2,9 @@
 // into grid points when it is expanded, measured or copied.
 #include <algorithm>
 
-#include "app/sum_tree/cursor.h"
 #include "app/terminal/model/blocks/block_list.h"
 #include "base/fatal.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::terminal {
 namespace {
@@ -84,8 +84,8 @@ BlockListPoint BlockList::from_within_block_point(const GridPoint& point) const 
 }
 
 std::optional<GridPoint> BlockList::clamp_block_list_point_to_grid(BlockListPoint point) const {
-  sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary> cursor(block_heights_);
-  cursor.seek(BlockHeight{point.row}, sum_tree::Bias::Right);
+  base::sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary> cursor(block_heights_);
+  cursor.seek(BlockHeight{point.row}, base::sum_tree::Bias::Right);
   const BlockHeightItem* item = cursor.item();
   if (!item || item->kind != BlockHeightItem::Kind::Block) return std::nullopt;
   const BlockIndex index(cursor.sum_position().block_count);

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sum_tree/cursor.h"
 #include "app/terminal/model/blocks/block_list.h"
 #include "app/terminal/model/blocks/block_test_support.h"
 #include "app/terminal/model/vt/processor.h"
+#include "base/sum_tree/cursor.h"
 
 namespace vorn::terminal::testing {
 
@@ -45,7 +45,7 @@ struct BlockListFixture : ListenerFixture {
 
   std::vector<BlockHeightItem> items() const {
     std::vector<BlockHeightItem> out;
-    sum_tree::Cursor<BlockHeightItem, TotalIndex, sum_tree::Empty> cursor(list.block_heights());
+    base::sum_tree::Cursor<BlockHeightItem, TotalIndex, base::sum_tree::Empty> cursor(list.block_heights());
     while (const BlockHeightItem* item = cursor.next_item()) out.push_back(*item);
     return out;
   }

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "app/settings/theme/vorn_theme.h"
 #include "app/terminal/model/vt/color.h"
-#include "app/theme/vorn_theme.h"
 
 namespace vorn::terminal {
 

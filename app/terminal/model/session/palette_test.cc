@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/theme/vorn_theme_config.h"
+#include "app/settings/theme/vorn_theme_config.h"
 
 namespace vorn::terminal {
 namespace {

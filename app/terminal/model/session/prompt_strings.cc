@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/util/path.h"
+#include "base/path.h"
 
 namespace vorn::terminal {
 
@@ -26,11 +26,11 @@ std::string display_path_string(const std::optional<HostInfo>& host,
   const std::string_view directory = *working_directory;
   if (const SSHSession* remote = host ? host->remote() : nullptr) {
     if (!remote->home_dir) return std::string(directory);
-    return std::string(util::user_friendly_path_with_home(directory, *remote->home_dir).view());
+    return std::string(base::user_friendly_path_with_home(directory, *remote->home_dir).view());
   }
-  const std::optional<std::string>& home = util::HOME_DIR();
+  const std::optional<std::string>& home = base::HOME_DIR();
   if (!home) return std::string(directory);
-  return std::string(util::user_friendly_path_with_home(directory, *home).view());
+  return std::string(base::user_friendly_path_with_home(directory, *home).view());
 }
 
 }  // namespace vorn::terminal

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/util/path.h"
+#include "base/path.h"
 
 namespace vorn::terminal {
 namespace {
@@ -21,7 +21,7 @@ TEST(PromptStringsTest, UserAndMachineLabelOnlyForRemoteHosts) {
 }
 
 TEST(PromptStringsTest, DisplayPath) {
-  const std::string home = util::HOME_DIR().value_or("/nonexistent-home");
+  const std::string home = base::HOME_DIR().value_or("/nonexistent-home");
   struct Case {
     std::optional<HostInfo> host;
     std::optional<std::string> directory;

@@ -13,7 +13,7 @@
 #include "app/terminal/model/session/output_lines.h"
 #include "app/terminal/model/session/remote_listing.h"
 #include "app/terminal/model/session/shell_history.h"
-#include "app/util/list.h"
+#include "base/list.h"
 #include "base/logging.h"
 #include "base/utf8.h"
 
@@ -222,7 +222,7 @@ std::vector<std::string> Session::history(const std::optional<std::string>& home
     const std::optional<std::string> bytes =
         ssh ? read_remote(*ssh, candidate) : read_local(shell_, candidate, home_dir);
     if (bytes) {
-      return util::dedupe_from_last(tty::parse_history(shell_, *bytes));
+      return base::dedupe_from_last(tty::parse_history(shell_, *bytes));
     }
   }
   session_log()->info("No history file found for shell {}, starting with empty history", shell_);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/completer/engine_dir_entry.h"
+#include "app/completion/engine_dir_entry.h"
 #include "app/completion/generator_runs/session_ext.h"
 #include "app/terminal/model/session/external_commands.h"
 #include "app/terminal/model/session/host_info.h"

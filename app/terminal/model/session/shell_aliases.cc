@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/util/lines.h"
-#include "app/util/unescape_quotes.h"
+#include "base/lines.h"
 #include "base/logging.h"
+#include "base/unescape_quotes.h"
 
 namespace vorn::terminal::tty {
 namespace {
@@ -37,12 +37,12 @@ std::optional<std::pair<std::string, std::string>> unescape_alias_key_value(
     std::string_view key, std::string_view value) {
   // The error quotes the text, and an alias may hold a token: it stays out of the log.
   auto log = base::logger("vorn::terminal::tty::shell");
-  auto unescaped_key = util::unescape_quotes(key);
+  auto unescaped_key = base::unescape_quotes(key);
   if (!unescaped_key) {
     log->error("Unable to unescape key for alias");
     return std::nullopt;
   }
-  auto unescaped_value = util::unescape_quotes(value);
+  auto unescaped_value = base::unescape_quotes(value);
   if (!unescaped_value) {
     log->error("Unable to unescape value for alias");
     return std::nullopt;
@@ -55,7 +55,7 @@ std::map<std::string, std::string> aliases(Shell shell, std::string_view listing
   std::string storage;
   switch (shell) {
     case Shell::Zsh:
-      for (std::string_view line : util::lines(listing)) {
+      for (std::string_view line : base::lines(listing)) {
         if (auto pair = split_once(line, '=')) definitions.push_back(*pair);
       }
       break;
@@ -65,7 +65,7 @@ std::map<std::string, std::string> aliases(Shell shell, std::string_view listing
       }
       break;
     case Shell::Fish:
-      for (std::string_view line : util::lines(listing)) {
+      for (std::string_view line : base::lines(listing)) {
         static constexpr std::string_view kMarker = " -- ";
         const size_t at = line.find(kMarker);
         if (at == std::string_view::npos) continue;

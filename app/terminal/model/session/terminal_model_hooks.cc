@@ -1,7 +1,7 @@
 #include "app/terminal/model/session/session.h"
 #include "app/terminal/model/session/shell_aliases.h"
 #include "app/terminal/model/session/terminal_model.h"
-#include "app/util/lines.h"
+#include "base/lines.h"
 #include "base/logging.h"
 
 namespace vorn::terminal {
@@ -102,7 +102,7 @@ void TerminalModel::bootstrapped(BootstrappedValue value) {
       value.aliases ? tty::aliases(*shell, *value.aliases) : std::map<std::string, std::string>{};
   std::vector<std::string> functions;
   if (value.function_names) {
-    for (std::string_view name : util::lines(*value.function_names)) functions.emplace_back(name);
+    for (std::string_view name : base::lines(*value.function_names)) functions.emplace_back(name);
   }
   auto env_names = value.env_var_names
                        ? split_names(*value.env_var_names, *shell == tty::Shell::Zsh ? ' ' : '\n')

@@ -1,0 +1,232 @@
+#include "app/services/server/server_api.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "app/config/channel_state.h"
+#include "app/services/server/quoted_literal.h"
+#include "base/logging.h"
+#include "base/random_bytes.h"
+#include "base/strict_json.h"
+#include "base/strict_json_convert.h"
+
+namespace vorn::server {
+namespace {
+
+namespace sj = base::strict_json;
+
+auto log() {
+  static auto logger = base::logger("vorn::server::server_api");
+  return logger;
+}
+
+// A random version-4 UUID in its 36-character lower-case form.
+std::string random_uuid() {
+  const std::array<unsigned char, 16> bytes = base::random_uuid_v4();
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) {
+      out += '-';
+    }
+    out += fmt::format("{:02x}", bytes[i]);
+  }
+  return out;
+}
+
+// The "error" text of a non-200 answer.
+base::Result<std::string> read_client_error(std::string_view body) {
+  return sj::read_text(body, [](const sj::Value& value) {
+    sj::RecordReader r(value);
+    std::string error;
+    r.required("error", error, sj::read_string);
+    return r.finish(std::move(error));
+  });
+}
+
+}  // namespace
+
+WriterFairLock::WriterFairLock() {
+  pthread_rwlockattr_t attr;
+  pthread_rwlockattr_init(&attr);
+  pthread_rwlockattr_setkind_np(&attr, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
+  pthread_rwlock_init(&lock_, &attr);
+  pthread_rwlockattr_destroy(&attr);
+}
+
+WriterFairLock::~WriterFairLock() { pthread_rwlock_destroy(&lock_); }
+
+OffsetDateTime ServerTime::current_time() const {
+  const auto now = std::chrono::steady_clock::now();
+  const auto elapsed = now > fetched_at ? now - fetched_at : std::chrono::steady_clock::duration{};
+  return {time.instant + std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed),
+          time.offset};
+}
+
+ServerApi::ServerApi() : ServerApi(base::http::Client::Options{}) {}
+
+ServerApi::ServerApi(base::http::Client::Options options)
+    : client_(options), anonymous_id_(random_uuid()) {}
+
+std::optional<User> ServerApi::login(AuthResult auth) {
+  std::optional<User> result;
+  if (auto user = User::authenticate(std::move(auth))) {
+    result = std::move(*user);
+  } else {
+    log()->error("Failed to authenticate user {}", user.error().debug_string());
+  }
+  set_user(result);
+  return result;
+}
+
+FetchResult<User> ServerApi::refresh_user() {
+  FetchResult<User> result = tl::unexpected(
+      FetchUserError::other(base::Error("failed to retrieve current user")));
+  {
+    std::shared_lock lock(user_lock_);
+    if (!current_user_) {
+      return result;
+    }
+    result = User::authenticate(
+        AuthResult{current_user_->refresh_token, current_user_->is_onboarded});
+  }
+  if (result) {
+    set_user(*result);
+  }
+  return result;
+}
+
+std::optional<User> ServerApi::user() const {
+  std::shared_lock lock(user_lock_);
+  return current_user_;
+}
+
+void ServerApi::set_user(std::optional<User> user) {
+  std::unique_lock lock(user_lock_);
+  current_user_ = std::move(user);
+}
+
+std::optional<std::string> ServerApi::username_for_display() const {
+  std::shared_lock lock(user_lock_);
+  if (!current_user_) {
+    return std::nullopt;
+  }
+  const auto& m = current_user_->metadata;
+  return m.screen_name ? *m.screen_name : m.display_name ? *m.display_name : m.email;
+}
+
+std::optional<std::string> ServerApi::user_photo_url() const {
+  std::shared_lock lock(user_lock_);
+  return current_user_ ? current_user_->metadata.photo_url : std::nullopt;
+}
+
+std::string ServerApi::user_id() const {
+  std::shared_lock lock(user_lock_);
+  return current_user_ ? current_user_->local_id : anonymous_id_;
+}
+
+base::Result<void> ServerApi::send_telemetry_sync(telemetry::TelemetryEvent event) const {
+  auto sent = telemetry_api_.track_event_sync(user_id(), std::move(event));
+  // Without a connection the event waits in the queue for the next flush (logged there).
+  if (!sent && !sent.error().could_not_connect) {
+    return base::make_error(sent.error().message);
+  }
+  return {};
+}
+
+base::Result<ServerTime> ServerApi::server_time() const {
+  std::lock_guard lock(server_time_mutex_);
+  if (server_time_cache_) {
+    return *server_time_cache_;
+  }
+  const std::string url = fmt::format("{}/current_time", channel::ChannelState::server_root_url());
+  log()->info("Sending server time request to {}", url);
+  auto response = client_.send(base::http::Request{.method = "GET", .url = url, .headers = {}, .body = {}});
+  if (!response) {
+    return base::make_error(response.error().message);
+  }
+  if (response->status != 200) {
+    auto error = read_client_error(response->body);
+    if (!error) {
+      return tl::unexpected(std::move(error.error()));
+    }
+    return base::make_error("fetching time from server failed: " + *error);
+  }
+  auto time = sj::read_text(response->body, [](const sj::Value& value) -> base::Result<OffsetDateTime> {
+    sj::RecordReader r(value);
+    std::string text;
+    r.required("current_time", text, sj::read_string);
+    auto read = r.finish(0);
+    if (!read) {
+      return tl::unexpected(std::move(read.error()));
+    }
+    return parse_rfc3339(text);
+  });
+  if (!time) {
+    return tl::unexpected(std::move(time.error()));
+  }
+  log()->info("Received current time from server: {}", to_rfc3339(*time));
+  server_time_cache_ = ServerTime{std::chrono::steady_clock::now(), *time};
+  return *server_time_cache_;
+}
+
+base::Result<nlohmann::json> ServerApi::graphql_request(const GraphqlOperation& operation) const {
+  base::http::Result<base::http::Response> response = tl::unexpected(base::http::Error{});
+  {
+    std::shared_lock lock(user_lock_);
+    if (!current_user_) {
+      return base::make_error("Cannot make graphql request when logged out");
+    }
+    auto token = current_user_->id_token.get_id_token();
+    if (!token) {
+      return tl::unexpected(std::move(token.error()));
+    }
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["variables"] = nlohmann::ordered_json(operation.variables);
+    body["query"] = operation.query;
+    body["operationName"] = operation.operation_name;
+    response = client_.send(base::http::Request{
+        .method = "POST",
+        .url = fmt::format("{}/graphql", channel::ChannelState::server_root_url()),
+        .headers = {{"Content-Type", "application/json"},
+                    {"Authorization", fmt::format("Bearer {}", token->expose())}},
+        .body = body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+    });
+  }
+  if (!response) {
+    return base::make_error(response.error().message);
+  }
+  if (response->status != 200) {
+    auto error = read_client_error(response->body);
+    if (!error) {
+      return tl::unexpected(std::move(error.error()));
+    }
+    if (operation.failure_prefix) {
+      return base::make_error(*operation.failure_prefix + *error);
+    }
+    return base::make_error(fmt::format("posting to server failed for {}, error: {}",
+                                        operation.operation_name, quoted_literal(*error)));
+  }
+  if (log()->should_log(spdlog::level::debug)) {
+    log()->debug("{}", operation.success_text.empty()
+                           ? fmt::format("{} request to /graphql succeeded.",
+                                         operation.operation_name)
+                           : operation.success_text);
+  }
+  auto parsed = sj::parse(response->body);
+  if (!parsed) {
+    return tl::unexpected(std::move(parsed.error()));
+  }
+  if (parsed->object() == nullptr) {
+    return base::make_error(
+        fmt::format("invalid type: {}, expected a GraphQL response", parsed->kind()));
+  }
+  for (const auto& member : *parsed->object()) {
+    if (member.key == "data" && !member.value.is_null()) {
+      return sj::to_nlohmann<nlohmann::json>(member.value);
+    }
+  }
+  return base::make_error("missing response data");
+}
+
+}  // namespace vorn::server

@@ -1,0 +1,249 @@
+#include "app/services/telemetry/telemetry_api.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "app/config/channel_state.h"
+#include "app/config/flag_states.h"
+#include "base/base64.h"
+#include "base/test_http_server.h"
+#include "base/test_log_capture.h"
+#include "base/test_temp_dir.h"
+#include "base/test_wait.h"
+#include "ui/telemetry/telemetry.h"
+
+namespace vorn::telemetry {
+namespace {
+
+namespace queue = vuvodo::telemetry;
+using base::http::testing::Answer;
+using base::http::testing::TestHttpServer;
+
+constexpr const char* kWriteKey = "test-write-key";
+
+void install_channel(std::string url, channel::Channel channel = channel::Channel::Stable) {
+  channel::ChannelState::Record record;
+  record.channel = channel;
+  record.segment_url = std::move(url);
+  record.segment_write_key = base::Secret(kWriteKey);
+  channel::ChannelState::set(record);
+}
+
+void record(int n, std::string prefix = "event ") {
+  for (int i = 0; i < n; ++i) {
+    queue::record_event("user", prefix + std::to_string(i), std::nullopt, queue::utc_now());
+  }
+}
+
+// The event names of every message the server received, in order.
+std::vector<std::string> received_names(const TestHttpServer& server) {
+  std::vector<std::string> names;
+  for (const auto& request : server.requests()) {
+    const auto body = nlohmann::json::parse(request.body);
+    for (const auto& message : body["batch"]) {
+      names.push_back(message["event"]);
+    }
+  }
+  return names;
+}
+
+class TelemetryApiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    queue::flush_events();
+    install_channel(server_.url());
+  }
+  void TearDown() override { queue::flush_events(); }
+
+  TestHttpServer server_;
+  TelemetryApi api_;
+  base::TempDir dir_;
+};
+
+TEST_F(TelemetryApiTest, AFlushPostsOneBatchWithTheServiceHeaders) {
+  record(2);
+  ASSERT_TRUE(api_.flush_events_to_segment());
+  auto requests = server_.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  const auto& request = requests[0];
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.path, "/v1/batch");
+  EXPECT_EQ(request.header("Authorization"),
+            "Basic " + base::base64_encode(std::string(kWriteKey) + ":"));
+  EXPECT_EQ(request.header("Content-Type"), "application/json");
+  EXPECT_EQ(request.header("Accept"), "*/*");
+  EXPECT_EQ(request.header("User-Agent"), "");
+  auto body = nlohmann::json::parse(request.body);
+  ASSERT_EQ(body.size(), 1u);
+  ASSERT_EQ(body["batch"].size(), 2u);
+  EXPECT_EQ(body["batch"][0]["event"], "event 0");
+  EXPECT_EQ(body["batch"][0]["type"], "track");
+}
+
+TEST_F(TelemetryApiTest, AnEmptyQueueSendsNothing) {
+  base::LogCapture log("vorn::server::telemetry_api");
+  ASSERT_TRUE(api_.flush_events_to_segment());
+  EXPECT_TRUE(server_.requests().empty());
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"info: Start to flush telemetry events to Segment",
+                                                   "info: Dropping empty telemetry batch"}));
+}
+
+TEST_F(TelemetryApiTest, AFailedUploadKeepsItsEventsForTheNextFlush) {
+  struct Case {
+    const char* name;
+    bool closed_port;
+  };
+  for (const Case c : {Case{"status 500", false}, Case{"closed port", true}}) {
+    SCOPED_TRACE(c.name);
+    TestHttpServer server;
+    const std::string closed = base::http::testing::closed_port_url();
+    install_channel(c.closed_port ? closed : server.url());
+    server.answer("/v1/batch", Answer{.status = 500});
+    record(3, "kept ");
+    EXPECT_FALSE(api_.flush_events_to_segment());
+
+    install_channel(server.url());
+    server.answer("/v1/batch", Answer{});
+    record(1, "later ");
+    ASSERT_TRUE(api_.flush_events_to_segment());
+    ASSERT_TRUE(api_.flush_events_to_segment());
+    auto names = received_names(server);
+    if (!c.closed_port) {
+      names.erase(names.begin(), names.begin() + 3);  // the refused first attempt
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"kept 0", "kept 1", "kept 2", "later 0"}));
+  }
+}
+
+TEST_F(TelemetryApiTest, AFailureOnALaterBatchKeepsOnlyTheUnsentEvents) {
+  // 20 events of about 30 KB fill more than one batch of 512 KB.
+  for (int i = 0; i < 20; ++i) {
+    queue::record_event("user", "big " + std::to_string(i), std::string(30'000, 'x'),
+                        queue::utc_now());
+  }
+  // The first request succeeds, the second fails.
+  std::thread flip([&] {
+    base::wait_until([&] { return !server_.requests().empty(); });
+    server_.answer("/v1/batch", Answer{.status = 503});
+  });
+  server_.answer("/v1/batch", Answer{.delay = std::chrono::milliseconds(300)});
+  const bool sent = api_.flush_events_to_segment().has_value();
+  flip.join();
+  const size_t first_batch =
+      nlohmann::json::parse(server_.requests()[0].body)["batch"].size();
+  ASSERT_LT(first_batch, 20u);
+  EXPECT_FALSE(sent);
+  auto left = queue::flush_events();
+  ASSERT_EQ(left.size(), 20 - first_batch);
+  EXPECT_EQ(std::get<queue::Track>(left[0].inner).name, "big " + std::to_string(first_batch));
+}
+
+TEST_F(TelemetryApiTest, QuitKeepsTheNewestTwentyAndTheNextStartSendsThemOnce) {
+  const auto path = dir_.path() / "telemetry_events.json";
+  record(25);
+  {
+    base::LogCapture log("vorn::server::telemetry_api");
+    ASSERT_TRUE(api_.persist_events(path, 20));
+    EXPECT_EQ(log.count("error: More telemetry events in queue than the limit to persist"), 1u);
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600);
+  auto file = nlohmann::json::parse(dir_.read("telemetry_events.json"));
+  ASSERT_EQ(file.size(), 20u);
+  EXPECT_EQ(file[0]["event"], "event 24");
+  EXPECT_EQ(file[19]["event"], "event 5");
+  EXPECT_TRUE(server_.requests().empty());
+
+  // A failed start keeps the file, and the next quit adds to it within the limit.
+  server_.answer("/v1/batch", Answer{.status = 500});
+  EXPECT_FALSE(api_.flush_persisted_events_to_segment(path));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  ASSERT_TRUE(api_.persist_events(path, 21));
+  EXPECT_EQ(nlohmann::json::parse(dir_.read("telemetry_events.json")), file);
+  record(1, "new ");
+  ASSERT_TRUE(api_.persist_events(path, 21));
+  auto merged = nlohmann::json::parse(dir_.read("telemetry_events.json"));
+  ASSERT_EQ(merged.size(), 21u);
+  EXPECT_EQ(merged[0]["event"], "new 0");
+  merged.erase(0);
+  EXPECT_EQ(merged, file);
+  ASSERT_TRUE(api_.persist_events(path, 20));
+  file = nlohmann::json::parse(dir_.read("telemetry_events.json"));
+
+  server_.answer("/v1/batch", Answer{});
+  ASSERT_TRUE(api_.flush_persisted_events_to_segment(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ASSERT_TRUE(api_.flush_persisted_events_to_segment(path));  // nothing left, nothing sent
+  auto requests = server_.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(requests[1].body)["batch"], file);
+  EXPECT_EQ(file[0]["event"], "new 0");
+}
+
+TEST_F(TelemetryApiTest, AnUnsentEventsFileThatIsNotMessagesIsRefused) {
+  const char* files[] = {
+      R"([{"type":"track","event":"a"},{"type":"alias","userId":"x"}])",
+      R"({"type":"track"})",
+      R"([{"type":"track","type":"identify"}])",
+      R"([1])",
+      R"([{"type":"track"}] trailing)",
+  };
+  for (const char* content : files) {
+    SCOPED_TRACE(content);
+    const auto path = dir_.write("telemetry_events.json", content);
+    EXPECT_FALSE(api_.flush_persisted_events_to_segment(path));
+  }
+  EXPECT_TRUE(server_.requests().empty());
+}
+
+TEST_F(TelemetryApiTest, NothingLeavesWithoutAnEndpointAKeyOrOnAnInternalChannel) {
+  const auto path = dir_.write("telemetry_events.json", R"([{"type":"track","event":"a"}])");
+  struct Case {
+    const char* name;
+    channel::ChannelState::Record record;
+  };
+  channel::ChannelState::Record no_key;
+  no_key.segment_url = server_.url();
+  channel::ChannelState::Record no_url;
+  no_url.segment_write_key = base::Secret(kWriteKey);
+  channel::ChannelState::Record local = no_key;
+  local.segment_write_key = base::Secret(kWriteKey);
+  local.channel = channel::Channel::Local;
+  for (const auto& c : {Case{"no key", no_key}, Case{"no url", no_url}, Case{"local", local}}) {
+    SCOPED_TRACE(c.name);
+    channel::ChannelState::set(c.record);
+    record(1);
+    EXPECT_TRUE(api_.flush_events_to_segment());
+    EXPECT_TRUE(api_.flush_persisted_events_to_segment(path));
+    EXPECT_TRUE(api_.track_event_sync("user", events::TabCreation{}));
+    queue::flush_events();
+  }
+  EXPECT_TRUE(server_.requests().empty());
+  EXPECT_TRUE(std::filesystem::exists(path));
+
+  features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, true);
+  EXPECT_TRUE(api_.track_event_sync("user", events::TabCreation{}));
+  features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, false);
+  EXPECT_EQ(received_names(server_), std::vector<std::string>{"Tab Creation"});
+}
+
+TEST_F(TelemetryApiTest, ASyncSendThatFailsJoinsTheQueue) {
+  server_.answer("/v1/batch", Answer{.status = 400});
+  auto sent = api_.track_event_sync("user", events::SelectTheme{"Dracula"});
+  ASSERT_FALSE(sent);
+  EXPECT_FALSE(sent.error().could_not_connect);
+  auto queued = queue::flush_events();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(std::get<queue::Track>(queued[0].inner).payload, nlohmann::json("Dracula"));
+
+  install_channel(base::http::testing::closed_port_url());
+  sent = api_.track_event_sync("user", events::TabCreation{});
+  ASSERT_FALSE(sent);
+  EXPECT_TRUE(sent.error().could_not_connect);
+}
+
+}  // namespace
+}  // namespace vorn::telemetry

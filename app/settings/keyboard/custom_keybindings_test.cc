@@ -1,0 +1,186 @@
+#include "app/settings/keyboard/custom_keybindings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "base/test_log_capture.h"
+#include "base/test_temp_dir.h"
+#include "ui/core/action_test_support.h"
+
+namespace vorn::keyboard {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using vuvodo::Keystroke;
+
+Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
+
+TEST(PersistedTrigger, KeystrokesFromText) {
+  struct Case {
+    std::string text;
+    std::vector<Keystroke> expected;
+  };
+  const Case cases[] = {
+      {"cmd-a  \tshift-b", {key("cmd-a"), key("shift-b")}},
+      {"  ctrl-x\u00a0ctrl-s\n", {key("ctrl-x"), key("ctrl-s")}},  // no-break space is white space
+      {"", {}},
+      {"cmd-nokey shift-b", {key("shift-b")}},
+      {"cmd- bogus-x", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keystrokes_of(c.text), c.expected) << c.text;
+  }
+}
+
+TEST(PersistedTrigger, UnparseablePiecesAreSkippedWithAWarning) {
+  base::LogCapture log("vorn::keyboard");
+  EXPECT_THAT(keystrokes_of("cmd-nokey shift-b"), ElementsAre(key("shift-b")));
+  EXPECT_THAT(log.text(), HasSubstr("warning: Unable to parse keystroke 'cmd-nokey', skipping: "));
+}
+
+TEST(PersistedTrigger, StoredInNormalizedForm) {
+  const std::vector<Keystroke> keystrokes = {key("cmd-shift-x"), key("cmd-ctrl-alt-k")};
+  EXPECT_EQ(persisted_trigger(keystrokes), "shift-cmd-x ctrl-alt-cmd-k");
+  EXPECT_EQ(keystrokes_of(persisted_trigger(keystrokes)), keystrokes);
+}
+
+class KeybindingsFileTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ::unsetenv(kDisableSaveVariable); }
+
+  std::string text() const { return dir.read(kKeybindingsFileName); }
+
+  base::TempDir dir;
+  // The configuration directory does not exist yet.
+  KeybindingsFile file{dir.path() / ".vorn"};
+};
+
+TEST_F(KeybindingsFileTest, WriteReplaceAndRemoveRoundTrip) {
+  EXPECT_EQ(file.read(), std::nullopt);  // no file: nothing, silently
+
+  const std::vector<Keystroke> split = {key("cmd-shift-x")};
+  file.write("pane_group:add_right", split);
+  file.write("workspace:toggle_command_palette", std::vector{key("ctrl-p"), key("ctrl-q")});
+  EXPECT_EQ(file.read(),
+            (CustomKeybindings{{"pane_group:add_right", "shift-cmd-x"},
+                               {"workspace:toggle_command_palette", "ctrl-p ctrl-q"}}));
+  struct stat info {};
+  ASSERT_EQ(::stat(file.path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(file.path().parent_path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  file.write("pane_group:add_right", std::vector{key("alt-d")});
+  EXPECT_EQ(file.read()->at("pane_group:add_right"), "alt-d");
+
+  file.remove("pane_group:add_right");
+  file.remove("never:stored");  // rewrites the same entries
+  EXPECT_EQ(file.read(),
+            (CustomKeybindings{{"workspace:toggle_command_palette", "ctrl-p ctrl-q"}}));
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.path().parent_path()),
+                          std::filesystem::directory_iterator{}),
+            1);
+}
+
+TEST_F(KeybindingsFileTest, RemovingWithoutAFileCreatesAnEmptyMapping) {
+  file.remove("pane_group:add_right");
+  EXPECT_EQ(file.read(), CustomKeybindings{});
+}
+
+TEST_F(KeybindingsFileTest, ACorruptFileIsKeptAsideBeforeTheNextWrite) {
+  const std::string corrupt = "pane_group:add_right: [unclosed\n";
+  dir.write(std::filesystem::path(".vorn") / kKeybindingsFileName, corrupt);
+  base::LogCapture log("vorn::keyboard");
+  EXPECT_EQ(file.read(), std::nullopt);
+  EXPECT_THAT(log.text(), HasSubstr("warning: Unable to deserialize stored keybindings: "));
+
+  file.write("workspace:new_tab", std::vector{key("cmd-t")});
+  EXPECT_EQ(file.read(), (CustomKeybindings{{"workspace:new_tab", "cmd-t"}}));
+  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsBackupName), corrupt);
+}
+
+TEST_F(KeybindingsFileTest, MalformedEntriesAreSkippedAndTheOthersSurvive) {
+  const std::string stored =
+      "a:add: \"cmd-1\"\n"
+      "b:list: [cmd-2]\n"
+      "c:map: {x: y}\n"
+      "d:none: ~\n"
+      "e:add: \"cmd-5\"\n"
+      "a:add: \"cmd-9\"\n";
+  dir.write(std::filesystem::path(".vorn") / kKeybindingsFileName, stored);
+  base::LogCapture log("vorn::keyboard");
+  EXPECT_EQ(file.read(), (CustomKeybindings{{"a:add", "cmd-1"}, {"e:add", "cmd-5"}}));
+  EXPECT_EQ(log.count("warning: Skipping a stored keybinding: expected an action name mapped to "
+                      "keystrokes at line 2 column 1"),
+            1u);
+  EXPECT_THAT(log.text(), HasSubstr("duplicate action `a:add` at line 6"));
+
+  // The next write keeps the good entries and puts the whole old file aside.
+  file.write("f:add", std::vector{key("cmd-6")});
+  EXPECT_EQ(file.read(),
+            (CustomKeybindings{{"a:add", "cmd-1"}, {"e:add", "cmd-5"}, {"f:add", "cmd-6"}}));
+  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsBackupName), stored);
+}
+
+TEST_F(KeybindingsFileTest, ATopLevelThatIsNotAMappingIsUnreadable) {
+  dir.write(std::filesystem::path(".vorn") / kKeybindingsFileName, "- cmd-a\n- cmd-b\n");
+  base::LogCapture log("vorn::keyboard");
+  EXPECT_EQ(file.read(), std::nullopt);
+  EXPECT_THAT(log.text(), HasSubstr("expected a map of strings"));
+}
+
+TEST_F(KeybindingsFileTest, TheEnvironmentSwitchBlocksWritesButNotLoading) {
+  file.write("a:add", std::vector{key("cmd-1")});
+  const std::string before = text();
+  ::setenv(kDisableSaveVariable, "", 1);
+  file.write("b:add", std::vector{key("cmd-2")});
+  file.remove("a:add");
+  EXPECT_EQ(text(), before);
+  EXPECT_EQ(file.read(), (CustomKeybindings{{"a:add", "cmd-1"}}));
+}
+
+// Loading hands the stored keystrokes to the keymap as the user's triggers.
+class LoadKeybindingsTest : public vuvodo::testing::ActionStoreTest {
+ protected:
+  base::TempDir dir;
+  KeybindingsFile file{dir.path()};
+};
+
+TEST_F(LoadKeybindingsTest, ARebindingSurvivesARestartAndUnknownActionsDoNoHarm) {
+  using vuvodo::testing::EditAction;
+  take_typed_actions<vuvodo::testing::Root>();
+  app.update([&](vuvodo::MutableAppContext& store) { store.focus(window_id, root->id()); });
+  app.register_actions({
+      vuvodo::RegisteredAction::make("root:copy", "copy", EditAction::Copy)
+          .with_context("Root")
+          .with_key_binding("cmd-c"),
+      vuvodo::RegisteredAction::make("root:paste", "paste", EditAction::Paste)
+          .with_context("Root")
+          .with_key_binding("cmd-v"),
+  });
+  // Written in an earlier run.
+  dir.write(kKeybindingsFileName,
+            "root:copy: \"ctrl-alt-c\"\n"
+            "root:paste: \"bogus-x\"\n"
+            "nobody:registered: \"ctrl-n\"\n");
+  base::LogCapture warnings("vorn::keyboard");
+  file.load_into(app);
+  EXPECT_THAT(warnings.text(), HasSubstr("Unable to parse keystroke 'bogus-x'"));
+
+  auto press = [&](std::string_view text) {
+    platform_window->dispatch_event(vuvodo::event::KeyDown{key(text), "", {}, false});
+  };
+  press("cmd-c");
+  press("ctrl-alt-c");
+  press("cmd-v");  // its stored trigger parsed to nothing: the default stays
+  press("ctrl-n");
+  EXPECT_THAT(*log, ElementsAre("Root Copy", "Root Paste"));
+}
+
+}  // namespace
+}  // namespace vorn::keyboard

@@ -1,0 +1,83 @@
+#include "app/settings/shortcut/keyboard_shortcut.h"
+
+#include <utility>
+
+#include "ui/elements/constrained_box.h"
+#include "ui/ui_components/styled_elements.h"
+#include "ui/ui_components/wrappable_text.h"
+
+namespace vorn::shortcut {
+namespace {
+
+using vuvodo::ui_components::UiComponentStyles;
+
+std::string other_key_text(const std::string& key) {
+  if (key == "\t") return "Tab";
+  if (key == "up") return "↑";
+  if (key == "down") return "↓";
+  if (key == "left") return "←";
+  if (key == "right") return "→";
+  std::string text = key;
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string Key::text() const {
+  struct Visitor {
+    std::string operator()(const Cmd&) const { return "⌘"; }
+    std::string operator()(const Alt&) const { return "⌥"; }
+    std::string operator()(const Ctrl&) const { return "⌃"; }
+    std::string operator()(const Shift&) const { return "⇧"; }
+    std::string operator()(const Meta&) const { return "Meta"; }
+    std::string operator()(const Other& other) const { return other_key_text(other.key); }
+  };
+  return std::visit(Visitor{}, kind);
+}
+
+vuvodo::Container Key::render(const UiComponentStyles& style) const {
+  UiComponentStyles unmargined = style;
+  unmargined.margin.reset();
+  vuvodo::Align text(
+      vuvodo::ui_components::WrappableText{.text = this->text(), .style = unmargined}.build(),
+      {0, 0});
+
+  // The margin goes outside the cap, once.
+  vuvodo::Container cap =
+      vuvodo::ui_components::styled_container(vuvodo::boxed(std::move(text)), unmargined);
+
+  vuvodo::ConstrainedBox sized(vuvodo::ui_components::styled_size(style), std::move(cap));
+
+  vuvodo::Container outer(vuvodo::Align(std::move(sized), {0, 0}));
+  if (style.margin) outer = std::move(outer).with_margin(style.margin->to_insets());
+  return outer;
+}
+
+KeyboardShortcut KeyboardShortcut::create(const vuvodo::Keystroke& keystroke,
+                                          UiComponentStyles style) {
+  KeyboardShortcut shortcut{.keys = {}, .style = std::move(style)};
+  if (keystroke.ctrl) shortcut.keys.push_back({Key::Ctrl{}});
+  if (keystroke.shift) shortcut.keys.push_back({Key::Shift{}});
+  if (keystroke.meta) shortcut.keys.push_back({Key::Meta{}});
+  if (keystroke.alt) shortcut.keys.push_back({Key::Alt{}});
+  if (keystroke.cmd) shortcut.keys.push_back({Key::Cmd{}});
+  shortcut.keys.push_back({Key::Other{keystroke.key}});
+  return shortcut;
+}
+
+KeyboardShortcut KeyboardShortcut::with_style(const UiComponentStyles& override_style) && {
+  style = UiComponentStyles::merge(style, override_style);
+  return std::move(*this);
+}
+
+vuvodo::Flex KeyboardShortcut::build() && {
+  vuvodo::Flex row = vuvodo::Flex::row();
+  row.reserve_children(keys.size());
+  for (const Key& key : keys) row.add_child(vuvodo::boxed(key.render(style)));
+  return row;
+}
+
+}  // namespace vorn::shortcut

@@ -1,0 +1,83 @@
+#include "app/settings/theme/custom_themes.h"
+
+#include <utf8proc.h>
+
+#include "app/settings/theme/theme_file.h"
+#include "base/logging.h"
+#include "base/lower_case.h"
+#include "base/read_file.h"
+#include "base/strict_yaml.h"
+#include "base/utf8.h"
+
+namespace vorn::theme {
+namespace {
+
+spdlog::logger& theme_log() {
+  static const auto logger = base::logger("vorn::theme");
+  return *logger;
+}
+
+bool is_theme_file_name(std::string_view name) {
+  return name.ends_with(".yaml") || name.ends_with(".yml");
+}
+
+// The lower-cased word with its first character upper-cased.
+std::string capitalized(std::string_view word) {
+  std::string lowered = base::lower_case(word);
+  if (lowered.empty()) return lowered;
+  size_t first = base::utf8_sequence_length(lowered, 0);
+  if (first == 0) return lowered;
+  utf8proc_int32_t code;
+  utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(lowered.data()),
+                   static_cast<utf8proc_ssize_t>(first), &code);
+  std::string out;
+  base::append_utf8(out, static_cast<char32_t>(utf8proc_toupper(code)));
+  return out + lowered.substr(first);
+}
+
+}  // namespace
+
+std::string custom_theme_name(const std::filesystem::path& file) {
+  std::string stem = file.filename().string();
+  for (std::string_view extension : {".yaml", ".yml"}) {
+    if (stem.ends_with(extension)) {
+      stem.resize(stem.size() - extension.size());
+      break;
+    }
+  }
+  std::string name;
+  size_t start = 0;
+  while (true) {
+    size_t end = stem.find('_', start);
+    if (start > 0) name += ' ';
+    name += capitalized(std::string_view(stem).substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return name;
+}
+
+void load_custom_themes(const std::filesystem::path& themes_dir, VornThemeConfig& config) {
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator walk(
+      themes_dir, std::filesystem::directory_options::skip_permission_denied, error);
+  for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error)) {
+    const auto& entry = *walk;
+    std::error_code type_error;
+    if (!entry.is_regular_file(type_error) ||
+        !is_theme_file_name(entry.path().filename().string())) {
+      continue;
+    }
+    auto theme = base::read_file(entry.path(), base::yaml::kMaxDocumentBytes)
+                     .and_then([](const std::string& text) { return read_theme_file(text); });
+    if (!theme) {
+      theme_log().warn("Failed to load theme file {}: {}", entry.path().string(),
+                       theme.error().to_string());
+      continue;
+    }
+    config.insert(ThemeKind::custom(custom_theme_name(entry.path()), entry.path()),
+                  std::move(*theme));
+  }
+}
+
+}  // namespace vorn::theme

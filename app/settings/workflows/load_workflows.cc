@@ -1,0 +1,36 @@
+#include "app/settings/workflows/load_workflows.h"
+
+#include "app/settings/workflows/workflow_format.h"
+#include "base/logging.h"
+#include "base/read_file.h"
+#include "base/strict_yaml.h"
+#include "base/yaml_files.h"
+
+namespace vorn::workflows {
+namespace {
+
+spdlog::logger& workflows_log() {
+  static const auto logger = base::logger("vorn::workflows");
+  return *logger;
+}
+
+}  // namespace
+
+std::vector<Workflow> load_workflows(const std::filesystem::path& dir) {
+  std::vector<Workflow> workflows;
+  for (const auto& path : base::yaml::yaml_files_under(dir, workflows_log())) {
+    auto workflow =
+        base::read_file(path, base::yaml::kMaxDocumentBytes).and_then([](const std::string& text) {
+          return read_workflow_yaml(text);
+        });
+    if (!workflow) {
+      workflows_log().warn("Failed to parse config file at \"{}\" with error: {}",
+                           path.filename().string(), workflow.error().to_string());
+      continue;
+    }
+    workflows.push_back(std::move(*workflow));
+  }
+  return workflows;
+}
+
+}  // namespace vorn::workflows

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/settings/workflows/workflow.h"
+
+namespace vorn::workflows {
+
+// The user id that owns `path`, or none when it cannot be read.
+using OwnerOf = std::function<std::optional<uid_t>(const std::filesystem::path& path)>;
+std::optional<uid_t> file_owner(const std::filesystem::path& path);
+
+// The workflows kept in `<working tree>/.vorn/workflows` of the git repository containing `dir`:
+// none outside a repository or in a bare one. A cloned repository is outside input, so one whose
+// working tree another user owns is refused (none). Blocking: run it off the main thread.
+std::optional<std::vector<Workflow>> load_project_workflows(const std::filesystem::path& dir,
+                                                            const OwnerOf& owner_of = file_owner,
+                                                            uid_t current_user = getuid());
+
+// A command holding control characters or several lines gets them spelled out in its name
+// (as control pictures), so the name never hides what runs.
+void reveal_hidden_command(Workflow& workflow);
+
+}  // namespace vorn::workflows

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <yaml-cpp/yaml.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/settings/workflows/workflow.h"
+#include "base/error.h"
+
+namespace vorn::workflows {
+
+// A workflow file: one YAML document holding one mapping.
+base::Result<Workflow> read_workflow_yaml(std::string_view text);
+
+// A workflow as one JSON object with the same keys and rules.
+base::Result<Workflow> read_workflow_json(std::string_view text);
+
+// The JSON sent to the service for a team workflow: only "name" and "command".
+std::string serialize_workflow(Workflow workflow);
+
+}  // namespace vorn::workflows

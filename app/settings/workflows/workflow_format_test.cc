@@ -1,0 +1,143 @@
+#include "app/settings/workflows/workflow_format.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/test_hostile_yaml.h"
+
+namespace vorn::workflows {
+namespace {
+
+TEST(WorkflowFormatTest, ReadsAFullFile) {
+  auto workflow = read_workflow_yaml(R"(name: Get the text records for a domain
+command: dig +short {{domain}} txt
+tags: [dig]
+description: Use dig to get the txt records for a domain.
+version: 3
+Name: ignored
+arguments:
+  - name: domain
+    description: The domain you want to lookup.
+    default_value: example.com
+    extra: {any: [thing]}
+  - name: other
+source_url: https://example.com/dig
+author: ~
+author_url:
+shells: [zsh, Bash, fish, Zsh]
+)");
+  ASSERT_TRUE(workflow) << workflow.error().message();
+  Workflow expected;
+  expected.name = "Get the text records for a domain";
+  expected.command = "dig +short {{domain}} txt";
+  expected.tags = {"dig"};
+  expected.description = "Use dig to get the txt records for a domain.";
+  expected.arguments = {{"domain", "The domain you want to lookup.", "example.com"},
+                        {"other", std::nullopt, std::nullopt}};
+  expected.source_url = "https://example.com/dig";
+  expected.shells = {Shell::Zsh, Shell::Bash, Shell::Fish, Shell::Zsh};
+  EXPECT_EQ(*workflow, expected);
+}
+
+TEST(WorkflowFormatTest, BothReadersAcceptTheSameRecords) {
+  struct Case {
+    const char* what;
+    std::string yaml;
+    std::string json;
+    Workflow expected;
+  };
+  Workflow minimal{"a", "b", {}, {}, {}, {}, {}, {}, {}};
+  Workflow multi{"m", "line one\nline \"two\"", {"x", "y"}, {}, {}, {}, "me", {}, {Shell::Fish}};
+  const Case cases[] = {
+      {"only name and command", "name: a\ncommand: b\n", R"({"name":"a","command":"b"})", minimal},
+      {"null optionals are absent", "name: a\ncommand: b\ndescription: null\nauthor: ~\n",
+       R"({"command":"b","name":"a","description":null,"author":null})", minimal},
+      {"multi-line command",
+       "name: m\ncommand: |-\n  line one\n  line \"two\"\ntags: [x, y]\n"
+       "author: me\nshells: [Fish]\n",
+       R"({"name":"m","command":"line one\nline \"two\"","tags":["x","y"],"author":"me",)"
+       R"("shells":["fish"]})",
+       multi},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(read_workflow_yaml(c.yaml), c.expected) << c.what;
+    EXPECT_EQ(read_workflow_json(c.json), c.expected) << c.what;
+  }
+}
+
+TEST(WorkflowFormatTest, YamlScalarsAreTakenAsWritten) {
+  auto workflow = read_workflow_yaml("name: 42\ncommand: true\ntags: [1.50, null_ish]\n");
+  ASSERT_TRUE(workflow);
+  EXPECT_EQ(workflow->name, "42");
+  EXPECT_EQ(workflow->command, "true");
+  EXPECT_EQ(workflow->tags, (std::vector<std::string>{"1.50", "null_ish"}));
+}
+
+TEST(WorkflowFormatTest, AnyFaultRejectsTheRecord) {
+  struct Case {
+    const char* what;
+    std::string yaml;
+    std::string error_part;
+  };
+  const Case cases[] = {
+      {"no command", "name: a\n", "missing field `command`"},
+      {"no name", "command: a\n", "missing field `name`"},
+      {"name twice", "name: a\nname: b\ncommand: c\n", "duplicate field `name` at line 2 column 1"},
+      {"upper-case shell", "name: a\ncommand: b\nshells: [ZSH]\n",
+       "unknown variant `ZSH`, expected one of `Fish`, `Bash`, `Zsh`"},
+      {"sh is no shell", "name: a\ncommand: b\nshells: [sh]\n", "unknown variant `sh`"},
+      {"argument without a name", "name: a\ncommand: b\narguments: [{description: d}]\n",
+       "Argument: missing field `name`"},
+      {"argument name twice", "name: a\ncommand: b\narguments: [{name: x, name: y}]\n",
+       "duplicate field `name`"},
+      {"tags not a list", "name: a\ncommand: b\ntags: dig\n", "expected a sequence"},
+      {"null name", "name: ~\ncommand: b\n", "invalid type: null, expected a string"},
+      {"a list, not a mapping", "[a, b]\n", "expected Workflow"},
+      {"two documents", "name: a\ncommand: b\n---\nname: c\ncommand: d\n", "more than one"},
+  };
+  for (const auto& c : cases) {
+    auto workflow = read_workflow_yaml(c.yaml);
+    ASSERT_FALSE(workflow) << c.what;
+    EXPECT_NE(workflow.error().message().find(c.error_part), std::string::npos)
+        << c.what << ": " << workflow.error().message();
+  }
+  for (const char* json :
+       {R"({"name":"a"})", R"({"command":"a"})", R"({"name":"a","name":"b","command":"c"})",
+        R"({"name":42,"command":"c"})", R"({"name":"a","command":"c","shells":["ZSH"]})",
+        R"({"name":"a","command":"c","arguments":[{"default_value":"x"}]})",
+        R"({"name":"a","command":"c","tags":null})", "[]", "not json"}) {
+    EXPECT_FALSE(read_workflow_json(json)) << json;
+  }
+}
+
+TEST(WorkflowFormatTest, SerializedFormKeepsOnlyNameAndCommand) {
+  Workflow workflow{
+      "say \"hi\"", "echo \"hi\"\n\tdone \x01 é", {"t"}, "d", {{"x", {}, {}}}, "u", "a", "au",
+      {Shell::Bash}};
+  const std::string json = serialize_workflow(workflow);
+  EXPECT_EQ(json, R"({"name":"say \"hi\"","command":"echo \"hi\"\n\tdone \u0001 é"})");
+  auto back = read_workflow_json(json);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, (Workflow{workflow.name, workflow.command, {}, {}, {}, {}, {}, {}, {}}));
+}
+
+TEST(WorkflowFormatTest, EqualityIsOrderSensitive) {
+  Workflow a{"n", "c", {"x", "y"}, {}, {}, {}, {}, {}, {}};
+  Workflow b = a;
+  EXPECT_EQ(a, b);
+  b.tags = {"y", "x"};
+  EXPECT_NE(a, b);
+  b = a;
+  b.arguments = {{"x", "", {}}};
+  EXPECT_NE(a, b);
+}
+
+TEST(WorkflowFormatTest, HostileTextsAreErrors) {
+  for (const std::string& text : base::yaml::hostile_yaml_texts()) {
+    EXPECT_FALSE(read_workflow_yaml(text)) << text.substr(0, 40);
+  }
+}
+
+}  // namespace
+}  // namespace vorn::workflows

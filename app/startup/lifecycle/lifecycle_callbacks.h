@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/workspace/resources/global_resource_handles.h"
+#include "base/error.h"
+#include "base/unique_function.h"
+#include "ui/core/app.h"
+#include "ui/platform/platform.h"
+
+namespace vorn::app_lifecycle {
+
+// What the callbacks hold for as long as the platform application lives.
+struct LifecycleHandles {
+  vuvodo::App app;
+  std::shared_ptr<vuvodo::platform::Platform> platform;
+  GlobalResourceHandles resources;
+  // Where the unsent usage events are kept over a quit.
+  std::function<base::Result<std::filesystem::path>()> application_data_directory;
+  // Start-up's last step once launching finished: crash reporting, then opening the windows.
+  base::UniqueFunction<void()> finish_launching;
+};
+
+// The most unsent usage events kept over a quit.
+inline constexpr std::size_t kPersistedTelemetryLimit = 20;
+inline constexpr std::string_view kTelemetryEventsFile = "telemetry_events.json";
+
+// Installs the thirteen lifecycle callbacks on the platform application; each turns its report
+// into the application's named actions.
+void install_lifecycle_callbacks(LifecycleHandles handles);
+
+}  // namespace vorn::app_lifecycle

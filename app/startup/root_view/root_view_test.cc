@@ -1,0 +1,451 @@
+// The root view over a real workspace whose shells cannot start: which child a window shows,
+// how sign-out and the sign-in and onboarding views move it, and its window actions.
+
+#include "app/startup/root_view/root_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "app/config/channel_state.h"
+#include "app/config/flag_states.h"
+#include "app/settings/test_user_defaults.h"
+#include "app/startup/root_view/root_view_init.h"
+#include "app/startup/root_view/update_poll.h"
+#include "app/widgets/menu/menu_bindings.h"
+#include "app/widgets/testing/widget_fixture.h"
+#include "app/workspace/pane_group/no_shells_launcher.h"
+#include "app/workspace/quake_mode/quake_mode_window.h"
+#include "app/workspace/resources/global_resource_handles_test_support.h"
+#include "base/test_log_capture.h"
+#include "ui/menus/menu_bar.h"
+#include "ui/telemetry/telemetry.h"
+
+namespace vorn::root_view {
+namespace {
+
+namespace state = auth_onboarding_state;
+using features::FeatureFlag;
+
+// Fails every check and counts them.
+class FailingUpdater final : public autoupdate::Updater {
+ public:
+  autoupdate::AutoupdateState get_update_state() const override {
+    return autoupdate::AutoupdateState::NoUpdate;
+  }
+  void relaunch_for_update() override {}
+  autoupdate::UpdateCheckResult check_for_update() override {
+    ++checks;
+    return base::make_error("no network");
+  }
+  std::atomic<int> checks = 0;
+};
+
+// The desktop's secret store, in memory; it can be locked.
+class MemorySecureStorage final : public server::SecureStorage {
+ public:
+  base::Result<void> write_to_secure_storage(std::string_view key,
+                                             std::string_view value) override {
+    std::lock_guard lock(mutex);
+    if (locked) return base::make_error("the keyring is locked");
+    values[std::string(key)] = std::string(value);
+    return {};
+  }
+  std::optional<std::string> value(const std::string& key) {
+    std::lock_guard lock(mutex);
+    auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+  }
+  std::mutex mutex;
+  bool locked = false;
+  std::map<std::string, std::string> values;
+};
+
+server::User signed_in_user() {
+  return server::User{
+      server::UserToken(server::UserTokenInner{}), base::Secret("refresh"), "user-1", {}, true};
+}
+
+class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarness {
+ protected:
+  RootViewTest() { init<RootView>(app); }
+  void TearDown() override {
+    for (auto& window : windows) headless(*window).close();
+    platform->run_until_idle();
+    channel::ChannelState::set({});
+    for (FeatureFlag flag :
+         {FeatureFlag::ForceWelcomeScreen, FeatureFlag::Autoupdate, FeatureFlag::Changelog}) {
+      features::FLAG_STATES().insert(flag, false);
+    }
+    quake_mode::set_quake_mode(quake_mode::QuakeModeNoWindow{});
+  }
+
+  // A build that names a service: sign-in is then needed.
+  static void configure_server() {
+    channel::ChannelState::Record record;
+    record.server_root_url = "http://127.0.0.1:9";
+    channel::ChannelState::set(record);
+  }
+
+  void open() {
+    GlobalResourceHandles handles = testing::global_resource_handles(app, settings);
+    handles.server_api = server_api;
+    handles.user_defaults = user_defaults;
+    handles.shell_launcher = launcher;
+    handles.updater = updater;
+    handles.secure_storage = secure_storage;
+    auto added = app.update([&](vuvodo::MutableAppContext& store) {
+      // As the window-opening actions do, inside an update.
+      return store.add_window<RootView>(
+          vuvodo::platform::WindowStyle::Normal, std::nullopt, [&](RootView::Cx& cx) {
+            return RootView::create(handles, workspace::new_workspace_source::Empty{}, cx);
+          });
+    });
+    root = added.root_view;
+    window_id = added.window_id;
+    windows.push_back(added.platform_window);
+    platform->run_until_idle();
+    headless(*added.platform_window).resize({800, 600}, 1);
+    platform->run_until_idle();
+  }
+
+  template <typename F>
+  decltype(auto) read(F&& f) {
+    return app.update([&](vuvodo::MutableAppContext& store) { return f(store.view(*root)); });
+  }
+  template <typename F>
+  void update(F&& f) {
+    app.update([&](vuvodo::MutableAppContext& store) { root->update(store, std::forward<F>(f)); });
+    platform->run_until_idle();
+  }
+  template <typename T>
+  bool dispatch(std::string_view name, T argument) {
+    const bool handled = app.update([&](vuvodo::MutableAppContext& store) {
+      const std::vector<vuvodo::EntityId> chain{root->id()};
+      vuvodo::AnyBox box = vuvodo::AnyBox::make(std::move(argument));
+      return store.dispatch_action(window_id, chain, name, box.as_ref(), spdlog::level::info);
+    });
+    platform->run_until_idle();
+    return handled;
+  }
+  // The view that has the window's focus.
+  std::optional<vuvodo::EntityId> focused() {
+    return app.update(
+        [&](vuvodo::MutableAppContext& store) { return store.windows.at(window_id).focused_view; });
+  }
+  // The focus went on into the workspace shown, past the root and the other children.
+  bool focus_in_workspace() {
+    const auto view = focused();
+    if (!view || !shown_workspace()) return false;
+    return read([&](const RootView& root_view) {
+      return *view != root->id() && *view != root_view.auth_view().id() &&
+             *view != root_view.onboarding_view().id();
+    });
+  }
+  std::size_t state_index() {
+    return read([](const RootView& view) { return view.state().index(); });
+  }
+  std::optional<vuvodo::ViewHandle<workspace::Workspace>> shown_workspace() {
+    return read([](const RootView& view) { return view.workspace(); });
+  }
+  std::size_t tab_count(const vuvodo::ViewHandle<workspace::Workspace>& workspace) {
+    return app.update(
+        [&](vuvodo::MutableAppContext& store) { return store.view(workspace).tabs().size(); });
+  }
+  void emit_auth_event() {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      store.update_view(store.view(*root).auth_view(),
+                        [](AuthView&, AuthView::Cx& cx) { cx.emit(AuthView::Event{}); });
+    });
+    platform->run_until_idle();
+  }
+  bool wait_for(const std::function<bool()>& done) {
+    return platform->run_until(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return done();
+        },
+        std::chrono::steady_clock::now() + std::chrono::seconds(10));
+  }
+
+  std::shared_ptr<server::ServerApi> server_api = std::make_shared<server::ServerApi>();
+  std::shared_ptr<settings::TestUserDefaults> user_defaults =
+      std::make_shared<settings::TestUserDefaults>();
+  std::shared_ptr<pane_group::testing::NoShells> launcher =
+      std::make_shared<pane_group::testing::NoShells>();
+  std::shared_ptr<FailingUpdater> updater = std::make_shared<FailingUpdater>();
+  std::shared_ptr<MemorySecureStorage> secure_storage = std::make_shared<MemorySecureStorage>();
+  std::optional<vuvodo::ViewHandle<RootView>> root;
+  std::vector<std::shared_ptr<vuvodo::platform::Window>> windows;
+};
+
+TEST_F(RootViewTest, ShortcutVisibilityComesFromUserDefaultsAndMissingOrBadValuesBecomeTrue) {
+  struct Case {
+    std::optional<std::string> stored;
+    bool visible;
+    std::string stored_after;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"false", false, "false", ""},
+      {"maybe", true, "true",
+       "error: Cannot read shortcut visibility setting from user defaults. "},
+      {std::nullopt, true, "true",
+       "info: Shortcut visibility does not yet exist in user defaults. Writing default shortcut "
+       "visibility into user defaults..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("absent"));
+    user_defaults = std::make_shared<settings::TestUserDefaults>();
+    if (c.stored) user_defaults->write_to_user_defaults("Shortcuts", *c.stored);
+    // Start from the other value, so the publication shows.
+    settings.sender.update([&](settings::Settings& next) { next.shortcuts = !c.visible; });
+    base::LogCapture log("vorn::root_view");
+    open();
+    EXPECT_TRUE(wait_for([&] { return settings.receiver.read().shortcuts == c.visible; }));
+    EXPECT_EQ(user_defaults->read_from_user_defaults("Shortcuts"), c.stored_after);
+    const auto lines = log.lines();
+    if (c.logged.empty()) {
+      EXPECT_THAT(lines, ::testing::IsEmpty());
+    } else {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_THAT(lines[0], ::testing::StartsWith(c.logged));
+    }
+  }
+}
+
+TEST_F(RootViewTest, WithoutAServerAWindowOpensOnItsWorkspaceAndRefreshesNoUser) {
+  server_api->set_user(signed_in_user());
+  base::LogCapture log("vorn::root_view");
+  open();
+  ASSERT_TRUE(shown_workspace());
+  EXPECT_TRUE(focus_in_workspace());
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  platform->run_until_idle();
+  EXPECT_THAT(log.lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("refresh"))))
+      << "no refresh was tried";
+  EXPECT_TRUE(server_api->user()) << "nor did one sign the user out";
+}
+
+TEST_F(RootViewTest, WithAServerAndNoUserAWindowShowsSignInAndBuildsNoWorkspace) {
+  configure_server();
+  open();
+  EXPECT_EQ(state_index(), 0u);
+  EXPECT_EQ(focused(), std::optional(read([](const RootView& v) { return v.auth_view().id(); })));
+  EXPECT_EQ(launcher->starts, 0) << "the workspace is built only after sign-in";
+  // The sign-in view in turn leads through onboarding to a workspace built from the arguments.
+  emit_auth_event();
+  ASSERT_TRUE(shown_workspace());
+  EXPECT_EQ(tab_count(*shown_workspace()), 1u);
+  EXPECT_TRUE(focus_in_workspace());
+}
+
+TEST_F(RootViewTest, SignOutKeepsTheWorkspaceForTheNextSignIn) {
+  open();
+  const auto workspace = shown_workspace();
+  ASSERT_TRUE(workspace);
+  server_api->set_user(signed_in_user());
+  EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
+  EXPECT_EQ(state_index(), 0u);
+  EXPECT_FALSE(server_api->user()) << "the sign-in view logged out";
+  EXPECT_EQ(focused(), std::optional(read([](const RootView& v) { return v.auth_view().id(); })));
+
+  // Signing out again changes nothing.
+  EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
+  EXPECT_EQ(state_index(), 0u);
+
+  emit_auth_event();
+  ASSERT_TRUE(shown_workspace());
+  EXPECT_EQ(shown_workspace()->id(), workspace->id()) << "the same workspace";
+  EXPECT_EQ(tab_count(*workspace), 1u);
+}
+
+TEST_F(RootViewTest, ForceWelcomeScreenShowsOnboardingFirst) {
+  features::FLAG_STATES().insert(FeatureFlag::ForceWelcomeScreen, true);
+  open();
+  // The stand-in onboarding is done as soon as it has the focus.
+  ASSERT_TRUE(shown_workspace());
+  EXPECT_TRUE(focus_in_workspace());
+}
+
+TEST_F(RootViewTest, SignInRedirectsAreRefusedWithoutLoggingTheUrl) {
+  const AuthUrl url{"vorn://auth/desktop_redirect?refresh_token=secret-token&state=1"};
+  {
+    open();
+    base::LogCapture log("vorn::root_view");
+    EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", url));
+    EXPECT_THAT(log.lines(), ::testing::IsEmpty()) << "ignored while the workspace shows";
+    EXPECT_TRUE(shown_workspace());
+  }
+  configure_server();
+  open();
+  base::LogCapture log("vorn::root_view");
+  EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", url));
+  EXPECT_EQ(log.count("error: Unable to parse AuthResult from url: no sign-in was started in "
+                      "this window"),
+            1u);
+  EXPECT_FALSE(server_api->user());
+  EXPECT_EQ(state_index(), 0u);
+}
+
+TEST_F(RootViewTest, WorkspaceActionsDuringSignInOnlyLog) {
+  configure_server();
+  open();
+  base::LogCapture log("vorn::root_view");
+  EXPECT_TRUE(dispatch("root_view:add_session_at_path",
+                       SessionPath{std::filesystem::temp_directory_path()}));
+  EXPECT_TRUE(dispatch("root_view:open_team_settings_menu", std::monostate{}));
+  EXPECT_THAT(
+      log.lines(),
+      ::testing::ElementsAre("warning: Auth not complete before trying to add new session at path",
+                             "error: Auth not complete before trying to open team settings menu"));
+  EXPECT_THAT(headless(*windows.back()).commands(), ::testing::IsEmpty());
+  EXPECT_EQ(launcher->starts, 0);
+}
+
+TEST_F(RootViewTest, WorkspaceActionsReachTheWorkspace) {
+  open();
+  const auto workspace = *shown_workspace();
+  EXPECT_TRUE(dispatch("root_view:add_session_at_path",
+                       SessionPath{std::filesystem::temp_directory_path()}));
+  EXPECT_EQ(tab_count(workspace), 2u);
+  EXPECT_TRUE(dispatch("root_view:open_team_settings_menu", std::monostate{}));
+  EXPECT_TRUE(app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(workspace).panel_state().settings_modal_open;
+  }));
+}
+
+TEST_F(RootViewTest, ANotificationClickOnTheQuakeWindowKeepsItOpenAndIsCounted) {
+  open();
+  quake_mode::set_quake_mode(quake_mode::QuakeModeHidden{window_id});
+  (void)vuvodo::telemetry::flush_events();
+  const auto workspace = *shown_workspace();
+  const PaneViewLocator pane = app.update([&](vuvodo::MutableAppContext& store) {
+    const auto& group = store.view(workspace).tabs().front().pane_group;
+    return PaneViewLocator{group.id(), store.view(group).focused_pane()};
+  });
+  EXPECT_TRUE(dispatch("root_view:handle_notification_click", pane));
+  EXPECT_EQ(quake_mode::quake_mode_state(), quake_mode::QuakeModeState(quake_mode::QuakeModeOpen{window_id}));
+  std::vector<std::string> names;
+  EXPECT_TRUE(wait_for([&] {
+    for (const auto& event : vuvodo::telemetry::flush_events()) {
+      if (const auto* track = std::get_if<vuvodo::telemetry::Track>(&event.inner)) {
+        names.push_back(track->name);
+      }
+    }
+    return !names.empty();
+  }));
+  EXPECT_THAT(names, ::testing::Contains("Notification Clicked"));
+}
+
+TEST_F(RootViewTest, WithAutoupdateAFailedCheckReachesTheWorkspaceAndThePollGoesOn) {
+  features::FLAG_STATES().insert(FeatureFlag::Autoupdate, true);
+  base::LogCapture log("vorn::workspace::view");
+  open();
+  EXPECT_TRUE(
+      wait_for([&] { return log.count("warning: Error checking for update no network") == 1; }));
+  EXPECT_EQ(updater->checks, 1);
+  platform->advance_clock(kUpdatePollInterval);
+  EXPECT_TRUE(wait_for([&] { return updater->checks == 2; }));
+}
+
+TEST_F(RootViewTest, AnInvalidUserAtRefreshSignsOutKeepingTheWorkspace) {
+  open();
+  const auto workspace = shown_workspace();
+  ASSERT_TRUE(workspace);
+  update([](RootView& view, RootView::Cx& cx) {
+    view.on_user_refreshed(tl::unexpected(server::FetchUserError::invalid_user()), cx);
+  });
+  EXPECT_EQ(state_index(), 0u);
+  emit_auth_event();
+  ASSERT_TRUE(shown_workspace());
+  EXPECT_EQ(shown_workspace()->id(), workspace->id());
+}
+
+TEST_F(RootViewTest, ARefreshedUserGoesToTheSecretStore) {
+  open();
+  struct Case {
+    const char* name;
+    bool refreshed;
+    bool locked;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"stored", true, false, ""},
+      {"store locked", true, true,
+       "error: Failed to write User to secure storage: the keyring is locked"},
+      {"refresh failed", false, false, "error: Failed to refresh user Other(\"timed out\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    secure_storage->values.clear();
+    secure_storage->locked = c.locked;
+    base::LogCapture log("vorn::root_view");
+    update([&](RootView& view, RootView::Cx& cx) {
+      view.on_user_refreshed(
+          c.refreshed ? server::FetchResult<server::User>(signed_in_user())
+                      : tl::unexpected(server::FetchUserError::other(base::Error("timed out"))),
+          cx);
+    });
+    EXPECT_TRUE(wait_for([&] {
+      return c.logged.empty() ? secure_storage->value("User").has_value()
+                              : log.count(c.logged) == 1;
+    }));
+    if (c.refreshed && !c.locked) {
+      EXPECT_EQ(secure_storage->value("User"), signed_in_user().to_json());
+    }
+    EXPECT_EQ(state_index(), 2u) << "the window stays on its workspace";
+  }
+}
+
+TEST_F(RootViewTest, TheServiceTimeReachesTheWorkspaceShown) {
+  open();
+  {
+    base::LogCapture log("vorn::root_view");
+    update([](RootView& view, RootView::Cx& cx) {
+      server_time_updated(view, base::make_error("offline"), cx);
+    });
+    EXPECT_EQ(log.count("error: Error fetching server time offline"), 1u);
+  }
+  update([](RootView& view, RootView::Cx& cx) {
+    server_time_updated(view, server::ServerTime{std::chrono::steady_clock::now(), {}}, cx);
+  });
+  const auto kept = read([](const RootView& view) { return view.server_time(); });
+  ASSERT_TRUE(kept);
+  const auto workspace = *shown_workspace();
+  EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(workspace).server_time();
+  }),
+            kept);
+}
+
+TEST_F(RootViewTest, TheMenusAreDrawnAboveTheWorkspaceAndOpenOverIt) {
+  menu::init(app);
+  vuvodo::platform::MenuBar bar;
+  bar.push_back({"File", {}});
+  bar.back().items.push_back({vuvodo::platform::CustomMenuItem::create(
+      "Say Hello", [this] { log->push_back("hello"); },
+      [](vuvodo::platform::MenuItemProperties&) {}, std::nullopt)});
+  app.set_menu_bar(std::move(bar));
+  open();
+  window = windows.back();
+  const std::string title = app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(store.view(*root).menu_strip()).title_position_id(0);
+  });
+  const auto strip_title = saved_position(title);
+  ASSERT_TRUE(strip_title);
+  EXPECT_LE(strip_title->max.y, app_menus::MenuStrip::kHeight);
+  click_saved(title);
+  platform->run_until_idle();
+  click_saved("Say Hello");
+  platform->run_until_idle();
+  EXPECT_THAT(*log, ::testing::ElementsAre("hello"));
+}
+
+}  // namespace
+}  // namespace vorn::root_view

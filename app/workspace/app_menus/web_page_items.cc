@@ -1,0 +1,53 @@
+#include "app/workspace/app_menus/web_page_items.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "app/config/release_tag.h"
+#include "base/logging.h"
+#include "base/percent_encoding.h"
+
+namespace vorn::app_menus {
+namespace {
+
+using vuvodo::platform::CustomMenuItem;
+using vuvodo::platform::MenuItem;
+using vuvodo::platform::MenuItemProperties;
+
+// The error, never the address: the feedback address carries the user's e-mail.
+void open_logging_failure(MenuHost& host, std::string_view url) {
+  if (base::Result<void> opened = host.open_url(url); !opened) {
+    base::logger("vorn::app_menus")
+        ->info("Failed to open webpage with error {}", opened.error().to_string());
+  }
+}
+
+}  // namespace
+
+MenuItem link_menu_item(std::string title, std::string_view url, std::shared_ptr<MenuHost> host) {
+  auto open = [url = std::string(url), host = std::move(host)] {
+    open_logging_failure(*host, url);
+  };
+  return {CustomMenuItem::create(
+      std::move(title), std::move(open), [](MenuItemProperties&) {}, std::nullopt)};
+}
+
+std::string feedback_form_url(const MenuHost& host) {
+  return feedback_form_url(host.signed_in_user_email());
+}
+
+std::string feedback_form_url(const std::optional<std::string>& email) {
+  std::string url = fmt::format("{}?vorn_version={}", kFeedbackFormUrl,
+                                base::percent_encoded(channel::kReleaseTag));
+  if (email) url += "&email=" + base::percent_encoded(*email);
+  return url;
+}
+
+MenuItem feedback_menu_item(std::shared_ptr<MenuHost> host) {
+  auto open = [host = std::move(host)] { open_logging_failure(*host, feedback_form_url(*host)); };
+  return {CustomMenuItem::create(
+      "Open Feedback Form", std::move(open), [](MenuItemProperties&) {}, std::nullopt)};
+}
+
+}  // namespace vorn::app_menus

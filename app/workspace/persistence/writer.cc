@@ -1,0 +1,129 @@
+#include "app/workspace/persistence/writer.h"
+
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "app/workspace/persistence/pending_app_state.h"
+#include "app/workspace/persistence/writer_transactions.h"
+#include "base/logging.h"
+#include "base/thread_name.h"
+
+namespace vorn::sqlite {
+namespace {
+
+const std::shared_ptr<spdlog::logger>& log() {
+  static const auto logger = base::logger("vorn::sqlite");
+  return logger;
+}
+
+void report(const base::Result<void>& result, std::string_view what) {
+  if (!result) {
+    log()->error("{}{}", what, result.error().to_string());
+  }
+}
+
+class Writer {
+ public:
+  Writer(std::unique_ptr<SQLite::Database> db, base::Receiver<ModelEvent> events,
+         std::shared_ptr<PendingAppState> pending, RestoreSessionFlag restore_session)
+      : db_(std::move(db)),
+        events_(std::move(events)),
+        pending_(std::move(pending)),
+        restore_session_(std::move(restore_session)) {}
+
+  void run() {
+    while (true) {
+      auto event = events_.recv();
+      if (!event) {
+        log()->error("Error receiving event in SQLite Writer {}", "RecvError");
+        return;
+      }
+      std::visit([this](auto& e) { handle(e); }, *event);
+      // A layout whose wake-up found the channel full waits here until the next event.
+      write_pending_layout();
+    }
+  }
+
+ private:
+  void handle(const SaveBlock& event) {
+    if (restore_session_()) {
+      report(save_block(*db_, event.pane_uuid, *event.block), "Error saving block ");
+    }
+  }
+  void handle(const DeleteBlocks& event) {
+    report(delete_blocks(*db_, event.pane_uuid), "Error deleting block ");
+  }
+  void handle(const SaveAppState&) {}
+  void handle(const SaveWorkflows& event) {
+    report(save_workflows(*db_, event.workflows), "Error saving workflows ");
+  }
+
+  void write_pending_layout() {
+    if (auto state = pending_->take(); state && restore_session_()) {
+      report(save_app_state(*db_, *state), "Error saving app state ");
+    }
+  }
+
+  std::unique_ptr<SQLite::Database> db_;
+  base::Receiver<ModelEvent> events_;
+  std::shared_ptr<PendingAppState> pending_;
+  RestoreSessionFlag restore_session_;
+};
+
+}  // namespace
+
+WriterSender::WriterSender(base::BoundedSender<ModelEvent> channel,
+                           std::shared_ptr<PendingAppState> pending)
+    : channel_(std::move(channel)), pending_(std::move(pending)) {}
+
+bool WriterSender::send(ModelEvent event) const {
+  if (auto* save = std::get_if<SaveAppState>(&event)) {
+    if (pending_->store(std::move(save->app_state))) {
+      return true;
+    }
+    auto sent = channel_.try_send(SaveAppState{});
+    if (!sent && sent.error().reason == base::SendError::kClosed) {
+      pending_->wake_not_queued();
+      return false;
+    }
+    return true;
+  }
+  return channel_.send(std::move(event)).has_value();
+}
+
+bool WriterSender::try_send(ModelEvent event) const {
+  if (std::holds_alternative<SaveAppState>(event)) return send(std::move(event));
+  return channel_.try_send(std::move(event)).has_value();
+}
+
+WriterHandles::WriterHandles(std::thread thread, WriterSender sender)
+    : thread_(std::move(thread)), sender_(std::move(sender)) {}
+
+void WriterHandles::finish() {
+  sender_.reset();
+  if (thread_.joinable()) {
+    thread_.join();
+  }
+}
+
+base::Result<WriterHandles> start_writer(std::unique_ptr<SQLite::Database> db,
+                                         RestoreSessionFlag restore_session) {
+  auto [sender, receiver] = base::make_bounded_channel<ModelEvent>(kWriterChannelCapacity);
+  auto pending = std::make_shared<PendingAppState>();
+  try {
+    std::thread thread([writer = std::make_shared<Writer>(std::move(db), std::move(receiver),
+                                                          pending, std::move(restore_session))] {
+      base::set_thread_name("SQLite Writer");
+      writer->run();
+    });
+    return WriterHandles(std::move(thread), WriterSender(std::move(sender), std::move(pending)));
+  } catch (const std::system_error& e) {
+    return base::make_error(e.what());
+  }
+}
+
+}  // namespace vorn::sqlite

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// Whether the text holds a C0 control character or DEL other than those in `kept`.
+bool has_control_character(std::string_view text, std::string_view kept = {});
+
+// `text` with each C0 control character and DEL shown as its picture (U+2400 + c, U+2421), so
+// that a command that would do more than it shows cannot hide it. One character stays one
+// character. The controls in `kept` (line breaks of a multi-line text) stay as they are.
+std::string with_control_pictures(std::string_view text, std::string_view kept = {});
+
+}  // namespace base

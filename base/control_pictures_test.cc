@@ -1,0 +1,23 @@
+#include "base/control_pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace base {
+namespace {
+
+TEST(ControlPicturesTest, ControlsBecomeTheirPictures) {
+  EXPECT_EQ(with_control_pictures("ls\x1b[2J\r\n"), "ls\u241b[2J\u240d\u240a");
+  EXPECT_EQ(with_control_pictures(std::string_view("a\0b\x7f", 4)), "a\u2400b\u2421");
+  EXPECT_EQ(with_control_pictures("caf\u00e9 \u2603"), "caf\u00e9 \u2603");
+  EXPECT_TRUE(has_control_character("\t"));
+  EXPECT_FALSE(has_control_character("plain \u00e9"));
+}
+
+TEST(ControlPicturesTest, KeptControlsStay) {
+  EXPECT_EQ(with_control_pictures("a\n\tb\x1b", "\n\t"), "a\n\tb\u241b");
+  EXPECT_FALSE(has_control_character("a\nb", "\n"));
+  EXPECT_TRUE(has_control_character("a\nb\r", "\n"));
+}
+
+}  // namespace
+}  // namespace base

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <tl/expected.hpp>
+
+namespace base::http {
+
+struct Request {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+};
+
+struct Response {
+  long status = 0;
+  std::string body;
+};
+
+struct Error {
+  enum class Kind {
+    // No connection was made: name resolution, TCP connect, its time-out or the TLS handshake.
+    Connect,
+    // Connected, but the answer or its body did not arrive in time.
+    Timeout,
+    // Anything else that stopped the exchange.
+    Transport,
+  };
+  Kind kind;
+  std::string message;
+};
+
+template <typename T>
+using Result = tl::expected<T, Error>;
+
+// A blocking HTTP client over libcurl, safe to share between threads; its requests share one
+// connection cache. Only http and https URLs are followed, redirects never.
+class Client {
+ public:
+  struct Options {
+    // Zero leaves the bound to the send time-out.
+    std::chrono::milliseconds connect_timeout{0};
+    // From the start of the request until the answer's status and headers have arrived.
+    std::chrono::milliseconds send_timeout{std::chrono::seconds(30)};
+    // From the headers until the whole body has arrived.
+    std::chrono::milliseconds body_timeout{std::chrono::seconds(30)};
+    // The whole exchange; zero means the send and body bounds together.
+    std::chrono::milliseconds total_timeout{0};
+    // Pooled connections idle longer than this are closed instead of reused.
+    std::chrono::seconds max_idle{std::chrono::seconds(118)};
+  };
+
+  explicit Client(Options options);
+
+  Result<Response> send(const Request& request) const;
+
+ private:
+  struct Shared;
+  Options options_;
+  std::shared_ptr<Shared> shared_;
+};
+
+// "a=1&b=x%20y": the body of an application/x-www-form-urlencoded POST.
+std::string form_urlencode(const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace base::http

@@ -1,0 +1,97 @@
+#include "base/path.h"
+
+#include <gtest/gtest.h>
+
+namespace base {
+namespace {
+
+TEST(Escape, Cases) {
+  struct Case {
+    std::string_view text;
+    std::string_view escaped;
+  };
+  const Case cases[] = {
+      {"", "''"},
+      {"a b", R"(a\ b)"},
+      {"it's", R"(it\'s)"},
+      {"naïve", "naïve"},
+      {"plain", "plain"},
+      {" \"$'\\#=[]!><|;{}()*?&`~\n\t",
+       "\\ \\\"\\$\\'\\\\\\#\\=\\[\\]\\!\\>\\<\\|\\;\\{\\}\\(\\)\\*\\?\\&\\`\\~\\\n\\\t"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(escape(c.text), c.escaped) << c.text;
+  }
+}
+
+TEST(ShellEscape, KeepsHomeShorthands) {
+  struct Case {
+    std::string_view path;
+    std::string_view escaped;
+  };
+  const Case cases[] = {
+      {"~/", "~/''"},
+      {"~/my dir", R"(~/my\ dir)"},
+      {"$HOME/", "$HOME/''"},
+      {"$HOME/a b", R"($HOME/a\ b)"},
+      {"$HOME", R"(\$HOME)"},
+      {"~", R"(\~)"},
+      {"/tmp/x(1)", R"(/tmp/x\(1\))"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shell_escape(c.path), c.escaped) << c.path;
+  }
+}
+
+TEST(UserFriendlyPathWithHome, Cases) {
+  struct Case {
+    std::string_view path;
+    std::string_view shown;
+    bool borrowed;
+  };
+  const Case cases[] = {
+      {"/home/u", "~", false},    {"/home/u/", "~/", false}, {"/home/u/a/b", "~/a/b", false},
+      {"/tmp/x", "/tmp/x", true}, {"/home", "/home", true},  {"/home/user2", "/home/user2", true},
+  };
+  for (const auto& c : cases) {
+    const auto shown = user_friendly_path_with_home(c.path, "/home/u");
+    EXPECT_EQ(shown.view(), c.shown) << c.path;
+    EXPECT_EQ(shown.is_borrowed(), c.borrowed) << c.path;
+    if (c.borrowed) {
+      EXPECT_EQ(shown.view().data(), c.path.data()) << "not copied";
+    }
+  }
+}
+
+TEST(WithPathSplitBasename, WorkedExamples) {
+  struct Case {
+    std::string_view partial;
+    std::string_view directory;
+    std::string_view typed_directory;
+    std::string_view base_name;
+  };
+  const Case cases[] = {
+      {"src/ma", "/w/src/", "src/", "ma"},
+      {"~/doc", "/h/", "~/", "doc"},
+      {"$HOME/a/b", "/h/a/", "$HOME/a/", "b"},
+      {"/usr/lo", "/usr/", "/usr/", "lo"},
+      {"ab", "/w", "", "ab"},
+      {"~user/x", "/w/~user/", "~user/", "x"},
+      {"/", "/", "/", ""},
+      {"src/", "/w/src/", "src/", ""},
+  };
+  const std::optional<std::string> home = "/h";
+  for (const auto& c : cases) {
+    const PathSplit split = with_path_split_basename("/w", c.partial, home);
+    EXPECT_EQ(split.directory, c.directory) << c.partial;
+    EXPECT_EQ(split.typed_directory, c.typed_directory) << c.partial;
+    EXPECT_EQ(split.base_name, c.base_name) << c.partial;
+  }
+}
+
+TEST(WithPathSplitBasename, NoHomeStartsFromAnEmptyPath) {
+  EXPECT_EQ(with_path_split_basename("/w", "~/a/b", std::nullopt).directory, "a/");
+}
+
+}  // namespace
+}  // namespace base

@@ -1,0 +1,111 @@
+#include "base/strict_yaml.h"
+
+#include <algorithm>
+
+namespace base::yaml {
+
+base::Result<YAML::Node> parse_document(std::string_view text) {
+  if (text.size() > kMaxDocumentBytes) {
+    return base::make_error(
+        fmt::format("document of {} bytes is larger than {}", text.size(), kMaxDocumentBytes));
+  }
+  std::vector<YAML::Node> documents;
+  try {
+    documents = YAML::LoadAll(std::string(text));
+  } catch (const YAML::Exception& e) {
+    return base::make_error(e.what());
+  }
+  if (documents.size() > 1) {
+    return tl::unexpected(error_at(documents[1],
+                                   "deserializing from YAML containing more than "
+                                   "one document is not supported"));
+  }
+  // An empty text is one empty document.
+  return documents.empty() ? YAML::Node() : documents.front();
+}
+
+base::Error error_at(const YAML::Node& node, std::string_view message) {
+  const YAML::Mark mark = node.Mark();
+  if (mark.is_null()) {
+    return base::Error(std::string(message));
+  }
+  return base::Error(
+      fmt::format("{} at line {} column {}", message, mark.line + 1, mark.column + 1));
+}
+
+std::string_view kind_of(const YAML::Node& node) {
+  switch (node.Type()) {
+    case YAML::NodeType::Null:
+    case YAML::NodeType::Undefined:
+      return "null";
+    case YAML::NodeType::Scalar:
+      return "a string";
+    case YAML::NodeType::Sequence:
+      return "a sequence";
+    case YAML::NodeType::Map:
+      return "a mapping";
+  }
+  return "a value";
+}
+
+RecordReader::RecordReader(const YAML::Node& node, std::string_view record_name,
+                           std::span<const std::string_view> fields)
+    : node_(node), record_name_(record_name), fields_(fields) {
+  if (node.IsSequence() && !fields.empty()) {
+    if (node.size() != fields.size()) {
+      error_ =
+          error_at(node, fmt::format("invalid length {}, expected {} as a sequence of {} values",
+                                     node.size(), record_name, fields.size()));
+    }
+    return;
+  }
+  if (!node.IsMap()) {
+    error_ =
+        error_at(node, fmt::format("invalid type: {}, expected {}", kind_of(node), record_name));
+    return;
+  }
+  std::vector<std::string> seen;
+  for (const auto& member : node) {
+    const YAML::Node& key = member.first;
+    if (!key.IsScalar()) continue;  // no field has such a key
+    if (std::find(seen.begin(), seen.end(), key.Scalar()) != seen.end()) {
+      error_ = error_at(key, fmt::format("{}: duplicate field `{}`", record_name, key.Scalar()));
+      return;
+    }
+    seen.push_back(key.Scalar());
+  }
+}
+
+std::optional<YAML::Node> RecordReader::find(std::string_view key) const {
+  if (node_.IsSequence()) {
+    auto at = std::find(fields_.begin(), fields_.end(), key);
+    if (at == fields_.end()) return std::nullopt;
+    return node_[static_cast<std::size_t>(at - fields_.begin())];
+  }
+  for (const auto& member : node_) {
+    if (member.first.IsScalar() && member.first.Scalar() == key) {
+      return member.second;
+    }
+  }
+  return std::nullopt;
+}
+
+base::Result<std::string> read_text(const YAML::Node& node) {
+  if (!node.IsScalar()) {
+    return tl::unexpected(
+        error_at(node, fmt::format("invalid type: {}, expected a string", kind_of(node))));
+  }
+  return node.Scalar();
+}
+
+base::Error unknown_variant(const YAML::Node& node, std::string_view word,
+                            std::span<const std::string_view> variants) {
+  std::string expected;
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    if (i > 0) expected += i + 1 == variants.size() ? " or " : ", ";
+    expected += fmt::format("`{}`", variants[i]);
+  }
+  return error_at(node, fmt::format("unknown variant `{}`, expected {}", word, expected));
+}
+
+}  // namespace base::yaml

@@ -1,0 +1,494 @@
+#pragma once
+
+#include <algorithm>
+#include <boost/container/small_vector.hpp>
+#include <boost/container/static_vector.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "base/fatal.h"
+#include "base/sum_tree/bias.h"
+#include "base/sum_tree/dimension.h"
+#include "base/sum_tree/node.h"
+
+namespace base::sum_tree {
+
+template <Item T, Dimension<SummaryOf<T>> S, Dimension<SummaryOf<T>> U>
+class Cursor;
+
+// A persistent sequence of items in a balanced tree whose nodes cache the sum of their
+// entries' summaries. Copies share nodes (one atomic count increment); a change copies only
+// the nodes on the right edge that are still shared. A moved-from tree may only be assigned to
+// or destroyed.
+template <Item T>
+class SumTree {
+ public:
+  using Summary = SummaryOf<T>;
+  using NodeType = Node<T>;
+  using Leaf = LeafNode<T>;
+  using Internal = InternalNode<T>;
+
+  // The empty tree: one leaf without items.
+  SumTree() : SumTree(Leaf{}) {}
+
+  explicit SumTree(Leaf leaf) : root_(std::make_shared<NodeType>(std::move(leaf))) {}
+
+  // The tree `push` would make of one item in an empty tree: a root leaf holding it.
+  static SumTree from_item(T item) {
+    Leaf leaf;
+    leaf.summary = item.summary();
+    leaf.item_summaries.push_back(leaf.summary);
+    leaf.items.push_back(std::move(item));
+    return SumTree(std::move(leaf));
+  }
+
+  // An internal node over 1 to 12 trees of equal height, moved out of `trees`.
+  static SumTree from_child_trees(std::span<SumTree> trees) {
+    if (trees.empty() || trees.size() > NODE_CAPACITY) {
+      base::fatal("from_child_trees: a node takes 1 to 12 child trees");
+    }
+    Internal internal;
+    internal.height = static_cast<std::uint8_t>(trees.front().height() + 1);
+    for (SumTree& tree : trees) {
+      internal.child_summaries.push_back(tree.summary());
+      internal.summary += tree.summary();
+      internal.child_trees.push_back(std::move(tree));
+    }
+    return SumTree(std::make_shared<NodeType>(std::move(internal)));
+  }
+
+  // Appends one item at the right end.
+  void push(T item) {
+    Leaf leaf;
+    leaf.summary = item.summary();
+    leaf.item_summaries.push_back(leaf.summary);
+    leaf.items.push_back(std::move(item));
+    SumTree wrapped[] = {SumTree(std::move(leaf))};
+    push_tree(from_child_trees(wrapped));
+  }
+
+  // Appends every item of `other`, in order, at the right end.
+  void push_tree(SumTree other) {
+    if (other.is_empty()) return;
+    // Into an empty tree, a tree is taken whole rather than taken apart level by level; a
+    // single entry (what `push` appends) still joins the root leaf.
+    if (is_empty() && other.node().entry_count() > 1) {
+      *this = std::move(other);
+      return;
+    }
+    if (height() < other.height()) {
+      if (other.root_.use_count() == 1) {
+        for (SumTree& child : other.root_->internal().child_trees) push_tree(std::move(child));
+      } else {
+        for (const SumTree& child : other.node().child_trees()) push_tree(child);
+      }
+      return;
+    }
+    if (std::optional<SumTree> sibling = push_tree_recursive(std::move(other))) {
+      SumTree halves[] = {std::move(*this), std::move(*sibling)};
+      *this = from_child_trees(halves);
+    }
+  }
+
+  // Appends the items in order, packed into full leaves.
+  void extend(std::vector<T> items) {
+    for (std::size_t start = 0; start < items.size(); start += NODE_CAPACITY) {
+      Leaf leaf;
+      const std::size_t end = std::min(items.size(), start + NODE_CAPACITY);
+      for (std::size_t i = start; i < end; ++i) {
+        Summary summary = items[i].summary();
+        leaf.summary += summary;
+        leaf.item_summaries.push_back(std::move(summary));
+        leaf.items.push_back(std::move(items[i]));
+      }
+      push_tree(SumTree(std::move(leaf)));
+    }
+  }
+
+  // Replaces `count` items (fewer at the end of the tree), from the one a seek to `start` stops
+  // on, with `items`; the replaced items go to `removed` when given. One walk down the path to
+  // the seek's stop and along the replaced items, and back up: only nodes on those paths are
+  // touched, and those still shared are copied first.
+  // The items are moved out of `items`, so a caller can keep its buffer for the next edit. A
+  // caller that knows the items' summaries may pass them, one per item, in `summaries`.
+  template <SeekDimension<Summary> D>
+  void replace(const D& start, Bias bias, std::size_t count, std::span<T> items,
+               std::vector<T>* removed = nullptr, std::span<const Summary> summaries = {}) {
+    if (count == 0 && items.empty()) return;
+    if (!summaries.empty() && summaries.size() != items.size()) {
+      base::fatal("replace: one summary per item");
+    }
+    Replacement<D> replacement{start, bias, count, items, summaries, removed};
+    Trees level = replace_in(D(), replacement);
+    while (level.size() > 1) level = group(std::move(level), level.front().height() + 1);
+    *this = level.empty() ? SumTree() : std::move(level.front());
+    // A root left with one child hands its place to that child.
+    while (!root_->is_leaf() && root_->entry_count() == 1) {
+      SumTree only = std::move(unique_node().internal().child_trees.front());
+      *this = std::move(only);
+    }
+  }
+
+  template <SeekDimension<Summary> D>
+  void replace(const D& start, Bias bias, std::size_t count, std::vector<T> items,
+               std::vector<T>* removed = nullptr) {
+    replace(start, bias, count, std::span<T>(items), removed);
+  }
+
+  // The sum over all items.
+  const Summary& summary() const { return root_->summary(); }
+
+  const T* last() const {
+    const NodeType* node = root_.get();
+    while (!node->is_leaf()) node = &node->child_trees().back().node();
+    return node->items().empty() ? nullptr : &node->items().back();
+  }
+
+  bool is_empty() const { return root_->is_leaf() && root_->leaf().items.empty(); }
+
+  std::uint8_t height() const { return root_->height(); }
+
+  const NodeType& node() const { return *root_; }
+
+  template <Dimension<Summary> S, Dimension<Summary> U>
+  Cursor<T, S, U> cursor() const {
+    return Cursor<T, S, U>(*this);
+  }
+
+ private:
+  explicit SumTree(std::shared_ptr<NodeType> root) : root_(std::move(root)) {}
+
+  // Copy on write: the node is copied first if anything else holds it.
+  NodeType& unique_node() {
+    if (root_.use_count() != 1) root_ = std::make_shared<NodeType>(*root_);
+    return *root_;
+  }
+
+  // Merges `other` (no taller than this tree) into the right edge. Returns the sibling split
+  // off at this level, of this tree's height, when the node overflowed.
+  std::optional<SumTree> push_tree_recursive(SumTree other) {
+    NodeType& node = unique_node();
+    if (node.is_leaf()) return push_leaf(node.leaf(), std::move(other));
+
+    Internal& internal = node.internal();
+    internal.summary += other.summary();
+    const std::size_t height_difference = internal.height - other.height();
+    NodeArray<Summary> summaries_to_append;
+    NodeArray<SumTree> trees_to_append;
+    if (height_difference == 0) {
+      const NodeType& other_node = other.node();
+      summaries_to_append = other_node.child_summaries();
+      if (other.root_.use_count() == 1) {
+        trees_to_append = std::move(other.root_->internal().child_trees);
+      } else {
+        trees_to_append = other_node.child_trees();
+      }
+    } else if (height_difference == 1 && other.node().entry_count() >= NODE_MIN_FILL) {
+      summaries_to_append.push_back(other.summary());
+      trees_to_append.push_back(std::move(other));
+    } else {
+      SumTree& last_child = internal.child_trees.back();
+      std::optional<SumTree> sibling = last_child.push_tree_recursive(std::move(other));
+      internal.child_summaries.back() = last_child.summary();
+      if (sibling) {
+        summaries_to_append.push_back(sibling->summary());
+        trees_to_append.push_back(std::move(*sibling));
+      }
+    }
+
+    if (internal.child_trees.size() + trees_to_append.size() <= NODE_CAPACITY) {
+      for (Summary& summary : summaries_to_append) {
+        internal.child_summaries.push_back(std::move(summary));
+      }
+      for (SumTree& tree : trees_to_append) internal.child_trees.push_back(std::move(tree));
+      return std::nullopt;
+    }
+
+    Internal right;
+    right.height = internal.height;
+    split({internal.summary, internal.child_summaries, internal.child_trees},
+          std::move(summaries_to_append), std::move(trees_to_append),
+          {right.summary, right.child_summaries, right.child_trees});
+    return SumTree(std::make_shared<NodeType>(std::move(right)));
+  }
+
+  std::optional<SumTree> push_leaf(Leaf& leaf, SumTree other) {
+    const NodeType& other_node = other.node();
+    const NodeArray<T>& other_items = other_node.items();
+    const NodeArray<Summary>& other_summaries = other_node.child_summaries();
+    if (leaf.items.size() + other_items.size() <= NODE_CAPACITY) {
+      leaf.summary += other_node.summary();
+      for (const T& item : other_items) leaf.items.push_back(item);
+      for (const Summary& summary : other_summaries) leaf.item_summaries.push_back(summary);
+      return std::nullopt;
+    }
+
+    Leaf right;
+    split({leaf.summary, leaf.item_summaries, leaf.items}, other_summaries, other_items,
+          {right.summary, right.item_summaries, right.items});
+    return SumTree(std::move(right));
+  }
+
+  // The entries of one node, of either kind, with their summaries and their sum.
+  template <typename Entry>
+  struct Entries {
+    Summary& summary;
+    NodeArray<Summary>& summaries;
+    NodeArray<Entry>& entries;
+  };
+
+  // Spreads a node's entries followed by `more` over the node and `right`. The node keeps the
+  // first half, with the odd entry (13 split 7 and 6); both sums are recomputed.
+  template <typename Entry>
+  static void split(Entries<Entry> node, NodeArray<Summary> more_summaries,
+                    NodeArray<Entry> more_entries, Entries<Entry> right) {
+    boost::container::static_vector<Summary, 2 * NODE_CAPACITY> all_summaries(
+        std::make_move_iterator(node.summaries.begin()),
+        std::make_move_iterator(node.summaries.end()));
+    boost::container::static_vector<Entry, 2 * NODE_CAPACITY> all_entries(
+        std::make_move_iterator(node.entries.begin()), std::make_move_iterator(node.entries.end()));
+    for (Summary& summary : more_summaries) all_summaries.push_back(std::move(summary));
+    for (Entry& entry : more_entries) all_entries.push_back(std::move(entry));
+
+    const std::size_t count = all_entries.size();
+    const std::size_t midpoint = (count + (count & 1)) / 2;
+    node.summaries.clear();
+    node.entries.clear();
+    node.summary = Summary();
+    for (std::size_t i = 0; i < count; ++i) {
+      Entries<Entry>& half = i < midpoint ? node : right;
+      half.summary += all_summaries[i];
+      half.summaries.push_back(std::move(all_summaries[i]));
+      half.entries.push_back(std::move(all_entries[i]));
+    }
+  }
+
+  template <typename D>
+  struct Replacement {
+    const D& start;
+    Bias bias;
+    std::size_t remaining;  // items still to remove
+    std::span<T> items;
+    std::span<const Summary> summaries;  // of `items`, when the caller knows them
+    std::vector<T>* removed;
+    bool placed = false;  // once the stop is reached, removal goes on from each next start
+  };
+
+  // The trees that take one tree's place; mostly just itself.
+  using Trees = boost::container::small_vector<SumTree, 2>;
+
+  static Summary sum_of_all(const NodeArray<Summary>& summaries) {
+    return sum_of(std::span<const Summary>(summaries.data(), summaries.size()));
+  }
+
+  // Moves `position` over an entry when the seek passes it.
+  template <typename D>
+  static bool passes(D& position, const Summary& summary, const Replacement<D>& replacement) {
+    D end = position;
+    add_summary(end, summary);
+    const bool passed =
+        end < replacement.start || (end == replacement.start && replacement.bias == Bias::Right);
+    if (passed) position = std::move(end);
+    return passed;
+  }
+
+  // Replaces within this subtree, which starts at `position`. Returns the trees, all of this
+  // one's height, that take its place in its parent (none when it was emptied).
+  template <typename D>
+  Trees replace_in(D position, Replacement<D>& replacement) {
+    NodeType& node = unique_node();
+    if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), replacement);
+
+    Internal& internal = node.internal();
+    node.prefetch_child_trees();
+    const std::size_t count = internal.child_trees.size();
+    // The child holding the seek's stop, or the last one when the seek passes everything.
+    std::size_t first = 0;
+    if (!replacement.placed) {
+      D before_last = position;
+      while (first < count) {
+        before_last = position;
+        if (!passes(position, internal.child_summaries[first], replacement)) break;
+        ++first;
+      }
+      if (first == count) {
+        first = count - 1;
+        position = std::move(before_last);
+      }
+    }
+
+    Trees replaced = internal.child_trees[first].replace_in(std::move(position), replacement);
+    if (replacement.remaining == 0 && !replaced.empty() &&
+        count - 1 + replaced.size() <= NODE_CAPACITY) {
+      // The common edit: the changed child, and any node split off it, take its place; its
+      // siblings stay where they are.
+      NodeArray<Summary> summaries;
+      for (const SumTree& tree : replaced) summaries.push_back(tree.summary());
+      splice(internal.child_summaries, first, first + 1, std::make_move_iterator(summaries.begin()),
+             summaries.size());
+      splice(internal.child_trees, first, first + 1, std::make_move_iterator(replaced.begin()),
+             replaced.size());
+      internal.summary = sum_of_all(internal.child_summaries);
+      Trees result;
+      result.push_back(std::move(*this));
+      return result;
+    }
+
+    boost::container::small_vector<SumTree, NODE_CAPACITY + 2> children;
+    for (std::size_t i = 0; i < first; ++i) children.push_back(std::move(internal.child_trees[i]));
+    for (SumTree& tree : replaced) children.push_back(std::move(tree));
+    std::size_t next = first + 1;
+    // The removal goes on into the following children.
+    for (; next < count && replacement.remaining > 0; ++next) {
+      for (SumTree& tree : internal.child_trees[next].replace_in(D(), replacement)) {
+        children.push_back(std::move(tree));
+      }
+    }
+    for (; next < count; ++next) children.push_back(std::move(internal.child_trees[next]));
+    if (children.empty() || children.size() > NODE_CAPACITY) {
+      return group(std::move(children), internal.height);
+    }
+    internal.child_trees.clear();
+    internal.child_summaries.clear();
+    for (SumTree& child : children) {
+      internal.child_summaries.push_back(child.summary());
+      internal.child_trees.push_back(std::move(child));
+    }
+    internal.summary = sum_of_all(internal.child_summaries);
+    Trees result;
+    result.push_back(std::move(*this));
+    return result;
+  }
+
+  template <typename D>
+  Trees replace_in_leaf(Leaf& leaf, D position, Replacement<D>& replacement) {
+    const std::size_t count = leaf.items.size();
+    std::size_t first = 0;
+    if (!replacement.placed) {
+      while (first < count && passes(position, leaf.item_summaries[first], replacement)) ++first;
+    }
+    const std::size_t last = first + std::min(replacement.remaining, count - first);
+    replacement.remaining -= last - first;
+    std::span<T> inserted;
+    std::span<const Summary> known;
+    if (!replacement.placed) {
+      replacement.placed = true;
+      inserted = replacement.items;
+      known = replacement.summaries;
+    }
+    const auto summary_of = [&](std::size_t i) {
+      return known.empty() ? inserted[i].summary() : known[i];
+    };
+    if (replacement.removed) {
+      for (std::size_t i = first; i < last; ++i) {
+        replacement.removed->push_back(std::move(leaf.items[i]));
+      }
+    }
+    const std::size_t total = count - (last - first) + inserted.size();
+    if (total <= NODE_CAPACITY) {
+      // In place: the common edit, a few items in one leaf.
+      // The summaries first: unknown ones are measured on the items before they move.
+      if (!known.empty() || inserted.empty()) {
+        splice(leaf.item_summaries, first, last, known.begin(), known.size());
+      } else {
+        NodeArray<Summary> measured;
+        for (const T& item : inserted) measured.push_back(item.summary());
+        splice(leaf.item_summaries, first, last, std::make_move_iterator(measured.begin()),
+               measured.size());
+      }
+      splice(leaf.items, first, last, std::make_move_iterator(inserted.begin()), inserted.size());
+      leaf.summary = sum_of_all(leaf.item_summaries);
+      Trees result;
+      if (total > 0) result.push_back(std::move(*this));
+      return result;
+    }
+    // The kept items keep their summaries; only the inserted ones are summed.
+    boost::container::small_vector<Summary, 2 * NODE_CAPACITY> summaries;
+    boost::container::small_vector<T, 2 * NODE_CAPACITY> items;
+    summaries.reserve(total);
+    items.reserve(total);
+    for (std::size_t i = 0; i < first; ++i) {
+      summaries.push_back(std::move(leaf.item_summaries[i]));
+      items.push_back(std::move(leaf.items[i]));
+    }
+    for (std::size_t i = 0; i < inserted.size(); ++i) {
+      summaries.push_back(summary_of(i));
+      items.push_back(std::move(inserted[i]));
+    }
+    for (std::size_t i = last; i < count; ++i) {
+      summaries.push_back(std::move(leaf.item_summaries[i]));
+      items.push_back(std::move(leaf.items[i]));
+    }
+    leaf.item_summaries.clear();
+    leaf.items.clear();
+    Trees leaves;
+    for_each_group(total, [&](std::size_t begin, std::size_t end) {
+      // This node, already owned here, takes the first group; the others are filled where they
+      // will stay, in nodes of their own.
+      SumTree packed = leaves.empty() ? std::move(*this) : SumTree(Leaf{});
+      Leaf& filled = packed.root_->leaf();
+      for (std::size_t i = begin; i < end; ++i) {
+        filled.item_summaries.push_back(std::move(summaries[i]));
+        filled.items.push_back(std::move(items[i]));
+      }
+      filled.summary = sum_of_all(filled.item_summaries);
+      leaves.push_back(std::move(packed));
+    });
+    return leaves;
+  }
+
+  // Puts `count` entries read from `replacements` in place of those in [first, last), shifting
+  // the entries after them once rather than once per entry.
+  template <typename Entry, typename Iterator>
+  static void splice(NodeArray<Entry>& entries, std::size_t first, std::size_t last,
+                     Iterator replacements, std::size_t count) {
+    const std::size_t reused = std::min(last - first, count);
+    for (std::size_t i = 0; i < reused; ++i, ++replacements) entries[first + i] = *replacements;
+    if (count > reused) {
+      entries.insert(entries.begin() + last, replacements, replacements + (count - reused));
+    } else {
+      entries.erase(entries.begin() + first + reused, entries.begin() + last);
+    }
+  }
+
+  // Splits `count` entries into the fewest nodes that hold them, of nearly equal fill.
+  template <typename F>
+  static void for_each_group(std::size_t count, F&& visit) {
+    const std::size_t groups = (count + NODE_CAPACITY - 1) / NODE_CAPACITY;
+    std::size_t begin = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+      const std::size_t end = begin + (count - begin) / (groups - g);
+      visit(begin, end);
+      begin = end;
+    }
+  }
+
+  // Internal nodes of `height` over `children`, as few as hold them.
+  template <typename Children>
+  static Trees group(Children children, std::size_t height) {
+    Trees nodes;
+    for_each_group(children.size(), [&](std::size_t begin, std::size_t end) {
+      // Filled in its node, so the entries are moved once.
+      Internal empty;
+      empty.height = static_cast<std::uint8_t>(height);
+      SumTree node(std::make_shared<NodeType>(std::move(empty)));
+      Internal& internal = node.root_->internal();
+      for (std::size_t i = begin; i < end; ++i) {
+        internal.child_summaries.push_back(children[i].summary());
+        internal.summary += children[i].summary();
+        internal.child_trees.push_back(std::move(children[i]));
+      }
+      nodes.push_back(std::move(node));
+    });
+    return nodes;
+  }
+
+  std::shared_ptr<NodeType> root_;
+};
+
+}  // namespace base::sum_tree

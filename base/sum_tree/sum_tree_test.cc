@@ -1,0 +1,138 @@
+#include "base/sum_tree/sum_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/sum_tree/test_items.h"
+
+namespace base::sum_tree::testing {
+namespace {
+
+Tree pushed(int count) {
+  Tree tree;
+  for (const TestItem& item : items_counting(count)) tree.push(item);
+  return tree;
+}
+
+TEST(SumTreeTest, PushShapesTheNodes) {
+  struct Case {
+    int pushes;
+    std::string shape;
+  };
+  const Case cases[] = {
+      {1, "1"},
+      {12, "12"},
+      // The 13th item splits the root leaf 7 and 6; from then on each push is a leaf of its own.
+      {13, "[7 6]"},
+      {14, "[7 6 1]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pushes);
+    Tree tree = pushed(c.pushes);
+    EXPECT_EQ(shape(tree), c.shape);
+    EXPECT_EQ(items_of(tree), items_counting(c.pushes));
+    expect_well_formed(tree);
+  }
+}
+
+TEST(SumTreeTest, ExtendPacksFullLeavesAndMergesAnUnderflowingLast) {
+  Tree tree = tree_of(items_counting(25));
+  EXPECT_EQ(shape(tree), "[12 7 6]");
+  EXPECT_EQ(tree.height(), 1);
+  EXPECT_EQ(items_of(tree), items_counting(25));
+  expect_well_formed(tree);
+}
+
+TEST(SumTreeTest, PushTreeOneLevelLowerAddsAChildOrMergesIntoTheLast) {
+  struct Case {
+    int appended;
+    std::string shape;
+  };
+  const Case cases[] = {
+      {6, "[12 7 6 6]"},  // full enough to be a child of its own
+      {5, "[12 7 11]"},   // underflowing: merged into the last leaf
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.appended);
+    Tree tree = tree_of(items_counting(25));
+    std::vector<TestItem> extra;
+    for (int i = 0; i < c.appended; ++i) extra.push_back({100 + i, 1});
+    tree.push_tree(tree_of(extra));
+    EXPECT_EQ(shape(tree), c.shape);
+    std::vector<TestItem> expected = items_counting(25);
+    expected.insert(expected.end(), extra.begin(), extra.end());
+    EXPECT_EQ(items_of(tree), expected);
+    expect_well_formed(tree);
+  }
+}
+
+TEST(SumTreeTest, PushTreeOfATallerTreeKeepsTheOrder) {
+  Tree tree = tree_of(items_with_extents({5, 6}));
+  std::vector<TestItem> tall = items_counting(200);
+  tree.push_tree(tree_of(tall));
+  std::vector<TestItem> expected = items_with_extents({5, 6});
+  expected.insert(expected.end(), tall.begin(), tall.end());
+  EXPECT_EQ(items_of(tree), expected);
+  expect_well_formed(tree);
+}
+
+TEST(SumTreeTest, AppendingEmptyTreesChangesNothing) {
+  Tree tree = tree_of(items_counting(30));
+  const std::string before = shape(tree);
+  tree.push_tree(Tree());
+  EXPECT_EQ(shape(tree), before);
+
+  Tree empty;
+  empty.push_tree(tree);
+  EXPECT_EQ(items_of(empty), items_counting(30));
+  EXPECT_EQ(empty.summary(), tree.summary());
+}
+
+TEST(SumTreeTest, SummaryAndLast) {
+  Tree empty;
+  EXPECT_EQ(empty.summary(), TestSummary());
+  EXPECT_EQ(empty.last(), nullptr);
+
+  Tree tree = pushed(40);
+  tree.extend(items_with_extents({0, 4}));
+  ASSERT_NE(tree.last(), nullptr);
+  EXPECT_EQ(*tree.last(), (TestItem{1, 4}));
+  EXPECT_EQ(tree.summary(), (TestSummary{42, 44, 39, 0, 1}));
+  expect_well_formed(tree);
+}
+
+TEST(SumTreeTest, CopiesAreIsolatedFromLaterAppends) {
+  Tree tree = tree_of(items_counting(100));
+  const Tree copy = tree;
+  const TestSummary summary = copy.summary();
+
+  tree.push({1000, 7});
+  tree.extend(items_counting(50));
+  tree.push_tree(copy);
+
+  EXPECT_EQ(items_of(copy), items_counting(100));
+  EXPECT_EQ(copy.summary(), summary);
+  expect_well_formed(copy);
+  EXPECT_EQ(tree.summary().count, 251u);
+  expect_well_formed(tree);
+}
+
+TEST(SumTreeDeathTest, NodeAccessorsOfTheWrongKindStop) {
+  const Tree leaf = tree_of(items_counting(3));
+  EXPECT_DEATH(leaf.node().child_trees(), "Leaf nodes have no child trees");
+  const Tree internal = tree_of(items_counting(30));
+  EXPECT_DEATH(internal.node().items(), "Internal nodes have no items");
+}
+
+TEST(SumTreeDeathTest, FromChildTreesTakesOneToTwelveTrees) {
+  std::vector<Tree> none;
+  EXPECT_DEATH(Tree::from_child_trees(none), "from_child_trees: a node takes 1 to 12 child trees");
+  std::vector<Tree> thirteen(13, tree_of(items_counting(1)));
+  EXPECT_DEATH(Tree::from_child_trees(thirteen),
+               "from_child_trees: a node takes 1 to 12 child trees");
+}
+
+}  // namespace
+}  // namespace base::sum_tree::testing

@@ -1,0 +1,120 @@
+#pragma once
+
+// For tests: a local HTTP server on 127.0.0.1 standing in for an outside service. It records
+// every request and answers with what the test chose for its path.
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace base::http::testing {
+
+struct RecordedRequest {
+  std::string method;
+  std::string path;
+  std::string query;
+  std::multimap<std::string, std::string> headers;
+  std::string body;
+
+  std::string header(const std::string& name) const {
+    auto it = headers.find(name);
+    return it == headers.end() ? "" : it->second;
+  }
+};
+
+struct Answer {
+  int status = 200;
+  std::string body = "{}";
+  std::string content_type = "application/json";
+  std::chrono::milliseconds delay{0};
+};
+
+class TestHttpServer {
+ public:
+  TestHttpServer() {
+    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+      Answer answer;
+      {
+        std::lock_guard lock(mutex_);
+        RecordedRequest recorded{req.method, req.path, query_of(req), {}, req.body};
+        for (const auto& [name, value] : req.headers) {
+          recorded.headers.emplace(name, value);
+        }
+        requests_.push_back(std::move(recorded));
+        if (auto it = answers_.find(req.path); it != answers_.end()) {
+          answer = it->second;
+        }
+      }
+      if (answer.delay.count() > 0) {
+        std::this_thread::sleep_for(answer.delay);
+      }
+      res.status = answer.status;
+      res.set_content(answer.body, answer.content_type.c_str());
+    };
+    // One request per connection, so stopping never waits for an idle keep-alive.
+    server_.set_keep_alive_max_count(1);
+    server_.Get(".*", handle);
+    server_.Post(".*", handle);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  ~TestHttpServer() {
+    server_.stop();
+    thread_.join();
+  }
+  TestHttpServer(const TestHttpServer&) = delete;
+  TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+  void answer(const std::string& path, Answer answer) {
+    std::lock_guard lock(mutex_);
+    answers_[path] = std::move(answer);
+  }
+
+  std::vector<RecordedRequest> requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  static std::string query_of(const httplib::Request& req) {
+    const auto mark = req.target.find('?');
+    return mark == std::string::npos ? "" : req.target.substr(mark + 1);
+  }
+
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Answer> answers_;
+  std::vector<RecordedRequest> requests_;
+};
+
+// A port on 127.0.0.1 that nothing listens on: bound without listening, then released.
+inline std::string closed_port_url() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  socklen_t length = sizeof(address);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+}  // namespace base::http::testing
