@@ -15,6 +15,7 @@
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
+#include "base/subprocess.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
 #include "ui/platform/linux/notifications/desktop_notifier.h"
@@ -51,9 +52,8 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
       view.set_notify_services(std::move(services));
     });
     if (focused) {
-      lifecycle.sender.update_without_waiting([&](settings::Lifecycle& next) {
-        next = settings::Lifecycle{window_id, false};
-      });
+      lifecycle.sender.update_without_waiting(
+          [&](settings::Lifecycle& next) { next = settings::Lifecycle{window_id, false}; });
     }
     ASSERT_TRUE(pump_until([&] {
       auto m = session.model->lock();
@@ -86,9 +86,8 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
   void update(F&& f) {
     app.update([&](vuvodo::MutableAppContext& store) { view->update(store, std::forward<F>(f)); });
   }
-  // Writes a command as the input does on Enter and tells the view it was executed, then waits
-  // until it runs in the shell.
-  void run(const std::string& command) {
+  // Writes a command as the input does on Enter and tells the view it was executed.
+  void send_command(const std::string& command) {
     std::optional<std::string> version;
     app.update([&](vuvodo::MutableAppContext& store) {
       const terminal::Sessions& known = store.model(store.view(*view).sessions());
@@ -105,22 +104,32 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
                        input_cx.emit(terminal::input::event::CommandExecuted{});
                      });
     });
+  }
+  // Runs a command and waits until it runs in the shell.
+  void run(const std::string& command) {
+    send_command(command);
     ASSERT_TRUE(pump_until([&] {
       return session.model->lock()->block_list().active_block().is_active_and_long_running();
     }));
   }
-  // Waits until the shell's prompt is back after the running command.
-  void wait_for_prompt() {
+  // Runs a command, however quick, and waits for the prompt after it.
+  void run_to_prompt(const std::string& command) {
+    const size_t before = session.model->lock()->block_list().blocks().size();
+    send_command(command);
     ASSERT_TRUE(pump_until([&] {
       auto m = session.model->lock();
-      return m->block_list().active_block().precmd_received() &&
-             !m->block_list().active_block().is_active_and_long_running();
+      return m->block_list().blocks().size() > before &&
+             m->block_list().active_block().precmd_received();
     }));
   }
   // Ends a `read` waiting in the shell and waits for the prompt.
   void answer_read() {
     session.send(terminal::message::Input{"x\r"});
-    wait_for_prompt();
+    ASSERT_TRUE(pump_until([&] {
+      auto m = session.model->lock();
+      return m->block_list().active_block().precmd_received() &&
+             !m->block_list().active_block().is_active_and_long_running();
+    }));
     pump_until([] { return false; }, 100ms);
   }
   terminal::NotifyState state() {
@@ -214,10 +223,9 @@ TEST_F(TerminalViewNotifyShellTest, AQuickCommandNeverShowsItsOutputCursor) {
 
 TEST_F(TerminalViewNotifyShellTest, AMistypedGitCommandOffersItsCorrectionWhichRuns) {
   features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, true);
+  ASSERT_TRUE(base::run_process({"git", "init", "-q", home.path().string()}));
   start(NotificationsMode::Disabled);
-  run("git init -q repo && cd repo");
-  wait_for_prompt();
-  run("git stauts");
+  run_to_prompt("git stauts");
   ASSERT_TRUE(pump_until([&] { return !state().correction_banners.empty(); }, 10s));
   features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, false);
   EXPECT_EQ(state().correction_banners.begin()->second.command, "git status");
@@ -230,8 +238,7 @@ TEST_F(TerminalViewNotifyShellTest, AMistypedGitCommandOffersItsCorrectionWhichR
     return store.view(store.view(*view).command_input()).editor_text(store);
   });
   ASSERT_EQ(typed, "git status");
-  run(typed);
-  wait_for_prompt();
+  run_to_prompt(typed);
   auto m = session.model->lock();
   const auto& blocks = m->block_list().blocks();
   const std::string output =

@@ -193,8 +193,8 @@ std::optional<std::vector<completer::EngineDirEntry>> Session::list_files(
   if (base::is_valid_utf8(directory)) {
     working_directory = std::string(directory);
   }
-  const auto output = ssh->execute_remote_command(path_, working_directory, REMOTE_LISTING_SCRIPT(),
-                                                  {kAuxiliaryCommandTimeout});
+  const auto output =
+      ssh->execute_remote_command(path_, working_directory, REMOTE_LISTING_SCRIPT());
   if (!output) {
     completer_log()->error("Executing `ls` on remote box failed with error {}",
                            output.error().to_string());
