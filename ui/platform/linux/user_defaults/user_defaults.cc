@@ -1,6 +1,5 @@
 #include "ui/platform/linux/user_defaults/user_defaults.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,7 @@
 #include "base/logging.h"
 #include "base/private_files.h"
 #include "base/strict_json.h"
+#include "base/unreadable_copy_path.h"
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -79,16 +79,7 @@ void UserDefaults::load() {
     }
   }
   // Keep what the user had: the next write would replace it otherwise.
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
-  std::filesystem::path backup = path_;
-  backup += fmt::format(".unreadable-{}", stamp);
-  // Never over an earlier backup.
-  for (int n = 1; std::filesystem::exists(backup, error); ++n) {
-    backup = path_;
-    backup += fmt::format(".unreadable-{}-{}", stamp, n);
-  }
+  const std::filesystem::path backup = base::unreadable_copy_path(path_);
   std::filesystem::rename(path_, backup, error);
   load_error_ = error ? fmt::format(
                             "user defaults in {} are unreadable ({}) and could not be "
