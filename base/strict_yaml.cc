@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_set>
 
 namespace base::yaml {
 namespace {
@@ -109,15 +110,15 @@ RecordReader::RecordReader(const YAML::Node& node, std::string_view record_name,
         error_at(node, fmt::format("invalid type: {}, expected {}", kind_of(node), record_name));
     return;
   }
-  std::vector<std::string> seen;
+  // The keys' texts live in the nodes, which the reader holds.
+  std::unordered_set<std::string_view> seen;
   for (const auto& member : node) {
     const YAML::Node& key = member.first;
     if (!key.IsScalar()) continue;  // no field has such a key
-    if (std::find(seen.begin(), seen.end(), key.Scalar()) != seen.end()) {
+    if (!seen.insert(key.Scalar()).second) {
       error_ = error_at(key, fmt::format("{}: duplicate field `{}`", record_name, key.Scalar()));
       return;
     }
-    seen.push_back(key.Scalar());
   }
 }
 
