@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/workspace/persistence/database.h"
+#include "base/json_text.h"
 #include "base/logging.h"
 #include "base/private_files.h"
 
@@ -12,7 +13,7 @@ namespace {
 void fail(const InitializeArgs& args, std::string_view message, std::string_view event,
           const base::Error& error) {
   base::logger("vorn::sqlite")->error("{}{}", message, error.to_string());
-  args.record_usage_event(event, nlohmann::json(error.to_string()).dump());
+  args.record_usage_event(event, base::json_text(nlohmann::json(error.to_string())));
 }
 
 }  // namespace

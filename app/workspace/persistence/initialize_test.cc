@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/workspace/persistence/test_support.h"
@@ -108,6 +109,22 @@ TEST(Initialize, ARelaunchWaitsForTheOldInstanceInsteadOfFailing) {
   EXPECT_TRUE(recorded.events.empty());
   EXPECT_TRUE(result.data.has_value());
   EXPECT_TRUE(result.writer.has_value());
+}
+
+TEST(Initialize, AFailureInADataPathThatIsNotUtf8IsRecordedAsValidJson) {
+  base::TempDir home;
+  const auto dir = home.path() / "data-\xff";
+  ASSERT_TRUE(base::create_private_directory(dir).has_value());
+  // A folder where the database should be cannot be opened as one.
+  std::filesystem::create_directory(dir / "vorn.sqlite");
+  Recorded recorded;
+  auto result = initialize({dir, recorded.recorder(), [] { return true; }});
+  EXPECT_FALSE(result.writer.has_value());
+  ASSERT_EQ(recorded.events.size(), 1U);
+  EXPECT_EQ(recorded.events[0].first, "Database Startup Error");
+  auto payload = nlohmann::json::parse(recorded.events[0].second, nullptr, false);
+  ASSERT_TRUE(payload.is_string()) << recorded.events[0].second;
+  EXPECT_THAT(payload.get<std::string>(), HasSubstr("data-\xef\xbf\xbd"));
 }
 
 // A saved session with two panes, each with a block, and a block of a pane no longer saved.
