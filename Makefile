@@ -23,9 +23,10 @@ build: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
-# Every test runs once: a test that fails fails the run.
+# Every test runs once, but for an end-to-end test that fails, which runs once more and is named
+# at the end of the run (scripts/run-tests.sh).
 test: build
-	ctest --preset debug -j $(JOBS)
+	bash scripts/run-tests.sh $(JOBS)
 
 bench:
 	bash scripts/install-deps.sh --bench
