@@ -10,11 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vorn::terminal;
   if (size < 2) return 0;
-  fuzzing::FuzzedModel session(1 + data[0] % 40, 1 + data[1] % 120);
+  fuzzing::FuzzedModel session(1 + data[0] % 40u, 1 + data[1] % 120u);
   std::string_view output(reinterpret_cast<const char*>(data) + 2, size - 2);
   const size_t half = output.size() / 2;
   session.feed(output.substr(0, half));
-  session.model.resize(SizeInfo{10, 20, 1 + data[1] % 30, 1 + data[0] % 90});
+  session.model.resize(SizeInfo{10, 20, 1 + data[1] % 30u, 1 + data[0] % 90u});
   session.feed(output.substr(half));
   session.model.selection_to_string();
   return 0;
