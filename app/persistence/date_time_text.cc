@@ -79,7 +79,13 @@ std::optional<terminal::LocalDateTime> parse_date_time(std::string_view text) {
       nanos *= 10;
     }
   }
-  return local_days(date) + hours(*h) + minutes(*mi) + seconds(*s) + nanoseconds(nanos);
+  // Nanosecond times reach only from 1677 to 2262: a stored time outside them is damaged.
+  constexpr seconds kLimit = duration_cast<seconds>(nanoseconds::max()) - seconds(1);
+  const local_seconds whole = local_days(date) + hours(*h) + minutes(*mi) + seconds(*s);
+  if (whole.time_since_epoch() > kLimit || whole.time_since_epoch() < -kLimit) {
+    return std::nullopt;
+  }
+  return time_point_cast<nanoseconds>(whole) + nanoseconds(nanos);
 }
 
 }  // namespace vorn::sqlite

@@ -37,7 +37,9 @@ TEST(DateTimeText, ReadsOtherFormsAndRejectsGarbage) {
   EXPECT_EQ(parse_date_time("2022-09-07T14:56:03.5"), at(14, 56, 3, 500ms));
   for (const char* bad : {"", "2022-09-07", "2022-13-07 14:56:03", "2022-02-30 00:00:00",
                           "2022-09-07 14:56:03.", "2022-09-07 14:56:03.1234567890",
-                          "2022-09-07 14:56:03Z", "2022-09-07 25:00:00", "yyyy-09-07 14:56:03"}) {
+                          "2022-09-07 14:56:03Z", "2022-09-07 25:00:00", "yyyy-09-07 14:56:03",
+                          // Beyond what a nanosecond count holds.
+                          "4052-01-01 10:00:00", "1600-01-01 00:00:00", "2262-04-12 00:00:00"}) {
     EXPECT_EQ(parse_date_time(bad), std::nullopt) << bad;
   }
 }
