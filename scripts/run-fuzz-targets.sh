@@ -25,10 +25,13 @@ for source in tests/fuzz/*_fuzz.cc; do
   targets+=("$name")
 done
 
-# One target: the first corpus folder takes what the run finds, the second is only read.
+# One target: the first corpus folder takes what the run finds, the second is only read. A hang
+# inside the allocator can keep libFuzzer's own timeout from firing, so the run is also killed
+# a minute after its time.
 run_target() {
   local name=$1 seconds=$2 runs=$3
-  if build/fuzz/tests/fuzz/"${name}_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 \
+  if timeout --signal=KILL $((seconds + 60)) build/fuzz/tests/fuzz/"${name}_fuzz" \
+      -max_total_time="$seconds" -rss_limit_mb=2048 \
       -timeout=10 -print_final_stats=1 -artifact_prefix="$runs/$name/" \
       "$runs/$name/found" "tests/fuzz/corpus/$name" >"$runs/$name/log" 2>&1; then
     echo "fuzz $name: ok ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' \
