@@ -9,7 +9,7 @@ PREFIX ?= /usr/local
 VORN_EXECUTABLE ?= build/release/app/vorn
 VORN_ICON ?= build/release/generated/asset_pictures/png/dev_icon.png
 
-.PHONY: deps run test build bench clean
+.PHONY: deps run test build bench clean fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -35,6 +35,12 @@ bench:
 
 clean:
 	rm -rf build
+
+# Every fuzz target (clang, libFuzzer) for FUZZ_SECONDS each; what they find stays under
+# build/fuzz/runs/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	JOBS=$(JOBS) bash scripts/run-fuzz-targets.sh $(FUZZ_SECONDS)
 
 # The release build of the application, with its desktop entry (the launcher and the vorn: URL
 # handler) and icon. The icon is drawn while the application builds.

@@ -61,7 +61,7 @@ base::Result<PaneNodeSnapshot> read_subtree(SQLite::Database& db, int64_t node_i
     if (!child) {
       return tl::unexpected(std::move(child.error()));
     }
-    snapshot.children.emplace_back(flex, std::move(*child));
+    snapshot.children.push_back({flex, std::move(*child)});
   }
   return PaneNodeSnapshot{std::move(snapshot)};
 }
