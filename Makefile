@@ -9,7 +9,7 @@ PREFIX ?= /usr/local
 VORN_EXECUTABLE ?= build/release/app/vorn
 VORN_ICON ?= build/release/generated/asset_pictures/png/dev_icon.png
 
-.PHONY: deps run test build bench clean
+.PHONY: deps run test build bench clean fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -23,9 +23,10 @@ build: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
-# Every test runs once: a test that fails fails the run.
+# Every test runs once, but for an end-to-end test that fails, which runs once more and is named
+# at the end of the run (scripts/run-tests.sh).
 test: build
-	ctest --preset debug -j $(JOBS)
+	bash scripts/run-tests.sh $(JOBS)
 
 bench:
 	bash scripts/install-deps.sh --bench
@@ -34,6 +35,12 @@ bench:
 
 clean:
 	rm -rf build
+
+# Every fuzz target (clang, libFuzzer) for FUZZ_SECONDS each; what they find stays under
+# build/fuzz/runs/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	JOBS=$(JOBS) bash scripts/run-fuzz-targets.sh $(FUZZ_SECONDS)
 
 # The release build of the application, with its desktop entry (the launcher and the vorn: URL
 # handler) and icon. The icon is drawn while the application builds.

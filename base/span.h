@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +38,12 @@ struct Spanned {
   }
 
   friend bool operator==(const Spanned&, const Spanned&) = default;
+};
+
+// Values that know the span of text they stand for.
+template <typename T>
+concept HasSpan = requires(const T& value) {
+  { value.span() } -> std::same_as<Span>;
 };
 
 }  // namespace base

@@ -31,7 +31,8 @@ class Value {
                             Array, Object>;
 
   Value() = default;
-  explicit Value(Data data) : data_(std::move(data)) {}
+  // Defined after `Member`: building `Data` needs its destructor, which needs `Member` complete.
+  explicit Value(Data data);
 
   const Data& data() const { return data_; }
   Data& data() { return data_; }
@@ -50,6 +51,8 @@ struct Value::Member {
   std::string key;
   Value value;
 };
+
+inline Value::Value(Data data) : data_(std::move(data)) {}
 
 // Parses one JSON text; nesting deeper than a sane limit is an error, not a crash.
 Result<Value> parse(std::string_view text);

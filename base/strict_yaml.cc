@@ -1,27 +1,73 @@
 #include "base/strict_yaml.h"
 
+#include <yaml-cpp/eventhandler.h>
+
 #include <algorithm>
+#include <sstream>
+#include <unordered_set>
 
 namespace base::yaml {
+namespace {
+
+// Where each document starts. yaml-cpp's own document loop never ends on a token that no node
+// can start with (a `,` outside a flow collection): each pass yields an empty document there
+// without consuming it and the list of documents grows until memory runs out. Two documents
+// starting at the same place mean the parser is stuck.
+class DocumentStarts : public YAML::EventHandler {
+ public:
+  const std::vector<YAML::Mark>& marks() const { return marks_; }
+
+  void OnDocumentStart(const YAML::Mark& mark) override { marks_.push_back(mark); }
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+  void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+  void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                const std::string&) override {}
+  void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                       YAML::EmitterStyle::value) override {}
+  void OnSequenceEnd() override {}
+  void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                  YAML::EmitterStyle::value) override {}
+  void OnMapEnd() override {}
+
+ private:
+  std::vector<YAML::Mark> marks_;
+};
+
+}  // namespace
 
 base::Result<YAML::Node> parse_document(std::string_view text) {
   if (text.size() > kMaxDocumentBytes) {
     return base::make_error(
         fmt::format("document of {} bytes is larger than {}", text.size(), kMaxDocumentBytes));
   }
-  std::vector<YAML::Node> documents;
   try {
-    documents = YAML::LoadAll(std::string(text));
+    std::istringstream stream{std::string(text)};
+    YAML::Parser parser(stream);
+    DocumentStarts starts;
+    // A third document is read only to tell a second one from a token stuck after the first.
+    for (int i = 0; i < 3 && parser.HandleNextDocument(starts); ++i) {
+    }
+    const std::vector<YAML::Mark>& at = starts.marks();
+    for (std::size_t i = 1; i < at.size(); ++i) {
+      if (at[i].pos == at[i - 1].pos) {
+        return base::make_error(
+            fmt::format("did not find expected node content at line {} column {}", at[i].line + 1,
+                        at[i].column + 1));
+      }
+    }
+    if (at.size() > 1) {
+      return base::make_error(fmt::format(
+          "deserializing from YAML containing more than one document is not supported at line {} "
+          "column {}",
+          at[1].line + 1, at[1].column + 1));
+    }
+    // One document at most, so one pass of the parser builds it; an empty text is one empty
+    // document.
+    return YAML::Load(stream.str());
   } catch (const YAML::Exception& e) {
     return base::make_error(e.what());
   }
-  if (documents.size() > 1) {
-    return tl::unexpected(error_at(documents[1],
-                                   "deserializing from YAML containing more than "
-                                   "one document is not supported"));
-  }
-  // An empty text is one empty document.
-  return documents.empty() ? YAML::Node() : documents.front();
 }
 
 base::Error error_at(const YAML::Node& node, std::string_view message) {
@@ -64,15 +110,15 @@ RecordReader::RecordReader(const YAML::Node& node, std::string_view record_name,
         error_at(node, fmt::format("invalid type: {}, expected {}", kind_of(node), record_name));
     return;
   }
-  std::vector<std::string> seen;
+  // The keys' texts live in the nodes, which the reader holds.
+  std::unordered_set<std::string_view> seen;
   for (const auto& member : node) {
     const YAML::Node& key = member.first;
     if (!key.IsScalar()) continue;  // no field has such a key
-    if (std::find(seen.begin(), seen.end(), key.Scalar()) != seen.end()) {
+    if (!seen.insert(key.Scalar()).second) {
       error_ = error_at(key, fmt::format("{}: duplicate field `{}`", record_name, key.Scalar()));
       return;
     }
-    seen.push_back(key.Scalar());
   }
 }
 

@@ -14,5 +14,33 @@ TEST(StrictYamlTest, ErrorsCarryTheirPlace) {
   EXPECT_TRUE(parse_document("")->IsNull());
 }
 
+TEST(StrictYamlTest, OneDocumentOrAnError) {
+  struct Case {
+    std::string_view text;
+    std::string_view error;  // empty: the text is one document
+  };
+  const Case cases[] = {
+      {"---\na: 1\n", ""},
+      {"a: 1\n...\n", ""},
+      {"a: [x, y]\n", ""},
+      {",", "did not find expected node content at line 1 column 1"},
+      {",,", "did not find expected node content at line 1 column 1"},
+      {", a", "did not find expected node content at line 1 column 1"},
+      {"- a\n,", "did not find expected node content at line 2 column 1"},
+      {"a: 1\n---\nb: 2\n",
+       "deserializing from YAML containing more than one document is not supported at line 2 "
+       "column 1"},
+  };
+  for (const Case& c : cases) {
+    auto document = parse_document(c.text);
+    if (c.error.empty()) {
+      EXPECT_TRUE(document) << c.text << ": " << document.error().message();
+    } else {
+      ASSERT_FALSE(document) << c.text;
+      EXPECT_EQ(document.error().message(), c.error) << c.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace base::yaml

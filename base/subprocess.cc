@@ -86,10 +86,13 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
   return pointers;
 }
 
-// Reads what is there now; false once the pipe is at its end.
+// Reads what is there now, at most about a mebibyte so that a flooding program cannot keep
+// one call reading forever; false once the pipe is at its end.
 bool drain(Fd& fd, std::string& into) {
   char buffer[16384];
-  while (true) {
+  constexpr size_t kMaxPerCall = 1 << 20;
+  const size_t start = into.size();
+  while (into.size() - start < kMaxPerCall) {
     const ssize_t n = read(fd.get(), buffer, sizeof buffer);
     if (n > 0) {
       into.append(buffer, static_cast<size_t>(n));
@@ -104,6 +107,7 @@ bool drain(Fd& fd, std::string& into) {
     fd.reset();
     return false;
   }
+  return true;
 }
 
 class SpawnSetup {
@@ -176,6 +180,11 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
   ProcessOutput output;
   const auto deadline = std::chrono::steady_clock::now() + options.timeout;
   bool timed_out = false;
+  bool too_much_output = false;
+  const auto over_limit = [&] {
+    return options.max_output_bytes &&
+           output.stdout_bytes.size() + output.stderr_bytes.size() > *options.max_output_bytes;
+  };
   while (out->read.valid() || err->read.valid()) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -195,13 +204,18 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
     if (err->read.valid() && fds[1].revents != 0) {
       drain(err->read, output.stderr_bytes);
     }
+    if (over_limit()) {
+      too_much_output = true;
+      break;
+    }
     if (exited.valid() && fds[2].revents != 0) {
       if (out->read.valid()) drain(out->read, output.stdout_bytes);
       if (err->read.valid()) drain(err->read, output.stderr_bytes);
+      too_much_output = over_limit();
       break;
     }
   }
-  if (timed_out) {
+  if (timed_out || too_much_output) {
     kill(-pid, SIGKILL);
   }
   int status = 0;
@@ -212,6 +226,10 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
   }
   if (timed_out) {
     return make_error(fmt::format("{} timed out after {} ms", program, options.timeout.count()));
+  }
+  if (too_much_output) {
+    return make_error(
+        fmt::format("{} wrote more than {} bytes", program, *options.max_output_bytes));
   }
   if (WIFEXITED(status)) {
     output.exit_code = WEXITSTATUS(status);

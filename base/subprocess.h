@@ -17,6 +17,9 @@ struct ProcessOptions {
   std::vector<std::pair<std::string, std::string>> environment;
   // After this the program and everything it started are killed and the run fails.
   std::chrono::milliseconds timeout{10'000};
+  // Once stdout and stderr together hold more than this, the program and everything it
+  // started are killed and the run fails.
+  std::optional<size_t> max_output_bytes;
 };
 
 struct ProcessOutput {

@@ -44,6 +44,20 @@ TEST(RunProcess, TimeOutKillsTheProgramAndWhatItStarted) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
+TEST(RunProcess, TooMuchOutputKillsTheProgramAndFails) {
+  ProcessOptions options;
+  options.max_output_bytes = 1 << 20;
+  const auto started = std::chrono::steady_clock::now();
+  const auto output = run_process({"bash", "-c", "yes | cat"}, options);
+  ASSERT_FALSE(output);
+  EXPECT_EQ(output.error().message(), "bash wrote more than 1048576 bytes");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+
+  const auto within = run_process({"bash", "-c", "head -c 1048576 /dev/zero"}, options);
+  ASSERT_TRUE(within);
+  EXPECT_EQ(within->stdout_bytes.size(), 1u << 20);
+}
+
 TEST(RunProcess, EndsWhenTheProgramEndsEvenIfAChildKeepsThePipes) {
   ProcessOptions options;
   options.timeout = 20s;

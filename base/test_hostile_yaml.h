@@ -27,6 +27,11 @@ inline std::vector<std::string> hostile_yaml_texts() {
       "- - - -",
       ":",
       "name: !!binary 'AA=='\ncommand: [}",
+      // yaml-cpp's own document loop never ends on a stray flow entry.
+      ",",
+      ",,",
+      "name: a\n,",
+      "- a\n,",
   };
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "base/json_text.h"
+#include "base/parse_json.h"
 #include "base/utf8.h"
 
 namespace vorn::completer {
@@ -21,7 +23,7 @@ base::Result<EngineFileType> file_type_from(const json& value) {
     return EngineFileType::File;
   }
   return base::make_error(
-      fmt::format("unknown variant {}, expected `Directory` or `File`", value.dump()));
+      fmt::format("unknown variant {}, expected `Directory` or `File`", base::json_text(value)));
 }
 
 base::Result<EngineDirEntry> entry_from(const json& value) {
@@ -79,12 +81,11 @@ base::Result<std::vector<EngineDirEntry>> parse_engine_dir_entries(std::string_v
     }
     return true;
   };
-  json value;
-  try {
-    value = json::parse(text, check_duplicates);
-  } catch (const json::parse_error& error) {
-    return base::make_error(error.what());
+  auto parsed = base::parse_json(text, check_duplicates);
+  if (!parsed) {
+    return tl::unexpected(std::move(parsed.error()));
   }
+  const json& value = *parsed;
   if (duplicate) {
     return base::make_error(fmt::format("duplicate field `{}`", *duplicate));
   }

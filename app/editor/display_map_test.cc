@@ -139,7 +139,8 @@ TEST(DisplayMapTest, AnchorsBeforeAndAfterAPoint) {
   EXPECT_EQ(after.bias, Bias::Right);
   const CharRange at[] = {{2, 2}};
   ASSERT_TRUE(models.edit(at, "XY", false));
-  models.read([&](const Buffer& buffer, const DisplayMap&, const AppContext&) {
+  models.read([&before = before, &after = after](const Buffer& buffer, const DisplayMap&,
+                                                 const AppContext&) {
     EXPECT_EQ(buffer.summary_for_anchor(before)->chars, 2u);
     EXPECT_EQ(buffer.summary_for_anchor(after)->chars, 4u);
   });

@@ -58,7 +58,9 @@ TEST(FragmentIdTest, LongIdsCopyMoveAndOrderLikeShortOnes) {
   FragmentId copy = long_id;
   FragmentId assigned = id({4});
   assigned = long_id;
-  assigned = assigned;
+  // Through a reference: the self-assignment is the case under test, not a slip.
+  const FragmentId& self = assigned;
+  assigned = self;
   FragmentId moved = std::move(copy);
   FragmentId overwritten = id(long_digits);
   overwritten = id({3});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "base/json_text.h"
 #include "base/strict_json.h"
 
 namespace vorn::settings {
@@ -19,8 +20,7 @@ std::string float_json(float value) {
 }
 
 std::string string_json(std::string_view text) {
-  return nlohmann::json(std::string(text))
-      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return base::json_text(nlohmann::json(std::string(text)));
 }
 
 std::optional<bool> read_bool_json(std::string_view text) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
+#include "base/json_text.h"
 #include "base/strict_json.h"
 
 namespace vorn::settings {
@@ -72,7 +72,7 @@ void append_json(std::string& out, const NotificationsSettings& settings) {
   json["is_long_running_enabled"] = settings.is_long_running_enabled;
   json["long_running_threshold"] = duration_json(settings.long_running_threshold);
   json["is_password_prompt_enabled"] = settings.is_password_prompt_enabled;
-  out += json.dump();
+  out += base::json_text(json);
 }
 
 base::Result<NotificationsSettings> read_notifications_settings(std::string_view text) {

@@ -1,9 +1,9 @@
 #include "app/settings/quake_mode_settings.h"
 
 #include <array>
-
 #include <nlohmann/json.hpp>
 
+#include "base/json_text.h"
 #include "base/strict_json.h"
 #include "ui/keymap/keystroke_json.h"
 
@@ -92,7 +92,7 @@ void append_json(std::string& out, const QuakeModeSettings& settings) {
   json["pin_position_to_size_percentages"] = sizes;
   json["pin_screen"] = settings.pin_screen ? Json(*settings.pin_screen) : Json();
   json["hide_window_when_unfocused"] = settings.hide_window_when_unfocused;
-  out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  out += base::json_text(json);
 }
 
 base::Result<QuakeModeSettings> read_quake_mode_settings(std::string_view text) {

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/settings/json_values.h"
+#include "base/json_text.h"
 #include "base/logging.h"
+#include "base/parse_json.h"
 #include "base/strict_json.h"
 
 namespace vorn::settings {
@@ -245,26 +247,28 @@ void set_display_count(const SettingsSender& sender, std::uint64_t count) {
 bool has_changelog_been_shown(const UserDefaultsStore& store, std::string_view version) {
   const auto stored = store.read_from_user_defaults("ChangelogVersions");
   if (!stored) return false;
-  const auto versions = nlohmann::json::parse(*stored, nullptr, false);
-  if (versions.is_discarded()) {
-    settings_log().warn("Error deserializing changlog user default {}", "invalid JSON");
+  const auto versions = base::parse_json(*stored);
+  if (!versions) {
+    settings_log().warn("Error deserializing changlog user default {}",
+                        versions.error().to_string());
     return false;
   }
-  if (!versions.is_object()) return false;
-  const auto found = versions.find(std::string(version));
-  return found != versions.end() && found->is_boolean() && found->get<bool>();
+  if (!versions->is_object()) return false;
+  const auto found = versions->find(std::string(version));
+  return found != versions->end() && found->is_boolean() && found->get<bool>();
 }
 
 void mark_changelog_shown(UserDefaultsStore& store, std::string_view version) {
   const auto stored = store.read_from_user_defaults("ChangelogVersions");
-  auto versions =
-      stored ? nlohmann::json::parse(*stored, nullptr, false) : nlohmann::json::object();
-  if (versions.is_discarded()) return;
-  settings_log().info("Marking changelog {} as shown in versions {}", version, versions.dump());
+  auto parsed = stored ? base::parse_json(*stored) : nlohmann::json::object();
+  if (!parsed) return;
+  nlohmann::json& versions = *parsed;
+  settings_log().info("Marking changelog {} as shown in versions {}", version,
+                      base::json_text(versions));
   // Any other stored value is replaced by an object holding the version.
   if (!versions.is_object()) versions = nlohmann::json::object();
   versions[std::string(version)] = true;
-  store.write_to_user_defaults("ChangelogVersions", versions.dump());
+  store.write_to_user_defaults("ChangelogVersions", base::json_text(versions));
 }
 
 }  // namespace vorn::settings

@@ -125,6 +125,13 @@ TEST_F(SettingsSettersTest, ChangelogMarks) {
   EXPECT_FALSE(has_changelog_been_shown(store, "v3"));
   store.write_to_user_defaults("ChangelogVersions", "[1]");
   EXPECT_FALSE(has_changelog_been_shown(store, "v3"));
+
+  // A value nested deeper than any record is refused, not walked until the stack runs out.
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  store.write_to_user_defaults("ChangelogVersions", deep);
+  mark_changelog_shown(store, "v4");
+  EXPECT_EQ(stored("ChangelogVersions"), deep);
+  EXPECT_FALSE(has_changelog_been_shown(store, "v4"));
 }
 
 TEST_F(SettingsSettersTest, ASubscriptionNobodyDrainsNeverHoldsASetter) {

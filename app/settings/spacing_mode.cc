@@ -1,9 +1,9 @@
 #include "app/settings/spacing_mode.h"
 
 #include <array>
-
 #include <nlohmann/json.hpp>
 
+#include "base/json_text.h"
 #include "base/strict_json.h"
 
 namespace vorn::settings {
@@ -17,7 +17,7 @@ constexpr std::array<base::EnumName<SpacingMode>, 2> kNames = {{
 }  // namespace
 
 void append_json(std::string& out, SpacingMode mode) {
-  out += nlohmann::json(base::name_of(mode, kNames)).dump();
+  out += base::json_text(nlohmann::json(base::name_of(mode, kNames)));
 }
 
 base::Result<SpacingMode> read_spacing_mode(std::string_view text) {

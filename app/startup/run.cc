@@ -21,6 +21,7 @@
 #include "app/settings/config_watcher.h"
 #include "app/settings/file_user_defaults.h"
 #include "app/settings/fonts/builtin_font_families.h"
+#include "app/settings/keyboard/custom_keybindings.h"
 #include "app/settings/read_user_defaults.h"
 #include "app/settings/user_config/config_paths.h"
 #include "app/settings/user_config/vorn_config.h"
@@ -211,6 +212,8 @@ base::Result<void> run_with_resources(Resources resources) {
       start_frame_time_metrics(app, resources.server_api);
 
   startup::register_modules(app, resources.platform, user_defaults);
+  // The user's own keys replace the defaults of the actions they name.
+  keyboard::load_custom_keybindings(app);
 
   auto tips = app.add_model<tips::TipsCompleted>([&](auto&) {
     tips::TipsCompleted value;

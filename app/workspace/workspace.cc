@@ -6,6 +6,7 @@
 #include "app/editor/buffer.h"
 #include "app/services/server/usage_event.h"
 #include "app/workspace/workspace_keymap_context.h"
+#include "base/json_text.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
@@ -615,7 +616,7 @@ void Workspace::handle_split_pane_event(const vuvodo::ViewHandle<pane_group::Pan
           context["BlockOrigin"] = std::move(origin);
           const vuvodo::EntityId group_id = group.id();
           cx.send_desktop_notification(
-              vuvodo::platform::UserNotification{value.title, value.body, context.dump()},
+              vuvodo::platform::UserNotification{value.title, value.body, base::json_text(context)},
               [group_id, pane = value.pane_id](
                   Workspace& self, vuvodo::platform::NotificationSendError error, Cx& cx) {
                 self.handle_notification_failure(group_id, pane, std::move(error), cx);

@@ -125,7 +125,11 @@ class SumTree {
     }
     Replacement<D> replacement{start, bias, count, items, summaries, removed};
     Trees level = replace_in(D(), replacement);
-    while (level.size() > 1) level = group(std::move(level), level.front().height() + 1);
+    while (level.size() > 1) {
+      // Read before the move: argument order is unspecified, and the move empties `level`.
+      const std::size_t height = level.front().height() + 1;
+      level = group(std::move(level), height);
+    }
     *this = level.empty() ? SumTree() : std::move(level.front());
     // A root left with one child hands its place to that child.
     while (!root_->is_leaf() && root_->entry_count() == 1) {

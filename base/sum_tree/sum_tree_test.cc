@@ -119,6 +119,33 @@ TEST(SumTreeTest, CopiesAreIsolatedFromLaterAppends) {
   expect_well_formed(tree);
 }
 
+TEST(SumTreeTest, AReplaceThatOverflowsTheRootAddsALevel) {
+  struct Case {
+    int items;
+    int at;
+    int inserted;
+    std::size_t height;
+  };
+  const Case cases[] = {
+      // One full leaf splits in two under a new root.
+      {12, 0, 1, 1},
+      // A root of twelve children ("[7 6 1 ... 1]") gains a thirteenth and splits too.
+      {23, 23, 12, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items);
+    Tree tree = pushed(c.items);
+    std::vector<TestItem> model = items_counting(c.items);
+    std::vector<TestItem> inserted;
+    for (int i = 0; i < c.inserted; ++i) inserted.push_back({1000 + i, 1});
+    tree.replace(Count{static_cast<std::size_t>(c.at)}, Bias::Right, 0, inserted);
+    model.insert(model.begin() + c.at, inserted.begin(), inserted.end());
+    EXPECT_EQ(items_of(tree), model);
+    EXPECT_EQ(tree.height(), c.height);
+    expect_well_formed(tree);
+  }
+}
+
 TEST(SumTreeDeathTest, NodeAccessorsOfTheWrongKindStop) {
   const Tree leaf = tree_of(items_counting(3));
   EXPECT_DEATH(leaf.node().child_trees(), "Leaf nodes have no child trees");

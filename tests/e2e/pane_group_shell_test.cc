@@ -250,7 +250,8 @@ constexpr size_t kSaveRequested =
     pane_group::PaneGroupEvent(pane_group::pane_group_event::SaveRequested{}).index();
 constexpr size_t kLastPaneClosed =
     pane_group::PaneGroupEvent(pane_group::pane_group_event::LastPaneClosed{}).index();
-constexpr size_t kShowNotification =
+// Not constexpr: clang 14 cannot make the event's strings in a constant expression.
+const size_t kShowNotification =
     pane_group::PaneGroupEvent(pane_group::pane_group_event::ShowNotification{}).index();
 
 TEST_F(PaneGroupShellTest, SplitStartsInTheDirectoryTheFocusedShellIsIn) {
@@ -416,8 +417,8 @@ TEST_F(PaneGroupShellTest, ATabSavedToTheDatabaseComesBackWithFlexesUuidsAndFocu
   const std::pair<float, std::string> expected[] = {{1.1F, "left-pane-uuid-0"},
                                                     {0.9F, "right-pane-uuid1"}};
   for (size_t i = 0; i < 2; ++i) {
-    const auto& leaf = std::get<app_state::PaneLeafSnapshot>(read_root.children[i].second.node);
-    EXPECT_FLOAT_EQ(read_root.children[i].first, expected[i].first);
+    const auto& leaf = std::get<app_state::PaneLeafSnapshot>(read_root.children[i].node.node);
+    EXPECT_FLOAT_EQ(read_root.children[i].flex, expected[i].first);
     EXPECT_EQ(leaf.uuid.bytes, expected[i].second);
     EXPECT_EQ(leaf.is_active, i == 1);
   }

@@ -1,6 +1,7 @@
 // The terminal view's watchers over a real bash on a real PTY: a password prompt seen in the
 // line discipline, the notification that reaches a desktop notification server, the discovery
-// banner while notifications were never configured, and the output cursor's delay.
+// banner while notifications were never configured, the output cursor's delay, and the
+// correction offered after a failed command.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
+#include "base/subprocess.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
 #include "ui/platform/linux/notifications/desktop_notifier.h"
@@ -84,9 +86,8 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
   void update(F&& f) {
     app.update([&](vuvodo::MutableAppContext& store) { view->update(store, std::forward<F>(f)); });
   }
-  // Writes a command as the input does on Enter and tells the view it was executed, then waits
-  // until it runs in the shell.
-  void run(const std::string& command) {
+  // Writes a command as the input does on Enter and tells the view it was executed.
+  void send_command(const std::string& command) {
     std::optional<std::string> version;
     app.update([&](vuvodo::MutableAppContext& store) {
       const terminal::Sessions& known = store.model(store.view(*view).sessions());
@@ -103,8 +104,22 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
                        input_cx.emit(terminal::input::event::CommandExecuted{});
                      });
     });
+  }
+  // Runs a command and waits until it runs in the shell.
+  void run(const std::string& command) {
+    send_command(command);
     ASSERT_TRUE(pump_until([&] {
       return session.model->lock()->block_list().active_block().is_active_and_long_running();
+    }));
+  }
+  // Runs a command, however quick, and waits for the prompt after it.
+  void run_to_prompt(const std::string& command) {
+    const size_t before = session.model->lock()->block_list().blocks().size();
+    send_command(command);
+    ASSERT_TRUE(pump_until([&] {
+      auto m = session.model->lock();
+      return m->block_list().blocks().size() > before &&
+             m->block_list().active_block().precmd_received();
     }));
   }
   // Ends a `read` waiting in the shell and waits for the prompt.
@@ -204,6 +219,31 @@ TEST_F(TerminalViewNotifyShellTest, AQuickCommandNeverShowsItsOutputCursor) {
 
   run("sleep 1");
   EXPECT_TRUE(pump_until([&] { return state().show_output_cursor; }, 2s));
+}
+
+TEST_F(TerminalViewNotifyShellTest, AMistypedGitCommandOffersItsCorrectionWhichRuns) {
+  features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, true);
+  ASSERT_TRUE(base::run_process({"git", "init", "-q", home.path().string()}));
+  start(NotificationsMode::Disabled);
+  run_to_prompt("git stauts");
+  ASSERT_TRUE(pump_until([&] { return !state().correction_banners.empty(); }, 10s));
+  features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, false);
+  EXPECT_EQ(state().correction_banners.begin()->second.command, "git status");
+
+  // What choosing the banner's correction dispatches.
+  update([](TerminalView& terminal, TerminalView::Cx& cx) {
+    terminal.handle_action(terminal::terminal_action::InsertCommandCorrection{"git status"}, cx);
+  });
+  const std::string typed = app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(store.view(*view).command_input()).editor_text(store);
+  });
+  ASSERT_EQ(typed, "git status");
+  run_to_prompt(typed);
+  auto m = session.model->lock();
+  const auto& blocks = m->block_list().blocks();
+  const std::string output =
+      blocks[blocks.size() - 2]->output_grid.contents_to_string(false, std::nullopt);
+  EXPECT_NE(output.find("No commits yet"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -3,16 +3,18 @@
 // the last pane ends the program with status 0; a quit by SIGTERM keeps the layout, which the
 // next start restores; a second launch hands its directory to the running instance.
 
+#include "tests/e2e/vorn_process.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
 
 #include "base/subprocess.h"
-#include "tests/e2e/vorn_process.h"
 
 namespace vorn::e2e {
 namespace {
@@ -33,6 +35,27 @@ TEST_F(VornProcessTest, ACommandRunsAndExitInTheLastPaneEndsTheProgram) {
   auto ended = vorn.get();
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
   EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+}
+
+// A stray flow entry once drove the YAML parser into allocating until the program was killed.
+TEST_F(VornProcessTest, AThemeOrWorkflowFileOfTwoCommasLeavesTheWindowOpening) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  const fs::path config = root.path() / "home";
+  for (const char* folder : {"themes", "workflows"}) {
+    fs::create_directories(config / ".vorn" / folder);
+    std::ofstream(config / ".vorn" / folder / "broken.yaml") << ",,";
+  }
+  extra_environment = {{"VORN_CONFIG_DIR", config.string()}};
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  EXPECT_TRUE(run_command(xid, "echo still-here", "still-here"));
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_EQ(ended->exit_code, 0) << ended->stderr_bytes;
+  EXPECT_NE(ended->stdout_bytes.find("broken.yaml"), std::string::npos)
+      << "no error names the file:\n"
+      << ended->stdout_bytes;
 }
 
 TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {

@@ -179,5 +179,23 @@ TEST_F(VornWorkspaceTest, TheMenusKeyEquivalentsWorkWithNoMenuOpen) {
   EXPECT_EQ(ended->exit_code, 0);
 }
 
+// A key the user gave an action in keybindings.yaml runs it from the first start.
+TEST_F(VornWorkspaceTest, AKeyFromTheKeybindingsFileRunsItsAction) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  const fs::path config = root.path() / "home";
+  fs::create_directories(config / ".vorn");
+  std::ofstream(config / ".vorn" / "keybindings.yaml")
+      << "\"workspace:increase_font_size\": ctrl-alt-y\n";
+  extra_environment = {{"VORN_CONFIG_DIR", config.string()}};
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran keys-ready", 0));
+
+  (void)xdotool({"key", "ctrl+alt+y"});
+  EXPECT_TRUE(font_size_becomes(14)) << font_size().value_or(0);
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 }  // namespace
 }  // namespace vorn::e2e

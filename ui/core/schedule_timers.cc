@@ -12,7 +12,8 @@ void MutableAppContext::schedule_timers(WindowId window_id, TimerRequests reques
   if (weak_self.expired()) {
     base::fatal("weak ref to app should be defined");
   }
-  for (auto& [timer_id, target] : requests.requested) {
+  for (auto& [id, target] : requests.requested) {
+    const TimerId timer_id = id;
     auto fire = [weak_store = weak_self, timer_id, window_id, view_id = target.view_id] {
       auto cell = weak_store.lock();
       if (!cell) {

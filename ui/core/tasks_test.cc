@@ -103,7 +103,7 @@ TEST_F(TasksTest, AnOutputReadyAtOnceIsStillDeliveredOnALaterTurn) {
 
 TEST_F(TasksTest, TaskIdsCountEveryKindOfTaskFromZero) {
   auto window = open_window();
-  auto [sender, receiver] = base::make_channel<int>();
+  auto channel = base::make_channel<int>();
   std::vector<TaskId> ids;
   with_view(window.root_view, [&](TestView&, ViewContext<TestView>& cx) {
     auto next = [&] { ids.push_back(cx.app().next_task_id); };
@@ -111,7 +111,7 @@ TEST_F(TasksTest, TaskIdsCountEveryKindOfTaskFromZero) {
     cx.spawn([] {}, [](TestView&, ViewContext<TestView>&) {});
     next();
     cx.spawn_stream_local(
-        std::move(receiver), [](TestView&, int, ViewContext<TestView>&) {},
+        std::move(channel.second), [](TestView&, int, ViewContext<TestView>&) {},
         [](TestView&, ViewContext<TestView>&) {});
     next();
     cx.spawn_local(base::Delay(1s), [](TestView&, base::Elapsed, ViewContext<TestView>&) {});
@@ -366,12 +366,12 @@ TEST_F(StreamTest, AnItemForAViewThatHasGoneEndsTheStreamWithoutEitherCallback) 
 }
 
 TEST_F(StreamTest, AStreamStartedInAViewsConstructorReachesThatView) {
-  auto [sender, receiver] = base::make_channel<int>();
-  ASSERT_TRUE(sender.send(5));
+  auto channel = base::make_channel<int>();
+  ASSERT_TRUE(channel.first.send(5));
   auto added =
       app.add_window<TestView>(platform::WindowStyle::Normal, [&](ViewContext<TestView>& cx) {
         cx.spawn_stream_local(
-            std::move(receiver),
+            std::move(channel.second),
             [](TestView& self, int item, ViewContext<TestView>&) {
               self.log->push_back("item " + std::to_string(item));
             },
@@ -420,14 +420,16 @@ TEST(TasksStoreGoneTest, AnOutputWithNobodyLeftToTakeItIsLogged) {
 
 TEST(TasksStoreGoneTest, PendingTasksEndQuietlyOnceTheStoreHasGone) {
   auto platform = std::make_shared<headless::HeadlessPlatform>(headless::HeadlessClock::kManual);
-  auto [sender, receiver] = base::make_channel<int>();
+  auto channel = base::make_channel<int>();
+  auto& sender = channel.first;
   bool called = false;
   {
     App app = *App::create(platform);
     auto window =
         app.add_window<TestView>(platform::WindowStyle::Normal, [&](ViewContext<TestView>& cx) {
           cx.spawn_stream_local(
-              std::move(receiver), [&](TestView&, int, ViewContext<TestView>&) { called = true; },
+              std::move(channel.second),
+              [&](TestView&, int, ViewContext<TestView>&) { called = true; },
               [&](TestView&, ViewContext<TestView>&) { called = true; });
           cx.spawn_local(base::Delay(1ms),
                          [&](TestView&, base::Elapsed, ViewContext<TestView>&) { called = true; });

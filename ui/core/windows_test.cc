@@ -117,7 +117,8 @@ TEST_F(WindowsTest, OneFrameTimeSamplePerDrawnFrame) {
   auto window = open_window();
   auto& platform_window = headless(*window.platform_window);
   auto [sender, receiver] = base::make_channel<DrawFrameTimeMs>();
-  app.update([&](MutableAppContext& store) { store.draw_frame_time_sender = sender; });
+  app.update(
+      [&sender = sender](MutableAppContext& store) { store.draw_frame_time_sender = sender; });
   // The window's first scene was drawn by that update's flush.
   platform_window.draw_frame();
   ASSERT_TRUE(receiver.try_recv().has_value());

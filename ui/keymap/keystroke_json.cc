@@ -1,5 +1,6 @@
 #include "ui/keymap/keystroke_json.h"
 
+#include "base/json_text.h"
 #include "base/logging.h"
 
 namespace vuvodo {
@@ -43,7 +44,9 @@ nlohmann::ordered_json keystroke_json(const Keystroke& keystroke) {
   return value;
 }
 
-std::string keystroke_to_json(const Keystroke& keystroke) { return keystroke_json(keystroke).dump(); }
+std::string keystroke_to_json(const Keystroke& keystroke) {
+  return base::json_text(keystroke_json(keystroke));
+}
 
 base::Result<Keystroke> read_keystroke(const strict_json::Value& value) {
   if (const auto* fields = std::get_if<strict_json::Value::Array>(&value.data())) {

@@ -27,16 +27,10 @@ struct CustomMenuItem {
   base::UniqueFunction<void(MenuItemProperties&)> on_update;
   std::optional<std::vector<MenuItem>> submenu;
 
+  // Defined after `MenuItem`: a local item's destructor needs `MenuItem` complete.
   template <typename Trigger, typename Update>
   static CustomMenuItem create(std::string title, Trigger on_trigger, Update on_update,
-                               std::optional<Keystroke> keystroke) {
-    CustomMenuItem item;
-    item.title = std::move(title);
-    item.keystroke = std::move(keystroke);
-    item.on_trigger = std::move(on_trigger);
-    item.on_update = std::move(on_update);
-    return item;
-  }
+                               std::optional<Keystroke> keystroke);
 };
 
 struct Separator {};
@@ -44,6 +38,17 @@ struct Separator {};
 struct MenuItem {
   std::variant<CustomMenuItem, Separator, StandardAction> kind;
 };
+
+template <typename Trigger, typename Update>
+CustomMenuItem CustomMenuItem::create(std::string title, Trigger on_trigger, Update on_update,
+                                      std::optional<Keystroke> keystroke) {
+  CustomMenuItem item;
+  item.title = std::move(title);
+  item.keystroke = std::move(keystroke);
+  item.on_trigger = std::move(on_trigger);
+  item.on_update = std::move(on_update);
+  return item;
+}
 
 struct Menu {
   std::string name;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "base/json_text.h"
 #include "base/thread_name.h"
 
 namespace vorn::crash_reporting {
@@ -173,10 +174,10 @@ std::string CrashReportClient::envelope(std::string_view level, const std::strin
       event["extra"] = {{"Display Name", *user_->display_name}};
     }
   }
-  const auto payload = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const auto payload = base::json_text(event);
   const nlohmann::json header = {{"event_id", id}};
   const nlohmann::json item = {{"type", "event"}, {"length", payload.size()}};
-  return header.dump() + "\n" + item.dump() + "\n" + payload + "\n";
+  return base::json_text(header) + "\n" + base::json_text(item) + "\n" + payload + "\n";
 }
 
 void CrashReportClient::run() {

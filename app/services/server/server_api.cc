@@ -1,11 +1,12 @@
 #include "app/services/server/server_api.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 #include "app/config/channel_state.h"
 #include "app/services/server/quoted_literal.h"
+#include "base/json_text.h"
 #include "base/logging.h"
 #include "base/random_bytes.h"
 #include "base/strict_json.h"
@@ -190,7 +191,7 @@ base::Result<nlohmann::json> ServerApi::graphql_request(const GraphqlOperation& 
         .url = fmt::format("{}/graphql", channel::ChannelState::server_root_url()),
         .headers = {{"Content-Type", "application/json"},
                     {"Authorization", fmt::format("Bearer {}", token->expose())}},
-        .body = body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+        .body = base::json_text(body),
     });
   }
   if (!response) {

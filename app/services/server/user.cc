@@ -1,13 +1,14 @@
 #include "app/services/server/user.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
+
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "app/config/channel_state.h"
 #include "app/services/server/quoted_literal.h"
 #include "base/http_client.h"
+#include "base/json_text.h"
 #include "base/logging.h"
 #include "base/strict_json.h"
 
@@ -346,7 +347,7 @@ std::string User::to_json() const {
   out["photo_url"] = optional_text(metadata.photo_url);
   out["screen_name"] = optional_text(metadata.screen_name);
   out["is_onboarded"] = is_onboarded;
-  return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return base::json_text(out);
 }
 
 base::Result<User> User::from_json(std::string_view text) {

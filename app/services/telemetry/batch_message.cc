@@ -5,6 +5,7 @@
 #include "app/config/channel_state.h"
 #include "app/config/release_tag.h"
 #include "base/date_time_text.h"
+#include "base/json_text.h"
 
 namespace vorn::telemetry {
 namespace {
@@ -72,12 +73,8 @@ BatchMessage to_batch_message(const vuvodo::telemetry::Event& event) {
   return message;
 }
 
-std::string compact_json(const BatchMessage& message) {
-  return message.dump(-1, ' ', false, BatchMessage::error_handler_t::replace);
-}
+std::string compact_json(const BatchMessage& message) { return base::json_text(message); }
 
-std::string compact_json(const nlohmann::json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string compact_json(const nlohmann::json& value) { return base::json_text(value); }
 
 }  // namespace vorn::telemetry

@@ -8,6 +8,7 @@
 #include "base/read_file.h"
 #include "base/strict_yaml.h"
 #include "base/utf8.h"
+#include "base/yaml_files.h"
 
 namespace vorn::theme {
 namespace {
@@ -15,10 +16,6 @@ namespace {
 spdlog::logger& theme_log() {
   static const auto logger = base::logger("vorn::theme");
   return *logger;
-}
-
-bool is_theme_file_name(std::string_view name) {
-  return name.ends_with(".yaml") || name.ends_with(".yml");
 }
 
 // The lower-cased word with its first character upper-cased.
@@ -58,25 +55,18 @@ std::string custom_theme_name(const std::filesystem::path& file) {
 }
 
 void load_custom_themes(const std::filesystem::path& themes_dir, VornThemeConfig& config) {
-  std::error_code error;
-  std::filesystem::recursive_directory_iterator walk(
-      themes_dir, std::filesystem::directory_options::skip_permission_denied, error);
-  for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error)) {
-    const auto& entry = *walk;
-    std::error_code type_error;
-    if (!entry.is_regular_file(type_error) ||
-        !is_theme_file_name(entry.path().filename().string())) {
-      continue;
-    }
-    auto theme = base::read_file(entry.path(), base::yaml::kMaxDocumentBytes)
-                     .and_then([](const std::string& text) { return read_theme_file(text); });
+  // The same files as the workflow and launch-configuration folders: no links, UTF-8 names.
+  for (const auto& path : base::yaml::yaml_files_under(themes_dir, theme_log())) {
+    auto theme =
+        base::read_file(path, base::yaml::kMaxDocumentBytes).and_then([](const std::string& text) {
+          return read_theme_file(text);
+        });
     if (!theme) {
-      theme_log().warn("Failed to load theme file {}: {}", entry.path().string(),
+      theme_log().warn("Failed to load theme file {}: {}", path.string(),
                        theme.error().to_string());
       continue;
     }
-    config.insert(ThemeKind::custom(custom_theme_name(entry.path()), entry.path()),
-                  std::move(*theme));
+    config.insert(ThemeKind::custom(custom_theme_name(path), path), std::move(*theme));
   }
 }
 

@@ -178,6 +178,11 @@ TEST(CustomThemesTest, LoadsReadableFilesAndSkipsTheRest) {
   home.write(".vorn/themes/duplicate.yaml", kValid + "details: lighter\n");
   home.write(".vorn/themes/notes.txt", kValid);
   home.write(".vorn/themes/upper.YAML", kValid);
+  // Links and names that are not UTF-8 are refused, as in the workflow folders.
+  const auto elsewhere = home.write("elsewhere/linked_theme.yaml", kValid);
+  std::filesystem::create_symlink(elsewhere, themes / "linked_theme.yaml");
+  std::filesystem::create_directory_symlink(elsewhere.parent_path(), themes / "linked_folder");
+  home.write(".vorn/themes/not_utf8_\xff.yaml", kValid);
 
   VornThemeConfig config;
   load_custom_themes(themes, config);

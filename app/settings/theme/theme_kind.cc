@@ -5,6 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "base/json_text.h"
 #include "base/lower_case.h"
 
 namespace vorn::theme {
@@ -48,9 +49,7 @@ nlohmann::json to_json(const ThemeKind& kind) {
 }
 
 // Compact; a path that is not UTF-8 gets replacement characters instead of failing the write.
-std::string dump(const nlohmann::json& json) {
-  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string dump(const nlohmann::json& json) { return base::json_text(json); }
 
 base::Result<ThemeKind> read_built_in(std::string_view name) {
   if (name == "ReferralReward") return ThemeKind(ThemeKind::SentReferralReward);

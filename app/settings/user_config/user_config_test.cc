@@ -103,7 +103,7 @@ TEST_F(SaveLaunchConfigTest, RefusesNamesThatLeaveTheFolder) {
   std::filesystem::create_directories(dir.path() / "outside");
   std::filesystem::create_directory_symlink(dir.path() / "outside", paths.launch_configs / "link");
   for (const char* name :
-       {"", " .yaml", "/etc/evil", "../evil", "a/../../evil.yaml", "link/evil"}) {
+       {"", " .yaml", "/etc/evil", "../evil", "a/../../evil.yaml", "link/evil", "link/sub/evil"}) {
     EXPECT_FALSE(save_new_launch_config(paths, name, config)) << name;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "outside"));

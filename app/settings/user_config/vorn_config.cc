@@ -91,6 +91,16 @@ base::Result<std::string> save_new_launch_config(const ConfigPaths& paths, std::
     if (part == "..") return base::make_error("Launch configuration names cannot contain \"..\"");
   }
   const std::filesystem::path target = paths.launch_configs / relative;
+  // Refused before any folder is made: a link on the way could lead out of the folder.
+  std::filesystem::path walked = paths.launch_configs;
+  for (const auto& part : relative.parent_path()) {
+    walked /= part;
+    std::error_code status_error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(walked, status_error))) {
+      return base::make_error("Launch configuration must be saved inside " +
+                              paths.launch_configs.string());
+    }
+  }
   if (auto made = make_private_dirs(target.parent_path()); !made) {
     return tl::unexpected(made.error());
   }

@@ -96,7 +96,7 @@ TEST(WatchChannelTest, LaggingSubscriptionMakesOnlyTheAnnouncementWait) {
     announced = true;
   });
   // Stored before it is announced, and readable while the announcement waits for room.
-  EXPECT_TRUE(base::wait_until([&] { return receiver.read() == 1001; }));
+  EXPECT_TRUE(base::wait_until([&receiver = receiver] { return receiver.read() == 1001; }));
   EXPECT_FALSE(announced.load());
   EXPECT_EQ(subscription.recv()->next, 1);
   publisher.join();
@@ -131,7 +131,7 @@ using NotifyViewOnChangeTest = vuvodo::testing::StoreTest;
 TEST_F(NotifyViewOnChangeTest, TheViewIsRenderedAgainAfterEveryChange) {
   auto [sender, receiver] = watch::channel(0);
   auto window = open_window();
-  app.update([&](vuvodo::MutableAppContext& store) {
+  app.update([&, &receiver = receiver](vuvodo::MutableAppContext& store) {
     window.root_view.update(
         store, [&](vuvodo::testing::TestView&, vuvodo::ViewContext<vuvodo::testing::TestView>& cx) {
           receiver.notify_view_on_change(cx);

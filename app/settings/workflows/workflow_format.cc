@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/json_text.h"
 #include "base/strict_json.h"
 #include "base/strict_yaml.h"
 
@@ -143,7 +144,7 @@ std::string serialize_workflow(Workflow workflow) {
   object["name"] = std::move(workflow.name);
   object["command"] = std::move(workflow.command);
   // Invalid UTF-8 is replaced rather than thrown on.
-  return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return base::json_text(object);
 }
 
 }  // namespace vorn::workflows

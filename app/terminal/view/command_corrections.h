@@ -14,12 +14,11 @@ class CommandCorrections {
                                                        std::string_view output) const = 0;
 };
 
-// Stands in until the corrections engine comes with completion: it knows no rules.
-class NoCommandCorrections final : public CommandCorrections {
+// The corrections engine of the completion wing.
+class EngineCommandCorrections final : public CommandCorrections {
  public:
-  std::vector<std::string> command_corrections(std::string_view, std::string_view) const override {
-    return {};
-  }
+  std::vector<std::string> command_corrections(std::string_view command,
+                                               std::string_view output) const override;
 };
 
 }  // namespace vorn::terminal

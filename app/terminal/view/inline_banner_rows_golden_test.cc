@@ -24,7 +24,7 @@ TEST_F(InlineBannerRowsPictureTest, DiscoveryAndCorrectionBannersBetweenBlocks) 
   settings.font_size = 13;
   settings.ui_builder.theme = settings.theme;
   TerminalViewRenderContext context;
-  context.size_info = {8, 16, 14, 100, kPane.x, kPane.y};
+  context.size_info = {{8, 16, 14, 100, kPane.x, kPane.y}};
   testing::ModelFixture model{SizeInfo{8, 16, 14, 100, kPane.x, kPane.y},
                               Colors::from(settings.theme)};
 

@@ -10,7 +10,8 @@ namespace vorn::terminal {
 struct NotifyServices {
   // The session's PTY master, whose line discipline tells a password prompt; -1 for none.
   int pty_fd = -1;
-  std::shared_ptr<const CommandCorrections> corrections = std::make_shared<NoCommandCorrections>();
+  std::shared_ptr<const CommandCorrections> corrections =
+      std::make_shared<EngineCommandCorrections>();
 };
 
 }  // namespace vorn::terminal

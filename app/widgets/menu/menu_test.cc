@@ -78,7 +78,7 @@ TEST_F(MenuTest, TheArrowKeysWrapAndSkipWhatCannotBeChosen) {
   const std::vector<std::pair<const char*, Selection>> steps = {
       {"down", {0, 0}}, {"down", {3, 0}}, {"down", {0, 0}}, {"up", {3, 0}}, {"up", {0, 0}}};
   for (const auto& [key, expected] : steps) {
-    EXPECT_EQ(logged([&] { press(key); }), Strings{"event SelectionChanged"}) << key;
+    EXPECT_EQ(logged([&, key = key] { press(key); }), Strings{"event SelectionChanged"}) << key;
     EXPECT_EQ(selection(), expected) << key;
   }
 }

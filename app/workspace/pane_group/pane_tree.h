@@ -110,7 +110,8 @@ struct PaneBranch {
 
 // A pane or a split of panes.
 struct PaneNode {
-  static PaneNode leaf(PaneId pane) { return PaneNode{pane}; }
+  // Defined after `PaneChild`: making a node needs the destructor of a branch's children.
+  static PaneNode leaf(PaneId pane);
 
   // The leaf's pane; none for a branch.
   std::optional<PaneId> pane() const;
@@ -132,6 +133,8 @@ struct PaneChild {
   PaneFlex flex = kNewPaneFlex;
   PaneNode node;
 };
+
+inline PaneNode PaneNode::leaf(PaneId pane) { return PaneNode{pane}; }
 
 // A tab's tree with the count of its panes.
 struct PaneData {

@@ -141,8 +141,8 @@ TEST(PaneTreeSnapshotTest, PaneWithoutSessionIsSavedUnderANewUuid) {
 
   const auto& children = std::get<app_state::PaneBranchSnapshot>(saved.node).children;
   ASSERT_EQ(children.size(), 2U);
-  EXPECT_EQ(children[0].second, leaf("known"));
-  const auto& orphan_leaf = std::get<app_state::PaneLeafSnapshot>(children[1].second.node);
+  EXPECT_EQ(children[0].node, leaf("known"));
+  const auto& orphan_leaf = std::get<app_state::PaneLeafSnapshot>(children[1].node.node);
   EXPECT_EQ(orphan_leaf.uuid.bytes.size(), 16U);
   EXPECT_EQ(orphan_leaf.cwd, std::nullopt);
   EXPECT_TRUE(orphan_leaf.is_active);

@@ -13,8 +13,7 @@ app_state::PaneNodeSnapshot snapshot_for_node(const PaneNode& node, const PaneSe
     app_state::PaneBranchSnapshot saved{branch->axis, {}};
     saved.children.reserve(branch->children.size());
     for (const PaneChild& child : branch->children) {
-      saved.children.emplace_back(child.flex,
-                                  snapshot_for_node(child.node, sessions, focused_pane));
+      saved.children.push_back({child.flex, snapshot_for_node(child.node, sessions, focused_pane)});
     }
     return {std::move(saved)};
   }

@@ -27,11 +27,12 @@ using PaneFlex = float;
 // Horizontal: the children lie side by side.
 enum class Axis { Horizontal, Vertical };
 
-struct PaneNodeSnapshot;
+struct PaneChildSnapshot;
 
 struct PaneBranchSnapshot {
   Axis axis = Axis::Horizontal;
-  std::vector<std::pair<PaneFlex, PaneNodeSnapshot>> children;
+  // A struct, not a std::pair: clang 14 cannot instantiate a pair of a type holding this one.
+  std::vector<PaneChildSnapshot> children;
   friend bool operator==(const PaneBranchSnapshot&, const PaneBranchSnapshot&) = default;
 };
 
@@ -46,6 +47,12 @@ struct PaneLeafSnapshot {
 struct PaneNodeSnapshot {
   std::variant<PaneBranchSnapshot, PaneLeafSnapshot> node;
   friend bool operator==(const PaneNodeSnapshot&, const PaneNodeSnapshot&) = default;
+};
+
+struct PaneChildSnapshot {
+  PaneFlex flex;
+  PaneNodeSnapshot node;
+  friend bool operator==(const PaneChildSnapshot&, const PaneChildSnapshot&) = default;
 };
 
 struct TabSnapshot {

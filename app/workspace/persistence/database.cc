@@ -1,12 +1,13 @@
 #include "app/workspace/persistence/database.h"
 
-#include <optional>
-
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "app/workspace/persistence/transaction.h"
 #include "base/private_files.h"
+#include "base/unreadable_copy_path.h"
 
 namespace vorn::sqlite {
 namespace {
@@ -28,8 +29,6 @@ base::Result<void> migrate(SQLite::Database& db,
           fmt::format("foreign key violation in table {}", check.getColumn(0).getString()));
       throw SQLite::Exception("foreign key check failed");
     }
-    // Blocks of panes that are no longer saved are never read again.
-    db.exec("DELETE FROM blocks WHERE pane_leaf_uuid NOT IN (SELECT uuid FROM pane_leaves)");
   });
   if (!ran) {
     return tl::unexpected(
@@ -49,8 +48,8 @@ base::Result<std::unique_ptr<SQLite::Database>> open_database(
     return tl::unexpected(std::move(created.error()));
   }
   try {
-    auto db = std::make_unique<SQLite::Database>(
-        path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 kBusyTimeoutMs);
     // The write-ahead log keeps a killed writer from leaving a torn file and lets the next
     // instance read while the old one finishes.
     db->exec("PRAGMA journal_mode = WAL");
@@ -59,6 +58,32 @@ base::Result<std::unique_ptr<SQLite::Database>> open_database(
       return tl::unexpected(std::move(migrated.error()));
     }
     return db;
+  } catch (const SQLite::Exception& e) {
+    return base::make_error(e.what());
+  }
+}
+
+base::Result<void> delete_unreferenced_blocks(SQLite::Database& db) {
+  try {
+    db.exec("DELETE FROM blocks WHERE pane_leaf_uuid NOT IN (SELECT uuid FROM pane_leaves)");
+    return {};
+  } catch (const SQLite::Exception& e) {
+    return base::make_error(e.what());
+  }
+}
+
+base::Result<std::filesystem::path> keep_unreadable_copy(SQLite::Database& db,
+                                                         const std::filesystem::path& path) {
+  const std::filesystem::path copy = base::unreadable_copy_path(path);
+  // Made first so that the copy is as private as the database.
+  if (auto created = base::create_private_file(copy); !created) {
+    return tl::unexpected(std::move(created.error()));
+  }
+  try {
+    SQLite::Statement vacuum(db, "VACUUM INTO ?");
+    vacuum.bind(1, copy.string());
+    vacuum.exec();
+    return copy;
   } catch (const SQLite::Exception& e) {
     return base::make_error(e.what());
   }

@@ -79,7 +79,14 @@ std::optional<terminal::LocalDateTime> parse_date_time(std::string_view text) {
       nanos *= 10;
     }
   }
-  return local_days(date) + hours(*h) + minutes(*mi) + seconds(*s) + nanoseconds(nanos);
+  // In seconds first: nanoseconds since 1970 only reach from 1677 to 2262.
+  const local_seconds whole = local_days(date) + hours(*h) + minutes(*mi) + seconds(*s);
+  constexpr auto kFirst = ceil<seconds>(nanoseconds::min());
+  constexpr auto kLast = floor<seconds>(nanoseconds::max()) - seconds(1);
+  if (whole.time_since_epoch() < kFirst || whole.time_since_epoch() > kLast) {
+    return std::nullopt;
+  }
+  return local_time<nanoseconds>(whole) + nanoseconds(nanos);
 }
 
 }  // namespace vorn::sqlite

@@ -35,9 +35,13 @@ TEST(DateTimeText, WritesAsFewFractionDigitsAsHoldTheTime) {
 
 TEST(DateTimeText, ReadsOtherFormsAndRejectsGarbage) {
   EXPECT_EQ(parse_date_time("2022-09-07T14:56:03.5"), at(14, 56, 3, 500ms));
+  EXPECT_EQ(format_date_time(*parse_date_time("2262-04-11 23:47:15")), "2262-04-11 23:47:15");
   for (const char* bad : {"", "2022-09-07", "2022-13-07 14:56:03", "2022-02-30 00:00:00",
                           "2022-09-07 14:56:03.", "2022-09-07 14:56:03.1234567890",
-                          "2022-09-07 14:56:03Z", "2022-09-07 25:00:00", "yyyy-09-07 14:56:03"}) {
+                          "2022-09-07 14:56:03Z", "2022-09-07 25:00:00", "yyyy-09-07 14:56:03",
+                          // Beyond what nanoseconds since 1970 hold in 64 bits.
+                          "2262-04-12 00:00:00", "9999-12-31 23:59:59.999999999",
+                          "1677-09-21 00:00:00", "0000-01-01 00:00:00"}) {
     EXPECT_EQ(parse_date_time(bad), std::nullopt) << bad;
   }
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/workspace/persistence/database.h"
+#include "base/json_text.h"
 #include "base/logging.h"
 #include "base/private_files.h"
 
@@ -12,7 +13,7 @@ namespace {
 void fail(const InitializeArgs& args, std::string_view message, std::string_view event,
           const base::Error& error) {
   base::logger("vorn::sqlite")->error("{}{}", message, error.to_string());
-  args.record_usage_event(event, nlohmann::json(error.to_string()).dump());
+  args.record_usage_event(event, base::json_text(nlohmann::json(error.to_string())));
 }
 
 }  // namespace
@@ -36,13 +37,28 @@ Initialized initialize(InitializeArgs args) {
                 args.data_directory.error().to_string());
     return {};
   }
-  auto db = open_database(*args.data_directory / "vorn.sqlite");
+  const std::filesystem::path path = *args.data_directory / "vorn.sqlite";
+  auto db = open_database(path);
   if (!db) {
     fail(args, "Failed to initialize sqlite ", "Database Startup Error", db.error());
     return {};
   }
   Initialized result;
-  if (auto data = read_sqlite_data(**db)) {
+  auto data = read_sqlite_data(**db);
+  const auto log = base::logger("vorn::sqlite");
+  if (data && data->unread_tabs == 0) {
+    if (auto deleted = delete_unreferenced_blocks(**db); !deleted) {
+      log->error("Failed to delete blocks of panes no longer saved: {}",
+                 deleted.error().to_string());
+    }
+  } else if (auto copy = keep_unreadable_copy(**db, path)) {
+    // The next save replaces the layout that did not read, and with it what it held.
+    log->error("The saved session did not read in full; kept a copy as {}", copy->string());
+  } else {
+    log->error("The saved session did not read in full and no copy could be kept: {}",
+               copy.error().to_string());
+  }
+  if (data) {
     result.data = std::move(*data);
   } else {
     fail(args, "Failed to read app state: ", "Database Read Error", data.error());

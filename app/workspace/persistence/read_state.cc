@@ -61,7 +61,7 @@ base::Result<PaneNodeSnapshot> read_subtree(SQLite::Database& db, int64_t node_i
     if (!child) {
       return tl::unexpected(std::move(child.error()));
     }
-    snapshot.children.emplace_back(flex, std::move(*child));
+    snapshot.children.push_back({flex, std::move(*child)});
   }
   return PaneNodeSnapshot{std::move(snapshot)};
 }
@@ -101,13 +101,16 @@ std::optional<app_state::TabSnapshot> read_tab(SQLite::Database& db, const model
 }
 
 app_state::WindowSnapshot window_snapshot(SQLite::Database& db, const model::Window& row,
-                                          const std::vector<model::Tab>& tabs) {
+                                          const std::vector<model::Tab>& tabs,
+                                          std::size_t& unread_tabs) {
   app_state::WindowSnapshot window;
   window.bounds = bounds_of(row);
   window.quake_mode = row.quake_mode;
   for (const auto& tab : tabs) {
     if (auto snapshot = read_tab(db, tab)) {
       window.tabs.push_back(std::move(*snapshot));
+    } else {
+      ++unread_tabs;
     }
   }
   // Tabs that could not be read must not leave the index pointing past the end.
@@ -211,7 +214,7 @@ base::Result<SqliteData> read_sqlite_data(SQLite::Database& db) {
       if (active_window_id && row.id == *active_window_id) {
         state.active_window_index = state.windows.size();
       }
-      state.windows.push_back(window_snapshot(db, row, tabs_by_window[row.id]));
+      state.windows.push_back(window_snapshot(db, row, tabs_by_window[row.id], data.unread_tabs));
     }
     state.block_lists = std::make_shared<const app_state::BlockLists>(read_block_lists(db));
     data.workflows = read_workflows(db);

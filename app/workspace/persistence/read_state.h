@@ -1,9 +1,10 @@
 #pragma once
 
+#include <SQLiteCpp/Database.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include <SQLiteCpp/Database.h>
 
 #include "app/settings/workflows/workflow.h"
 #include "app/workspace/persistence/app_state.h"
@@ -16,6 +17,8 @@ namespace vorn::sqlite {
 struct SqliteData {
   app_state::AppState app_state;
   std::vector<workflows::Workflow> workflows;
+  // Tabs left out because their tree did not read.
+  std::size_t unread_tabs = 0;
 };
 
 // A split tree deeper than this is taken as damaged (a loop of parent ids).

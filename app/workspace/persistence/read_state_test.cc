@@ -1,9 +1,8 @@
 #include "app/workspace/persistence/read_state.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fmt/format.h>
 
 #include "app/workspace/persistence/test_support.h"
 #include "base/test_log_capture.h"
@@ -48,8 +47,7 @@ TEST_F(ReadState, ActiveWindowIsThePositionOfTheAppRowsWindow) {
   };
   for (const auto& [app_row, expected] : cases) {
     db_->exec("DELETE FROM app; DELETE FROM windows;");
-    auto data = read(
-        "INSERT INTO windows (id, active_tab_index) VALUES (4, 0), (9, 0);" + app_row);
+    auto data = read("INSERT INTO windows (id, active_tab_index) VALUES (4, 0), (9, 0);" + app_row);
     EXPECT_EQ(data.app_state.active_window_index, expected) << app_row;
   }
 }
@@ -99,6 +97,7 @@ TEST_F(ReadState, UnreadableTabsAreLeftOutAndTheIndexStaysInRange) {
   EXPECT_EQ(data.app_state.windows[0].active_tab_index, 0U);
   EXPECT_TRUE(data.app_state.windows[1].tabs.empty());
   EXPECT_EQ(data.app_state.windows[1].active_tab_index, 0U);
+  EXPECT_EQ(data.unread_tabs, 3U);
   size_t reported = 0;
   for (const auto& line : log.lines()) {
     reported += line.starts_with("error: Error reading root node ") ? 1 : 0;
@@ -155,26 +154,6 @@ TEST_F(ReadState, WorkflowsThatAreNotJsonObjectsAreSkipped) {
   ASSERT_EQ(data.workflows.size(), 2U);
   EXPECT_EQ(data.workflows[0].name, "a");
   EXPECT_EQ(data.workflows[1].command, "cd {{dir}}");
-}
-
-TEST(OpenDatabase, DeletesBlocksThatNoPaneReferences) {
-  base::TempDir dir;
-  const auto path = dir.path() / "vorn.sqlite";
-  {
-    auto db = testing::open(path);
-    db->exec(R"sql(
-      INSERT INTO windows (id, active_tab_index) VALUES (1, 0);
-      INSERT INTO tabs (id, window_id) VALUES (1, 1);
-      INSERT INTO pane_nodes (id, tab_id, is_leaf) VALUES (1, 1, 1);
-      INSERT INTO pane_leaves (uuid, pane_node_id) VALUES (CAST('p' AS BLOB), 1);
-      INSERT INTO blocks (pane_leaf_uuid, stylized_command, stylized_output, exit_code,
-                          did_execute) VALUES (CAST('p' AS BLOB), 'kept', '', 0, 1),
-                                              (CAST('gone' AS BLOB), 'orphan', '', 0, 1);
-    )sql");
-  }
-  auto db = testing::open(path);
-  EXPECT_EQ(testing::column(*db, "SELECT stylized_command FROM blocks"),
-            std::vector<std::string>{"kept"});
 }
 
 }  // namespace

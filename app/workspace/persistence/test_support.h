@@ -22,7 +22,7 @@ inline app_state::PaneNodeSnapshot leaf(std::string uuid, std::optional<std::str
 }
 
 inline app_state::PaneNodeSnapshot branch(
-    app_state::Axis axis, std::vector<std::pair<float, app_state::PaneNodeSnapshot>> children) {
+    app_state::Axis axis, std::vector<app_state::PaneChildSnapshot> children) {
   return {app_state::PaneBranchSnapshot{axis, std::move(children)}};
 }
 

@@ -251,9 +251,9 @@ TEST(WriterCrash, KillDuringAThousandWritesLeavesAPrefix) {
   base::TempDir dir;
   const auto path = dir.path() / "vorn.sqlite";
   constexpr int kWrites = 1000;
-  std::vector<std::pair<float, app_state::PaneNodeSnapshot>> panes;
+  std::vector<app_state::PaneChildSnapshot> panes;
   for (int i = 0; i < kWrites; ++i) {
-    panes.emplace_back(1.0F, leaf(fmt::format("{:04}", i)));
+    panes.push_back({1.0F, leaf(fmt::format("{:04}", i))});
   }
   const auto layout = one_window(tab(branch(Axis::Horizontal, std::move(panes))));
   ASSERT_TRUE(save_app_state(*testing::open(path), layout).has_value());

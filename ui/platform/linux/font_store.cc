@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "base/fatal.h"
 #include "base/logging.h"
@@ -147,12 +146,11 @@ base::Result<FamilyId> FontStore::load_font_family(const std::vector<std::string
     }
     return store_family(id, name, std::move(ids));
   }
-  return base::make_error(fmt::format(
-      "could not find a non-empty font family matching one of the given names {}",
-      fmt::format("[{}]", fmt::join(names | std::views::transform([](const std::string& name) {
-                                      return fmt::format("\"{}\"", name);
-                                    }),
-                                    ", "))));
+  std::vector<std::string> quoted;
+  for (const std::string& name : names) quoted.push_back(fmt::format("\"{}\"", name));
+  return base::make_error(
+      fmt::format("could not find a non-empty font family matching one of the given names [{}]",
+                  fmt::join(quoted, ", ")));
 }
 
 base::Result<FamilyId> FontStore::load_family_from_bytes(

@@ -163,14 +163,16 @@ void Session::load_external_commands() const {
 }
 
 base::Result<base::ProcessOutput> Session::execute_command(
-    std::string_view command, const std::string& working_directory) const {
+    std::string_view command, const std::string& working_directory,
+    const completion::CommandLimits& limits) const {
   if (const SSHSession* ssh = host_info_.remote()) {
-    return ssh->execute_remote_command(path_, working_directory, command);
+    return ssh->execute_remote_command(path_, working_directory, command, limits);
   }
   session_log()->info("executing local command");
   base::ProcessOptions options;
   options.working_directory = working_directory;
-  options.timeout = kAuxiliaryCommandTimeout;
+  options.timeout = limits.timeout;
+  options.max_output_bytes = limits.max_output_bytes;
   if (path_) {
     options.environment = {{"PATH", *path_}};
   }

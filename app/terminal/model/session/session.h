@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/completion/engine_dir_entry.h"
+#include "app/completion/generator_runs/session_ext.h"
 #include "app/terminal/model/session/external_commands.h"
 #include "app/terminal/model/session/host_info.h"
 #include "app/terminal/model/session/shell.h"
@@ -19,7 +20,7 @@ namespace vorn::terminal {
 
 // What the terminal knows of a bootstrapped shell. Unchanged after creation, except that
 // `external_commands` is filled once in the background.
-class Session {
+class Session final : public completion::SessionExt {
  public:
   Session(tty::Shell shell, std::optional<std::string> shell_version,
           std::set<std::string> shell_options, std::optional<std::string> histfile,
@@ -52,12 +53,13 @@ class Session {
 
   // Runs `command` in the session's context: locally with bash and the session's PATH, or on
   // the remote host over the SSH control socket.
-  base::Result<base::ProcessOutput> execute_command(std::string_view command,
-                                                    const std::string& working_directory) const;
+  base::Result<base::ProcessOutput> execute_command(
+      std::string_view command, const std::string& working_directory,
+      const completion::CommandLimits& limits) const override;
 
   // The entries of a directory of the session's host; nothing when it cannot be listed.
   std::optional<std::vector<completer::EngineDirEntry>> list_files(
-      std::string_view directory) const;
+      std::string_view directory) const override;
 
   // The commands of the shell's history file, oldest first, each once. `home_dir` stands for
   // a leading "~/" of a local history file.

@@ -20,6 +20,7 @@ using testing::TempDir;
 using ::testing::UnorderedElementsAre;
 
 const HostInfo kLocal{LocalSession{"local:user", "local:machine"}};
+const completion::CommandLimits kLimits{kAuxiliaryCommandTimeout};
 
 Session make_session(HostInfo host, std::optional<std::string> path,
                      std::map<std::string, std::string> aliases = {}) {
@@ -95,17 +96,18 @@ TEST(Session, ExecuteCommandLocallyWithTheSessionPath) {
   dir.write("bin/vorn-greet", "#!/bin/sh\necho \"hello from $(pwd)\"\n", kExecutable);
   const std::string path = (dir.path() / "bin").string() + ":/usr/bin:/bin";
   const Session session = make_session(kLocal, path);
-  const auto output = session.execute_command("vorn-greet; printf %s \"$PATH\"; cat", "/tmp");
+  const auto output =
+      session.execute_command("vorn-greet; printf %s \"$PATH\"; cat", "/tmp", kLimits);
   ASSERT_TRUE(output) << output.error().to_string();
   EXPECT_EQ(output->exit_code, 0);
   EXPECT_EQ(output->stdout_bytes, "hello from /tmp\n" + path);
 
-  const auto failed = session.execute_command("echo oops >&2; exit 4", "/tmp");
+  const auto failed = session.execute_command("echo oops >&2; exit 4", "/tmp", kLimits);
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->exit_code, 4);
   EXPECT_EQ(failed->stderr_bytes, "oops\n");
 
-  EXPECT_FALSE(session.execute_command("true", (dir.path() / "missing").string()));
+  EXPECT_FALSE(session.execute_command("true", (dir.path() / "missing").string(), kLimits));
 }
 
 TEST(Session, LocalListFiles) {
@@ -133,7 +135,8 @@ TEST(RemoteSession, ExecuteCommandEntersAnAwkwardDirectoryLiterally) {
   std::filesystem::create_directory(awkward);
   const Session session = make_session(remote_host(), "/usr/bin:/bin");
 
-  const auto output = session.execute_command("pwd; printf %s \"$PATH\"", awkward.string());
+  const auto output =
+      session.execute_command("pwd; printf %s \"$PATH\"", awkward.string(), kLimits);
   ASSERT_TRUE(output) << output.error().to_string();
   EXPECT_EQ(output->exit_code, 0);
   EXPECT_EQ(output->stdout_bytes, awkward.string() + "\n/usr/bin:/bin");
@@ -146,7 +149,7 @@ TEST(RemoteSession, ExecuteCommandEntersAnAwkwardDirectoryLiterally) {
 TEST(RemoteSession, FailedDirectoryChangeRunsNothing) {
   FakeSsh ssh;
   const Session session = make_session(remote_host(), std::nullopt);
-  const auto output = session.execute_command("true; touch ran", "/nonexistent dir");
+  const auto output = session.execute_command("true; touch ran", "/nonexistent dir", kLimits);
   ASSERT_TRUE(output);
   EXPECT_NE(output->exit_code, 0);
   EXPECT_FALSE(std::filesystem::exists(ssh.remote_home() / "ran"));
@@ -188,7 +191,7 @@ TEST(RemoteSession, ListFilesRoundTripsEveryName) {
 TEST(RemoteSession, SocketPathMustBeUtf8) {
   FakeSsh ssh;
   const Session session = make_session(remote_host("/tmp/\xFF.sock"), std::nullopt);
-  const auto output = session.execute_command("true", "/");
+  const auto output = session.execute_command("true", "/", kLimits);
   ASSERT_FALSE(output);
   EXPECT_EQ(output.error().message(), "socket path must exist");
   EXPECT_EQ(session.list_files("/"), std::nullopt);

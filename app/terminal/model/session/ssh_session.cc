@@ -37,12 +37,12 @@ std::string remote_command_line(const std::optional<std::string>& path,
 
 base::Result<base::ProcessOutput> SSHSession::execute_remote_command(
     const std::optional<std::string>& path, const std::optional<std::string>& working_directory,
-    std::string_view command) const {
-  return run_over_control_socket({remote_command_line(path, working_directory, command)});
+    std::string_view command, const completion::CommandLimits& limits) const {
+  return run_over_control_socket({remote_command_line(path, working_directory, command)}, limits);
 }
 
 base::Result<base::ProcessOutput> SSHSession::run_over_control_socket(
-    std::vector<std::string> remote_words) const {
+    std::vector<std::string> remote_words, const completion::CommandLimits& limits) const {
   if (!base::is_valid_utf8(socket_path)) {
     return base::make_error("socket path must exist");
   }
@@ -57,7 +57,8 @@ base::Result<base::ProcessOutput> SSHSession::run_over_control_socket(
     argv.push_back(std::move(word));
   }
   base::ProcessOptions options;
-  options.timeout = kAuxiliaryCommandTimeout;
+  options.timeout = limits.timeout;
+  options.max_output_bytes = limits.max_output_bytes;
   return base::run_process(argv, options);
 }
 

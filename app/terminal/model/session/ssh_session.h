@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/completion/generator_runs/session_ext.h"
 #include "base/error.h"
 #include "base/subprocess.h"
 
@@ -36,11 +37,13 @@ struct SSHSession {
 
   base::Result<base::ProcessOutput> execute_remote_command(
       const std::optional<std::string>& path, const std::optional<std::string>& working_directory,
-      std::string_view command) const;
+      std::string_view command,
+      const completion::CommandLimits& limits = {kAuxiliaryCommandTimeout}) const;
 
   // Runs ssh over the control socket with these words as the remote command line.
   base::Result<base::ProcessOutput> run_over_control_socket(
-      std::vector<std::string> remote_words) const;
+      std::vector<std::string> remote_words,
+      const completion::CommandLimits& limits = {kAuxiliaryCommandTimeout}) const;
 
   friend bool operator==(const SSHSession&, const SSHSession&) = default;
 };

@@ -1,15 +1,18 @@
 #include "ui/platform/linux/user_defaults/user_defaults.h"
 
-#include <chrono>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "base/json_text.h"
 #include "base/logging.h"
 #include "base/private_files.h"
 #include "base/strict_json.h"
+#include "base/unreadable_copy_path.h"
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -55,7 +58,27 @@ std::filesystem::path UserDefaults::default_path() {
 
 UserDefaults::UserDefaults(std::filesystem::path path) : path_(std::move(path)) { load(); }
 
-void UserDefaults::load() {
+std::optional<UserDefaults::Stamp> UserDefaults::stamp() const {
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) != 0) return std::nullopt;
+  std::error_code error;
+  const auto modified = std::filesystem::last_write_time(path_, error);
+  return Stamp{.modified = modified,
+               .size = static_cast<std::uintmax_t>(info.st_size),
+               .inode = info.st_ino};
+}
+
+void UserDefaults::reload_if_changed() const {
+  if (stamp() == loaded_) return;
+  if (load_error_ && std::filesystem::exists(path_)) {
+    return;  // the unreadable file that could not be moved aside is still there
+  }
+  load_error_.reset();
+  load();
+}
+
+void UserDefaults::load() const {
+  loaded_ = stamp();
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) {
     return;
@@ -79,16 +102,7 @@ void UserDefaults::load() {
     }
   }
   // Keep what the user had: the next write would replace it otherwise.
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
-  std::filesystem::path backup = path_;
-  backup += fmt::format(".unreadable-{}", stamp);
-  // Never over an earlier backup.
-  for (int n = 1; std::filesystem::exists(backup, error); ++n) {
-    backup = path_;
-    backup += fmt::format(".unreadable-{}-{}", stamp, n);
-  }
+  const std::filesystem::path backup = base::unreadable_copy_path(path_);
   std::filesystem::rename(path_, backup, error);
   load_error_ = error ? fmt::format(
                             "user defaults in {} are unreadable ({}) and could not be "
@@ -100,6 +114,7 @@ void UserDefaults::load() {
 }
 
 std::optional<std::string> UserDefaults::read(std::string_view key) const {
+  reload_if_changed();
   auto found = values_.find(key);
   if (found == values_.end()) {
     return std::nullopt;
@@ -108,6 +123,7 @@ std::optional<std::string> UserDefaults::read(std::string_view key) const {
 }
 
 base::Result<void> UserDefaults::write(std::string_view key, std::string value) {
+  reload_if_changed();
   if (load_error_ && std::filesystem::exists(path_)) {
     // The unreadable file could not be moved aside: never overwrite it.
     return base::make_error(*load_error_);
@@ -119,9 +135,11 @@ base::Result<void> UserDefaults::write(std::string_view key, std::string value) 
     object[k] = v;
   }
   auto replaced = base::create_private_directory(path_.parent_path()).and_then([&] {
-    return base::replace_private_file(path_, object.dump(2) + "\n");
+    return base::replace_private_file(path_, base::json_text(object, 2) + "\n");
   });
-  if (!replaced) {
+  if (replaced) {
+    loaded_ = stamp();
+  } else {
     values_ = std::move(previous);
     base::logger("vuvodo::platform")->error("{}", replaced.error().to_string());
   }

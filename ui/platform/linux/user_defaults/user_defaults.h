@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -20,6 +23,8 @@ class UserDefaults {
   // backup beside it, and `load_error` says so; the defaults then start empty.
   explicit UserDefaults(std::filesystem::path path);
 
+  // Both read the file again first if it changed since it was last read or written: an edit
+  // made while the program runs is seen, and a write never drops a key someone else added.
   std::optional<std::string> read(std::string_view key) const;
   // Stores the value and rewrites the file atomically.
   base::Result<void> write(std::string_view key, std::string value);
@@ -27,11 +32,22 @@ class UserDefaults {
   const std::optional<std::string>& load_error() const { return load_error_; }
 
  private:
-  void load();
+  // What tells one version of the file from another.
+  struct Stamp {
+    std::filesystem::file_time_type modified;
+    std::uintmax_t size = 0;
+    ino_t inode = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  std::optional<Stamp> stamp() const;
+  void reload_if_changed() const;
+  void load() const;
 
   std::filesystem::path path_;
-  std::map<std::string, std::string, std::less<>> values_;
-  std::optional<std::string> load_error_;
+  // A copy of the file's contents, refreshed when the file changes.
+  mutable std::map<std::string, std::string, std::less<>> values_;
+  mutable std::optional<Stamp> loaded_;
+  mutable std::optional<std::string> load_error_;
 };
 
 }  // namespace vuvodo::linux_platform

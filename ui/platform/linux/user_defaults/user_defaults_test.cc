@@ -93,5 +93,34 @@ TEST(UserDefaults, AFailedWriteKeepsTheOldValue) {
   EXPECT_EQ(UserDefaults(dir.path() / "user_defaults.json").read("Key"), "one");
 }
 
+TEST(UserDefaults, AnEditMadeWhileOpenIsReadAndKeptByTheNextWrite) {
+  base::TempDir dir;
+  auto path = dir.path() / "user_defaults.json";
+  UserDefaults defaults(path);
+  ASSERT_TRUE(defaults.write("FontSize", "13"));
+  ASSERT_TRUE(defaults.write("Theme", "\"Dark\""));
+  // Another program (an editor, a second instance) rewrites the file in place.
+  std::ofstream(path) << R"({"FontSize": "15", "TheirKey": "kept"})";
+  EXPECT_EQ(defaults.read("FontSize"), "15");
+  EXPECT_EQ(defaults.read("TheirKey"), "kept");
+  ASSERT_TRUE(defaults.write("Theme", "\"Light\""));
+  EXPECT_EQ(UserDefaults(path).read("TheirKey"), "kept");
+  EXPECT_EQ(UserDefaults(path).read("FontSize"), "15");
+  EXPECT_EQ(UserDefaults(path).read("Theme"), "\"Light\"");
+
+  // An edit that does not read is kept aside; what was read before stays and is written.
+  std::ofstream(path) << "{\"FontSize\": ";
+  ASSERT_TRUE(defaults.write("Theme", "\"Dark\""));
+  EXPECT_EQ(UserDefaults(path).read("TheirKey"), "kept");
+  std::size_t kept = 0;
+  for (const auto& name : files_in(dir.path())) {
+    if (name.string().starts_with("user_defaults.json.unreadable-")) {
+      EXPECT_EQ(slurp(dir.path() / name), "{\"FontSize\": ");
+      ++kept;
+    }
+  }
+  EXPECT_EQ(kept, 1U);
+}
+
 }  // namespace
 }  // namespace vuvodo::linux_platform

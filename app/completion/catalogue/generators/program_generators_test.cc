@@ -1,0 +1,149 @@
+#include "app/completion/catalogue/generators/program_generators.h"
+
+#include <gtest/gtest.h>
+
+#include "app/completion/catalogue/all_generators.h"
+#include "base/test_log_capture.h"
+
+namespace vorn::completion {
+namespace {
+
+const Generator& generator(const CommandGenerators& table, std::string name) {
+  const auto found = table.generators.find(GeneratorName{name});
+  EXPECT_NE(found, table.generators.end()) << name;
+  return found->second;
+}
+
+std::vector<std::string> values(const GeneratorResults& results) {
+  std::vector<std::string> out;
+  for (const auto& s : results.suggestions) out.push_back(s.value);
+  return out;
+}
+
+struct PostProcessCase {
+  CommandGenerators (*table)();
+  std::string generator;
+  std::string output;
+  std::vector<std::string> values;
+  bool preserve_order;
+};
+
+TEST(ProgramGeneratorsTest, PostProcesses) {
+  namespace p = program_generators;
+  const std::vector<PostProcessCase> cases = {
+      {p::brew, "services", "a\nunbound-x\nb\n", {"a", "b"}, false},
+      {p::brew, "formulae_generator", "==> Formulae\nwget\n", {"wget"}, false},
+      {p::brew,
+       "brew_info_generator",
+       "/x/Formula:\ngit.rb\n\nzsh.rb",
+       {"", "git", "", "zsh"},
+       false},
+      {p::brew, "repositories_generator", "  homebrew/core \n", {"homebrew/core"}, false},
+      {p::conda,
+       "get_conda_environments",
+       "# conda environments:\n#\nbase  * /opt\nml /x",
+       {"base", "ml"},
+       false},
+      {p::conda, "get_conda_configs", "h1\nh2\nchannels:\n  - x", {"channels", "  - x"}, false},
+      {p::go, "tool_generator", "asm\ncgo\n", {"asm", "cgo", ""}, false},
+      {p::heroku,
+       "get_app_generator",
+       R"([{"name":"web","id":1},{"name":"api"}])",
+       {"web", "api"},
+       false},
+      {p::man, "list_man_pages", "/usr/share/man/man1:\nls\n\n git \n", {"ls", "git"}, true},
+      {p::pyenv,
+       "version_list",
+       "Available versions:\n  3.11.0\n  3.12.1\n",
+       {"3.11.0", "3.12.1"},
+       false},
+      {p::pyenv,
+       "global_list",
+       "  system\n* 3.11.0 (set by /x)\n\n",
+       {"system", "3.11.0 (set by /x)"},
+       false},
+      {p::kubectx, "delete_context", "", {"."}, false},
+      {p::kubectx, "delete_context", "a\n\nb\n", {".", "a", "b"}, false},
+      {p::kubectx, "context", "", {}, true},
+      {p::kubectx, "context", "prod\n", {"prod\n"}, false},
+      {p::kubectl, "resource_type", "pods\n\nnodes\n", {"pods", "nodes"}, false},
+      {p::kubectl, "running_pods", "pod/a\nerror: gone\n", {}, true},
+      {p::kubectl, "node", "The connection to the server was refused", {}, true},
+      {p::kubectl, "cluster", "NAME\nkind\n", {"kind"}, false},
+      {p::git,
+       "local_branches",
+       "* main\n  feature\n+ wt\n  HEAD -> x\n",
+       {"main", "feature", "wt"},
+       true},
+      {p::git, "local_branches", "warning: x\n* (HEAD detached at 1a)\n  b\n", {"b"}, true},
+      {p::git, "local_branches", "fatal: not a git repository", {}, true},
+  };
+  for (const PostProcessCase& c : cases) {
+    const CommandGenerators table = c.table();
+    const GeneratorResults results = generator(table, c.generator).post_process(c.output);
+    EXPECT_EQ(values(results), c.values) << table.name << " " << c.generator << ": " << c.output;
+    EXPECT_EQ(results.preserve_order, c.preserve_order) << table.name << " " << c.generator;
+  }
+}
+
+TEST(ProgramGeneratorsTest, CurrentBranchLeadsWithTopPriority) {
+  const auto results =
+      generator(program_generators::git(), "local_branches").post_process("  a\n* main\n");
+  ASSERT_EQ(results.suggestions.size(), 2u);
+  EXPECT_EQ(results.suggestions[1].description, "Current branch");
+  EXPECT_EQ(results.suggestions[1].priority, Priority::top(100));
+  EXPECT_EQ(results.suggestions[1].kind, SuggestionKind::GitBranch);
+  EXPECT_EQ(results.suggestions[0].description, "Branch");
+  EXPECT_FALSE(results.suggestions[0].priority);
+}
+
+TEST(ProgramGeneratorsTest, DynamicScriptsQuoteTypedWords) {
+  const auto script = [](CommandGenerators table, std::string name,
+                         std::vector<std::string_view> words) {
+    return generator(table, name).script.text_for(words);
+  };
+  namespace p = program_generators;
+  const std::string man_prefix = "ls -1 $(man -w | sed 's#:#/man";
+  const std::string man_suffix = " #g') 2>/dev/null | cut -f 1 -d . | sort | uniq";
+  EXPECT_EQ(script(p::man(), "list_man_pages", {"man", "3"}), man_prefix + "3" + man_suffix);
+  EXPECT_EQ(script(p::man(), "list_man_pages", {"man", "10"}), man_prefix + "[18]" + man_suffix);
+  EXPECT_EQ(script(p::man(), "list_man_pages", {"man"}), man_prefix + "[18]" + man_suffix);
+  EXPECT_EQ(script(p::kubectl(), "resource", {}), "");
+  EXPECT_EQ(script(p::kubectl(), "resource", {"kubectl", "get", "pods"}),
+            "kubectl get pods -o custom-columns=:.metadata.name");
+  EXPECT_EQ(script(p::kubectl(), "resource", {"kubectl", "get", "x;rm -rf ~"}),
+            "kubectl get x\\;rm\\ -rf\\ \\~ -o custom-columns=:.metadata.name");
+  EXPECT_EQ(script(p::kubectl(), "context",
+                   {"kubectl", "--kubeconfig", "/tmp/my config", "config", "use-context"}),
+            "kubectl config --kubeconfig=/tmp/my\\ config get-contexts -o name");
+  EXPECT_EQ(script(p::kubectl(), "context", {"kubectl", "--kubeconfig"}),
+            "kubectl config get-contexts -o name");
+  EXPECT_EQ(script(p::kubectl(), "cluster", {"kubectl", "--kubeconfig", "k", "--kubeconfig", "j"}),
+            "kubectl config --kubeconfig=k get-clusters");
+  EXPECT_EQ(script(p::kubectl(), "deployments", {}),
+            "kubectl get deployments -o custom-columns=:.metadata.name");
+}
+
+// The output may hold anything the program printed; the log holds only where reading failed.
+TEST(ProgramGeneratorsTest, HerokuJsonErrorsLogNoOutputText) {
+  base::LogCapture log("vorn_command_signatures::generators::heroku");
+  const CommandGenerators heroku = program_generators::heroku();
+  const Generator& apps = generator(heroku, "get_app_generator");
+  EXPECT_TRUE(apps.post_process("secret-token-123 [").preserve_order);
+  EXPECT_TRUE(apps.post_process(R"([{"name": 5}])").suggestions.empty());
+  EXPECT_EQ(log.text().find("secret-token"), std::string::npos);
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "info: Unable to deserialize heroku output Error(syntax, byte 1)",
+                             "info: Unable to deserialize heroku output Error(data)"}));
+}
+
+TEST(GeneratorRegistryTest, ThirtyFiveProgramsByName) {
+  const GeneratorRegistry registry = generators();
+  EXPECT_EQ(registry.size(), 35u);
+  EXPECT_EQ(registry.at("kubectl").first.size(), 9u);
+  EXPECT_EQ(registry.at("brew").first.size(), 6u);
+  EXPECT_TRUE(registry.contains("react-native"));
+}
+
+}  // namespace
+}  // namespace vorn::completion

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "app/completion/classify/hir.h"
+#include "app/completion/classify/parse_error.h"
+#include "app/completion/parser/lite_command.h"
+#include "app/completion/registry/command_registry.h"
+
+namespace vorn::completion {
+
+// The command model of a command and the first problem found against its signature; nothing
+// for a command without words. A command outside the catalogue is external.
+std::optional<std::pair<hir::Command, std::optional<ParseError>>> classify_command(
+    const LiteCommand& command, const CommandRegistry& registry);
+
+}  // namespace vorn::completion

@@ -1,0 +1,53 @@
+#include "app/completion/corrections/command_corrections.h"
+
+#include "app/completion/corrections/cargo_rules.h"
+#include "app/completion/corrections/generic_rules.h"
+#include "app/completion/corrections/git_rules.h"
+#include "app/completion/corrections/shell_words.h"
+#include "base/lower_case.h"
+
+namespace vorn::corrections {
+namespace {
+
+const Rules& RULES() {
+  static const Rules rules = [] {
+    std::unordered_map<std::string, std::vector<std::shared_ptr<const Rule>>> table;
+    for (auto entry : {cargo::rules_for_command(), git::rules_for_command()}) {
+      table.insert_or_assign(std::move(entry.first), std::move(entry.second));
+    }
+    return Rules(std::move(table));
+  }();
+  return rules;
+}
+
+const std::vector<std::shared_ptr<const Rule>>& GENERIC_RULES() {
+  static const std::vector<std::shared_ptr<const Rule>> rules = generic::rules();
+  return rules;
+}
+
+}  // namespace
+
+const std::vector<std::shared_ptr<const Rule>>* Rules::get(std::string_view program) const {
+  const auto found = rules_.find(std::string(program));
+  return found == rules_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> command_corrections(std::string_view text, std::string_view output) {
+  const Rules& rules = RULES();
+  auto words = split_shell_words(text);
+  if (!words || words->empty()) return {};
+  const Command command{text, output, base::lower_case(output), std::move(*words)};
+  std::vector<std::shared_ptr<const Rule>> candidates;
+  if (const auto* own = rules.get(command.words.front())) candidates = *own;
+  for (const auto& rule : GENERIC_RULES()) candidates.push_back(rule);
+  std::vector<std::string> corrections;
+  for (const auto& rule : candidates) {
+    if (!rule->matches(command)) continue;
+    if (auto found = rule->generate_command_corrections(command)) {
+      for (std::string& line : *found) corrections.push_back(std::move(line));
+    }
+  }
+  return corrections;
+}
+
+}  // namespace vorn::corrections

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/span.h"
+
+namespace vorn::completion {
+
+struct Command;
+struct Part;
+using SpannedCommand = base::Spanned<Command>;
+using SpannedPart = base::Spanned<Part>;
+
+// Plain text: quotes removed, escapes resolved.
+struct Literal {
+  std::string text;
+  friend bool operator==(const Literal&, const Literal&) = default;
+};
+// A command substitution, `$( )` or backticks, whose end was found.
+struct Subshell {
+  std::vector<SpannedCommand> commands;
+  friend bool operator==(const Subshell&, const Subshell&) = default;
+};
+// A command substitution inside which the line ends.
+struct UnclosedSubshell {
+  std::vector<SpannedCommand> commands;
+  friend bool operator==(const UnclosedSubshell&, const UnclosedSubshell&) = default;
+};
+// A word of two or more adjacent pieces; its pieces are never concatenations themselves.
+struct Concatenation {
+  std::vector<SpannedPart> parts;
+  friend bool operator==(const Concatenation&, const Concatenation&) = default;
+};
+
+// One word, or one piece of a word.
+struct Part {
+  std::variant<Literal, Subshell, UnclosedSubshell, Concatenation> value;
+  friend bool operator==(const Part&, const Part&) = default;
+};
+
+// One simple command: its words in order.
+struct Command {
+  std::vector<SpannedPart> parts;
+  friend bool operator==(const Command&, const Command&) = default;
+};
+
+// The word as text: substitutions show as "$(...)".
+std::string part_text(const Part& part);
+
+}  // namespace vorn::completion

@@ -1,0 +1,271 @@
+#include "app/completion/parser/parser.h"
+
+#include <string>
+#include <utility>
+
+namespace vorn::completion {
+namespace {
+
+using base::Span;
+
+bool ends_command(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::Pipe:
+    case TokenKind::Or:
+    case TokenKind::Ampersand:
+    case TokenKind::And:
+    case TokenKind::Semicolon:
+    case TokenKind::Newline:
+    case TokenKind::OpenParen:
+    case TokenKind::CloseParen:
+    case TokenKind::OpenBrace:
+    case TokenKind::CloseBrace:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_kind(const std::optional<SpannedToken>& token, TokenKind kind) {
+  return token && token->item.kind == kind;
+}
+
+// Gathers the pieces of one word.
+class PartBuilder {
+ public:
+  explicit PartBuilder(uint64_t start) : start_(start), literal_start_(start) {}
+
+  void append(std::string_view text) { literal_ += text; }
+
+  void add_part(SpannedPart part) {
+    if (!literal_.empty()) {
+      parts_.push_back({{literal_start_, part.span.start}, {Literal{std::move(literal_)}}});
+      literal_.clear();
+    }
+    literal_start_ = part.span.end;
+    if (auto* concatenation = std::get_if<Concatenation>(&part.item.value)) {
+      for (SpannedPart& piece : concatenation->parts) parts_.push_back(std::move(piece));
+    } else {
+      parts_.push_back(std::move(part));
+    }
+  }
+
+  SpannedPart complete(uint64_t end) && {
+    if (!literal_.empty()) {
+      parts_.push_back({{literal_start_, end}, {Literal{std::move(literal_)}}});
+    }
+    if (parts_.empty()) return {{start_, end}, {Literal{}}};
+    if (parts_.size() == 1) return std::move(parts_.front());
+    return {{start_, end}, {Concatenation{std::move(parts_)}}};
+  }
+
+ private:
+  uint64_t start_;
+  std::string literal_;
+  uint64_t literal_start_;
+  std::vector<SpannedPart> parts_;
+};
+
+}  // namespace
+
+std::vector<SpannedCommand> Parser::parse_command_list(std::optional<Token> terminator) {
+  std::vector<SpannedCommand> commands;
+  while (true) {
+    while (is_kind(input_.peek(), TokenKind::Whitespace)) input_.next();
+    const auto token = input_.peek();
+    if (!token) return commands;
+    if (terminator && token->item == *terminator) return commands;
+    switch (token->item.kind) {
+      case TokenKind::OpenParen:
+      case TokenKind::OpenBrace: {
+        input_.next();
+        if (at_nesting_bound()) break;
+        const bool paren = token->item.kind == TokenKind::OpenParen;
+        const Token closer{paren ? TokenKind::CloseParen : TokenKind::CloseBrace,
+                           paren ? ")" : "}"};
+        ++depth_;
+        auto group = parse_command_list(closer);
+        --depth_;
+        for (SpannedCommand& command : group) commands.push_back(std::move(command));
+        break;
+      }
+      case TokenKind::CloseParen:
+      case TokenKind::CloseBrace:
+      case TokenKind::Pipe:
+      case TokenKind::Or:
+      case TokenKind::Ampersand:
+      case TokenKind::And:
+      case TokenKind::Semicolon:
+      case TokenKind::Newline:
+        input_.next();
+        break;
+      default:
+        commands.push_back(parse_command());
+        break;
+    }
+  }
+}
+
+SpannedCommand Parser::parse_command() {
+  const uint64_t start = input_.position();
+  Command command;
+  while (true) {
+    while (is_kind(input_.peek(), TokenKind::Whitespace)) input_.next();
+    const auto token = input_.peek();
+    if (!token || ends_command(token->item.kind)) break;
+    command.parts.push_back(parse_word());
+  }
+  return {{start, input_.position()}, std::move(command)};
+}
+
+SpannedPart Parser::parse_word() {
+  PartBuilder builder(input_.position());
+  while (true) {
+    const auto token = input_.peek();
+    if (!token || token->item.kind == TokenKind::Whitespace || ends_command(token->item.kind)) {
+      break;
+    }
+    switch (token->item.kind) {
+      case TokenKind::Word:
+        input_.next();
+        builder.append(token->item.text);
+        break;
+      case TokenKind::Backtick:
+        if (at_nesting_bound()) {
+          input_.next();
+          builder.append("`");
+        } else {
+          builder.add_part(parse_backticked_subshell());
+        }
+        break;
+      case TokenKind::Dollar:
+        if (is_kind(input_.peekpeek(), TokenKind::OpenParen)) {
+          if (at_nesting_bound()) {
+            input_.next();
+            input_.next();
+            builder.append("$(");
+          } else {
+            builder.add_part(parse_dollar_subshell());
+          }
+        } else {
+          input_.next();
+          builder.append("$");
+        }
+        break;
+      case TokenKind::SingleQuote:
+        builder.add_part(parse_single_quoted());
+        break;
+      case TokenKind::DoubleQuote:
+        builder.add_part(parse_double_quoted());
+        break;
+      default: {  // Backslash
+        input_.next();
+        const auto escaped = input_.next();
+        if (!escaped) {
+          builder.append("\\");
+        } else if (escaped->item.kind != TokenKind::Newline) {
+          builder.append(escaped->item.text);
+        }
+        break;
+      }
+    }
+  }
+  return std::move(builder).complete(input_.position());
+}
+
+SpannedPart Parser::parse_single_quoted() {
+  const uint64_t start = input_.position();
+  input_.next();
+  std::string text;
+  while (const auto token = input_.next()) {
+    if (token->item.kind == TokenKind::SingleQuote) break;
+    text += token->item.text;
+  }
+  return {{start, input_.position()}, {Literal{std::move(text)}}};
+}
+
+SpannedPart Parser::parse_double_quoted() {
+  PartBuilder builder(input_.position());
+  input_.next();
+  while (true) {
+    const auto token = input_.peek();
+    if (!token) break;
+    const TokenKind kind = token->item.kind;
+    if (kind == TokenKind::DoubleQuote) {
+      input_.next();
+      break;
+    }
+    if (kind == TokenKind::Backtick) {
+      if (at_nesting_bound()) {
+        input_.next();
+        builder.append("`");
+      } else {
+        builder.add_part(parse_backticked_subshell());
+      }
+    } else if (kind == TokenKind::Dollar) {
+      if (is_kind(input_.peekpeek(), TokenKind::OpenParen)) {
+        if (at_nesting_bound()) {
+          input_.next();
+          input_.next();
+          builder.append("$(");
+        } else {
+          builder.add_part(parse_dollar_subshell());
+        }
+      } else {
+        input_.next();
+        builder.append("$");
+      }
+    } else if (kind == TokenKind::Backslash) {
+      input_.next();
+      const auto escaped = input_.next();
+      if (!escaped) {
+        builder.append("\\");
+      } else {
+        switch (escaped->item.kind) {
+          case TokenKind::Newline:
+            break;
+          case TokenKind::Backtick:
+          case TokenKind::Dollar:
+          case TokenKind::DoubleQuote:
+          case TokenKind::Backslash:
+            builder.append(escaped->item.text);
+            break;
+          default:
+            builder.append("\\");
+            builder.append(escaped->item.text);
+            break;
+        }
+      }
+    } else {
+      input_.next();
+      builder.append(token->item.text);
+    }
+  }
+  return std::move(builder).complete(input_.position());
+}
+
+SpannedPart Parser::parse_dollar_subshell() {
+  const uint64_t start = input_.position();
+  input_.next();
+  input_.next();
+  ++depth_;
+  auto commands = parse_command_list(Token{TokenKind::CloseParen, ")"});
+  --depth_;
+  const bool closed = input_.next().has_value();
+  const Span span{start, input_.position()};
+  if (closed) return {span, {Subshell{std::move(commands)}}};
+  return {span, {UnclosedSubshell{std::move(commands)}}};
+}
+
+SpannedPart Parser::parse_backticked_subshell() {
+  const uint64_t start = input_.position();
+  input_.next();
+  Parser inner(input_.until_backtick(), depth_ + 1);
+  auto commands = inner.parse_command_list();
+  const bool closed = input_.next().has_value();
+  const Span span{start, input_.position()};
+  if (closed) return {span, {Subshell{std::move(commands)}}};
+  return {span, {UnclosedSubshell{std::move(commands)}}};
+}
+
+}  // namespace vorn::completion

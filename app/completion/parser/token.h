@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/span.h"
+
+namespace vorn::completion {
+
+enum class TokenKind {
+  Word,
+  Whitespace,
+  Pipe,
+  Or,
+  Ampersand,
+  And,
+  Semicolon,
+  Newline,
+  Backtick,
+  OpenParen,
+  CloseParen,
+  OpenBrace,
+  CloseBrace,
+  Dollar,
+  SingleQuote,
+  DoubleQuote,
+  Backslash,
+};
+
+// One token of a command line. `text` is its source text, a view into the line.
+struct Token {
+  TokenKind kind = TokenKind::Word;
+  std::string_view text;
+
+  // Only words and white space compare by their text.
+  friend bool operator==(const Token& a, const Token& b) {
+    if (a.kind != b.kind) return false;
+    return (a.kind != TokenKind::Word && a.kind != TokenKind::Whitespace) || a.text == b.text;
+  }
+};
+
+using SpannedToken = base::Spanned<Token>;
+
+}  // namespace vorn::completion
