@@ -183,6 +183,8 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
       if (is_cursor_row) cursor.point.col += n;
     }
     while (true) {
+      // A cut row that keeps no tail, or one column, cannot keep a double-width character.
+      if (!reflow || columns == 1) r.keep_wide_whole(0, columns);
       std::optional<Row> tail = r.shrink(columns);
       if (!tail || !reflow) {
         if (reflow && is_cursor_row && cursor.point.col.value > columns) {
@@ -239,7 +241,8 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
 
   out.erase(out.end() - static_cast<ptrdiff_t>(rows_past_bottom), out.end());
   size_t keep = lines_ + history_limit_;
-  if (out.size() > keep) out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
+  if (out.size() > keep)
+    out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
   storage_.replace_rows(std::move(out));
 
   if (reflow) {

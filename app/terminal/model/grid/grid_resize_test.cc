@@ -195,8 +195,18 @@ TEST(GridResize, OneColumnCannotHoldAWideCharacter) {
   t.feed("\xe6\x97\xa5x");
   t.handler.resize(size(4, 1));  // must finish; the wide character is cut
   EXPECT_EQ(t.grid().columns(), 1u);
+  EXPECT_EQ(t.split_wide_cell(), "");
   t.handler.resize(size(4, 10));
   EXPECT_NE(all_text(t).find('x'), std::string::npos);
+  EXPECT_EQ(t.split_wide_cell(), "");
+}
+
+TEST(GridResize, TruncatingNeverKeepsHalfAWideCharacter) {
+  TestTerminal t(3, 4, GridHandlerOptions{.history_limit = 0, .alt_screen = true});
+  t.feed("ab\xe6\x97\xa5");  // the wide character in columns 2-3
+  t.handler.resize(size(3, 3));
+  EXPECT_EQ(t.line(0), "ab");
+  EXPECT_EQ(t.split_wide_cell(), "");
 }
 
 TEST(GridResize, AlternateScreenTruncates) {
