@@ -169,8 +169,7 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
   std::vector<Row> out;
   out.reserve(rows.size());
   Row buffered;
-  // Rows added below a cursor already on the top line: they cannot push it into history, so
-  // that many rows fall off the bottom instead.
+  // Rows split below a cursor already on the top line, which cannot move it up.
   size_t rows_past_bottom = 0;
 
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -239,7 +238,9 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
     }
   }
 
-  out.erase(out.end() - static_cast<ptrdiff_t>(rows_past_bottom), out.end());
+  // Blank rows at the bottom make room for those; where there are too few, the rows above go
+  // into history rather than any text being dropped.
+  for (; rows_past_bottom > 0 && out.back().is_all_empty(); --rows_past_bottom) out.pop_back();
   size_t keep = lines_ + history_limit_;
   if (out.size() > keep)
     out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));

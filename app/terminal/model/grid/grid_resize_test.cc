@@ -121,9 +121,8 @@ TEST(GridResize, NarrowingKeepsTheCursorsRowOnScreen) {
     size_t history;
   };
   const Case cases[] = {
-      {"top\r\nabcdefghijklmnopqrst\r\nuv\x1b[1;4H", "topZ", 0},  // rows below split
-      {"abcdefghijkl\x1b[1;2H", "aZcde", 0},                      // the cursor's own row splits
-      {"top\r\nabcdefghij\r\nklmnopqrst\x1b[2;1H", "Zbcde", 1},   // room above the cursor
+      {"abcdefghijkl\x1b[1;2H", "aZcde", 0},                     // the cursor's own row splits
+      {"top\r\nabcdefghij\r\nklmnopqrst\x1b[2;1H", "Zbcde", 1},  // room above the cursor
       {"abcdefghij\r\nklmnopqrst\x1b[2;3H", "klZno", 2},
   };
   for (const auto& c : cases) {
@@ -133,6 +132,22 @@ TEST(GridResize, NarrowingKeepsTheCursorsRowOnScreen) {
     EXPECT_EQ(t.grid().history_size(), c.history) << c.text;
     t.feed("Z");
     EXPECT_EQ(t.line(0), c.top_line) << c.text;
+  }
+}
+
+// With the cursor on the top line and no blank rows below, the rows split below it cannot move
+// it up: the rows above them go into history instead of the text below being dropped.
+TEST(GridResize, NarrowingWithTheCursorOnTheTopLineLosesNoRows) {
+  const std::string_view texts[] = {"abcdefghijkl\x1b[1;1H",
+                                    "top\r\nabcdefghijklmnopqrst\r\nuv\x1b[1;4H"};
+  for (std::string_view text : texts) {
+    TestTerminal t(3, 4, with_history());
+    t.feed(text);
+    const std::string before = all_text(t);
+    t.handler.resize(size(3, 2));
+    EXPECT_EQ(t.cursor().line.value, 0u) << text;
+    t.handler.resize(size(3, 4));
+    EXPECT_EQ(all_text(t), before) << text;
   }
 }
 
