@@ -75,11 +75,9 @@ class EventLoop {
   std::shared_ptr<MessageChannel> channel_;
   EventLoopOptions options_;
   Processor processor_;
-  // Bounded: a program that floods queries without reading loses replies, never memory.
+  // Bounded: a program that floods queries without reading loses replies, never memory. The
+  // model drops those still queued when the program that asked has finished.
   ReplyQueue replies_;
-  // Taken from `replies_` only once the PTY has taken the previous one.
-  std::string reply_chunk_;
-  size_t written_of_reply_ = 0;
   // The user's input is never dropped and goes before any reply, so that an interrupt reaches
   // a program that floods queries.
   std::deque<std::string> input_queue_;

@@ -341,7 +341,10 @@ TEST(GridHandlerReplies, DiscardingWriterSendsNothing) {
   processor.advance(receiver, discard, std::string_view("\x1b[c\x1b[6n"));
   ReplyQueue queue;
   processor.advance(receiver, queue, std::string_view("\x1b[c\x1b[5n"));
-  EXPECT_EQ(queue.take(), "\x1b[?6c\x1b[0n");
+  EXPECT_EQ(queue.front(), "\x1b[?6c");
+  queue.consume(queue.front().size());
+  EXPECT_EQ(queue.front(), "\x1b[0n");
+  queue.consume(queue.front().size());
   EXPECT_TRUE(queue.empty());
 }
 

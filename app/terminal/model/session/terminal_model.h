@@ -122,7 +122,7 @@ class TerminalModel final : public Handler {
 
   // Shell hooks (terminal_model_hooks.cc): the message is read, then handled by the operation
   // of its name.
-  void shell_hook(std::string_view data) override;
+  void shell_hook(ReplyWriter& writer, std::string_view data) override;
   // The nonce exported to this session's shell, known once the shell has started; until then
   // no hook message is accepted.
   void set_hook_nonce(std::string nonce) { hook_reader_ = HookReader(std::move(nonce)); }
