@@ -108,6 +108,9 @@ spdlog::sink_ptr file_sink(const LogOptions& options) {
   };
   handlers.after_open = [](const spdlog::filename_t&, std::FILE* file) {
     ::fchmod(fileno(file), 0600);
+    // Each record reaches the file as it is written, so a process that is killed or crashes
+    // loses none; records are few, so a write per record costs little.
+    std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
   };
   return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
       options.file_path, options.max_file_bytes, options.max_rotated_files,

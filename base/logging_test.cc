@@ -69,6 +69,17 @@ TEST_F(Logging, FileRecordsAreUtcWithUpperCaseLevelsAndNothingBelowInfo) {
   EXPECT_EQ(info.st_mode & 0777, 0600U);
 }
 
+// A process killed without warning keeps every record it wrote: none waits in a buffer.
+TEST_F(Logging, EveryRecordIsInTheFileAsSoonAsItIsLogged) {
+  const auto path = dir_.path() / "vorn.log";
+  init_logging({.file_path = path.string()});
+  auto log = logger("vorn::test");
+  log->info("started");
+  EXPECT_THAT(dir_.read("vorn.log"), ::testing::EndsWith("[INFO] started\n"));
+  log->warn("low disk");
+  EXPECT_THAT(dir_.read("vorn.log"), ::testing::EndsWith("[WARN] low disk\n"));
+}
+
 TEST_F(Logging, ASecondRunAppendsAndTheFileIsRotatedAtItsBound) {
   const auto path = dir_.path() / "vorn.log";
   dir_.write("vorn.log", "00:00:00 [INFO] first run\n", std::filesystem::perms(0644));

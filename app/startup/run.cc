@@ -52,21 +52,13 @@ auto log() { return base::logger("vorn"); }
 
 constexpr std::chrono::seconds kThreadExitTimeout{5};
 
-// Uploads what the last run left unsent at quit, then removes the file.
+// Uploads what the last run left unsent at quit, off the main thread.
 void flush_persisted_events(const vuvodo::App& app,
                             const std::shared_ptr<server::ServerApi>& server_api) {
   app.update([&](vuvodo::MutableAppContext& cx) {
     cx.background->spawn([server_api] {
-      auto directory = sqlite::application_data_directory();
-      if (!directory) return;
-      const std::filesystem::path file = *directory / app_lifecycle::kTelemetryEventsFile;
-      if (auto flushed = server_api->telemetry_api().flush_persisted_events_to_segment(file);
-          !flushed) {
-        log()->error("Failed to flush segment events from disk {}", flushed.error().to_string());
-      }
-      std::error_code error;
-      if (std::filesystem::exists(file, error) && !std::filesystem::remove(file, error)) {
-        log()->error("Failed to remove persisted event file {}", error.message());
+      if (auto directory = sqlite::application_data_directory()) {
+        app_lifecycle::flush_persisted_events(server_api->telemetry_api(), *directory);
       }
     });
   });

@@ -2,8 +2,12 @@
 # fish keeps it out of the history). fish has read its configuration files already.
 # Hook messages: ESC P $ d, the hex of one JSON object and a newline, then the byte 0x9c.
 
-set -g __vorn_nonce "$VORN_HOOK_NONCE"
-set -e VORN_HOOK_NONCE
+set -g __vorn_nonce ""
+if set -q VORN_HOOK_NONCE_FILE
+    read -g __vorn_nonce <$VORN_HOOK_NONCE_FILE
+    command rm -f -- $VORN_HOOK_NONCE_FILE
+end
+set -e VORN_HOOK_NONCE_FILE
 set -g __vorn_session_id (random 1 9223372036854775807)
 
 function __vorn_hex

@@ -22,10 +22,12 @@ auto log() {
   return logger;
 }
 
+// A request, answer included, takes at most 30 seconds.
 base::http::Client::Options client_options() {
   return {.connect_timeout = std::chrono::seconds(10),
           .send_timeout = std::chrono::seconds(30),
           .body_timeout = std::chrono::seconds(30),
+          .total_timeout = std::chrono::seconds(30),
           .max_idle = std::chrono::seconds(55)};
 }
 

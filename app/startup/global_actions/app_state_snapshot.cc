@@ -1,6 +1,8 @@
 #include "app/startup/global_actions/app_state_snapshot.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/workspace/quake_mode/quake_mode_window.h"
 #include "app/workspace/workspace.h"
@@ -19,7 +21,12 @@ app_state::AppState get_app_state(vuvodo::MutableAppContext& cx) {
   const std::optional<vuvodo::WindowId> active = cx.platform->active_window_id();
   const std::optional<vuvodo::WindowId> quake = quake_mode::quake_mode_window_id();
   app_state::AppState state;
-  for (const auto& [window_id, window] : cx.windows) {
+  // In the order the windows opened, which the next start restores them in; the map's own
+  // order is its hashing's.
+  std::vector<vuvodo::WindowId> window_ids;
+  for (const auto& entry : cx.windows) window_ids.push_back(entry.first);
+  std::sort(window_ids.begin(), window_ids.end());
+  for (const vuvodo::WindowId window_id : window_ids) {
     auto workspaces = cx.views_of_type<Workspace>(window_id);
     if (!workspaces || workspaces->empty()) continue;
     const Workspace& workspace = cx.view(workspaces->front());

@@ -128,6 +128,14 @@ void window_will_close(const Handles& handles) {
 
 }  // namespace
 
+void flush_persisted_events(const telemetry::TelemetryApi& api,
+                            const std::filesystem::path& directory) {
+  if (auto flushed = api.flush_persisted_events_to_segment(directory / kTelemetryEventsFile);
+      !flushed) {
+    log()->error("Failed to flush segment events from disk {}", flushed.error().to_string());
+  }
+}
+
 void install_lifecycle_callbacks(LifecycleHandles handles) {
   auto finish_launching = std::move(handles.finish_launching);
   Handles shared = std::make_shared<const LifecycleHandles>(std::move(handles));

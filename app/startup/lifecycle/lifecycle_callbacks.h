@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/services/telemetry/telemetry_api.h"
 #include "app/workspace/resources/global_resource_handles.h"
 #include "base/error.h"
 #include "base/unique_function.h"
@@ -28,6 +29,11 @@ struct LifecycleHandles {
 // The most unsent usage events kept over a quit.
 inline constexpr std::size_t kPersistedTelemetryLimit = 20;
 inline constexpr std::string_view kTelemetryEventsFile = "telemetry_events.json";
+
+// Start-up's upload of the unsent usage events the last run kept in `directory`. The file goes
+// once every event went; after a failed upload it keeps what is still unsent for the next start.
+void flush_persisted_events(const telemetry::TelemetryApi& api,
+                            const std::filesystem::path& directory);
 
 // Installs the thirteen lifecycle callbacks on the platform application; each turns its report
 // into the application's named actions.

@@ -14,6 +14,7 @@
 #include "app/startup/root_view/root_view_arguments.h"
 #include "app/workspace/quake_mode/quake_mode_actions.h"
 #include "app/workspace/resources/global_resource_handles_test_support.h"
+#include "base/test_http_server.h"
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_registry.h"
@@ -319,6 +320,32 @@ TEST_F(LifecycleCallbacksTest, WillTerminateWithoutADataDirectoryWritesNothing) 
   callbacks().on_will_terminate();
   // Nothing to write to; the queue is left as it was.
   EXPECT_EQ(vuvodo::telemetry::flush_events().size(), 1u);
+}
+
+// What one quit kept stays until a start has uploaded it.
+TEST_F(LifecycleCallbacksTest, StartUpKeepsTheUnsentEventsUntilTheirUploadSucceeds) {
+  base::http::testing::TestHttpServer server;
+  channel::ChannelState::Record record;
+  record.channel = channel::Channel::Stable;
+  record.segment_url = server.url();
+  record.segment_write_key = base::Secret("key");
+  channel::ChannelState::set(record);
+  base::TempDir directory;
+  data_directory = directory.path();
+  install();
+  vuvodo::telemetry::record_event("user", "event", std::nullopt, vuvodo::telemetry::utc_now());
+  callbacks().on_will_terminate();
+  const auto file = directory.path() / "telemetry_events.json";
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  const telemetry::TelemetryApi api;
+  server.answer("/v1/batch", base::http::testing::Answer{.status = 500});
+  flush_persisted_events(api, directory.path());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  server.answer("/v1/batch", base::http::testing::Answer{});
+  flush_persisted_events(api, directory.path());
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(server.requests().size(), 2u);
 }
 
 TEST_F(LifecycleCallbacksTest, AFailedWriteIsLogged) {

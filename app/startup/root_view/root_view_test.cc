@@ -15,6 +15,7 @@
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
 #include "app/settings/test_user_defaults.h"
+#include "app/startup/global_actions/app_state_snapshot.h"
 #include "app/startup/root_view/root_view_init.h"
 #include "app/startup/root_view/update_poll.h"
 #include "app/widgets/menu/menu_bindings.h"
@@ -445,6 +446,23 @@ TEST_F(RootViewTest, TheMenusAreDrawnAboveTheWorkspaceAndOpenOverIt) {
   click_saved("Say Hello");
   platform->run_until_idle();
   EXPECT_THAT(*log, ::testing::ElementsAre("hello"));
+}
+
+TEST_F(RootViewTest, TheSavedLayoutListsTheWindowsInTheOrderTheyOpened) {
+  constexpr int kWindows = 6;
+  for (int i = 0; i < kWindows; ++i) {
+    open();
+    const float x = 100.0f * static_cast<float>(i);
+    headless(*windows.back()).move_to(vuvodo::RectF{{x, 0}, {x + 800, 600}});
+  }
+  platform->run_until_idle();
+  const app_state::AppState state =
+      app.update([](vuvodo::MutableAppContext& store) { return workspace::get_app_state(store); });
+  ASSERT_EQ(state.windows.size(), static_cast<size_t>(kWindows));
+  for (int i = 0; i < kWindows; ++i) {
+    ASSERT_TRUE(state.windows[i].bounds.has_value());
+    EXPECT_EQ(state.windows[i].bounds->origin_x, 100.0f * static_cast<float>(i)) << i;
+  }
 }
 
 }  // namespace

@@ -101,29 +101,27 @@ bool EventLoop::drain_recv_channel() {
   return true;
 }
 
-bool EventLoop::has_pending_writes() const {
-  return !input_queue_.empty() || written_of_reply_ < reply_chunk_.size() || !replies_.empty();
-}
+bool EventLoop::has_pending_writes() const { return !input_queue_.empty() || !replies_.empty(); }
 
 bool EventLoop::write_pending() {
   while (true) {
     const bool input = !input_queue_.empty();
-    if (!input && written_of_reply_ == reply_chunk_.size()) {
-      if (replies_.empty()) return true;
-      reply_chunk_ = replies_.take();
-      written_of_reply_ = 0;
-    }
+    if (!input && replies_.empty()) return true;
     // Input may land between two replies, or inside one the program has left half read.
-    const std::string& bytes = input ? input_queue_.front() : reply_chunk_;
-    size_t& done = input ? written_of_input_ : written_of_reply_;
-    auto written = pty_->write(std::string_view(bytes).substr(done));
+    const std::string_view bytes =
+        input ? std::string_view(input_queue_.front()).substr(written_of_input_) : replies_.front();
+    auto written = pty_->write(bytes);
     if (!written) {
       loop_log().error("Error writing to PTY in event loop: {}", written.error().to_string());
       return false;
     }
     if (*written == 0) return true;  // full: the next writable readiness goes on
-    done += *written;
-    if (input && done == bytes.size()) {
+    if (!input) {
+      replies_.consume(*written);
+      continue;
+    }
+    written_of_input_ += *written;
+    if (written_of_input_ == input_queue_.front().size()) {
       input_queue_.pop_front();
       written_of_input_ = 0;
     }

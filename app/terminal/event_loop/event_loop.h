@@ -16,6 +16,7 @@
 #include "app/terminal/model/session/terminal_model.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/reply_writer.h"
+#include "app/terminal/tty/hook_nonce.h"
 #include "app/terminal/tty/pty.h"
 #include "base/fair_mutex.h"
 
@@ -24,8 +25,10 @@ namespace vorn::terminal {
 using SharedTerminalModel = std::shared_ptr<base::FairMutex<TerminalModel>>;
 
 struct EventLoopOptions {
-  // The nonce exported to the shell; hook messages without it are ignored.
+  // The nonce handed to the shell; hook messages without it are ignored.
   std::string hook_nonce;
+  // The file that hands it over, removed with the loop if the shell never took it.
+  std::optional<tty::HookNonceFile> nonce_file = std::nullopt;
   // The raw output is copied here, in the application's working directory, while
   // `recording_enabled` says so (asked every turn of the loop).
   std::filesystem::path recording_path = "./vorn.pty.recording";
@@ -75,11 +78,9 @@ class EventLoop {
   std::shared_ptr<MessageChannel> channel_;
   EventLoopOptions options_;
   Processor processor_;
-  // Bounded: a program that floods queries without reading loses replies, never memory.
+  // Bounded: a program that floods queries without reading loses replies, never memory. The
+  // model drops those still queued when the program that asked has finished.
   ReplyQueue replies_;
-  // Taken from `replies_` only once the PTY has taken the previous one.
-  std::string reply_chunk_;
-  size_t written_of_reply_ = 0;
   // The user's input is never dropped and goes before any reply, so that an interrupt reaches
   // a program that floods queries.
   std::deque<std::string> input_queue_;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/terminal/event_loop/test_session.h"
+#include "base/hex.h"
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "base/test_wait.h"
@@ -112,6 +113,36 @@ TEST(EventLoop, RepliesToAProgramThatDoesNotReadAreBoundedAndInputGoesFirst) {
                       "queries"),
             1u)
       << log.text();
+}
+
+// The flooding program has finished (its command's end is announced) when the shell takes
+// the terminal back: the replies it never read are dropped instead of reaching the shell's
+// line editor. A later query is answered again.
+TEST(EventLoop, RepliesLeftByAFinishedProgramNeverReachTheShell) {
+  const std::string finished = "\\x1bP$d" +
+                               base::hex_encode(R"({"hook":"BlockFinished","value":)"
+                                                R"({"exit_code":130},"nonce":"n0nce"})") +
+                               "\\x9c";
+  TestSession session;
+  // Floods without reading, announces its end, asks for the status (answered "ESC [ 0 n") and
+  // counts what reaches it before that answer.
+  session.start(spawn(fmt::format("stty -icanon -echo; {}; printf '{}';"
+                                  "printf '\\e[5n'; IFS= read -r -d n before;"
+                                  "printf 'before:%d\\r\\n' ${{#before}}; read -r wait",
+                                  kQueryFlood, finished)),
+                {.hook_nonce = "n0nce"});
+  std::string text;
+  ASSERT_TRUE(session.wait_model(
+      [&](const TerminalModel& model) {
+        text = active_output(model);
+        return text.find("before:") != std::string::npos;
+      },
+      std::chrono::seconds(120)))
+      << active_output(*session.model->lock()).substr(0, 200);
+  std::smatch count;
+  ASSERT_TRUE(std::regex_search(text, count, std::regex("before:([0-9]+)"))) << text;
+  // Only what the PTY itself held when the program finished.
+  EXPECT_LT(std::stoul(count[1]), 256u * 1024) << text;
 }
 
 TEST(EventLoop, ShutdownKillsTheShellAndDroppingJoins) {

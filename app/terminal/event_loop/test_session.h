@@ -41,10 +41,14 @@ class TestSession : public ListenerFixture {
 
   bool send(Message message) { return manager->notify(std::move(message)).has_value(); }
 
-  // Takes what the channels hold into `events` and `wakeup_count`.
+  // Takes what the channels hold into `events` and `wakeup_count`; the newest title and
+  // clipboard stores come last.
   void collect() {
     while (auto event = receivers->events.try_recv()) events.push_back(std::move(*event));
     while (receivers->wakeups.try_recv()) ++wakeup_count;
+    while (receivers->latest_ready.try_recv()) {
+    }
+    for (Event& event : receivers->latest->take()) events.push_back(std::move(event));
   }
 
   // The next event of type E after the last one waited for, polling until the deadline.

@@ -7,6 +7,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -77,6 +80,8 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
                                {"vorn-test", root.string(), GetParam().path});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     nonce_ = started->hook_nonce;
+    // Held as the session holds it: only the bootstrap removes it meanwhile.
+    nonce_file_.emplace(std::move(started->nonce_file));
     shell_.emplace(std::move(started->pty));
 
     auto init = shell_->wait_hook("InitShell");
@@ -161,6 +166,7 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
   TempDir home_;
   TempDir temp_;
   std::string nonce_;
+  std::optional<HookNonceFile> nonce_file_;
   std::optional<PtyDriver> shell_;
   json bootstrapped_;
 };
@@ -192,10 +198,31 @@ TEST_P(BootstrapScriptTest, BootstrappedDescribesTheShell) {
   } else {
     EXPECT_FALSE(value.contains("shell_options"));
   }
-  // The nonce lives on only as a shell variable: commands do not inherit it.
-  auto block = run("echo \"marker=$VORN_RC_MARKER nonce=$VORN_HOOK_NONCE.\"");
+  // The nonce lives on only as a shell variable: commands do not inherit its file's name.
+  auto block = run("echo \"marker=$VORN_RC_MARKER nonce=$VORN_HOOK_NONCE_FILE.\"");
   EXPECT_NE(block.output.find("marker=from-rc nonce=."), std::string::npos)
       << block.output << "|" << shell_->text();
+}
+
+// Any program of the user can read a process's environment in /proc: the nonce is in neither
+// the shell's nor its commands', and the file that handed it over is gone.
+TEST_P(BootstrapScriptTest, TheNonceIsInNoEnvironmentAndItsFileIsGone) {
+  auto block = run(GetParam().name == "fish" ? "echo pid=$fish_pid." : "echo pid=$$.");
+  std::smatch pid;
+  ASSERT_TRUE(std::regex_search(block.output, pid, std::regex("pid=([0-9]+)\\."))) << block.output;
+  std::ifstream in("/proc/" + pid[1].str() + "/environ", std::ios::binary);
+  const std::string environ((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(environ.empty());
+  EXPECT_EQ(environ.find(nonce_), std::string::npos);
+  const std::string variable = std::string(kHookNonceFileVariable) + "=";
+  const size_t at = environ.find(variable);
+  ASSERT_NE(at, std::string::npos);
+  const std::string file =
+      environ.substr(at + variable.size(), environ.find('\0', at) - at - variable.size());
+  EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  block = run("env");
+  EXPECT_EQ(block.output.find(nonce_), std::string::npos);
+  EXPECT_EQ(block.output.find(variable), std::string::npos);
 }
 
 TEST_P(BootstrapScriptTest, CommandsProduceBlockHooks) {

@@ -158,7 +158,7 @@ TEST(ShellProcessTest, ShellGetsTheSessionEnvironment) {
                    "printf '%s|' \"$LOGNAME\" \"$USER\" \"$HOME\" \"$SHELL\" "
                    "\"$VORN_IS_LOCAL_SHELL_SESSION\" \"${WINDOWID-unset}\" "
                    "\"${VORN_USE_SSH_WRAPPER-unset}\" \"${VORN_DEBUG_MODE-unset}\"; "
-                   "echo; echo \"nonce=$VORN_HOOK_NONCE\""};
+                   "echo; echo \"nonce=$(cat \"$VORN_HOOK_NONCE_FILE\")\""};
     launch.size = kSize;
     if (c.switches_on) {
       launch.window_id = 77;

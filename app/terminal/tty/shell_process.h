@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/terminal/tty/hook_nonce.h"
 #include "app/terminal/tty/pty.h"
 #include "app/terminal/tty/user_account.h"
 #include "app/terminal/tty/window_size.h"
@@ -28,8 +29,10 @@ struct ShellLaunch {
 
 struct StartedShell {
   Pty pty;
-  // The nonce in the shell's VORN_HOOK_NONCE: hook messages must carry it.
+  // The nonce hook messages must carry, handed to the shell in `nonce_file`.
   std::string hook_nonce;
+  // Kept for as long as the session, so that it goes even when the shell never took it.
+  HookNonceFile nonce_file;
 };
 
 // Starts the shell for `account` with the application's environment plus LOGNAME, USER,

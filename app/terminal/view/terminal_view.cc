@@ -87,6 +87,16 @@ void TerminalView::start_streams(EventReceivers receivers, Cx& cx) {
         view.handle_typeahead_event(cx);
       },
       ignore_end);
+  // Titles and clipboard stores keep only the newest of each, however fast a program sends.
+  latest_events_ = receivers.latest;
+  cx.spawn_stream_local(
+      std::move(receivers.latest_ready),
+      [](TerminalView& view, ChannelEventListener::Signal, Cx& cx) {
+        for (const ModelEvent& event : view.latest_events_->take()) {
+          view.handle_terminal_event(event, cx);
+        }
+      },
+      ignore_end);
   // The bell channel holds at most one, so a program ringing without pause asks once.
   cx.spawn_stream_local(
       std::move(receivers.bells),

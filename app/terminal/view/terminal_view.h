@@ -368,6 +368,8 @@ class TerminalView {
   float alt_scroll_remainder_ = 0;
   ResizeChannel size_channel_;
   ScreenLayoutChannel screen_layout_channel_;
+  // The model's newest title and clipboard stores, which the stream of its signals takes.
+  std::shared_ptr<LatestEvents> latest_events_;
   BlockListMouseStates block_list_mouse_states_;
   Bookmarks bookmarks_;
   vuvodo::ScrollStateHandle block_list_scroll_state_ = std::make_shared<vuvodo::ScrollState>();

@@ -177,7 +177,9 @@ void TerminalView::on_prompt_info(const event::PromptInfo& prompt, Cx& cx) {
 }
 
 void TerminalView::on_clipboard_load(const event::ClipboardLoad& load, Cx& cx) {
-  // The model sends this only when the settings allow programs to read the clipboard.
+  // The model sends this only when the settings allow programs to read the clipboard. A store
+  // the program made before it asked is still waiting on its own channel: it goes first.
+  if (auto store = latest_events_->take_store(load.type)) handle_terminal_event(*store, cx);
   write_to_pty((*load.formatter)(read_from_clipboard(cx)), cx);
 }
 

@@ -32,6 +32,16 @@ TEST_F(TerminalViewEventsTest, TitleIsTheShellsNameUntilSetAndAfterAReset) {
   EXPECT_EQ(read([](const TerminalView& view) { return view.title(); }), "fish");
 }
 
+TEST_F(TerminalViewEventsTest, ATitleFloodIsShownOnceAsItsLastTitle) {
+  open();
+  for (int i = 0; i < 10'000; ++i) {
+    listener.listener->send_event(event::Title{"t" + std::to_string(i)});
+  }
+  platform->run_until_idle();
+  EXPECT_EQ(read([](const TerminalView& view) { return view.title(); }), "t9999");
+  EXPECT_EQ(event_count(index_of(view_event::TitleChanged{})), 1u);
+}
+
 TEST_F(TerminalViewEventsTest, ZshReceivesExactlyTheAssetsBytes) {
   open();
   send(event::InitShell{tty::Shell::Zsh});
@@ -129,6 +139,16 @@ TEST_F(TerminalViewEventsTest, ClipboardLoadRepliesWithEscapedPathsThroughTheFor
       [](std::string_view text) { return "<" + std::string(text) + ">"; });
   send(event::ClipboardLoad{ClipboardKind::Clipboard, formatter});
   EXPECT_EQ(written(), std::vector<std::string>{"</tmp/a\\ b /tmp/c>"});
+}
+
+TEST_F(TerminalViewEventsTest, ClipboardLoadSeesTheStoreMadeBeforeIt) {
+  open();
+  auto formatter = std::make_shared<const std::function<std::string(std::string_view)>>(
+      [](std::string_view text) { return std::string(text); });
+  listener.listener->send_event(event::ClipboardStore{ClipboardKind::Clipboard, "stored"});
+  listener.listener->send_event(event::ClipboardLoad{ClipboardKind::Clipboard, formatter});
+  platform->run_until_idle();
+  EXPECT_EQ(written(), std::vector<std::string>{"stored"});
 }
 
 TEST_F(TerminalViewEventsTest, WorkingDirectoryChangesOnlyForPromptsAfterBootstrap) {

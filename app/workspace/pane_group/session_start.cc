@@ -46,6 +46,7 @@ base::Result<RunningSession> start_session(const settings::Settings& settings, S
   const int pty_fd = shell->started.pty.master_fd();
   terminal::EventLoopOptions loop_options;
   loop_options.hook_nonce = shell->started.hook_nonce;
+  loop_options.nonce_file = std::move(shell->started.nonce_file);
   auto loop = std::make_unique<terminal::EventLoop>(std::move(shell->started.pty), model, listener,
                                                     std::move(loop_options));
   std::unique_ptr<terminal::TerminalManager> manager;

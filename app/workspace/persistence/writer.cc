@@ -39,7 +39,8 @@ class Writer {
     while (true) {
       auto event = events_.recv();
       if (!event) {
-        log()->error("Error receiving event in SQLite Writer {}", "RecvError");
+        // Every sender is gone: the normal end of a run, not a fault.
+        log()->debug("The SQLite Writer has no more senders and stops");
         return;
       }
       std::visit([this](auto& e) { handle(e); }, *event);

@@ -189,7 +189,8 @@ TEST_F(WriterThread, BlocksAndLayoutAreSavedOnlyWhileRestorationIsOn) {
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM windows"), std::vector<std::string>{"0"});
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM blocks"), std::vector<std::string>{"0"});
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM workflows"), std::vector<std::string>{"1"});
-  EXPECT_EQ(log.count("error: Error receiving event in SQLite Writer RecvError"), 1U);
+  // The senders going is how every run ends: nothing is logged as an error.
+  EXPECT_EQ(log.text().find("error:"), std::string::npos) << log.text();
 }
 
 TEST_F(WriterThread, EventsAreHandledInOrderAndFailuresAreLoggedAndForgotten) {

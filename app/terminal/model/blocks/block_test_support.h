@@ -56,10 +56,13 @@ struct ListenerFixture {
     receivers = std::make_unique<EventReceivers>(std::move(r));
   }
 
-  // Every event waiting on the main channel, oldest first.
+  // Every event waiting on the main channel, oldest first, then the newest title and stores.
   std::vector<Event> drain() {
     std::vector<Event> out;
     while (auto e = receivers->events.try_recv()) out.push_back(std::move(*e));
+    while (receivers->latest_ready.try_recv()) {
+    }
+    for (Event& e : receivers->latest->take()) out.push_back(std::move(e));
     return out;
   }
   template <typename E>

@@ -23,11 +23,11 @@ TEST(ChannelEventListener, SignalsTravelOnTheirOwnChannels) {
 TEST(ChannelEventListener, CopiesShareTheChannels) {
   testing::ListenerFixture f;
   ChannelEventListener copy = *f.listener;
-  copy.send_event(Event(event::Title{"a"}));
+  copy.send_event(Event(event::CursorBlinkingChanged{true}));
   f.listener->send_event(Event(event::ChildExited{}));
   auto events = f.drain();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_TRUE(std::holds_alternative<event::Title>(events[0]));
+  EXPECT_TRUE(std::holds_alternative<event::CursorBlinkingChanged>(events[0]));
   EXPECT_TRUE(std::holds_alternative<event::ChildExited>(events[1]));
 }
 
@@ -41,6 +41,35 @@ TEST(ChannelEventListener, AtMostOneBellWaits) {
   // Once taken, the next bell rings again.
   f.listener->send_event(Event(event::Bell{}));
   EXPECT_TRUE(f.receivers->bells.try_recv().has_value());
+}
+
+// A program that sets its title or the clipboards without pause leaves the newest of each
+// waiting, announced once, and nothing on the main channel.
+TEST(ChannelEventListener, FloodsOfTitlesAndStoresKeepTheNewestOfEachKind) {
+  testing::ListenerFixture f;
+  ChannelEventListener copy = *f.listener;
+  for (int i = 0; i < 100'000; ++i) {
+    ChannelEventListener& sender = i % 2 ? copy : *f.listener;
+    sender.send_event(Event(event::Title{"t" + std::to_string(i)}));
+    sender.send_event(Event(event::ClipboardStore{ClipboardKind::Clipboard, std::to_string(i)}));
+    if (i < 10) sender.send_event(Event(event::ClipboardStore{ClipboardKind::Selection, "s"}));
+  }
+  EXPECT_FALSE(f.receivers->events.try_recv().has_value());
+  EXPECT_TRUE(f.receivers->latest_ready.try_recv().has_value());
+  EXPECT_FALSE(f.receivers->latest_ready.try_recv().has_value());
+  std::vector<Event> latest = f.receivers->latest->take();
+  ASSERT_EQ(latest.size(), 3u);
+  EXPECT_EQ(std::get<event::Title>(latest[0]).title, "t99999");
+  EXPECT_EQ(std::get<event::ClipboardStore>(latest[1]).text, "99999");
+  EXPECT_EQ(std::get<event::ClipboardStore>(latest[2]).type, ClipboardKind::Selection);
+  EXPECT_TRUE(f.receivers->latest->take().empty());
+  // A reset replaces a pending title, and the next one is announced again.
+  f.listener->send_event(Event(event::Title{"x"}));
+  f.listener->send_event(Event(event::ResetTitle{}));
+  EXPECT_TRUE(f.receivers->latest_ready.try_recv().has_value());
+  latest = f.receivers->latest->take();
+  ASSERT_EQ(latest.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<event::ResetTitle>(latest[0]));
 }
 
 TEST(ChannelEventListener, GridEventsBecomeTerminalEvents) {

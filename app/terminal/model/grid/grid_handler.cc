@@ -131,19 +131,6 @@ void GridHandler::write_cell(Row& row, char32_t c, uint16_t extra_flags) {
   row.clear_zero_width(col, col + 1);
 }
 
-void GridHandler::blank_cut_wide_halves(Row& row, Column first_col, Column last_col) {
-  const size_t first = first_col.value;
-  const size_t last = last_col.value;
-  auto blank = [&row](size_t col) {
-    Cell& cell = row.at_mut(col);
-    cell.c = U' ';
-    cell.flags &= ~(cell_flags::kWide | cell_flags::kWideSpacer);
-    row.clear_zero_width(col, col + 1);
-  };
-  if (first > 0 && row[first].has(cell_flags::kWideSpacer)) blank(first - 1);
-  if (last + 1 < grid_.columns() && row[last].has(cell_flags::kWide)) blank(last + 1);
-}
-
 void GridHandler::input(char32_t c) {
   switch (char_width(c)) {
     case 0:
@@ -178,7 +165,7 @@ void GridHandler::print_narrow(char32_t c) {
   Cursor& cur = grid_.cursor;
   if (cur.wrap_pending) wrapline();
   if (has_mode(term_mode::kInsert) && cur.point.col.value + 1 < grid_.columns()) {
-    grid_.visible_row(cur.point.line).shift_right(cur.point.col.value, 1);
+    insert_cells(grid_.visible_row(cur.point.line), cur.point.col.value, 1);
   }
   if (c >= 0x60 && c <= 0x7E &&
       cur.charsets[static_cast<size_t>(active_charset_)] ==
@@ -186,7 +173,7 @@ void GridHandler::print_narrow(char32_t c) {
     c = kDecSpecialGraphics[c - 0x60];
   }
   Row& row = grid_.visible_row(cur.point.line);
-  blank_cut_wide_halves(row, cur.point.col, cur.point.col);
+  row.keep_wide_whole(cur.point.col.value, cur.point.col.value + 1);
   write_cell(row, c, 0);
   advance_after_print();
 }
@@ -197,7 +184,7 @@ void GridHandler::print_wide(char32_t c) {
   if (columns < 2) return;  // cannot be shown at all
   if (cur.wrap_pending) wrapline();
   if (has_mode(term_mode::kInsert) && cur.point.col.value + 2 < columns) {
-    grid_.visible_row(cur.point.line).shift_right(cur.point.col.value, 2);
+    insert_cells(grid_.visible_row(cur.point.line), cur.point.col.value, 2);
   }
   if (cur.point.col.value + 1 >= columns) {
     // No room for both halves: a spacer holds the last column and the character wraps.
@@ -206,12 +193,12 @@ void GridHandler::print_wide(char32_t c) {
       return;
     }
     Row& last = grid_.visible_row(cur.point.line);
-    blank_cut_wide_halves(last, cur.point.col, cur.point.col);
+    last.keep_wide_whole(cur.point.col.value, cur.point.col.value + 1);
     write_cell(last, U' ', cell_flags::kLeadingWideSpacer);
     wrapline();
   }
   Row& row = grid_.visible_row(cur.point.line);
-  blank_cut_wide_halves(row, cur.point.col, cur.point.col + 1);
+  row.keep_wide_whole(cur.point.col.value, cur.point.col.value + 2);
   write_cell(row, c, cell_flags::kWide);
   ++cur.point.col;
   grid_.update_max_cursor();
@@ -245,7 +232,7 @@ void GridHandler::input_ascii(std::span<const uint8_t> run) {
     const Column col = cur.point.col;
     size_t n = std::min(run.size(), columns - col.value);
     Row& row = grid_.visible_row(cur.point.line);
-    blank_cut_wide_halves(row, col, col + (n - 1));
+    row.keep_wide_whole(col.value, col.value + n);
     row.write_ascii(col.value, run.first(n), cur.template_cell);
     run = run.subspan(n);
     if (col.value + n < columns) {
@@ -459,6 +446,7 @@ void GridHandler::clear_tabs(TabulationClearMode mode) {
 // Erasing.
 
 void GridHandler::erase_cells(Row& row, Column from, Column to) {
+  row.keep_wide_whole(from.value, to.value);
   row.erase(from.value, to.value, grid_.cursor.template_cell.bg);
 }
 
@@ -473,17 +461,23 @@ void GridHandler::delete_chars(size_t count) {
   const size_t columns = grid_.columns();
   size_t k = std::min(count, columns - p.col.value);
   Row& row = grid_.visible_row(p.line);
+  row.keep_wide_whole(p.col.value, p.col.value + k);
   row.shift_left(p.col.value, k);
   erase_cells(row, Column(columns - k), Column(columns));
 }
 
 void GridHandler::insert_blank(size_t count) {
   const auto& p = grid_.cursor.point;
+  insert_cells(grid_.visible_row(p.line), p.col.value, count);
+}
+
+void GridHandler::insert_cells(Row& row, size_t col, size_t count) {
   const size_t columns = grid_.columns();
-  size_t k = std::min(count, columns - p.col.value);
-  Row& row = grid_.visible_row(p.line);
-  row.shift_right(p.col.value, k);
-  erase_cells(row, p.col, p.col + k);
+  size_t k = std::min(count, columns - col);
+  // The cells that move stay together; whatever straddles either end of them is blanked.
+  row.keep_wide_whole(col, columns - k);
+  row.shift_right(col, k);
+  erase_cells(row, Column(col), Column(col + k));
 }
 
 void GridHandler::clear_line(LineClearMode mode) {

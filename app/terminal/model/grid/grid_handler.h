@@ -136,9 +136,9 @@ class GridHandler final : public Screen {
   void erase_cells(Row& row, Column from, Column to);
   // Writes at the cursor's column of `row`, the cursor's row.
   void write_cell(Row& row, char32_t c, uint16_t extra_flags);
-  // Cells [first, last] of `row` are about to be overwritten: a double-width character cut by
-  // that leaves a blank in its other half.
-  void blank_cut_wide_halves(Row& row, Column first, Column last);
+  // Opens `count` blank cells at `col`; the cells from there on move right and the last ones
+  // fall off the edge.
+  void insert_cells(Row& row, size_t col, size_t count);
   void reset_tabs(size_t columns);
   void set_cell_size(const SizeInfo& size);
   void send(GridEvent event) { events_->send_event(std::move(event)); }

@@ -221,6 +221,39 @@ TEST(GridHandlerErase, EraseFamily) {
   EXPECT_EQ(t.line(1), "");
 }
 
+// Editing next to or across a double-width character blanks both of its halves; a character
+// pushed off the edge goes whole. The row starts as 漢字漢字ab (each of 漢字 two cells).
+TEST(GridHandlerErase, EditsKeepWideCharactersWhole) {
+  const std::string kan = "\xe6\xbc\xa2", ji = "\xe5\xad\x97", koku = "\xe5\x9b\xbd";
+  struct Case {
+    const char* name;
+    std::string edit;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"ICH on a right half", "\x1b[1;2H\x1b[@", "   " + ji + kan + ji + "a"},
+      {"ICH pushing one off", "\x1b[1;1H\x1b[3@", "   " + kan + ji + kan},
+      {"DCH on a right half", "\x1b[1;2H\x1b[P", " " + ji + kan + ji + "ab"},
+      {"DCH ending on a left half", "\x1b[1;1H\x1b[3P", " " + kan + ji + "ab"},
+      {"ECH on a right half", "\x1b[1;2H\x1b[X", "  " + ji + kan + ji + "ab"},
+      {"ECH ending on a left half", "\x1b[1;1H\x1b[3X", "    " + kan + ji + "ab"},
+      {"EL 0 from a right half", "\x1b[1;2H\x1b[K", ""},
+      {"EL 1 to a left half", "\x1b[1;3H\x1b[1K", "    " + kan + ji + "ab"},
+      {"ED 0 from a right half", "\x1b[1;4H\x1b[J", kan},
+      {"insert mode on a right half", "\x1b[4h\x1b[1;2Hx", " x " + ji + kan + ji + "a"},
+      {"insert mode before a wide character", "\x1b[4h\x1b[1;1Hx", "x" + kan + ji + kan + ji + "a"},
+      {"insert mode, wide, on a right half", "\x1b[4h\x1b[1;2H" + koku,
+       " " + koku + " " + ji + kan + ji},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t(2, 10);
+    t.feed(kan + ji + kan + ji + "ab");
+    t.feed(c.edit);
+    EXPECT_EQ(t.line(0), c.line) << c.name;
+    EXPECT_EQ(t.split_wide_cell(), "") << c.name;
+  }
+}
+
 TEST(GridHandlerErase, ClearScreenAllDependsOnTheSurface) {
   TestTerminal block(3, 5, GridHandlerOptions{.history_limit = 100});
   block.feed("a\r\nb\r\nc\x1b[2J");
@@ -308,7 +341,10 @@ TEST(GridHandlerReplies, DiscardingWriterSendsNothing) {
   processor.advance(receiver, discard, std::string_view("\x1b[c\x1b[6n"));
   ReplyQueue queue;
   processor.advance(receiver, queue, std::string_view("\x1b[c\x1b[5n"));
-  EXPECT_EQ(queue.take(), "\x1b[?6c\x1b[0n");
+  EXPECT_EQ(queue.front(), "\x1b[?6c");
+  queue.consume(queue.front().size());
+  EXPECT_EQ(queue.front(), "\x1b[0n");
+  queue.consume(queue.front().size());
   EXPECT_TRUE(queue.empty());
 }
 

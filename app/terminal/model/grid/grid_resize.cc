@@ -169,8 +169,7 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
   std::vector<Row> out;
   out.reserve(rows.size());
   Row buffered;
-  // Rows added below a cursor already on the top line: they cannot push it into history, so
-  // that many rows fall off the bottom instead.
+  // Rows split below a cursor already on the top line, which cannot move it up.
   size_t rows_past_bottom = 0;
 
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -183,6 +182,8 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
       if (is_cursor_row) cursor.point.col += n;
     }
     while (true) {
+      // A cut row that keeps no tail, or one column, cannot keep a double-width character.
+      if (!reflow || columns == 1) r.keep_wide_whole(0, columns);
       std::optional<Row> tail = r.shrink(columns);
       if (!tail || !reflow) {
         if (reflow && is_cursor_row && cursor.point.col.value > columns) {
@@ -237,9 +238,12 @@ void Grid::shrink_columns(bool reflow, size_t columns) {
     }
   }
 
-  out.erase(out.end() - static_cast<ptrdiff_t>(rows_past_bottom), out.end());
+  // Blank rows at the bottom make room for those; where there are too few, the rows above go
+  // into history rather than any text being dropped.
+  for (; rows_past_bottom > 0 && out.back().is_all_empty(); --rows_past_bottom) out.pop_back();
   size_t keep = lines_ + history_limit_;
-  if (out.size() > keep) out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
+  if (out.size() > keep)
+    out.erase(out.begin(), out.begin() + static_cast<ptrdiff_t>(out.size() - keep));
   storage_.replace_rows(std::move(out));
 
   if (reflow) {

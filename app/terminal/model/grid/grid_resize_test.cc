@@ -121,9 +121,8 @@ TEST(GridResize, NarrowingKeepsTheCursorsRowOnScreen) {
     size_t history;
   };
   const Case cases[] = {
-      {"top\r\nabcdefghijklmnopqrst\r\nuv\x1b[1;4H", "topZ", 0},  // rows below split
-      {"abcdefghijkl\x1b[1;2H", "aZcde", 0},                      // the cursor's own row splits
-      {"top\r\nabcdefghij\r\nklmnopqrst\x1b[2;1H", "Zbcde", 1},   // room above the cursor
+      {"abcdefghijkl\x1b[1;2H", "aZcde", 0},                     // the cursor's own row splits
+      {"top\r\nabcdefghij\r\nklmnopqrst\x1b[2;1H", "Zbcde", 1},  // room above the cursor
       {"abcdefghij\r\nklmnopqrst\x1b[2;3H", "klZno", 2},
   };
   for (const auto& c : cases) {
@@ -133,6 +132,22 @@ TEST(GridResize, NarrowingKeepsTheCursorsRowOnScreen) {
     EXPECT_EQ(t.grid().history_size(), c.history) << c.text;
     t.feed("Z");
     EXPECT_EQ(t.line(0), c.top_line) << c.text;
+  }
+}
+
+// With the cursor on the top line and no blank rows below, the rows split below it cannot move
+// it up: the rows above them go into history instead of the text below being dropped.
+TEST(GridResize, NarrowingWithTheCursorOnTheTopLineLosesNoRows) {
+  const std::string_view texts[] = {"abcdefghijkl\x1b[1;1H",
+                                    "top\r\nabcdefghijklmnopqrst\r\nuv\x1b[1;4H"};
+  for (std::string_view text : texts) {
+    TestTerminal t(3, 4, with_history());
+    t.feed(text);
+    const std::string before = all_text(t);
+    t.handler.resize(size(3, 2));
+    EXPECT_EQ(t.cursor().line.value, 0u) << text;
+    t.handler.resize(size(3, 4));
+    EXPECT_EQ(all_text(t), before) << text;
   }
 }
 
@@ -195,8 +210,18 @@ TEST(GridResize, OneColumnCannotHoldAWideCharacter) {
   t.feed("\xe6\x97\xa5x");
   t.handler.resize(size(4, 1));  // must finish; the wide character is cut
   EXPECT_EQ(t.grid().columns(), 1u);
+  EXPECT_EQ(t.split_wide_cell(), "");
   t.handler.resize(size(4, 10));
   EXPECT_NE(all_text(t).find('x'), std::string::npos);
+  EXPECT_EQ(t.split_wide_cell(), "");
+}
+
+TEST(GridResize, TruncatingNeverKeepsHalfAWideCharacter) {
+  TestTerminal t(3, 4, GridHandlerOptions{.history_limit = 0, .alt_screen = true});
+  t.feed("ab\xe6\x97\xa5");  // the wide character in columns 2-3
+  t.handler.resize(size(3, 3));
+  EXPECT_EQ(t.line(0), "ab");
+  EXPECT_EQ(t.split_wide_cell(), "");
 }
 
 TEST(GridResize, AlternateScreenTruncates) {

@@ -93,6 +93,21 @@ void Row::drop_extras(size_t from, size_t to) {
   find_last_record();
 }
 
+void Row::keep_wide_whole(size_t from, size_t to) {
+  auto blank = [this](size_t col) {
+    Cell& cell = at_mut(col);
+    cell.c = U' ';
+    cell.flags &= ~(cell_flags::kWide | cell_flags::kWideSpacer);
+    clear_zero_width(col, col + 1);
+  };
+  for (size_t edge : {from, to}) {
+    if (edge == 0 || edge >= cells_.size()) continue;
+    // Each half is blanked only if it is one, so a lone half left by older edits goes too.
+    if (cells_[edge - 1].has(cell_flags::kWide)) blank(edge - 1);
+    if (cells_[edge].has(cell_flags::kWideSpacer)) blank(edge);
+  }
+}
+
 void Row::reset(const Cell& template_cell) {
   // A copy, so that the stores to the cells need not reload it.
   const Color background = template_cell.bg;

@@ -56,6 +56,9 @@ class Row {
   // An empty cell with no zero-width characters over it.
   bool is_empty(size_t col) const { return cells_[col].is_empty() && zero_width(col).empty(); }
 
+  // Blanks both halves of every double-width character that straddles an edge of [from, to),
+  // so that an edit of those cells never leaves half of one behind.
+  void keep_wide_whole(size_t from, size_t to);
   // Makes the touched cells blank with `template_cell`'s background.
   void reset(const Cell& template_cell);
   // Makes the cells [from, to) blank with `background`.

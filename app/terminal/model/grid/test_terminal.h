@@ -41,6 +41,24 @@ struct TestTerminal {
   }
   VisiblePoint cursor() const { return grid().cursor.point; }
 
+  // The first half of a double-width character found without its other half, in history or
+  // on screen, as "row,col"; empty when every one is whole.
+  std::string split_wide_cell() const {
+    for (size_t r = 0; r < grid().total_lines(); ++r) {
+      const Row& row = grid().absolute_row(AbsoluteRow(r));
+      for (size_t col = 0; col < row.size(); ++col) {
+        const bool wide = row[col].has(cell_flags::kWide);
+        const bool spacer_next = col + 1 < row.size() && row[col + 1].has(cell_flags::kWideSpacer);
+        const bool spacer = row[col].has(cell_flags::kWideSpacer);
+        const bool wide_before = col > 0 && row[col - 1].has(cell_flags::kWide);
+        if (wide != spacer_next || (spacer && !wide_before)) {
+          return std::to_string(r) + "," + std::to_string(col);
+        }
+      }
+    }
+    return {};
+  }
+
   // A visible line's characters (wide characters once), trailing spaces removed.
   std::string line(size_t index) const {
     std::string text;

@@ -50,7 +50,7 @@ class Recorder final : public Handler {
   void feed(std::string_view bytes) { processor.advance(*this, replies, bytes); }
   V take() { return std::exchange(calls, {}); }
   void on_screen(ScreenOp, base::FunctionRef<void(Screen&)> perform) override { perform(grid); }
-  void shell_hook(std::string_view data) override {
+  void shell_hook(ReplyWriter&, std::string_view data) override {
     if (auto hook = reader.read(data)) calls.push_back(describe(*hook));
   }
 

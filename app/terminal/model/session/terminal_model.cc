@@ -75,20 +75,21 @@ void TerminalModel::full_reset() {
 
 void TerminalModel::set_title(std::optional<std::string> title) {
   title_ = std::move(title);
-  if (custom_title_) return;
-  if (title_) {
-    send(event::Title{*title_});
-  } else {
-    send(event::ResetTitle{});
-  }
+  show_title();
 }
 
 void TerminalModel::set_custom_title(std::optional<std::string> title) {
   custom_title_ = std::move(title);
-  if (custom_title_) {
-    send(event::Title{*custom_title_});
-  } else if (title_) {
-    send(event::Title{*title_});
+  show_title();
+}
+
+void TerminalModel::show_title() {
+  const std::optional<std::string>& shown = custom_title_ ? custom_title_ : title_;
+  // A program that repeats its title changes nothing the user interface needs to hear of.
+  if (shown_title_ && *shown_title_ == shown) return;
+  shown_title_.emplace(shown);
+  if (shown) {
+    send(event::Title{*shown});
   } else {
     send(event::ResetTitle{});
   }

@@ -122,7 +122,7 @@ class TerminalModel final : public Handler {
 
   // Shell hooks (terminal_model_hooks.cc): the message is read, then handled by the operation
   // of its name.
-  void shell_hook(std::string_view data) override;
+  void shell_hook(ReplyWriter& writer, std::string_view data) override;
   // The nonce exported to this session's shell, known once the shell has started; until then
   // no hook message is accepted.
   void set_hook_nonce(std::string nonce) { hook_reader_ = HookReader(std::move(nonce)); }
@@ -139,6 +139,8 @@ class TerminalModel final : public Handler {
   template <typename T>
   const GridHandler& located_grid(const WithinModel<T>& location) const;
   void send(Event event) const { event_listener_->send_event(std::move(event)); }
+  // Tells the user interface the title it should show, when that changed.
+  void show_title();
 
   BlockList block_list_;
   ScreenPair screens_;
@@ -149,6 +151,8 @@ class TerminalModel final : public Handler {
   std::deque<std::optional<std::string>> title_stack_;
   std::optional<std::string> title_;
   std::optional<std::string> custom_title_;
+  // The title last sent to the user interface (absent for a reset); absent before the first.
+  std::optional<std::optional<std::string>> shown_title_;
   std::shared_ptr<ChannelEventListener> event_listener_;
   std::optional<SSHValue> pending_ssh_;
   std::optional<std::string> start_directory_;

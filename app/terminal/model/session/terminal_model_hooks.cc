@@ -25,12 +25,17 @@ std::set<std::string> split_names(std::string_view text, char separator) {
 
 }  // namespace
 
-void TerminalModel::shell_hook(std::string_view data) {
+void TerminalModel::shell_hook(ReplyWriter& writer, std::string_view data) {
   auto message = hook_reader_.read(data);
   if (!message) return;
   std::visit(
-      [this](auto&& value) {
+      [&](auto&& value) {
         using T = std::decay_t<decltype(value)>;
+        // The command has finished, or the prompt is back: replies still queued for what it
+        // asked would be read by the line editor as typed text.
+        if constexpr (std::is_same_v<T, BlockFinishedValue> || std::is_same_v<T, PrecmdValue>) {
+          writer.discard_pending();
+        }
         if constexpr (std::is_same_v<T, BlockFinishedValue>) {
           block_finished(std::move(value));
         } else if constexpr (std::is_same_v<T, PrecmdValue>) {

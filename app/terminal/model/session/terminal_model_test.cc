@@ -145,6 +145,20 @@ TEST(TerminalModelTitles, StackIsBoundedAndCustomTitleWins) {
   EXPECT_EQ(titles[0].title, "program");
 }
 
+TEST(TerminalModelTitles, OnlyAChangedTitleIsSent) {
+  ModelFixture f;
+  std::vector<std::string> sent;
+  auto step = [&](auto change) {
+    change();
+    for (event::Title& title : f.drain_of<event::Title>()) sent.push_back(title.title);
+  };
+  for (int i = 0; i < 100; ++i) step([&] { f.feed("\x1b]0;t\x07"); });
+  step([&] { f.feed("\x1b]2;u\x07"); });
+  step([&] { f.feed("\x1b]2;u\x07"); });
+  step([&] { f.model.set_custom_title("u"); });  // what is shown already
+  EXPECT_EQ(sent, (std::vector<std::string>{"t", "u"}));
+}
+
 TEST(TerminalModelHooks, BootstrappedBuildsTheSession) {
   ModelFixture f;
   f.feed(hook("InitShell", R"({"shell":"zsh"})", false));

@@ -117,8 +117,9 @@ class Handler {
   // `reset_state`.
   virtual void full_reset() {}
   // The data of a shell-hook DCS string (final byte `d`), still hex-encoded as it arrived.
-  // Only the live session reads it: it alone knows the nonce the message must carry.
-  virtual void shell_hook(std::string_view /*data*/) {}
+  // Only the live session reads it: it alone knows the nonce the message must carry. `writer`
+  // takes the replies, whose leftovers a finished command leaves behind.
+  virtual void shell_hook(ReplyWriter& /*writer*/, std::string_view /*data*/) {}
 };
 
 }  // namespace vorn::terminal

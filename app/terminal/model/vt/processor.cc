@@ -405,13 +405,13 @@ void Processor::put(uint8_t byte) {
   dcs_buffer_.push_back(static_cast<char>(byte));
 }
 
-void Processor::unhook(Handler& handler) {
+void Processor::unhook(Handler& handler, ReplyWriter& writer) {
   if (dcs_action_ != 'd') return;
   if (dcs_overflow_) {
     log().debug("Dropped a DCS string longer than {} bytes", kMaxDcsBytes);
     return;
   }
-  handler.shell_hook(dcs_buffer_);
+  handler.shell_hook(writer, dcs_buffer_);
 }
 
 #undef VORN_ON_SCREEN

@@ -66,7 +66,7 @@ class Processor {
       processor.hook(ints, final);
     }
     void put(uint8_t byte) { processor.put(byte); }
-    void unhook() { processor.unhook(handler); }
+    void unhook() { processor.unhook(handler, writer); }
     void osc_dispatch(const OscParams& params, bool bell) {
       processor.osc_dispatch(handler, writer, params, bell);
     }
@@ -82,7 +82,7 @@ class Processor {
   void osc_overflow();
   void hook(const Intermediates& ints, uint8_t final);
   void put(uint8_t byte);
-  void unhook(Handler& handler);
+  void unhook(Handler& handler, ReplyWriter& writer);
 
   VtParser parser_;
   std::optional<char32_t> preceding_char_;

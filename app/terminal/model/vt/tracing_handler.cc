@@ -196,8 +196,8 @@ void TracingHandler::reset_color(size_t i) {
 void TracingHandler::push_title() { VORN_FORWARD(push_title(), "push_title"); }
 void TracingHandler::pop_title() { VORN_FORWARD(pop_title(), "pop_title"); }
 // Hook messages carry the session's nonce: only their size is reported.
-void TracingHandler::shell_hook(std::string_view data) {
-  VORN_FORWARD(shell_hook(data), "shell_hook({} bytes)", data.size());
+void TracingHandler::shell_hook(ReplyWriter& writer, std::string_view data) {
+  VORN_FORWARD(shell_hook(writer, data), "shell_hook({} bytes)", data.size());
 }
 void TracingHandler::set_alt_screen(bool shown) {
   VORN_FORWARD(set_alt_screen(shown), "set_alt_screen({})", shown);

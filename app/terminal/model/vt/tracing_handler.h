@@ -26,7 +26,7 @@ class TracingHandler final : public Handler {
                               std::string_view terminator) override;
   void set_alt_screen(bool shown) override;
   void full_reset() override;
-  void shell_hook(std::string_view data) override;
+  void shell_hook(ReplyWriter& writer, std::string_view data) override;
 
  private:
   template <typename F>
