@@ -189,7 +189,8 @@ TEST_F(WriterThread, BlocksAndLayoutAreSavedOnlyWhileRestorationIsOn) {
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM windows"), std::vector<std::string>{"0"});
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM blocks"), std::vector<std::string>{"0"});
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM workflows"), std::vector<std::string>{"1"});
-  EXPECT_EQ(log.count("error: Error receiving event in SQLite Writer RecvError"), 1U);
+  // Finishing at a quit is no failure to receive.
+  EXPECT_EQ(log.count("error: Error receiving event in SQLite Writer RecvError"), 0U);
 }
 
 TEST_F(WriterThread, EventsAreHandledInOrderAndFailuresAreLoggedAndForgotten) {
@@ -243,6 +244,21 @@ TEST_F(WriterThread, LayoutSavesNeverWaitAndTheNewestOneIsWritten) {
   auto db = finish();
   EXPECT_EQ(column(*db, "SELECT CAST(uuid AS TEXT) FROM pane_leaves"),
             std::vector<std::string>{"p50"});
+}
+
+// At quit some view may still hold a sender: finishing writes everything sent before it all the
+// same, and ends the thread instead of waiting for that sender to go.
+TEST_F(WriterThread, FinishWritesWhatWasSentWhileAnotherSenderIsStillHeld) {
+  start(true);
+  const WriterSender kept = writer_->sender();
+  auto block = std::make_shared<const terminal::SerializedBlock>(testing::block("make"));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(kept.send(SaveBlock{{"p"}, block}));
+  ASSERT_TRUE(kept.send(SaveAppState{one_window(tab(leaf("p")))}));
+  auto db = finish();
+  EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM blocks"), std::vector<std::string>{"5"});
+  EXPECT_EQ(column(*db, "SELECT CAST(uuid AS TEXT) FROM pane_leaves"),
+            std::vector<std::string>{"p"});
+  EXPECT_FALSE(kept.send(SaveBlock{{"p"}, block})) << "the writer took a request after it ended";
 }
 
 // A writer killed in the middle of its work leaves a database that opens and holds a prefix of
