@@ -78,9 +78,9 @@ settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& plat
   return facts;
 }
 
-// Runs `finish`, a wait for one of our threads to end, and gives it a few seconds: the writer and
-// the metrics collector end once no sender of their channel remains, and a sender still held
-// somewhere, or an upload that hangs, must not keep the process from ending.
+// Runs `finish`, a wait for one of our threads to end, and gives it a few seconds: the metrics
+// collector ends once no sender of its channel remains, and a sender still held somewhere, or an
+// upload that hangs, must not keep the process from ending.
 void finish_within_timeout(std::string_view thread_name, base::UniqueFunction<void()> finish) {
   auto finished = std::make_shared<std::promise<void>>();
   std::future<void> done = finished->get_future();
@@ -278,8 +278,8 @@ base::Result<void> run_with_resources(Resources resources) {
 
   platform.run();
 
-  // Exit path: once no sender of the writer's channel remains, it stores what is queued and
-  // ends. The windows' views and the callbacks hold senders too.
+  // Exit path: the windows' views go first, so whatever they send on the way out is queued too;
+  // then the writer stores everything queued before the process may end.
   resources.platform->set_callbacks({});
   app.update([](vuvodo::MutableAppContext& cx) {
     std::vector<vuvodo::WindowId> windows;
@@ -289,21 +289,16 @@ base::Result<void> run_with_resources(Resources resources) {
   app.set_menu_bar({});
   kept_handles.reset();
   writer_sender.reset();
-  if (database.writer) {
-    finish_within_timeout("SQLite writer",
-                          [writer = std::move(*database.writer)]() mutable { writer.finish(); });
-  }
+  if (database.writer) database.writer->finish();
   // Without the app's sender, and the windows' pending frames gone, the collector's channel
   // closes.
   app.update([](vuvodo::MutableAppContext& cx) { cx.draw_frame_time_sender.reset(); });
   if (collector_thread) {
-    finish_within_timeout("metrics collector",
-                          [thread = std::move(*collector_thread)]() mutable {
-                            if (auto joined = thread.join(); !joined) {
-                              log()->error("Error joining collector thread {}",
-                                           joined.error().to_string());
-                            }
-                          });
+    finish_within_timeout("metrics collector", [thread = std::move(*collector_thread)]() mutable {
+      if (auto joined = thread.join(); !joined) {
+        log()->error("Error joining collector thread {}", joined.error().to_string());
+      }
+    });
   }
   if (crash) crash->close();
   return {};

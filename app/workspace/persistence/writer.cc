@@ -29,11 +29,13 @@ void report(const base::Result<void>& result, std::string_view what) {
 class Writer {
  public:
   Writer(std::unique_ptr<SQLite::Database> db, base::Receiver<ModelEvent> events,
-         std::shared_ptr<PendingAppState> pending, RestoreSessionFlag restore_session)
+         std::shared_ptr<PendingAppState> pending, RestoreSessionFlag restore_session,
+         std::shared_ptr<const std::atomic<bool>> finishing)
       : db_(std::move(db)),
         events_(std::move(events)),
         pending_(std::move(pending)),
-        restore_session_(std::move(restore_session)) {}
+        restore_session_(std::move(restore_session)),
+        finishing_(std::move(finishing)) {}
 
   void run() {
     while (true) {
@@ -43,13 +45,22 @@ class Writer {
         log()->debug("The SQLite Writer has no more senders and stops");
         return;
       }
-      std::visit([this](auto& e) { handle(e); }, *event);
-      // A layout whose wake-up found the channel full waits here until the next event.
-      write_pending_layout();
+      handle_and_write_layout(*event);
+      if (finishing_->load()) {
+        // What is queued now was sent before the finish: all of it is written before the end.
+        while (auto queued = events_.try_recv()) handle_and_write_layout(*queued);
+        return;
+      }
     }
   }
 
  private:
+  void handle_and_write_layout(ModelEvent& event) {
+    std::visit([this](auto& e) { handle(e); }, event);
+    // A layout whose wake-up found the channel full waits here until the next event.
+    write_pending_layout();
+  }
+
   void handle(const SaveBlock& event) {
     if (restore_session_()) {
       report(save_block(*db_, event.pane_uuid, *event.block), "Error saving block ");
@@ -73,6 +84,7 @@ class Writer {
   base::Receiver<ModelEvent> events_;
   std::shared_ptr<PendingAppState> pending_;
   RestoreSessionFlag restore_session_;
+  std::shared_ptr<const std::atomic<bool>> finishing_;
 };
 
 }  // namespace
@@ -101,27 +113,36 @@ bool WriterSender::try_send(ModelEvent event) const {
   return channel_.try_send(std::move(event)).has_value();
 }
 
-WriterHandles::WriterHandles(std::thread thread, WriterSender sender)
-    : thread_(std::move(thread)), sender_(std::move(sender)) {}
+void WriterSender::wake() const { (void)channel_.send(SaveAppState{}); }
+
+WriterHandles::WriterHandles(std::thread thread, WriterSender sender,
+                             std::shared_ptr<std::atomic<bool>> finishing)
+    : thread_(std::move(thread)), sender_(std::move(sender)), finishing_(std::move(finishing)) {}
 
 void WriterHandles::finish() {
-  sender_.reset();
+  // Handles moved from hold no thread.
   if (thread_.joinable()) {
+    finishing_->store(true);
+    sender_->wake();
     thread_.join();
   }
+  sender_.reset();
 }
 
 base::Result<WriterHandles> start_writer(std::unique_ptr<SQLite::Database> db,
                                          RestoreSessionFlag restore_session) {
   auto [sender, receiver] = base::make_bounded_channel<ModelEvent>(kWriterChannelCapacity);
   auto pending = std::make_shared<PendingAppState>();
+  auto finishing = std::make_shared<std::atomic<bool>>(false);
   try {
-    std::thread thread([writer = std::make_shared<Writer>(std::move(db), std::move(receiver),
-                                                          pending, std::move(restore_session))] {
-      base::set_thread_name("SQLite Writer");
-      writer->run();
-    });
-    return WriterHandles(std::move(thread), WriterSender(std::move(sender), std::move(pending)));
+    std::thread thread(
+        [writer = std::make_shared<Writer>(std::move(db), std::move(receiver), pending,
+                                           std::move(restore_session), finishing)] {
+          base::set_thread_name("SQLite Writer");
+          writer->run();
+        });
+    return WriterHandles(std::move(thread), WriterSender(std::move(sender), std::move(pending)),
+                         std::move(finishing));
   } catch (const std::system_error& e) {
     return base::make_error(e.what());
   }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <SQLiteCpp/Database.h>
+
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <thread>
-
-#include <SQLiteCpp/Database.h>
 
 #include "app/workspace/persistence/model_event.h"
 #include "base/bounded_channel.h"
@@ -21,7 +22,7 @@ using RestoreSessionFlag = std::function<bool()>;
 class PendingAppState;
 
 // Sends persistence requests to the writer thread. Copies are further senders; the thread ends
-// once every sender is gone.
+// once every sender is gone or its handles finish it.
 class WriterSender {
  public:
   WriterSender(base::BoundedSender<ModelEvent> channel, std::shared_ptr<PendingAppState> pending);
@@ -34,6 +35,10 @@ class WriterSender {
   bool try_send(ModelEvent event) const;
 
  private:
+  friend class WriterHandles;
+  // Wakes the writer with an empty request, waiting for room as `send` does.
+  void wake() const;
+
   base::BoundedSender<ModelEvent> channel_;
   std::shared_ptr<PendingAppState> pending_;
 };
@@ -41,19 +46,22 @@ class WriterSender {
 // The writer thread and the first sender.
 class WriterHandles {
  public:
-  WriterHandles(std::thread thread, WriterSender sender);
+  WriterHandles(std::thread thread, WriterSender sender,
+                std::shared_ptr<std::atomic<bool>> finishing);
   WriterHandles(WriterHandles&&) = default;
   WriterHandles& operator=(WriterHandles&&) = delete;
   ~WriterHandles() { finish(); }
 
   const WriterSender& sender() const { return *sender_; }
 
-  // Drops this sender and waits for the thread, which ends once every other sender is gone too.
+  // Has the thread write everything sent so far and end, however many senders are still held
+  // (a view or a task may keep one past the quit), and waits for it.
   void finish();
 
  private:
   std::thread thread_;
   std::optional<WriterSender> sender_;
+  std::shared_ptr<std::atomic<bool>> finishing_;
 };
 
 // Starts the thread "SQLite Writer", which owns `db` from now on and runs each request as one

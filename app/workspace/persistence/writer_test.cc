@@ -189,7 +189,8 @@ TEST_F(WriterThread, BlocksAndLayoutAreSavedOnlyWhileRestorationIsOn) {
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM windows"), std::vector<std::string>{"0"});
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM blocks"), std::vector<std::string>{"0"});
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM workflows"), std::vector<std::string>{"1"});
-  // The senders going is how every run ends: nothing is logged as an error.
+  // The senders going, or a finish at a quit, is how every run ends: nothing is logged as an
+  // error.
   EXPECT_EQ(log.text().find("error:"), std::string::npos) << log.text();
 }
 
@@ -244,6 +245,21 @@ TEST_F(WriterThread, LayoutSavesNeverWaitAndTheNewestOneIsWritten) {
   auto db = finish();
   EXPECT_EQ(column(*db, "SELECT CAST(uuid AS TEXT) FROM pane_leaves"),
             std::vector<std::string>{"p50"});
+}
+
+// At quit some view may still hold a sender: finishing writes everything sent before it all the
+// same, and ends the thread instead of waiting for that sender to go.
+TEST_F(WriterThread, FinishWritesWhatWasSentWhileAnotherSenderIsStillHeld) {
+  start(true);
+  const WriterSender kept = writer_->sender();
+  auto block = std::make_shared<const terminal::SerializedBlock>(testing::block("make"));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(kept.send(SaveBlock{{"p"}, block}));
+  ASSERT_TRUE(kept.send(SaveAppState{one_window(tab(leaf("p")))}));
+  auto db = finish();
+  EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM blocks"), std::vector<std::string>{"5"});
+  EXPECT_EQ(column(*db, "SELECT CAST(uuid AS TEXT) FROM pane_leaves"),
+            std::vector<std::string>{"p"});
+  EXPECT_FALSE(kept.send(SaveBlock{{"p"}, block})) << "the writer took a request after it ended";
 }
 
 // A writer killed in the middle of its work leaves a database that opens and holds a prefix of
