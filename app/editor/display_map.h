@@ -63,9 +63,8 @@ class DisplayMap {
 
   // Where a display point lies in fold space (a column inside a tab goes to the tab with left
   // bias, past it with right bias), and the columns from the point to the tab's stop.
-  base::Result<std::pair<DisplayPoint, std::uint32_t>> collapse_tabs(const vuvodo::AppContext& cx,
-                                                                     DisplayPoint point,
-                                                                     base::sum_tree::Bias bias) const;
+  base::Result<std::pair<DisplayPoint, std::uint32_t>> collapse_tabs(
+      const vuvodo::AppContext& cx, DisplayPoint point, base::sum_tree::Bias bias) const;
   base::Result<Point> to_buffer_point(const vuvodo::AppContext& cx, DisplayPoint point,
                                       base::sum_tree::Bias bias) const;
   base::Result<std::size_t> to_char_offset(const vuvodo::AppContext& cx, DisplayPoint point,

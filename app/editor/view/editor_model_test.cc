@@ -89,9 +89,9 @@ TEST(EditorModelTest, InsertionIndexFindsTheSelectionHoldingAnAnchor) {
     const Buffer& buffer = model.buffer(cx);
     for (const auto& [offset, index] : std::vector<std::pair<std::size_t, std::size_t>>{
              {0, 0}, {1, 0}, {2, 0}, {4, 1}, {5, 1}, {6, 1}, {8, 2}}) {
-      EXPECT_EQ(
-          model.selection_insertion_index(buffer, *buffer.anchor_at(offset, base::sum_tree::Bias::Left)),
-          index)
+      EXPECT_EQ(model.selection_insertion_index(
+                    buffer, *buffer.anchor_at(offset, base::sum_tree::Bias::Left)),
+                index)
           << offset;
     }
   });

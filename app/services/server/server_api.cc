@@ -81,15 +81,15 @@ std::optional<User> ServerApi::login(AuthResult auth) {
 }
 
 FetchResult<User> ServerApi::refresh_user() {
-  FetchResult<User> result = tl::unexpected(
-      FetchUserError::other(base::Error("failed to retrieve current user")));
+  FetchResult<User> result =
+      tl::unexpected(FetchUserError::other(base::Error("failed to retrieve current user")));
   {
     std::shared_lock lock(user_lock_);
     if (!current_user_) {
       return result;
     }
-    result = User::authenticate(
-        AuthResult{current_user_->refresh_token, current_user_->is_onboarded});
+    result =
+        User::authenticate(AuthResult{current_user_->refresh_token, current_user_->is_onboarded});
   }
   if (result) {
     set_user(*result);
@@ -142,7 +142,8 @@ base::Result<ServerTime> ServerApi::server_time() const {
   }
   const std::string url = fmt::format("{}/current_time", channel::ChannelState::server_root_url());
   log()->info("Sending server time request to {}", url);
-  auto response = client_.send(base::http::Request{.method = "GET", .url = url, .headers = {}, .body = {}});
+  auto response =
+      client_.send(base::http::Request{.method = "GET", .url = url, .headers = {}, .body = {}});
   if (!response) {
     return base::make_error(response.error().message);
   }
@@ -153,16 +154,17 @@ base::Result<ServerTime> ServerApi::server_time() const {
     }
     return base::make_error("fetching time from server failed: " + *error);
   }
-  auto time = sj::read_text(response->body, [](const sj::Value& value) -> base::Result<OffsetDateTime> {
-    sj::RecordReader r(value);
-    std::string text;
-    r.required("current_time", text, sj::read_string);
-    auto read = r.finish(0);
-    if (!read) {
-      return tl::unexpected(std::move(read.error()));
-    }
-    return parse_rfc3339(text);
-  });
+  auto time =
+      sj::read_text(response->body, [](const sj::Value& value) -> base::Result<OffsetDateTime> {
+        sj::RecordReader r(value);
+        std::string text;
+        r.required("current_time", text, sj::read_string);
+        auto read = r.finish(0);
+        if (!read) {
+          return tl::unexpected(std::move(read.error()));
+        }
+        return parse_rfc3339(text);
+      });
   if (!time) {
     return tl::unexpected(std::move(time.error()));
   }
@@ -209,10 +211,10 @@ base::Result<nlohmann::json> ServerApi::graphql_request(const GraphqlOperation& 
                                         operation.operation_name, quoted_literal(*error)));
   }
   if (log()->should_log(spdlog::level::debug)) {
-    log()->debug("{}", operation.success_text.empty()
-                           ? fmt::format("{} request to /graphql succeeded.",
-                                         operation.operation_name)
-                           : operation.success_text);
+    log()->debug("{}",
+                 operation.success_text.empty()
+                     ? fmt::format("{} request to /graphql succeeded.", operation.operation_name)
+                     : operation.success_text);
   }
   auto parsed = sj::parse(response->body);
   if (!parsed) {

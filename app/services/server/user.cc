@@ -30,9 +30,8 @@ constexpr std::string_view kInvalidUserMessages[] = {"INVALID_REFRESH_TOKEN", "U
 constexpr long long kMaxLifetimeSeconds = 100LL * 365 * 24 * 3600;
 
 const base::http::Client& identity_client() {
-  static const base::http::Client client({.send_timeout = seconds(5),
-                                    .body_timeout = seconds(5),
-                                    .total_timeout = seconds(5)});
+  static const base::http::Client client(
+      {.send_timeout = seconds(5), .body_timeout = seconds(5), .total_timeout = seconds(5)});
   return client;
 }
 
@@ -41,13 +40,15 @@ std::string with_key(std::string_view base, std::string_view path, const base::S
 }
 
 // POSTs the form to the identity service, or through the proxy when that gets no answer.
-FetchResult<base::http::Response> post_identity_form(std::string_view path, std::string_view proxy_path,
-                                               std::string_view fallback_log,
-                                               const base::Secret& api_key, std::string form) {
+FetchResult<base::http::Response> post_identity_form(std::string_view path,
+                                                     std::string_view proxy_path,
+                                                     std::string_view fallback_log,
+                                                     const base::Secret& api_key,
+                                                     std::string form) {
   base::http::Request request{.method = "POST",
-                        .url = "",
-                        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                        .body = std::move(form)};
+                              .url = "",
+                              .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                              .body = std::move(form)};
   const std::string_view identity = channel::ChannelState::firebase_auth_url();
   if (!identity.empty()) {
     request.url = with_key(identity, path, api_key);
@@ -58,7 +59,8 @@ FetchResult<base::http::Response> post_identity_form(std::string_view path, std:
   }
   const std::string_view root = channel::ChannelState::server_root_url();
   if (root.empty()) {
-    return tl::unexpected(FetchUserError::other(base::Error("the identity service is not configured")));
+    return tl::unexpected(
+        FetchUserError::other(base::Error("the identity service is not configured")));
   }
   request.url = with_key(root, proxy_path, api_key);
   auto response = identity_client().send(request);
@@ -131,9 +133,8 @@ base::Result<UserData> read_user_data(const sj::Value& value) {
   r.required("localId", data.local_id, sj::read_string);
   r.optional("displayName", data.display_name, sj::read_string);
   r.optional("email", data.email, sj::read_string);
-  r.required("providerUserInfo", data.provider_user_info, [](const sj::Value& v) {
-    return read_array<ProviderUserInfo>(v, read_provider);
-  });
+  r.required("providerUserInfo", data.provider_user_info,
+             [](const sj::Value& v) { return read_array<ProviderUserInfo>(v, read_provider); });
   r.optional("photoUrl", data.photo_url, sj::read_string);
   r.optional("screenName", data.screen_name, sj::read_string);
   return r.finish(std::move(data));
@@ -201,8 +202,7 @@ std::string FetchUserError::debug_string() const {
                                     : fmt::format("Other({})", quoted_literal(error_.to_string()));
 }
 
-UserToken::UserToken(UserTokenInner inner)
-    : state_(std::make_shared<State>()) {
+UserToken::UserToken(UserTokenInner inner) : state_(std::make_shared<State>()) {
   state_->inner = std::move(inner);
 }
 
@@ -240,7 +240,7 @@ FetchResult<UserTokenInner> generate_access_token(const base::Secret& api_key,
       "/v1/token?key=", "/proxy/token?key=", "Initial auth request failed; attempting fallback...",
       api_key,
       base::http::form_urlencode({{"grant_type", "refresh_token"},
-                            {"refresh_token", std::string(refresh_token.expose())}}));
+                                  {"refresh_token", std::string(refresh_token.expose())}}));
   if (!response) {
     return tl::unexpected(std::move(response.error()));
   }
@@ -305,8 +305,8 @@ FetchResult<User> User::authenticate(AuthResult auth) {
     return tl::unexpected(decode_error(std::move(users.error())));
   }
   if (users->empty()) {
-    return tl::unexpected(decode_error(
-        base::Error("field `users` was unexpectedly empty in GetUserDataResponse")));
+    return tl::unexpected(
+        decode_error(base::Error("field `users` was unexpectedly empty in GetUserDataResponse")));
   }
   UserData& data = users->front();
   auto from_providers = [&](auto member) -> std::optional<std::string> {
@@ -317,8 +317,8 @@ FetchResult<User> User::authenticate(AuthResult auth) {
     }
     return std::nullopt;
   };
-  auto display_name = data.display_name ? data.display_name
-                                        : from_providers(&ProviderUserInfo::display_name);
+  auto display_name =
+      data.display_name ? data.display_name : from_providers(&ProviderUserInfo::display_name);
   auto email = data.email ? data.email : from_providers(&ProviderUserInfo::email);
   if (!email) {
     return tl::unexpected(

@@ -112,6 +112,7 @@ std::optional<vuvodo::Keystroke> trigger_to_keystroke(const vuvodo::Trigger& tri
 template <>
 struct fmt::formatter<vorn::keyboard::CustomAction> : fmt::formatter<std::string_view> {
   auto format(vorn::keyboard::CustomAction action, fmt::format_context& ctx) const {
-    return fmt::formatter<std::string_view>::format(vorn::keyboard::custom_action_name(action), ctx);
+    return fmt::formatter<std::string_view>::format(vorn::keyboard::custom_action_name(action),
+                                                    ctx);
   }
 };

@@ -44,9 +44,9 @@ KeybindingsFile::ReadResult KeybindingsFile::read_all() const {
     return {CustomKeybindings{}, true};
   }
   if (document && !document->IsMap()) {
-    document = tl::unexpected(base::yaml::error_at(
-        *document,
-        fmt::format("invalid type: {}, expected a map of strings", base::yaml::kind_of(*document))));
+    document = tl::unexpected(
+        base::yaml::error_at(*document, fmt::format("invalid type: {}, expected a map of strings",
+                                                    base::yaml::kind_of(*document))));
   }
   if (!document) {
     log()->warn("Unable to deserialize stored keybindings: {}", document.error().to_string());
@@ -55,17 +55,17 @@ KeybindingsFile::ReadResult KeybindingsFile::read_all() const {
   ReadResult result{CustomKeybindings{}, true};
   for (const auto& entry : *document) {
     if (!is_string(entry.first) || !is_string(entry.second)) {
-      log()->warn(
-          "Skipping a stored keybinding: {}",
-          base::yaml::error_at(entry.first, "expected an action name mapped to keystrokes").to_string());
+      log()->warn("Skipping a stored keybinding: {}",
+                  base::yaml::error_at(entry.first, "expected an action name mapped to keystrokes")
+                      .to_string());
       result.complete = false;
       continue;
     }
     if (!result.bindings->emplace(entry.first.Scalar(), entry.second.Scalar()).second) {
-      log()->warn(
-          "Skipping a stored keybinding: {}",
-          base::yaml::error_at(entry.first, fmt::format("duplicate action `{}`", entry.first.Scalar()))
-              .to_string());
+      log()->warn("Skipping a stored keybinding: {}",
+                  base::yaml::error_at(entry.first,
+                                       fmt::format("duplicate action `{}`", entry.first.Scalar()))
+                      .to_string());
       result.complete = false;
     }
   }

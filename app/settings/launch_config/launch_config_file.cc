@@ -91,16 +91,17 @@ class WindowsReader {
   // A node is a pane when it reads as one, else a branch.
   base::Result<PaneTemplateType> pane_node(const YAML::Node& node, int depth) {
     if (depth > kMaxPaneDepth) {
-      return tl::unexpected(
-          base::yaml::error_at(node, fmt::format("panes nested deeper than {} levels", kMaxPaneDepth)));
+      return tl::unexpected(base::yaml::error_at(
+          node, fmt::format("panes nested deeper than {} levels", kMaxPaneDepth)));
     }
     if (++panes_read_ > kMaxPanes) {
-      return tl::unexpected(base::yaml::error_at(node, fmt::format("more than {} panes", kMaxPanes)));
+      return tl::unexpected(
+          base::yaml::error_at(node, fmt::format("more than {} panes", kMaxPanes)));
     }
     if (auto pane = read_pane(node)) return PaneTemplateType{std::move(*pane)};
     if (auto branch = this->branch(node, depth)) return PaneTemplateType{std::move(*branch)};
-    return tl::unexpected(
-        base::yaml::error_at(node, "data did not match any variant of untagged enum PaneTemplateType"));
+    return tl::unexpected(base::yaml::error_at(
+        node, "data did not match any variant of untagged enum PaneTemplateType"));
   }
 
   base::Result<PaneBranchTemplate> branch(const YAML::Node& node, int depth) {
@@ -159,7 +160,8 @@ base::Result<LaunchConfig> read_launch_config(std::string_view text) {
   WindowsReader windows;
   record.required("name", config.name, base::yaml::read_text);
   record.required("windows", config.windows, [&windows](const YAML::Node& list) {
-    return base::yaml::read_sequence(list, [&windows](const YAML::Node& n) { return windows.window(n); });
+    return base::yaml::read_sequence(list,
+                                     [&windows](const YAML::Node& n) { return windows.window(n); });
   });
   return record.finish(std::move(config));
 }

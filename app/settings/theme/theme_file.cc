@@ -89,11 +89,13 @@ base::Result<Details> read_details(const YAML::Node& node) {
       return read_custom_details(member.second).map([](CustomDetails d) { return Details(d); });
     }
     if (member.first.IsScalar()) {
-      return tl::unexpected(base::yaml::unknown_variant(member.first, member.first.Scalar(), kVariants));
+      return tl::unexpected(
+          base::yaml::unknown_variant(member.first, member.first.Scalar(), kVariants));
     }
   }
   return tl::unexpected(base::yaml::error_at(
-      node, fmt::format("invalid type: {}, expected a details variant", base::yaml::kind_of(node))));
+      node,
+      fmt::format("invalid type: {}, expected a details variant", base::yaml::kind_of(node))));
 }
 
 base::Result<AnsiColors> read_ansi_colors(const YAML::Node& node) {

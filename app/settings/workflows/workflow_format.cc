@@ -48,7 +48,9 @@ base::Result<Argument> read_argument(const YAML::Node& node) {
 base::Result<Workflow> read_workflow(const YAML::Node& node) {
   base::yaml::RecordReader record(node, "Workflow");
   Workflow workflow;
-  auto texts = [](const YAML::Node& n) { return base::yaml::read_sequence(n, base::yaml::read_text); };
+  auto texts = [](const YAML::Node& n) {
+    return base::yaml::read_sequence(n, base::yaml::read_text);
+  };
   record.required("name", workflow.name, base::yaml::read_text);
   record.required("command", workflow.command, base::yaml::read_text);
   record.defaulted("tags", workflow.tags, texts);

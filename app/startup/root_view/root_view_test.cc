@@ -331,7 +331,8 @@ TEST_F(RootViewTest, ANotificationClickOnTheQuakeWindowKeepsItOpenAndIsCounted) 
     return PaneViewLocator{group.id(), store.view(group).focused_pane()};
   });
   EXPECT_TRUE(dispatch("root_view:handle_notification_click", pane));
-  EXPECT_EQ(quake_mode::quake_mode_state(), quake_mode::QuakeModeState(quake_mode::QuakeModeOpen{window_id}));
+  EXPECT_EQ(quake_mode::quake_mode_state(),
+            quake_mode::QuakeModeState(quake_mode::QuakeModeOpen{window_id}));
   std::vector<std::string> names;
   EXPECT_TRUE(wait_for([&] {
     for (const auto& event : vuvodo::telemetry::flush_events()) {

@@ -155,7 +155,8 @@ Vector2F BlockListElement::layout(SizeConstraint constraint, vuvodo::LayoutConte
   const float bottom = top + visible_lines();
   const float lh = line_height();
 
-  base::sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary> cursor(blocks.block_heights());
+  base::sum_tree::Cursor<BlockHeightItem, BlockHeight, BlockHeightSummary> cursor(
+      blocks.block_heights());
   cursor.seek(BlockHeight{top}, base::sum_tree::Bias::Right);
   const BlockHeightSummary before = cursor.sum_position();
   float start = before.height;

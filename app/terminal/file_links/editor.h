@@ -109,4 +109,5 @@ std::optional<std::filesystem::path> executable_command(const Executable& execut
 }  // namespace vorn::file_links
 
 template <>
-struct fmt::formatter<vorn::file_links::Editor> : base::EnumNameFormatter<vorn::file_links::kEditorNames> {};
+struct fmt::formatter<vorn::file_links::Editor>
+    : base::EnumNameFormatter<vorn::file_links::kEditorNames> {};

@@ -148,10 +148,12 @@ void BlockList::update_active_block_height() {
   }
   const float new_height = std::min(gap->full_height, std::max(0.0f, item->height - growth));
   if (new_height > 0) {
-    block_heights_.replace(gap_index, base::sum_tree::Bias::Right, 1, {BlockHeightItem::gap(new_height)});
+    block_heights_.replace(gap_index, base::sum_tree::Bias::Right, 1,
+                           {BlockHeightItem::gap(new_height)});
     active_gap_ = ActiveGap{gap->index, new_height, gap->full_height};
   } else {
-    block_heights_.replace(gap_index, base::sum_tree::Bias::Right, 1, std::vector<BlockHeightItem>());
+    block_heights_.replace(gap_index, base::sum_tree::Bias::Right, 1,
+                           std::vector<BlockHeightItem>());
     reindex();
   }
 }
@@ -223,7 +225,8 @@ void BlockList::add_inline_banner(uint64_t id) {
   set_active_item_height(active().height());
   // The banner and the active block's item take the place of everything from that item on.
   block_heights_.replace(
-      BlockIndex(blocks_.size()), base::sum_tree::Bias::Left, std::numeric_limits<std::size_t>::max(),
+      BlockIndex(blocks_.size()), base::sum_tree::Bias::Left,
+      std::numeric_limits<std::size_t>::max(),
       {BlockHeightItem::inline_banner(id), BlockHeightItem::block(active_item_height_)});
   send(event::Wakeup{});
   reindex();
@@ -242,7 +245,8 @@ void BlockList::remove_inline_banner(uint64_t id) {
     model_log().error("inline banner {} is not at its recorded position", id);
     return;
   }
-  block_heights_.replace(banner_index, base::sum_tree::Bias::Right, 1, std::vector<BlockHeightItem>());
+  block_heights_.replace(banner_index, base::sum_tree::Bias::Right, 1,
+                         std::vector<BlockHeightItem>());
   reindex();
 }
 

@@ -45,7 +45,8 @@ struct BlockListFixture : ListenerFixture {
 
   std::vector<BlockHeightItem> items() const {
     std::vector<BlockHeightItem> out;
-    base::sum_tree::Cursor<BlockHeightItem, TotalIndex, base::sum_tree::Empty> cursor(list.block_heights());
+    base::sum_tree::Cursor<BlockHeightItem, TotalIndex, base::sum_tree::Empty> cursor(
+        list.block_heights());
     while (const BlockHeightItem* item = cursor.next_item()) out.push_back(*item);
     return out;
   }
