@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class FileWatcherTest : public testing::Test {
+class FileWatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto created = FileWatcher::create(200ms, "test watcher", [this](FileEvent event) {

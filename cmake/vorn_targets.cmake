@@ -1,3 +1,14 @@
+# A unity build compiles a few sources as one. Xlib's headers define macros (None, Bool,
+# Always, ...) that break whatever follows them, so a source that includes them compiles alone.
+function(vorn_compile_x11_sources_alone)
+  foreach(src IN LISTS ARGN)
+    file(STRINGS "${src}" x11_includes REGEX "#include <(X11/|SDL2?/SDL_syswm\\.h|SDL_syswm\\.h)")
+    if(x11_includes)
+      set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # One static library per top-level folder. Sources are collected from the listed module
 # folders; `*_test.cc` files go to the library's test executable instead.
 function(vorn_library name)
@@ -14,6 +25,7 @@ function(vorn_library name)
       endif()
     endforeach()
   endforeach()
+  vorn_compile_x11_sources_alone(${sources})
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
@@ -38,6 +50,7 @@ function(vorn_tests name)
   if(NOT tests)
     return()
   endif()
+  vorn_compile_x11_sources_alone(${tests})
   add_executable(${name}_tests ${tests} ${ARG_EXTRA})
   target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_LINK} GTest::gmock GTest::gtest_main)
   if(ARG_RUN_UNDER)

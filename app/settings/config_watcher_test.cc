@@ -23,7 +23,7 @@ terminal_colors:
   bright: ['#111', '#f11', '#1f1', '#ff1', '#11f', '#f1f', '#1ff', '#fff']
 )";
 
-class ConfigWatcherTest : public testing::Test {
+class ConfigWatcherTest : public ::testing::Test {
  protected:
   ConfigWatcherTest() {
     std::filesystem::create_directories(paths.themes);

@@ -51,7 +51,7 @@ base::Result<std::chrono::nanoseconds> read_duration(const Value& value) {
       });
 }
 
-base::Result<NotificationsSettings> read_settings(const Value& value) {
+base::Result<NotificationsSettings> notifications_from_value(const Value& value) {
   RecordReader record(value);
   NotificationsSettings settings;
   record.required("mode", settings.mode,
@@ -76,7 +76,7 @@ void append_json(std::string& out, const NotificationsSettings& settings) {
 }
 
 base::Result<NotificationsSettings> read_notifications_settings(std::string_view text) {
-  return base::strict_json::read_text(text, read_settings);
+  return base::strict_json::read_text(text, notifications_from_value);
 }
 
 }  // namespace vorn::settings

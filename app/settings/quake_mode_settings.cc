@@ -54,7 +54,7 @@ base::Result<std::map<QuakeModePinPosition, SizePercentages>> read_sizes(const V
   return sizes;
 }
 
-base::Result<QuakeModeSettings> read_settings(const Value& value) {
+base::Result<QuakeModeSettings> quake_mode_from_value(const Value& value) {
   RecordReader record(value);
   QuakeModeSettings settings;
   record.optional("keybinding", settings.keybinding, vuvodo::read_keystroke);
@@ -96,7 +96,7 @@ void append_json(std::string& out, const QuakeModeSettings& settings) {
 }
 
 base::Result<QuakeModeSettings> read_quake_mode_settings(std::string_view text) {
-  return base::strict_json::read_text(text, read_settings);
+  return base::strict_json::read_text(text, quake_mode_from_value);
 }
 
 }  // namespace vorn::settings

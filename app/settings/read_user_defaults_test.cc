@@ -14,7 +14,7 @@ namespace {
 constexpr vuvodo::fonts::FamilyId kHack{0};
 constexpr vuvodo::fonts::FamilyId kLoadedByName{9};
 
-Settings defaults() {
+Settings hack_defaults() {
   return Settings::create({kHack, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
                           user_config::VornConfig{});
 }
@@ -31,7 +31,7 @@ Settings loaded(const std::map<std::string, std::string>& values, bool dark = fa
     if (names == std::vector<std::string>{"Fira Code"}) return kLoadedByName;
     return base::make_error("no family named " + names.front());
   };
-  return read_user_defaults_and_initialize_settings(defaults(), store, facts)
+  return read_user_defaults_and_initialize_settings(hack_defaults(), store, facts)
       .channel.receiver.read();
 }
 

@@ -5,22 +5,17 @@
 #include <thread>
 
 #include "app/settings/json_values.h"
+#include "app/settings/settings_test_support.h"
 #include "app/settings/test_user_defaults.h"
 #include "base/test_log_capture.h"
 
 namespace vorn::settings {
 namespace {
 
-Settings defaults() {
-  return Settings::create(
-      {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
-      user_config::VornConfig{});
-}
-
-class SettingsSettersTest : public testing::Test {
+class SettingsSettersTest : public ::testing::Test {
  protected:
   TestUserDefaults store;
-  watch::Channel<Settings> channel = watch::channel(defaults());
+  watch::Channel<Settings> channel = watch::channel(testing::default_settings());
   Settings live() const { return channel.receiver.read(); }
   std::optional<std::string> stored(std::string_view key) const {
     return store.read_from_user_defaults(key);

@@ -7,16 +7,11 @@
 
 #include "app/settings/json_values.h"
 #include "app/settings/quake_mode_bounds.h"
+#include "app/settings/settings_test_support.h"
 #include "app/settings/watch/channel.h"
 
 namespace vorn::settings {
 namespace {
-
-Settings defaults() {
-  return Settings::create(
-      {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
-      user_config::VornConfig{});
-}
 
 TEST(SettingsTest, SpacingMetricsFollowModeAndLineHeight) {
   struct Case {
@@ -33,7 +28,7 @@ TEST(SettingsTest, SpacingMetricsFollowModeAndLineHeight) {
   };
   for (const Case& c : cases) {
     const SpacingMetrics m = spacing_metrics_for(c.mode, c.ratio);
-    SCOPED_TRACE(testing::Message() << "ratio " << c.ratio);
+    SCOPED_TRACE(::testing::Message() << "ratio " << c.ratio);
     EXPECT_NEAR(m.lines_a, c.expected.lines_a, 1e-5);
     EXPECT_NEAR(m.lines_b, c.expected.lines_b, 1e-5);
     EXPECT_NEAR(m.lines_c, c.expected.lines_c, 1e-5);
@@ -42,11 +37,12 @@ TEST(SettingsTest, SpacingMetricsFollowModeAndLineHeight) {
     EXPECT_EQ(m.points_b, c.expected.points_b);
     EXPECT_EQ(m.normal_spacing, c.expected.normal_spacing);
   }
-  EXPECT_EQ(defaults().spacing_metrics, spacing_metrics_for(SpacingMode::Normal, 1.0f));
+  EXPECT_EQ(testing::default_settings().spacing_metrics,
+            spacing_metrics_for(SpacingMode::Normal, 1.0f));
 }
 
 TEST(SettingsTest, LineHeightAndSpacingKeepMetricsInStep) {
-  Settings s = defaults();
+  Settings s = testing::default_settings();
   s.set_spacing_mode(SpacingMode::Compact);
   s.update_line_height_ratio(1.5f);
   EXPECT_EQ(s.spacing_metrics, spacing_metrics_for(SpacingMode::Compact, 1.5f));
@@ -55,7 +51,7 @@ TEST(SettingsTest, LineHeightAndSpacingKeepMetricsInStep) {
 }
 
 TEST(SettingsTest, ThemeChangesOnlyForAnotherKind) {
-  Settings s = defaults();
+  Settings s = testing::default_settings();
   EXPECT_EQ(s.theme, theme::built_in_theme(theme::ThemeKind::Dark));
   s.toggle_theme(theme::ThemeKind::Light);
   EXPECT_EQ(s.theme_kind, theme::ThemeKind(theme::ThemeKind::Light));
@@ -68,7 +64,7 @@ TEST(SettingsTest, ThemeChangesOnlyForAnotherKind) {
 }
 
 TEST(SettingsTest, UiBuilderFollowsThemeAndLineHeight) {
-  Settings s = defaults();
+  Settings s = testing::default_settings();
   const ui_builder::UiBuilder expected{.theme = theme::built_in_theme(theme::ThemeKind::Dark),
                                        .ui_font_family = vuvodo::fonts::FamilyId{1},
                                        .ui_font_size = 12.0f,
@@ -91,7 +87,7 @@ TEST(SettingsTest, UiBuilderFollowsThemeAndLineHeight) {
 }
 
 TEST(SettingsTest, CopiesTakenBeforeAnUpdateStayUnchanged) {
-  auto channel = watch::channel(defaults());
+  auto channel = watch::channel(testing::default_settings());
   const Settings before = channel.receiver.read();
   channel.sender.update([](Settings& next) {
     next.font_size = 20.0f;

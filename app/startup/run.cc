@@ -48,7 +48,7 @@
 namespace vorn {
 namespace {
 
-auto log() { return base::logger("vorn"); }
+auto run_log() { return base::logger("vorn"); }
 
 constexpr std::chrono::seconds kThreadExitTimeout{5};
 
@@ -89,8 +89,8 @@ void finish_within_timeout(std::string_view thread_name, base::UniqueFunction<vo
     finished->set_value();
   }).detach();
   if (done.wait_for(kThreadExitTimeout) == std::future_status::timeout) {
-    log()->error("The {} did not end within {} s; quitting without it", thread_name,
-                 kThreadExitTimeout.count());
+    run_log()->error("The {} did not end within {} s; quitting without it", thread_name,
+                     kThreadExitTimeout.count());
   }
 }
 
@@ -100,7 +100,7 @@ std::optional<base::JoinHandle> start_frame_time_metrics(
   if (!features::is_enabled(features::FeatureFlag::PerformanceMetrics)) return std::nullopt;
   auto collector = metrics_collector::start_metrics_collector(std::move(server_api));
   if (!collector) return std::nullopt;
-  log()->info("Performance metrics collector started");
+  run_log()->info("Performance metrics collector started");
   app.update([&](vuvodo::MutableAppContext& cx) {
     cx.draw_frame_time_sender = std::move(collector->frame_time_sender);
   });
@@ -154,8 +154,8 @@ base::Result<void> run_with_resources(Resources resources) {
     if (crash) crash->close();
     return logging;
   }
-  log()->info("Starting vorn with channel state {} and version Some(\"{}\")",
-              channel::ChannelState::debug_str(), channel::kReleaseTag);
+  run_log()->info("Starting vorn with channel state {} and version Some(\"{}\")",
+                  channel::ChannelState::debug_str(), channel::kReleaseTag);
 
   app.update([](vuvodo::MutableAppContext& cx) {
     cx.assets = std::make_shared<vuvodo::assets::Cache>(std::make_unique<EmbeddedAssetProvider>(),
@@ -272,7 +272,7 @@ base::Result<void> run_with_resources(Resources resources) {
           }});
   const std::string scheme(app_lifecycle::url_scheme(channel::ChannelState::channel()));
   if (auto listening = platform.listen_for_other_launches(scheme, scheme); !listening) {
-    log()->warn("Later launches start their own instance: {}", listening.error().to_string());
+    run_log()->warn("Later launches start their own instance: {}", listening.error().to_string());
   }
   platform.open_arguments(resources.arguments);
 
@@ -296,7 +296,7 @@ base::Result<void> run_with_resources(Resources resources) {
   if (collector_thread) {
     finish_within_timeout("metrics collector", [thread = std::move(*collector_thread)]() mutable {
       if (auto joined = thread.join(); !joined) {
-        log()->error("Error joining collector thread {}", joined.error().to_string());
+        run_log()->error("Error joining collector thread {}", joined.error().to_string());
       }
     });
   }

@@ -16,7 +16,7 @@ using features::FeatureFlag;
 using testing::ScopedFlag;
 
 // Each row as "label -> action", "label (disabled)" or "---".
-std::vector<std::string> rows(const UpdateStatus& update) {
+std::vector<std::string> overflow_rows(const UpdateStatus& update) {
   std::vector<std::string> out;
   for (const auto& item : tab_bar_overflow_menu_items(update)) {
     const auto* fields = item.as_item();
@@ -49,7 +49,7 @@ class OverflowMenuTest : public ::testing::Test {
 
 TEST_F(OverflowMenuTest, StartsWithSettingsAndItsShortcutWhenTheChannelHidesUpdates) {
   ScopedFlag autoupdate(FeatureFlag::Autoupdate, true);
-  EXPECT_EQ(rows({.stage = UpdateStage::ReadyToInstall, .version = "v9"}), kCommonRows);
+  EXPECT_EQ(overflow_rows({.stage = UpdateStage::ReadyToInstall, .version = "v9"}), kCommonRows);
   const auto items = tab_bar_overflow_menu_items({});
   EXPECT_EQ(items.front().as_item()->key_shortcut, "⌘-,");
 }
@@ -58,7 +58,7 @@ TEST_F(OverflowMenuTest, TheChangelogRowNeedsItsFlag) {
   ScopedFlag changelog(FeatureFlag::Changelog, true);
   std::vector<std::string> expected = kCommonRows;
   expected.insert(expected.end() - 1, "View latest changelog -> ViewLatestChangelog");
-  EXPECT_EQ(rows({}), expected);
+  EXPECT_EQ(overflow_rows({}), expected);
 }
 
 TEST_F(OverflowMenuTest, UpdateRowsFollowTheUpdateState) {
@@ -81,13 +81,14 @@ TEST_F(OverflowMenuTest, UpdateRowsFollowTheUpdateState) {
   for (const Case& c : cases) {
     std::vector<std::string> expected = c.update_rows;
     expected.insert(expected.end(), kCommonRows.begin(), kCommonRows.end());
-    EXPECT_EQ(rows({.stage = c.stage, .version = "v9"}), expected) << static_cast<int>(c.stage);
+    EXPECT_EQ(overflow_rows({.stage = c.stage, .version = "v9"}), expected)
+        << static_cast<int>(c.stage);
   }
 }
 
 TEST_F(OverflowMenuTest, UpdateRowsNeedTheAutoupdateFlag) {
   show_update_rows();
-  EXPECT_EQ(rows({.stage = UpdateStage::ReadyToInstall, .version = "v9"}), kCommonRows);
+  EXPECT_EQ(overflow_rows({.stage = UpdateStage::ReadyToInstall, .version = "v9"}), kCommonRows);
 }
 
 }  // namespace

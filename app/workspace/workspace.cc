@@ -20,7 +20,7 @@ using vuvodo::ui_components::UiComponentStyles;
 
 constexpr float kTabMenuWidth = 200;
 
-spdlog::logger& log() {
+spdlog::logger& workspace_log() {
   static const auto logger = base::logger("vorn::workspace::view");
   return *logger;
 }
@@ -339,7 +339,8 @@ void Workspace::on_focus(Cx& cx) {
 bool Workspace::valid_tab_index(size_t index, std::string_view operation) const {
   if (index < tabs_.size()) return true;
   // A menu kept open while its tab closed, or a stale action, names a tab that is gone.
-  log().warn("Ignoring {} of tab {}: the window has {} tabs", operation, index, tabs_.size());
+  workspace_log().warn("Ignoring {} of tab {}: the window has {} tabs", operation, index,
+                       tabs_.size());
   return false;
 }
 
@@ -636,7 +637,8 @@ void Workspace::handle_notification_failure(vuvodo::EntityId pane_group, pane_gr
                                             vuvodo::platform::NotificationSendError error, Cx& cx) {
   telemetry::NotificationSendError recorded;
   if (const auto* other = std::get_if<vuvodo::platform::Other>(&error)) {
-    log().error("Unknown error when sending notification. error_msg: {}", other->error_message);
+    workspace_log().error("Unknown error when sending notification. error_msg: {}",
+                          other->error_message);
     recorded.kind = telemetry::NotificationSendError::Other{other->error_message};
   }
   record(telemetry::events::NotificationFailedToSend{std::move(recorded)}, cx);

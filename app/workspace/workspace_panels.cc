@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view kWelcomeAsset = "onboarding/welcome_to_vorn.txt";
 
-spdlog::logger& log() {
+spdlog::logger& workspace_panels_log() {
   static const auto logger = base::logger("vorn::workspace::view");
   return *logger;
 }
@@ -382,7 +382,7 @@ void Workspace::show_command_search(Cx& cx) {
     if (input.active_session) session_id = input.active_session->session_id;
   }
   if (!session_id) {
-    log().error("Command search keybinding triggered but no session is active!");
+    workspace_panels_log().error("Command search keybinding triggered but no session is active!");
     return;
   }
   panel_state_.command_search_open = true;
@@ -434,7 +434,7 @@ void Workspace::trigger_onboarding(bool run_now, Cx& cx) {
   if (!text) return;
   auto file = terminal::BootstrapFile::create(resources_.bootstrap_directory, *text);
   if (!file) {
-    log().warn("Could not write the welcome text: {}", file.error().to_string());
+    workspace_panels_log().warn("Could not write the welcome text: {}", file.error().to_string());
     return;
   }
   const std::string command = welcome_command(file->path());
@@ -509,11 +509,11 @@ void Workspace::handle_update_check(const autoupdate::UpdateCheckResult& result,
     modal.refresh_current_page(std::nullopt, mcx);
   });
   if (!result) {
-    log().warn("Error checking for update {}", result.error().to_string());
+    workspace_panels_log().warn("Error checking for update {}", result.error().to_string());
   } else if (result->installed) {
     cx.notify();
   } else {
-    log().info("No update available");
+    workspace_panels_log().info("No update available");
   }
 }
 
@@ -535,7 +535,7 @@ void Workspace::send_feedback(Cx& cx) {
     email = user->metadata.email;
   }
   if (auto opened = cx.app().platform->open_url(app_menus::feedback_form_url(email)); !opened) {
-    log().warn("Could not open the feedback form: {}", opened.error().to_string());
+    workspace_panels_log().warn("Could not open the feedback form: {}", opened.error().to_string());
   }
 }
 

@@ -63,7 +63,8 @@ class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarne
   }
 
   void open(NewWorkspaceSource source = src::Empty{}) {
-    GlobalResourceHandles resources = testing::global_resource_handles(app, settings, lifecycle);
+    GlobalResourceHandles resources =
+        vorn::testing::global_resource_handles(app, settings, lifecycle);
     resources.model_event_sender = sender;
     resources.user_defaults = user_defaults;
     resources.shell_launcher = launcher;

@@ -82,7 +82,7 @@ class Scenario {
           "root_view:update_quake_mode_state",
           QuakeModeActiveWindowChange{settings_, platform_->active_window_id()});
     });
-    GlobalResourceHandles handles = testing::global_resource_handles(app_, settings_);
+    GlobalResourceHandles handles = vorn::testing::global_resource_handles(app_, settings_);
     app_.update([&](vuvodo::MutableAppContext& store) {
       store.register_global_shortcut(vuvodo::Keystroke{.ctrl = true, .alt = true, .key = "q"},
                                      "root_view:toggle_quake_mode_window", handles);

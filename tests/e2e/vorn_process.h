@@ -27,6 +27,14 @@
 namespace vorn::e2e {
 
 namespace fs = std::filesystem;
+
+// A text without the line ends and blanks a shell leaves after it.
+inline std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+    text.pop_back();
+  }
+  return text;
+}
 using namespace std::chrono_literals;
 
 class VornProcessTest : public ::testing::Test {

@@ -34,13 +34,6 @@ const ShellCase kShells[] = {
 };
 
 // A stored output without its line ends and trailing blanks.
-std::string trimmed(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
-    text.pop_back();
-  }
-  return text;
-}
-
 class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterface<ShellCase> {
  protected:
   VornShellsTest() {

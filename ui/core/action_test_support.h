@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/elements/empty.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/test_fixture.h"
+#include "ui/elements/empty.h"
+#include "ui/keymap/trigger_test_support.h"
 
 namespace vuvodo::testing {
 
@@ -40,9 +41,6 @@ struct fmt::formatter<vuvodo::testing::UnhandledAction> : fmt::formatter<std::st
 };
 
 namespace vuvodo::testing {
-
-// A keystroke from a text known to parse.
-inline Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
 
 // A view of the chain; `Name` is its type's ui name and keymap context. It records each typed
 // action as "<ui name> <action>".

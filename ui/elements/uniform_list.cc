@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-std::shared_ptr<spdlog::logger> log() { return base::logger("vuvodo::elements::uniform_list"); }
+std::shared_ptr<spdlog::logger> uniform_list_log() {
+  return base::logger("vuvodo::elements::uniform_list");
+}
 
 }  // namespace
 
@@ -72,7 +74,8 @@ void UniformList::report_visible_items(ItemRange range) {
   if (!visible_items_sender_) return;
   if (!visible_items_sender_->send(range)) {
     // The owning view dropped its receiver, as it may while being torn down.
-    log()->warn("visible items receiver is gone; no longer reporting the visible range");
+    uniform_list_log()->warn(
+        "visible items receiver is gone; no longer reporting the visible range");
     visible_items_sender_.reset();
   }
 }

@@ -15,7 +15,7 @@ constexpr FontId kLatin{0};
 constexpr FontId kCjk{1};
 constexpr FontId kEmoji{2};
 
-class CacheTest : public testing::Test {
+class CacheTest : public ::testing::Test {
  protected:
   CacheTest() {
     platform->fonts[kLatin] = {U"mab", {kCjk, kEmoji}};

@@ -13,7 +13,7 @@
 namespace vuvodo::integration {
 namespace {
 
-std::shared_ptr<spdlog::logger> log() {
+std::shared_ptr<spdlog::logger> test_driver_log() {
   return base::logger("vuvodo::integration::test_driver");
 }
 
@@ -44,7 +44,7 @@ class TestRun {
   static void spawn(std::unique_ptr<TestRun> run) {
     TestRun* self = run.get();
     self->self_ = std::move(run);
-    log()->info("Spawning integration test with {} steps", self->steps_.size());
+    test_driver_log()->info("Spawning integration test with {} steps", self->steps_.size());
     self->foreground_->post([self] { self->next_step(); });
   }
 
@@ -79,8 +79,8 @@ class TestRun {
     steps_.pop_front();
     deadline_ = now() + std::chrono::duration_cast<Clock::duration>(step_.timeout);
     start_frame_ = with_presenter([](const Presenter& p) { return p.scene_count(); });
-    log()->info("Running test step '{}' at frame {} with {} events", step_.name, start_frame_,
-                step_.events.size());
+    test_driver_log()->info("Running test step '{}' at frame {} with {} events", step_.name,
+                            start_frame_, step_.events.size());
     for (auto& setup : step_.setup_callbacks) {
       setup(setup_utils_);
     }
@@ -112,7 +112,7 @@ class TestRun {
   }
 
   void dispatch_logged(Event event) {
-    log()->info("Dispatching event {}", debug_string(event));
+    test_driver_log()->info("Dispatching event {}", debug_string(event));
     bool handled = window_->dispatch_event(event);
     // What the platform does with a key the framework leaves alone: it types its text.
     const auto* key_down = std::get_if<event::KeyDown>(&event);
@@ -127,7 +127,8 @@ class TestRun {
     if (!rect) {
       std::string message = "No position for " + id;
       if (step_.pause_on_failure) {
-        log()->error("Test step '{}' failed to find saved position {}, pausing...", step_.name, id);
+        test_driver_log()->error("Test step '{}' failed to find saved position {}, pausing...",
+                                 step_.name, id);
         after(*step_.pause_on_failure, [message] { base::fatal(message); });
         return false;
       }
@@ -145,10 +146,10 @@ class TestRun {
 
   void wait_for_frame_if_needed() {
     if (app_.has_window_invalidations(window_id_) && !step_.assertions.empty()) {
-      log()->info("app needs to render a frame");
+      test_driver_log()->info("app needs to render a frame");
       wait_for_frame();
     } else {
-      log()->info("not checking for a frame to pass");
+      test_driver_log()->info("not checking for a frame to pass");
       after_frame();
     }
   }
@@ -159,7 +160,7 @@ class TestRun {
     }
     after(kFrame, [this] {
       if (with_presenter([](const Presenter& p) { return p.scene_count(); }) > start_frame_) {
-        log()->info("at least one frame has passed, moving on.");
+        test_driver_log()->info("at least one frame has passed, moving on.");
         after_frame();
       } else {
         wait_for_frame();
@@ -191,7 +192,8 @@ class TestRun {
     after(kFrame, [this, index] {
       Assertion& assertion = step_.assertions[index];
       if (attempts_++ == 0) {
-        log()->info("entering assertion loop for '{}'", assertion.name.value_or("unnamed"));
+        test_driver_log()->info("entering assertion loop for '{}'",
+                                assertion.name.value_or("unnamed"));
       }
       AssertionOutcome outcome = run_check(assertion);
       if (std::holds_alternative<Success>(outcome)) {
@@ -233,8 +235,8 @@ class TestRun {
       failure_message_ = std::get<Failure>(outcome).message;
     }
     if (step_.pause_on_failure) {
-      log()->error("Test step '{}' failed with error '{}', pausing...", step_.name,
-                   failure_message_);
+      test_driver_log()->error("Test step '{}' failed with error '{}', pausing...", step_.name,
+                               failure_message_);
       after(*step_.pause_on_failure, [message = failure_message_] { base::fatal(message); });
       return;
     }
@@ -242,13 +244,14 @@ class TestRun {
   }
 
   void step_passed() {
-    log()->info("Test step '{}' succeeded.", step_.name);
+    test_driver_log()->info("Test step '{}' succeeded.", step_.name);
     next_step();
   }
 
   void precondition_failed(const std::string& message) {
-    log()->warn("Test step '{}' precondition failed because of '{}' - attempting a re-run.",
-                step_.name, message);
+    test_driver_log()->warn(
+        "Test step '{}' precondition failed because of '{}' - attempting a re-run.", step_.name,
+        message);
     rerun_ = true;
     steps_.clear();
     finish();
@@ -259,7 +262,7 @@ class TestRun {
     setup_utils_.cleanup_dir();
     cleanup_(setup_utils_);
     if (rerun_) {
-      log()->flush();
+      test_driver_log()->flush();
       std::fflush(stdout);
       std::_Exit(127);
     }
@@ -303,13 +306,13 @@ void TestSetupUtils::cleanup_dir() const {
   std::error_code error;
   std::filesystem::remove_all(dir, error);
   if (error) {
-    log()->error("Could not cleanup directory {}", error.message());
+    test_driver_log()->error("Could not cleanup directory {}", error.message());
   }
 }
 
 void TestDriver::start(TestDriver driver, OpenWindow open_window) {
   if (!driver.should_run()) {
-    log()->info("Skipping test ...");
+    test_driver_log()->info("Skipping test ...");
     terminate_application(driver.app);
     return;
   }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/keymap/trigger_test_support.h"
+
 namespace vuvodo {
 namespace {
+
+using testing::keys;
 
 std::vector<std::string> actions_of(const std::vector<BindingLens>& lenses) {
   std::vector<std::string> names;
@@ -11,10 +15,6 @@ std::vector<std::string> actions_of(const std::vector<BindingLens>& lenses) {
     names.push_back(*lens.action->downcast<std::string>());
   }
   return names;
-}
-
-Trigger keys(std::string_view text) {
-  return Trigger{Trigger::Keystrokes{*parse_keystrokes(text)}};
 }
 
 TEST(KeymapTest, BindingOrderIsRegisteredActionsThenBindingsNewestFirst) {

@@ -4,15 +4,15 @@
 
 #include <set>
 
+#include "ui/keymap/trigger_test_support.h"
+
 namespace vuvodo {
 namespace {
 
-using Kind = MatchResult::Kind;
+using testing::key;
+using testing::keys;
 
-Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
-Trigger keys(std::string_view text) {
-  return Trigger{Trigger::Keystrokes{*parse_keystrokes(text)}};
-}
+using Kind = MatchResult::Kind;
 
 Context context_of(std::initializer_list<std::string> names) {
   Context context;

@@ -42,7 +42,7 @@ class CountingLayout final : public LayoutPlatform {
   std::atomic<int> frames = 0;
 };
 
-class LayoutCacheTest : public testing::Test {
+class LayoutCacheTest : public ::testing::Test {
  protected:
   std::shared_ptr<const Line> line(std::string_view text, float max_width = 1000,
                                    ClipDirection clip = ClipDirection::End) {

@@ -15,6 +15,7 @@ using testing::all_glyphs;
 using testing::all_icons;
 using testing::all_rects;
 using testing::ComponentHarness;
+using testing::set_mouse_state;
 
 static_assert(UiComponent<Button>);
 
@@ -27,12 +28,6 @@ UiComponentStyles filled(base::ColorU color) { return {.background = Fill::solid
 
 // The background of the button's box, the first rectangle painted.
 Fill box_background(const Scene& scene) { return all_rects(scene).at(0).background; }
-
-void set_state(const MouseStateHandle& handle, bool hovered, bool clicked) {
-  auto state = handle.lock();
-  state->is_hovered = hovered;
-  state->is_clicked = clicked;
-}
 
 TEST(ButtonTest, TheStyleFollowsThePointerAndDisabledWinsOverIt) {
   struct Case {
@@ -63,7 +58,7 @@ TEST(ButtonTest, TheStyleFollowsThePointerAndDisabledWinsOverIt) {
       button.clicked_style = filled(kClicked);
       button.disabled_style = filled(kDisabled);
     }
-    set_state(button.mouse_state, c.hovered, c.clicked);
+    set_mouse_state(button.mouse_state, c.hovered, c.clicked);
     ComponentHarness harness;
     EXPECT_EQ(box_background(*harness.frame(boxed(std::move(button).build()))),
               Fill::solid(c.expected));
@@ -82,7 +77,7 @@ TEST(ButtonTest, WithStyleGivesEveryStateTheMergedStyle) {
   EXPECT_EQ(button.clicked_style->background, Fill::solid(kClicked));
   EXPECT_EQ(button.clicked_style->border_width, 3);
 
-  set_state(button.mouse_state, true, false);
+  set_mouse_state(button.mouse_state, true, false);
   ComponentHarness harness;
   auto rects = all_rects(*harness.frame(boxed(std::move(button).build())));
   EXPECT_EQ(rects.at(0).border, Border::all(3, Fill::none()));

@@ -12,6 +12,7 @@ using testing::all_glyphs;
 using testing::all_icons;
 using testing::all_rects;
 using testing::ComponentHarness;
+using testing::set_mouse_state;
 
 constexpr base::ColorU kFill{0, 120, 255, 255};
 constexpr base::ColorU kEdge{90, 90, 90, 255};
@@ -34,12 +35,6 @@ Checkbox box(bool checked) {
                   .checked = checked};
 }
 
-void set_state(const MouseStateHandle& handle, bool hovered, bool clicked) {
-  auto state = handle.lock();
-  state->is_hovered = hovered;
-  state->is_clicked = clicked;
-}
-
 // The rectangle with a border is the box itself.
 scene::Rect box_rect(const Scene& scene) {
   for (const auto& rect : all_rects(scene)) {
@@ -51,7 +46,7 @@ scene::Rect box_rect(const Scene& scene) {
 
 TEST(CheckboxTest, ASixteenPointBoxWithABorderOfOne) {
   Checkbox checkbox = box(true);
-  set_state(checkbox.mouse_state, true, false);
+  set_mouse_state(checkbox.mouse_state, true, false);
   ComponentHarness harness;
   Hoverable* built = nullptr;
   auto scene = harness.frame([&] {
@@ -99,7 +94,7 @@ TEST(CheckboxTest, OnlyACheckedBoxIsFilledAndAPressAlreadyLooksChecked) {
     SCOPED_TRACE(c.name);
     Checkbox checkbox = box(c.checked);
     checkbox.disabled = c.disabled;
-    set_state(checkbox.mouse_state, c.hovered, c.clicked);
+    set_mouse_state(checkbox.mouse_state, c.hovered, c.clicked);
     ComponentHarness harness;
     auto scene = harness.frame(boxed(std::move(checkbox).build()));
     scene::Rect rect = box_rect(*scene);

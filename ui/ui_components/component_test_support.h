@@ -14,6 +14,7 @@
 #include "ui/assets/cache.h"
 #include "ui/assets/test_images.h"
 #include "ui/core/app_context.h"
+#include "ui/elements/mouse_state.h"
 #include "ui/platform/linux/font_store.h"
 #include "ui/presenter/presenter.h"
 #include "ui/scene/scene.h"
@@ -64,6 +65,13 @@ class ComponentHarness {
   EntityId root_id = EntityId::next();
   Presenter presenter;
 };
+
+// Puts a control's pointer state where a hover or a press would.
+inline void set_mouse_state(const MouseStateHandle& handle, bool hovered, bool clicked) {
+  auto state = handle.lock();
+  state->is_hovered = hovered;
+  state->is_clicked = clicked;
+}
 
 // Every rectangle and every glyph of a scene, in paint order.
 inline std::vector<scene::Rect> all_rects(const Scene& scene) {

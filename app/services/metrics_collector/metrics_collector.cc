@@ -12,7 +12,7 @@
 namespace vorn::metrics_collector {
 namespace {
 
-auto log() {
+auto metrics_collector_log() {
   static auto logger = base::logger("vorn::metrics_collector");
   return logger;
 }
@@ -20,12 +20,13 @@ auto log() {
 void record_expensive_frame(const server::ServerApi& server_api, std::uint64_t ms,
                             const std::string& rejection) {
   if (auto sent = server_api.send_telemetry_sync(telemetry::events::ExpensiveFrame{ms}); !sent) {
-    log()->warn("Couldn't send expensive frame event to Segment {}", sent.error().to_string());
+    metrics_collector_log()->warn("Couldn't send expensive frame event to Segment {}",
+                                  sent.error().to_string());
   }
   const auto level = features::is_enabled(features::FeatureFlag::LogExpensiveFramesInSentry)
                          ? spdlog::level::err
                          : spdlog::level::warn;
-  log()->log(level, "Failed to record time \"{}\"", rejection);
+  metrics_collector_log()->log(level, "Failed to record time \"{}\"", rejection);
 }
 
 void send_summary(const server::ServerApi& server_api, const PercentileHistogram& histogram) {
@@ -33,17 +34,18 @@ void send_summary(const server::ServerApi& server_api, const PercentileHistogram
   if (summary) {
     if (auto sent = server_api.send_telemetry_sync(telemetry::events::DrawFrameLatency{*summary});
         !sent) {
-      log()->warn("Failed to send draw frame latency event to Segment {}",
-                  sent.error().to_string());
+      metrics_collector_log()->warn("Failed to send draw frame latency event to Segment {}",
+                                    sent.error().to_string());
     }
     return;
   }
   if (auto sent =
           server_api.send_telemetry_sync(telemetry::events::DrawFrameLatencyHistogramOverflow{});
       !sent) {
-    log()->warn("Couldn't send histogram overflow event to Segment {}", sent.error().to_string());
+    metrics_collector_log()->warn("Couldn't send histogram overflow event to Segment {}",
+                                  sent.error().to_string());
   }
-  log()->warn("Failed to summarize histogram: {}", summary.error());
+  metrics_collector_log()->warn("Failed to summarize histogram: {}", summary.error());
 }
 
 void collect(base::Receiver<vuvodo::DrawFrameTimeMs> receiver,
@@ -52,7 +54,7 @@ void collect(base::Receiver<vuvodo::DrawFrameTimeMs> receiver,
   while (true) {
     auto received = receiver.recv();
     if (!received) {
-      log()->debug("Failed to receive redraw time {}", "RecvError");
+      metrics_collector_log()->debug("Failed to receive redraw time {}", "RecvError");
       return;
     }
     if (received->ms > std::numeric_limits<std::uint64_t>::max()) continue;

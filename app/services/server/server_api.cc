@@ -17,7 +17,7 @@ namespace {
 
 namespace sj = base::strict_json;
 
-auto log() {
+auto server_api_log() {
   static auto logger = base::logger("vorn::server::server_api");
   return logger;
 }
@@ -74,7 +74,7 @@ std::optional<User> ServerApi::login(AuthResult auth) {
   if (auto user = User::authenticate(std::move(auth))) {
     result = std::move(*user);
   } else {
-    log()->error("Failed to authenticate user {}", user.error().debug_string());
+    server_api_log()->error("Failed to authenticate user {}", user.error().debug_string());
   }
   set_user(result);
   return result;
@@ -141,7 +141,7 @@ base::Result<ServerTime> ServerApi::server_time() const {
     return *server_time_cache_;
   }
   const std::string url = fmt::format("{}/current_time", channel::ChannelState::server_root_url());
-  log()->info("Sending server time request to {}", url);
+  server_api_log()->info("Sending server time request to {}", url);
   auto response =
       client_.send(base::http::Request{.method = "GET", .url = url, .headers = {}, .body = {}});
   if (!response) {
@@ -168,7 +168,7 @@ base::Result<ServerTime> ServerApi::server_time() const {
   if (!time) {
     return tl::unexpected(std::move(time.error()));
   }
-  log()->info("Received current time from server: {}", to_rfc3339(*time));
+  server_api_log()->info("Received current time from server: {}", to_rfc3339(*time));
   server_time_cache_ = ServerTime{std::chrono::steady_clock::now(), *time};
   return *server_time_cache_;
 }
@@ -210,11 +210,11 @@ base::Result<nlohmann::json> ServerApi::graphql_request(const GraphqlOperation& 
     return base::make_error(fmt::format("posting to server failed for {}, error: {}",
                                         operation.operation_name, quoted_literal(*error)));
   }
-  if (log()->should_log(spdlog::level::debug)) {
-    log()->debug("{}",
-                 operation.success_text.empty()
-                     ? fmt::format("{} request to /graphql succeeded.", operation.operation_name)
-                     : operation.success_text);
+  if (server_api_log()->should_log(spdlog::level::debug)) {
+    server_api_log()->debug(
+        "{}", operation.success_text.empty()
+                  ? fmt::format("{} request to /graphql succeeded.", operation.operation_name)
+                  : operation.success_text);
   }
   auto parsed = sj::parse(response->body);
   if (!parsed) {

@@ -18,7 +18,7 @@ namespace {
 namespace sj = base::strict_json;
 using std::chrono::seconds;
 
-auto log() {
+auto user_log() {
   static auto logger = base::logger("vorn::server::user");
   return logger;
 }
@@ -55,7 +55,7 @@ FetchResult<base::http::Response> post_identity_form(std::string_view path,
     if (auto response = identity_client().send(request)) {
       return std::move(*response);
     }
-    log()->info("{}", fallback_log);
+    user_log()->info("{}", fallback_log);
   }
   const std::string_view root = channel::ChannelState::server_root_url();
   if (root.empty()) {
@@ -221,7 +221,7 @@ base::Result<base::Secret> UserToken::get_id_token() const {
     refresh = state_->inner.refresh_token;
   }
   if (due) {
-    log()->info("regenerating access token");
+    user_log()->info("regenerating access token");
     auto renewed = generate_access_token(channel::ChannelState::firebase_api_key(), refresh);
     if (!renewed) {
       return tl::unexpected(renewed.error().to_error());

@@ -17,7 +17,7 @@ namespace {
 
 namespace queue = vuvodo::telemetry;
 
-auto log() {
+auto telemetry_api_log() {
   static auto logger = base::logger("vorn::server::telemetry_api");
   return logger;
 }
@@ -32,7 +32,7 @@ base::http::Client::Options client_options() {
 }
 
 void log_too_large() {
-  log()->error("Telemetry event is too large to fit in batcher: message too large");
+  telemetry_api_log()->error("Telemetry event is too large to fit in batcher: message too large");
 }
 
 base::Error to_error(const UploadError& error) { return base::Error(error.message); }
@@ -79,7 +79,7 @@ bool TelemetryApi::upload_allowed() {
 
 tl::expected<void, UploadError> TelemetryApi::flush_batcher(const Batch& batch) const {
   if (batch.empty()) {
-    log()->info("Dropping empty telemetry batch");
+    telemetry_api_log()->info("Dropping empty telemetry batch");
     return {};
   }
   const auto& key = channel::ChannelState::segment_write_key();
@@ -96,7 +96,7 @@ tl::expected<void, UploadError> TelemetryApi::flush_batcher(const Batch& batch) 
     UploadError error{response.error().kind == base::http::Error::Kind::Connect,
                       response.error().message};
     if (error.could_not_connect) {
-      log()->warn("Failed to send event to Segment: {}", error.message);
+      telemetry_api_log()->warn("Failed to send event to Segment: {}", error.message);
     }
     return tl::unexpected(std::move(error));
   }
@@ -113,7 +113,7 @@ base::Result<void> TelemetryApi::flush_events_to_segment() const {
     return {};
   }
   std::vector<queue::Event> events = queue::flush_events();
-  log()->info("Start to flush telemetry events to Segment");
+  telemetry_api_log()->info("Start to flush telemetry events to Segment");
   std::vector<BatchMessage> messages;
   messages.reserve(events.size());
   for (const auto& event : events) {
@@ -142,7 +142,7 @@ base::Result<void> TelemetryApi::flush_persisted_events_to_segment(
     return tl::unexpected(std::move(messages.error()));
   }
   if (!messages->empty()) {
-    log()->info("Start to flush telemetry events to Segment");
+    telemetry_api_log()->info("Start to flush telemetry events to Segment");
     std::optional<base::Error> keep_error;
     auto sent = upload_in_batches(*this, *messages, [&](std::size_t first_unsent) {
       std::vector<BatchMessage> unsent(messages->begin() + static_cast<long>(first_unsent),
@@ -153,11 +153,12 @@ base::Result<void> TelemetryApi::flush_persisted_events_to_segment(
     });
     if (!sent) {
       if (keep_error) {
-        log()->error("Could not keep the unsent telemetry events: {}", keep_error->to_string());
+        telemetry_api_log()->error("Could not keep the unsent telemetry events: {}",
+                                   keep_error->to_string());
       }
       return sent;
     }
-    log()->info("Successfully flushed events to segment from disk");
+    telemetry_api_log()->info("Successfully flushed events to segment from disk");
   }
   std::filesystem::remove(path, ec);
   if (ec) {
@@ -171,7 +172,7 @@ base::Result<void> TelemetryApi::persist_events(const std::filesystem::path& pat
                                                 std::size_t limit) const {
   std::vector<queue::Event> events = queue::flush_events();
   if (events.size() > limit) {
-    log()->error("More telemetry events in queue than the limit to persist");
+    telemetry_api_log()->error("More telemetry events in queue than the limit to persist");
   }
   std::vector<BatchMessage> newest_first;
   for (auto it = events.rbegin(); it != events.rend() && newest_first.size() < limit; ++it) {

@@ -14,7 +14,7 @@ using vuvodo::fonts::Properties;
 using vuvodo::fonts::Style;
 using vuvodo::fonts::Weight;
 
-class BuiltinFontFamiliesTest : public testing::Test {
+class BuiltinFontFamiliesTest : public ::testing::Test {
  protected:
   std::shared_ptr<vuvodo::linux_platform::FontStore> store =
       std::make_shared<vuvodo::linux_platform::FontStore>();

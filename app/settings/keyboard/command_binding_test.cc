@@ -8,16 +8,17 @@
 #include "app/settings/keyboard/custom_action.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
+#include "ui/keymap/trigger_test_support.h"
 
 namespace vorn::keyboard {
 namespace {
+
+using vuvodo::testing::key;
 
 using vuvodo::BindingDescription;
 using vuvodo::Keystroke;
 
 enum class Command { Any };
-
-Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
 
 CommandBinding command(std::string description, std::optional<std::string_view> keystroke) {
   std::optional<Keystroke> parsed;

@@ -5,14 +5,16 @@
 #include <set>
 #include <string>
 
+#include "ui/keymap/trigger_test_support.h"
+
 namespace vorn::keyboard {
 namespace {
+
+using vuvodo::testing::key;
 
 using vuvodo::Keystroke;
 using vuvodo::StandardAction;
 using vuvodo::Trigger;
-
-Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
 
 Trigger custom(int64_t tag) { return Trigger{Trigger::Custom{static_cast<uint64_t>(tag)}}; }
 

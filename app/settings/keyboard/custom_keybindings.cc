@@ -14,7 +14,7 @@
 namespace vorn::keyboard {
 namespace {
 
-std::shared_ptr<spdlog::logger> log() { return base::logger("vorn::keyboard"); }
+std::shared_ptr<spdlog::logger> custom_keybindings_log() { return base::logger("vorn::keyboard"); }
 
 bool saving_disabled() { return std::getenv(kDisableSaveVariable) != nullptr; }
 
@@ -36,7 +36,8 @@ KeybindingsFile::ReadResult KeybindingsFile::read_all() const {
     if (std::filesystem::file_size(file_, missing) <= base::yaml::kMaxDocumentBytes) {
       return {};
     }
-    log()->warn("Unable to deserialize stored keybindings: {}", text.error().to_string());
+    custom_keybindings_log()->warn("Unable to deserialize stored keybindings: {}",
+                                   text.error().to_string());
     return {std::nullopt, false};
   }
   base::Result<YAML::Node> document = base::yaml::parse_document(*text);
@@ -49,23 +50,26 @@ KeybindingsFile::ReadResult KeybindingsFile::read_all() const {
                                                     base::yaml::kind_of(*document))));
   }
   if (!document) {
-    log()->warn("Unable to deserialize stored keybindings: {}", document.error().to_string());
+    custom_keybindings_log()->warn("Unable to deserialize stored keybindings: {}",
+                                   document.error().to_string());
     return {std::nullopt, false};
   }
   ReadResult result{CustomKeybindings{}, true};
   for (const auto& entry : *document) {
     if (!is_string(entry.first) || !is_string(entry.second)) {
-      log()->warn("Skipping a stored keybinding: {}",
-                  base::yaml::error_at(entry.first, "expected an action name mapped to keystrokes")
-                      .to_string());
+      custom_keybindings_log()->warn(
+          "Skipping a stored keybinding: {}",
+          base::yaml::error_at(entry.first, "expected an action name mapped to keystrokes")
+              .to_string());
       result.complete = false;
       continue;
     }
     if (!result.bindings->emplace(entry.first.Scalar(), entry.second.Scalar()).second) {
-      log()->warn("Skipping a stored keybinding: {}",
-                  base::yaml::error_at(entry.first,
-                                       fmt::format("duplicate action `{}`", entry.first.Scalar()))
-                      .to_string());
+      custom_keybindings_log()->warn(
+          "Skipping a stored keybinding: {}",
+          base::yaml::error_at(entry.first,
+                               fmt::format("duplicate action `{}`", entry.first.Scalar()))
+              .to_string());
       result.complete = false;
     }
   }
@@ -83,7 +87,8 @@ void KeybindingsFile::save(const CustomKeybindings& bindings) const {
   out << YAML::EndMap;
   std::string text = std::string(out.c_str()) + "\n";
   if (base::Result<void> written = base::replace_private_file(file_, text); !written) {
-    log()->warn("Unable to serialize custom keybindings to file: {}", written.error().to_string());
+    custom_keybindings_log()->warn("Unable to serialize custom keybindings to file: {}",
+                                   written.error().to_string());
   }
 }
 
@@ -99,11 +104,12 @@ void KeybindingsFile::rewrite(Edit edit) const {
     std::error_code error;
     std::filesystem::rename(file_, backup, error);
     if (error) {
-      log()->warn("Unable to open file for storing custom keybindings: cannot keep {} aside: {}",
-                  file_.string(), error.message());
+      custom_keybindings_log()->warn(
+          "Unable to open file for storing custom keybindings: cannot keep {} aside: {}",
+          file_.string(), error.message());
       return;
     }
-    log()->warn("Kept the unreadable keybindings file as {}", backup.string());
+    custom_keybindings_log()->warn("Kept the unreadable keybindings file as {}", backup.string());
   }
   CustomKeybindings bindings = std::move(current.bindings).value_or(CustomKeybindings{});
   edit(bindings);

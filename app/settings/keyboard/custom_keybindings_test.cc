@@ -9,15 +9,16 @@
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_test_support.h"
+#include "ui/keymap/trigger_test_support.h"
 
 namespace vorn::keyboard {
 namespace {
 
+using vuvodo::testing::key;
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using vuvodo::Keystroke;
-
-Keystroke key(std::string_view text) { return *Keystroke::parse(text); }
 
 TEST(PersistedTrigger, KeystrokesFromText) {
   struct Case {

@@ -74,7 +74,7 @@ TEST(UserConfigTest, ConfigDirectoryFromTheEnvironment) {
   setenv("HOME", home.c_str(), 1);
 }
 
-class SaveLaunchConfigTest : public testing::Test {
+class SaveLaunchConfigTest : public ::testing::Test {
  protected:
   base::TempDir dir;
   ConfigPaths paths{dir.path() / ".vorn"};

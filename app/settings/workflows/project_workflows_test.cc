@@ -24,7 +24,7 @@ std::vector<std::string> names_of(const std::optional<std::vector<Workflow>>& wo
   return names;
 }
 
-class ProjectWorkflowsTest : public testing::Test {
+class ProjectWorkflowsTest : public ::testing::Test {
  protected:
   base::TempDir dir;
   std::filesystem::path repo = dir.path() / "repo";

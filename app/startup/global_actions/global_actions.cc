@@ -10,7 +10,7 @@
 namespace vorn::workspace {
 namespace {
 
-spdlog::logger& log() {
+spdlog::logger& global_actions_log() {
   static const auto logger = base::logger("vorn::workspace::global_actions");
   return *logger;
 }
@@ -36,7 +36,8 @@ void app_lifecycle_changed(const LifecycleEventArg& event) {
 void save_app(const sqlite::WriterSender& sender, const AppStateCollector& collect,
               vuvodo::MutableAppContext& cx) {
   if (!sender.send(sqlite::SaveAppState{collect(cx)})) {
-    log().error("Error trying to send model event SendError {{ .. }}: the session writer has gone");
+    global_actions_log().error(
+        "Error trying to send model event SendError {{ .. }}: the session writer has gone");
   }
 }
 

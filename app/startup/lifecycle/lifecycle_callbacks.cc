@@ -14,7 +14,7 @@ namespace {
 
 using Handles = std::shared_ptr<const LifecycleHandles>;
 
-auto log() {
+auto lifecycle_callbacks_log() {
   static auto logger = base::logger("vorn::app_lifecycle");
   return logger;
 }
@@ -71,7 +71,7 @@ void notification_clicked(const LifecycleHandles& handles, std::optional<std::st
   }
   auto context = notification::parse_notification_context(*payload);
   if (!context) {
-    log()->info("ignoring a notification click whose payload is not ours");
+    lifecycle_callbacks_log()->info("ignoring a notification click whose payload is not ours");
     return;
   }
   const auto& origin = std::get<notification::BlockOrigin>(*context);
@@ -102,15 +102,17 @@ void will_terminate(const LifecycleHandles& handles) {
   }
   auto directory = handles.application_data_directory();
   if (!directory) {
-    log()->info("no application data directory: the unsent usage events are dropped");
+    lifecycle_callbacks_log()->info(
+        "no application data directory: the unsent usage events are dropped");
     return;
   }
   auto written = telemetry::TelemetryApi().persist_events(*directory / kTelemetryEventsFile,
                                                           kPersistedTelemetryLimit);
   if (written) {
-    log()->info("Successfully wrote telemetry events to disk");
+    lifecycle_callbacks_log()->info("Successfully wrote telemetry events to disk");
   } else {
-    log()->error("Failed to write telemetry events to disk {}", written.error().to_string());
+    lifecycle_callbacks_log()->error("Failed to write telemetry events to disk {}",
+                                     written.error().to_string());
   }
 }
 
@@ -132,7 +134,8 @@ void flush_persisted_events(const telemetry::TelemetryApi& api,
                             const std::filesystem::path& directory) {
   if (auto flushed = api.flush_persisted_events_to_segment(directory / kTelemetryEventsFile);
       !flushed) {
-    log()->error("Failed to flush segment events from disk {}", flushed.error().to_string());
+    lifecycle_callbacks_log()->error("Failed to flush segment events from disk {}",
+                                     flushed.error().to_string());
   }
 }
 

@@ -111,7 +111,7 @@ class LifecycleCallbacksTest : public vuvodo::testing::StoreTest {
 
   vuvodo::platform::AppCallbacks& callbacks() { return platform->callbacks(); }
 
-  GlobalResourceHandles resources = testing::global_resource_handles(
+  GlobalResourceHandles resources = vorn::testing::global_resource_handles(
       app, watch::channel(settings::Settings::create(
                {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
                user_config::VornConfig{})));

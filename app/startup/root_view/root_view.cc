@@ -17,7 +17,7 @@ namespace state = auth_onboarding_state;
 namespace next = workspace_or_workspace_args;
 using workspace::Workspace;
 
-spdlog::logger& log() {
+spdlog::logger& root_view_log() {
   static const auto logger = base::logger("vorn::root_view");
   return *logger;
 }
@@ -141,7 +141,7 @@ void RootView::on_user_refreshed(server::FetchResult<server::User> result, Cx& c
     if (result.error().kind() == server::FetchUserError::Kind::InvalidUser) {
       sign_out(cx);
     } else {
-      log().error("Failed to refresh user {}", result.error().debug_string());
+      root_view_log().error("Failed to refresh user {}", result.error().debug_string());
     }
     return;
   }
@@ -153,7 +153,8 @@ void RootView::on_user_refreshed(server::FetchResult<server::User> result, Cx& c
       },
       [](RootView&, base::Result<void> written, Cx&) {
         if (!written) {
-          log().error("Failed to write User to secure storage: {}", written.error().to_string());
+          root_view_log().error("Failed to write User to secure storage: {}",
+                                written.error().to_string());
         }
       });
 }

@@ -13,7 +13,7 @@
 namespace vorn::root_view {
 namespace {
 
-spdlog::logger& log() {
+spdlog::logger& root_view_actions_log() {
   static const auto logger = base::logger("vorn::root_view");
   return *logger;
 }
@@ -27,7 +27,8 @@ bool RootView::handle_incoming_auth_url(const AuthUrl& url, Cx& cx) {
         return view.handle_auth_redirect(url.url, auth_cx);
       });
   if (!accepted) {
-    log().error("Unable to parse AuthResult from url: {}", accepted.error().to_string());
+    root_view_actions_log().error("Unable to parse AuthResult from url: {}",
+                                  accepted.error().to_string());
   }
   return true;
 }
@@ -35,7 +36,7 @@ bool RootView::handle_incoming_auth_url(const AuthUrl& url, Cx& cx) {
 bool RootView::open_team_settings_menu(Cx& cx) {
   auto shown = workspace();
   if (!shown) {
-    log().error("Auth not complete before trying to open team settings menu");
+    root_view_actions_log().error("Auth not complete before trying to open team settings menu");
     return true;
   }
   cx.update_view(*shown, [](workspace::Workspace& view, workspace::Workspace::Cx& workspace_cx) {

@@ -38,7 +38,7 @@ class RootViewGoldenTest : public widget_testing::WidgetGoldenTest {
     bar.push_back({"Edit", {}});
     app.set_menu_bar(std::move(bar));
 
-    GlobalResourceHandles handles = testing::global_resource_handles(app, settings);
+    GlobalResourceHandles handles = vorn::testing::global_resource_handles(app, settings);
     handles.shell_launcher = std::make_shared<pane_group::testing::NoShells>();
     auto added = app.update([&](vuvodo::MutableAppContext& store) {
       // As the window-opening actions do, inside an update.

@@ -154,7 +154,7 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
     }
   }
   GlobalResourceHandles handles() const {
-    return testing::global_resource_handles(app, watch::channel(settings::Settings{}));
+    return vorn::testing::global_resource_handles(app, watch::channel(settings::Settings{}));
   }
   template <typename T>
   bool dispatch(std::string_view name, T argument) {
@@ -228,7 +228,7 @@ TEST_F(RootViewActionsTest, RestoringOpensTheSavedWindowsWithTheActiveOneLast) {
     settings.restore_session = c.restore_session;
     app.dispatch_global_action(
         "root_view:open_from_restored",
-        OpenFromRestoredArg{testing::global_resource_handles(app, watch::channel(settings)),
+        OpenFromRestoredArg{vorn::testing::global_resource_handles(app, watch::channel(settings)),
                             c.restored});
     EXPECT_EQ(*root_log(), c.opened) << c.name;
   }
@@ -248,12 +248,12 @@ TEST_F(RootViewActionsTest, TheHotkeyIsRegisteredOnlyWithASavedStateAndQuakeMode
   };
   app.dispatch_global_action(
       "root_view:open_from_restored",
-      OpenFromRestoredArg{testing::global_resource_handles(app, watch::channel(settings)),
+      OpenFromRestoredArg{vorn::testing::global_resource_handles(app, watch::channel(settings)),
                           std::nullopt});
   EXPECT_EQ(shortcuts(), 0u) << "not when the database could not be read";
   app.dispatch_global_action(
       "root_view:open_from_restored",
-      OpenFromRestoredArg{testing::global_resource_handles(app, watch::channel(settings)),
+      OpenFromRestoredArg{vorn::testing::global_resource_handles(app, watch::channel(settings)),
                           app_state::AppState{}});
   EXPECT_EQ(shortcuts(), 1u);
   collect_windows();

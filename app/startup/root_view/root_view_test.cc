@@ -94,7 +94,7 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
   }
 
   void open() {
-    GlobalResourceHandles handles = testing::global_resource_handles(app, settings);
+    GlobalResourceHandles handles = vorn::testing::global_resource_handles(app, settings);
     handles.server_api = server_api;
     handles.user_defaults = user_defaults;
     handles.shell_launcher = launcher;

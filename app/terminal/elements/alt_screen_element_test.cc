@@ -17,7 +17,7 @@ using vuvodo::Vector2F;
 namespace ev = vuvodo::event;
 namespace ta = terminal_action;
 
-constexpr Vector2F kWindow{320, 160};  // 40 x 10 cells of 8 x 16
+constexpr Vector2F kAltWindow{320, 160};  // 40 x 10 cells of 8 x 16
 
 class AltScreenElementTest : public ::testing::Test {
  protected:
@@ -28,7 +28,7 @@ class AltScreenElementTest : public ::testing::Test {
   void frame() {
     harness.frame(
         vuvodo::boxed(AltScreenElement(fixture.model, context, settings, layouts.sender())),
-        kWindow);
+        kAltWindow);
   }
   vuvodo::EventDispatchResult send(vuvodo::DispatchedEvent event) {
     return harness.send(std::move(event));
@@ -77,7 +77,7 @@ TEST_F(AltScreenElementTest, TheLayoutReportIsTheHeightAlone) {
   frame();
   auto layout = layouts.take();
   ASSERT_TRUE(layout);
-  EXPECT_EQ(std::get<AltScreenLayout>(layout->screen).height, kWindow.y);
+  EXPECT_EQ(std::get<AltScreenLayout>(layout->screen).height, kAltWindow.y);
 }
 
 struct MouseCase {

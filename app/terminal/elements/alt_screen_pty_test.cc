@@ -20,7 +20,7 @@ using vuvodo::Vector2F;
 namespace ev = vuvodo::event;
 namespace ta = terminal_action;
 
-constexpr Vector2F kWindow{640, 384};  // 80 x 24 cells of 8 x 16
+constexpr Vector2F kPtyWindow{640, 384};  // 80 x 24 cells of 8 x 16
 
 tty::Pty spawn_echoing_program(const std::string& modes) {
   const std::string script = "printf '\\033[?1049h" + modes +
@@ -64,8 +64,8 @@ class AltScreenPtyTest : public ::testing::TestWithParam<ProgramCase> {
   void SetUp() override {
     context.size_info.cell_width = 8;
     context.size_info.cell_height = 16;
-    context.size_info.width = kWindow.x;
-    context.size_info.height = kWindow.y;
+    context.size_info.width = kPtyWindow.x;
+    context.size_info.height = kPtyWindow.y;
     context.is_focused = true;
     session.start(spawn_echoing_program(GetParam().modes), {});
     ASSERT_TRUE(session.wait_model([](const TerminalModel& model) {
@@ -77,7 +77,7 @@ class AltScreenPtyTest : public ::testing::TestWithParam<ProgramCase> {
   std::vector<TerminalAction> act(vuvodo::DispatchedEvent event) {
     harness.frame(
         vuvodo::boxed(AltScreenElement(session.model, context, settings, layouts.sender())),
-        kWindow);
+        kPtyWindow);
     auto actions = terminal_actions(harness.send(std::move(event)));
     for (const auto& action : actions) {
       if (const auto* mouse = std::get_if<ta::AltMouseAction>(&action)) {

@@ -6,4 +6,7 @@ namespace vorn::terminal::input {
 // max(round(height / 2 / line height), 1) lines.
 float editor_max_height(float terminal_height, float line_height);
 
+// The suggestions menu's height cap; only the rows that fit are built.
+inline constexpr float kSuggestionsMenuMaxHeight = 185;
+
 }  // namespace vorn::terminal::input

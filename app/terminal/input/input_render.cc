@@ -29,7 +29,6 @@ using vuvodo::Insets;
 
 constexpr float kSideInset = 20;
 constexpr float kMenuMargin = 12;
-constexpr float kMenuMaxHeight = 185;
 constexpr float kFrameBorder = 0.8f;
 
 }  // namespace
@@ -136,7 +135,8 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
 vuvodo::ElementBox Input::render_input_suggestions_menu(const settings::Settings& current) const {
   const theme::Fill outline = current.ui_builder.outline_color();
   return vuvodo::boxed(vuvodo::ConstrainedBox(
-      vuvodo::SizeConstraint{{0, 0}, {std::numeric_limits<float>::infinity(), kMenuMaxHeight}},
+      vuvodo::SizeConstraint{{0, 0},
+                             {std::numeric_limits<float>::infinity(), kSuggestionsMenuMaxHeight}},
       vuvodo::Container(input_suggestions.child_view())
           .with_margin({.top = kMenuMargin, .left = kMenuMargin, .bottom = 0, .right = kMenuMargin})
           .with_background(to_element_fill(current.ui_builder.overlay_background()))

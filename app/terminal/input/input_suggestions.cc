@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
+#include "app/terminal/input/input_layout.h"
 #include "base/control_pictures.h"
 #include "base/fuzzy_match.h"
 #include "ui/elements/container.h"
@@ -20,8 +21,6 @@ using vuvodo::ui_components::AccessibilityRole;
 constexpr float kRowLineHeightRatio = 1.2f;
 constexpr float kRowVerticalPadding = 4;
 constexpr float kRowHorizontalPadding = 8;
-// The frame's height cap; only the rows that fit are built.
-constexpr float kMenuMaxHeight = 185;
 
 std::string_view trim(std::string_view text) {
   constexpr std::string_view kBlank = " \t\n\r\f\v";
@@ -149,7 +148,7 @@ vuvodo::ElementBox InputSuggestions::render(const vuvodo::AppContext&) const {
   const theme::Fill surface = settings.ui_builder.overlay_background();
   const float row_height = settings.font_size * kRowLineHeightRatio + 2 * kRowVerticalPadding;
   const auto rows_that_fit =
-      std::max<std::size_t>(1, static_cast<std::size_t>(kMenuMaxHeight / row_height));
+      std::max<std::size_t>(1, static_cast<std::size_t>(kSuggestionsMenuMaxHeight / row_height));
   // The rows around the selection that fit, ending at it when it is far down the list.
   const std::size_t anchor = selected_.value_or(items_.empty() ? 0 : items_.size() - 1);
   const std::size_t end = std::min(items_.size(), std::max(anchor + 1, rows_that_fit));

@@ -32,7 +32,7 @@ namespace ve = terminal::view_event;
 using terminal::SplitPaneState;
 using terminal::TerminalView;
 
-spdlog::logger& log() {
+spdlog::logger& pane_group_log() {
   static const auto logger = base::logger("vorn::pane_group");
   return *logger;
 }
@@ -168,7 +168,7 @@ PaneId PaneGroup::create_session(NewSession session, SplitPaneState state, Cx& c
   SessionData data{.uuid = session.uuid};
   if (!running) {
     // Only this pane fails: it says why and can be closed, the others run on.
-    log().error("Could not start a session: {}", running.error().to_string());
+    pane_group_log().error("Could not start a session: {}", running.error().to_string());
     auto view = cx.add_view<SessionErrorView>([&](vuvodo::ViewContext<SessionErrorView>&) {
       return SessionErrorView(resources_.settings,
                               "The shell could not be started: " + running.error().to_string());
@@ -224,7 +224,7 @@ PaneId PaneGroup::create_session(NewSession session, SplitPaneState state, Cx& c
 
 std::optional<PaneId> PaneGroup::add_session(Direction direction, PaneId pane, Cx& cx) {
   if (!panes_.root.contains(pane)) {
-    log().error("Refused to split pane {}: it is not in the group", pane);
+    pane_group_log().error("Refused to split pane {}: it is not in the group", pane);
     return std::nullopt;
   }
   if (panes_.pane_count == 1) {
@@ -268,12 +268,12 @@ void PaneGroup::close_pane(PaneId pane, Cx& cx) {
     if (const std::optional<PaneId> next = next_focus_after_close(pane)) {
       activate_pane(*next, cx);
     } else {
-      log().error("[PaneGroup] Unable to locate a panel to activate after close");
+      pane_group_log().error("[PaneGroup] Unable to locate a panel to activate after close");
     }
   } else {
     cx.notify();
   }
-  if (!panes_.remove(pane)) log().error("Pane not found");
+  if (!panes_.remove(pane)) pane_group_log().error("Pane not found");
   std::erase(activation_history_, pane);
   if (panes_.pane_count == 1) set_state(focused_pane_, SplitPaneState::NotSplit, cx);
 }
@@ -307,15 +307,16 @@ void PaneGroup::send_to_writer(sqlite::ModelEvent event, std::string_view what, 
   if (!resources_.model_event_sender) return;
   // Never waits on the main thread: a full queue drops the event.
   if (!resources_.model_event_sender->try_send(std::move(event))) {
-    log().error("Error sending {} event for terminal id {} the writer's queue is full or closed",
-                what, pane);
+    pane_group_log().error(
+        "Error sending {} event for terminal id {} the writer's queue is full or closed", what,
+        pane);
   }
 }
 
 void PaneGroup::send_blocks_deleted(PaneId pane) {
   auto found = sessions_.find(pane);
   if (found == sessions_.end()) {
-    log().error("Could not find uuid for terminal id: {}", pane);
+    pane_group_log().error("Could not find uuid for terminal id: {}", pane);
     return;
   }
   send_to_writer(sqlite::DeleteBlocks{found->second.uuid}, "blocks deleted", pane);
@@ -325,7 +326,7 @@ void PaneGroup::handle_terminal_event(PaneId pane, const terminal::TerminalViewE
                                       Cx& cx) {
   auto found = sessions_.find(pane);
   if (found == sessions_.end()) {
-    log().error("Session {} not found", pane);
+    pane_group_log().error("Session {} not found", pane);
     return;
   }
   std::visit(

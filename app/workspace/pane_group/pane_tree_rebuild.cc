@@ -12,7 +12,7 @@
 namespace vorn::pane_group {
 namespace {
 
-auto log() {
+auto pane_tree_rebuild_log() {
   static auto logger = base::logger("vorn::pane_group");
   return logger;
 }
@@ -39,7 +39,7 @@ std::optional<BuiltPaneTree> assemble_branch(Axis axis, BuiltChildren built) {
     }
     pane_count += child->pane_count;
     if (child->active_pane && active_pane) {
-      log()->error("Restored pane has more than one focused pane.");
+      pane_tree_rebuild_log()->error("Restored pane has more than one focused pane.");
     } else if (child->active_pane) {
       active_pane = child->active_pane;
     }
@@ -64,7 +64,7 @@ BuiltPaneTree or_new_pane(std::optional<BuiltPaneTree> tree, PaneSessions& sessi
   if (tree) {
     return std::move(*tree);
   }
-  log()->warn("the layout holds no pane, so the tab starts with a new one");
+  pane_tree_rebuild_log()->warn("the layout holds no pane, so the tab starts with a new one");
   return leaf_with_session(sessions, NewSession{.uuid = new_pane_uuid(), .active = true});
 }
 

@@ -54,7 +54,7 @@ class QuakeModeTest : public vuvodo::testing::StoreTest {
 
   void press_hotkey() {
     app.dispatch_global_action("root_view:toggle_quake_mode_window",
-                               testing::global_resource_handles(app, settings));
+                               vorn::testing::global_resource_handles(app, settings));
   }
   void activate(std::optional<WindowId> window) {
     app.dispatch_global_action("root_view:update_quake_mode_state",

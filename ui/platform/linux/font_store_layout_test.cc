@@ -24,7 +24,7 @@ constexpr float kHackAdvance = 1233.0f / 2048.0f;
 constexpr float kSize = 13;
 constexpr float kCell = kHackAdvance * kSize;
 
-class FontStoreLayoutTest : public testing::Test {
+class FontStoreLayoutTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     store = std::make_shared<FontStore>();

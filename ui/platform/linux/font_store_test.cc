@@ -30,7 +30,7 @@ std::string read_file(const std::string& path) {
 const std::string kHackDir = "/usr/share/fonts/truetype/hack/";
 
 // One store for the whole suite: opening fontconfig and the font files once keeps it quick.
-class FontStoreTest : public testing::Test {
+class FontStoreTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     store = std::make_shared<FontStore>();

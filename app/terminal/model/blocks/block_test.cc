@@ -13,7 +13,7 @@ namespace {
 
 using testing::at;
 using namespace std::chrono_literals;
-using Kind = BlockSection::Kind;
+using SectionKind = BlockSection::Kind;
 
 constexpr BlockPadding kPadding{0.5f, 0.25f, 0.5f, 0.75f};
 
@@ -176,21 +176,21 @@ TEST_F(BlockTest, FindAndOffsets) {
   // 0.5 top, 1 prompt row, 0.25, 1 command row, 0.5, 2 output rows, 0.75 bottom.
   ASSERT_FLOAT_EQ(block->height(), 6.0f);
   const std::pair<float, BlockSection> cases[] = {
-      {0.0f, {Kind::TopPadding, 0}},     {0.5f, {Kind::PromptRow, 0}},
-      {1.6f, {Kind::CommandPadding, 0}}, {1.75f, {Kind::CommandRow, 0}},
-      {2.9f, {Kind::MiddlePadding, 0}},  {3.25f, {Kind::OutputRow, 0}},
-      {4.3f, {Kind::OutputRow, 1}},      {5.5f, {Kind::BottomPadding, 0}},
-      {6.0f, {Kind::OutsideBlock, 0}},
+      {0.0f, {SectionKind::TopPadding, 0}},     {0.5f, {SectionKind::PromptRow, 0}},
+      {1.6f, {SectionKind::CommandPadding, 0}}, {1.75f, {SectionKind::CommandRow, 0}},
+      {2.9f, {SectionKind::MiddlePadding, 0}},  {3.25f, {SectionKind::OutputRow, 0}},
+      {4.3f, {SectionKind::OutputRow, 1}},      {5.5f, {SectionKind::BottomPadding, 0}},
+      {6.0f, {SectionKind::OutsideBlock, 0}},
   };
   for (auto [y, section] : cases) EXPECT_EQ(block->find(y), section) << y;
-  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({Kind::CommandRow, 0}), 1.75f);
-  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({Kind::OutputRow, 1}), 4.25f);
-  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({Kind::BlockBottom, 0}), 6.0f);
+  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({SectionKind::CommandRow, 0}), 1.75f);
+  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({SectionKind::OutputRow, 1}), 4.25f);
+  EXPECT_FLOAT_EQ(block->block_section_offset_from_top({SectionKind::BlockBottom, 0}), 6.0f);
 }
 
 TEST_F(BlockTest, OffsetOutsideTheBlockIsFatal) {
   auto block = make(BootstrapStage::PostBootstrapPrecmd);
-  EXPECT_DEATH(block->block_section_offset_from_top({Kind::OutsideBlock, 0}),
+  EXPECT_DEATH(block->block_section_offset_from_top({SectionKind::OutsideBlock, 0}),
                "Attempt to calculate offset for section not within block.");
 }
 

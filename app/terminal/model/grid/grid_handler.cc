@@ -9,7 +9,7 @@
 namespace vorn::terminal {
 namespace {
 
-spdlog::logger& log() {
+spdlog::logger& grid_handler_log() {
   static const auto logger = base::logger("vorn::terminal::model::grid_handler");
   return *logger;
 }
@@ -18,7 +18,7 @@ spdlog::logger& log() {
 // the level is checked before anything else is done.
 template <typename... Args>
 void trace(spdlog::format_string_t<Args...> format, Args&&... args) {
-  spdlog::logger& logger = log();
+  spdlog::logger& logger = grid_handler_log();
   if (logger.should_log(spdlog::level::trace)) logger.trace(format, std::forward<Args>(args)...);
 }
 
@@ -93,10 +93,10 @@ void GridHandler::resize(const SizeInfo& size) {
   size_t lines = std::max<size_t>(size.lines, 1);
   size_t columns = std::max<size_t>(size.columns, 1);
   if (lines == grid_.lines() && columns == grid_.columns()) {
-    log().debug("Term::resize dimensions unchanged");
+    grid_handler_log().debug("Term::resize dimensions unchanged");
     return;
   }
-  log().debug("New num_cols is {} and num_lines is {}", columns, lines);
+  grid_handler_log().debug("New num_cols is {} and num_lines is {}", columns, lines);
   if (columns != tabs_.size()) {
     size_t old = tabs_.size();
     tabs_.resize(columns, false);
@@ -575,7 +575,7 @@ void GridHandler::set_scrolling_region(size_t top, std::optional<size_t> bottom)
   size_t start = std::min(top > 0 ? top - 1 : 0, lines);
   size_t end = std::min(b, lines);
   if (top >= b || start >= end) {
-    log().debug("Invalid scrolling region: ({};{})", top, b);
+    grid_handler_log().debug("Invalid scrolling region: ({};{})", top, b);
     return;
   }
   trace("Setting scrolling region: ({};{})", start, end);
@@ -651,7 +651,7 @@ void GridHandler::terminal_attribute(const Attr& attr) {
     case K::BlinkSlow:
     case K::BlinkFast:
     case K::CancelBlink:
-      log().debug("Term got unhandled attr: {}", attr);
+      grid_handler_log().debug("Term got unhandled attr: {}", attr);
       break;
   }
 }

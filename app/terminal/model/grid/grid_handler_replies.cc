@@ -9,7 +9,7 @@
 namespace vorn::terminal {
 namespace {
 
-spdlog::logger& log() {
+spdlog::logger& grid_handler_replies_log() {
   static const auto logger = base::logger("vorn::terminal::model::grid_handler");
   return *logger;
 }
@@ -27,25 +27,25 @@ std::optional<ClipboardKind> clipboard_kind(uint8_t selector) {
 
 void GridHandler::identify_terminal(ReplyWriter& writer, std::optional<char> intermediate) {
   if (!intermediate) {
-    log().trace("Reporting primary device attributes");
+    grid_handler_replies_log().trace("Reporting primary device attributes");
     writer.write("\x1b[?6c");
   } else if (*intermediate == '>') {
-    log().trace("Reporting secondary device attributes");
+    grid_handler_replies_log().trace("Reporting secondary device attributes");
     writer.write("\x1b[>0;95;0c");
   } else {
-    log().debug("Unsupported device attributes intermediate");
+    grid_handler_replies_log().debug("Unsupported device attributes intermediate");
   }
 }
 
 void GridHandler::device_status(ReplyWriter& writer, size_t query) {
-  log().trace("Reporting device status: {}", query);
+  grid_handler_replies_log().trace("Reporting device status: {}", query);
   if (query == 5) {
     writer.write("\x1b[0n");
   } else if (query == 6) {
     const auto& p = grid_.cursor.point;
     writer.write(fmt::format("\x1b[{};{}R", p.line.value + 1, p.col.value + 1));
   } else {
-    log().debug("unknown device status query: {}", query);
+    grid_handler_replies_log().debug("unknown device status query: {}", query);
   }
 }
 
@@ -72,7 +72,8 @@ void GridHandler::clipboard_load(uint8_t selector, std::string_view terminator) 
   // Reading the clipboard from program output leaks whatever the user copied last, so it
   // needs the user's consent through the setting.
   if (!options_.clipboard_read_allowed) {
-    log().debug("Refused a clipboard read: reading is not allowed by the settings");
+    grid_handler_replies_log().debug(
+        "Refused a clipboard read: reading is not allowed by the settings");
     return;
   }
   auto formatter = std::make_shared<const std::function<std::string(std::string_view)>>(

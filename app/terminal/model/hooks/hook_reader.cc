@@ -7,7 +7,7 @@ namespace vorn::terminal {
 namespace {
 
 // Hook traffic is logged with the escape sequences it came in.
-spdlog::logger& log() {
+spdlog::logger& hook_reader_log() {
   static const auto logger = base::logger("vorn::terminal::model::ansi");
   return *logger;
 }
@@ -18,18 +18,18 @@ void HookReader::log_error(std::string_view message) {
   const auto dropped = error_log_.admit();
   if (!dropped) return;
   if (*dropped == 0) {
-    log().error("{}", message);
+    hook_reader_log().error("{}", message);
   } else {
-    log().error("{} ({} more such errors since the last)", message, *dropped);
+    hook_reader_log().error("{} ({} more such errors since the last)", message, *dropped);
   }
 }
 
 std::optional<DProtoHook> HookReader::read(std::string_view data) {
   // Hook traffic is logged without its text: it carries the session's nonce and what the
   // user typed and saw.
-  log().debug("Received a hook message of {} bytes", data.size());
+  hook_reader_log().debug("Received a hook message of {} bytes", data.size());
   if (!hook_may_carry_nonce(data, session_nonce_)) {
-    log().debug("Ignored a hook message without the session's nonce");
+    hook_reader_log().debug("Ignored a hook message without the session's nonce");
     return std::nullopt;
   }
   auto bytes = base::hex_decode(data);
@@ -40,7 +40,7 @@ std::optional<DProtoHook> HookReader::read(std::string_view data) {
   auto message = parse_hook_json(*bytes, session_nonce_);
   if (!message) {
     if (message.error().rejection == HookRejection::WrongNonce) {
-      log().debug("Ignored a hook message without the session's nonce");
+      hook_reader_log().debug("Ignored a hook message without the session's nonce");
     } else {
       log_error("Error when deserializing dcs data");
     }

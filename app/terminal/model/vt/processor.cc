@@ -11,7 +11,7 @@
 namespace vorn::terminal {
 namespace {
 
-spdlog::logger& log() {
+spdlog::logger& processor_log() {
   static const auto logger = base::logger("vorn::terminal::model::ansi");
   return *logger;
 }
@@ -22,14 +22,14 @@ std::optional<char> first_intermediate(const Intermediates& ints) {
 }
 
 void log_unhandled_csi(const Params& params, const Intermediates& ints, uint8_t final) {
-  log().debug("[Unhandled CSI] action='{}', params={}, intermediates={}",
-              static_cast<char>(final), params.to_string(), ints.bytes());
+  processor_log().debug("[Unhandled CSI] action='{}', params={}, intermediates={}",
+                        static_cast<char>(final), params.to_string(), ints.bytes());
 }
 
 // Only the command number is written out: the other parameters are program output (titles,
 // clipboard data) and stay out of the log.
 void log_unhandled_osc(const OscParams& params, int line) {
-  if (!log().should_log(spdlog::level::debug)) return;
+  if (!processor_log().should_log(spdlog::level::debug)) return;
   std::string text = "[unhandled osc_dispatch]: [";
   for (size_t i = 0; i < params.size(); ++i) {
     if (i == 0 && params[0].size() <= 4) {
@@ -40,7 +40,7 @@ void log_unhandled_osc(const OscParams& params, int line) {
       text += fmt::format("<{} bytes>,", params[i].size());
     }
   }
-  log().debug("{}] at line {}", text, line);
+  processor_log().debug("{}] at line {}", text, line);
 }
 
 // One or more digits whose value fits in 8 bits.
@@ -80,7 +80,9 @@ void Processor::execute(Handler& handler, uint8_t byte) {
     case 0x0E: VORN_ON_SCREEN(Other, set_active_charset(CharsetSlot::G1)); break;
     case 0x0F: VORN_ON_SCREEN(Other, set_active_charset(CharsetSlot::G0)); break;
     case 0x1A: VORN_ON_SCREEN(Other, substitute()); break;
-    default: log().debug("[unhandled] execute byte={:02x}", byte); break;
+    default:
+      processor_log().debug("[unhandled] execute byte={:02x}", byte);
+      break;
   }
 }
 
@@ -140,8 +142,8 @@ void Processor::esc_dispatch(Handler& handler, ReplyWriter& writer, const Interm
       break;
     default: break;
   }
-  log().debug("[unhandled] esc_dispatch ints={}, byte='{}' ({:02x})", ints.bytes(),
-              static_cast<char>(final), final);
+  processor_log().debug("[unhandled] esc_dispatch ints={}, byte='{}' ({:02x})", ints.bytes(),
+                        static_cast<char>(final), final);
 }
 
 void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params& params,
@@ -203,7 +205,7 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
     case 'b': {
       uint16_t n = next.next_or(1);
       if (!preceding_char_) {
-        log().debug("tried to repeat with no preceding char");
+        processor_log().debug("tried to repeat with no preceding char");
         return;
       }
       for (uint16_t i = 0; i < n; ++i) VORN_ON_SCREEN(Print, input(*preceding_char_));
@@ -384,7 +386,7 @@ void Processor::osc_dispatch(Handler& handler, ReplyWriter& writer, const OscPar
 }
 
 void Processor::osc_overflow() {
-  log().debug("Dropped an OSC string longer than {} bytes", VtParser::kMaxOscBytes);
+  processor_log().debug("Dropped an OSC string longer than {} bytes", VtParser::kMaxOscBytes);
 }
 
 void Processor::hook(const Intermediates& ints, uint8_t final) {
@@ -408,7 +410,7 @@ void Processor::put(uint8_t byte) {
 void Processor::unhook(Handler& handler, ReplyWriter& writer) {
   if (dcs_action_ != 'd') return;
   if (dcs_overflow_) {
-    log().debug("Dropped a DCS string longer than {} bytes", kMaxDcsBytes);
+    processor_log().debug("Dropped a DCS string longer than {} bytes", kMaxDcsBytes);
     return;
   }
   handler.shell_hook(writer, dcs_buffer_);

@@ -16,7 +16,9 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-std::shared_ptr<spdlog::logger> log() { return base::logger("vuvodo::platform::clipboard"); }
+std::shared_ptr<spdlog::logger> clipboard_log() {
+  return base::logger("vuvodo::platform::clipboard");
+}
 
 // A file list is a few kilobytes; the bound keeps a hostile owner from filling memory.
 constexpr long kMaxListBytes = 4 * 1024 * 1024;
@@ -26,7 +28,7 @@ constexpr auto kAnswerTimeout = std::chrono::milliseconds(1000);
 
 Clipboard::Clipboard(const char* display_name) : display_(XOpenDisplay(display_name)) {
   if (display_ == nullptr) {
-    log()->warn("no X display: copied files paste as text only");
+    clipboard_log()->warn("no X display: copied files paste as text only");
     return;
   }
   window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
@@ -43,7 +45,7 @@ void Clipboard::write(std::string_view text) {
   std::lock_guard lock(mutex_);
   std::string copy(text);
   if (SDL_SetClipboardText(copy.c_str()) != 0) {
-    log()->error("cannot write the clipboard: {}", SDL_GetError());
+    clipboard_log()->error("cannot write the clipboard: {}", SDL_GetError());
   }
 }
 
@@ -88,7 +90,7 @@ std::string Clipboard::read_uri_list() {
     }
   }
   if (!answered) {
-    log()->warn("the clipboard's owner did not answer in time");
+    clipboard_log()->warn("the clipboard's owner did not answer in time");
     return {};
   }
   if (event.xselection.property == None) {
@@ -103,7 +105,7 @@ std::string Clipboard::read_uri_list() {
                      &type, &format, &count, &remaining, &data);
   std::string list;
   if (type == XInternAtom(display_, "INCR", False)) {
-    log()->warn("the copied file list is too large to read");
+    clipboard_log()->warn("the copied file list is too large to read");
   } else if (data != nullptr && format == 8 && remaining == 0) {
     list.assign(reinterpret_cast<const char*>(data), count);
   }

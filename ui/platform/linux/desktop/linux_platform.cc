@@ -14,7 +14,9 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-std::shared_ptr<spdlog::logger> log() { return base::logger("vuvodo::platform::linux::app"); }
+std::shared_ptr<spdlog::logger> linux_platform_log() {
+  return base::logger("vuvodo::platform::linux::app");
+}
 
 // "scheme:..." as URLs start; a path never does unless it is relative and odd.
 bool looks_like_url(const std::string& argument) {
@@ -75,7 +77,7 @@ void LinuxPlatform::set_callbacks(platform::AppCallbacks callbacks) {
     if (termination_signals_) {
       app_->watch_descriptor(termination_signals_->descriptor(), [this] {
         if (termination_signals_->take()) {
-          log()->info("termination signal received");
+          linux_platform_log()->info("termination signal received");
           app_->terminate();
         }
       });
@@ -236,9 +238,9 @@ void LinuxPlatform::open_arguments(const std::vector<std::string>& arguments) {
     bool url = looks_like_url(argument);
     if (!base::is_valid_utf8(argument)) {
       if (url) {
-        log()->error("error converting url to string: {}", "invalid UTF-8");
+        linux_platform_log()->error("error converting url to string: {}", "invalid UTF-8");
       } else {
-        log()->error("error converting path to string: {}", "invalid UTF-8");
+        linux_platform_log()->error("error converting path to string: {}", "invalid UTF-8");
       }
       continue;
     }

@@ -13,7 +13,9 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-std::shared_ptr<spdlog::logger> log() { return base::logger("vuvodo::platform::hotkeys"); }
+std::shared_ptr<spdlog::logger> global_hotkeys_log() {
+  return base::logger("vuvodo::platform::hotkeys");
+}
 
 // Xlib reports errors of asynchronous requests through one process-wide handler; grabs are
 // made on the main thread only, between two XSync calls.
@@ -103,13 +105,14 @@ void GlobalHotkeys::ungrab(const Registration& registration) {
 base::Result<void> GlobalHotkeys::register_shortcut(Keystroke keystroke) {
   keystroke = without_meta(std::move(keystroke));
   if (display_ == nullptr) {
-    log()->warn("global hotkey {} is unavailable: {}", keystroke.normalized(), unavailable_);
+    global_hotkeys_log()->warn("global hotkey {} is unavailable: {}", keystroke.normalized(),
+                               unavailable_);
     return base::make_error("global hotkeys are unavailable: " + unavailable_);
   }
   std::optional<unsigned long> keysym = keysym_for_key(keystroke);
   KeyCode keycode = keysym ? XKeysymToKeycode(display_, *keysym) : 0;
   if (keycode == 0) {
-    log()->warn("global hotkey {}: no key on this keyboard", keystroke.normalized());
+    global_hotkeys_log()->warn("global hotkey {}: no key on this keyboard", keystroke.normalized());
     return base::make_error("no key on this keyboard for " + keystroke.normalized());
   }
   Registration registration{keystroke, keycode, modifier_mask(keystroke)};
@@ -118,7 +121,8 @@ base::Result<void> GlobalHotkeys::register_shortcut(Keystroke keystroke) {
     ungrab(registration);
     std::string why = error == BadAccess ? "BadAccess: another application holds it"
                                          : "X error " + std::to_string(error);
-    log()->error("global hotkey {} not registered ({})", keystroke.normalized(), why);
+    global_hotkeys_log()->error("global hotkey {} not registered ({})", keystroke.normalized(),
+                                why);
     return base::make_error("global hotkey " + keystroke.normalized() + " not registered: " + why);
   }
   registrations_.push_back(std::move(registration));

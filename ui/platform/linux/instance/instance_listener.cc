@@ -29,7 +29,9 @@ namespace {
 // milliseconds.
 constexpr auto kPeerTimeLimit = std::chrono::seconds(2);
 
-std::shared_ptr<spdlog::logger> log() { return base::logger("vuvodo::platform::linux::instance"); }
+std::shared_ptr<spdlog::logger> instance_listener_log() {
+  return base::logger("vuvodo::platform::linux::instance");
+}
 
 base::Error system_error(std::string what) {
   return base::Error(what + ": " + std::strerror(errno));
@@ -116,7 +118,8 @@ base::Result<std::unique_ptr<InstanceListener>> InstanceListener::start(std::str
   auto listener = std::unique_ptr<InstanceListener>(new InstanceListener(
       std::move(*socket_path), std::exchange(fds.lock, -1), std::exchange(fds.listen, -1),
       std::exchange(fds.stop, -1), std::move(scheme), std::move(callbacks), std::move(peer_uid)));
-  log()->info("listening for other launches on {}", listener->socket_path_.string());
+  instance_listener_log()->info("listening for other launches on {}",
+                                listener->socket_path_.string());
   return listener;
 }
 
@@ -152,7 +155,7 @@ void InstanceListener::run() {
     pollfd fds[2] = {{listen_fd_, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
-      log()->error("waiting for other launches failed: {}", std::strerror(errno));
+      instance_listener_log()->error("waiting for other launches failed: {}", std::strerror(errno));
       return;
     }
     if (fds[1].revents != 0) {
@@ -162,7 +165,7 @@ void InstanceListener::run() {
     if (peer < 0) {
       // EAGAIN: the peer gave up before we got to it.
       if (errno != EAGAIN && errno != EINTR && errno != ECONNABORTED) {
-        log()->warn("accepting a launch failed: {}", std::strerror(errno));
+        instance_listener_log()->warn("accepting a launch failed: {}", std::strerror(errno));
       }
       continue;
     }
@@ -174,14 +177,16 @@ void InstanceListener::run() {
 void InstanceListener::serve(int fd) {
   const std::optional<uid_t> uid = peer_uid_(fd);
   if (!uid || *uid != ::geteuid()) {
-    log()->warn("refused a connection from {}",
-                uid ? "user " + std::to_string(*uid) : std::string("an unknown user"));
+    instance_listener_log()->warn(
+        "refused a connection from {}",
+        uid ? "user " + std::to_string(*uid) : std::string("an unknown user"));
     return;
   }
   const SocketDeadline deadline = std::chrono::steady_clock::now() + kPeerTimeLimit;
   auto texts = read_arguments(fd, deadline);
   if (!texts) {
-    log()->warn("refused the arguments of another launch: {}", texts.error().to_string());
+    instance_listener_log()->warn("refused the arguments of another launch: {}",
+                                  texts.error().to_string());
     (void)write_all(fd, std::string_view(&kInstanceArgumentsRefused, 1), deadline, stop_fd_);
     return;
   }
@@ -191,14 +196,16 @@ void InstanceListener::serve(int fd) {
       urls.push_back(std::move(*url));
     } else {
       // Never the text itself: it may carry a query with secrets.
-      log()->warn("dropped an argument of another launch: {}", url.error().to_string());
+      instance_listener_log()->warn("dropped an argument of another launch: {}",
+                                    url.error().to_string());
     }
   }
   deliver(std::move(urls), texts->empty());
   if (auto replied =
           write_all(fd, std::string_view(&kInstanceArgumentsTaken, 1), deadline, stop_fd_);
       !replied) {
-    log()->warn("answering another launch failed: {}", replied.error().to_string());
+    instance_listener_log()->warn("answering another launch failed: {}",
+                                  replied.error().to_string());
   }
 }
 

@@ -12,7 +12,9 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-std::shared_ptr<spdlog::logger> log() { return base::logger("vuvodo::platform::notifications"); }
+std::shared_ptr<spdlog::logger> desktop_notifier_log() {
+  return base::logger("vuvodo::platform::notifications");
+}
 
 // Runs `callback` on a later turn of the main context, as the platform promises.
 template <typename Callback>
@@ -52,7 +54,7 @@ DesktopNotifier::DesktopNotifier(
     std::string app_name, base::UniqueFunction<void(platform::NotificationResponse)> on_click)
     : app_name_(std::move(app_name)), on_click_(std::move(on_click)) {
   if (!notify_is_initted() && !notify_init(app_name_.c_str())) {
-    log()->error("cannot set up desktop notifications");
+    desktop_notifier_log()->error("cannot set up desktop notifications");
   }
 }
 
@@ -120,7 +122,7 @@ void DesktopNotifier::send(platform::UserNotification notification,
   }
   if (shown == nullptr) {
     std::string message = take_message(error);
-    log()->error("desktop notification not delivered: {}", message);
+    desktop_notifier_log()->error("desktop notification not delivered: {}", message);
     run_later([on_error = std::move(on_error), message = std::move(message)]() mutable {
       on_error(platform::Other{std::move(message)});
     });
@@ -157,7 +159,7 @@ void DesktopNotifier::on_action(NotifyNotification*, char* action, void* data) {
   }
   auto response = platform::NotificationResponse::from_native(shown->delivered, shown->payload);
   if (!response) {
-    log()->warn("notification click dropped: {}", response.error().to_string());
+    desktop_notifier_log()->warn("notification click dropped: {}", response.error().to_string());
     return;
   }
   if (shown->owner->on_click_) {

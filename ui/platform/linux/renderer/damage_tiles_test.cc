@@ -20,7 +20,7 @@ struct DamageCase {
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
-class DamageTilesTest : public testing::TestWithParam<DamageCase> {};
+class DamageTilesTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamageTilesTest, GivesTheRectanglesOfTheChangedTiles) {
   DamageTiles before;

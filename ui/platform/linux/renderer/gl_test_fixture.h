@@ -23,7 +23,7 @@ namespace vuvodo::linux_platform {
 
 // For tests: an offscreen GL context on Mesa's software rasteriser plus the installed fonts.
 // Every test of the fixture draws into a fresh target of `kTargetSize`.
-class GlTest : public testing::Test {
+class GlTest : public ::testing::Test {
  protected:
   static constexpr Vector2I kTargetSize{160, 100};
 
