@@ -121,6 +121,31 @@ TEST_F(TerminalViewInputTest, InputClearsBlockSelectionAndFollowsTheBottom) {
   });
 }
 
+// At the prompt the page keys (and Shift with them) scroll the blocks instead of reaching the
+// shell, and a scroll past either end (Shift+Home, Shift+End) stops at it.
+TEST_F(TerminalViewInputTest, PageKeysAndScrollsPastTheEndsMoveTheBlocksAtThePrompt) {
+  enter(State::Running);
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "line\r\n";
+  feed(lines);
+  {
+    auto m = model->lock();
+    m->block_list_mut().block_finished(BlockFinishedValue{0});
+    m->block_list_mut().precmd(PrecmdValue{});
+  }
+  open();
+  auto position = [&] {
+    return read([](const TerminalView& view) { return view.scroll_position(); });
+  };
+  act(a::PageUp{});
+  EXPECT_TRUE(written().empty());
+  EXPECT_NE(position(), BlockListScrollPosition::follow_bottom());
+  act(a::Scroll{1e9f});
+  EXPECT_EQ(position(), BlockListScrollPosition::fixed_top(0));
+  act(a::Scroll{-1e9f});
+  EXPECT_EQ(position(), BlockListScrollPosition::follow_bottom());
+}
+
 TEST_F(TerminalViewInputTest, AltScreenWheelCarriesFractions) {
   enter(State::AltScreen);
   open();
