@@ -2,14 +2,13 @@
 // commands are Ctrl+Shift (Super is the window manager's, plain Ctrl the shell's), Alt is Meta
 // for the shell and the command editor, and a wheel notch moves three lines.
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
-
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "tests/e2e/vorn_process.h"
 
@@ -60,8 +59,12 @@ TEST_F(VornLinuxKeysTest, CtrlShiftIsTheProgramsKeysAndTheShellKeepsCtrl) {
 
   // Plain Ctrl+C reaches the shell: it ends a command that would run for minutes.
   type_line(xid, "sleep 300");
-  std::this_thread::sleep_for(500ms);
+  // Until the command runs, keys belong to the command editor (where Ctrl+C clears it).
+  const pid_t vorn_pid = pid_of(xid);
+  ASSERT_TRUE(eventually([&] { return runs_below(vorn_pid, "sleep"); })) << "sleep never ran";
+  std::this_thread::sleep_for(1s);
   press(xid, "ctrl+c");
+  EXPECT_TRUE(eventually([&] { return !runs_below(vorn_pid, "sleep"); })) << "sleep still runs";
   EXPECT_TRUE(run_command(xid, "echo after-interrupt", "after-interrupt"));
 
   EXPECT_TRUE(quit(vorn, xid).has_value());
@@ -76,7 +79,8 @@ TEST_F(VornLinuxKeysTest, AltIsMetaForTheEditorAndTheShell) {
 
   // A running program reads Alt+B and Alt+. as ESC-prefixed keys.
   type_line(xid, "cat -v");
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(eventually([&] { return runs_below(pid_of(xid), "cat"); })) << "cat never ran";
+  std::this_thread::sleep_for(1s);
   (void)xdotool({"key", "--delay", "60", "alt+b", "alt+period", "Return", "ctrl+d"});
   EXPECT_TRUE(some_output_of_holds("cat -v", "^[b^[."))
       << fmt::format("{}", fmt::join(outputs_of("cat -v"), " | "));
