@@ -50,7 +50,10 @@ bool read_flag(const UserDefaultsStore& store, std::string_view key, bool fallba
 }
 
 ExtraMetaKeys read_extra_meta_keys(const UserDefaultsStore& store) {
-  return read_or(store, "ExtraMetaKeys", ExtraMetaKeys{}, [](std::string_view text) {
+  // Both Alt keys are Meta unless the user says otherwise, as in Linux terminals; AltGr is a
+  // key of its own there and keeps typing characters.
+  const ExtraMetaKeys linux_default{.left_alt = true, .right_alt = true};
+  return read_or(store, "ExtraMetaKeys", linux_default, [](std::string_view text) {
     return base::strict_json::read_text(text, [](const base::strict_json::Value& value) {
       base::strict_json::RecordReader record(value);
       ExtraMetaKeys keys;

@@ -117,7 +117,8 @@ TEST(ReadUserDefaultsTest, StoredValuesAndTheirFallbacks) {
        [](const Settings& s) {
          EXPECT_FALSE(s.copy_on_select);
          EXPECT_TRUE(s.honor_ps1);
-         EXPECT_EQ(s.extra_meta_keys, ExtraMetaKeys{});
+         // A record without both keys falls back to the default: both Alt keys are Meta.
+         EXPECT_EQ(s.extra_meta_keys, (ExtraMetaKeys{.left_alt = true, .right_alt = true}));
        }},
       {"quake record with a width of 300",
        {{"QuakeModeSettings",

@@ -7,8 +7,9 @@
 
 namespace vorn::startup {
 
-// A key pressed with an Alt key that the settings make a meta key arrives as meta, without alt.
-// True when it changed the event.
+// A key pressed with an Alt key that the settings make a meta key arrives as meta, without alt,
+// so that it reaches the shell ESC-prefixed and moves the editor by word. Ctrl+Alt keys and the
+// navigation and function keys keep Alt. True when it changed the event.
 bool treat_option_as_meta(vuvodo::event::Event& event, const settings::ExtraMetaKeys& keys);
 
 // Runs the rule above on every platform event before it is dispatched, with the settings of

@@ -35,6 +35,27 @@ TEST(OptionAsMetaTest, OnlyTheAltKeysTheSettingsNameBecomeMeta) {
   }
 }
 
+TEST(OptionAsMetaTest, CtrlAltAndNavigationKeysKeepAlt) {
+  struct Case {
+    const char* key;
+    bool ctrl;
+    bool becomes_meta;
+  };
+  const Case cases[] = {
+      {"b", false, true},   {".", false, true},       {"backspace", false, true},
+      {"t", true, false},   {"left", false, false},   {"up", false, false},
+      {"f5", false, false}, {"delete", false, false}, {"enter", false, true},
+  };
+  for (const Case& c : cases) {
+    vuvodo::event::KeyDown down;
+    down.keystroke = {.ctrl = c.ctrl, .alt = true, .key = c.key};
+    down.details = {.left_alt = true};
+    vuvodo::event::Event event = down;
+    EXPECT_EQ(treat_option_as_meta(event, {.left_alt = true, .right_alt = true}), c.becomes_meta)
+        << c.key;
+  }
+}
+
 TEST(OptionAsMetaTest, OtherEventsAreLeftAlone) {
   vuvodo::event::Event event = vuvodo::event::ScrollWheel{};
   EXPECT_FALSE(treat_option_as_meta(event, {.left_alt = true, .right_alt = true}));

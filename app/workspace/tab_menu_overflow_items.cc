@@ -6,6 +6,7 @@
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
 #include "app/config/release_tag.h"
+#include "ui/common/keystroke.h"
 
 namespace vorn::workspace {
 namespace {
@@ -52,7 +53,7 @@ std::vector<Item> tab_bar_overflow_menu_items(const UpdateStatus& update) {
     add_update_rows(update, items);
   }
   Fields settings = Fields::create("Settings").with_on_select_action(wa::ShowSettingsModal{});
-  settings.key_shortcut = "⌘-,";
+  settings.key_shortcut = vuvodo::Keystroke::parse("cmd-,")->displayed();
   items.push_back(Item::item(std::move(settings)));
   items.push_back(entry("Invite People", wa::ShowInviteModal{}));
   items.push_back(entry("Join our Discord", wa::JoinDiscord{}));

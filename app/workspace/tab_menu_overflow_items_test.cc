@@ -51,7 +51,7 @@ TEST_F(OverflowMenuTest, StartsWithSettingsAndItsShortcutWhenTheChannelHidesUpda
   ScopedFlag autoupdate(FeatureFlag::Autoupdate, true);
   EXPECT_EQ(overflow_rows({.stage = UpdateStage::ReadyToInstall, .version = "v9"}), kCommonRows);
   const auto items = tab_bar_overflow_menu_items({});
-  EXPECT_EQ(items.front().as_item()->key_shortcut, "⌘-,");
+  EXPECT_EQ(items.front().as_item()->key_shortcut, "Ctrl+,");
 }
 
 TEST_F(OverflowMenuTest, TheChangelogRowNeedsItsFlag) {

@@ -46,12 +46,12 @@ Registered registered(const WorkspaceBindingFlags& flags) {
 TEST(WorkspaceBindingsTest, NamedActionsCarryTheirActionsAndKeysInBothMenuForms) {
   using Row = std::pair<std::string, std::pair<std::string, std::string>>;
   const Row old_menus[] = {
-      {"workspace:activate_last_tab", {"ActivateLastTab", "cmd-9"}},
-      {"workspace:activate_eighth_tab", {"ActivateTabByNumber(8)", "cmd-8"}},
+      {"workspace:activate_last_tab", {"ActivateLastTab", "ctrl-9"}},
+      {"workspace:activate_eighth_tab", {"ActivateTabByNumber(8)", "ctrl-8"}},
       {"workspace:set_a11y_concise_verbosity_level",
-       {"SetA11yVerbosityLevel(CONCISE)", "alt-cmd-v"}},
+       {"SetA11yVerbosityLevel(CONCISE)", "ctrl-alt-v"}},
       {"workspace:set_a11y_verbose_verbosity_level",
-       {"SetA11yVerbosityLevel(VERBOSE)", "alt-cmd-v"}},
+       {"SetA11yVerbosityLevel(VERBOSE)", "ctrl-alt-v"}},
       {"workspace:move_tab_left", {"MoveActiveTabLeft", "ctrl-shift-left"}},
       {"workspace:toggle_command_palette", {"TogglePalette(Command)", "cmd-p"}},
       {"workspace:show_settings_about_page", {"ShowSettingsPage(\"About\")", "menu 1"}},

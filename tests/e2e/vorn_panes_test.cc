@@ -1,6 +1,6 @@
 // The panes of the real program under Xvfb, driven from the keyboard and the mouse as a user
-// does (Super is the command key): a split starts in the shell's directory, closing focuses a
-// live pane, a divider drag stops at the minimum extent, maximizing gives the pane the whole tab,
+// does (Ctrl+Shift is the command chord): a split starts in the shell's directory, closing focuses
+// a live pane, a divider drag stops at the minimum extent, maximizing gives the pane the whole tab,
 // a killed shell closes only its pane, and the last close ends the program. What the program
 // did is read back from its session database: the saved layout and each pane's blocks.
 
@@ -37,7 +37,7 @@ class VornPanesTest : public VornProcessTest {
 
   // Splits the focused pane to the right and gives the new pane, once its shell runs `marker`.
   std::string split_right(size_t panes_after, const std::string& marker) {
-    press("super+d");
+    press("ctrl+shift+d");
     const std::vector<SavedPane> panes = saved_panes_become(panes_after);
     if (panes.empty()) return {};
     const std::string added = active_pane();
@@ -86,14 +86,14 @@ TEST_F(VornPanesTest, ASplitStartsInTheDirectoryTheShellIsIn) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
-// Super-w closes the focused pane and the other takes what is typed; closing that last pane
+// Ctrl+Shift+W closes the focused pane and the other takes what is typed; closing that last pane
 // closes the tab and with it the window, which ends the program.
-TEST_F(VornPanesTest, SuperWClosesTheFocusedPaneAndTheLastCloseEndsTheProgram) {
+TEST_F(VornPanesTest, CtrlShiftWClosesTheFocusedPaneAndTheLastCloseEndsTheProgram) {
   ASSERT_NO_FATAL_FAILURE(open());
   const std::string added = split_right(2, "second-ready");
   ASSERT_FALSE(added.empty()) << "no second pane";
 
-  press("super+w");
+  press("ctrl+shift+w");
   const std::vector<SavedPane> left = saved_panes_become(1);
   ASSERT_EQ(left.size(), 1u) << "the pane did not close";
   EXPECT_EQ(left[0].uuid, first_pane);
@@ -101,7 +101,7 @@ TEST_F(VornPanesTest, SuperWClosesTheFocusedPaneAndTheLastCloseEndsTheProgram) {
   EXPECT_TRUE(run_command(xid, "echo back-in-the-first", "back-in-the-first"));
   EXPECT_EQ(panes_that_ran("echo back-in-the-first"), std::vector<std::string>{first_pane});
 
-  press("super+w");
+  press("ctrl+shift+w");
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after the last close";
   auto ended = vorn.get();
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
@@ -118,9 +118,9 @@ TEST_F(VornPanesTest, ClosingAfterGoingToThePreviousPaneFocusesALivePane) {
   ASSERT_FALSE(c.empty()) << "no pane C";
   EXPECT_EQ(uuids(saved_panes()), (std::vector<std::string>{first_pane, b, c}));
 
-  press("super+bracketleft");
+  press("ctrl+shift+bracketleft");
   ASSERT_TRUE(eventually([&] { return active_pane() == b; })) << "B is not focused";
-  press("super+w");
+  press("ctrl+shift+w");
   const std::vector<SavedPane> left = saved_panes_become(2);
   ASSERT_EQ(uuids(left), (std::vector<std::string>{first_pane, c}));
   // The newest live pane of the history.
@@ -164,10 +164,10 @@ TEST_F(VornPanesTest, MaximizingGivesThePaneTheWholeTabUntilRestored) {
   const int split = columns("split-size");
   ASSERT_GT(split, 0);
 
-  press("super+shift+Return");
+  press("ctrl+alt+shift+Return");
   const int maximized = columns("maximized-size");
   EXPECT_GT(maximized, 2 * split - 4) << "split " << split;
-  press("super+shift+Return");
+  press("ctrl+alt+shift+Return");
   EXPECT_EQ(columns("restored-size"), split);
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }

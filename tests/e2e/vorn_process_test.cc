@@ -80,8 +80,8 @@ TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
-// Super is the command key here: Super-t opens a tab, Super-w closes the focused pane and with it
-// its tab; the saved layout follows each.
+// Ctrl+Shift is the program's command chord on Linux: Ctrl+Shift+T opens a tab, Ctrl+Shift+W
+// closes the focused pane and with it its tab; the saved layout follows each.
 TEST_F(VornProcessTest, TabsOpenAndCloseFromTheKeyboard) {
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
   auto vorn = start();
@@ -90,10 +90,10 @@ TEST_F(VornProcessTest, TabsOpenAndCloseFromTheKeyboard) {
   ASSERT_TRUE(run_command(xid, "echo tabs-ready", "tabs-ready"));
   EXPECT_TRUE(saved_tabs_become(1)) << saved_tabs();
 
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   EXPECT_TRUE(saved_tabs_become(2)) << saved_tabs();
   EXPECT_TRUE(run_command(xid, "echo in-the-new-tab", "in-the-new-tab"));
-  (void)xdotool({"key", "super+w"});
+  (void)xdotool({"key", "ctrl+shift+w"});
   EXPECT_TRUE(saved_tabs_become(1)) << saved_tabs();
 
   auto ended = quit(vorn, xid);

@@ -48,7 +48,7 @@ TEST_F(VornQuitTest, SigtermKeepsATabOpenedJustBefore) {
   const pid_t pid = pid_of(xid);
   ASSERT_GT(pid, 0);
 
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   // Its shell running shows the program has opened the tab.
   ASSERT_TRUE(eventually([&] { return shells_of(pid) == 2; })) << shells_of(pid);
   auto ended = quit(vorn, xid);
@@ -91,7 +91,7 @@ TEST_P(VornLastPaneQuitTest, TheClosedPanesBlocksAreGoneOnceTheProgramHasEnded) 
 
 INSTANTIATE_TEST_SUITE_P(EachWay, VornLastPaneQuitTest,
                          ::testing::Values(LastPaneQuit{"ExitTyped", "exit", "Return"},
-                                           LastPaneQuit{"LastWindowClosed", "", "super+w"}),
+                                           LastPaneQuit{"LastWindowClosed", "", "ctrl+shift+w"}),
                          [](const ::testing::TestParamInfo<LastPaneQuit>& info) {
                            return std::string(info.param.name);
                          });

@@ -361,7 +361,7 @@ TEST_F(VornTerminalViewTest, FindStepsThroughTheMatchesWithItsCounter) {
   // The command holds no "zqfind": only the five output lines match.
   ASSERT_TRUE(run_command(xid, "for i in 1 2 3 4 5; do echo zq\"\"find-$i; done", "zqfind-5"));
 
-  (void)xdotool({"key", "super+f"});
+  (void)xdotool({"key", "ctrl+shift+f"});
   std::this_thread::sleep_for(500ms);
   (void)xdotool({"type", "--delay", "30", "zqfind"});
 

@@ -86,7 +86,7 @@ TEST_F(VornWorkspaceTest, ClicksOnTheTabBarSwitchTabsAndAMiddleClickClosesOne) {
   ASSERT_FALSE(xid.empty()) << "no window";
   ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
 
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
   EXPECT_TRUE(active_tab_becomes(1)) << active_tab().value_or(-1);
   EXPECT_TRUE(runs_in_tab(xid, "echo ran second", 1)) << "no live shell in the new tab";
@@ -122,7 +122,7 @@ TEST_F(VornWorkspaceTest, ARenamedTabKeepsItsTitleAfterARestart) {
 
     click_at(xid, tab_x(0), kTabBarMiddle, 3);
     (void)xdotool({"key", "Down", "Return"});
-    (void)xdotool({"key", "super+a"});
+    (void)xdotool({"key", "ctrl+shift+a"});
     (void)xdotool({"type", "--delay", "30", renamed.front()});
     (void)xdotool({"key", "Return"});
     EXPECT_TRUE(eventually([&] { return custom_titles() == renamed; }))
@@ -137,7 +137,7 @@ TEST_F(VornWorkspaceTest, ARenamedTabKeepsItsTitleAfterARestart) {
   ASSERT_FALSE(xid.empty()) << "no window after the restart";
   ASSERT_TRUE(runs_in_tab(xid, "echo ran after-restart", 0));
   // A new tab saves the layout afresh from what the restored window holds.
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
   const std::vector<std::string> kept = {renamed.front(), "NULL"};
   EXPECT_TRUE(eventually([&] { return custom_titles() == kept; }))
@@ -154,25 +154,28 @@ TEST_F(VornWorkspaceTest, TheMenusKeyEquivalentsWorkWithNoMenuOpen) {
   ASSERT_TRUE(runs_in_tab(xid, "echo ran router-ready", 0));
   ASSERT_TRUE(saved_tabs_become(1));
 
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   EXPECT_TRUE(saved_tabs_become(2)) << saved_tabs();
   EXPECT_TRUE(active_tab_becomes(1)) << active_tab().value_or(-1);
 
-  (void)xdotool({"key", "super+d"});
+  (void)xdotool({"key", "ctrl+shift+d"});
   EXPECT_TRUE(eventually([&] { return saved_panes() == 3; })) << saved_panes();
-  (void)xdotool({"key", "super+w"});
+  (void)xdotool({"key", "ctrl+shift+w"});
   EXPECT_TRUE(eventually([&] { return saved_panes() == 2; })) << saved_panes();
   EXPECT_EQ(saved_tabs(), 2) << "closing the split's session closed its tab";
 
   // Next on the last tab goes to the first.
-  (void)xdotool({"key", "super+shift+braceright"});
+  (void)xdotool({"key", "ctrl+Next"});
   EXPECT_TRUE(active_tab_becomes(0)) << active_tab().value_or(-1);
 
-  (void)xdotool({"key", "super+shift+plus"});
+  // Font size keys are Ctrl without Shift, as Linux programs have them.
+  (void)xdotool({"key", "ctrl+equal"});
   EXPECT_TRUE(font_size_becomes(14)) << font_size().value_or(0);
-  (void)xdotool({"key", "super+shift+underscore"});
-  (void)xdotool({"key", "super+shift+underscore"});
+  (void)xdotool({"key", "ctrl+minus"});
+  (void)xdotool({"key", "ctrl+minus"});
   EXPECT_TRUE(font_size_becomes(12)) << font_size().value_or(0);
+  (void)xdotool({"key", "ctrl+0"});
+  EXPECT_TRUE(font_size_becomes(13)) << font_size().value_or(0);
 
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();

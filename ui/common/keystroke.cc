@@ -1,5 +1,9 @@
 #include "ui/common/keystroke.h"
 
+#include <optional>
+#include <unordered_map>
+
+#include "ui/common/linux_key_bindings.h"
 #include "ui/common/unicode_text.h"
 
 namespace vuvodo {
@@ -50,6 +54,10 @@ const std::unordered_set<std::string_view>& valid_special_keys() {
 }
 
 base::Result<Keystroke> Keystroke::parse(std::string_view text) {
+  return parse_written_keystroke(text).map(linux_pressed_keystroke);
+}
+
+base::Result<Keystroke> parse_written_keystroke(std::string_view text) {
   std::vector<std::string_view> pieces = split_at_separator(text);
   Keystroke keystroke;
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -77,33 +85,82 @@ base::Result<Keystroke> Keystroke::parse(std::string_view text) {
   return base::make_error(fmt::format("Missing key in keystroke `{}`", text));
 }
 
-std::string Keystroke::normalized() const {
+namespace {
+
+std::string written_text(const Keystroke& keystroke) {
   std::string text;
   for (const KeystrokeModifier& modifier : kKeystrokeModifiers) {
-    if (this->*modifier.flag) {
+    if (keystroke.*modifier.flag) {
       text += modifier.word;
       text += kModifierSeparator;
     }
   }
-  text += key;
+  text += keystroke.key;
   return text;
+}
+
+}  // namespace
+
+std::string Keystroke::normalized() const {
+  std::string text = written_text(*this);
+  base::Result<Keystroke> read_back = parse(text);
+  if (read_back && *read_back == *this) {
+    return text;
+  }
+  if (std::optional<Keystroke> written = linux_written_keystroke(*this)) {
+    return written_text(*written);
+  }
+  return text;
+}
+
+std::string_view displayed_modifier_name(bool Keystroke::*flag) {
+  if (flag == &Keystroke::ctrl) return "Ctrl";
+  if (flag == &Keystroke::alt) return "Alt";
+  if (flag == &Keystroke::shift) return "Shift";
+  if (flag == &Keystroke::cmd) return "Super";
+  return "Meta";
+}
+
+std::string displayed_key_name(const std::string& key) {
+  static const std::unordered_map<std::string_view, std::string_view> kNames = {
+      {"up", "Up"},
+      {"down", "Down"},
+      {"left", "Left"},
+      {"right", "Right"},
+      {"home", "Home"},
+      {"end", "End"},
+      {"pageup", "PageUp"},
+      {"pagedown", "PageDown"},
+      {"backspace", "Backspace"},
+      {"enter", "Enter"},
+      {"insert", "Insert"},
+      {"delete", "Delete"},
+      {"escape", "Esc"},
+      {"tab", "Tab"},
+      {"\t", "Tab"},
+      {"numpadenter", "KP Enter"},
+      {"+", "Plus"},
+      {" ", "Space"},
+  };
+  if (auto found = kNames.find(key); found != kNames.end()) {
+    return std::string(found->second);
+  }
+  std::string shown = key;
+  if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') {
+    shown[0] = static_cast<char>(shown[0] - 'a' + 'A');  // "t" and "f1" as "T" and "F1"
+  }
+  return shown;
 }
 
 std::string Keystroke::displayed() const {
   std::vector<std::string> parts;
   for (const KeystrokeModifier& modifier : kKeystrokeModifiers) {
     if (this->*modifier.flag) {
-      parts.emplace_back(modifier.symbol);
+      parts.emplace_back(displayed_modifier_name(modifier.flag));
     }
   }
-  std::string shown_key = key;
-  for (char& c : shown_key) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  parts.push_back(std::move(shown_key));
-  return fmt::format("{}", fmt::join(parts, " "));
+  parts.push_back(displayed_key_name(key));
+  return fmt::format("{}", fmt::join(parts, "+"));
 }
 
 base::Result<std::vector<Keystroke>> parse_keystrokes(std::string_view text) {

@@ -4,6 +4,8 @@
 
 #include <unordered_set>
 
+#include "ui/common/linux_key_bindings.h"
+
 namespace vuvodo {
 namespace {
 
@@ -18,7 +20,7 @@ struct ParseCase {
   std::string_view error = "";
 };
 
-TEST(KeystrokeTest, ParsesBindingTexts) {
+TEST(KeystrokeTest, ReadsWrittenBindingTexts) {
   const ParseCase cases[] = {
       {"cmd-t", key("t", false, false, false, true)},
       {"shift-cmd-t", key("t", false, false, true, true)},
@@ -43,7 +45,7 @@ TEST(KeystrokeTest, ParsesBindingTexts) {
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.text);
-    base::Result<Keystroke> parsed = Keystroke::parse(c.text);
+    base::Result<Keystroke> parsed = parse_written_keystroke(c.text);
     if (c.expected) {
       ASSERT_TRUE(parsed) << parsed.error().to_string();
       EXPECT_EQ(*parsed, *c.expected);
@@ -59,6 +61,14 @@ TEST(KeystrokeTest, RejectsTextsWithoutAKey) {
   EXPECT_FALSE(Keystroke::parse("ctrl-shift"));
 }
 
+TEST(KeystrokeTest, ParseGivesTheKeysPressedOnLinux) {
+  EXPECT_EQ(*Keystroke::parse("cmd-t"), key("T", true, false, true));
+  EXPECT_EQ(*Keystroke::parse("shift-cmd-t"), *Keystroke::parse("cmd-shift-t"));
+  // The shell's own Ctrl keys stay as written.
+  EXPECT_EQ(*Keystroke::parse("ctrl-r"), key("r", true));
+  EXPECT_FALSE(Keystroke::parse("cmd-Enter"));
+}
+
 TEST(KeystrokeTest, CaseOfTheKeyMatters) {
   Keystroke lower = *Keystroke::parse("shift-a");
   Keystroke upper = *Keystroke::parse("shift-A");
@@ -68,38 +78,54 @@ TEST(KeystrokeTest, CaseOfTheKeyMatters) {
   EXPECT_TRUE(set.contains(*Keystroke::parse("shift-a")));
 }
 
+// The stored text of a keystroke reads back to the same keys, also where the literal text of
+// the keys is itself a binding text that moves (Ctrl+Shift+F is the pressed form of cmd-f,
+// while "ctrl-shift-F" written moves to Ctrl+Alt+F).
 TEST(KeystrokeTest, NormalizedTextIsCanonicalAndParsesBack) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"cmd-shift-t", "shift-cmd-t"},
-      {"meta-cmd-alt-shift-ctrl-x", "ctrl-alt-shift-cmd-meta-x"},
-      {"cmd--", "cmd--"},
+      {"cmd-shift-t", "ctrl-alt-shift-T"},
+      {"cmd-f", "cmd-f"},
+      {"shift-ctrl-F", "ctrl-alt-f"},
+      {"cmd-shift-D", "shift-cmd-d"},
+      {"cmd-up", "cmd-up"},
+      {"ctrl-shift-up", "alt-shift-up"},
+      {"cmd--", "ctrl--"},
+      {"ctrl-alt-shift-meta-x", "ctrl-alt-shift-meta-x"},
       {"-", "-"},
       {"pageup", "pageup"},
   };
   for (const auto& [text, normalized] : cases) {
+    SCOPED_TRACE(text);
     Keystroke keystroke = *Keystroke::parse(text);
     EXPECT_EQ(keystroke.normalized(), normalized);
     EXPECT_EQ(*Keystroke::parse(keystroke.normalized()), keystroke);
   }
 }
 
-TEST(KeystrokeTest, DisplaysSymbols) {
+TEST(KeystrokeTest, DisplaysLinuxKeyNames) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"cmd-shift-t", "⇧ ⌘ T"},
-      {"ctrl-enter", "⌃ ENTER"},
-      {"pageup", "PAGEUP"},
-      {"ctrl-alt-shift-cmd-meta-k", "⌃ ⌥ ⇧ ⌘ meta K"},
+      {"cmd-t", "Ctrl+Shift+T"},
+      {"cmd-shift-t", "Ctrl+Alt+Shift+T"},
+      {"ctrl-enter", "Ctrl+Enter"},
+      {"pageup", "PageUp"},
+      {"cmd-=", "Ctrl+="},
+      {"shift-cmd-+", "Ctrl+Shift+Plus"},
+      {"cmd-,", "Ctrl+,"},
+      {"ctrl-alt-shift-meta-k", "Ctrl+Alt+Shift+Meta+K"},
       {"-", "-"},
-      {"alt-é", "⌥ é"},
+      {"alt-é", "Alt+é"},
+      {"f11", "F11"},
   };
   for (const auto& [text, displayed] : cases) {
     EXPECT_EQ(Keystroke::parse(text)->displayed(), displayed) << text;
   }
+  // Super is only ever a key the platform reports.
+  EXPECT_EQ(key("t", false, false, false, true).displayed(), "Super+T");
 }
 
 TEST(KeystrokeTest, DebugFormNamesEveryField) {
   EXPECT_EQ(
-      fmt::format("{}", *Keystroke::parse("cmd-t")),
+      fmt::format("{}", *parse_written_keystroke("cmd-t")),
       "Keystroke { ctrl: false, alt: false, shift: false, cmd: true, meta: false, key: \"t\" }");
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/json_text.h"
 #include "base/logging.h"
+#include "ui/common/linux_key_bindings.h"
 
 namespace vuvodo {
 namespace {
@@ -13,9 +14,8 @@ constexpr size_t kFieldCount = kKeystrokeModifiers.size() + 1;
 
 base::Result<Keystroke> read_array_form(const strict_json::Value::Array& fields) {
   if (fields.size() != kFieldCount) {
-    return base::make_error(
-        fmt::format("invalid length {}, expected an array of {} elements", fields.size(),
-                    kFieldCount));
+    return base::make_error(fmt::format("invalid length {}, expected an array of {} elements",
+                                        fields.size(), kFieldCount));
   }
   Keystroke keystroke;
   for (size_t i = 0; i < kKeystrokeModifiers.size(); ++i) {
@@ -73,11 +73,11 @@ std::optional<Keystroke> read_stored_keystroke(std::string_view text) {
   base::Result<Keystroke> keystroke =
       keystroke_from_json(text).and_then([](Keystroke stored) -> base::Result<Keystroke> {
         // The key must be one that a binding text could name.
-        base::Result<Keystroke> reparsed = Keystroke::parse(stored.normalized());
+        base::Result<Keystroke> reparsed = parse_written_keystroke(stored.key);
         if (!reparsed) {
           return reparsed;
         }
-        if (*reparsed != stored) {
+        if (*reparsed != Keystroke{.key = stored.key}) {
           return base::make_error(fmt::format("Invalid keystroke `{}`", stored.normalized()));
         }
         return stored;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/common/linux_key_bindings.h"
+
 namespace vuvodo {
 namespace {
 
@@ -13,7 +15,8 @@ TEST(KeystrokeJsonTest, WritesMembersInFieldOrderAndReadsBack) {
 }
 
 TEST(KeystrokeJsonTest, ReadsBothForms) {
-  Keystroke expected = *Keystroke::parse("shift-cmd-t");
+  // Stored keystrokes are the keys as recorded, never moved to their Linux form.
+  Keystroke expected = *parse_written_keystroke("shift-cmd-t");
   const std::string_view accepted[] = {
       R"({"key":"t","meta":false,"cmd":true,"shift":true,"alt":false,"ctrl":false})",
       R"({"ctrl":false,"alt":false,"shift":true,"cmd":true,"meta":false,"key":"t","extra":[1]})",
@@ -62,6 +65,9 @@ TEST(StoredKeystrokeTest, KeepsOnlyKeystrokesABindingCouldName) {
   EXPECT_EQ(read_stored_keystroke(R"([true,false,false,false,false,"-"])"),
             *Keystroke::parse("ctrl--"));
   EXPECT_EQ(read_stored_keystroke(R"([false,true,false,false,false,"space"])"), std::nullopt);
+  // A stored keystroke is the keys as recorded: Super stays Super.
+  EXPECT_EQ(read_stored_keystroke(R"([false,false,false,true,false,"`"])"),
+            (Keystroke{.cmd = true, .key = "`"}));
   const std::string_view ignored[] = {
       R"([false,false,false,true,false,"Enter"])",
       R"([false,false,false,true,false,""])",

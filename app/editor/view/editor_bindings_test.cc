@@ -131,7 +131,7 @@ TEST(EditorBindingsTest, DefaultTriggersDependOnTheMenus) {
     const char* add_cursor_above;
     const char* add_cursor_below;
   } cases[] = {
-      {false, "ctrl-c", "ctrl-shift-up", "ctrl-shift-down"},
+      {false, "ctrl-c", "alt-shift-up", "alt-shift-down"},  // Ctrl+Shift+Up selects a block
       {true, "menu 21", "menu 10", "menu 11"},
   };
   for (const Case& c : cases) {

@@ -37,9 +37,10 @@ constexpr std::array<ModifierWord, 8> kModifierWords = {{
 }};
 
 // Each typed modifier must be held (2) or it rules the binding out (0); each untyped one the
-// binding holds halves the score against one it does not (1 against 2).
+// binding holds halves the score against one it does not (1 against 2). Typed keys are lower
+// case and Linux keys are shown in upper case ("Ctrl+Shift+T"), so case does not count.
 uint32_t keystroke_score(const vuvodo::Keystroke& search, const vuvodo::Keystroke& binding) {
-  uint32_t score = binding.key == search.key ? 2 : search.key.empty() ? 1 : 0;
+  uint32_t score = ascii_lower(binding.key) == search.key ? 2 : search.key.empty() ? 1 : 0;
   for (const vuvodo::KeystrokeModifier& modifier : vuvodo::kKeystrokeModifiers) {
     const bool held = binding.*modifier.flag;
     if (search.*modifier.flag) {

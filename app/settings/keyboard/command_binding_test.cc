@@ -79,13 +79,15 @@ class BindingSearch : public ::testing::Test {
 };
 
 TEST_F(BindingSearch, KeystrokeMatchesRankAboveDescriptionMatches) {
-  // cmd-t (64) over cmd-shift-t (32), then the description that fuzzily holds "cmd t", though
-  // it came first. ctrl-t and the bare t hold no cmd and their descriptions do not match.
-  const std::vector<std::string> ranked = search(bindings, "cmd t");
-  EXPECT_EQ(ranked, (std::vector<std::string>{"New Tab", "Toggle Maximize", "Command Tools"}));
-  // The description match uses the text as typed, so this one differs only in the fuzzy part.
-  EXPECT_EQ(search(bindings, "Command T"),
-            (std::vector<std::string>{"New Tab", "Toggle Maximize", "Command Tools"}));
+  // cmd-t is Ctrl+Shift+T (64) over cmd-shift-t, Ctrl+Alt+Shift+T (32); ctrl-t holds no shift,
+  // the bare t no ctrl.
+  EXPECT_EQ(search(bindings, "ctrl shift t"),
+            (std::vector<std::string>{"New Tab", "Toggle Maximize"}));
+  // Fewer untyped modifiers held rank higher.
+  EXPECT_EQ(search(bindings, "Control T"),
+            (std::vector<std::string>{"Reopen Closed", "New Tab", "Toggle Maximize"}));
+  // No binding holds Super: only the description that fuzzily holds "cmd t" is left.
+  EXPECT_EQ(search(bindings, "cmd t"), (std::vector<std::string>{"Command Tools"}));
 }
 
 TEST_F(BindingSearch, DescriptionsFoundWhenNoKeystrokeIsSpelled) {
@@ -104,24 +106,26 @@ TEST_F(BindingSearch, EmptyAndBlankSearches) {
   // and the five-modifier keystroke (1) last; the binding without a keystroke comes after them
   // all, found only because its description holds a space.
   EXPECT_EQ(search(bindings, " "),
-            (std::vector<std::string>{"Type", "Command Tools", "New Tab", "Reopen Closed",
+            (std::vector<std::string>{"Type", "Command Tools", "Reopen Closed", "New Tab",
                                       "Toggle Maximize", "Everything", "Tab Rename"}));
   // "shift" alone keeps only the bindings that hold shift.
-  EXPECT_EQ(search(bindings, "shift"), (std::vector<std::string>{"Toggle Maximize", "Everything"}));
+  EXPECT_EQ(search(bindings, "shift"),
+            (std::vector<std::string>{"New Tab", "Toggle Maximize", "Everything"}));
 }
 
 TEST_F(BindingSearch, EqualScoresKeepInputOrder) {
   const std::vector<CommandBinding> twins = {command("Split Right", "cmd-d"),
                                              command("Split Down", "cmd-d")};
-  EXPECT_EQ(search(twins, "cmd d"), (std::vector<std::string>{"Split Right", "Split Down"}));
+  EXPECT_EQ(search(twins, "ctrl shift d"), (std::vector<std::string>{"Split Right", "Split Down"}));
 }
 
-TEST_F(BindingSearch, UpperCaseKeysNeverGetTheKeyFactor) {
-  // Stored as "P", the key of cmd-shift-P is never equal to a typed (lower-cased) key.
+TEST_F(BindingSearch, UpperCaseKeysMatchTheTypedKey) {
+  // Ctrl+Shift+P and Ctrl+Alt+Shift+P are stored with the key "P".
   const std::vector<CommandBinding> palette = {command("Navigation Palette", "cmd-shift-P"),
                                                command("Command Palette", "cmd-p")};
-  EXPECT_EQ(search(palette, "cmd p"), (std::vector<std::string>{"Command Palette"}));
-  EXPECT_TRUE(search(palette, "cmd shift p").empty());
+  EXPECT_EQ(search(palette, "ctrl shift p"),
+            (std::vector<std::string>{"Command Palette", "Navigation Palette"}));
+  EXPECT_EQ(search(palette, "ctrl alt shift p"), (std::vector<std::string>{"Navigation Palette"}));
 }
 
 TEST_F(BindingSearch, DescriptionOfTheGivenContext) {

@@ -59,13 +59,15 @@ TEST(TriggerToKeystroke, EachKindOfTrigger) {
       {"NewTab", custom(0), key("cmd-t")},
       {"History is a bare key", custom(27), Keystroke{.key = "up"}},
       {"RenameTab has none", custom(31), std::nullopt},
-      {"upper-case key kept", custom(18), Keystroke{.shift = true, .cmd = true, .key = "Z"}},
-      {"mixed word order", custom(28), Keystroke{.shift = true, .cmd = true, .key = "+"}},
+      // The keys as pressed on Linux.
+      {"upper-case key kept", custom(18),
+       Keystroke{.ctrl = true, .alt = true, .shift = true, .key = "Z"}},
+      {"mixed word order", custom(28), Keystroke{.ctrl = true, .shift = true, .key = "+"}},
       {"three modifiers", custom(51),
-       Keystroke{.alt = true, .shift = true, .cmd = true, .key = "C"}},
+       Keystroke{.ctrl = true, .alt = true, .shift = true, .key = "O"}},
       {"Minimize has none", Trigger{Trigger::Standard{StandardAction::Minimize}}, std::nullopt},
       {"ToggleFullScreen", Trigger{Trigger::Standard{StandardAction::ToggleFullScreen}},
-       Keystroke{.ctrl = true, .cmd = true, .key = "f"}},
+       Keystroke{.key = "f11"}},
       {"Close", Trigger{Trigger::Standard{StandardAction::Close}}, key("cmd-w")},
   };
   for (const Case& c : cases) {

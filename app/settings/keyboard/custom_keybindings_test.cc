@@ -45,7 +45,8 @@ TEST(PersistedTrigger, UnparseablePiecesAreSkippedWithAWarning) {
 
 TEST(PersistedTrigger, StoredInNormalizedForm) {
   const std::vector<Keystroke> keystrokes = {key("cmd-shift-x"), key("cmd-ctrl-alt-k")};
-  EXPECT_EQ(persisted_trigger(keystrokes), "shift-cmd-x ctrl-alt-cmd-k");
+  // The keys as pressed on Linux: cmd-shift-x is Ctrl+Alt+Shift+X.
+  EXPECT_EQ(persisted_trigger(keystrokes), "ctrl-alt-shift-X ctrl-alt-shift-K");
   EXPECT_EQ(keystrokes_of(persisted_trigger(keystrokes)), keystrokes);
 }
 
@@ -67,7 +68,7 @@ TEST_F(KeybindingsFileTest, WriteReplaceAndRemoveRoundTrip) {
   file.write("pane_group:add_right", split);
   file.write("workspace:toggle_command_palette", std::vector{key("ctrl-p"), key("ctrl-q")});
   EXPECT_EQ(file.read(),
-            (CustomKeybindings{{"pane_group:add_right", "shift-cmd-x"},
+            (CustomKeybindings{{"pane_group:add_right", "ctrl-alt-shift-X"},
                                {"workspace:toggle_command_palette", "ctrl-p ctrl-q"}}));
   struct stat info {};
   ASSERT_EQ(::stat(file.path().c_str(), &info), 0);
@@ -124,7 +125,7 @@ TEST_F(KeybindingsFileTest, MalformedEntriesAreSkippedAndTheOthersSurvive) {
   // The next write keeps the good entries and puts the whole old file aside.
   file.write("f:add", std::vector{key("cmd-6")});
   EXPECT_EQ(file.read(),
-            (CustomKeybindings{{"a:add", "cmd-1"}, {"e:add", "cmd-5"}, {"f:add", "cmd-6"}}));
+            (CustomKeybindings{{"a:add", "cmd-1"}, {"e:add", "cmd-5"}, {"f:add", "ctrl-6"}}));
   EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsBackupName), stored);
 }
 
@@ -142,7 +143,7 @@ TEST_F(KeybindingsFileTest, TheEnvironmentSwitchBlocksWritesButNotLoading) {
   file.write("b:add", std::vector{key("cmd-2")});
   file.remove("a:add");
   EXPECT_EQ(text(), before);
-  EXPECT_EQ(file.read(), (CustomKeybindings{{"a:add", "cmd-1"}}));
+  EXPECT_EQ(file.read(), (CustomKeybindings{{"a:add", "ctrl-1"}}));
 }
 
 // Loading hands the stored keystrokes to the keymap as the user's triggers.

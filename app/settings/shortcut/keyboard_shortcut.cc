@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/common/linux_key_bindings.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/ui_components/styled_elements.h"
 #include "ui/ui_components/wrappable_text.h"
@@ -11,28 +12,28 @@ namespace {
 
 using vuvodo::ui_components::UiComponentStyles;
 
+// Arrows keep their glyphs: a cap is too narrow for "Right".
 std::string other_key_text(const std::string& key) {
-  if (key == "\t") return "Tab";
   if (key == "up") return "↑";
   if (key == "down") return "↓";
   if (key == "left") return "←";
   if (key == "right") return "→";
-  std::string text = key;
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
-    text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  }
-  return text;
+  return vuvodo::displayed_key_name(key);
+}
+
+std::string name(bool vuvodo::Keystroke::*modifier) {
+  return std::string(vuvodo::displayed_modifier_name(modifier));
 }
 
 }  // namespace
 
 std::string Key::text() const {
   struct Visitor {
-    std::string operator()(const Cmd&) const { return "⌘"; }
-    std::string operator()(const Alt&) const { return "⌥"; }
-    std::string operator()(const Ctrl&) const { return "⌃"; }
-    std::string operator()(const Shift&) const { return "⇧"; }
-    std::string operator()(const Meta&) const { return "Meta"; }
+    std::string operator()(const Cmd&) const { return name(&vuvodo::Keystroke::cmd); }
+    std::string operator()(const Alt&) const { return name(&vuvodo::Keystroke::alt); }
+    std::string operator()(const Ctrl&) const { return name(&vuvodo::Keystroke::ctrl); }
+    std::string operator()(const Shift&) const { return name(&vuvodo::Keystroke::shift); }
+    std::string operator()(const Meta&) const { return name(&vuvodo::Keystroke::meta); }
     std::string operator()(const Other& other) const { return other_key_text(other.key); }
   };
   return std::visit(Visitor{}, kind);

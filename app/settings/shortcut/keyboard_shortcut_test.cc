@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/settings/shortcut/shortcut_line.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/ui_components/component_test_support.h"
 #include "ui/ui_components/ui_component.h"
 
@@ -46,14 +47,14 @@ TEST(KeyboardShortcutTest, CapsFollowTheFixedModifierOrderAndNameTheKey) {
     std::vector<std::string> caps;
   };
   const Case cases[] = {
-      {"cmd-shift-p", {"⇧", "⌘", "P"}},
-      {"ctrl-alt-shift-cmd-meta-x", {"⌃", "⇧", "Meta", "⌥", "⌘", "X"}},
+      {"cmd-p", {"Ctrl", "Shift", "P"}},
+      {"cmd-shift-p", {"Ctrl", "Shift", "Alt", "P"}},
       {"enter", {"Enter"}},
-      {"cmd-up", {"⌘", "↑"}},
+      {"cmd-up", {"Ctrl", "Shift", "↑"}},
       {"f1", {"F1"}},
-      {"pageup", {"Pageup"}},
-      {"shift-Z", {"⇧", "Z"}},
-      {"alt-,", {"⌥", ","}},
+      {"pageup", {"PageUp"}},
+      {"shift-Z", {"Shift", "Z"}},
+      {"alt-,", {"Alt", ","}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keystroke);
@@ -61,6 +62,10 @@ TEST(KeyboardShortcutTest, CapsFollowTheFixedModifierOrderAndNameTheKey) {
     ASSERT_TRUE(keystroke);
     EXPECT_EQ(cap_texts(*keystroke), c.caps);
   }
+  // Super is only ever reported by the platform; it gets a cap of its own, last.
+  auto every = vuvodo::parse_written_keystroke("ctrl-alt-shift-cmd-meta-x");
+  EXPECT_EQ(cap_texts(*every),
+            (std::vector<std::string>{"Ctrl", "Shift", "Meta", "Alt", "Super", "X"}));
 }
 
 TEST(KeyboardShortcutTest, KeyTextsThatParsingNeverGives) {
@@ -88,8 +93,7 @@ TEST(KeyboardShortcutTest, EveryCapIsTheStyleHeightWithTheMarginOutsideItsBox) {
                                 .margin = Coords{0, 0, 3, 0},
                                 .font_color = base::ColorU{200, 200, 200, 255}};
   auto scene = harness.frame(
-      vuvodo::boxed(
-          KeyboardShortcut::create(*vuvodo::Keystroke::parse("cmd-shift-p"), style).build()),
+      vuvodo::boxed(KeyboardShortcut::create(*vuvodo::Keystroke::parse("cmd-p"), style).build()),
       {300, 100});
   // The caps' own boxes; the wrappers around them paint transparent rectangles.
   const auto rects = filled_with(*scene, *style.background);
@@ -101,7 +105,7 @@ TEST(KeyboardShortcutTest, EveryCapIsTheStyleHeightWithTheMarginOutsideItsBox) {
     previous_right = rect.bounds.max.x;
   }
   const auto glyphs = all_glyphs(*scene);
-  ASSERT_EQ(glyphs.size(), 3u);
+  ASSERT_EQ(glyphs.size(), std::string("CtrlShiftP").size());
   // The P sits in the middle of the last cap.
   const auto& last = rects.back().bounds;
   EXPECT_GT(glyphs.back().position.x, last.min.x + 6.0f - 0.5f);

@@ -4,6 +4,7 @@
 #include "app/terminal/elements/control_characters.h"
 #include "app/terminal/elements/mouse_side.h"
 #include "app/terminal/elements/terminal_action.h"
+#include "app/terminal/model/input/key_encoding.h"
 #include "base/fatal.h"
 #include "base/path.h"
 #include "ui/elements/event_context.h"
@@ -100,6 +101,15 @@ bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event, vuvodo::
       return true;
     }
     if (key->is_composing) return false;
+    // Meta keys reach a running program ESC-prefixed, as on the alternate screen.
+    if (key->keystroke.meta && is_focused_) {
+      const KeyModifiers mods{key->keystroke.ctrl, key->keystroke.alt, key->keystroke.shift,
+                              key->keystroke.meta};
+      if (auto bytes = meta_keystroke_to_escape_sequence(key->keystroke.key, mods)) {
+        dispatch(cx, ControlSequence{std::move(*bytes)});
+        return true;
+      }
+    }
     return key_down(is_focused_, key->chars, cx);
   }
   if (const auto* wheel = std::get_if<ev::ScrollWheel>(&event)) {

@@ -43,6 +43,9 @@ RegisteredAction named(std::string_view name, std::string_view description, Term
       .with_key_binding(keystrokes);
 }
 
+// A scroll past either end of any block list: it stops at the end.
+constexpr float kWholeBlockList = 1e9f;
+
 std::vector<Binding> fixed_bindings() {
   return {
       key("up", ta::Up{}),
@@ -58,6 +61,12 @@ std::vector<Binding> fixed_bindings() {
       key("delete", ta::ControlSequence{"\x1b[3~"}),
       key("pageup", ta::PageUp{}),
       key("pagedown", ta::PageDown{}),
+      // Shift with the page keys scrolls the blocks while the input has the plain keys, and
+      // Shift+Home and Shift+End go to either end, as in other Linux terminals.
+      key("shift-pageup", ta::PageUp{}),
+      key("shift-pagedown", ta::PageDown{}),
+      key("shift-home", ta::Scroll{kWholeBlockList}),
+      key("shift-end", ta::Scroll{-kWholeBlockList}),
       Binding::custom(static_cast<std::uint64_t>(CustomAction::ClearBlocks),
                       TerminalAction(ta::ClearBuffer{}), "Clear Blocks",
                       "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"),

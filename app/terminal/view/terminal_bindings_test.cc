@@ -83,6 +83,10 @@ const std::vector<Entry> kFixed = {
     {"", "", "ControlSequence", "delete"},
     {"", "", "PageUp", "pageup"},
     {"", "", "PageDown", "pagedown"},
+    {"", "", "PageUp", "shift-pageup"},
+    {"", "", "PageDown", "shift-pagedown"},
+    {"", "", "Scroll { delta: 1000000000 }", "shift-home"},
+    {"", "", "Scroll { delta: -1000000000 }", "shift-end"},
     {"", "Clear Blocks", "ClearBuffer", menu_trigger_text(CustomAction::ClearBlocks)},
 };
 
@@ -91,7 +95,7 @@ const std::vector<Entry> kIntegration = {
     {"", "", "ShowFindBar", "cmd-f"},
     {"", "", "ClearBuffer", "cmd-k"},
     {"", "", "SplitRight", "cmd-d"},
-    {"", "", "SplitDown", "shift-cmd-D"},
+    {"", "", "SplitDown", "shift-cmd-d"},
 };
 
 const Entry kEscape = {"", "", "MaybeDismissToolTip { from_keybinding: true}", "escape"};
@@ -103,7 +107,7 @@ const std::vector<Entry> kAlwaysNamed = {
     {"terminal:copy", "Copy", "Copy", menu_trigger_text(CustomAction::Copy)},
     {"terminal:reinput_commands", "Reinput Selected Commands", "ReinputCommands", "cmd-i"},
     {"terminal:reinput_commands_with_sudo", "Reinput Selected Commands as Root",
-     "ReinputCommandsWithSudo", "shift-cmd-I"},
+     "ReinputCommandsWithSudo", "ctrl-alt-shift-I"},
     {"terminal:find", "Find", "ShowFindBar", menu_trigger_text(CustomAction::Find)},
     {"terminal:select_bookmark_up", "Select the Closest Bookmark Up", "SelectBookmarkUp", "alt-up"},
     {"terminal:select_bookmark_down", "Select the Closest Bookmark Down", "SelectBookmarkDown",
@@ -133,11 +137,11 @@ const std::vector<Entry> kBlockActionsOnKeys = {
     {"terminal:select_previous_block", "Select Previous Block", "SelectPriorBlock", "cmd-up"},
     {"terminal:clear_lines", "Clear Blocks", "ClearBuffer", "cmd-k"},
     {"terminal:select_next_block", "Select Next Block", "SelectNextBlock", "cmd-down"},
-    {"terminal:open_share_modal", "Share Selected Block", "OpenShareModal", "shift-cmd-S"},
+    {"terminal:open_share_modal", "Share Selected Block", "OpenShareModal", "ctrl-alt-shift-S"},
     {"terminal:bookmark_selected_block", "Bookmark Selected Block", "BookmarkSelectedBlock",
      "cmd-b"},
-    {"terminal:copy_outputs", "Copy Command Outputs", "CopyOutputs", "alt-shift-cmd-C"},
-    {"terminal:copy_commands", "Copy Commands", "CopyCommands", "shift-cmd-C"},
+    {"terminal:copy_outputs", "Copy Command Outputs", "CopyOutputs", "ctrl-alt-shift-O"},
+    {"terminal:copy_commands", "Copy Commands", "CopyCommands", "ctrl-alt-shift-C"},
 };
 
 const std::vector<Entry> kMultiBlock = {
@@ -241,12 +245,12 @@ TEST(TerminalBindingsTest, CustomTriggerAppliesToEveryRegistrationOfTheName) {
   Keymaps keymaps({Channel::Stable, false, true, true});
   keymaps.app.set_custom_trigger(
       "terminal:find",
-      vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*vuvodo::Keystroke::parse("ctrl-shift-f")}}});
+      vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*vuvodo::Keystroke::parse("ctrl-alt-f")}}});
   int finds = 0;
   for (const Entry& entry : keymaps.registered()) {
     if (entry.name != "terminal:find") continue;
     ++finds;
-    EXPECT_EQ(entry.trigger, "ctrl-shift-f");
+    EXPECT_EQ(entry.trigger, "ctrl-alt-f");
   }
   EXPECT_EQ(finds, 2);
   // Their menu items still fire them.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/services/server/usage_event.h"
+#include "app/terminal/view/block_list_scrolling.h"
 #include "app/terminal/view/bootstrap_complete.h"
 #include "app/terminal/view/cell_dimensions.h"
 #include "app/terminal/view/shell_input_bytes.h"
@@ -264,6 +265,18 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
           } else if (act.from_keybinding) {
             keydown_on_terminal(std::string(kEscapeKey), cx);
           }
+        } else if constexpr (std::is_same_v<A, a::PageUp> || std::is_same_v<A, a::PageDown>) {
+          constexpr bool up = std::is_same_v<A, a::PageUp>;
+          if (is_long_running()) {
+            clear_for_input();
+            write_to_pty(up ? "\x1b[5~" : "\x1b[6~", cx);
+          } else {
+            const ScrollGeometry geometry = ScrollGeometry::of(
+                model_->lock()->block_list(), visible_height_, size_info_.cell_height);
+            scroll_position_ =
+                up ? page_up(scroll_position_, geometry) : page_down(scroll_position_, geometry);
+          }
+          cx.notify();
         } else if constexpr (std::is_same_v<A, a::CloseContextMenu>) {
           close_context_menu(cx);
         } else if constexpr (std::is_same_v<A, a::Focus>) {

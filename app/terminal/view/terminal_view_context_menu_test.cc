@@ -14,8 +14,8 @@ namespace ta = terminal_action;
 namespace cm = context_menu_action;
 using Rows = std::vector<std::string>;
 
-const Rows kSplitRows = {"Split pane right [⌘ D]", "Split pane left", "Split pane down [⇧ ⌘ D]",
-                         "Split pane up"};
+const Rows kSplitRows = {"Split pane right [Ctrl+Shift+D]", "Split pane left",
+                         "Split pane down [Ctrl+Shift+E]", "Split pane up"};
 
 ContextMenuState menus_of(BlockViewFixture& f) {
   return f.app.update(
@@ -72,10 +72,12 @@ TEST_F(TerminalViewContextMenuTest, OneSelectedBlockGetsItsCopyPromptAndPaneRows
   right_click_block(2);
   EXPECT_EQ(ranges(), (std::vector<SelectedBlockRange>{{2, 2}})) << "the click selects the block";
   EXPECT_EQ(menus().placement, ContextMenuPlacement::AtMouse);
-  EXPECT_EQ(rows(), with_split_rows({"Copy Command [⇧ ⌘ C]", "Copy Output [⌥ ⇧ ⌘ C]",
-                                     "Copy Both [⌘ C]", "Create Permalink... [⇧ ⌘ S] (disabled)",
-                                     "---", "Copy Prompt", "Copy Working Directory", "---",
-                                     "Find Within Block [⌘ F]", "Toggle Bookmark [⌘ B]"}));
+  EXPECT_EQ(rows(),
+            with_split_rows(
+                {"Copy Command [Ctrl+Alt+Shift+C]", "Copy Output [Ctrl+Alt+Shift+O]",
+                 "Copy Both [Ctrl+Shift+C]", "Create Permalink... [Ctrl+Alt+Shift+S] (disabled)",
+                 "---", "Copy Prompt", "Copy Working Directory", "---",
+                 "Find Within Block [Ctrl+Shift+F]", "Toggle Bookmark [Ctrl+Shift+B]"}));
 
   // A second right click on another block while the menu shows only closes it.
   right_click_block(1);
@@ -87,9 +89,10 @@ TEST_F(TerminalViewContextMenuTest, TwoSelectedBlocksGetTheRowsForMany) {
   open_with_blocks({{"ls", "a\r\n"}, {"pwd", "/tmp\r\n"}});
   set_selection({{1, 2}});
   right_click_block(1);
-  EXPECT_EQ(rows(), with_split_rows({"Copy Commands [⇧ ⌘ C]", "Copy Blocks [⌘ C]",
-                                     "Create Permalink... [⇧ ⌘ S] (disabled)", "---",
-                                     "Find Within Blocks [⌘ F]", "Toggle Bookmark [⌘ B]"}));
+  EXPECT_EQ(rows(), with_split_rows(
+                        {"Copy Commands [Ctrl+Alt+Shift+C]", "Copy Blocks [Ctrl+Shift+C]",
+                         "Create Permalink... [Ctrl+Alt+Shift+S] (disabled)", "---",
+                         "Find Within Blocks [Ctrl+Shift+F]", "Toggle Bookmark [Ctrl+Shift+B]"}));
 }
 
 TEST_F(TerminalViewContextMenuTest, BlankBlocksDisableTheRowsWithNothingToCopy) {
@@ -99,10 +102,11 @@ TEST_F(TerminalViewContextMenuTest, BlankBlocksDisableTheRowsWithNothingToCopy) 
   };
   const Case cases[] = {
       {{" ", ""},
-       {"Copy Command [⇧ ⌘ C] (disabled)", "Copy Output [⌥ ⇧ ⌘ C] (disabled)",
-        "Copy Both [⌘ C] (disabled)"}},
+       {"Copy Command [Ctrl+Alt+Shift+C] (disabled)", "Copy Output [Ctrl+Alt+Shift+O] (disabled)",
+        "Copy Both [Ctrl+Shift+C] (disabled)"}},
       {{"true", ""},
-       {"Copy Command [⇧ ⌘ C]", "Copy Output [⌥ ⇧ ⌘ C] (disabled)", "Copy Both [⌘ C]"}},
+       {"Copy Command [Ctrl+Alt+Shift+C]", "Copy Output [Ctrl+Alt+Shift+O] (disabled)",
+        "Copy Both [Ctrl+Shift+C]"}},
   };
   for (const Case& c : cases) {
     BlockViewFixture fixture;
@@ -138,8 +142,8 @@ TEST_F(TerminalViewContextMenuTest, OutsideAnyBlockOnlyThePaneRowsShow) {
   });
   right_click(menu_source::OutsideBlockRightClick{});
   Rows split = kSplitRows;
-  split.push_back("Toggle maximize pane [⇧ ⌘ ENTER]");
-  split.push_back("Close pane [⌘ W]");
+  split.push_back("Toggle maximize pane [Ctrl+Alt+Shift+Enter]");
+  split.push_back("Close pane [Ctrl+Shift+W]");
   EXPECT_EQ(rows(), split);
 }
 

@@ -39,6 +39,9 @@ TEST_F(TerminalViewInputTest, BytesByStateAndKey) {
       {"backspace while running", State::Running, act_with(a::ControlSequence{"\x7f"}), "\x7f"},
       {"backspace at the prompt", State::Prompt, act_with(a::ControlSequence{"\x7f"}), ""},
       {"numpad enter", State::Running, act_with(a::KeyDown{"\r"}), "\r"},
+      {"page up while running", State::Running, act_with(a::PageUp{}), "\x1b[5~"},
+      {"page down while running", State::Running, act_with(a::PageDown{}), "\x1b[6~"},
+      {"page up at the prompt scrolls the blocks", State::Prompt, act_with(a::PageUp{}), ""},
       {"enter at the prompt", State::Prompt, act_with(a::KeyDown{"\r"}), ""},
       {"typed while running", State::Running, act_with(a::TypedCharacters{"é!"}), "é!"},
       {"typed at the prompt goes to the input", State::Prompt, act_with(a::TypedCharacters{"ls"}),
@@ -116,6 +119,31 @@ TEST_F(TerminalViewInputTest, InputClearsBlockSelectionAndFollowsTheBottom) {
     EXPECT_EQ(view.selected_blocks().cardinality(), BlockSelectionCardinality::None);
     EXPECT_EQ(view.scroll_position(), BlockListScrollPosition::follow_bottom());
   });
+}
+
+// At the prompt the page keys (and Shift with them) scroll the blocks instead of reaching the
+// shell, and a scroll past either end (Shift+Home, Shift+End) stops at it.
+TEST_F(TerminalViewInputTest, PageKeysAndScrollsPastTheEndsMoveTheBlocksAtThePrompt) {
+  enter(State::Running);
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "line\r\n";
+  feed(lines);
+  {
+    auto m = model->lock();
+    m->block_list_mut().block_finished(BlockFinishedValue{0});
+    m->block_list_mut().precmd(PrecmdValue{});
+  }
+  open();
+  auto position = [&] {
+    return read([](const TerminalView& view) { return view.scroll_position(); });
+  };
+  act(a::PageUp{});
+  EXPECT_TRUE(written().empty());
+  EXPECT_NE(position(), BlockListScrollPosition::follow_bottom());
+  act(a::Scroll{1e9f});
+  EXPECT_EQ(position(), BlockListScrollPosition::fixed_top(0));
+  act(a::Scroll{-1e9f});
+  EXPECT_EQ(position(), BlockListScrollPosition::follow_bottom());
 }
 
 TEST_F(TerminalViewInputTest, AltScreenWheelCarriesFractions) {

@@ -8,6 +8,7 @@
 #include "app/terminal/elements/grid_renderer.h"
 #include "app/terminal/view/terminal_view.h"
 #include "ui/common/keystroke.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/dismiss.h"
@@ -47,7 +48,7 @@ void TerminalView::add_link_tooltip(vuvodo::Stack& stack,
                                                   const vuvodo::AppContext&, vuvodo::Vector2F) {
             cx.dispatch_typed_action(TerminalAction{terminal_action::OpenLink{link}});
           });
-  const std::string cmd_symbol(vuvodo::kKeystrokeModifiers[3].symbol);
+  const std::string cmd_symbol(vuvodo::displayed_modifier_name(&vuvodo::Keystroke::cmd));
   auto hint = builder.span(fmt::format("[{} + Click]", cmd_symbol))
                   .with_style({.margin = vuvodo::ui_components::Coords{0, 0, 0, 12}})
                   .build();

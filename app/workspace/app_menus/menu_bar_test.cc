@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/workspace/app_menus/menu_test_support.h"
+#include "ui/common/keystroke.h"
 
 namespace vorn::app_menus::testing {
 namespace {
@@ -12,8 +13,9 @@ using features::FeatureFlag;
 
 // A registered description as the menu shows it: title-cased.
 std::string d(std::string_view description) { return vuvodo::title_case(description); }
+// The key as the menu holds it: the Linux keys of a binding text, in their canonical text.
 std::string d(std::string_view description, std::string_view key) {
-  return fmt::format("{} [{}]", d(description), key);
+  return fmt::format("{} [{}]", d(description), vuvodo::Keystroke::parse(key)->normalized());
 }
 
 const std::vector<FeatureFlag> kEveryMenuFlag = {
@@ -52,7 +54,7 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithEveryFlag) {
       build(flags),
       {
           {"Vorn",
-           {"About Vorn", "—", "Preferences... [cmd-,]", "Keyboard Shortcuts...", "Appearance...",
+           {"About Vorn", "—", "Preferences... [ctrl-,]", "Keyboard Shortcuts...", "Appearance...",
             "—", d("Invite People..."), d("View latest changelog"), "—", "Privacy Policy...",
             "Debug > {Debug Mode, Sign Out, RecordingMode}", "—", "Trigger Welcome Block", "—",
             "<Hide>", "<HideOtherApps>", "<ShowAllApps>", "—", "<Quit>"}},
@@ -67,7 +69,7 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithEveryFlag) {
             d("Find", "cmd-f"), d("Focus terminal input", "cmd-l"), "—", "Use Vorn's Prompt",
             "Copy on Select"}},
           {"View",
-           {"Command Palette [cmd-p]", "Navigation Palette [shift-cmd-P]",
+           {"Command Palette [cmd-p]", "Navigation Palette [ctrl-alt-shift-P]",
             d("Launch configuration palette", "ctrl-cmd-l"), "—", d("Show History", "up"),
             d("History Search", "ctrl-r"), d("Workflows", "ctrl-shift-R"),
             d("A.I. Command Search", "ctrl-`"), "—", "Compact Mode", "—",
@@ -115,7 +117,7 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithoutOptionalFlags) {
   ASSERT_EQ(menus.size(), 8u);
   EXPECT_THAT(
       menus[0].second,
-      ::testing::ElementsAre("About Vorn", "—", "Preferences... [cmd-,]", "Keyboard Shortcuts...",
+      ::testing::ElementsAre("About Vorn", "—", "Preferences... [ctrl-,]", "Keyboard Shortcuts...",
                              "Appearance...", "—", d("Invite People..."), "—", "Privacy Policy...",
                              "—", "<Hide>", "<HideOtherApps>", "<ShowAllApps>", "—", "<Quit>"));
   EXPECT_THAT(menus[1].second,
@@ -142,12 +144,12 @@ TEST_F(MenuBarLayoutTest, TheOnboardingSettingAloneOffersTheWelcomeBlock) {
   settings.sender.update_without_waiting(
       [](settings::Settings& s) { s.onboarding_features_enabled = true; });
   MenuDump menus = build({FeatureFlag::NewMacMenus});
-  EXPECT_THAT(menus[0].second,
-              ::testing::ElementsAre("About Vorn", "—", "Preferences... [cmd-,]",
-                                     "Keyboard Shortcuts...", "Appearance...", "—",
-                                     d("Invite People..."), "—", "Privacy Policy...", "—",
-                                     "Trigger Welcome Block", "—", "<Hide>", "<HideOtherApps>",
-                                     "<ShowAllApps>", "—", "<Quit>"));
+  EXPECT_THAT(
+      menus[0].second,
+      ::testing::ElementsAre("About Vorn", "—", "Preferences... [ctrl-,]", "Keyboard Shortcuts...",
+                             "Appearance...", "—", d("Invite People..."), "—", "Privacy Policy...",
+                             "—", "Trigger Welcome Block", "—", "<Hide>", "<HideOtherApps>",
+                             "<ShowAllApps>", "—", "<Quit>"));
 }
 
 TEST_F(MenuBarLayoutTest, TheDebugSubmenuHoldsOnlyWhatIsSwitchedOn) {
@@ -170,7 +172,7 @@ TEST_F(MenuBarLayoutTest, CompactLayoutWithEveryFlag) {
             "Save New Launch Configuration", "—", "Select Next Tab [ctrl-tab]",
             "Select Previous Tab [ctrl-shift-tab]", "—", "<Close>"}},
           {"Edit",
-           {"Undo [cmd-z]", "Redo [shift-cmd-z]", "—", "Cut [cmd-x]", "Copy [cmd-c]",
+           {"Undo [cmd-z]", "Redo [ctrl-alt-shift-Z]", "—", "Cut [cmd-x]", "Copy [cmd-c]",
             "Paste [cmd-v]", "Select All [cmd-a]", "Clear Blocks", "Add Next Occurrence", "—",
             "Find [cmd-f]", "Focus Input [cmd-l]"}},
           {"Send Feedback", {"Open Feedback Form"}},

@@ -39,22 +39,24 @@ std::vector<Entry> registered(bool new_mac_menus) {
 const std::vector<Entry> kPlainAndAlways = {
     {"", "Close Current Session", "RemoveActive", "standard"},
     {"", "", "RemoveActive", "cmd-w"},
-    {"", "", "NavigateLeft", "cmd-meta-left"},
-    {"", "", "NavigateRight", "cmd-meta-right"},
-    {"", "", "NavigateUp", "cmd-meta-up"},
-    {"", "", "NavigateDown", "cmd-meta-down"},
+    {"", "", "NavigateLeft", "ctrl-alt-left"},
+    {"", "", "NavigateRight", "ctrl-alt-right"},
+    {"", "", "NavigateUp", "ctrl-alt-up"},
+    {"", "", "NavigateDown", "ctrl-alt-down"},
     {"pane_group:add_left", "Split Pane Left", "Add(Left)",
      menu_trigger_text(CustomAction::SplitPaneLeft)},
     {"pane_group:add_up", "Split Pane Up", "Add(Up)", menu_trigger_text(CustomAction::SplitPaneUp)},
-    {"pane_group:navigate_left", "Switch Panes Left", "NavigateLeft", "alt-cmd-left"},
-    {"pane_group:navigate_right", "Switch Panes Right", "NavigateRight", "alt-cmd-right"},
-    {"pane_group:navigate_up", "Switch Panes Up", "NavigateUp", "alt-cmd-up"},
-    {"pane_group:navigate_down", "Switch Panes Down", "NavigateDown", "alt-cmd-down"},
-    {"pane_group:resize_left", "Resize Pane > Move Divider Left", "ResizeLeft", "ctrl-cmd-left"},
+    {"pane_group:navigate_left", "Switch Panes Left", "NavigateLeft", "ctrl-alt-left"},
+    {"pane_group:navigate_right", "Switch Panes Right", "NavigateRight", "ctrl-alt-right"},
+    {"pane_group:navigate_up", "Switch Panes Up", "NavigateUp", "ctrl-alt-up"},
+    {"pane_group:navigate_down", "Switch Panes Down", "NavigateDown", "ctrl-alt-down"},
+    {"pane_group:resize_left", "Resize Pane > Move Divider Left", "ResizeLeft",
+     "ctrl-alt-shift-left"},
     {"pane_group:resize_right", "Resize Pane > Move Divider Right", "ResizeRight",
-     "ctrl-cmd-right"},
-    {"pane_group:resize_up", "Resize Pane > Move Divider Up", "ResizeUp", "ctrl-cmd-up"},
-    {"pane_group:resize_down", "Resize Pane > Move Divider Down", "ResizeDown", "ctrl-cmd-down"},
+     "ctrl-alt-shift-right"},
+    {"pane_group:resize_up", "Resize Pane > Move Divider Up", "ResizeUp", "ctrl-alt-shift-up"},
+    {"pane_group:resize_down", "Resize Pane > Move Divider Down", "ResizeDown",
+     "ctrl-alt-shift-down"},
 };
 
 // Whether the binding with this trigger text has exactly this context.
@@ -95,25 +97,26 @@ TEST(PaneGroupBindingsTest, TheFiveFlagDependentActionsAreMenuItemsWithNewMenus)
 }
 
 TEST(PaneGroupBindingsTest, TheFiveFlagDependentActionsAreKeysWithoutNewMenus) {
-  EXPECT_EQ(registered(false),
-            with({
-                {"pane_group:add_down", "Split Pane Down", "Add(Down)", "shift-cmd-D"},
-                {"pane_group:add_right", "Split Pane Right", "Add(Right)", "cmd-d"},
-                {"pane_group:navigate_prev", "Navigate to Previous Pane", "NavigatePrev", "cmd-["},
-                {"pane_group:navigate_next", "Navigate to Next Pane", "NavigateNext", "cmd-]"},
-                {"pane_group:toggle_maximize_pane", "Toggle Maximize Active Pane",
-                 "ToggleMaximizePane", "shift-cmd-enter"},
-            }));
+  EXPECT_EQ(
+      registered(false),
+      with({
+          {"pane_group:add_down", "Split Pane Down", "Add(Down)", "shift-cmd-d"},
+          {"pane_group:add_right", "Split Pane Right", "Add(Right)", "cmd-d"},
+          {"pane_group:navigate_prev", "Navigate to Previous Pane", "NavigatePrev", "ctrl-shift-{"},
+          {"pane_group:navigate_next", "Navigate to Next Pane", "NavigateNext", "ctrl-shift-}"},
+          {"pane_group:toggle_maximize_pane", "Toggle Maximize Active Pane", "ToggleMaximizePane",
+           "ctrl-alt-shift-enter"},
+      }));
 }
 
 // With new menus, previous and next pane work while maximized but need two panes.
 TEST(PaneGroupBindingsTest, ContextsKeepTheMaximizedGroupsKeysOut) {
   const std::string not_maximized = "PaneGroup && !PaneGroup_PaneMaximized";
   EXPECT_TRUE(has_context(false, "cmd-w", "PaneGroup"));
-  EXPECT_TRUE(has_context(false, "cmd-meta-left", not_maximized));
-  EXPECT_TRUE(has_context(false, "alt-cmd-left", not_maximized));
-  EXPECT_TRUE(has_context(false, "ctrl-cmd-down", not_maximized));
-  EXPECT_TRUE(has_context(false, "cmd-[", not_maximized));
+  EXPECT_TRUE(has_context(false, "ctrl-alt-left", not_maximized));
+  EXPECT_TRUE(has_context(false, "ctrl-alt-left", not_maximized));
+  EXPECT_TRUE(has_context(false, "ctrl-alt-shift-down", not_maximized));
+  EXPECT_TRUE(has_context(false, "ctrl-shift-{", not_maximized));
   EXPECT_TRUE(has_context(true, menu_trigger_text(CustomAction::ActivatePreviousPane),
                           "PaneGroup && PaneGroup_MultiplePanes"));
   EXPECT_TRUE(has_context(true, menu_trigger_text(CustomAction::ToggleMaximizePane), "PaneGroup"));

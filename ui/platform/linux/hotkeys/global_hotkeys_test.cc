@@ -8,6 +8,7 @@
 
 #include "base/subprocess.h"
 #include "base/test_log_capture.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/platform/linux/hotkeys/hotkey_grab.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 
@@ -19,7 +20,8 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-Keystroke key(std::string_view text) { return Keystroke::parse(text).value(); }
+// A hotkey is grabbed as recorded: cmd here is Super, never the program's Ctrl+Shift.
+Keystroke key(std::string_view text) { return parse_written_keystroke(text).value(); }
 
 TEST(HotkeyGrabs, EachKeystrokeGrabsItsFourLockVariants) {
   constexpr unsigned int kNumLock = Mod2Mask;
@@ -58,8 +60,8 @@ class FocusedClient {
     if (display_ == nullptr) {
       return;
     }
-    Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 200, 100, 0,
-                                        0, 0);
+    Window window =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 200, 100, 0, 0, 0);
     XSelectInput(display_, window, KeyPressMask);
     XMapRaised(display_, window);
     XSync(display_, False);
@@ -131,8 +133,8 @@ TEST_F(GlobalHotkeysTest, FiresWhileAnotherClientHasTheFocus) {
 TEST_F(GlobalHotkeysTest, AKeyHeldByAnotherClientIsReportedAndNothingStops) {
   ASSERT_TRUE(hotkeys->register_shortcut(key("ctrl-alt-t")));
   std::vector<Keystroke> second_pressed;
-  auto second = GlobalHotkeys::open(
-      xvfb.name().c_str(), [&](const Keystroke& k) { second_pressed.push_back(k); });
+  auto second = GlobalHotkeys::open(xvfb.name().c_str(),
+                                    [&](const Keystroke& k) { second_pressed.push_back(k); });
 
   base::LogCapture capture("vuvodo::platform::hotkeys");
   auto refused = second->register_shortcut(key("ctrl-alt-t"));

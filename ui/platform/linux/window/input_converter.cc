@@ -3,6 +3,8 @@
 namespace vuvodo::linux_platform {
 namespace {
 
+constexpr float kLinesPerWheelNotch = 3.0f;
+
 bool is_modifier_key(SDL_Keycode sym) {
   switch (sym) {
     case SDLK_LSHIFT:
@@ -63,6 +65,13 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
     composing_ = false;
     if (pending_key_) {
       pending_key_->chars = event.text.text;
+      Keystroke& keystroke = pending_key_->keystroke;
+      // An Alt key that changed the character typed is AltGr choosing another level of the
+      // layout ("@" on a German AltGr+Q): a character, never an Alt or Meta shortcut.
+      if (keystroke.alt && !keystroke.ctrl && keystroke.key != event.text.text) {
+        keystroke.alt = false;
+        pending_key_->details = {};
+      }
       // Command and control keys are shortcuts; their letters are not typed.
       const Keystroke& keys = pending_key_->keystroke;
       std::string typed = keys.cmd || keys.ctrl ? std::string() : std::string(event.text.text);
@@ -105,7 +114,8 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
       uint32_t clicks = event.button.clicks;
       if (event.button.button == SDL_BUTTON_LEFT && !m.ctrl) {
         out.push_back({event::LeftMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
-      } else if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
+      } else if (event.button.button == SDL_BUTTON_LEFT ||
+                 event.button.button == SDL_BUTTON_RIGHT) {
         // Control-click is the secondary click.
         out.push_back({event::RightMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
       } else {
@@ -124,10 +134,14 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
       // Positive y scrolls towards the top of the content, as the framework expects; a
       // "natural" scrolling device reports itself flipped.
       float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      // X11 wheels move in whole lines; SDL reports no pixel-precise deltas there.
-      out.push_back({event::ScrollWheel{
-                         mouse_, {event.wheel.preciseX * sign, event.wheel.preciseY * sign}, false},
-                     {}});
+      // X11 wheels report notches, not pixels; a notch moves the desktop's step of lines, as
+      // in other X11 programs. A fraction of a notch (a smooth-scrolling device) moves as much
+      // less.
+      const float lines = kLinesPerWheelNotch * sign;
+      out.push_back(
+          {event::ScrollWheel{
+               mouse_, {event.wheel.preciseX * lines, event.wheel.preciseY * lines}, false},
+           {}});
       break;
     }
     case SDL_DROPBEGIN:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,9 +13,13 @@ namespace vuvodo::linux_platform {
 // character they type on the keyboard layout with every modifier ignored except shift.
 class KeyNames {
  public:
-  // The layout is the one xkbcommon would use by default (XKB_DEFAULT_* or the system's rules),
-  // read when the first shifted key needs it: compiling it would delay the first frame.
-  KeyNames() = default;
+  // The layout is the X server's, in its active group, read when the first shifted key needs
+  // it (reading it would delay the first frame) and again after the server reports a change of
+  // keymap or group. Without an X server with XKB it is the one xkbcommon would use by default.
+  KeyNames();
+  ~KeyNames();
+  KeyNames(const KeyNames&) = delete;
+  KeyNames& operator=(const KeyNames&) = delete;
 
   // None for keys without a name: modifier keys and keys that type nothing.
   std::optional<std::string> name(const SDL_Keysym& key) const;
@@ -23,11 +28,14 @@ class KeyNames {
   static std::string control_characters(const SDL_Keysym& key, const std::string& name);
 
  private:
+  class ServerKeyboard;
   // Unshifted character -> the character the same key types with shift.
-  static std::unordered_map<char32_t, char32_t> read_shifted_characters();
-  const std::unordered_map<char32_t, char32_t>& shifted() const;
+  using ShiftedCharacters = std::unordered_map<char32_t, char32_t>;
+  const ShiftedCharacters& shifted() const;
 
-  mutable std::optional<std::unordered_map<char32_t, char32_t>> shifted_;
+  mutable std::unique_ptr<ServerKeyboard> server_;
+  mutable bool server_tried_ = false;
+  mutable std::optional<ShiftedCharacters> shifted_;
 };
 
 }  // namespace vuvodo::linux_platform

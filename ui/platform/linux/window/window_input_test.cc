@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/subprocess.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
@@ -94,21 +95,28 @@ TEST_F(WindowInputTest, KeysArriveAsKeystrokesWithTheirCharacters) {
          {"key", "shift+a"},
          {"key", "ctrl+c"},
          {"key", "super+t"},
+         {"key", "ctrl+shift+t"},
          {"key", "shift+Tab"},
          {"key", "Return"}});
   struct Expected {
-    const char* keystroke;
+    const char* keystroke;  // as written: Super is reported as cmd
     const char* chars;
   };
   const std::vector<Expected> expected = {
-      {"a", "a"},         {"b", "b"},         {"c", "c"},     {"shift-A", "A"},
-      {"ctrl-c", "\x03"}, {"cmd-t", "t"},      {"shift-tab", "\t"},
+      {"a", "a"},
+      {"b", "b"},
+      {"c", "c"},
+      {"shift-A", "A"},
+      {"ctrl-c", "\x03"},
+      {"cmd-t", "t"},
+      {"ctrl-shift-T", "\x14"},
+      {"shift-tab", "\t"},
       {"enter", "\r"},
   };
   auto keys = all_of<event::KeyDown>();
   ASSERT_EQ(keys.size(), expected.size());
   for (size_t i = 0; i < keys.size(); ++i) {
-    auto want = Keystroke::parse(expected[i].keystroke);
+    auto want = parse_written_keystroke(expected[i].keystroke);
     ASSERT_TRUE(want) << expected[i].keystroke;
     EXPECT_EQ(keys[i].keystroke, *want) << expected[i].keystroke;
     EXPECT_EQ(keys[i].chars, expected[i].chars) << expected[i].keystroke;
@@ -122,7 +130,8 @@ TEST_F(WindowInputTest, KeysArriveAsKeystrokesWithTheirCharacters) {
 // A key the framework leaves alone types its text; shortcuts type nothing.
 TEST_F(WindowInputTest, UnhandledKeysTypeTheirText) {
   handles_keys_ = false;
-  drive({{"type", "--delay", "30", "aB"}, {"key", "ctrl+c"}, {"key", "super+t"}, {"key", "Return"}});
+  drive(
+      {{"type", "--delay", "30", "aB"}, {"key", "ctrl+c"}, {"key", "super+t"}, {"key", "Return"}});
   std::vector<std::string> sequence;
   for (const Event& event : events_) {
     if (const auto* down = std::get_if<event::KeyDown>(&event)) {
@@ -133,6 +142,47 @@ TEST_F(WindowInputTest, UnhandledKeysTypeTheirText) {
   }
   EXPECT_EQ(sequence, (std::vector<std::string>{"key a", "typed a", "key shift-B", "typed B",
                                                 "key ctrl-c", "key cmd-t", "key enter"}));
+}
+
+// Shifted keys are named from the X server's keymap in its active layout, and follow a change
+// of layout made while the window is open: shift+2 is "@" on a US keyboard and '"' on a German.
+TEST_F(WindowInputTest, ShiftedKeysFollowTheServersLayout) {
+  const std::string display = xvfb_.name();
+  auto set_layout = [&](const char* layout) {
+    return std::vector<std::string>{"exec", "--sync", "setxkbmap", "-display", display, layout};
+  };
+  drive({set_layout("us"),
+         {"key", "shift+2"},
+         set_layout("de"),
+         {"sleep", "0.3"},
+         {"key", "shift+2"},
+         {"key", "shift+3"},
+         set_layout("us"),
+         {"sleep", "0.3"},
+         {"key", "shift+2"}});
+  std::vector<std::string> names;
+  for (const auto& down : all_of<event::KeyDown>()) names.push_back(down.keystroke.key);
+  EXPECT_EQ(names, (std::vector<std::string>{"@", "\"", "§", "@"}));
+}
+
+// Alt+key is an Alt shortcut (the application makes it Meta); AltGr+key on a layout that has
+// it types the character of the key's third level and holds no Alt.
+TEST_F(WindowInputTest, AltIsAModifierAndAltGrTypesCharacters) {
+  const std::string display = xvfb_.name();
+  drive({{"exec", "--sync", "setxkbmap", "-display", display, "us"},
+         {"key", "alt+b"},
+         {"exec", "--sync", "setxkbmap", "-display", display, "de"},
+         {"sleep", "0.3"},
+         {"keydown", "ISO_Level3_Shift"},
+         {"key", "q"},
+         {"keyup", "ISO_Level3_Shift"}});
+  auto keys = all_of<event::KeyDown>();
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].keystroke, *parse_written_keystroke("alt-b"));
+  EXPECT_TRUE(keys[0].details.left_alt);
+  EXPECT_EQ(keys[1].keystroke, *parse_written_keystroke("q"));
+  EXPECT_EQ(keys[1].chars, "@");
+  EXPECT_FALSE(keys[1].details.right_alt);
 }
 
 TEST_F(WindowInputTest, ClicksCountAndTheWheelKeepsItsSign) {
@@ -150,9 +200,10 @@ TEST_F(WindowInputTest, ClicksCountAndTheWheelKeepsItsSign) {
   EXPECT_EQ(counts, (std::vector<uint32_t>{1, 2, 1, 2, 3}));
   auto wheel = all_of<event::ScrollWheel>();
   ASSERT_EQ(wheel.size(), 2u);
-  // Wheel up scrolls towards the top: positive, like a trackpad pushed away.
-  EXPECT_GT(wheel[0].delta.y, 0);
-  EXPECT_LT(wheel[1].delta.y, 0);
+  // Wheel up scrolls towards the top: positive, like a trackpad pushed away; a notch is the
+  // desktop's step of three lines.
+  EXPECT_EQ(wheel[0].delta.y, 3.0f);
+  EXPECT_EQ(wheel[1].delta.y, -3.0f);
   EXPECT_FALSE(wheel[0].precise);
 }
 
@@ -193,14 +244,13 @@ TEST_F(WindowInputTest, AHeldDragRepeatsUntilTheButtonIsReleased) {
   auto& timers = app_->dispatch().main_thread_timers();
   size_t drags_at_release = 0;
   SDL_PushEvent(&drag);
-  auto up = timers.schedule(timers.now() + std::chrono::milliseconds(150), [&] {
-    SDL_PushEvent(&release);
-  });
+  auto up = timers.schedule(timers.now() + std::chrono::milliseconds(150),
+                            [&] { SDL_PushEvent(&release); });
   auto count_then_stop = timers.schedule(timers.now() + std::chrono::milliseconds(200), [&] {
     drags_at_release = all_of<event::LeftMouseDragged>().size();
   });
-  auto stop = timers.schedule(timers.now() + std::chrono::milliseconds(350),
-                              [&] { app_->terminate(); });
+  auto stop =
+      timers.schedule(timers.now() + std::chrono::milliseconds(350), [&] { app_->terminate(); });
   app_->run();
   auto drags = all_of<event::LeftMouseDragged>();
   // One real drag and a repeat every 16 ms while held, at the same place; none once released.
@@ -221,11 +271,16 @@ TEST(KeyNames, NamesSpecialKeysAndShiftedCharacters) {
     std::optional<std::string> name;
   };
   const Case cases[] = {
-      {SDLK_F13, KMOD_NONE, "f13"},     {SDLK_F20, KMOD_NONE, "f20"},
-      {SDLK_F21, KMOD_NONE, std::nullopt}, {SDLK_TAB, KMOD_LSHIFT, "tab"},
-      {SDLK_KP_ENTER, KMOD_NONE, "numpadenter"}, {SDLK_PAGEUP, KMOD_NONE, "pageup"},
-      {SDLK_1, KMOD_RSHIFT, "!"},       {SDLK_a, KMOD_LCTRL, "a"},
-      {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt}, {SDLK_CAPSLOCK, KMOD_NONE, std::nullopt},
+      {SDLK_F13, KMOD_NONE, "f13"},
+      {SDLK_F20, KMOD_NONE, "f20"},
+      {SDLK_F21, KMOD_NONE, std::nullopt},
+      {SDLK_TAB, KMOD_LSHIFT, "tab"},
+      {SDLK_KP_ENTER, KMOD_NONE, "numpadenter"},
+      {SDLK_PAGEUP, KMOD_NONE, "pageup"},
+      {SDLK_1, KMOD_RSHIFT, "!"},
+      {SDLK_a, KMOD_LCTRL, "a"},
+      {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
+      {SDLK_CAPSLOCK, KMOD_NONE, std::nullopt},
   };
   KeyNames names;
   for (const Case& c : cases) {

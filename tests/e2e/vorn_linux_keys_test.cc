@@ -1,0 +1,110 @@
+// The keys of the real program under Xvfb as a Linux user presses them: the program's own
+// commands are Ctrl+Shift (Super is the window manager's, plain Ctrl the shell's), Alt is Meta
+// for the shell and the command editor, and a wheel notch moves three lines.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/vorn_process.h"
+
+namespace vorn::e2e {
+namespace {
+
+class VornLinuxKeysTest : public VornProcessTest {
+ protected:
+  void open() {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    vorn = start();
+    xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(run_command(xid, "echo keys-ready", "keys-ready"));
+  }
+
+  // Types `text`, presses each of `keys` and then Return.
+  void type_with_keys(const std::string& text, const std::vector<std::string>& keys) const {
+    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"type", "--delay", "30", text});
+    for (const std::string& key : keys) (void)xdotool({"key", "--delay", "60", key});
+    (void)xdotool({"key", "Return"});
+  }
+
+  bool some_output_of_holds(const std::string& command, const std::string& expected) const {
+    return eventually([&] {
+      for (const std::string& output : outputs_of(command)) {
+        if (output.find(expected) != std::string::npos) return true;
+      }
+      return false;
+    });
+  }
+
+  std::future<base::Result<base::ProcessOutput>> vorn;
+  std::string xid;
+};
+
+TEST_F(VornLinuxKeysTest, CtrlShiftIsTheProgramsKeysAndTheShellKeepsCtrl) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(saved_tabs_become(1));
+
+  press(xid, "ctrl+shift+t");
+  EXPECT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  // Super belongs to the window manager: it opens nothing here.
+  press(xid, "super+t");
+  EXPECT_TRUE(run_command(xid, "echo after-super", "after-super"));
+  EXPECT_EQ(saved_tabs(), 2);
+
+  // Plain Ctrl+C reaches the shell: it ends a command that would run for minutes.
+  type_line(xid, "sleep 300");
+  // Until the command runs, keys belong to the command editor (where Ctrl+C clears it).
+  const pid_t vorn_pid = pid_of(xid);
+  ASSERT_TRUE(eventually([&] { return runs_below(vorn_pid, "sleep"); })) << "sleep never ran";
+  std::this_thread::sleep_for(1s);
+  press(xid, "ctrl+c");
+  EXPECT_TRUE(eventually([&] { return !runs_below(vorn_pid, "sleep"); })) << "sleep still runs";
+  EXPECT_TRUE(run_command(xid, "echo after-interrupt", "after-interrupt"));
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_F(VornLinuxKeysTest, AltIsMetaForTheEditorAndTheShell) {
+  ASSERT_NO_FATAL_FAILURE(open());
+
+  // In the command editor Alt+B goes back a word: the X lands before "two".
+  type_with_keys("echo one two", {"alt+b", "X"});
+  EXPECT_TRUE(some_output_of_holds("echo one Xtwo", "one Xtwo"));
+
+  // A running program reads Alt+B and Alt+. as ESC-prefixed keys.
+  type_line(xid, "cat -v");
+  ASSERT_TRUE(eventually([&] { return runs_below(pid_of(xid), "cat"); })) << "cat never ran";
+  std::this_thread::sleep_for(1s);
+  (void)xdotool({"key", "--delay", "60", "alt+b", "alt+period", "Return", "ctrl+d"});
+  EXPECT_TRUE(some_output_of_holds("cat -v", "^[b^[."))
+      << fmt::format("{}", fmt::join(outputs_of("cat -v"), " | "));
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A program on the alternate screen without mouse reports gets the wheel as arrow keys, one a
+// line: ten notches up are thirty lines.
+TEST_F(VornLinuxKeysTest, TenWheelNotchesScrollThirtyLines) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  const std::string counter =
+      "printf '\\e[?1049h'; n=0; while IFS= read -rsn1 -t 4 c; do [ \"$c\" = A ] && n=$((n+1)); "
+      "done; printf '\\e[?1049l'; echo wheel-ups=$n";
+  type_line(xid, counter);
+  std::this_thread::sleep_for(1s);
+  const auto [width, height] = window_size(xid);
+  (void)xdotool(
+      {"mousemove", "--window", xid, std::to_string(width / 2), std::to_string(height / 2)});
+  (void)xdotool({"click", "--repeat", "10", "--delay", "50", "4"});
+  EXPECT_TRUE(some_output_of_holds("wheel-ups", "wheel-ups=30"));
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::e2e
