@@ -71,7 +71,7 @@ struct TerminalViewArgs {
   tty::Shell shell = tty::Shell::Zsh;
   PaneSizeInfo size_info;
   // Where the fish script's file goes.
-  std::filesystem::path bootstrap_directory = bootstrap_file_directory();
+  std::filesystem::path bootstrap_directory = base::runtime_or_temporary_directory();
 };
 
 // The controller of one shell session: it decides where keys, text and pastes go (the shell
