@@ -137,7 +137,6 @@ class TerminalView {
   void handle_terminal_wakeup(Cx& cx);
   void start_bootstrap_timer(Cx& cx);
   void on_bootstrap_failed_timer_complete(Cx& cx);
-  std::string read_from_clipboard(Cx& cx) const;
 
   // Read by tests and by the pane group.
   const std::string& title() const { return title_; }
