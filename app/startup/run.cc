@@ -17,6 +17,7 @@
 #include "app/services/hang_detector/beachball_tracking.h"
 #include "app/services/logging/crash_report_client.h"
 #include "app/services/logging/init_logging.h"
+#include "app/services/logging/pending_crash_reports.h"
 #include "app/services/metrics_collector/metrics_collector.h"
 #include "app/settings/config_watcher.h"
 #include "app/settings/file_user_defaults.h"
@@ -37,6 +38,7 @@
 #include "app/workspace/app_menus/menu_bar.h"
 #include "app/workspace/persistence/initialize.h"
 #include "app/workspace/resources/global_resource_handles.h"
+#include "base/crash_capture.h"
 #include "base/join_handle.h"
 #include "base/logging.h"
 #include "ui/assets/image_type.h"
@@ -117,6 +119,13 @@ base::Result<void> run(std::vector<std::string> arguments) {
   auto forwarded = vuvodo::linux_platform::forward_to_running_instance(scheme, scheme, arguments);
   if (forwarded && *forwarded == vuvodo::linux_platform::ForwardOutcome::Forwarded) return {};
   if (!forwarded) std::fprintf(stderr, "%s\n", forwarded.error().to_string().c_str());
+  // From here a crash leaves a report on disk, which the next start sends.
+  if (auto folder = crash_reporting::crash_report_folder()) {
+    if (auto installed = base::install_crash_capture(*folder); !installed) {
+      std::fprintf(stderr, "crashes will not be reported: %s\n",
+                   installed.error().to_string().c_str());
+    }
+  }
   features::init_feature_flags();
   auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn");
   if (!platform) return tl::unexpected(platform.error());
@@ -146,6 +155,9 @@ base::Result<void> run_with_resources(Resources resources) {
           .environment = std::string(channel::release_mode(channel::ChannelState::channel()))});
   std::shared_ptr<crash_reporting::CrashReportClient> crash =
       crash_client ? *crash_client : nullptr;
+  if (auto folder = crash_reporting::crash_report_folder()) {
+    crash_reporting::send_pending_crash_reports(crash.get(), *folder);
+  }
   const std::optional<server::User> user = resources.server_api->user();
 
   if (auto logging = init_logging(spdlog::level::info, LogEnvironment::of_process(),

@@ -432,7 +432,7 @@ void Workspace::trigger_onboarding(bool run_now, Cx& cx) {
   // session could not quote, ever reaches the shell's command line.
   const std::optional<std::string_view> text = Assets::get(kWelcomeAsset);
   if (!text) return;
-  auto file = terminal::BootstrapFile::create(resources_.bootstrap_directory, *text);
+  auto file = terminal::BootstrapFile::create(resources_.bootstrap_directory, ".tmp", *text);
   if (!file) {
     workspace_panels_log().warn("Could not write the welcome text: {}", file.error().to_string());
     return;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/editor/view/editor_view.h"
-#include "app/editor/view/pasted_text.h"
 #include "app/editor/view/resolved.h"
 
 namespace vorn::editor {
@@ -233,7 +232,7 @@ void EditorView::handle_action(const EditorAction& action, Cx& cx) {
 }
 
 vuvodo::ActionAccessibilityContent<EditorAction> EditorView::action_accessibility_contents(
-    const EditorAction& action, Cx& cx) {
+    const EditorAction& action, Cx& /*cx*/) {
   const auto tag = static_cast<std::size_t>(action.kind);
   const bool speaks_for_itself = action.kind == Kind::Select || action.kind == Kind::Delete ||
                                  action.kind == Kind::Backspace || action.kind == Kind::Left ||
@@ -245,11 +244,8 @@ vuvodo::ActionAccessibilityContent<EditorAction> EditorView::action_accessibilit
   if (action.kind == Kind::UserInsert) {
     return {vuvodo::AccessibilityContent{action.text(), std::nullopt, "Action", std::nullopt}};
   }
-  if (action.kind == Kind::Paste) {
-    return {vuvodo::AccessibilityContent{
-        "Pasting: " + pasted_text(cx.app().platform->read_from_clipboard()), std::nullopt, "Action",
-        std::nullopt}};
-  }
+  // The paste announces its text itself once the clipboard's owner has handed it over.
+  if (action.kind == Kind::Paste) return {};
   return {vuvodo::AccessibilityContent{fmt::format("{}.", action), std::nullopt, "Action",
                                        std::nullopt}};
 }

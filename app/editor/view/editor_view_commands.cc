@@ -7,6 +7,7 @@
 #include "app/editor/view/pasted_text.h"
 #include "app/editor/view/resolved.h"
 #include "base/logging.h"
+#include "ui/core/spawn.h"
 
 namespace vorn::editor {
 
@@ -116,7 +117,15 @@ void EditorView::cut(Cx& cx) {
 
 void EditorView::paste(Cx& cx) {
   if (!editable) return;
-  insert(pasted_text(cx.app().platform->read_from_clipboard()), EditKind::Paste, true, cx);
+  // A large paste comes from its owner in pieces: it is read off the main thread.
+  cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
+           [](EditorView& self, vuvodo::platform::ClipboardContent content, Cx& cx) {
+             if (!self.editable) return;
+             const std::string text = pasted_text(content);
+             self.insert(text, EditKind::Paste, true, cx);
+             cx.app().platform->set_accessibility_contents(vuvodo::AccessibilityContent{
+                 "Pasting: " + text, std::nullopt, "Action", std::nullopt});
+           });
 }
 
 void EditorView::yank(Cx& cx) {

@@ -198,7 +198,7 @@ TEST(EditorViewTest, CopyCutPasteAndTheKillBuffer) {
   // Paste reads the clipboard; copied files paste as escaped paths.
   f.platform->set_clipboard(vuvodo::platform::Paths{{"/tmp/a b", "/tmp/c"}});
   f.act(Kind::Paste);
-  EXPECT_EQ(f.text(), "one twoone two/tmp/a\\ b /tmp/c");
+  EXPECT_EQ(f.text_becomes("one twoone two/tmp/a\\ b /tmp/c"), "one twoone two/tmp/a\\ b /tmp/c");
 }
 
 TEST(EditorViewTest, CutWithOnlyCursorsDeletesBeforeEachAndLeavesTheClipboard) {
@@ -337,7 +337,11 @@ TEST(EditorViewTest, Announcements) {
     });
   };
   EXPECT_EQ(announce(EditorAction::user_insert("a")), "a");
-  EXPECT_EQ(announce(Kind::Paste), "Pasting: ls");
+  // A paste speaks once its text is here.
+  EXPECT_EQ(announce(Kind::Paste), std::nullopt);
+  f.act(Kind::Paste);
+  EXPECT_EQ(f.text_becomes("ls"), "ls");
+  EXPECT_EQ(f.platform->accessibility_contents().back().text, "Pasting: ls");
   EXPECT_EQ(announce(Kind::Escape), "Escape.");
   EXPECT_EQ(announce(Kind::Left), std::nullopt);
   EXPECT_EQ(announce(Kind::SelectLeftByWord), std::nullopt);

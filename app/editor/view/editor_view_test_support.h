@@ -3,6 +3,7 @@
 // An editor view in a headless window of a real App, with real fonts, for the view's and the
 // element's tests: it records the view's events and draws frames on demand.
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -89,6 +90,13 @@ class EditorViewFixture {
     return read(
         [](const EditorView& view, const vuvodo::AppContext& cx) { return view.buffer_text(cx); });
   }
+  // The text once it is `expected`, or as it is after seconds of waiting for the background
+  // pool (a paste reads the clipboard there).
+  std::string text_becomes(const std::string& expected) {
+    platform->run_until([&] { return text() == expected; },
+                        std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    return text();
+  }
   // (tail, head) character offsets of every selection.
   std::vector<std::pair<std::size_t, std::size_t>> selections() {
     return read([](const EditorView& view, const vuvodo::AppContext& cx) {
@@ -108,8 +116,9 @@ class EditorViewFixture {
     platform->run_until_idle();
   }
   void activate_window() {
-    lifecycle_channel.sender.update_without_waiting(
-        [&](settings::Lifecycle& value) { value = settings::Lifecycle{window_id, false}; });
+    lifecycle_channel.sender.update_without_waiting([&](settings::Lifecycle& value) {
+      value = settings::Lifecycle{window_id, false};
+    });
     platform->run_until_idle();
   }
   void deactivate_window() {

@@ -28,11 +28,12 @@ double now_seconds() {
 
 size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 
-// One POST; failures are dropped, as there is nowhere to report them that would not loop back.
-void post(const Dsn& dsn, const std::string& release, const std::string& body) {
+// One POST; true when the service took it. Failures are not logged, as a log record would loop
+// back here.
+bool post(const Dsn& dsn, const std::string& release, const std::string& body) {
   CURL* curl = curl_easy_init();
   if (curl == nullptr) {
-    return;
+    return false;
   }
   curl_slist* headers = nullptr;
   headers = curl_slist_append(headers, "Content-Type: application/x-sentry-envelope");
@@ -50,9 +51,11 @@ void post(const Dsn& dsn, const std::string& release, const std::string& body) {
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 2000L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_perform(curl);
+  long status = 0;
+  if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
+  return status >= 200 && status < 300;
 }
 
 }  // namespace
@@ -133,10 +136,20 @@ void CrashReportClient::set_user(CrashReportUser user) {
 void CrashReportClient::capture_event(std::string_view level, std::string message,
                                       std::string_view logger) {
   std::lock_guard lock(mutex_);
+  queue(envelope(level, message, logger), nullptr);
+}
+
+void CrashReportClient::capture_crash_report(std::string report,
+                                             std::function<void()> on_delivered) {
+  std::lock_guard lock(mutex_);
+  queue(envelope("fatal", report, "crash"), std::move(on_delivered));
+}
+
+void CrashReportClient::queue(std::string body, std::function<void()> on_delivered) {
   if (closing_ || queued_.size() >= kMaxQueuedEvents) {
     return;
   }
-  queued_.push_back(envelope(level, message, logger));
+  queued_.push_back({std::move(body), std::move(on_delivered)});
   changed_.notify_all();
 }
 
@@ -187,11 +200,11 @@ void CrashReportClient::run() {
     if (queued_.empty()) {
       return;
     }
-    auto body = std::move(queued_.front());
+    Queued next = std::move(queued_.front());
     queued_.pop_front();
     sending_ = true;
     lock.unlock();
-    post(dsn_, options_.release, body);
+    if (post(dsn_, options_.release, next.body) && next.on_delivered) next.on_delivered();
     lock.lock();
     sending_ = false;
     changed_.notify_all();

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -64,6 +65,9 @@ class CrashReportClient {
 
   void add_breadcrumb(Breadcrumb breadcrumb);
   void capture_event(std::string_view level, std::string message, std::string_view logger);
+  // A crash report an earlier run left on disk, sent as a fatal event; `on_delivered` runs on
+  // the client's thread once the service has taken it.
+  void capture_crash_report(std::string report, std::function<void()> on_delivered);
   void set_user(CrashReportUser user);
 
   // Sends what is still queued within the shutdown time-out, then stops; later events are
@@ -76,6 +80,7 @@ class CrashReportClient {
 
   CrashReportClient(CrashReportOptions options, Dsn dsn);
   void run();
+  void queue(std::string body, std::function<void()> on_delivered);
   std::string envelope(std::string_view level, const std::string& message,
                        std::string_view logger) const;
 
@@ -85,7 +90,11 @@ class CrashReportClient {
   std::condition_variable changed_;
   std::deque<Breadcrumb> breadcrumbs_;
   std::optional<CrashReportUser> user_;
-  std::deque<std::string> queued_;
+  struct Queued {
+    std::string body;
+    std::function<void()> on_delivered;
+  };
+  std::deque<Queued> queued_;
   bool sending_ = false;
   bool closing_ = false;
   std::thread sender_;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/services/logging/init_logging.h"
+#include "app/services/logging/test_report_server.h"
 #include "base/logging.h"
 #include "base/test_temp_dir.h"
 
@@ -58,49 +59,6 @@ TEST(CrashReporting, DsnGivesTheEnvelopeEndpointAndKey) {
     EXPECT_EQ(parsed.error().to_string(), "invalid value for DSN");
   }
 }
-
-// A stand-in for the crash-report service on 127.0.0.1.
-class ReportServer {
- public:
-  ReportServer() {
-    server_.Post(R"(/api/(\d+)/envelope/)", [this](const httplib::Request& req,
-                                                   httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      bodies_.push_back(req.body);
-      auth_.push_back(req.get_header_value("X-Sentry-Auth"));
-      res.set_content("{}", "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // `stop` before the loop runs would leave it running for ever.
-    while (!server_.is_running()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  ~ReportServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string dsn(std::string_view key) const {
-    return fmt::format("http://{}@127.0.0.1:{}/42", key, port_);
-  }
-  std::vector<std::string> bodies() const {
-    std::lock_guard lock(mutex_);
-    return bodies_;
-  }
-  std::vector<std::string> auth() const {
-    std::lock_guard lock(mutex_);
-    return auth_;
-  }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  mutable std::mutex mutex_;
-  std::vector<std::string> bodies_;
-  std::vector<std::string> auth_;
-};
 
 // The event of an envelope: header line, item header line, payload line.
 nlohmann::json event_of(const std::string& envelope) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "base/error.h"
+#include "base/owned_private_file.h"
 
 namespace vorn::terminal::tty {
 
@@ -23,25 +22,8 @@ std::string generate_hook_nonce();
 
 // The file a shell's nonce waits in until its bootstrap takes it; removed when this goes if
 // the shell never did.
-class HookNonceFile {
- public:
-  // A file of mode 0600 with an unguessable name holding `nonce`, in the user's runtime
-  // directory, else the temporary one.
-  static base::Result<HookNonceFile> create(std::string_view nonce);
-
-  HookNonceFile(HookNonceFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
-  HookNonceFile& operator=(HookNonceFile&& other) noexcept;
-  HookNonceFile(const HookNonceFile&) = delete;
-  HookNonceFile& operator=(const HookNonceFile&) = delete;
-  ~HookNonceFile() { remove(); }
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  explicit HookNonceFile(std::filesystem::path path) : path_(std::move(path)) {}
-  void remove();
-
-  std::filesystem::path path_;
-};
+using HookNonceFile = base::OwnedPrivateFile;
+// In the user's runtime directory, else the temporary one.
+base::Result<HookNonceFile> create_hook_nonce_file(std::string_view nonce);
 
 }  // namespace vorn::terminal::tty

@@ -52,7 +52,7 @@ std::vector<std::string> child_environment(const Variables& overrides) {
 base::Result<StartedShell> start_shell(const ShellLaunch& launch, const UserAccount& account) {
   auto log = base::logger("vorn::terminal::tty::unix");
   std::string nonce = generate_hook_nonce();
-  auto nonce_file = HookNonceFile::create(nonce);
+  auto nonce_file = create_hook_nonce_file(nonce);
   if (!nonce_file) {
     return tl::unexpected(nonce_file.error().context("Failed to write the shell's hook nonce"));
   }

@@ -76,27 +76,5 @@ TEST_F(BootstrapScriptTest, FishWithoutAWritableDirectoryGetsTheScriptInline) {
   EXPECT_EQ(input.bytes, " \x1b[200~set -g x 1\n\x1b[201~\n");
 }
 
-TEST_F(BootstrapScriptTest, MovedFileIsRemovedOnceByItsLastOwner) {
-  auto file = BootstrapFile::create(dir, "x");
-  ASSERT_TRUE(file.has_value());
-  const fs::path path = file->path();
-  std::optional<BootstrapFile> moved(std::move(*file));
-  file = tl::make_unexpected(base::Error("gone"));  // the moved-from file removes nothing
-  EXPECT_TRUE(fs::exists(path));
-  moved = std::move(*BootstrapFile::create(dir, "y"));
-  EXPECT_FALSE(fs::exists(path));
-}
-
-TEST(BootstrapFileDirectoryTest, RuntimeDirectoryElseTemporary) {
-  const char* saved = std::getenv("XDG_RUNTIME_DIR");
-  const std::optional<std::string> previous =
-      saved ? std::optional<std::string>(saved) : std::nullopt;
-  setenv("XDG_RUNTIME_DIR", "/run/user/4242", 1);
-  EXPECT_EQ(bootstrap_file_directory(), fs::path("/run/user/4242"));
-  unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(bootstrap_file_directory(), fs::temp_directory_path());
-  if (previous) setenv("XDG_RUNTIME_DIR", previous->c_str(), 1);
-}
-
 }  // namespace
 }  // namespace vorn::terminal

@@ -71,7 +71,7 @@ struct TerminalViewArgs {
   tty::Shell shell = tty::Shell::Zsh;
   PaneSizeInfo size_info;
   // Where the fish script's file goes.
-  std::filesystem::path bootstrap_directory = bootstrap_file_directory();
+  std::filesystem::path bootstrap_directory = base::runtime_or_temporary_directory();
 };
 
 // The controller of one shell session: it decides where keys, text and pastes go (the shell
@@ -137,7 +137,6 @@ class TerminalView {
   void handle_terminal_wakeup(Cx& cx);
   void start_bootstrap_timer(Cx& cx);
   void on_bootstrap_failed_timer_complete(Cx& cx);
-  std::string read_from_clipboard(Cx& cx) const;
 
   // Read by tests and by the pane group.
   const std::string& title() const { return title_; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/config/channel_state.h"
+#include "app/editor/view/pasted_text.h"
 #include "app/services/server/usage_event.h"
 #include "app/terminal/view/bootstrap_complete.h"
 #include "app/terminal/view/terminal_view.h"
@@ -180,7 +181,11 @@ void TerminalView::on_clipboard_load(const event::ClipboardLoad& load, Cx& cx) {
   // The model sends this only when the settings allow programs to read the clipboard. A store
   // the program made before it asked is still waiting on its own channel: it goes first.
   if (auto store = latest_events_->take_store(load.type)) handle_terminal_event(*store, cx);
-  write_to_pty((*load.formatter)(read_from_clipboard(cx)), cx);
+  cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
+           [formatter = load.formatter](TerminalView& self,
+                                        vuvodo::platform::ClipboardContent content, Cx& cx) {
+             self.write_to_pty((*formatter)(editor::pasted_text(content)), cx);
+           });
 }
 
 void TerminalView::on_ssh(const event::SSH& ssh, Cx& cx) {

@@ -138,7 +138,7 @@ TEST_F(TerminalViewEventsTest, ClipboardLoadRepliesWithEscapedPathsThroughTheFor
   auto formatter = std::make_shared<const std::function<std::string(std::string_view)>>(
       [](std::string_view text) { return "<" + std::string(text) + ">"; });
   send(event::ClipboardLoad{ClipboardKind::Clipboard, formatter});
-  EXPECT_EQ(written(), std::vector<std::string>{"</tmp/a\\ b /tmp/c>"});
+  EXPECT_EQ(first_written(), std::vector<std::string>{"</tmp/a\\ b /tmp/c>"});
 }
 
 TEST_F(TerminalViewEventsTest, ClipboardLoadSeesTheStoreMadeBeforeIt) {
@@ -147,8 +147,7 @@ TEST_F(TerminalViewEventsTest, ClipboardLoadSeesTheStoreMadeBeforeIt) {
       [](std::string_view text) { return std::string(text); });
   listener.listener->send_event(event::ClipboardStore{ClipboardKind::Clipboard, "stored"});
   listener.listener->send_event(event::ClipboardLoad{ClipboardKind::Clipboard, formatter});
-  platform->run_until_idle();
-  EXPECT_EQ(written(), std::vector<std::string>{"stored"});
+  EXPECT_EQ(first_written(), std::vector<std::string>{"stored"});
 }
 
 TEST_F(TerminalViewEventsTest, WorkingDirectoryChangesOnlyForPromptsAfterBootstrap) {

@@ -14,6 +14,7 @@
 #include "app/terminal/view/shell_input_bytes.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/view_log.h"
+#include "ui/core/spawn.h"
 
 namespace vorn::terminal {
 
@@ -103,24 +104,25 @@ void TerminalView::ctrl_d(Cx& cx) {
 }
 
 void TerminalView::paste(Cx& cx) {
-  bool to_program = false;
-  uint32_t mode = 0;
-  {
-    auto model = model_->lock();
-    to_program = input_goes_to_program(*model);
-    mode = active_grid_mode(*model);
-  }
-  const std::string text = read_from_clipboard(cx);
-  if (!to_program) {
-    insert_into_input(text, cx);
-    return;
-  }
-  clear_for_input();
-  write_to_pty(paste_bytes(text, mode), cx);
-}
-
-std::string TerminalView::read_from_clipboard(Cx& cx) const {
-  return editor::pasted_text(cx.app().platform->read_from_clipboard());
+  // A large paste comes from its owner in pieces: it is read off the main thread, and where it
+  // goes is decided once it is here.
+  cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
+           [](TerminalView& self, vuvodo::platform::ClipboardContent content, Cx& cx) {
+             const std::string text = editor::pasted_text(content);
+             bool to_program = false;
+             uint32_t mode = 0;
+             {
+               auto model = self.model_->lock();
+               to_program = input_goes_to_program(*model);
+               mode = active_grid_mode(*model);
+             }
+             if (!to_program) {
+               self.insert_into_input(text, cx);
+               return;
+             }
+             self.clear_for_input();
+             self.write_to_pty(paste_bytes(text, mode), cx);
+           });
 }
 
 void TerminalView::copy(Cx& cx) {

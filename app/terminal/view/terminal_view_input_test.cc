@@ -94,7 +94,7 @@ TEST_F(TerminalViewInputTest, BracketedPasteArrivesAsOnePaste) {
   open();
   platform->set_clipboard(vuvodo::platform::PlainText{"rm x\x1b[201~; echo y"});
   update([](TerminalView& view, TerminalView::Cx& cx) { view.paste(cx); });
-  EXPECT_EQ(written(), std::vector<std::string>{"\x1b[200~rm x[201~; echo y\x1b[201~"});
+  EXPECT_EQ(first_written(), std::vector<std::string>{"\x1b[200~rm x[201~; echo y\x1b[201~"});
 }
 
 TEST_F(TerminalViewInputTest, PasteAtThePromptNeverReachesTheShell) {
@@ -103,6 +103,7 @@ TEST_F(TerminalViewInputTest, PasteAtThePromptNeverReachesTheShell) {
   open();
   platform->set_clipboard(vuvodo::platform::PlainText{"echo hi"});
   update([](TerminalView& view, TerminalView::Cx& cx) { view.paste(cx); });
+  EXPECT_EQ(input_text_becomes("echo hi"), "echo hi");
   EXPECT_TRUE(written().empty());
 }
 

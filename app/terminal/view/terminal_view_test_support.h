@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -153,6 +154,25 @@ struct TerminalViewFixture : TerminalViewHost {
       if (auto* input = std::get_if<message::Input>(&*message)) out.push_back(input->bytes);
     }
     return out;
+  }
+  // What is written once anything is, waiting for the background pool (a paste reads the
+  // clipboard there); empty when nothing comes within seconds.
+  std::vector<std::string> first_written() {
+    std::vector<std::string> out;
+    platform->run_until([&] { return !(out = written()).empty(); },
+                        std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    return out;
+  }
+  // The command line's text once it is `expected`, or as it is after seconds of waiting.
+  std::string input_text_becomes(const std::string& expected) {
+    const auto text = [&] {
+      return app.update([&](vuvodo::MutableAppContext& store) {
+        return store.view(store.view(*view).command_input()).editor_text(store);
+      });
+    };
+    platform->run_until([&] { return text() == expected; },
+                        std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    return text();
   }
   std::string written_bytes() {
     std::string out;

@@ -31,6 +31,7 @@
 #include "app/workspace/pane_group/shell_launcher.h"
 #include "app/workspace/persistence/app_state.h"
 #include "app/workspace/persistence/writer.h"
+#include "base/owned_private_file.h"
 #include "ui/core/background.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
@@ -53,7 +54,7 @@ struct PaneGroupResources {
   std::shared_ptr<settings::UserDefaultsStore> user_defaults;
   std::shared_ptr<const ShellLauncher> shell_launcher = std::make_shared<AccountShellLauncher>();
   // Where the fish bootstrap script's file goes.
-  std::filesystem::path bootstrap_directory = terminal::bootstrap_file_directory();
+  std::filesystem::path bootstrap_directory = base::runtime_or_temporary_directory();
 };
 
 // One new session in the starting directory.

@@ -13,12 +13,12 @@
 #include "app/settings/settings.h"
 #include "app/settings/user_defaults_store.h"
 #include "app/settings/watch/channel.h"
-#include "app/terminal/view/bootstrap_script.h"
 #include "app/workspace/pane_group/shell_banner_state.h"
 #include "app/workspace/pane_group/shell_launcher.h"
 #include "app/workspace/persistence/writer.h"
 #include "app/workspace/tips/tips_completed.h"
 #include "base/broadcast.h"
+#include "base/owned_private_file.h"
 #include "ui/core/handles.h"
 
 namespace vorn {
@@ -47,7 +47,7 @@ struct GlobalResourceHandles {
   std::shared_ptr<const pane_group::ShellLauncher> shell_launcher =
       std::make_shared<pane_group::AccountShellLauncher>();
   // Where the shells' start-up scripts are written.
-  std::filesystem::path bootstrap_directory = terminal::bootstrap_file_directory();
+  std::filesystem::path bootstrap_directory = base::runtime_or_temporary_directory();
 };
 
 }  // namespace vorn

@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <functional>
@@ -14,9 +11,8 @@
 #include "base/subprocess.h"
 #include "base/test_temp_dir.h"
 #include "ui/platform/linux/clipboard/uri_list.h"
+#include "ui/platform/linux/testing/xclip_owner.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
-
-extern char** environ;
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -24,6 +20,7 @@ namespace {
 using platform::ClipboardContent;
 using platform::Paths;
 using platform::PlainText;
+using testing::XclipOwner;
 
 TEST(UriList, KeepsLocalFilesOnly) {
   struct Case {
@@ -31,7 +28,8 @@ TEST(UriList, KeepsLocalFilesOnly) {
     std::vector<std::string> paths;
   };
   const Case cases[] = {
-      {"file:///home/u/a.txt\r\nfile:///home/u/b%20c.txt\r\n", {"/home/u/a.txt", "/home/u/b c.txt"}},
+      {"file:///home/u/a.txt\r\nfile:///home/u/b%20c.txt\r\n",
+       {"/home/u/a.txt", "/home/u/b c.txt"}},
       {"# a comment\nfile://localhost/tmp/x\n", {"/tmp/x"}},
       {"https://example.com/a\nfile://other-host/tmp/y\nfile:///tmp/z", {"/tmp/z"}},
       {"file:///bad%2\nfile:///nul%00here\nfile:///%E2%9C%93", {"/\xE2\x9C\x93"}},
@@ -41,42 +39,6 @@ TEST(UriList, KeepsLocalFilesOnly) {
     EXPECT_EQ(paths_from_uri_list(c.list), c.paths) << c.list;
   }
 }
-
-// xclip as the other client: it owns the clipboard with the file's bytes until it is stopped.
-class XclipOwner {
- public:
-  XclipOwner(const std::string& display, const std::string& target, const std::string& file) {
-    std::string display_var = "DISPLAY=" + display;
-    std::vector<std::string> env = {display_var};
-    for (char** var = environ; *var != nullptr; ++var) {
-      if (std::string_view(*var).rfind("DISPLAY=", 0) != 0) {
-        env.emplace_back(*var);
-      }
-    }
-    std::vector<char*> envp;
-    for (auto& entry : env) {
-      envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    // -quiet keeps it in the foreground, so the pid is the one that serves.
-    const char* argv[] = {"xclip", "-quiet", "-selection", "clipboard", "-t",
-                          target.c_str(), "-i", file.c_str(), nullptr};
-    if (posix_spawnp(&pid_, "xclip", nullptr, nullptr, const_cast<char**>(argv), envp.data()) !=
-        0) {
-      pid_ = -1;
-    }
-  }
-  ~XclipOwner() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int status = 0;
-      ::waitpid(pid_, &status, 0);
-    }
-  }
-
- private:
-  pid_t pid_ = -1;
-};
 
 class ClipboardTest : public ::testing::Test {
  protected:
@@ -91,14 +53,25 @@ class ClipboardTest : public ::testing::Test {
     SDL_Quit();
   }
 
+  // A read on another thread, as the views make it, while this one keeps SDL answering for our
+  // own window (and first sends what SDL has queued, as the main loop would have).
+  base::Result<ClipboardContent> read() {
+    SDL_PumpEvents();
+    auto content = std::async(std::launch::async, [&] { return clipboard->read(); });
+    while (content.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+      SDL_PumpEvents();
+    }
+    return content.get();
+  }
+
   // Reads until the content is `expected` or a few seconds pass (the peer takes the selection
   // a moment after it starts).
-  ClipboardContent read_until(const ClipboardContent& expected) {
+  base::Result<ClipboardContent> read_until(const ClipboardContent& expected) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    ClipboardContent content = clipboard->read();
+    base::Result<ClipboardContent> content = read();
     while (content != expected && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      content = clipboard->read();
+      content = read();
     }
     return content;
   }
@@ -123,18 +96,36 @@ class ClipboardTest : public ::testing::Test {
 };
 
 TEST_F(ClipboardTest, AnEmptyClipboardReadsAsEmptyText) {
-  EXPECT_EQ(clipboard->read(), ClipboardContent{PlainText{""}});
+  EXPECT_EQ(read(), ClipboardContent{PlainText{""}});
 }
 
 TEST_F(ClipboardTest, TextRoundTripsWithAnotherClient) {
   const std::string text = "echo \"héllo\" ✓\nsecond line";
   clipboard->write(text);
-  EXPECT_EQ(clipboard->read(), ClipboardContent{PlainText{text}});
+  EXPECT_EQ(read(), ClipboardContent{PlainText{text}});
   EXPECT_EQ(xclip_output(), text);
 
   auto file = dir.write("copied.txt", "from xclip ✓");
   XclipOwner owner(xvfb.name(), "UTF8_STRING", file.string());
   EXPECT_EQ(read_until(PlainText{"from xclip ✓"}), ClipboardContent{PlainText{"from xclip ✓"}});
+}
+
+// xclip hands over anything larger than a quarter of the request limit in pieces.
+TEST_F(ClipboardTest, LargeTextArrivesWhole) {
+  for (std::size_t size : {std::size_t{1} << 20, std::size_t{10} << 20}) {
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; text.size() < size; ++i) text += "line " + std::to_string(i) + "\n";
+    text.resize(size);
+    auto file = dir.write("large.txt", text);
+    XclipOwner owner(xvfb.name(), "UTF8_STRING", file.string());
+    const auto content = read_until(PlainText{text});
+    ASSERT_TRUE(content.has_value()) << content.error().message();
+    const auto* plain = std::get_if<PlainText>(&*content);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->text.size(), size);
+    EXPECT_TRUE(plain->text == text);
+  }
 }
 
 TEST_F(ClipboardTest, CopiedFilesReadAsTheirPathsInOrder) {

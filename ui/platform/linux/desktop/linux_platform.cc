@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <regex>
 #include <utility>
 
@@ -205,11 +207,41 @@ void LinuxPlatform::request_desktop_notification_permissions(
 }
 
 Clipboard& LinuxPlatform::clipboard() {
-  if (!clipboard_) {
+  // Reads come from the background pool as well as the main thread.
+  std::call_once(clipboard_once_, [this] {
     clipboard_ =
         std::make_unique<Clipboard>(display_name_.empty() ? nullptr : display_name_.c_str());
-  }
+  });
   return *clipboard_;
+}
+
+platform::ClipboardContent LinuxPlatform::read_from_clipboard() {
+  Clipboard& board = clipboard();
+  base::Result<platform::ClipboardContent> content = platform::PlainText{};
+  if (board.has_display() || is_main_thread()) {
+    content = board.read();
+  } else {
+    // Without X only SDL reads the clipboard, and only on the main thread.
+    auto promise = std::make_shared<std::promise<base::Result<platform::ClipboardContent>>>();
+    auto answer = promise->get_future();
+    run_on_main_thread([promise, &board] { promise->set_value(board.read()); });
+    if (answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
+      content = answer.get();
+    } else {
+      content = base::make_error("the main thread did not read the clipboard in time");
+    }
+  }
+  if (!content) {
+    log()->warn("cannot read the clipboard: {}", content.error().message());
+    // The paste does nothing, so the user is told why.
+    run_on_main_thread([this, reason = content.error().message()] {
+      send_desktop_notification(
+          {"Paste failed", "The clipboard could not be read: " + reason, std::nullopt},
+          [](platform::NotificationSendError) {});
+    });
+    return platform::PlainText{};
+  }
+  return std::move(*content);
 }
 
 void LinuxPlatform::on_active_window_changed(base::UniqueFunction<void()> callback) {

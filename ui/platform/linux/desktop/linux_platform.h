@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ class LinuxPlatform final : public platform::Platform {
   bool is_ime_open() const override;
   void set_cursor_shape(Cursor cursor) override { cursors_.set(cursor); }
   void set_accessibility_contents(AccessibilityContent content) override;
-  platform::ClipboardContent read_from_clipboard() override { return clipboard().read(); }
+  // Blocks while the owner answers, so views read it on the background pool. A read that fails
+  // gives empty text, and a desktop notification says why.
+  platform::ClipboardContent read_from_clipboard() override;
   void write_to_clipboard(std::string_view text) override { clipboard().write(text); }
   base::Result<void> open_url(std::string_view url) override { return opener_.open_url(url); }
   base::Result<void> open_file_path(std::string_view path) override {
@@ -115,6 +118,7 @@ class LinuxPlatform final : public platform::Platform {
   CursorShapes cursors_;
   Announcer announcer_;
   SystemOpener opener_;
+  std::once_flag clipboard_once_;
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<GlobalHotkeys> hotkeys_;
   std::unique_ptr<DesktopNotifier> notifier_;

@@ -142,6 +142,8 @@ InstanceListener::~InstanceListener() {
   const uint64_t one = 1;
   (void)!::write(stop_fd_, &one, sizeof one);
   thread_.join();
+  // Each peer sees the stop too and ends at once.
+  for (Peer& peer : peers_) peer.thread.join();
   ::close(listen_fd_);
   // Removed while the lock is still held, so it is our socket and not a successor's.
   ::unlink(socket_path_.c_str());
@@ -169,9 +171,28 @@ void InstanceListener::run() {
       }
       continue;
     }
-    serve(peer);
-    ::close(peer);
+    accept_peer(peer);
   }
+}
+
+void InstanceListener::accept_peer(int fd) {
+  std::erase_if(peers_, [](Peer& peer) {
+    if (!peer.done->load()) return false;
+    peer.thread.join();
+    return true;
+  });
+  if (peers_.size() >= kMaxPeers) {
+    log()->warn("refused a connection: {} other launches are being served", peers_.size());
+    ::close(fd);
+    return;
+  }
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([this, fd, done] {
+    serve(fd);
+    ::close(fd);
+    done->store(true);
+  });
+  peers_.push_back({std::move(thread), std::move(done)});
 }
 
 void InstanceListener::serve(int fd) {

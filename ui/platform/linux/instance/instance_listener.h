@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,10 +19,14 @@
 namespace vuvodo::linux_platform {
 
 // The running instance's side of forwarding: listens on the instance socket so that a second
-// launch can hand over its arguments and exit. A helper thread accepts and reads, one peer at a
-// time under a time limit, so the main loop never waits on a peer.
+// launch can hand over its arguments and exit. A helper thread accepts, and each peer is read on
+// a thread of its own under a time limit, so neither the main loop nor another launch waits on a
+// peer that sends nothing.
 class InstanceListener {
  public:
+  // Peers served at once; one more is hung up on at once.
+  static constexpr std::size_t kMaxPeers = 8;
+
   struct Callbacks {
     // Runs a task on the main thread (the platform's `run_on_main_thread`); called from the
     // helper thread.
@@ -52,6 +58,8 @@ class InstanceListener {
   InstanceListener(std::filesystem::path socket_path, int lock_fd, int listen_fd, int stop_fd,
                    std::string scheme, Callbacks callbacks, PeerUid peer_uid);
   void run();
+  // Starts serving `fd` on a thread of its own, unless as many peers are being served already.
+  void accept_peer(int fd);
   void serve(int fd);
   // What the peer on `fd` forwarded, read under the time limit; an error to refuse it with.
   base::Result<std::vector<std::string>> read_arguments(int fd, SocketDeadline deadline);
@@ -66,6 +74,12 @@ class InstanceListener {
   // Shared with the tasks on the main queue, which drop their delivery once the listener went.
   std::shared_ptr<Handlers> handlers_;
   PeerUid peer_uid_;
+  // Touched by the helper thread only; the destructor joins them once it has ended.
+  struct Peer {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::vector<Peer> peers_;
   std::thread thread_;
 };
 

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/test_log_capture.h"
 #include "ui/platform/linux/instance/instance_forwarding.h"
@@ -39,6 +41,11 @@ class RawPeer {
               static_cast<ssize_t>(bytes.size()));
   }
   void finish_sending() { ::shutdown(fd_, SHUT_WR); }
+  // Whether the listener has answered or hung up (there is something to read), without waiting.
+  bool hung_up_or_answered() const {
+    pollfd ready{fd_, POLLIN, 0};
+    return ::poll(&ready, 1, 0) == 1;
+  }
   // The status byte, or -1 when the listener closed without one; waits at most ten seconds.
   int answer() {
     pollfd ready{fd_, POLLIN, 0};
@@ -118,6 +125,30 @@ TEST_F(ListenerTest, ForwardedTextsAreCheckedAgainOnArrival) {
   run_main_tasks();
   const std::vector<std::vector<std::string>> expected = {{"file://" + dir, "vorn:x"}};
   EXPECT_EQ(opened_, expected);
+}
+
+TEST_F(ListenerTest, SilentPeersHoldUpNoOtherLaunch) {
+  auto listener = start_listener();
+  ASSERT_TRUE(listener) << listener.error().to_string();
+  // Connected, and then nothing: one less than the most served at once.
+  std::vector<std::unique_ptr<RawPeer>> silent;
+  for (std::size_t i = 0; i + 1 < InstanceListener::kMaxPeers; ++i) {
+    silent.push_back(std::make_unique<RawPeer>((*listener)->socket_path()));
+  }
+  EXPECT_EQ(forward_to_running_instance(kName, kScheme, {"vorn://auth/desktop_redirect"}),
+            ForwardOutcome::Forwarded);
+  // Served while every silent peer still has its time: none of them was dropped first.
+  for (const auto& peer : silent) EXPECT_FALSE(peer->hung_up_or_answered());
+  run_main_tasks();
+  const std::vector<std::vector<std::string>> expected = {{"vorn://auth/desktop_redirect"}};
+  EXPECT_EQ(opened_, expected);
+
+  // With every place taken, one more is hung up on at once, without an answer.
+  silent.push_back(std::make_unique<RawPeer>((*listener)->socket_path()));
+  RawPeer extra((*listener)->socket_path());
+  EXPECT_EQ(extra.answer(), -1);
+  // The time limit still ends each silent one.
+  for (const auto& peer : silent) EXPECT_EQ(peer->answer(), kInstanceArgumentsRefused);
 }
 
 TEST_F(ListenerTest, StopsWhileAPeerHoldsItMidMessage) {

@@ -1,0 +1,103 @@
+// Pastes of the real program under Xvfb, with xclip owning the clipboard as another application
+// would: contents far larger than the X server hands over in one piece reach the running
+// program whole, and a paste whose owner never answers is reported on the desktop.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/vorn_process.h"
+#include "ui/platform/linux/testing/fake_notification_server.h"
+#include "ui/platform/linux/testing/session_bus.h"
+#include "ui/platform/linux/testing/xclip_owner.h"
+
+// Last: Xlib's macros would rename what comes after it.
+#include <X11/Xlib.h>
+
+namespace vorn::e2e {
+namespace {
+
+class VornPasteTest : public VornProcessTest {};
+
+// Lines short enough for the line discipline's canonical mode, ending with a newline.
+std::string lines_of(std::size_t size) {
+  std::string text;
+  text.reserve(size + 32);
+  for (std::size_t i = 0; text.size() < size; ++i)
+    text += "pasted line " + std::to_string(i) + "\n";
+  text.resize(size - 1);
+  text += '\n';
+  return text;
+}
+
+// `cat` writes what reaches it to a file; with the echo off the window shows none of it.
+TEST_F(VornPasteTest, ALargePasteReachesTheRunningProgramWhole) {
+  extra_environment = {{"E2E_DIR", root.path().string()}};
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(run_command(xid, "echo ready", "ready"));
+
+  for (const std::size_t size : {std::size_t{1} << 20, std::size_t{10} << 20}) {
+    SCOPED_TRACE(size);
+    const std::string name = std::to_string(size);
+    const std::string text = lines_of(size);
+    const fs::path source = root.write("copied-" + name + ".txt", text);
+    vuvodo::linux_platform::testing::XclipOwner owner(xvfb.name(), "UTF8_STRING", source.string());
+    const fs::path pasted = root.path() / ("pasted-" + name + ".txt");
+    type_line(xid, "stty -echo; touch $E2E_DIR/ready-" + name + "; cat > $E2E_DIR/pasted-" + name +
+                       ".txt; stty echo");
+    ASSERT_TRUE(eventually([&] { return fs::exists(root.path() / ("ready-" + name)); }, 15s));
+    // A key pressed before the command counts as running goes to the input.
+    std::this_thread::sleep_for(1s);
+    press(xid, "super+v");
+    const bool whole = eventually(
+        [&] {
+          std::error_code error;
+          return fs::file_size(pasted, error) == size;
+        },
+        60s);
+    press(xid, "ctrl+d");
+    ASSERT_TRUE(whole) << "pasted " << (fs::exists(pasted) ? fs::file_size(pasted) : 0) << " bytes";
+    EXPECT_TRUE(root.read(pasted.filename().string()) == text);
+    ASSERT_TRUE(eventually([&] { return !blocks_of("pasted-" + name).empty(); }, 15s));
+  }
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_F(VornPasteTest, APasteWhoseOwnerNeverAnswersIsReported) {
+  VORN_REQUIRE_SESSION_BUS();
+  vuvodo::linux_platform::testing::FakeNotificationServer server;
+  ASSERT_TRUE(server.ok());
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(run_command(xid, "echo ready", "ready"));
+
+  // Another client takes the clipboard and then reads none of its events.
+  Display* silent = XOpenDisplay(xvfb.name().c_str());
+  ASSERT_NE(silent, nullptr);
+  const Window owner = XCreateSimpleWindow(silent, DefaultRootWindow(silent), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(silent, XInternAtom(silent, "CLIPBOARD", False), owner, CurrentTime);
+  XSync(silent, False);
+
+  press(xid, "super+v");
+  ASSERT_TRUE(eventually([&] { return !server.received().empty(); }, 30s));
+  EXPECT_EQ(server.received()[0].summary, "Paste failed");
+  // The body is markup, with the owner's apostrophe escaped.
+  EXPECT_NE(server.received()[0].body.find("did not answer in time"), std::string::npos)
+      << server.received()[0].body;
+  // The window went on working.
+  EXPECT_TRUE(run_command(xid, "echo after-the-paste", "after-the-paste"));
+  XCloseDisplay(silent);
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::e2e
