@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/completion/signatures/signature.h"
+
+// The records that carry more than a name and a description, one builder per program.
+namespace vorn::completion::signatures {
+
+// Files and folders.
+Signature cd();
+Signature ls();
+Signature cp();
+Signature mv();
+Signature rm();
+Signature mkdir();
+Signature cat();
+Signature grep();
+Signature find();
+Signature tar();
+
+// Processes.
+Signature kill();
+Signature killall();
+
+// Version control and hosting.
+Signature git();
+Signature gh();
+
+// Build tools and package managers.
+Signature make();
+Signature cargo();
+Signature npm();
+Signature yarn();
+Signature node();
+Signature pip();
+Signature pip_3();
+Signature pyenv();
+Signature brew();
+Signature conda();
+Signature go();
+Signature bazel();
+Signature phpunit_watcher();
+
+// Containers, clusters and clouds.
+Signature docker();
+Signature kubectl();
+Signature kubectx();
+Signature kubens();
+Signature terraform();
+Signature heroku();
+Signature bosh();
+Signature firebase();
+
+// App frameworks.
+Signature react_native();
+Signature nx();
+Signature flutter();
+Signature ng();
+
+// Remote shells, terminals and documentation.
+Signature ssh();
+Signature tmux();
+Signature tmuxinator();
+Signature man();
+Signature defaults();
+
+}  // namespace vorn::completion::signatures
