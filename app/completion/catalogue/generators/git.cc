@@ -158,7 +158,7 @@ GeneratorResults settings(std::string_view output) {
     const size_t space = line.find(' ');
     if (space == std::string_view::npos) continue;
     const std::string_view key = line.substr(0, space);
-    if (!CONFIG_OPTIONS().contains(key))
+    if (!is_documented_config_key(key))
       results.suggestions.push_back(CatalogueSuggestion::make(key));
   }
   return results;

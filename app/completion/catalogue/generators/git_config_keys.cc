@@ -1,5 +1,10 @@
 #include "app/completion/catalogue/generators/git_config_keys.h"
 
+#include <string>
+#include <unordered_set>
+
+#include "base/lower_case.h"
+
 namespace vorn::completion {
 
 namespace {
@@ -418,9 +423,13 @@ constexpr std::string_view kKeys[] = {
 
 std::span<const std::string_view> documented_config_keys() { return kKeys; }
 
-const std::unordered_set<std::string_view>& CONFIG_OPTIONS() {
-  static const std::unordered_set<std::string_view> keys(std::begin(kKeys), std::end(kKeys));
-  return keys;
+bool is_documented_config_key(std::string_view key) {
+  static const std::unordered_set<std::string> CONFIG_OPTIONS = [] {
+    std::unordered_set<std::string> keys;
+    for (std::string_view documented : kKeys) keys.insert(base::lower_case(documented));
+    return keys;
+  }();
+  return CONFIG_OPTIONS.contains(base::lower_case(key));
 }
 
 }  // namespace vorn::completion

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string_view>
-#include <unordered_set>
 
 namespace vorn::completion {
 
@@ -10,8 +9,8 @@ namespace vorn::completion {
 // <name> included.
 std::span<const std::string_view> documented_config_keys();
 
-// The same keys as a set, placeholders such as <name> included; the settings
-// generator offers only keys outside this set.
-const std::unordered_set<std::string_view>& CONFIG_OPTIONS();
+// Whether git documents the key; git compares section and variable names ignoring case and
+// prints them in lower case.
+bool is_documented_config_key(std::string_view key);
 
 }  // namespace vorn::completion
