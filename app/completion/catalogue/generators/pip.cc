@@ -1,5 +1,5 @@
-#include "app/completion/catalogue/generators/output_lines.h"
 #include "app/completion/catalogue/generators/program_generators.h"
+#include "base/lines.h"
 
 namespace vorn::completion::program_generators {
 namespace {
@@ -7,7 +7,8 @@ namespace {
 // `pip list` prints a heading and its underline, then one package per line.
 GeneratorResults list_packages_post_process(std::string_view output) {
   GeneratorResults results;
-  const std::vector<std::string_view> lines = split_at_newlines(output);
+  // Cut into lines, so the final line feed gives no empty package.
+  const std::vector<std::string_view> lines = base::lines(output);
   for (size_t i = 2; i < lines.size(); ++i) {
     results.suggestions.push_back(CatalogueSuggestion::make(lines[i]));
   }
