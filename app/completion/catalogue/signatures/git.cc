@@ -146,7 +146,7 @@ Signature commit_command() {
       {changed_files()});
 }
 
-Signature diff() {
+Signature diff_command() {
   return record("diff", "Show changes between commits, the index and the work tree",
                 {
                     flag({"--cached", "--staged"}, "Compare the index with a commit"),
@@ -477,7 +477,7 @@ Signature git() {
                  {flag({"--tags"}, "Use any tag, not only annotated ones"),
                   flag({"--always"}, "Fall back to the abbreviated commit")},
                  {optional(commit())}),
-          diff(),
+          diff_command(),
           fetch(),
           record("grep", "Print lines of tracked files that match a pattern",
                  {flag({"-i", "--ignore-case"}, "Ignore letter case"),

@@ -29,7 +29,6 @@ Signature pathchk() { return record("pathchk", "Check whether file names are val
 Signature whois() { return record("whois", "Look up the registration record of a domain"); }
 Signature vim() { return record("vim", "Edit text with Vi IMproved"); }
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
-Signature tr() { return record("tr", "Translate, squeeze or delete characters"); }
 Signature exa() { return record("exa", "List files with colours and extra details"); }
 Signature create_nx_workspace() {
   return record("create-nx-workspace", "Create a new Nx workspace");
@@ -40,11 +39,9 @@ Signature vr() { return record("vr", "Run the scripts of a Velociraptor configur
 Signature rbenv() { return record("rbenv", "Manage Ruby versions per project"); }
 Signature su() { return record("su", "Run a shell as another user"); }
 Signature npx() { return record("npx", "Run a command from an npm package"); }
-Signature touch() { return record("touch", "Update file times or create empty files"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
 Signature elixir() { return record("elixir", "Run Elixir scripts"); }
 Signature rustc() { return record("rustc", "Compile Rust source code"); }
-Signature diff() { return record("diff", "Compare files line by line"); }
 Signature java() { return record("java", "Launch a Java application"); }
 Signature newman() { return record("newman", "Run Postman collections from the command line"); }
 Signature croc() { return record("croc", "Send files between computers securely"); }

@@ -51,13 +51,11 @@ Signature serve() { return record("serve", "Serve a folder over HTTP"); }
 Signature hx() { return record("hx", "Edit text with Helix"); }
 Signature code() { return record("code", "Open files in Visual Studio Code"); }
 Signature st_2() { return record("st2", "Control StackStorm automation"); }
-Signature head() { return record("head", "Print the first lines of files"); }
 Signature drush() { return record("drush", "Manage Drupal sites"); }
 Signature xcode_select() {
   return record("xcode-select", "Choose the active Xcode developer folder");
 }
 Signature remix() { return record("remix", "Develop and build Remix apps"); }
-Signature tee() { return record("tee", "Copy standard input to files and to standard output"); }
 Signature nano() { return record("nano", "Edit text with nano"); }
 Signature swc() { return record("swc", "Compile JavaScript and TypeScript with SWC"); }
 Signature nocorrect() {

@@ -49,7 +49,6 @@ Signature http() { return record("http", "Send HTTP requests with HTTPie"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
 Signature htop() { return record("htop", "Show running processes interactively"); }
-Signature uniq() { return record("uniq", "Report or drop repeated lines"); }
 Signature subl() { return record("subl", "Open files in Sublime Text"); }
 Signature create_completion_spec() {
   return record("create-completion-spec", "Create a new completion spec");
@@ -60,7 +59,6 @@ Signature kitty() { return record("kitty", "Start the kitty terminal"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
 Signature unzip() { return record("unzip", "Extract files from a zip archive"); }
 Signature bundle() { return record("bundle", "Manage the gems of a Ruby project"); }
-Signature tail() { return record("tail", "Print the last lines of files"); }
 Signature goreleaser() { return record("goreleaser", "Release Go projects"); }
 Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okteto"); }
 Signature rake() { return record("rake", "Run Ruby make tasks"); }

@@ -13,7 +13,6 @@ Signature code_insiders() {
 }
 Signature prettier() { return record("prettier", "Format code with Prettier"); }
 Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
-Signature df() { return record("df", "Report free disk space"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature dotslash() { return record("dotslash", "Run executables described by DotSlash files"); }
 Signature wasm_pack() { return record("wasm-pack", "Build Rust code into WebAssembly packages"); }
@@ -28,7 +27,6 @@ Signature yank() {
 Signature sysctl() { return record("sysctl", "Read or change kernel parameters"); }
 Signature repeat() { return record("repeat", "Run a command a number of times"); }
 Signature trash() { return record("trash", "Move files to the trash"); }
-Signature sed() { return record("sed", "Edit streams of text"); }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
 Signature gltfjsx() { return record("gltfjsx", "Turn glTF models into React components"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
@@ -64,7 +62,6 @@ Signature else_() { return record("else", "Begin the commands run when no condit
 Signature terragrunt() { return record("terragrunt", "Run Terraform with Terragrunt"); }
 Signature wrk() { return record("wrk", "Benchmark an HTTP server"); }
 Signature while_() { return record("while", "Run commands while a condition holds"); }
-Signature xargs() { return record("xargs", "Build command lines from standard input"); }
 Signature split() { return record("split", "Split a file into pieces"); }
 Signature graphcdn() { return record("graphcdn", "Manage GraphCDN services"); }
 Signature pulumi() { return record("pulumi", "Manage cloud infrastructure with Pulumi"); }
@@ -78,7 +75,6 @@ Signature vapor() { return record("vapor", "Develop Vapor server apps"); }
 Signature dbt() { return record("dbt", "Transform warehouse data with dbt"); }
 Signature redwood() { return record("redwood", "Develop RedwoodJS apps"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
-Signature chown() { return record("chown", "Change the owner of files"); }
 Signature tsh() { return record("tsh", "Access Teleport clusters"); }
 Signature base_6_4() { return record("base64", "Encode or decode base64 data"); }
 Signature steadybit() { return record("steadybit", "Run Steadybit chaos experiments"); }

@@ -25,7 +25,6 @@ Signature hb_service() { return record("hb-service", "Manage the Homebridge serv
 Signature id() { return record("id", "Print user and group ids"); }
 Signature tailwindcss() { return record("tailwindcss", "Build Tailwind CSS styles"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
-Signature wc() { return record("wc", "Count lines, words and bytes"); }
 Signature ansible_galaxy() {
   return record("ansible-galaxy", "Manage Ansible roles and collections");
 }
@@ -51,7 +50,6 @@ Signature git_flow() { return record("git-flow", "Use the git-flow branching mod
 Signature readlink() { return record("readlink", "Print where a symbolic link points"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
 Signature keytool() { return record("keytool", "Manage Java keys and certificates"); }
-Signature du() { return record("du", "Estimate disk usage"); }
 Signature pageres() { return record("pageres", "Capture screenshots of websites"); }
 Signature n() { return record("n", "Manage Node.js versions interactively"); }
 Signature vite() { return record("vite", "Develop and build front ends with Vite"); }
@@ -62,14 +60,12 @@ Signature composer() { return record("composer", "Manage PHP dependencies"); }
 Signature ansible() { return record("ansible", "Run Ansible tasks on hosts"); }
 Signature w() { return record("w", "Show who is logged in and what they are doing"); }
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
-Signature chmod() { return record("chmod", "Change file permissions"); }
 Signature od() { return record("od", "Dump files in octal and other formats"); }
 Signature mkfifo() { return record("mkfifo", "Make named pipes"); }
 Signature install() { return record("install", "Copy files and set their attributes"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
 Signature base_3_2() { return record("base32", "Encode or decode base32 data"); }
-Signature cut() { return record("cut", "Print selected parts of lines"); }
 Signature gcc() { return record("gcc", "Compile C and C++ code"); }
 Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"); }
 Signature deployctl() { return record("deployctl", "Deploy to Deno Deploy"); }
@@ -80,7 +76,6 @@ Signature pdfunite() { return record("pdfunite", "Join PDF files into one"); }
 Signature wifi_password() {
   return record("wifi-password", "Show the password of the current Wi-Fi network");
 }
-Signature ln() { return record("ln", "Make links between files"); }
 Signature railway() { return record("railway", "Deploy apps on Railway"); }
 Signature afplay() { return record("afplay", "Play audio files on macOS"); }
 Signature zapier_platform_cli() {

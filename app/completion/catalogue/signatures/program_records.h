@@ -16,6 +16,24 @@ Signature cat();
 Signature grep();
 Signature find();
 Signature tar();
+Signature touch();
+Signature chmod();
+Signature chown();
+Signature ln();
+Signature du();
+Signature df();
+
+// Text.
+Signature head();
+Signature tail();
+Signature wc();
+Signature uniq();
+Signature cut();
+Signature tr();
+Signature sed();
+Signature tee();
+Signature diff();
+Signature xargs();
 
 // Processes.
 Signature kill();
