@@ -122,7 +122,7 @@ std::vector<Signature> container_commands() {
   };
 }
 
-Signature ps() {
+Signature ps_command() {
   return record("ps", "List containers",
                 {flag({"-a", "--all"}, "Show every container, not only running ones"),
                  option({"-f", "--filter"}, "Filter the list", arg("filter")), format(),
@@ -292,7 +292,7 @@ Signature docker() {
       network_command(),
       node_command(),
       plugin_command(),
-      ps(),
+      ps_command(),
       record(
           "pull", "Download an image from a registry",
           {flag({"-a", "--all-tags"}, "Download every tag"), flag({"-q", "--quiet"}, "Print less")},

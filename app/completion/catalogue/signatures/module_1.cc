@@ -22,7 +22,6 @@ Signature ansible_lint() {
   return record("ansible-lint", "Check Ansible playbooks for common mistakes");
 }
 Signature eslint() { return record("eslint", "Find and fix problems in JavaScript code"); }
-Signature ps() { return record("ps", "Report a snapshot of the running processes"); }
 Signature ts_node() { return record("ts-node", "Run TypeScript files directly with Node.js"); }
 Signature cmake() { return record("cmake", "Generate build files for a CMake project"); }
 Signature pathchk() { return record("pathchk", "Check whether file names are valid and portable"); }
@@ -54,7 +53,6 @@ Signature if_() { return record("if", "Run commands when a condition holds"); }
 Signature fnm() { return record("fnm", "Manage Node.js versions quickly"); }
 Signature shred() { return record("shred", "Overwrite a file to hide what it held"); }
 Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }
-Signature curl() { return record("curl", "Transfer data to or from a URL"); }
 Signature dig() { return record("dig", "Query DNS name servers"); }
 Signature date() { return record("date", "Print or set the system date and time"); }
 Signature cloudflared() {

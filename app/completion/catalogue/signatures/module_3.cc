@@ -60,10 +60,8 @@ Signature ffmpeg() { return record("ffmpeg", "Convert and process audio and vide
 Signature top() { return record("top", "Show running processes live"); }
 Signature preset() { return record("preset", "Apply presets to projects"); }
 Signature mix() { return record("mix", "Build and manage Elixir projects"); }
-Signature scp() { return record("scp", "Copy files to or from a remote machine"); }
 Signature mackup() { return record("mackup", "Back up and sync application settings"); }
 Signature doppler() { return record("doppler", "Manage secrets with Doppler"); }
-Signature wget() { return record("wget", "Download files from the web"); }
 Signature cot() { return record("cot", "Open files in the CotEditor"); }
 Signature pass() {
   return record("pass", "Store passwords with the standard Unix password manager");

@@ -60,3 +60,53 @@ Signature killall() {
 }
 
 }  // namespace vorn::completion::signatures
+
+namespace vorn::completion::signatures {
+
+Signature ps() {
+  return record(
+      "ps", "Report a snapshot of the running processes",
+      {
+          flag({"-A", "-e"}, "Every process"),
+          flag({"-a"}, "Processes with a terminal, except session leaders"),
+          flag({"a"}, "Processes with a terminal, of every user"),
+          flag({"-d"}, "Every process except session leaders"),
+          flag({"-N", "--deselect"}, "Invert the selection"),
+          flag({"r"}, "Only running processes"),
+          flag({"T"}, "Processes of this terminal"),
+          flag({"x"}, "Processes without a terminal too"),
+          option({"-C"}, "Processes of this command name", arg("command")),
+          option({"-G", "--Group"}, "Processes of this real group", arg("gid")),
+          option({"-g", "--group"}, "Processes of this session or effective group", arg("group")),
+          option({"-p", "p", "--pid"}, "Processes with these ids", arg("pid")),
+          option({"--ppid"}, "Children of these processes", arg("pid")),
+          option({"-q", "q", "--quick-pid"}, "Processes with these ids, quickly", arg("pid")),
+          option({"-s", "--sid"}, "Processes of these sessions", arg("session")),
+          option({"-t", "t", "--tty"}, "Processes of these terminals", arg("tty")),
+          option({"-u", "U", "--user"}, "Processes of these effective users", arg("uid")),
+          option({"-U", "--User"}, "Processes of these real users", arg("uid")),
+          flag({"-F"}, "Extra full format"),
+          flag({"-f"}, "Full format, with command lines"),
+          flag({"f", "--forest"}, "Draw the process tree"),
+          flag({"-H"}, "Show the process hierarchy"),
+          flag({"-j"}, "Jobs format"),
+          flag({"j"}, "BSD job control format"),
+          flag({"-l"}, "Long format"),
+          flag({"l"}, "BSD long format"),
+          flag({"-M", "Z"}, "Add security data"),
+          option({"-O"}, "Default columns plus these", arg("format")),
+          option({"-o", "o", "--format"}, "Show these columns", arg("format")),
+          flag({"u"}, "User-oriented format"),
+          flag({"v"}, "Virtual memory format"),
+          flag({"--no-headers"}, "Print no heading"),
+          flag({"--headers"}, "Repeat the heading on every page"),
+          option({"--cols", "--columns", "--width"}, "Set the screen width", arg("num")),
+          flag({"-L"}, "Show threads, with a thread id column"),
+          flag({"-T"}, "Show threads, with a thread id column"),
+          option({"--sort"}, "Sort by these columns", arg("spec")),
+          flag({"--help"}, "Show help"),
+          flag({"-V", "V", "--version"}, "Print the version"),
+      });
+}
+
+}  // namespace vorn::completion::signatures

@@ -35,9 +35,15 @@ Signature tee();
 Signature diff();
 Signature xargs();
 
+// Network.
+Signature curl();
+Signature wget();
+Signature scp();
+
 // Processes.
 Signature kill();
 Signature killall();
+Signature ps();
 
 // Version control and hosting.
 Signature git();
