@@ -51,10 +51,8 @@ Signature swift() { return record("swift", "Build, run and test Swift code"); }
 Signature jest() { return record("jest", "Run JavaScript tests with Jest"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
 Signature fnm() { return record("fnm", "Manage Node.js versions quickly"); }
-Signature shred() { return record("shred", "Overwrite a file to hide what it held"); }
 Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }
 Signature dig() { return record("dig", "Query DNS name servers"); }
-Signature date() { return record("date", "Print or set the system date and time"); }
 Signature cloudflared() {
   return record("cloudflared", "Run Cloudflare Tunnel and Access clients");
 }
@@ -72,7 +70,6 @@ Signature hexo() { return record("hexo", "Write and publish a Hexo blog"); }
 Signature vault() { return record("vault", "Store and access secrets with HashiCorp Vault"); }
 Signature black() { return record("black", "Format Python code"); }
 Signature pandoc() { return record("pandoc", "Convert documents between markup formats"); }
-Signature tac() { return record("tac", "Print files with their lines in reverse order"); }
 Signature kool() { return record("kool", "Run development environments with Kool"); }
 Signature stripe() { return record("stripe", "Build and test Stripe integrations"); }
 Signature yo() { return record("yo", "Scaffold projects with Yeoman generators"); }

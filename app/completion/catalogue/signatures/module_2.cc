@@ -9,10 +9,7 @@ Signature export_() {
   return record("export", "Mark shell variables for export to child processes");
 }
 Signature vsce() { return record("vsce", "Package and publish Visual Studio Code extensions"); }
-Signature echo() { return record("echo", "Print its arguments"); }
 Signature webpack() { return record("webpack", "Bundle JavaScript modules"); }
-Signature nl() { return record("nl", "Number the lines of files"); }
-Signature truncate() { return record("truncate", "Shrink or extend files to a given size"); }
 Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
 Signature wscat() { return record("wscat", "Talk to a WebSocket server"); }
 Signature iex() { return record("iex", "Start an interactive Elixir shell"); }

@@ -49,7 +49,6 @@ Signature fzf_tmux() { return record("fzf-tmux", "Run fzf in a tmux pane"); }
 Signature degit() { return record("degit", "Copy a git repository without its history"); }
 Signature django_admin() { return record("django-admin", "Manage Django projects"); }
 Signature xcodebuild() { return record("xcodebuild", "Build Xcode projects"); }
-Signature stat() { return record("stat", "Show the status of files"); }
 Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
 Signature command() { return record("command", "Run a command, bypassing shell functions"); }
 Signature sqlite_3() { return record("sqlite3", "Use an SQLite database from the command line"); }

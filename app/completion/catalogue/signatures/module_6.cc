@@ -15,21 +15,18 @@ Signature network_quality() {
   return record("networkQuality", "Measure the quality of the network connection");
 }
 Signature fig_teams_latest() { return record("fig-teams@latest", "Manage Fig teams"); }
-Signature dirname() { return record("dirname", "Strip the last part of a path"); }
 Signature create_react_native_app() {
   return record("create-react-native-app", "Create a new React Native app");
 }
 Signature github() { return record("github", "Open GitHub Desktop"); }
 Signature jupyter() { return record("jupyter", "Run Jupyter notebooks and tools"); }
 Signature hb_service() { return record("hb-service", "Manage the Homebridge service"); }
-Signature id() { return record("id", "Print user and group ids"); }
 Signature tailwindcss() { return record("tailwindcss", "Build Tailwind CSS styles"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
 Signature ansible_galaxy() {
   return record("ansible-galaxy", "Manage Ansible roles and collections");
 }
 Signature dotenv() { return record("dotenv", "Run a command with variables from a .env file"); }
-Signature basename() { return record("basename", "Strip the folders from a path"); }
 Signature ping() { return record("ping", "Send ICMP echo requests to a host"); }
 Signature httpy() { return record("httpy", "Send HTTP requests"); }
 Signature osascript() {
@@ -40,14 +37,11 @@ Signature grex() { return record("grex", "Generate regular expressions from exam
 Signature bat() { return record("bat", "Print files with syntax highlighting"); }
 Signature twilio() { return record("twilio", "Manage Twilio resources"); }
 Signature z() { return record("z", "Jump to a folder you visited often"); }
-Signature rmdir() { return record("rmdir", "Remove empty folders"); }
 Signature adb() { return record("adb", "Talk to Android devices"); }
 Signature agrippa() { return record("agrippa", "Generate React components"); }
 Signature ag() { return record("ag", "Search code with The Silver Searcher"); }
-Signature uname() { return record("uname", "Print system information"); }
 Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
 Signature git_flow() { return record("git-flow", "Use the git-flow branching model"); }
-Signature readlink() { return record("readlink", "Print where a symbolic link points"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
 Signature keytool() { return record("keytool", "Manage Java keys and certificates"); }
 Signature pageres() { return record("pageres", "Capture screenshots of websites"); }

@@ -35,6 +35,22 @@ Signature tee();
 Signature diff();
 Signature xargs();
 
+// Small utilities.
+Signature echo();
+Signature rmdir();
+Signature basename();
+Signature dirname();
+Signature readlink();
+Signature stat();
+Signature uname();
+Signature id();
+Signature date();
+Signature nl();
+Signature tac();
+Signature base_64();
+Signature truncate();
+Signature shred();
+
 // Network.
 Signature curl();
 Signature wget();
