@@ -13,7 +13,7 @@ Opt output() {
                 one_of("format", {"json", "yaml", "wide", "name", "custom-columns", "jsonpath",
                                   "go-template"}));
 }
-Opt file() {
+Opt filename_option() {
   return option({"-f", "--filename"}, "Read the resources from a file or folder",
                 arg("filename", {files(), folders()}));
 }
@@ -59,7 +59,8 @@ Signature config_command() {
 
 Signature create_command() {
   return record(
-      "create", "Create resources from a file or from arguments", {file(), name_space()}, {},
+      "create", "Create resources from a file or from arguments", {filename_option(), name_space()},
+      {},
       {
           record("deployment", "Create a deployment",
                  {option({"--image"}, "Image of the containers", arg("image")),
@@ -104,7 +105,8 @@ Signature kubectl() {
                  {resource_type(), resource_name()}),
           record("api-resources", "List the resource types of the server", {output()}),
           record("apply", "Apply a configuration to resources",
-                 {file(), name_space(), flag({"-k", "--kustomize"}, "Apply a kustomization"),
+                 {filename_option(), name_space(),
+                  flag({"-k", "--kustomize"}, "Apply a kustomization"),
                   flag({"--dry-run"}, "Only show what would be sent"),
                   flag({"--prune"}, "Delete resources no longer in the configuration")}),
           record("cluster-info", "Show the addresses of the control plane and services"),
@@ -112,12 +114,12 @@ Signature kubectl() {
           record("cordon", "Mark a node unschedulable", {}, {arg("node", {generated("node")})}),
           create_command(),
           on_resources("delete", "Delete resources",
-                       {file(), name_space(), selector(), all_namespaces(),
+                       {filename_option(), name_space(), selector(), all_namespaces(),
                         flag({"--all"}, "Delete every resource of the type"),
                         flag({"--force"}, "Delete at once"),
                         option({"--grace-period"}, "Seconds to let the resource end", arg("n"))}),
           on_resources("describe", "Show details of resources",
-                       {file(), name_space(), selector(), all_namespaces()}),
+                       {filename_option(), name_space(), selector(), all_namespaces()}),
           record("drain", "Empty a node before maintenance",
                  {flag({"--ignore-daemonsets"}, "Leave daemon set pods"),
                   flag({"--force"}, "Go on even with unmanaged pods")},
@@ -130,7 +132,7 @@ Signature kubectl() {
                       {optional_variadic(arg("command"))}),
           record("explain", "Document a resource type", {}, {resource_type()}),
           on_resources("get", "List resources",
-                       {output(), name_space(), selector(), all_namespaces(), file(),
+                       {output(), name_space(), selector(), all_namespaces(), filename_option(),
                         flag({"-w", "--watch"}, "Watch for changes"),
                         flag({"--show-labels"}, "Show labels")}),
           on_resources("label", "Update the labels of resources",

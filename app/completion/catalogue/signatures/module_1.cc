@@ -32,11 +32,9 @@ Signature exa() { return record("exa", "List files with colours and extra detail
 Signature create_nx_workspace() {
   return record("create-nx-workspace", "Create a new Nx workspace");
 }
-Signature who() { return record("who", "Show who is logged in"); }
 Signature googler() { return record("googler", "Search Google from the terminal"); }
 Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
 Signature rbenv() { return record("rbenv", "Manage Ruby versions per project"); }
-Signature su() { return record("su", "Run a shell as another user"); }
 Signature npx() { return record("npx", "Run a command from an npm package"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
 Signature elixir() { return record("elixir", "Run Elixir scripts"); }

@@ -14,7 +14,6 @@ Signature remotion() { return record("remotion", "Render videos with Remotion");
 Signature fastlane() { return record("fastlane", "Automate building and releasing mobile apps"); }
 Signature wp() { return record("wp", "Manage WordPress sites"); }
 Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
-Signature zip() { return record("zip", "Package and compress files into a zip archive"); }
 Signature pwd() { return record("pwd", "Print the working folder"); }
 Signature ni() { return record("ni", "Install packages with the right package manager"); }
 Signature lp() { return record("lp", "Print files"); }
@@ -32,7 +31,6 @@ Signature circleci() { return record("circleci", "Use CircleCI from the command 
 Signature cosign() { return record("cosign", "Sign and verify container images"); }
 Signature dateseq() { return record("dateseq", "Print a sequence of dates"); }
 Signature mongosh() { return record("mongosh", "Use MongoDB from an interactive shell"); }
-Signature jq() { return record("jq", "Filter and transform JSON"); }
 Signature opa() { return record("opa", "Evaluate Open Policy Agent policies"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
 Signature time() { return record("time", "Report how long a command takes"); }

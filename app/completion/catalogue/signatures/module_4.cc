@@ -13,13 +13,11 @@ Signature nr() { return record("nr", "Run package scripts with the right package
 Signature lpass() { return record("lpass", "Use the LastPass password vault"); }
 Signature expo_cli() { return record("expo-cli", "Develop apps with Expo"); }
 Signature helm() { return record("helm", "Manage Kubernetes charts"); }
-Signature file() { return record("file", "Guess the type of files"); }
 Signature exercism() { return record("exercism", "Download and submit Exercism exercises"); }
 Signature pscale() { return record("pscale", "Manage PlanetScale databases"); }
 Signature next() { return record("next", "Develop and build Next.js apps"); }
 Signature tokei() { return record("tokei", "Count lines of code"); }
 Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }
-Signature which() { return record("which", "Show where a command lives"); }
 Signature rscript() { return record("Rscript", "Run R scripts"); }
 Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
 Signature create_t_3_app() { return record("create-t3-app", "Create a new T3 stack app"); }
@@ -57,7 +55,6 @@ Signature xed() { return record("xed", "Open files in Xcode"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature kitty() { return record("kitty", "Start the kitty terminal"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
-Signature unzip() { return record("unzip", "Extract files from a zip archive"); }
 Signature bundle() { return record("bundle", "Manage the gems of a Ruby project"); }
 Signature goreleaser() { return record("goreleaser", "Release Go projects"); }
 Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okteto"); }

@@ -32,7 +32,6 @@ Signature httpy() { return record("httpy", "Send HTTP requests"); }
 Signature osascript() {
   return record("osascript", "Run AppleScript and JavaScript for Automation");
 }
-Signature less() { return record("less", "Page through text with scrolling and search"); }
 Signature grex() { return record("grex", "Generate regular expressions from examples"); }
 Signature bat() { return record("bat", "Print files with syntax highlighting"); }
 Signature twilio() { return record("twilio", "Manage Twilio resources"); }

@@ -51,6 +51,16 @@ Signature base_64();
 Signature truncate();
 Signature shred();
 
+// Everyday tools.
+Signature less();
+Signature which();
+Signature file();
+Signature su();
+Signature who();
+Signature zip();
+Signature unzip();
+Signature jq();
+
 // Network.
 Signature curl();
 Signature wget();
