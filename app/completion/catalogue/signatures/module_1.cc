@@ -23,7 +23,6 @@ Signature ansible_lint() {
 }
 Signature eslint() { return record("eslint", "Find and fix problems in JavaScript code"); }
 Signature ts_node() { return record("ts-node", "Run TypeScript files directly with Node.js"); }
-Signature cmake() { return record("cmake", "Generate build files for a CMake project"); }
 Signature pathchk() { return record("pathchk", "Check whether file names are valid and portable"); }
 Signature whois() { return record("whois", "Look up the registration record of a domain"); }
 Signature vim() { return record("vim", "Edit text with Vi IMproved"); }
@@ -38,7 +37,6 @@ Signature rbenv() { return record("rbenv", "Manage Ruby versions per project"); 
 Signature npx() { return record("npx", "Run a command from an npm package"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
 Signature elixir() { return record("elixir", "Run Elixir scripts"); }
-Signature rustc() { return record("rustc", "Compile Rust source code"); }
 Signature java() { return record("java", "Launch a Java application"); }
 Signature newman() { return record("newman", "Run Postman collections from the command line"); }
 Signature croc() { return record("croc", "Send files between computers securely"); }

@@ -49,7 +49,6 @@ Signature django_admin() { return record("django-admin", "Manage Django projects
 Signature xcodebuild() { return record("xcodebuild", "Build Xcode projects"); }
 Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
 Signature command() { return record("command", "Run a command, bypassing shell functions"); }
-Signature sqlite_3() { return record("sqlite3", "Use an SQLite database from the command line"); }
 Signature wasm_bindgen() {
   return record("wasm-bindgen", "Generate bindings between WebAssembly and JavaScript");
 }

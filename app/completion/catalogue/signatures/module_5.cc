@@ -51,7 +51,6 @@ Signature create_web_3_frontend() {
   return record("create-web3-frontend", "Create a web3 front end");
 }
 Signature rclone() { return record("rclone", "Sync files with cloud storage"); }
-Signature python_3() { return record("python3", "Run Python 3 programs"); }
 Signature pod() { return record("pod", "Manage CocoaPods dependencies"); }
 Signature op() { return record("op", "Use the 1Password vault"); }
 Signature vi() { return record("vi", "Edit text with vi"); }

@@ -48,7 +48,6 @@ Signature n() { return record("n", "Manage Node.js versions interactively"); }
 Signature vite() { return record("vite", "Develop and build front ends with Vite"); }
 Signature deta() { return record("deta", "Deploy apps on Deta"); }
 Signature create_react_app() { return record("create-react-app", "Create a new React app"); }
-Signature python() { return record("python", "Run Python programs"); }
 Signature composer() { return record("composer", "Manage PHP dependencies"); }
 Signature ansible() { return record("ansible", "Run Ansible tasks on hosts"); }
 Signature w() { return record("w", "Show who is logged in and what they are doing"); }

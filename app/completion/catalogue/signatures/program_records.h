@@ -90,6 +90,12 @@ Signature go();
 Signature bazel();
 Signature phpunit_watcher();
 
+Signature python();
+Signature python_3();
+Signature sqlite_3();
+Signature cmake();
+Signature rustc();
+
 // Containers, clusters and clouds.
 Signature docker();
 Signature kubectl();
