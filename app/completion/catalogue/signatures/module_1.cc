@@ -56,7 +56,6 @@ Signature ansible_playbook() {
   return record("ansible-playbook", "Run Ansible playbooks against hosts");
 }
 Signature appwrite() { return record("appwrite", "Manage Appwrite projects and resources"); }
-Signature more() { return record("more", "Page through text one screen at a time"); }
 Signature screen() { return record("screen", "Run programs in detachable terminal sessions"); }
 Signature trivy() {
   return record("trivy", "Scan images, files and repositories for vulnerabilities");

@@ -42,7 +42,6 @@ Signature docker_compose() {
 }
 Signature nuxt() { return record("nuxt", "Develop and build Nuxt apps"); }
 Signature sam() { return record("sam", "Build and deploy AWS serverless applications"); }
-Signature fold() { return record("fold", "Wrap lines to a given width"); }
 Signature vela() { return record("vela", "Manage KubeVela applications"); }
 Signature serve() { return record("serve", "Serve a folder over HTTP"); }
 Signature hx() { return record("hx", "Edit text with Helix"); }
@@ -61,7 +60,6 @@ Signature nocorrect() {
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature gradle() { return record("gradle", "Build projects with Gradle"); }
 Signature clear() { return record("clear", "Clear the terminal screen"); }
-Signature fmt() { return record("fmt", "Reformat paragraphs of text"); }
 Signature mysql() { return record("mysql", "Use a MySQL database from the command line"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
 Signature task() { return record("task", "Run the tasks of a Taskfile"); }

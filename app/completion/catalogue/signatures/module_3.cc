@@ -14,7 +14,6 @@ Signature remotion() { return record("remotion", "Render videos with Remotion");
 Signature fastlane() { return record("fastlane", "Automate building and releasing mobile apps"); }
 Signature wp() { return record("wp", "Manage WordPress sites"); }
 Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
-Signature pwd() { return record("pwd", "Print the working folder"); }
 Signature ni() { return record("ni", "Install packages with the right package manager"); }
 Signature lp() { return record("lp", "Print files"); }
 Signature zoxide() { return record("zoxide", "Jump to folders you use often"); }

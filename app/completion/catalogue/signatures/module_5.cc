@@ -45,7 +45,6 @@ Signature meteor() { return record("meteor", "Develop Meteor apps"); }
 Signature ansible_config() {
   return record("ansible-config", "Show and manage Ansible configuration");
 }
-Signature hostname() { return record("hostname", "Show or set the host name"); }
 Signature publish() { return record("publish", "Publish packages"); }
 Signature create_web_3_frontend() {
   return record("create-web3-frontend", "Create a web3 front end");
@@ -56,12 +55,10 @@ Signature op() { return record("op", "Use the 1Password vault"); }
 Signature vi() { return record("vi", "Edit text with vi"); }
 Signature eleventy() { return record("eleventy", "Build sites with Eleventy"); }
 Signature expo() { return record("expo", "Develop apps with Expo"); }
-Signature paste() { return record("paste", "Merge lines of files side by side"); }
 Signature else_() { return record("else", "Begin the commands run when no condition held"); }
 Signature terragrunt() { return record("terragrunt", "Run Terraform with Terragrunt"); }
 Signature wrk() { return record("wrk", "Benchmark an HTTP server"); }
 Signature while_() { return record("while", "Run commands while a condition holds"); }
-Signature split() { return record("split", "Split a file into pieces"); }
 Signature graphcdn() { return record("graphcdn", "Manage GraphCDN services"); }
 Signature pulumi() { return record("pulumi", "Manage cloud infrastructure with Pulumi"); }
 Signature kubecolor() { return record("kubecolor", "Run kubectl with coloured output"); }
@@ -78,7 +75,6 @@ Signature tsh() { return record("tsh", "Access Teleport clusters"); }
 Signature base_6_4() { return record("base64", "Encode or decode base64 data"); }
 Signature steadybit() { return record("steadybit", "Run Steadybit chaos experiments"); }
 Signature caffeinate() { return record("caffeinate", "Keep a Mac awake"); }
-Signature mknod() { return record("mknod", "Make special files"); }
 Signature lima() { return record("lima", "Run a command in a Lima Linux VM"); }
 Signature sips() { return record("sips", "Process images on macOS"); }
 Signature fzf() { return record("fzf", "Pick items with a fuzzy finder"); }

@@ -52,8 +52,6 @@ Signature composer() { return record("composer", "Manage PHP dependencies"); }
 Signature ansible() { return record("ansible", "Run Ansible tasks on hosts"); }
 Signature w() { return record("w", "Show who is logged in and what they are doing"); }
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
-Signature od() { return record("od", "Dump files in octal and other formats"); }
-Signature mkfifo() { return record("mkfifo", "Make named pipes"); }
 Signature install() { return record("install", "Copy files and set their attributes"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
@@ -77,7 +75,6 @@ Signature rails() { return record("rails", "Develop Ruby on Rails apps"); }
 Signature until() { return record("until", "Run commands until a condition holds"); }
 Signature arch() { return record("arch", "Print the machine architecture"); }
 Signature gatsby() { return record("gatsby", "Develop and build Gatsby sites"); }
-Signature join() { return record("join", "Join lines of two files on a common field"); }
 Signature scc() { return record("scc", "Count lines of code and their complexity"); }
 
 }  // namespace

@@ -50,6 +50,17 @@ Signature tac();
 Signature base_64();
 Signature truncate();
 Signature shred();
+Signature paste();
+Signature split();
+Signature join();
+Signature od();
+Signature fold();
+Signature fmt();
+Signature mkfifo();
+Signature mknod();
+Signature pwd();
+Signature more();
+Signature hostname();
 
 // Everyday tools.
 Signature less();

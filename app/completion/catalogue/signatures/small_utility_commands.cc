@@ -177,3 +177,167 @@ Signature shred() {
 }
 
 }  // namespace vorn::completion::signatures
+
+namespace vorn::completion::signatures {
+namespace {
+
+Opt help_text() { return flag({"--help"}, "Show the help text and exit"); }
+Opt version_text() { return flag({"--version"}, "Show the version and exit"); }
+Argument input_files() { return optional_variadic(arg("file", {files()})); }
+
+std::vector<Opt> special_file_options() {
+  return {option({"-m", "--mode"}, "Set the permissions", arg("mode")),
+          flag({"-Z"}, "Set the default security context"),
+          option({"--context"}, "Set the security context", optional(arg("ctx"))), help_text(),
+          version_text()};
+}
+
+}  // namespace
+
+Signature paste() {
+  return record(
+      "paste", "Merge lines of files side by side",
+      {option({"-d", "--delimiters"}, "Separate with these characters in turn", arg("list")),
+       flag({"-s", "--serial"}, "Paste one file at a time"),
+       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_text(), version_text()},
+      {input_files()});
+}
+
+Signature split() {
+  return record("split", "Split a file into pieces",
+                {option({"-a", "--suffix-length"}, "Use suffixes this long", arg("n")),
+                 option({"--additional-suffix"}, "Append this to the names", arg("suffix")),
+                 option({"-b", "--bytes"}, "Put this many bytes in each piece", arg("size")),
+                 option({"-C", "--line-bytes"},
+                        "Put at most this many bytes of lines in each piece", arg("size")),
+                 flag({"-d"}, "Use numeric suffixes from 0"),
+                 option({"--numeric-suffixes"}, "Use numeric suffixes", optional(arg("from"))),
+                 flag({"-x"}, "Use hexadecimal suffixes from 0"),
+                 option({"--hex-suffixes"}, "Use hexadecimal suffixes", optional(arg("from"))),
+                 flag({"-e", "--elide-empty-files"}, "Make no empty pieces"),
+                 option({"--filter"}, "Write each piece through this command", arg("command")),
+                 option({"-l", "--lines"}, "Put this many lines in each piece", arg("number")),
+                 option({"-n", "--number"}, "Make this many pieces", arg("chunks")),
+                 option({"-t", "--separator"}, "Records end with this character", arg("sep")),
+                 flag({"-u", "--unbuffered"}, "Copy input at once with -n r/..."),
+                 flag({"--verbose"}, "Report each piece made"), help_text(), version_text()},
+                {optional(arg("file", {files()})), optional(arg("prefix"))});
+}
+
+Signature join() {
+  return record(
+      "join", "Join lines of two files on a common field",
+      {option({"-a"}, "Also print unpaired lines of this file", one_of("filenum", {"1", "2"})),
+       option({"-e"}, "Fill missing fields with this", arg("string")),
+       flag({"-i", "--ignore-case"}, "Ignore letter case"),
+       option({"-j"}, "Join on this field of both files", arg("field")),
+       option({"-o"}, "Print fields in this format", arg("format")),
+       option({"-t"}, "Fields are separated by this character", arg("char")),
+       option({"-v"}, "Print only unpaired lines of this file", one_of("filenum", {"1", "2"})),
+       option({"-1"}, "Join on this field of the first file", arg("field")),
+       option({"-2"}, "Join on this field of the second file", arg("field")),
+       flag({"--check-order"}, "Check that the input is sorted"),
+       flag({"--nocheck-order"}, "Do not check the order"),
+       flag({"--header"}, "Treat the first lines as headings"),
+       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_text(), version_text()},
+      {arg("file1", {files()}), arg("file2", {files()})});
+}
+
+Signature od() {
+  return record(
+      "od", "Dump files in octal and other formats",
+      {option({"-A", "--address-radix"}, "Print offsets in this base",
+              one_of("radix", {"d", "o", "x", "n"})),
+       option({"--endian"}, "Byte order of the input", one_of("order", {"big", "little"})),
+       option({"-j", "--skip-bytes"}, "Skip this many bytes first", arg("bytes")),
+       option({"-N", "--read-bytes"}, "Dump at most this many bytes", arg("bytes")),
+       option({"-S", "--strings"}, "Print strings at least this long", optional(arg("bytes"))),
+       option({"-t", "--format"}, "Dump in this format", arg("type")),
+       flag({"-v", "--output-duplicates"}, "Do not squeeze repeated lines"),
+       option({"-w", "--width"}, "Dump this many bytes per line", optional(arg("bytes"))),
+       flag({"--traditional"}, "Accept arguments in the old form"),
+       flag({"-a"}, "Named characters"),
+       flag({"-b"}, "Octal bytes"),
+       flag({"-c"}, "Printable characters or escapes"),
+       flag({"-d"}, "Unsigned decimal 2-byte units"),
+       flag({"-f"}, "Floats"),
+       flag({"-i"}, "Decimal ints"),
+       flag({"-l"}, "Decimal longs"),
+       flag({"-o"}, "Octal 2-byte units"),
+       flag({"-s"}, "Decimal 2-byte units"),
+       flag({"-x"}, "Hexadecimal 2-byte units"),
+       help_text(),
+       version_text()},
+      {input_files()});
+}
+
+Signature fold() {
+  return record(
+      "fold", "Wrap lines to a given width",
+      {flag({"-b", "--bytes"}, "Count bytes rather than columns"),
+       flag({"-s", "--spaces"}, "Break at spaces"),
+       option({"-w", "--width"}, "Wrap at this width", arg("width")), help_text(), version_text()},
+      {input_files()});
+}
+
+Signature fmt() {
+  return record("fmt", "Reformat paragraphs of text",
+                {flag({"-c", "--crown-margin"}, "Keep the indent of the first two lines"),
+                 option({"-p", "--prefix"}, "Only lines beginning with this", arg("string")),
+                 flag({"-s", "--split-only"}, "Split long lines without joining short ones"),
+                 flag({"-t", "--tagged-paragraph"}, "First line indented differently"),
+                 flag({"-u", "--uniform-spacing"}, "One space between words, two after sentences"),
+                 option({"-w", "--width"}, "Maximum line width", arg("width")),
+                 option({"-g", "--goal"}, "Goal width", arg("width")), help_text(), version_text()},
+                {input_files()});
+}
+
+Signature mkfifo() {
+  return record("mkfifo", "Make named pipes", special_file_options(),
+                {variadic(arg("name", {files()}))});
+}
+
+Signature mknod() {
+  return record("mknod", "Make special files", special_file_options(),
+                {arg("name", {files()}), one_of("type", {"b", "c", "u", "p"}),
+                 optional(arg("major")), optional(arg("minor"))});
+}
+
+Signature pwd() {
+  return record("pwd", "Print the working folder",
+                {flag({"-L"}, "Print $PWD when it names the working folder"),
+                 flag({"-P"}, "Print the folder with every link resolved")});
+}
+
+Signature more() {
+  return record(
+      "more", "Page through text one screen at a time",
+      {flag({"-d", "--silent"}, "Show hints instead of ringing the bell"),
+       flag({"-f", "--logical"}, "Count logical lines, not screen lines"),
+       flag({"-l", "--no-pause"}, "Do not pause at form feeds"),
+       flag({"-c", "--print-over"}, "Draw each screen from the top"),
+       flag({"-p", "--clean-print"}, "Clear the screen before each page"),
+       flag({"-e", "--exit-on-eof"}, "Quit at the end of the input"),
+       flag({"-s", "--squeeze"}, "Squeeze runs of empty lines"),
+       flag({"-u", "--plain"}, "Do not underline"),
+       option({"-n", "--lines"}, "Lines per screen", arg("number")),
+       flag({"-h", "--help"}, "Show help"), flag({"-V", "--version"}, "Print the version")},
+      {input_files()});
+}
+
+Signature hostname() {
+  return record("hostname", "Show or set the host name",
+                {flag({"-a", "--alias"}, "Print the alias names"),
+                 flag({"-A", "--all-fqdns"}, "Print every full domain name"),
+                 flag({"-b", "--boot"}, "Set a default name when none is there"),
+                 flag({"-d", "--domain"}, "Print the DNS domain"),
+                 flag({"-f", "--fqdn", "--long"}, "Print the full domain name"),
+                 option({"-F", "--file"}, "Read the name from a file", arg("file", {files()})),
+                 flag({"-i", "--ip-address"}, "Print the addresses of the name"),
+                 flag({"-I", "--all-ip-addresses"}, "Print every address of the host"),
+                 flag({"-s", "--short"}, "Print the short name"),
+                 flag({"-y", "--yp", "--nis"}, "Print the NIS domain")},
+                {optional(arg("name"))});
+}
+
+}  // namespace vorn::completion::signatures
