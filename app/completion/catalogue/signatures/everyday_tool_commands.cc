@@ -191,3 +191,151 @@ Signature jq() {
 }
 
 }  // namespace vorn::completion::signatures
+
+namespace vorn::completion::signatures {
+
+Signature dd() {
+  Argument operand = optional_variadic(arg("operand"));
+  for (const auto& [word, description] :
+       {std::pair{"bs=", "Read and write this many bytes at a time"},
+        {"cbs=", "Convert this many bytes at a time"},
+        {"conv=", "Convert the file as these symbols say"},
+        {"count=", "Copy only this many input blocks"},
+        {"ibs=", "Read this many bytes at a time"},
+        {"if=", "Read from this file"},
+        {"iflag=", "Read as these flags say"},
+        {"obs=", "Write this many bytes at a time"},
+        {"of=", "Write to this file"},
+        {"oflag=", "Write as these flags say"},
+        {"seek=", "Skip this many output blocks"},
+        {"skip=", "Skip this many input blocks"},
+        {"status=", "How much to report: none, noxfer or progress"}}) {
+    operand.value_sources.push_back(literal(word, description));
+  }
+  return record("dd", "Convert and copy a file block by block",
+                {flag({"--help"}, "Show the help text and exit"),
+                 flag({"--version"}, "Show the version and exit")},
+                {operand});
+}
+
+Signature install() {
+  return record(
+      "install", "Copy files and set their attributes",
+      {option({"--backup"}, "Back up each destination that exists", optional(arg("control"))),
+       flag({"-b"}, "Back up each destination that exists"),
+       flag({"-c"}, "Ignored"),
+       flag({"-C", "--compare"}, "Leave destinations whose contents are the same"),
+       flag({"-d", "--directory"}, "Make folders instead of copying"),
+       flag({"-D"}, "Make the leading folders of the destination"),
+       option({"-g", "--group"}, "Set the group", arg("group")),
+       option({"-m", "--mode"}, "Set the permissions", arg("mode")),
+       option({"-o", "--owner"}, "Set the owner", arg("owner")),
+       flag({"-p", "--preserve-timestamps"}, "Keep the times of the sources"),
+       flag({"-s", "--strip"}, "Strip symbol tables"),
+       option({"--strip-program"}, "Strip with this program", arg("program")),
+       option({"-S", "--suffix"}, "Use this backup suffix", arg("suffix")),
+       option({"-t", "--target-directory"}, "Copy every source into this folder",
+              arg("directory", {folders()})),
+       flag({"-T", "--no-target-directory"}, "Treat the destination as a normal file"),
+       flag({"-v", "--verbose"}, "Print the name of each file or folder made"),
+       flag({"--preserve-context"}, "Keep the security context"),
+       flag({"-Z"}, "Set the default security context"),
+       option({"--context"}, "Set the security context", optional(arg("ctx"))),
+       flag({"--help"}, "Show the help text and exit"),
+       flag({"--version"}, "Show the version and exit")},
+      {variadic(arg("source", {files(), folders()})), arg("destination", {files(), folders()})});
+}
+
+Signature base_32() {
+  return record(
+      "base32", "Encode or decode base32 data",
+      {flag({"-d", "--decode"}, "Decode"),
+       flag({"-i", "--ignore-garbage"}, "When decoding, skip characters outside the alphabet"),
+       option({"-w", "--wrap"}, "Wrap encoded lines after this many characters", arg("cols")),
+       flag({"--help"}, "Show the help text and exit"),
+       flag({"--version"}, "Show the version and exit")},
+      {optional(arg("file", {files()}))});
+}
+
+Signature sftp() {
+  return record("sftp", "Transfer files over SSH interactively",
+                {flag({"-4"}, "Use IPv4 addresses only"),
+                 flag({"-6"}, "Use IPv6 addresses only"),
+                 flag({"-A"}, "Forward the authentication agent"),
+                 flag({"-a"}, "Resume interrupted transfers"),
+                 option({"-B"}, "Buffer size of transfers", arg("buffer_size")),
+                 option({"-b"}, "Run the commands of a batch file", arg("batchfile", {files()})),
+                 option({"-c"}, "Ciphers to use", arg("cipher")),
+                 flag({"-C"}, "Compress the data"),
+                 option({"-D"}, "Run this SFTP server directly", arg("sftp_server_command")),
+                 option({"-F"}, "Use this ssh configuration file", arg("ssh_config", {files()})),
+                 flag({"-f"}, "Flush files to disk after transfers"),
+                 option({"-i"}, "Use this identity file", arg("identity_file", {files()})),
+                 option({"-J"}, "Connect through these jump hosts", arg("destination")),
+                 option({"-l"}, "Limit the bandwidth in Kbit/s", arg("limit")),
+                 flag({"-N"}, "Turn off quiet mode"),
+                 option({"-o"}, "Set an ssh option", arg("ssh_option")),
+                 option({"-P"}, "Connect to this port", arg("port")),
+                 flag({"-p"}, "Keep times and modes"),
+                 flag({"-q"}, "Print no progress"),
+                 option({"-R"}, "Requests in flight at once", arg("num_requests")),
+                 flag({"-r"}, "Copy folders recursively"),
+                 option({"-S"}, "Use this program to connect", arg("program")),
+                 option({"-s"}, "Use this subsystem or server", arg("subsystem")),
+                 flag({"-v"}, "Print debug messages"),
+                 option({"-X"}, "Set an SFTP option", arg("sftp_option"))},
+                {arg("destination")});
+}
+
+Signature bc() {
+  return record(
+      "bc", "Calculate with arbitrary precision",
+      {flag({"-h", "--help"}, "Show help"), flag({"-i", "--interactive"}, "Force interactive mode"),
+       flag({"-l", "--mathlib"}, "Load the math library"),
+       flag({"-q", "--quiet"}, "Print no banner"),
+       flag({"-s", "--standard"}, "Treat extensions as errors"),
+       flag({"-w", "--warn"}, "Warn about extensions"),
+       flag({"-v", "--version"}, "Print the version")},
+      {optional_variadic(arg("file", {files()}))});
+}
+
+Signature vim() {
+  return record(
+      "vim", "Edit text with Vi IMproved",
+      {flag({"-v"}, "Start in Vi mode"),
+       flag({"-e"}, "Start in Ex mode"),
+       flag({"-E"}, "Start in improved Ex mode"),
+       flag({"-d"}, "Show the differences of files"),
+       flag({"-y"}, "Start in easy mode"),
+       flag({"-R"}, "Open read-only"),
+       flag({"-Z"}, "Restricted mode"),
+       flag({"-m"}, "Do not allow writing files"),
+       flag({"-M"}, "Do not allow changing text"),
+       flag({"-b"}, "Binary mode"),
+       flag({"-l"}, "Lisp mode"),
+       flag({"-C"}, "Behave like Vi"),
+       flag({"-N"}, "Do not behave fully like Vi"),
+       flag({"-D"}, "Debugging mode"),
+       flag({"-n"}, "Use no swap file"),
+       flag({"-r"}, "List swap files, or recover a file"),
+       flag({"-L"}, "Same as -r"),
+       option({"-T"}, "Set the terminal type", arg("terminal")),
+       option({"-u"}, "Use this vimrc", arg("vimrc", {files()})),
+       flag({"--noplugin"}, "Load no plugins"),
+       flag({"-p"}, "Open a tab page per file"),
+       flag({"-o"}, "Open a window per file"),
+       flag({"-O"}, "Open side-by-side windows per file"),
+       option({"--cmd"}, "Run a command before loading any vimrc", arg("command")),
+       option({"-c"}, "Run a command after loading the first file", arg("command")),
+       option({"-S"}, "Source a session file", arg("session", {files()})),
+       option({"-s"}, "Read Normal mode commands from a file", arg("scriptin", {files()})),
+       option({"-w"}, "Append typed commands to a file", arg("scriptout", {files()})),
+       option({"-W"}, "Write typed commands to a file", arg("scriptout", {files()})),
+       flag({"-x"}, "Edit encrypted files"),
+       flag({"--clean"}, "Start with the defaults only"),
+       flag({"-h", "--help"}, "Show help"),
+       flag({"--version"}, "Print the version")},
+      {optional_variadic(arg("file", {files()}))});
+}
+
+}  // namespace vorn::completion::signatures

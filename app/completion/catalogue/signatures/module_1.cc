@@ -25,7 +25,6 @@ Signature eslint() { return record("eslint", "Find and fix problems in JavaScrip
 Signature ts_node() { return record("ts-node", "Run TypeScript files directly with Node.js"); }
 Signature pathchk() { return record("pathchk", "Check whether file names are valid and portable"); }
 Signature whois() { return record("whois", "Look up the registration record of a domain"); }
-Signature vim() { return record("vim", "Edit text with Vi IMproved"); }
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
 Signature exa() { return record("exa", "List files with colours and extra details"); }
 Signature create_nx_workspace() {

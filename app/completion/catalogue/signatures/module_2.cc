@@ -27,7 +27,6 @@ Signature fly() { return record("fly", "Manage apps on Fly.io"); }
 Signature nu() { return record("nu", "Start the Nushell shell"); }
 Signature open() { return record("open", "Open files and URLs with their default applications"); }
 Signature source() { return record("source", "Run the commands of a file in the current shell"); }
-Signature bc() { return record("bc", "Calculate with arbitrary precision"); }
 Signature nvm() { return record("nvm", "Manage Node.js versions"); }
 Signature assimp() { return record("assimp", "Convert and inspect 3D model files"); }
 Signature clojure() { return record("clojure", "Run Clojure programs"); }

@@ -68,7 +68,6 @@ Signature watson() { return record("watson", "Track the time spent on projects")
 Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
 Signature just() { return record("just", "Run the recipes of a justfile"); }
 Signature ignite_cli() { return record("ignite-cli", "Create React Native apps with Ignite"); }
-Signature dd() { return record("dd", "Convert and copy a file block by block"); }
 Signature hugo() { return record("hugo", "Build websites with Hugo"); }
 
 }  // namespace

@@ -7,7 +7,6 @@ namespace {
 
 Signature create_next_app() { return record("create-next-app", "Create a new Next.js app"); }
 Signature tsc() { return record("tsc", "Compile TypeScript"); }
-Signature sftp() { return record("sftp", "Transfer files over SSH interactively"); }
 Signature code_insiders() {
   return record("code-insiders", "Open files in Visual Studio Code Insiders");
 }

@@ -52,7 +52,6 @@ Signature composer() { return record("composer", "Manage PHP dependencies"); }
 Signature ansible() { return record("ansible", "Run Ansible tasks on hosts"); }
 Signature w() { return record("w", "Show who is logged in and what they are doing"); }
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
-Signature install() { return record("install", "Copy files and set their attributes"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
 Signature base_3_2() { return record("base32", "Encode or decode base32 data"); }

@@ -71,6 +71,12 @@ Signature who();
 Signature zip();
 Signature unzip();
 Signature jq();
+Signature dd();
+Signature install();
+Signature base_32();
+Signature sftp();
+Signature bc();
+Signature vim();
 
 // Network.
 Signature curl();
