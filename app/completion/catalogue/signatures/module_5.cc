@@ -16,9 +16,6 @@ Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature dotslash() { return record("dotslash", "Run executables described by DotSlash files"); }
 Signature wasm_pack() { return record("wasm-pack", "Build Rust code into WebAssembly packages"); }
 Signature xcrun() { return record("xcrun", "Run Xcode developer tools"); }
-Signature rsync() {
-  return record("rsync", "Copy files locally or remotely, sending only differences");
-}
 Signature rushx() { return record("rushx", "Run scripts of a Rush project"); }
 Signature yank() {
   return record("yank", "Copy a selected part of standard input to the clipboard");
@@ -36,7 +33,6 @@ Signature pushd() { return record("pushd", "Push a folder onto the folder stack"
 Signature nginx() { return record("nginx", "Control the nginx web server"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }
 Signature nuxi() { return record("nuxi", "Develop Nuxt 3 apps"); }
-Signature sudo() { return record("sudo", "Run a command as another user"); }
 Signature wd() { return record("wd", "Warp to folders you marked"); }
 Signature copilot() { return record("copilot", "Deploy containers on AWS with Copilot"); }
 Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }

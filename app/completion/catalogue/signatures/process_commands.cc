@@ -110,3 +110,44 @@ Signature ps() {
 }
 
 }  // namespace vorn::completion::signatures
+
+namespace vorn::completion::signatures {
+
+Signature sudo() {
+  return record(
+      "sudo", "Run a command as another user",
+      {flag({"-A", "--askpass"}, "Ask for the password with a helper program"),
+       option({"-a", "--auth-type"}, "Use this authentication type", arg("type")),
+       flag({"-B", "--bell"}, "Ring the bell at the password prompt"),
+       flag({"-b", "--background"}, "Run the command in the background"),
+       option({"-C", "--close-from"}, "Close file descriptors from this one on", arg("num")),
+       option({"-c", "--login-class"}, "Use this login class", arg("class")),
+       option({"-D", "--chdir"}, "Run in this folder", arg("directory", {folders()})),
+       flag({"-E", "--preserve-env"}, "Keep the environment"),
+       flag({"-e", "--edit"}, "Edit files instead of running a command"),
+       option({"-g", "--group"}, "Run with this primary group", arg("group")),
+       flag({"-H", "--set-home"}, "Set HOME to the target user's home"),
+       flag({"-h", "--help"}, "Show help"),
+       option({"--host"}, "Run on this host", arg("host")),
+       flag({"-i", "--login"}, "Run the target user's login shell"),
+       flag({"-K", "--remove-timestamp"}, "Forget the cached credentials"),
+       flag({"-k", "--reset-timestamp"}, "Expire the cached credentials"),
+       flag({"-l", "--list"}, "List the commands allowed"),
+       flag({"-N", "--no-update"}, "Do not refresh the cached credentials"),
+       flag({"-n", "--non-interactive"}, "Never ask for anything"),
+       flag({"-P", "--preserve-groups"}, "Keep the group list"),
+       option({"-p", "--prompt"}, "Use this password prompt", arg("prompt")),
+       option({"-R", "--chroot"}, "Change the root folder first", arg("directory", {folders()})),
+       option({"-r", "--role"}, "Use this SELinux role", arg("role")),
+       flag({"-S", "--stdin"}, "Read the password from standard input"),
+       flag({"-s", "--shell"}, "Run the shell"),
+       option({"-t", "--type"}, "Use this SELinux type", arg("type")),
+       option({"-U", "--other-user"}, "With -l, list another user's commands", arg("user")),
+       option({"-T", "--command-timeout"}, "End the command after this long", arg("timeout")),
+       option({"-u", "--user"}, "Run as this user", arg("user")),
+       flag({"-V", "--version"}, "Print the version"),
+       flag({"-v", "--validate"}, "Refresh the cached credentials")},
+      {optional(arg("command")), optional_variadic(arg("args"))});
+}
+
+}  // namespace vorn::completion::signatures

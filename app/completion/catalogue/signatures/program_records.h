@@ -82,11 +82,13 @@ Signature vim();
 Signature curl();
 Signature wget();
 Signature scp();
+Signature rsync();
 
 // Processes.
 Signature kill();
 Signature killall();
 Signature ps();
+Signature sudo();
 
 // Version control and hosting.
 Signature git();
