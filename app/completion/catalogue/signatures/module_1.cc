@@ -70,7 +70,6 @@ Signature yo() { return record("yo", "Scaffold projects with Yeoman generators")
 Signature blitz() { return record("blitz", "Build full-stack React apps with Blitz"); }
 Signature src() { return record("src", "Search code on a Sourcegraph instance"); }
 Signature valet() { return record("valet", "Serve PHP sites locally with Laravel Valet"); }
-Signature rg() { return record("rg", "Search files for a regular expression"); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@ Signature mkdir();
 Signature cat();
 Signature grep();
 Signature find();
+Signature rg();
 Signature tar();
 Signature touch();
 Signature chmod();
