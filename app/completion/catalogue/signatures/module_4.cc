@@ -21,7 +21,6 @@ Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcu
 Signature rscript() { return record("Rscript", "Run R scripts"); }
 Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
 Signature create_t_3_app() { return record("create-t3-app", "Create a new T3 stack app"); }
-Signature fd() { return record("fd", "Find files and folders quickly"); }
 Signature omz() { return record("omz", "Manage Oh My Zsh"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature pmset() { return record("pmset", "Change macOS power settings"); }

@@ -72,7 +72,6 @@ Signature steadybit() { return record("steadybit", "Run Steadybit chaos experime
 Signature caffeinate() { return record("caffeinate", "Keep a Mac awake"); }
 Signature lima() { return record("lima", "Run a command in a Lima Linux VM"); }
 Signature sips() { return record("sips", "Process images on macOS"); }
-Signature fzf() { return record("fzf", "Pick items with a fuzzy finder"); }
 Signature nest() { return record("nest", "Develop NestJS applications"); }
 
 }  // namespace

@@ -16,6 +16,8 @@ Signature cat();
 Signature grep();
 Signature find();
 Signature rg();
+Signature fd();
+Signature fzf();
 Signature tar();
 Signature touch();
 Signature chmod();

@@ -266,3 +266,102 @@ Signature rg() {
 }
 
 }  // namespace vorn::completion::signatures
+
+namespace vorn::completion::signatures {
+
+Signature fd() {
+  return record(
+      "fd", "Find files and folders quickly",
+      {
+          flag({"-H", "--hidden"}, "Search hidden files and folders"),
+          flag({"-I", "--no-ignore"}, "Respect no ignore files"),
+          flag({"-u", "--unrestricted"}, "Search hidden and ignored entries too"),
+          flag({"--no-ignore-vcs"}, "Ignore .gitignore and the like"),
+          flag({"--no-ignore-parent"}, "Ignore the ignore files of parent folders"),
+          flag({"-s", "--case-sensitive"}, "Respect letter case"),
+          flag({"-i", "--ignore-case"}, "Ignore letter case"),
+          flag({"-g", "--glob"}, "Read the pattern as a glob"),
+          flag({"--regex"}, "Read the pattern as a regular expression"),
+          flag({"-F", "--fixed-strings"}, "Read the pattern as a plain string"),
+          flag({"-a", "--absolute-path"}, "Print absolute paths"),
+          flag({"-l", "--list-details"}, "List details as ls -l does"),
+          flag({"-L", "--follow"}, "Follow symbolic links"),
+          flag({"-p", "--full-path"}, "Match the pattern against the whole path"),
+          flag({"-0", "--print0"}, "End each result with a NUL byte"),
+          option({"--max-results"}, "Stop after this many results", arg("count")),
+          flag({"-1"}, "Stop after the first result"),
+          flag({"-q", "--quiet"}, "Print nothing; the exit status tells"),
+          flag({"--show-errors"}, "Show file system errors"),
+          flag({"--one-file-system", "--mount", "--xdev"}, "Stay on this file system"),
+          option({"-d", "--max-depth"}, "Descend at most this many levels", arg("d")),
+          option({"--min-depth"}, "Only results at least this deep", arg("d")),
+          option({"--exact-depth"}, "Only results exactly this deep", arg("d")),
+          flag({"--prune"}, "Do not descend into matching folders"),
+          option({"-t", "--type"}, "Only entries of this type",
+                 one_of("filetype", {"f", "d", "l", "x", "e", "s", "p"})),
+          option({"-e", "--extension"}, "Only files with this extension", arg("ext")),
+          option({"-E", "--exclude"}, "Leave out entries matching a glob", arg("pattern")),
+          option({"--ignore-file"}, "Read ignore rules from a file", arg("path", {files()})),
+          option({"-c", "--color"}, "Colour the output",
+                 one_of("when", {"auto", "always", "never"})),
+          option({"-j", "--threads"}, "Use this many threads", arg("num")),
+          option({"-S", "--size"}, "Only files of this size", arg("size")),
+          option({"--changed-within", "--newer", "--changed-after"}, "Only entries changed since",
+                 arg("date|duration")),
+          option({"--changed-before", "--older"}, "Only entries changed before",
+                 arg("date|duration")),
+          option({"-o", "--owner"}, "Only entries of this owner", arg("[user][:group]")),
+          option({"--base-directory"}, "Search from this folder", arg("path", {folders()})),
+          option({"--search-path"}, "Search in this folder", arg("search-path", {folders()})),
+          option({"-x", "--exec"}, "Run a command for each result", arg("command")),
+          option({"-X", "--exec-batch"}, "Run a command once with every result", arg("command")),
+          flag({"-h", "--help"}, "Show help"),
+          flag({"-V", "--version"}, "Print the version"),
+      },
+      {optional(arg("pattern")), optional_variadic(arg("path", {folders()}))});
+}
+
+Signature fzf() {
+  return record(
+      "fzf", "Pick items with a fuzzy finder",
+      {
+          flag({"-x", "--extended"}, "Extended search syntax"),
+          flag({"-e", "--exact"}, "Match exactly"),
+          flag({"-i"}, "Ignore letter case"),
+          flag({"--literal"}, "Do not normalise Latin letters"),
+          option({"--scheme"}, "Scoring scheme", one_of("scheme", {"default", "path", "history"})),
+          option({"-n", "--nth"}, "Search only these fields", arg("n")),
+          option({"--with-nth"}, "Show only these fields", arg("n")),
+          option({"-d", "--delimiter"}, "Fields are separated by this", arg("str")),
+          flag({"--tac"}, "Reverse the input order"),
+          option({"--tiebreak"}, "Break ties by these criteria", arg("criteria")),
+          flag({"-m", "--multi"}, "Allow picking several items"),
+          flag({"--no-mouse"}, "Turn off the mouse"),
+          option({"--bind"}, "Bind keys to actions", arg("keybinds")),
+          flag({"--cycle"}, "Wrap around the list"),
+          option({"--height"}, "Use this much of the screen", arg("height")),
+          option({"--layout"}, "Layout of the finder",
+                 one_of("layout", {"default", "reverse", "reverse-list"})),
+          flag({"--reverse"}, "Show the list from the top"),
+          option({"--border"}, "Draw a border", optional(arg("style"))),
+          option({"--prompt"}, "Use this prompt", arg("str")),
+          option({"--header"}, "Show this header", arg("str")),
+          option({"--header-lines"}, "Treat the first lines as a header", arg("n")),
+          flag({"--ansi"}, "Read colour escapes"),
+          option({"--color"}, "Colour scheme", arg("scheme")),
+          option({"--history"}, "Keep the queries in this file", arg("file", {files()})),
+          option({"--preview"}, "Show this command's output for the current item", arg("command")),
+          option({"--preview-window"}, "Where and how big the preview is", arg("opts")),
+          option({"-q", "--query"}, "Start with this query", arg("str")),
+          flag({"-1", "--select-1"}, "Pick the only match at once"),
+          flag({"-0", "--exit-0"}, "Quit at once when nothing matches"),
+          option({"-f", "--filter"}, "Filter without the interface", arg("str")),
+          flag({"--print-query"}, "Print the query first"),
+          option({"--expect"}, "Keys that end the finder", arg("keys")),
+          flag({"--read0"}, "Items end with NUL bytes"),
+          flag({"--print0"}, "End printed items with NUL bytes"),
+          flag({"--version"}, "Print the version"),
+      });
+}
+
+}  // namespace vorn::completion::signatures
