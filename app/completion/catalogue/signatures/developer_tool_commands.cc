@@ -136,3 +136,63 @@ Signature rustc() {
 }
 
 }  // namespace vorn::completion::signatures
+
+namespace vorn::completion::signatures {
+namespace {
+
+// The driver options gcc and clang share.
+std::vector<Opt> c_compiler_options() {
+  return {
+      flag({"-c"}, "Compile and assemble, but do not link"),
+      flag({"-E"}, "Preprocess only"),
+      flag({"-S"}, "Compile only, to assembly"),
+      option({"-o"}, "Write the output to this file", arg("file", {files()})),
+      option({"-D"}, "Define a macro", arg("macro[=value]")),
+      option({"-U"}, "Undefine a macro", arg("macro")),
+      option({"-I"}, "Add a folder to the include path", arg("dir", {folders()})),
+      option({"-isystem"}, "Add a folder to the system include path", arg("dir", {folders()})),
+      option({"-include"}, "Include a file before the source", arg("file", {files()})),
+      option({"-L"}, "Add a folder to the library path", arg("dir", {folders()})),
+      option({"-l"}, "Link this library", arg("library")),
+      flag({"-g"}, "Include debug information"),
+      flag({"-O0"}, "Do not optimise"),
+      flag({"-O1"}, "Optimise"),
+      flag({"-O2"}, "Optimise more"),
+      flag({"-O3"}, "Optimise the most"),
+      flag({"-Os"}, "Optimise for size"),
+      option({"-std"}, "Use this language standard", arg("standard")),
+      flag({"-Wall"}, "Turn on most warnings"),
+      flag({"-Wextra"}, "Turn on extra warnings"),
+      flag({"-Werror"}, "Treat warnings as errors"),
+      flag({"-w"}, "Turn off all warnings"),
+      flag({"-pthread"}, "Build with POSIX threads"),
+      flag({"-shared"}, "Make a shared library"),
+      flag({"-pie"}, "Make a position-independent executable"),
+      flag({"-fPIC"}, "Make position-independent code"),
+      option({"-x"}, "Treat the following inputs as this language", arg("language")),
+      flag({"-M"}, "Print the dependencies of the source"),
+      flag({"-MD"}, "Write a dependency file while compiling"),
+      flag({"-MM"}, "Print dependencies, leaving out system headers"),
+      flag({"-v"}, "Print the commands run"),
+      flag({"-pipe"}, "Use pipes rather than temporary files"),
+      option({"-Wl,"}, "Pass these options to the linker", arg("options")),
+      flag({"--help"}, "Show help"),
+      flag({"--version"}, "Print the version"),
+  };
+}
+
+}  // namespace
+
+Signature gcc() {
+  return record("gcc", "Compile C and C++ code", c_compiler_options(),
+                {variadic(arg("file", {files()}))});
+}
+
+Signature clang() {
+  std::vector<Opt> options = c_compiler_options();
+  options.push_back(option({"-fsanitize"}, "Turn on run-time checks", arg("check")));
+  return record("clang", "Compile C, C++ and Objective-C code", std::move(options),
+                {variadic(arg("file", {files()}))});
+}
+
+}  // namespace vorn::completion::signatures

@@ -40,7 +40,6 @@ Signature noglob() { return record("noglob", "Run a command without file name ex
 Signature robot() { return record("robot", "Run Robot Framework tests"); }
 Signature esbuild() { return record("esbuild", "Bundle and minify JavaScript quickly"); }
 Signature sequelize() { return record("sequelize", "Manage Sequelize models and migrations"); }
-Signature clang() { return record("clang", "Compile C, C++ and Objective-C code"); }
 Signature https() { return record("https", "Send HTTPS requests with HTTPie"); }
 Signature fzf_tmux() { return record("fzf-tmux", "Run fzf in a tmux pane"); }
 Signature degit() { return record("degit", "Copy a git repository without its history"); }

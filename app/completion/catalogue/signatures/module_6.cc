@@ -55,7 +55,6 @@ Signature vue() { return record("vue", "Manage Vue.js projects"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
 Signature base_3_2() { return record("base32", "Encode or decode base32 data"); }
-Signature gcc() { return record("gcc", "Compile C and C++ code"); }
 Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"); }
 Signature deployctl() { return record("deployctl", "Deploy to Deno Deploy"); }
 Signature tangram() {

@@ -117,6 +117,8 @@ Signature python_3();
 Signature sqlite_3();
 Signature cmake();
 Signature rustc();
+Signature gcc();
+Signature clang();
 
 // Containers, clusters and clouds.
 Signature docker();
