@@ -58,7 +58,6 @@ Signature nocorrect() {
 }
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature gradle() { return record("gradle", "Build projects with Gradle"); }
-Signature clear() { return record("clear", "Clear the terminal screen"); }
 Signature mysql() { return record("mysql", "Use a MySQL database from the command line"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
 Signature task() { return record("task", "Run the tasks of a Taskfile"); }

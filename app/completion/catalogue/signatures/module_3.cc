@@ -32,7 +32,6 @@ Signature dateseq() { return record("dateseq", "Print a sequence of dates"); }
 Signature mongosh() { return record("mongosh", "Use MongoDB from an interactive shell"); }
 Signature opa() { return record("opa", "Evaluate Open Policy Agent policies"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
-Signature time() { return record("time", "Report how long a command takes"); }
 Signature youtube_dl() {
   return record("youtube-dl", "Download videos from YouTube and other sites");
 }
@@ -51,7 +50,6 @@ Signature wasm_bindgen() {
   return record("wasm-bindgen", "Generate bindings between WebAssembly and JavaScript");
 }
 Signature ffmpeg() { return record("ffmpeg", "Convert and process audio and video"); }
-Signature top() { return record("top", "Show running processes live"); }
 Signature preset() { return record("preset", "Apply presets to projects"); }
 Signature mix() { return record("mix", "Build and manage Elixir projects"); }
 Signature mackup() { return record("mackup", "Back up and sync application settings"); }

@@ -45,7 +45,6 @@ Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature http() { return record("http", "Send HTTP requests with HTTPie"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
-Signature htop() { return record("htop", "Show running processes interactively"); }
 Signature subl() { return record("subl", "Open files in Sublime Text"); }
 Signature create_completion_spec() {
   return record("create-completion-spec", "Create a new completion spec");

@@ -151,3 +151,63 @@ Signature sudo() {
 }
 
 }  // namespace vorn::completion::signatures
+
+namespace vorn::completion::signatures {
+
+Signature top() {
+  return record(
+      "top", "Show running processes live",
+      {flag({"-b", "--batch-mode"}, "Print to standard output without the interface"),
+       flag({"-c", "--cmdline-toggle"}, "Flip whether command lines are shown"),
+       option({"-d", "--delay"}, "Seconds between updates", arg("secs")),
+       option({"-E", "--scale-summary-mem"}, "Unit of the memory summary",
+              one_of("scale", {"k", "m", "g", "t", "p", "e"})),
+       option({"-e", "--scale-task-mem"}, "Unit of task memory",
+              one_of("scale", {"k", "m", "g", "t", "p"})),
+       flag({"-H", "--threads-show"}, "Show threads too"),
+       flag({"-i", "--idle-toggle"}, "Flip whether idle tasks are shown"),
+       option({"-n", "--iterations"}, "Quit after this many updates", arg("number")),
+       flag({"-O", "--list-fields"}, "Print the field names and exit"),
+       option({"-o", "--sort-override"}, "Sort by this field", arg("field")),
+       option({"-p", "--pid"}, "Watch only these processes", arg("pidlist")),
+       flag({"-S", "--accum-time-toggle"}, "Flip cumulative time"),
+       flag({"-s", "--secure-mode"}, "Run with the secure mode limits"),
+       option({"-U", "--filter-any-user"}, "Only processes of this user", arg("user")),
+       option({"-u", "--filter-only-euser"}, "Only processes of this effective user", arg("user")),
+       option({"-w", "--width"}, "Width of batch output", optional(arg("columns"))),
+       flag({"-1", "--single-cpu-toggle"}, "Flip the per-CPU summary"),
+       flag({"-h", "--help"}, "Show help"), flag({"-V", "--version"}, "Print the version")});
+}
+
+Signature htop() {
+  return record(
+      "htop", "Show running processes interactively",
+      {flag({"-C", "--no-color"}, "Use no colours"),
+       option({"-d", "--delay"}, "Tenths of seconds between updates", arg("delay")),
+       option({"-F", "--filter"}, "Show only matching commands", arg("filter")),
+       flag({"-h", "--help"}, "Show help"),
+       option({"-H", "--highlight-changes"}, "Highlight new and old processes",
+              optional(arg("delay"))),
+       flag({"-M", "--no-mouse"}, "Turn off the mouse"),
+       option({"-p", "--pid"}, "Show only these processes", arg("pid")),
+       flag({"--readonly"}, "Allow no changes to the system"),
+       option({"-s", "--sort-key"}, "Sort by this column", arg("column")),
+       flag({"-t", "--tree"}, "Show the process tree"),
+       option({"-u", "--user"}, "Show only processes of this user", optional(arg("username"))),
+       flag({"-U", "--no-unicode"}, "Draw without Unicode"),
+       flag({"-V", "--version"}, "Print the version")});
+}
+
+Signature clear() {
+  return record("clear", "Clear the terminal screen",
+                {option({"-T"}, "Use this terminal type instead of $TERM", arg("term")),
+                 flag({"-V"}, "Print the curses version"), flag({"-x"}, "Keep the scrollback")});
+}
+
+Signature time() {
+  return record("time", "Report how long a command takes",
+                {flag({"-p"}, "Print in the POSIX format")},
+                {arg("command"), optional_variadic(arg("args"))});
+}
+
+}  // namespace vorn::completion::signatures

@@ -92,6 +92,10 @@ Signature kill();
 Signature killall();
 Signature ps();
 Signature sudo();
+Signature top();
+Signature htop();
+Signature clear();
+Signature time();
 
 // Version control and hosting.
 Signature git();
