@@ -4,8 +4,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Opt help() { return flag({"--help"}, "Show the help text and exit"); }
-Opt version() { return flag({"--version"}, "Show the version and exit"); }
 Argument paths() { return variadic(arg("file", {files(), folders()})); }
 
 // What chmod and chown share.
@@ -18,8 +16,8 @@ std::vector<Opt> change_options(std::string_view what) {
       flag({"--preserve-root"}, "Refuse to work recursively on /"),
       option({"--reference"}, what, arg("rfile", {files(), folders()})),
       flag({"-R", "--recursive"}, "Change folders and their contents"),
-      help(),
-      version(),
+      help_flag(),
+      version_flag(),
   };
 }
 
@@ -37,7 +35,7 @@ Signature touch() {
        option({"-t"}, "Use this time stamp, [[CC]YY]MMDDhhmm[.ss]", arg("stamp")),
        option({"--time"}, "Change this time",
               one_of("word", {"access", "atime", "use", "modify", "mtime"})),
-       help(), version()},
+       help_flag(), version_flag()},
       {paths()});
 }
 
@@ -78,7 +76,7 @@ Signature ln() {
        option({"-t", "--target-directory"}, "Make the links in this folder",
               arg("directory", {folders()})),
        flag({"-T", "--no-target-directory"}, "Treat the link name as a normal file"),
-       flag({"-v", "--verbose"}, "Print the name of each link"), help(), version()},
+       flag({"-v", "--verbose"}, "Print the name of each link"), help_flag(), version_flag()},
       {arg("target", {files(), folders()}), optional(arg("link_name", {files(), folders()}))});
 }
 
@@ -112,8 +110,8 @@ Signature du() {
               arg("file", {files()})),
        option({"--exclude"}, "Leave out files matching a pattern", arg("pattern")),
        flag({"-x", "--one-file-system"}, "Skip folders on other file systems"),
-       help(),
-       version()},
+       help_flag(),
+       version_flag()},
       {optional_variadic(arg("file", {files(), folders()}))});
 }
 
@@ -133,18 +131,19 @@ Signature df() {
        option({"-t", "--type"}, "Only file systems of this type", arg("type")),
        flag({"-T", "--print-type"}, "Print the file system type"),
        option({"-x", "--exclude-type"}, "Leave out file systems of this type", arg("type")),
-       flag({"-v"}, "Ignored"), help(), version()},
+       flag({"-v"}, "Ignored"), help_flag(), version_flag()},
       {optional_variadic(arg("file", {files(), folders()}))});
 }
 
 Signature head() {
-  return record("head", "Print the first lines of files",
-                {option({"-c", "--bytes"}, "Print this many bytes", arg("num")),
-                 option({"-n", "--lines"}, "Print this many lines", arg("num")),
-                 flag({"-q", "--quiet", "--silent"}, "Never print file name headers"),
-                 flag({"-v", "--verbose"}, "Always print file name headers"),
-                 flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help(), version()},
-                {optional_variadic(arg("file", {files()}))});
+  return record(
+      "head", "Print the first lines of files",
+      {option({"-c", "--bytes"}, "Print this many bytes", arg("num")),
+       option({"-n", "--lines"}, "Print this many lines", arg("num")),
+       flag({"-q", "--quiet", "--silent"}, "Never print file name headers"),
+       flag({"-v", "--verbose"}, "Always print file name headers"),
+       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_flag(), version_flag()},
+      {optional_variadic(arg("file", {files()}))});
 }
 
 Signature tail() {
@@ -162,7 +161,7 @@ Signature tail() {
        flag({"--retry"}, "Keep trying to open a file"),
        option({"-s", "--sleep-interval"}, "With -f, wait this long between checks", arg("n")),
        flag({"-v", "--verbose"}, "Always print file name headers"),
-       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help(), version()},
+       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_flag(), version_flag()},
       {optional_variadic(arg("file", {files()}))});
 }
 

@@ -4,9 +4,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Opt help() { return flag({"--help"}, "Show the help text and exit"); }
-Opt version() { return flag({"--version"}, "Show the version and exit"); }
-
 Argument when(std::string_view name) { return optional(one_of(name, {"always", "auto", "never"})); }
 
 Argument backup_control() {
@@ -103,8 +100,8 @@ Signature ls() {
           flag({"-Z", "--context"}, "Show the security context of each file"),
           flag({"--zero"}, "End each line with a NUL byte"),
           flag({"-1"}, "List one entry per line"),
-          help(),
-          version(),
+          help_flag(),
+          version_flag(),
       },
       {optional_variadic(arg("file", {files(), folders()}))});
 }
@@ -149,8 +146,8 @@ Signature cp() {
           flag({"-x", "--one-file-system"}, "Stay on this file system"),
           flag({"-Z"}, "Set the default security context on the copies"),
           option({"--context"}, "Set the security context on the copies", optional(arg("context"))),
-          help(),
-          version(),
+          help_flag(),
+          version_flag(),
       },
       {variadic(arg("source", {files(), folders()})), arg("destination", {files(), folders()})});
 }
@@ -172,8 +169,8 @@ Signature mv() {
           flag({"-u", "--update"}, "Move only when the source is newer"),
           flag({"-v", "--verbose"}, "Tell what is being done"),
           flag({"-Z", "--context"}, "Set the default security context on the destination"),
-          help(),
-          version(),
+          help_flag(),
+          version_flag(),
       },
       {variadic(arg("source", {files(), folders()})), arg("destination", {files(), folders()})});
 }
@@ -192,8 +189,8 @@ Signature rm() {
                     flag({"-r", "-R", "--recursive"}, "Remove folders and their contents"),
                     flag({"-d", "--dir"}, "Remove empty folders"),
                     flag({"-v", "--verbose"}, "Tell what is being done"),
-                    help(),
-                    version(),
+                    help_flag(),
+                    version_flag(),
                 },
                 {variadic(arg("file", {files(), folders()}))});
 }
@@ -206,8 +203,8 @@ Signature mkdir() {
                     flag({"-v", "--verbose"}, "Print a line for each folder made"),
                     flag({"-Z"}, "Set the default security context"),
                     option({"--context"}, "Set the security context", optional(arg("context"))),
-                    help(),
-                    version(),
+                    help_flag(),
+                    version_flag(),
                 },
                 {variadic(arg("directory", {folders()}))});
 }
@@ -225,8 +222,8 @@ Signature cat() {
                     flag({"-T", "--show-tabs"}, "Show tabs as ^I"),
                     flag({"-u"}, "Ignored"),
                     flag({"-v", "--show-nonprinting"}, "Show control characters with ^ and M-"),
-                    help(),
-                    version(),
+                    help_flag(),
+                    version_flag(),
                 },
                 {optional_variadic(arg("file", {files()}))});
 }

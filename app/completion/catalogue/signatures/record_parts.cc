@@ -37,6 +37,10 @@ Opt option(std::initializer_list<std::string_view> names, std::string_view descr
           .arguments = std::vector<Argument>{std::move(value)}};
 }
 
+Opt help_flag() { return flag({"--help"}, "Show the help text and exit"); }
+
+Opt version_flag() { return flag({"--version"}, "Show the version and exit"); }
+
 ArgumentType generated(std::string_view generator) {
   return GeneratorSource{{std::string(generator)}};
 }
@@ -69,6 +73,8 @@ Argument variadic(Argument argument) {
 }
 
 Argument optional_variadic(Argument argument) { return optional(variadic(std::move(argument))); }
+
+Argument input_files() { return optional_variadic(arg("file", {files()})); }
 
 Argument one_of(std::string_view name, std::initializer_list<std::string_view> values) {
   Argument argument = arg(name);

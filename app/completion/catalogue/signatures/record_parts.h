@@ -19,6 +19,10 @@ Opt flag(std::initializer_list<std::string_view> names, std::string_view descrip
 Opt option(std::initializer_list<std::string_view> names, std::string_view description,
            Argument value);
 
+// The "--help" and "--version" switches of GNU-style programs.
+Opt help_flag();
+Opt version_flag();
+
 // Value sources.
 ArgumentType generated(std::string_view generator);
 ArgumentType files();
@@ -32,6 +36,8 @@ Argument arg(std::string_view name, std::vector<ArgumentType> sources = {});
 Argument optional(Argument argument);
 Argument variadic(Argument argument);
 Argument optional_variadic(Argument argument);
+// Any number of input files, none meaning standard input.
+Argument input_files();
 // A required argument offering the given words.
 Argument one_of(std::string_view name, std::initializer_list<std::string_view> values);
 

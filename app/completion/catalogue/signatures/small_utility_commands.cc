@@ -4,9 +4,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Opt help() { return flag({"--help"}, "Show the help text and exit"); }
-Opt version() { return flag({"--version"}, "Show the version and exit"); }
-Argument some_files() { return optional_variadic(arg("file", {files()})); }
 Argument paths() { return variadic(arg("name", {files(), folders()})); }
 
 }  // namespace
@@ -23,22 +20,24 @@ Signature rmdir() {
       "rmdir", "Remove empty folders",
       {flag({"--ignore-fail-on-non-empty"}, "Say nothing about folders that are not empty"),
        flag({"-p", "--parents"}, "Remove the parent folders too"),
-       flag({"-v", "--verbose"}, "Report each folder removed"), help(), version()},
+       flag({"-v", "--verbose"}, "Report each folder removed"), help_flag(), version_flag()},
       {variadic(arg("directory", {folders()}))});
 }
 
 Signature basename() {
-  return record("basename", "Strip the folders from a path",
-                {flag({"-a", "--multiple"}, "Take several names"),
-                 option({"-s", "--suffix"}, "Remove this suffix too", arg("suffix")),
-                 flag({"-z", "--zero"}, "End each line with a NUL byte"), help(), version()},
-                {paths()});
+  return record(
+      "basename", "Strip the folders from a path",
+      {flag({"-a", "--multiple"}, "Take several names"),
+       option({"-s", "--suffix"}, "Remove this suffix too", arg("suffix")),
+       flag({"-z", "--zero"}, "End each line with a NUL byte"), help_flag(), version_flag()},
+      {paths()});
 }
 
 Signature dirname() {
-  return record("dirname", "Strip the last part of a path",
-                {flag({"-z", "--zero"}, "End each line with a NUL byte"), help(), version()},
-                {paths()});
+  return record(
+      "dirname", "Strip the last part of a path",
+      {flag({"-z", "--zero"}, "End each line with a NUL byte"), help_flag(), version_flag()},
+      {paths()});
 }
 
 Signature readlink() {
@@ -50,7 +49,7 @@ Signature readlink() {
        flag({"-n", "--no-newline"}, "Print no final line feed"),
        flag({"-q", "--quiet"}, "Print fewer errors"),
        flag({"-s", "--silent"}, "Print fewer errors"), flag({"-v", "--verbose"}, "Report errors"),
-       flag({"-z", "--zero"}, "End each line with a NUL byte"), help(), version()},
+       flag({"-z", "--zero"}, "End each line with a NUL byte"), help_flag(), version_flag()},
       {paths()});
 }
 
@@ -62,22 +61,22 @@ Signature stat() {
                         one_of("mode", {"always", "never", "default"})),
                  option({"-c", "--format"}, "Print in this format", arg("format")),
                  option({"--printf"}, "Print in this format, with escapes", arg("format")),
-                 flag({"-t", "--terse"}, "Print tersely"), help(), version()},
+                 flag({"-t", "--terse"}, "Print tersely"), help_flag(), version_flag()},
                 {paths()});
 }
 
 Signature uname() {
-  return record(
-      "uname", "Print system information",
-      {flag({"-a", "--all"}, "Print everything"),
-       flag({"-s", "--kernel-name"}, "Print the kernel name"),
-       flag({"-n", "--nodename"}, "Print the host name"),
-       flag({"-r", "--kernel-release"}, "Print the kernel release"),
-       flag({"-v", "--kernel-version"}, "Print the kernel version"),
-       flag({"-m", "--machine"}, "Print the machine hardware name"),
-       flag({"-p", "--processor"}, "Print the processor type"),
-       flag({"-i", "--hardware-platform"}, "Print the hardware platform"),
-       flag({"-o", "--operating-system"}, "Print the operating system"), help(), version()});
+  return record("uname", "Print system information",
+                {flag({"-a", "--all"}, "Print everything"),
+                 flag({"-s", "--kernel-name"}, "Print the kernel name"),
+                 flag({"-n", "--nodename"}, "Print the host name"),
+                 flag({"-r", "--kernel-release"}, "Print the kernel release"),
+                 flag({"-v", "--kernel-version"}, "Print the kernel version"),
+                 flag({"-m", "--machine"}, "Print the machine hardware name"),
+                 flag({"-p", "--processor"}, "Print the processor type"),
+                 flag({"-i", "--hardware-platform"}, "Print the hardware platform"),
+                 flag({"-o", "--operating-system"}, "Print the operating system"), help_flag(),
+                 version_flag()});
 }
 
 Signature id() {
@@ -89,7 +88,7 @@ Signature id() {
        flag({"-n", "--name"}, "Print names instead of numbers"),
        flag({"-r", "--real"}, "Print the real id instead of the effective one"),
        flag({"-u", "--user"}, "Print only the effective user id"),
-       flag({"-z", "--zero"}, "Separate entries with NUL bytes"), help(), version()},
+       flag({"-z", "--zero"}, "Separate entries with NUL bytes"), help_flag(), version_flag()},
       {optional(arg("user"))});
 }
 
@@ -107,7 +106,7 @@ Signature date() {
        option({"-r", "--reference"}, "Show the modification time of a file",
               arg("file", {files()})),
        option({"-s", "--set"}, "Set the time", arg("string")),
-       flag({"-u", "--utc", "--universal"}, "Use UTC"), help(), version()},
+       flag({"-u", "--utc", "--universal"}, "Use UTC"), help_flag(), version_flag()},
       {optional(arg("+format"))});
 }
 
@@ -126,8 +125,9 @@ Signature nl() {
        flag({"-p", "--no-renumber"}, "Do not restart numbers at sections"),
        option({"-s", "--number-separator"}, "Put this after each number", arg("string")),
        option({"-v", "--starting-line-number"}, "First line number", arg("number")),
-       option({"-w", "--number-width"}, "Width of the numbers", arg("number")), help(), version()},
-      {some_files()});
+       option({"-w", "--number-width"}, "Width of the numbers", arg("number")), help_flag(),
+       version_flag()},
+      {input_files()});
 }
 
 Signature tac() {
@@ -136,8 +136,8 @@ Signature tac() {
       {flag({"-b", "--before"}, "Put the separator before each line"),
        flag({"-r", "--regex"}, "Read the separator as a regular expression"),
        option({"-s", "--separator"}, "Use this separator instead of line feeds", arg("string")),
-       help(), version()},
-      {some_files()});
+       help_flag(), version_flag()},
+      {input_files()});
 }
 
 Signature base_64() {
@@ -146,7 +146,7 @@ Signature base_64() {
       {flag({"-d", "--decode"}, "Decode"),
        flag({"-i", "--ignore-garbage"}, "When decoding, skip characters outside the alphabet"),
        option({"-w", "--wrap"}, "Wrap encoded lines after this many characters", arg("cols")),
-       help(), version()},
+       help_flag(), version_flag()},
       {optional(arg("file", {files()}))});
 }
 
@@ -156,7 +156,8 @@ Signature truncate() {
       {flag({"-c", "--no-create"}, "Create no files"),
        flag({"-o", "--io-blocks"}, "Read the size as a number of I/O blocks"),
        option({"-r", "--reference"}, "Use the size of this file", arg("rfile", {files()})),
-       option({"-s", "--size"}, "Set or change the size", arg("size")), help(), version()},
+       option({"-s", "--size"}, "Set or change the size", arg("size")), help_flag(),
+       version_flag()},
       {variadic(arg("file", {files()}))});
 }
 
@@ -172,7 +173,7 @@ Signature shred() {
               optional(one_of("how", {"unlink", "wipe", "wipesync"}))),
        flag({"-v", "--verbose"}, "Show progress"),
        flag({"-x", "--exact"}, "Do not round sizes up to full blocks"),
-       flag({"-z", "--zero"}, "Overwrite with zeros at the end"), help(), version()},
+       flag({"-z", "--zero"}, "Overwrite with zeros at the end"), help_flag(), version_flag()},
       {variadic(arg("file", {files()}))});
 }
 
@@ -181,15 +182,11 @@ Signature shred() {
 namespace vorn::completion::signatures {
 namespace {
 
-Opt help_text() { return flag({"--help"}, "Show the help text and exit"); }
-Opt version_text() { return flag({"--version"}, "Show the version and exit"); }
-Argument input_files() { return optional_variadic(arg("file", {files()})); }
-
 std::vector<Opt> special_file_options() {
   return {option({"-m", "--mode"}, "Set the permissions", arg("mode")),
           flag({"-Z"}, "Set the default security context"),
-          option({"--context"}, "Set the security context", optional(arg("ctx"))), help_text(),
-          version_text()};
+          option({"--context"}, "Set the security context", optional(arg("ctx"))), help_flag(),
+          version_flag()};
 }
 
 }  // namespace
@@ -199,7 +196,7 @@ Signature paste() {
       "paste", "Merge lines of files side by side",
       {option({"-d", "--delimiters"}, "Separate with these characters in turn", arg("list")),
        flag({"-s", "--serial"}, "Paste one file at a time"),
-       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_text(), version_text()},
+       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_flag(), version_flag()},
       {input_files()});
 }
 
@@ -220,7 +217,7 @@ Signature split() {
                  option({"-n", "--number"}, "Make this many pieces", arg("chunks")),
                  option({"-t", "--separator"}, "Records end with this character", arg("sep")),
                  flag({"-u", "--unbuffered"}, "Copy input at once with -n r/..."),
-                 flag({"--verbose"}, "Report each piece made"), help_text(), version_text()},
+                 flag({"--verbose"}, "Report each piece made"), help_flag(), version_flag()},
                 {optional(arg("file", {files()})), optional(arg("prefix"))});
 }
 
@@ -239,7 +236,7 @@ Signature join() {
        flag({"--check-order"}, "Check that the input is sorted"),
        flag({"--nocheck-order"}, "Do not check the order"),
        flag({"--header"}, "Treat the first lines as headings"),
-       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_text(), version_text()},
+       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_flag(), version_flag()},
       {arg("file1", {files()}), arg("file2", {files()})});
 }
 
@@ -266,8 +263,8 @@ Signature od() {
        flag({"-o"}, "Octal 2-byte units"),
        flag({"-s"}, "Decimal 2-byte units"),
        flag({"-x"}, "Hexadecimal 2-byte units"),
-       help_text(),
-       version_text()},
+       help_flag(),
+       version_flag()},
       {input_files()});
 }
 
@@ -276,7 +273,7 @@ Signature fold() {
       "fold", "Wrap lines to a given width",
       {flag({"-b", "--bytes"}, "Count bytes rather than columns"),
        flag({"-s", "--spaces"}, "Break at spaces"),
-       option({"-w", "--width"}, "Wrap at this width", arg("width")), help_text(), version_text()},
+       option({"-w", "--width"}, "Wrap at this width", arg("width")), help_flag(), version_flag()},
       {input_files()});
 }
 
@@ -288,7 +285,7 @@ Signature fmt() {
                  flag({"-t", "--tagged-paragraph"}, "First line indented differently"),
                  flag({"-u", "--uniform-spacing"}, "One space between words, two after sentences"),
                  option({"-w", "--width"}, "Maximum line width", arg("width")),
-                 option({"-g", "--goal"}, "Goal width", arg("width")), help_text(), version_text()},
+                 option({"-g", "--goal"}, "Goal width", arg("width")), help_flag(), version_flag()},
                 {input_files()});
 }
 

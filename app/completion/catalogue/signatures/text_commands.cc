@@ -2,13 +2,7 @@
 #include "app/completion/catalogue/signatures/record_parts.h"
 
 namespace vorn::completion::signatures {
-namespace {
-
-Opt help() { return flag({"--help"}, "Show the help text and exit"); }
-Opt version() { return flag({"--version"}, "Show the version and exit"); }
-Argument inputs() { return optional_variadic(arg("file", {files()})); }
-
-}  // namespace
+namespace {}  // namespace
 
 Signature wc() {
   return record(
@@ -18,8 +12,8 @@ Signature wc() {
        flag({"-l", "--lines"}, "Print the line count"),
        option({"--files0-from"}, "Read NUL-separated names from a file", arg("f", {files()})),
        flag({"-L", "--max-line-length"}, "Print the longest line's width"),
-       flag({"-w", "--words"}, "Print the word count"), help(), version()},
-      {inputs()});
+       flag({"-w", "--words"}, "Print the word count"), help_flag(), version_flag()},
+      {input_files()});
 }
 
 Signature uniq() {
@@ -37,7 +31,7 @@ Signature uniq() {
                  flag({"-u", "--unique"}, "Print only lines that are not repeated"),
                  flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"),
                  option({"-w", "--check-chars"}, "Compare at most this many characters", arg("n")),
-                 help(), version()},
+                 help_flag(), version_flag()},
                 {optional(arg("input", {files()})), optional(arg("output", {files()}))});
 }
 
@@ -51,8 +45,8 @@ Signature cut() {
        flag({"--complement"}, "Select everything but the list"),
        flag({"-s", "--only-delimited"}, "Skip lines without delimiters"),
        option({"--output-delimiter"}, "Separate output fields with this", arg("string")),
-       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help(), version()},
-      {inputs()});
+       flag({"-z", "--zero-terminated"}, "Lines end with NUL bytes"), help_flag(), version_flag()},
+      {input_files()});
 }
 
 Signature tr() {
@@ -61,7 +55,7 @@ Signature tr() {
                  flag({"-d", "--delete"}, "Delete the characters of the first set"),
                  flag({"-s", "--squeeze-repeats"}, "Squeeze runs of a repeated character"),
                  flag({"-t", "--truncate-set1"}, "Cut the first set to the second's length"),
-                 help(), version()},
+                 help_flag(), version_flag()},
                 {arg("string1"), optional(arg("string2"))});
 }
 
@@ -81,8 +75,8 @@ Signature sed() {
        flag({"-s", "--separate"}, "Treat files as separate"),
        flag({"--sandbox"}, "Refuse the e, r and w commands"),
        flag({"-u", "--unbuffered"}, "Flush the output often"),
-       flag({"-z", "--null-data"}, "Lines end with NUL bytes"), help(), version()},
-      {optional(arg("script")), inputs()});
+       flag({"-z", "--null-data"}, "Lines end with NUL bytes"), help_flag(), version_flag()},
+      {optional(arg("script")), input_files()});
 }
 
 Signature tee() {
@@ -92,7 +86,7 @@ Signature tee() {
                  flag({"-p"}, "Report errors writing to pipes"),
                  option({"--output-error"}, "What to do when writing fails",
                         optional(one_of("mode", {"warn", "warn-nopipe", "exit", "exit-nopipe"}))),
-                 help(), version()},
+                 help_flag(), version_flag()},
                 {optional_variadic(arg("file", {files()}))});
 }
 
@@ -147,7 +141,7 @@ Signature xargs() {
        option({"-s", "--max-chars"}, "Limit the command line length", arg("max-chars")),
        flag({"--show-limits"}, "Show the command line limits"),
        flag({"-t", "--verbose"}, "Print each command before running it"),
-       flag({"-x", "--exit"}, "Stop when a line is too long"), help(), version()},
+       flag({"-x", "--exit"}, "Stop when a line is too long"), help_flag(), version_flag()},
       {optional(arg("command")), optional_variadic(arg("initial-arguments"))});
 }
 
