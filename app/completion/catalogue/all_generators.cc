@@ -5,51 +5,22 @@
 #include "app/completion/catalogue/generators/program_generators.h"
 
 namespace vorn::completion {
-namespace {
-
-// Programs whose generators are not in the catalogue yet: their tables stay empty until then.
-CommandGenerators empty(std::string_view program) { return CommandGenerators::make(program); }
-
-}  // namespace
 
 GeneratorRegistry generators() {
   namespace p = program_generators;
   CommandGenerators tables[] = {
-      empty("bosh"),
-      p::brew(),
-      p::conda(),
-      empty("defaults"),
-      empty("docker"),
-      empty("firebase"),
-      empty("flutter"),
-      empty("gh"),
-      p::git(),
-      p::go(),
-      p::heroku(),
-      empty("make"),
-      p::man(),
-      empty("ng"),
-      empty("npm"),
-      empty("yarn"),
-      empty("nx"),
-      empty("phpunit-watcher"),
-      empty("pip"),
-      empty("pip3"),
-      p::pyenv(),
-      empty("react-native"),
-      empty("ssh"),
-      empty("tar"),
-      empty("terraform"),
-      p::kubectx(),
-      empty("kubens"),
-      empty("bazel"),
-      empty("cargo"),
-      p::kubectl(),
-      empty("kill"),
-      empty("killall"),
-      empty("tmuxinator"),
-      empty("tmux"),
-      empty("node"),
+      p::bosh(),         p::brew(),    p::conda(),
+      p::defaults(),     p::docker(),  p::firebase(),
+      p::flutter(),      p::gh(),      p::git(),
+      p::go(),           p::heroku(),  p::make(),
+      p::man(),          p::ng(),      p::npm(),
+      p::yarn(),         p::nx(),      p::phpunit_watcher(),
+      p::pip(),          p::pip_3(),   p::pyenv(),
+      p::react_native(), p::ssh(),     p::tar(),
+      p::terraform(),    p::kubectx(), p::kubens(),
+      p::bazel(),        p::cargo(),   p::kubectl(),
+      p::kill(),         p::killall(), p::tmuxinator(),
+      p::tmux(),         p::node(),
   };
   static_assert(std::size(tables) == 35);
   GeneratorRegistry registry;

@@ -1,21 +1,19 @@
 #include "app/completion/catalogue/commands.h"
 
-#include <iterator>
-
-#include "app/completion/catalogue/signatures/basic_commands.h"
+#include "app/completion/catalogue/signatures/catalogue_modules.h"
 
 namespace vorn::completion {
 
 std::vector<Signature> commands() {
-  // One builder per program, in catalogue order; later records replace earlier ones of the
-  // same name in the registry.
-  using Builder = Signature (*)();
-  static constexpr Builder kBuilders[] = {
-      signatures::cd, signatures::kill, signatures::php, signatures::create_video, signatures::mask,
-  };
+  namespace s = signatures;
   std::vector<Signature> list;
-  list.reserve(std::size(kBuilders));
-  for (const Builder build : kBuilders) list.push_back(build());
+  list.reserve(456);
+  for (auto module :
+       {s::module_1, s::module_2, s::module_3, s::module_4, s::module_5, s::module_6}) {
+    std::vector<Signature> records = module();
+    list.insert(list.end(), std::make_move_iterator(records.begin()),
+                std::make_move_iterator(records.end()));
+  }
   return list;
 }
 

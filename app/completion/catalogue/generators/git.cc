@@ -1,5 +1,9 @@
 #include <re2/re2.h>
 
+#include <algorithm>
+
+#include "app/completion/catalogue/generators/git_config_keys.h"
+#include "app/completion/catalogue/generators/output_lines.h"
 #include "app/completion/catalogue/generators/program_generators.h"
 #include "app/completion/text/regex_match.h"
 #include "app/completion/text/unicode_text.h"
@@ -21,27 +25,50 @@ CatalogueSuggestion branch(std::string_view value, std::string_view description)
   return suggestion;
 }
 
+GeneratorResults post_process_tracked_files(std::string_view output) {
+  const std::string_view filtered = filter_messages(output);
+  if (filtered.starts_with("fatal:")) return GeneratorResults::nothing();
+  GeneratorResults results;
+  for (std::string_view line : base::lines(filtered)) {
+    const std::vector<std::string_view> words = split_white_space(line);
+    if (words.size() < 2) continue;
+    CatalogueSuggestion file = CatalogueSuggestion::with_description(words[1], "Changed file");
+    file.priority = Priority::top(100);
+    file.kind = SuggestionKind::File;
+    results.suggestions.push_back(std::move(file));
+  }
+  return results;
+}
+
+GeneratorResults post_process_git_for_each_ref(std::string_view output) {
+  GeneratorResults results{{}, true};
+  for (std::string_view piece : split_at_newlines(output)) {
+    if (!piece.empty()) results.suggestions.push_back(branch(trim_white_space(piece), "Branch"));
+  }
+  return results;
+}
+
+const re2::RE2& POST_PROCESS_BRANCHES_RE() {
+  static const re2::RE2 pattern(R"(\S+)");
+  return pattern;
+}
+
 GeneratorResults post_process_branches(std::string_view output) {
-  static const re2::RE2 first_word(R"(\S+)");
   const std::string_view filtered = filter_messages(output);
   if (filtered.starts_with("fatal:")) return GeneratorResults::nothing();
   GeneratorResults results{{}, true};
   for (std::string_view line : base::lines(filtered)) {
     const std::string_view trimmed = trim_white_space(line);
     if (trimmed.empty() || trimmed.starts_with("HEAD")) continue;
-    const auto found = first_match(first_word, line);
+    const auto found = first_match(POST_PROCESS_BRANCHES_RE(), line);
     const std::string_view word = found ? *found->front() : std::string_view();
     if (word == "*") {
       if (line.find("HEAD detached") != std::string_view::npos) continue;
-      std::string value(line);
-      std::erase(value, '*');
-      CatalogueSuggestion current = branch(trim_white_space(value), "Current branch");
+      CatalogueSuggestion current = branch(trim_white_space(without(line, "*")), "Current branch");
       current.priority = Priority::top(100);
       results.suggestions.push_back(std::move(current));
     } else if (word == "+") {
-      std::string value(line);
-      std::erase(value, '+');
-      results.suggestions.push_back(branch(trim_white_space(value), "Branch"));
+      results.suggestions.push_back(branch(trim_white_space(without(line, "+")), "Branch"));
     } else {
       results.suggestions.push_back(branch(trimmed, "Branch"));
     }
@@ -49,13 +76,152 @@ GeneratorResults post_process_branches(std::string_view output) {
   return results;
 }
 
+GeneratorResults commits(std::string_view output) {
+  const std::string_view filtered = filter_messages(output);
+  if (filtered.starts_with("fatal:")) return GeneratorResults::nothing();
+  GeneratorResults results;
+  for (std::string_view piece : split_at_newlines(filtered)) {
+    const size_t space = piece.find(' ');
+    if (space == std::string_view::npos) continue;
+    results.suggestions.push_back(
+        CatalogueSuggestion::with_description(piece.substr(0, space), piece.substr(space + 1)));
+  }
+  return results;
+}
+
+GeneratorResults aliases(std::string_view output) {
+  GeneratorResults results;
+  for (std::string_view piece : split_at_newlines(output)) {
+    if (!piece.starts_with("alias.")) continue;
+    const std::string_view rest = piece.substr(6);
+    const size_t space = rest.find(' ');
+    const std::string_view expansion =
+        space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    results.suggestions.push_back(CatalogueSuggestion::with_description(
+        rest.substr(0, space), "Alias for " + std::string(expansion)));
+  }
+  return results;
+}
+
+GeneratorResults stashes(std::string_view output) {
+  const std::string_view filtered = filter_messages(output);
+  if (filtered.starts_with("fatal:")) return GeneratorResults::nothing();
+  GeneratorResults results;
+  for (std::string_view piece : split_at_newlines(filtered)) {
+    const std::vector<std::string_view> fields = split_at(piece, ":");
+    if (fields.size() < 3) continue;
+    results.suggestions.push_back(CatalogueSuggestion::with_description(
+        trim_white_space(fields[0]), trim_white_space(fields[2])));
+  }
+  return results;
+}
+
+GeneratorResults staged_files(std::string_view output) {
+  const std::string_view filtered = filter_messages(output);
+  if (filtered.starts_with("fatal:")) return GeneratorResults::nothing();
+  GeneratorResults results;
+  for (std::string_view piece : split_at_newlines(filtered)) {
+    CatalogueSuggestion file = CatalogueSuggestion::with_description(piece, "staged file");
+    file.kind = SuggestionKind::File;
+    results.suggestions.push_back(std::move(file));
+  }
+  return results;
+}
+
+GeneratorResults remotes(std::string_view output) {
+  // Each remote prints a fetch and a push line: one entry per name.
+  std::vector<std::string_view> names;
+  for (std::string_view piece : split_at_newlines(output)) {
+    const size_t tab = piece.find('\t');
+    if (tab == std::string_view::npos) continue;
+    const std::string_view name = piece.substr(0, tab);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  GeneratorResults results;
+  for (std::string_view name : names) {
+    results.suggestions.push_back(CatalogueSuggestion::with_description(name, "remote"));
+  }
+  return results;
+}
+
+GeneratorResults tags(std::string_view output) {
+  GeneratorResults results{{}, true};
+  for (std::string_view line : base::lines(output)) {
+    if (!line.empty()) results.suggestions.push_back(CatalogueSuggestion::make(line));
+  }
+  return results;
+}
+
+GeneratorResults settings(std::string_view output) {
+  GeneratorResults results;
+  for (std::string_view line : trimmed_lines(output)) {
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) continue;
+    const std::string_view key = line.substr(0, space);
+    if (!is_documented_config_key(key))
+      results.suggestions.push_back(CatalogueSuggestion::make(key));
+  }
+  return results;
+}
+
+bool has_word(const std::vector<std::string_view>& words, std::string_view a, std::string_view b) {
+  return std::any_of(words.begin(), words.end(),
+                     [&](std::string_view word) { return word == a || word == b; });
+}
+
+std::string changed_or_tracked_files_script(const std::vector<std::string_view>& words) {
+  if (has_word(words, "--staged", "--cached")) {
+    return "git --no-optional-locks status --short | sed -ne '/^M /p' -e '/A /p'";
+  }
+  return "git --no-optional-locks status --short | sed -ne '/M /p' -e '/A /p'";
+}
+
+constexpr std::string_view kLocalBranches =
+    "git --no-optional-locks branch --no-color --sort=-committerdate";
+
+std::string local_or_remote_branch_script(const std::vector<std::string_view>& words) {
+  if (has_word(words, "-r", "--remotes")) {
+    return "git --no-optional-locks branch -r --no-color --sort=-committerdate";
+  }
+  return std::string(kLocalBranches);
+}
+
+Generator fixed(std::string_view script, GeneratorResults (*post_process)(std::string_view)) {
+  return {GeneratorScript::fixed(script), post_process};
+}
+
 }  // namespace
 
 CommandGenerators git() {
-  return CommandGenerators::make("git").add_generator(
-      "local_branches",
-      {GeneratorScript::fixed("git --no-optional-locks branch --no-color --sort=-committerdate"),
-       post_process_branches});
+  return CommandGenerators::make("git")
+      .add_generator("commits", fixed("git --no-optional-locks log --oneline", commits))
+      .add_generator("revs", fixed("git rev-list --all --oneline", commits))
+      .add_generator("aliases",
+                     fixed("git --no-optional-locks config --get-regexp '^alias.'", aliases))
+      .add_generator("stashes", fixed("git --no-optional-locks stash list", stashes))
+      .add_generator("treeish",
+                     fixed("git --no-optional-locks diff --cached --name-only", staged_files))
+      .add_generator("refs_remote_branches",
+                     fixed("git for-each-ref --format=\"%(refname:strip=3)\" "
+                           "--sort=\"refname:strip=3\" \\\n"
+                           "                \"refs/remotes/**\" | uniq -u",
+                           post_process_git_for_each_ref))
+      .add_generator("remote_branches",
+                     fixed("git for-each-ref --format=\"%(refname:strip=2)\" \"refs/remotes/**\"",
+                           post_process_git_for_each_ref))
+      .add_generator("local_branches", fixed(kLocalBranches, post_process_branches))
+      .add_generator("remotes", fixed("git --no-optional-locks remote -v", remotes))
+      .add_generator("tags",
+                     fixed("git --no-optional-locks tag --list --sort=-committerdate", tags))
+      .add_generator("files_for_staging",
+                     fixed("git --no-optional-locks status --short", post_process_tracked_files))
+      .add_generator("settings_generator", fixed("git config --get-regexp '.*'", settings))
+      .add_generator(
+          "get_changed_or_tracked_files",
+          {GeneratorScript::dynamic(changed_or_tracked_files_script), post_process_tracked_files})
+      .add_generator(
+          "local_or_remote_branch",
+          {GeneratorScript::dynamic(local_or_remote_branch_script), post_process_branches});
 }
 
 }  // namespace vorn::completion::program_generators

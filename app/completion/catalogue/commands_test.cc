@@ -1,0 +1,665 @@
+#include "app/completion/catalogue/commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/completion/catalogue/all_generators.h"
+#include "app/completion/registry/command_registry.h"
+
+namespace vorn::completion {
+namespace {
+
+// The covered words, module by module, in catalogue order.
+const std::vector<std::string> kWords = {
+    // Module 1.
+    "for",
+    "do",
+    "onboardbase",
+    "nrm",
+    "goctl",
+    "bw",
+    "twiggy",
+    "tfsec",
+    "fastly",
+    "ansible-lint",
+    "eslint",
+    "ps",
+    "ts-node",
+    "cmake",
+    "pathchk",
+    "whois",
+    "vim",
+    "hasura",
+    "tr",
+    "exa",
+    "ssh",
+    "cd",
+    "create-nx-workspace",
+    "who",
+    "googler",
+    "vr",
+    "rbenv",
+    "su",
+    "npx",
+    "touch",
+    "ngrok",
+    "kubectx",
+    "elixir",
+    "rustc",
+    "diff",
+    "java",
+    "bazel",
+    "newman",
+    "croc",
+    "mas",
+    "nx",
+    "babel",
+    "direnv",
+    "swift",
+    "jest",
+    "if",
+    "fnm",
+    "shred",
+    "rush",
+    "curl",
+    "dig",
+    "date",
+    "cloudflared",
+    "ansible-playbook",
+    "appwrite",
+    "more",
+    "npm",
+    "screen",
+    "trivy",
+    "kubectl",
+    "truffle",
+    "hexo",
+    "vault",
+    "black",
+    "pandoc",
+    "tac",
+    "gh",
+    "kool",
+    "stripe",
+    "yo",
+    "blitz",
+    "src",
+    "valet",
+    "defaults",
+    "rg",
+    // Module 2.
+    "export",
+    "vsce",
+    "echo",
+    "webpack",
+    "nl",
+    "truncate",
+    "pyenv",
+    "fisher",
+    "wscat",
+    "make",
+    "iex",
+    "tccutil",
+    "exec",
+    "vercel",
+    "tldr",
+    "pipenv",
+    "tmux",
+    "vimr",
+    "vultr-cli",
+    "kill",
+    "pnpm",
+    "fly",
+    "flutter",
+    "killall",
+    "nu",
+    "open",
+    "source",
+    "bc",
+    "nvm",
+    "assimp",
+    "clojure",
+    "poetry",
+    "ns",
+    "pnpx",
+    "dog",
+    "docker-compose",
+    "nuxt",
+    "sam",
+    "cp",
+    "fold",
+    "vela",
+    "serve",
+    "hx",
+    "code",
+    "st2",
+    "head",
+    "drush",
+    "xcode-select",
+    "cat",
+    "remix",
+    "mkdir",
+    "tee",
+    "nano",
+    "swc",
+    "nocorrect",
+    "go",
+    "hardhat",
+    "gradle",
+    "clear",
+    "fmt",
+    "mysql",
+    "vtex",
+    "task",
+    "R",
+    "ruby",
+    "pre-commit",
+    "pgcli",
+    "ns",
+    "banner",
+    "nvim",
+    "create-remix",
+    "dotnet",
+    "fvm",
+    "emacs",
+    "turbo",
+    "ng",
+    // Module 3.
+    "electron",
+    "php",
+    "molecule",
+    "bun",
+    "prisma",
+    "projj",
+    "remotion",
+    "fastlane",
+    "wp",
+    "gcloud",
+    "zip",
+    "pwd",
+    "ni",
+    "lp",
+    "zoxide",
+    "@forge/cli",
+    "mv",
+    "splash-cli",
+    "qodana",
+    "typeorm",
+    "mdfind",
+    "ansible-doc",
+    "elm-review",
+    "cargo",
+    "circleci",
+    "cosign",
+    "dateseq",
+    "mongosh",
+    "jq",
+    "opa",
+    "xcodeproj",
+    "docker",
+    "time",
+    "youtube-dl",
+    "noglob",
+    "robot",
+    "esbuild",
+    "sequelize",
+    "clang",
+    "https",
+    "man",
+    "terraform",
+    "react-native",
+    "fzf-tmux",
+    "degit",
+    "django-admin",
+    "xcodebuild",
+    "stat",
+    "ionic",
+    "command",
+    "sqlite3",
+    "wasm-bindgen",
+    "ffmpeg",
+    "top",
+    "preset",
+    "mix",
+    "create-video",
+    "scp",
+    "mackup",
+    "tmuxinator",
+    "doppler",
+    "wget",
+    "cot",
+    "mask",
+    "pass",
+    "psql",
+    "basenc",
+    "dart",
+    "rancher",
+    "elm",
+    "ganache-cli",
+    "where",
+    "softwareupdate",
+    "gpg",
+    "okta",
+    "netlify",
+    // Module 4.
+    "wrangler",
+    "pip3",
+    "grep",
+    "StepZen",
+    "knex",
+    "kubens",
+    "traceroute",
+    "nr",
+    "lpass",
+    "expo-cli",
+    "helm",
+    "file",
+    "exercism",
+    "pscale",
+    "next",
+    "tokei",
+    "shortcuts",
+    "which",
+    "Rscript",
+    "minikube",
+    "create-t3-app",
+    "fd",
+    "omz",
+    "datree",
+    "pmset",
+    "mvn",
+    "deno",
+    "elif",
+    "mosh",
+    "rm",
+    "ns",
+    "yarn",
+    "cdk",
+    "oh-my-posh",
+    "rollup",
+    "aftman",
+    "julia",
+    "spotify",
+    "mob",
+    "whence",
+    "trunk",
+    "cordova",
+    "act",
+    "micro",
+    "laravel",
+    "http",
+    "nhost",
+    "build-storybook",
+    "htop",
+    "uniq",
+    "subl",
+    "create-completion-spec",
+    "xed",
+    "trex",
+    "kitty",
+    "autojump",
+    "unzip",
+    "bundle",
+    "phpunit-watcher",
+    "tail",
+    "goreleaser",
+    "okteto",
+    "rake",
+    "find",
+    "eb",
+    "autojump",
+    "dtm",
+    "mongocli",
+    "ls",
+    "tailscale",
+    "watson",
+    "volta",
+    "just",
+    "ignite-cli",
+    "dd",
+    "hugo",
+    // Module 5.
+    "create-next-app",
+    "tsc",
+    "sftp",
+    "code-insiders",
+    "prettier",
+    "tar",
+    "sfdx",
+    "df",
+    "doctl",
+    "dotslash",
+    "wasm-pack",
+    "xcrun",
+    "rsync",
+    "rushx",
+    "yank",
+    "sysctl",
+    "repeat",
+    "trash",
+    "sed",
+    "checkov",
+    "gltfjsx",
+    "then",
+    "mikro-orm",
+    "aws",
+    "tfenv",
+    "pushd",
+    "nginx",
+    "serverless",
+    "nuxi",
+    "sudo",
+    "wd",
+    "copilot",
+    "shopify",
+    "meteor",
+    "ansible-config",
+    "hostname",
+    "firebase",
+    "publish",
+    "create-web3-frontend",
+    "rclone",
+    "python3",
+    "pod",
+    "op",
+    "vi",
+    "eleventy",
+    "expo",
+    "brew",
+    "paste",
+    "else",
+    "terragrunt",
+    "wrk",
+    "while",
+    "xargs",
+    "split",
+    "graphcdn",
+    "pulumi",
+    "kubecolor",
+    "rustup",
+    "git",
+    "asdf",
+    "nc",
+    "amplify",
+    "vapor",
+    "dbt",
+    "redwood",
+    "vale",
+    "chown",
+    "tsh",
+    "base64",
+    "steadybit",
+    "caffeinate",
+    "mknod",
+    "lima",
+    "sips",
+    "fzf",
+    "nest",
+    // Module 6.
+    "lerna",
+    "lsd",
+    "start-storybook",
+    "flyctl",
+    "networkQuality",
+    "fig-teams@latest",
+    "dirname",
+    "create-react-native-app",
+    "github",
+    "pip",
+    "jupyter",
+    "hb-service",
+    "id",
+    "tailwindcss",
+    "quickmail",
+    "wc",
+    "ansible-galaxy",
+    "dotenv",
+    "basename",
+    "ping",
+    "httpy",
+    "osascript",
+    "less",
+    "grex",
+    "bat",
+    "bosh",
+    "twilio",
+    "z",
+    "rmdir",
+    "node",
+    "adb",
+    "agrippa",
+    "ag",
+    "uname",
+    "atlas",
+    "git-flow",
+    "readlink",
+    "limactl",
+    "conda",
+    "keytool",
+    "du",
+    "pageres",
+    "n",
+    "git",
+    "vite",
+    "deta",
+    "create-react-app",
+    "python",
+    "composer",
+    "ansible",
+    "w",
+    "vue",
+    "chmod",
+    "od",
+    "mkfifo",
+    "install",
+    "nylas",
+    "pm2",
+    "base32",
+    "cut",
+    "gcc",
+    "hyper",
+    "deployctl",
+    "tangram",
+    "pdfunite",
+    "wifi-password",
+    "ln",
+    "railway",
+    "heroku",
+    "afplay",
+    "zapier-platform-cli",
+    "rails",
+    "until",
+    "arch",
+    "gatsby",
+    "join",
+    "scc",
+};
+
+// What a program's records name and what its generator table offers.
+struct Names {
+  std::set<std::string> generators;
+  std::set<std::string> filters;
+};
+
+void collect(const std::vector<Argument>& arguments, Names& named) {
+  for (const Argument& argument : arguments) {
+    for (const ArgumentType& source : argument.value_sources) {
+      if (const auto* generator = std::get_if<GeneratorSource>(&source)) {
+        named.generators.insert(generator->name.text);
+      } else if (const auto* files = std::get_if<TemplateSource>(&source); files && files->filter) {
+        named.filters.insert(files->filter->text);
+      }
+    }
+  }
+}
+
+// Every fault of one (sub)command record and those below it; `path` is how it is typed.
+void check_record(const Signature& signature, const std::string& path, Names& named,
+                  std::vector<std::string>& problems) {
+  if (!signature.description || signature.description->empty()) {
+    problems.push_back(path + ": no description");
+  }
+  std::set<std::string> option_names;
+  for (const Opt& option : signature.options.value_or(std::vector<Opt>{})) {
+    if (option.names.empty()) problems.push_back(path + ": an option without names");
+    for (const std::string& name : option.names) {
+      if (!option_names.insert(name).second)
+        problems.push_back(path + ": option " + name + " twice");
+    }
+    if (!option.description)
+      problems.push_back(path + " " + option.names.front() + ": no description");
+    collect(option.arguments.value_or(std::vector<Argument>{}), named);
+  }
+  collect(signature.arguments.value_or(std::vector<Argument>{}), named);
+  std::set<std::string> subcommand_names;
+  for (const Signature& sub : signature.subcommands.value_or(std::vector<Signature>{})) {
+    if (!subcommand_names.insert(sub.name).second) {
+      problems.push_back(path + ": subcommand " + sub.name + " twice");
+    }
+    check_record(sub, path + " " + sub.name, named, problems);
+  }
+}
+
+// Each record's typed form must lead the registry back to that record.
+void check_lookup(const CommandRegistry& registry, const Signature& signature,
+                  const std::string& path, size_t depth, std::vector<std::string>& problems) {
+  const auto found = registry.signature_from_line(path);
+  if (!found || found->signature != &signature || found->depth != depth) {
+    problems.push_back(path + ": the typed line does not reach the record");
+    return;
+  }
+  if (!signature.subcommands) return;
+  for (const Signature& sub : *signature.subcommands) {
+    check_lookup(registry, sub, path + " " + sub.name, depth + 1, problems);
+  }
+}
+
+// The catalogue's faults: records without descriptions, an option named twice, a generator or
+// filter that the program's table lacks, one that no record names, a record that a typed
+// line does not reach.
+std::vector<std::string> catalogue_problems(std::vector<Signature> signatures,
+                                            const GeneratorRegistry& generators) {
+  std::vector<std::string> problems;
+  std::map<std::string, Names> named;
+  for (const Signature& signature : signatures) {
+    if (signature.name.empty() || signature.name.find(' ') != std::string::npos) {
+      problems.push_back("a record named '" + signature.name + "'");
+    }
+    // The record that stands for itself, with no description at all.
+    if (signature.name == "mask" && !signature.description && !signature.options) continue;
+    check_record(signature, signature.name, named[signature.name], problems);
+  }
+  for (const auto& [program, names] : named) {
+    const auto table = generators.find(program);
+    for (const std::string& generator : names.generators) {
+      if (table == generators.end() || !table->second.first.contains(GeneratorName{generator})) {
+        problems.push_back(program + ": generator " + generator + " is missing");
+      }
+    }
+    for (const std::string& filter : names.filters) {
+      if (table == generators.end() ||
+          !table->second.second.contains(FilterTemplateSuggestion{filter})) {
+        problems.push_back(program + ": filter " + filter + " is missing");
+      }
+    }
+  }
+  for (const auto& [program, tables] : generators) {
+    const Names& names = named[program];
+    for (const auto& [generator, unused] : tables.first) {
+      if (!names.generators.contains(generator.text)) {
+        problems.push_back(program + ": generator " + generator.text + " is never named");
+      }
+    }
+    for (const auto& [filter, unused] : tables.second) {
+      if (!names.filters.contains(filter.text)) {
+        problems.push_back(program + ": filter " + filter.text + " is never named");
+      }
+    }
+  }
+  const CommandRegistry registry(std::move(signatures), generators);
+  std::set<std::string> programs;
+  for (const auto& [program, unused] : named) programs.insert(program);
+  for (const std::string& program : programs) {
+    const auto found = registry.signature_from_line(program);
+    if (!found) {
+      problems.push_back(program + ": not in the registry");
+      continue;
+    }
+    check_lookup(registry, *found->signature, program, 0, problems);
+  }
+  return problems;
+}
+
+TEST(CatalogueTest, CoversTheWordsInOrder) {
+  std::vector<std::string> names;
+  for (const Signature& signature : commands()) names.push_back(signature.name);
+  EXPECT_EQ(names, kWords);
+}
+
+TEST(CatalogueTest, HasNoFaults) {
+  EXPECT_THAT(catalogue_problems(commands(), generators()), ::testing::IsEmpty());
+}
+
+TEST(CatalogueTest, FindsFaultsOfABrokenRecord) {
+  std::vector<Signature> signatures = commands();
+  for (Signature& signature : signatures) {
+    if (signature.name == "make") {
+      signature.arguments->front().value_sources.push_back(GeneratorSource{{"list_rules"}});
+    }
+    if (signature.name == "tar") {
+      signature.options->push_back(signature.options->front());
+    }
+    if (signature.name == "ssh") signature.description.reset();
+  }
+  EXPECT_THAT(
+      catalogue_problems(signatures, generators()),
+      ::testing::UnorderedElementsAre("make: generator list_rules is missing",
+                                      "tar: option -A twice", "tar: option --catenate twice",
+                                      "tar: option --concatenate twice", "ssh: no description"));
+}
+
+TEST(CatalogueTest, FindsAGeneratorThatNoRecordNames) {
+  GeneratorRegistry registry = generators();
+  registry.at("make").first.insert_or_assign(GeneratorName{"unused"}, Generator{});
+  EXPECT_THAT(catalogue_problems(commands(), registry),
+              ::testing::ElementsAre("make: generator unused is never named"));
+}
+
+TEST(CatalogueTest, LaterRecordsOfOneNameWin) {
+  const auto& registry = *GLOBAL_REGISTRY();
+  EXPECT_EQ(registry.signature_from_line("git")->signature->description,
+            "Track changes with the git version control system");
+  EXPECT_EQ(registry.signature_from_line("ns")->signature->description,
+            "Build mobile apps with NativeScript");
+  const std::vector<Signature> all = commands();
+  const auto count = [&](std::string_view name) {
+    return std::count_if(all.begin(), all.end(),
+                         [&](const Signature& s) { return s.name == name; });
+  };
+  EXPECT_EQ(count("ns"), 3);
+  EXPECT_EQ(count("git"), 2);
+  EXPECT_EQ(count("autojump"), 2);
+  // The record of the git builder, not that of the GitHub wrapper, has the subcommands.
+  ASSERT_TRUE(registry.signature_from_line("git checkout"));
+  EXPECT_EQ(registry.signature_from_line("git checkout")->depth, 1u);
+}
+
+TEST(CatalogueTest, InlineRecordsCarryOnlyTheirTexts) {
+  for (const Signature& signature : commands()) {
+    if (signature.name == "php") {
+      EXPECT_EQ(signature, (Signature{.name = "php", .description = "Run the PHP interpreter"}));
+    } else if (signature.name == "create-video") {
+      EXPECT_EQ(signature, (Signature{.name = "create-video",
+                                      .description = "CLI used to create remotion video project"}));
+    } else if (signature.name == "mask") {
+      EXPECT_EQ(signature, Signature{.name = "mask"});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorn::completion

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/completion/signatures/command_generators.h"
+#include "base/read_file.h"
+
+// For the generator tests: a program's generators by name, the values and descriptions of
+// results, and the captured program output kept beside the tests.
+namespace vorn::completion::generator_tests {
+
+inline const Generator& generator(const CommandGenerators& table, std::string_view name) {
+  const auto found = table.generators.find(GeneratorName{std::string(name)});
+  if (found == table.generators.end()) {
+    ADD_FAILURE() << table.name << " has no generator " << name;
+    static const Generator none{GeneratorScript::fixed(""), nullptr};
+    return none;
+  }
+  return found->second;
+}
+
+inline GeneratorResults run(const CommandGenerators& table, std::string_view name,
+                            std::string_view output) {
+  const Generator& found = generator(table, name);
+  return found.post_process ? found.post_process(output) : GeneratorResults{};
+}
+
+inline std::vector<std::string> values(const GeneratorResults& results) {
+  std::vector<std::string> out;
+  for (const CatalogueSuggestion& s : results.suggestions) out.push_back(s.value);
+  return out;
+}
+
+// "value: description" per suggestion, "value" when it has none.
+inline std::vector<std::string> described(const GeneratorResults& results) {
+  std::vector<std::string> out;
+  for (const CatalogueSuggestion& s : results.suggestions) {
+    out.push_back(s.description ? s.value + ": " + *s.description : s.value);
+  }
+  return out;
+}
+
+inline std::string fixture(std::string_view name) {
+  const std::string path = std::string(VORN_SOURCE_DIR) +
+                           "/app/completion/catalogue/generators/testdata/" + std::string(name);
+  auto text = base::read_file(path, 1 << 20);
+  if (!text) ADD_FAILURE() << "cannot read " << path;
+  return text ? *text : std::string();
+}
+
+}  // namespace vorn::completion::generator_tests

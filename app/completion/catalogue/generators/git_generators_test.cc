@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/completion/catalogue/generators/generator_test_support.h"
+#include "app/completion/catalogue/generators/program_generators.h"
+#include "base/subprocess.h"
+#include "base/test_temp_dir.h"
+
+namespace vorn::completion {
+namespace {
+
+using namespace generator_tests;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+// A repository with two branches, tags, a stash, aliases, a remote and changed files, on
+// which the generators' own scripts run.
+class GitRepository : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* line : {
+             "git init -q -b main . && git config user.email t@example.com",
+             "git config user.name Tester && git config alias.co checkout",
+             "git config alias.st status && git config my.custom true",
+             "echo a > a.txt && git add a.txt && git commit -qm 'first commit'",
+             "git branch feature/login && git tag v1.0",
+             "echo b > b.txt && git add b.txt && git commit -qm 'add b: with a colon'",
+             "git tag v1.1 && git init -q --bare ../remote.git",
+             "git remote add origin ../remote.git && git push -q origin main feature/login",
+             "git remote add upstream ../remote.git && git fetch -q upstream",
+             "echo c >> a.txt && git stash -q && echo d >> a.txt && echo new > new.txt",
+             "echo e > b.txt && git add b.txt",
+         }) {
+      shell(line);
+    }
+  }
+
+  std::string shell(const std::string& script) {
+    base::ProcessOptions options;
+    options.working_directory = repo_.string();
+    options.environment = {{"HOME", home_.path().string()}, {"GIT_CONFIG_NOSYSTEM", "1"}};
+    auto out = base::run_process({"sh", "-c", script}, options);
+    EXPECT_TRUE(out && out->succeeded()) << script << "\n" << (out ? out->stdout_bytes : "");
+    return out ? out->stdout_bytes : std::string();
+  }
+
+  // Runs a generator's script for the typed words and post-processes what it printed.
+  GeneratorResults generate(std::string_view name, std::vector<std::string_view> words = {}) {
+    const Generator& found = generator(git_, name);
+    return found.post_process(shell(found.script.text_for(words)));
+  }
+
+  base::TempDir home_;
+  std::filesystem::path repo_ = [this] {
+    std::filesystem::create_directories(home_.path() / "repo");
+    return home_.path() / "repo";
+  }();
+  CommandGenerators git_ = program_generators::git();
+};
+
+TEST_F(GitRepository, BranchesTagsAndRemotes) {
+  const GeneratorResults local = generate("local_branches");
+  EXPECT_TRUE(local.preserve_order);
+  EXPECT_THAT(described(local),
+              UnorderedElementsAre("main: Current branch", "feature/login: Branch"));
+  for (const CatalogueSuggestion& branch : local.suggestions) {
+    EXPECT_EQ(branch.kind, SuggestionKind::GitBranch);
+    EXPECT_EQ(branch.priority.has_value(), branch.value == "main");
+  }
+  EXPECT_THAT(values(generate("local_or_remote_branch", {"git", "branch", "-r"})),
+              UnorderedElementsAre("origin/main", "origin/feature/login", "upstream/main",
+                                   "upstream/feature/login"));
+  EXPECT_THAT(values(generate("remote_branches")),
+              ElementsAre("origin/feature/login", "origin/main", "upstream/feature/login",
+                          "upstream/main"));
+  // Both remotes have both branches, so no name is unique to one remote.
+  EXPECT_THAT(values(generate("refs_remote_branches")), IsEmpty());
+  EXPECT_THAT(described(generate("remotes")),
+              UnorderedElementsAre("origin: remote", "upstream: remote"));
+  EXPECT_THAT(values(generate("tags")), UnorderedElementsAre("v1.1", "v1.0"));
+}
+
+TEST_F(GitRepository, CommitsStashesAndAliases) {
+  const GeneratorResults commits = generate("commits");
+  ASSERT_EQ(commits.suggestions.size(), 2u);
+  EXPECT_EQ(commits.suggestions[0].description, "add b: with a colon");
+  EXPECT_EQ(commits.suggestions[1].description, "first commit");
+  EXPECT_GE(commits.suggestions[0].value.size(), 7u);
+  EXPECT_EQ(generate("revs").suggestions.size(), 4u) << "the stash's two commits count too";
+  // The description is the third colon-separated field: the commit and the start of its
+  // message, up to the message's own colon.
+  const GeneratorResults stashes = generate("stashes");
+  ASSERT_EQ(stashes.suggestions.size(), 1u);
+  EXPECT_EQ(stashes.suggestions[0].value, "stash@{0}");
+  EXPECT_THAT(*stashes.suggestions[0].description, ::testing::EndsWith(" add b"));
+  EXPECT_THAT(described(generate("aliases")),
+              UnorderedElementsAre("co: Alias for checkout", "st: Alias for status"));
+  // git prints keys in lower case; the documented ones are left to the static list whatever
+  // their case.
+  EXPECT_THAT(
+      values(generate("settings_generator")),
+      UnorderedElementsAre("alias.co", "alias.st", "my.custom", "remote.origin.url",
+                           "remote.origin.fetch", "remote.upstream.url", "remote.upstream.fetch"));
+}
+
+TEST_F(GitRepository, ChangedAndStagedFiles) {
+  EXPECT_THAT(values(generate("files_for_staging")),
+              UnorderedElementsAre("a.txt", "b.txt", "new.txt"));
+  EXPECT_THAT(values(generate("get_changed_or_tracked_files", {"git", "add"})),
+              UnorderedElementsAre("a.txt", "b.txt"));
+  EXPECT_THAT(values(generate("get_changed_or_tracked_files", {"git", "diff", "--cached"})),
+              ElementsAre("b.txt"));
+  const GeneratorResults staged = generate("treeish");
+  EXPECT_THAT(described(staged), ElementsAre("b.txt: staged file", ": staged file"));
+  EXPECT_EQ(staged.suggestions[0].kind, SuggestionKind::File);
+}
+
+TEST_F(GitRepository, OutsideARepositoryNothingIsOffered) {
+  const Generator& branches = generator(git_, "local_branches");
+  base::ProcessOptions options;
+  options.working_directory = home_.path().string();
+  auto out = base::run_process({"sh", "-c", branches.script.text_for({}) + " 2>&1"}, options);
+  ASSERT_TRUE(out);
+  EXPECT_TRUE(out->stdout_bytes.starts_with("fatal:")) << out->stdout_bytes;
+  EXPECT_EQ(branches.post_process(out->stdout_bytes).suggestions.size(), 0u);
+}
+
+struct Case {
+  std::string generator;
+  std::string output;
+  std::vector<std::string> described;
+  bool preserve_order;
+};
+
+TEST(GitGeneratorsTest, OutputShapes) {
+  const std::vector<Case> cases = {
+      {"local_branches",
+       "warning: x\nerror: y\n* main\n",
+       {"error: y: Branch", "main: Current branch"},
+       true},
+      {"local_branches", "error: y\nfatal: not a git repository\n", {}, true},
+      {"local_branches", "warning: only\n", {}, true},
+      {"local_branches",
+       "  remotes/origin/HEAD -> origin/main\n+ wt\n",
+       {"remotes/origin/HEAD -> origin/main: Branch", "wt: Branch"},
+       true},
+      {"files_for_staging",
+       " M src/a.rs\n?? b.txt\nM\n",
+       {"src/a.rs: Changed file", "b.txt: Changed file"},
+       false},
+      {"files_for_staging", "fatal: not a git repository", {}, true},
+      {"commits", "1a2b3c4 fix\nnospace\n", {"1a2b3c4: fix"}, false},
+      {"commits", "", {}, false},
+      {"aliases", "alias.st\nuser.name Jane\n", {"st: Alias for "}, false},
+      {"stashes",
+       "stash@{0}: WIP on main: 1a2b3c4 fix: typo\nstash@{1} no fields\n",
+       {"stash@{0}: 1a2b3c4 fix"},
+       false},
+      {"treeish", "", {": staged file"}, false},
+      {"remotes", "origin\turl (fetch)\norigin\turl (push)\nnotab\n", {"origin: remote"}, false},
+      {"tags", "v2\n\r\nv1\n", {"v2", "v1"}, true},
+      {"settings_generator", "user.name Jane\nmy.custom true\nnospace\n", {"my.custom"}, false},
+      {"remote_branches", "origin/a\n\n \n", {"origin/a: Branch", ": Branch"}, true},
+  };
+  const CommandGenerators git = program_generators::git();
+  for (const Case& c : cases) {
+    const GeneratorResults results = run(git, c.generator, c.output);
+    EXPECT_EQ(described(results), c.described) << c.generator << ": " << c.output;
+    EXPECT_EQ(results.preserve_order, c.preserve_order) << c.generator << ": " << c.output;
+  }
+}
+
+TEST(GitGeneratorsTest, ScriptsFollowTheTypedWords) {
+  const CommandGenerators git = program_generators::git();
+  const auto script = [&](std::string_view name, std::vector<std::string_view> words) {
+    return generator(git, name).script.text_for(words);
+  };
+  EXPECT_EQ(script("get_changed_or_tracked_files", {"git", "diff", "--cached"}).size(), 68u);
+  EXPECT_EQ(script("get_changed_or_tracked_files", {"git", "diff", "--cached=x"}).size(), 67u);
+  EXPECT_EQ(script("get_changed_or_tracked_files", {}).size(), 67u);
+  EXPECT_EQ(script("local_or_remote_branch", {"git", "checkout", "-r"}).size(), 66u);
+  EXPECT_EQ(script("local_or_remote_branch", {"git", "checkout", "-rf"}),
+            "git --no-optional-locks branch --no-color --sort=-committerdate");
+  EXPECT_EQ(script("refs_remote_branches", {}).size(), 117u);
+}
+
+}  // namespace
+}  // namespace vorn::completion

@@ -1,0 +1,167 @@
+#include "app/completion/catalogue/signatures/program_records.h"
+#include "app/completion/catalogue/signatures/record_parts.h"
+
+namespace vorn::completion::signatures {
+
+Signature node() {
+  return record(
+      "node", "Run JavaScript with Node.js",
+      {flag({"-v", "--version"}, "Print the version"), flag({"-h", "--help"}, "Show help"),
+       option({"-e", "--eval"}, "Run this script", arg("script")),
+       option({"-p", "--print"}, "Run this script and print the result", arg("script")),
+       flag({"-i", "--interactive"},
+            "Start the interactive shell even if standard input is no terminal"),
+       option({"-r", "--require"}, "Load this module first", arg("module")),
+       flag({"-c", "--check"}, "Check the syntax without running"),
+       flag({"--inspect"}, "Turn on the inspector"),
+       flag({"--inspect-brk"}, "Turn on the inspector and stop at the first line"),
+       flag({"--watch"}, "Restart when the files change"),
+       option({"--env-file"}, "Load environment variables from a file", arg("file", {files()}))},
+      {optional(arg("script", {filtered_files("filter-node-files")})),
+       optional_variadic(arg("args"))});
+}
+
+Signature react_native() {
+  const std::vector<Opt> ios = {
+      option({"--configuration", "--mode"}, "Build configuration",
+             arg("configuration", {generated("xcode_config_generator")})),
+      option({"--scheme"}, "Scheme to build", arg("scheme", {generated("xcode_scheme_generator")})),
+      option({"--simulator"}, "Run on this simulator",
+             arg("name", {generated("ios_get_devices_simulator_generator")})),
+      option({"--device"}, "Run on this device",
+             arg("name", {generated("ios_get_devices_generator")})),
+      option({"--udid"}, "Run on the device with this identifier",
+             arg("udid", {generated("ios_get_devices_udid_generator")})),
+  };
+  const std::vector<Opt> android = {
+      option({"--deviceId"}, "Run on this device",
+             arg("device", {generated("android_get_devices_generator")})),
+      option({"--tasks"}, "Gradle tasks to run",
+             arg("tasks", {generated("gradle_tasks_generator")})),
+      option({"--mode"}, "Build variant", arg("mode")),
+  };
+  return record(
+      "react-native", "Build apps with React Native",
+      {flag({"-v", "--version"}, "Print the version"), flag({"-h", "--help"}, "Show help")}, {},
+      {
+          record("bundle", "Bundle the JavaScript of the app",
+                 {option({"--entry-file"}, "Entry file of the app",
+                         arg("path", {filtered_files("filter-js-files")})),
+                  option({"--platform"}, "Target platform", one_of("platform", {"ios", "android"})),
+                  option({"--bundle-output"}, "Write the bundle here", arg("path", {files()})),
+                  option({"--max-workers"}, "Number of workers",
+                         arg("workers", {generated("worker_generator")}))}),
+          record("doctor", "Check the development environment"),
+          record("info", "Print information about the environment"),
+          record("init", "Create a new app", {}, {arg("name")}),
+          record("log-android", "Print the Android logs"),
+          record("log-ios", "Print the iOS logs"),
+          record("run-android", "Build and run the Android app", android),
+          record("run-ios", "Build and run the iOS app", ios),
+          record("start", "Start the development server",
+                 {option({"--port"}, "Listen on this port", arg("port")),
+                  flag({"--reset-cache"}, "Empty the bundler cache"),
+                  option({"--max-workers"}, "Number of workers",
+                         arg("workers", {generated("worker_generator")}))}),
+          record("upgrade", "Upgrade to a newer React Native", {}, {optional(arg("version"))}),
+      });
+}
+
+Signature nx() {
+  const Argument project = arg("project", {generated("apps_and_libs")});
+  return record(
+      "nx", "Run tasks in an Nx workspace",
+      {flag({"--version"}, "Print the version"), flag({"--help"}, "Show help")}, {},
+      {
+          record("build", "Build a project", {}, {optional(arg("project", {generated("apps")}))}),
+          record("e2e", "Run the end-to-end tests of an app", {},
+                 {optional(arg("project", {generated("e2e_apps")}))}),
+          record(
+              "generate", "Generate code from a generator",
+              {flag({"-d", "--dry-run"}, "Only show what would change")},
+              {arg("generator", {generated("local_generators"), generated("local_schematics")})}),
+          record("graph", "Show the project graph"),
+          record("lint", "Lint a project", {}, {optional(project)}),
+          record("list", "List plugins and their capabilities", {},
+                 {optional(arg("plugin", {generated("installed_plugins")}))}),
+          record("run", "Run a target of a project", {}, {arg("project:target")}),
+          record("run-many", "Run a target of several projects",
+                 {option({"-t", "--target"}, "Target to run", arg("target")),
+                  option({"-p", "--projects"}, "Projects to run it in", project)}),
+          record("serve", "Serve an app", {}, {optional(arg("project", {generated("apps")}))}),
+          record("test", "Test a project", {}, {optional(project)}),
+          record("affected", "Run a target of the affected projects",
+                 {option({"-t", "--target"}, "Target to run", arg("target"))}),
+      });
+}
+
+Signature flutter() {
+  return record(
+      "flutter", "Build apps with the Flutter SDK",
+      {flag({"-h", "--help"}, "Show help"), flag({"--version"}, "Print the version"),
+       flag({"-v", "--verbose"}, "Print more detail"),
+       option({"-d", "--device-id"}, "Use this device", arg("device"))},
+      {},
+      {
+          record("analyze", "Analyse the project's Dart code"),
+          record(
+              "build", "Build an executable app", {},
+              {one_of("target", {"apk", "appbundle", "ios", "web", "linux", "macos", "windows"})}),
+          record("channel", "List or switch Flutter channels", {},
+                 {optional(arg("channel", {generated("channels")}))}),
+          record("clean", "Remove the build folders"),
+          record("create", "Create a new project",
+                 {option({"--org"}, "Organisation of the project", arg("org"))},
+                 {arg("output", {folders()})}),
+          record("devices", "List the connected devices"),
+          record("doctor", "Check the installation"),
+          record("emulators", "List, start or create emulators",
+                 {option({"--launch"}, "Start this emulator", arg("id", {generated("emulators")})),
+                  option({"--create"}, "Create an emulator", optional(arg("name")))}),
+          record("format", "Format Dart files", {},
+                 {variadic(arg("file", {filtered_files("filter-dart-files")}))}),
+          record("pub", "Manage the project's packages", {}, {},
+                 {record("get", "Fetch the dependencies"),
+                  record("upgrade", "Upgrade the dependencies"),
+                  record("add", "Add a dependency", {}, {arg("package")}),
+                  record("outdated", "List outdated dependencies")}),
+          record("run", "Run the app",
+                 {flag({"--release"}, "Build in release mode"),
+                  option({"-t", "--target"}, "Main entry point",
+                         arg("file", {filtered_files("filter-dart-files")}))}),
+          record("test", "Run the tests", {},
+                 {optional_variadic(arg("file", {filtered_files("filter-dart-files")}))}),
+          record("upgrade", "Upgrade Flutter"),
+      });
+}
+
+Signature ng() {
+  const Argument project = optional(arg("project", {generated("list_projects")}));
+  return record(
+      "ng", "Develop Angular apps",
+      {flag({"--help"}, "Show help"), flag({"--version"}, "Print the version")}, {},
+      {
+          record("add", "Add a library to the workspace", {}, {arg("collection")}),
+          record("build", "Build a project",
+                 {option({"-c", "--configuration"}, "Build configuration", arg("configuration"))},
+                 {project}),
+          record("config", "Read or change workspace settings", {},
+                 {optional(arg("json-path")), optional(arg("value"))}),
+          record("e2e", "Run end-to-end tests", {}, {project}),
+          record("generate", "Generate code from a schematic",
+                 {flag({"-d", "--dry-run"}, "Only show what would change")},
+                 {arg("schematic"), optional(arg("name"))}),
+          record("lint", "Lint a project", {}, {project}),
+          record("new", "Create a workspace and an app", {}, {arg("name")}),
+          record("serve", "Build and serve a project",
+                 {option({"--port"}, "Listen on this port", arg("port")),
+                  flag({"-o", "--open"}, "Open the browser")},
+                 {project}),
+          record("test", "Run unit tests", {}, {project}),
+          record("update", "Update the workspace and its dependencies", {},
+                 {optional_variadic(arg("package"))}),
+          record("version", "Print the version"),
+      });
+}
+
+}  // namespace vorn::completion::signatures

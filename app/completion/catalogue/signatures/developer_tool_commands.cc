@@ -1,0 +1,198 @@
+#include "app/completion/catalogue/signatures/program_records.h"
+#include "app/completion/catalogue/signatures/record_parts.h"
+
+namespace vorn::completion::signatures {
+namespace {
+
+Signature python_of(std::string_view name, std::string_view description) {
+  return record(name, description,
+                {flag({"-b"}, "Warn about comparing bytes with strings"),
+                 flag({"-B"}, "Write no .pyc files"),
+                 option({"-c"}, "Run this program text", arg("cmd")),
+                 flag({"-d"}, "Turn on parser debugging output"),
+                 flag({"-E"}, "Ignore PYTHON* environment variables"),
+                 flag({"-h", "--help"}, "Show help"),
+                 flag({"-i"}, "Start the interactive prompt after the script"),
+                 flag({"-I"}, "Isolate from the environment and the user's site folder"),
+                 option({"-m"}, "Run a library module as a script", arg("mod")),
+                 flag({"-O"}, "Remove asserts"),
+                 flag({"-OO"}, "Remove asserts and docstrings"),
+                 flag({"-P"}, "Do not put the script's folder on the path"),
+                 flag({"-q"}, "Print no banner at the interactive prompt"),
+                 flag({"-s"}, "Leave out the user's site folder"),
+                 flag({"-S"}, "Do not import site"),
+                 flag({"-u"}, "Do not buffer standard output and error"),
+                 flag({"-v"}, "Trace imports"),
+                 flag({"-V", "--version"}, "Print the version"),
+                 option({"-W"}, "Control warnings", arg("arg")),
+                 flag({"-x"}, "Skip the first line of the source"),
+                 option({"-X"}, "Set an implementation option", arg("opt"))},
+                {optional(arg("file", {files()})), optional_variadic(arg("args"))});
+}
+
+}  // namespace
+
+Signature python() { return python_of("python", "Run Python programs"); }
+
+Signature python_3() { return python_of("python3", "Run Python 3 programs"); }
+
+Signature sqlite_3() {
+  return record("sqlite3", "Use an SQLite database from the command line",
+                {flag({"-append"}, "Append the database to a file"),
+                 flag({"-ascii"}, "Print in ASCII mode"),
+                 flag({"-bail"}, "Stop at the first error"),
+                 flag({"-batch"}, "Force batch mode"),
+                 flag({"-box"}, "Print in box mode"),
+                 flag({"-column"}, "Print in column mode"),
+                 option({"-cmd"}, "Run this command before reading input", arg("command")),
+                 flag({"-csv"}, "Print in CSV mode"),
+                 flag({"-echo"}, "Print commands before running them"),
+                 option({"-init"}, "Read this file first", arg("filename", {files()})),
+                 flag({"-header"}, "Print column headings"),
+                 flag({"-noheader"}, "Print no column headings"),
+                 flag({"-help"}, "Show help"),
+                 flag({"-html"}, "Print in HTML mode"),
+                 flag({"-interactive"}, "Force interactive mode"),
+                 flag({"-json"}, "Print in JSON mode"),
+                 flag({"-line"}, "Print one value per line"),
+                 flag({"-list"}, "Print in list mode"),
+                 flag({"-markdown"}, "Print in Markdown mode"),
+                 option({"-newline"}, "Separate rows with this", arg("sep")),
+                 flag({"-nofollow"}, "Refuse to open symbolic links to databases"),
+                 option({"-nullvalue"}, "Show NULL as this text", arg("text")),
+                 flag({"-quote"}, "Print in SQL quote mode"),
+                 flag({"-readonly"}, "Open read-only"),
+                 flag({"-safe"}, "Turn on safe mode"),
+                 option({"-separator"}, "Separate columns with this", arg("sep")),
+                 flag({"-stats"}, "Print memory statistics after each command"),
+                 flag({"-table"}, "Print in table mode"),
+                 flag({"-tabs"}, "Print in tab-separated mode"),
+                 flag({"-version"}, "Print the SQLite version"),
+                 flag({"-zip"}, "Open the file as a zip archive")},
+                {optional(arg("filename", {files()})), optional_variadic(arg("sql"))});
+}
+
+Signature cmake() {
+  return record(
+      "cmake", "Generate build files for a CMake project",
+      {option({"-S"}, "Source folder", arg("path-to-source", {folders()})),
+       option({"-B"}, "Build folder", arg("path-to-build", {folders()})),
+       option({"-C"}, "Load a script that fills the cache", arg("initial-cache", {files()})),
+       option({"-D"}, "Set a cache entry", arg("var=value")),
+       option({"-U"}, "Remove matching cache entries", arg("globbing_expr")),
+       option({"-G"}, "Use this generator", arg("generator-name")),
+       option({"-T"}, "Use this toolset", arg("toolset-name")),
+       option({"-A"}, "Use this platform", arg("platform-name")),
+       option({"--toolchain"}, "Use this toolchain file", arg("file", {files()})),
+       option({"--install-prefix"}, "Install under this folder", arg("directory", {folders()})),
+       flag({"-Wdev"}, "Turn on developer warnings"),
+       flag({"-Wno-dev"}, "Turn off developer warnings"),
+       option({"--preset"}, "Use this configure preset", arg("preset")),
+       option({"--list-presets"}, "List the presets", optional(arg("type"))),
+       flag({"-E"}, "Run a command-line tool"),
+       flag({"--fresh"}, "Configure from scratch"),
+       option({"--build"}, "Build a configured project", arg("dir", {folders()})),
+       option({"--install"}, "Install a built project", arg("dir", {folders()})),
+       option({"--open"}, "Open the generated project", arg("dir", {folders()})),
+       flag({"-N"}, "View the cache only"),
+       option({"-P"}, "Run a script", arg("file", {files()})),
+       option(
+           {"--log-level"}, "Log at this level",
+           one_of("level", {"ERROR", "WARNING", "NOTICE", "STATUS", "VERBOSE", "DEBUG", "TRACE"})),
+       flag({"--trace"}, "Trace every call"),
+       flag({"--help"}, "Show help"),
+       flag({"--version"}, "Print the version")},
+      {optional(arg("path", {folders()}))});
+}
+
+Signature rustc() {
+  return record(
+      "rustc", "Compile Rust source code",
+      {flag({"-h", "--help"}, "Show help"),
+       option({"--cfg"}, "Set a configuration flag", arg("spec")),
+       option({"-L"}, "Add a folder to the library search path", arg("path", {folders()})),
+       option({"-l"}, "Link this native library", arg("name")),
+       option({"--crate-type"}, "Kind of crate to build",
+              one_of("type", {"bin", "lib", "rlib", "dylib", "cdylib", "staticlib", "proc-macro"})),
+       option({"--crate-name"}, "Name the crate", arg("name")),
+       option({"--edition"}, "Rust edition", one_of("edition", {"2015", "2018", "2021", "2024"})),
+       option({"--emit"}, "Kinds of output to write", arg("type")),
+       option({"--print"}, "Print compiler information", arg("info")),
+       flag({"-g"}, "Include debug information"),
+       flag({"-O"}, "Optimise"),
+       option({"-o"}, "Write the output here", arg("filename", {files()})),
+       option({"--out-dir"}, "Write the output into this folder", arg("dir", {folders()})),
+       option({"--explain"}, "Explain an error code", arg("code")),
+       flag({"--test"}, "Build a test harness"),
+       option({"--target"}, "Build for this target", arg("target")),
+       option({"-A", "--allow"}, "Allow a lint", arg("lint")),
+       option({"-W", "--warn"}, "Warn for a lint", arg("lint")),
+       option({"-D", "--deny"}, "Deny a lint", arg("lint")),
+       option({"-F", "--forbid"}, "Forbid a lint", arg("lint")),
+       option({"-C", "--codegen"}, "Set a code generation option", arg("opt")),
+       flag({"-V", "--version"}, "Print the version"),
+       flag({"-v", "--verbose"}, "Print more detail")},
+      {arg("input", {files()})});
+}
+
+}  // namespace vorn::completion::signatures
+
+namespace vorn::completion::signatures {
+namespace {
+
+// The driver options gcc and clang share.
+std::vector<Opt> c_compiler_options() {
+  return {
+      flag({"-c"}, "Compile and assemble, but do not link"),
+      flag({"-E"}, "Preprocess only"),
+      flag({"-S"}, "Compile only, to assembly"),
+      option({"-o"}, "Write the output to this file", arg("file", {files()})),
+      option({"-D"}, "Define a macro", arg("macro[=value]")),
+      option({"-U"}, "Undefine a macro", arg("macro")),
+      option({"-I"}, "Add a folder to the include path", arg("dir", {folders()})),
+      option({"-isystem"}, "Add a folder to the system include path", arg("dir", {folders()})),
+      option({"-include"}, "Include a file before the source", arg("file", {files()})),
+      option({"-L"}, "Add a folder to the library path", arg("dir", {folders()})),
+      option({"-l"}, "Link this library", arg("library")),
+      flag({"-g"}, "Include debug information"),
+      flag({"-O0"}, "Do not optimise"),
+      flag({"-O1"}, "Optimise"),
+      flag({"-O2"}, "Optimise more"),
+      flag({"-O3"}, "Optimise the most"),
+      flag({"-Os"}, "Optimise for size"),
+      option({"-std"}, "Use this language standard", arg("standard")),
+      flag({"-Wall"}, "Turn on most warnings"),
+      flag({"-Wextra"}, "Turn on extra warnings"),
+      flag({"-Werror"}, "Treat warnings as errors"),
+      flag({"-w"}, "Turn off all warnings"),
+      flag({"-pthread"}, "Build with POSIX threads"),
+      flag({"-shared"}, "Make a shared library"),
+      flag({"-pie"}, "Make a position-independent executable"),
+      flag({"-fPIC"}, "Make position-independent code"),
+      option({"-x"}, "Treat the following inputs as this language", arg("language")),
+      flag({"-M"}, "Print the dependencies of the source"),
+      flag({"-MD"}, "Write a dependency file while compiling"),
+      flag({"-MM"}, "Print dependencies, leaving out system headers"),
+      flag({"-v"}, "Print the commands run"),
+      flag({"-pipe"}, "Use pipes rather than temporary files"),
+      option({"-Wl,"}, "Pass these options to the linker", arg("options")),
+      flag({"--help"}, "Show help"),
+      flag({"--version"}, "Print the version"),
+  };
+}
+
+}  // namespace
+
+Signature gcc() {
+  return record("gcc", "Compile C and C++ code", c_compiler_options(),
+                {variadic(arg("file", {files()}))});
+}
+
+Signature clang() {
+  std::vector<Opt> options = c_compiler_options();
+  options.push_back(option({"-fsanitize"}, "Turn on run-time checks", arg("check")));
+  return record("clang", "Compile C, C++ and Objective-C code", std::move(options),
+                {variadic(arg("file", {files()}))});
+}
+
+}  // namespace vorn::completion::signatures

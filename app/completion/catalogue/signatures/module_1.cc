@@ -1,0 +1,156 @@
+#include "app/completion/catalogue/signatures/catalogue_modules.h"
+#include "app/completion/catalogue/signatures/program_records.h"
+#include "app/completion/catalogue/signatures/record_parts.h"
+
+namespace vorn::completion::signatures {
+namespace {
+
+Signature for_() { return record("for", "Run commands once for each word of a list"); }
+Signature do_() { return record("do", "Begin the body of a shell loop"); }
+Signature onboardbase() {
+  return record("onboardbase", "Manage secrets and environment settings with Onboardbase");
+}
+Signature nrm() { return record("nrm", "Switch between npm registries"); }
+Signature goctl() { return record("goctl", "Generate code and services for go-zero"); }
+Signature bw() { return record("bw", "Use the Bitwarden password vault"); }
+Signature twiggy() {
+  return record("twiggy", "Profile what takes up space in a WebAssembly binary");
+}
+Signature tfsec() { return record("tfsec", "Scan Terraform code for security problems"); }
+Signature fastly() { return record("fastly", "Manage Fastly services and accounts"); }
+Signature ansible_lint() {
+  return record("ansible-lint", "Check Ansible playbooks for common mistakes");
+}
+Signature eslint() { return record("eslint", "Find and fix problems in JavaScript code"); }
+Signature ts_node() { return record("ts-node", "Run TypeScript files directly with Node.js"); }
+Signature pathchk() { return record("pathchk", "Check whether file names are valid and portable"); }
+Signature whois() { return record("whois", "Look up the registration record of a domain"); }
+Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
+Signature exa() { return record("exa", "List files with colours and extra details"); }
+Signature create_nx_workspace() {
+  return record("create-nx-workspace", "Create a new Nx workspace");
+}
+Signature googler() { return record("googler", "Search Google from the terminal"); }
+Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
+Signature rbenv() { return record("rbenv", "Manage Ruby versions per project"); }
+Signature npx() { return record("npx", "Run a command from an npm package"); }
+Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
+Signature elixir() { return record("elixir", "Run Elixir scripts"); }
+Signature java() { return record("java", "Launch a Java application"); }
+Signature newman() { return record("newman", "Run Postman collections from the command line"); }
+Signature croc() { return record("croc", "Send files between computers securely"); }
+Signature mas() { return record("mas", "Manage Mac App Store applications"); }
+Signature babel() { return record("babel", "Compile JavaScript with Babel"); }
+Signature direnv() { return record("direnv", "Load environment variables per directory"); }
+Signature swift() { return record("swift", "Build, run and test Swift code"); }
+Signature jest() { return record("jest", "Run JavaScript tests with Jest"); }
+Signature if_() { return record("if", "Run commands when a condition holds"); }
+Signature fnm() { return record("fnm", "Manage Node.js versions quickly"); }
+Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }
+Signature dig() { return record("dig", "Query DNS name servers"); }
+Signature cloudflared() {
+  return record("cloudflared", "Run Cloudflare Tunnel and Access clients");
+}
+Signature ansible_playbook() {
+  return record("ansible-playbook", "Run Ansible playbooks against hosts");
+}
+Signature appwrite() { return record("appwrite", "Manage Appwrite projects and resources"); }
+Signature screen() { return record("screen", "Run programs in detachable terminal sessions"); }
+Signature trivy() {
+  return record("trivy", "Scan images, files and repositories for vulnerabilities");
+}
+Signature truffle() { return record("truffle", "Develop, test and deploy Ethereum contracts"); }
+Signature hexo() { return record("hexo", "Write and publish a Hexo blog"); }
+Signature vault() { return record("vault", "Store and access secrets with HashiCorp Vault"); }
+Signature black() { return record("black", "Format Python code"); }
+Signature pandoc() { return record("pandoc", "Convert documents between markup formats"); }
+Signature kool() { return record("kool", "Run development environments with Kool"); }
+Signature stripe() { return record("stripe", "Build and test Stripe integrations"); }
+Signature yo() { return record("yo", "Scaffold projects with Yeoman generators"); }
+Signature blitz() { return record("blitz", "Build full-stack React apps with Blitz"); }
+Signature src() { return record("src", "Search code on a Sourcegraph instance"); }
+Signature valet() { return record("valet", "Serve PHP sites locally with Laravel Valet"); }
+
+}  // namespace
+
+std::vector<Signature> module_1() {
+  return {
+      for_(),
+      do_(),
+      onboardbase(),
+      nrm(),
+      goctl(),
+      bw(),
+      twiggy(),
+      tfsec(),
+      fastly(),
+      ansible_lint(),
+      eslint(),
+      ps(),
+      ts_node(),
+      cmake(),
+      pathchk(),
+      whois(),
+      vim(),
+      hasura(),
+      tr(),
+      exa(),
+      ssh(),
+      cd(),
+      create_nx_workspace(),
+      who(),
+      googler(),
+      vr(),
+      rbenv(),
+      su(),
+      npx(),
+      touch(),
+      ngrok(),
+      kubectx(),
+      elixir(),
+      rustc(),
+      diff(),
+      java(),
+      bazel(),
+      newman(),
+      croc(),
+      mas(),
+      nx(),
+      babel(),
+      direnv(),
+      swift(),
+      jest(),
+      if_(),
+      fnm(),
+      shred(),
+      rush(),
+      curl(),
+      dig(),
+      date(),
+      cloudflared(),
+      ansible_playbook(),
+      appwrite(),
+      more(),
+      npm(),
+      screen(),
+      trivy(),
+      kubectl(),
+      truffle(),
+      hexo(),
+      vault(),
+      black(),
+      pandoc(),
+      tac(),
+      gh(),
+      kool(),
+      stripe(),
+      yo(),
+      blitz(),
+      src(),
+      valet(),
+      defaults(),
+      rg(),
+  };
+}
+
+}  // namespace vorn::completion::signatures

@@ -1,0 +1,96 @@
+#include "app/completion/catalogue/signatures/catalogue_modules.h"
+#include "app/completion/catalogue/signatures/program_records.h"
+#include "app/completion/catalogue/signatures/record_parts.h"
+
+namespace vorn::completion::signatures {
+namespace {
+
+Signature export_() {
+  return record("export", "Mark shell variables for export to child processes");
+}
+Signature vsce() { return record("vsce", "Package and publish Visual Studio Code extensions"); }
+Signature webpack() { return record("webpack", "Bundle JavaScript modules"); }
+Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
+Signature wscat() { return record("wscat", "Talk to a WebSocket server"); }
+Signature iex() { return record("iex", "Start an interactive Elixir shell"); }
+Signature tccutil() { return record("tccutil", "Reset macOS privacy permissions"); }
+Signature exec() { return record("exec", "Replace the shell with a command"); }
+Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"); }
+Signature tldr() { return record("tldr", "Show short, practical examples of commands"); }
+Signature pipenv() {
+  return record("pipenv", "Manage Python virtual environments and dependencies");
+}
+Signature vimr() { return record("vimr", "Open files in the VimR editor"); }
+Signature vultr_cli() { return record("vultr-cli", "Manage Vultr cloud resources"); }
+Signature pnpm() { return record("pnpm", "Install and manage packages with pnpm"); }
+Signature fly() { return record("fly", "Manage apps on Fly.io"); }
+Signature nu() { return record("nu", "Start the Nushell shell"); }
+Signature open() { return record("open", "Open files and URLs with their default applications"); }
+Signature source() { return record("source", "Run the commands of a file in the current shell"); }
+Signature nvm() { return record("nvm", "Manage Node.js versions"); }
+Signature assimp() { return record("assimp", "Convert and inspect 3D model files"); }
+Signature clojure() { return record("clojure", "Run Clojure programs"); }
+Signature poetry() {
+  return record("poetry", "Manage Python packages and dependencies with Poetry");
+}
+Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
+Signature pnpx() { return record("pnpx", "Run a command from a package with pnpm"); }
+Signature dog() { return record("dog", "Query DNS servers"); }
+Signature docker_compose() {
+  return record("docker-compose", "Run multi-container Docker applications");
+}
+Signature nuxt() { return record("nuxt", "Develop and build Nuxt apps"); }
+Signature sam() { return record("sam", "Build and deploy AWS serverless applications"); }
+Signature vela() { return record("vela", "Manage KubeVela applications"); }
+Signature serve() { return record("serve", "Serve a folder over HTTP"); }
+Signature hx() { return record("hx", "Edit text with Helix"); }
+Signature code() { return record("code", "Open files in Visual Studio Code"); }
+Signature st_2() { return record("st2", "Control StackStorm automation"); }
+Signature drush() { return record("drush", "Manage Drupal sites"); }
+Signature xcode_select() {
+  return record("xcode-select", "Choose the active Xcode developer folder");
+}
+Signature remix() { return record("remix", "Develop and build Remix apps"); }
+Signature nano() { return record("nano", "Edit text with nano"); }
+Signature swc() { return record("swc", "Compile JavaScript and TypeScript with SWC"); }
+Signature nocorrect() {
+  return record("nocorrect", "Run a command without zsh spelling correction");
+}
+Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
+Signature gradle() { return record("gradle", "Build projects with Gradle"); }
+Signature mysql() { return record("mysql", "Use a MySQL database from the command line"); }
+Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
+Signature task() { return record("task", "Run the tasks of a Taskfile"); }
+Signature r() { return record("R", "Start the R environment"); }
+Signature ruby() { return record("ruby", "Run Ruby programs"); }
+Signature pre_commit() { return record("pre-commit", "Manage and run pre-commit hooks"); }
+Signature pgcli() { return record("pgcli", "Use PostgreSQL with completion and highlighting"); }
+Signature banner() { return record("banner", "Print text in large letters"); }
+Signature nvim() { return record("nvim", "Edit text with Neovim"); }
+Signature create_remix() { return record("create-remix", "Create a new Remix app"); }
+Signature dotnet() { return record("dotnet", "Build and run .NET applications"); }
+Signature fvm() { return record("fvm", "Manage Flutter SDK versions"); }
+Signature emacs() { return record("emacs", "Edit text with GNU Emacs"); }
+Signature turbo() { return record("turbo", "Run tasks in a Turborepo monorepo"); }
+
+}  // namespace
+
+std::vector<Signature> module_2() {
+  return {
+      export_(),   vsce(),   echo(),    webpack(), nl(),           truncate(),
+      pyenv(),     fisher(), wscat(),   make(),    iex(),          tccutil(),
+      exec(),      vercel(), tldr(),    pipenv(),  tmux(),         vimr(),
+      vultr_cli(), kill(),   pnpm(),    fly(),     flutter(),      killall(),
+      nu(),        open(),   source(),  bc(),      nvm(),          assimp(),
+      clojure(),   poetry(), tns(),     pnpx(),    dog(),          docker_compose(),
+      nuxt(),      sam(),    cp(),      fold(),    vela(),         serve(),
+      hx(),        code(),   st_2(),    head(),    drush(),        xcode_select(),
+      cat(),       remix(),  mkdir(),   tee(),     nano(),         swc(),
+      nocorrect(), go(),     hardhat(), gradle(),  clear(),        fmt(),
+      mysql(),     vtex(),   task(),    r(),       ruby(),         pre_commit(),
+      pgcli(),     tns(),    banner(),  nvim(),    create_remix(), dotnet(),
+      fvm(),       emacs(),  turbo(),   ng(),
+  };
+}
+
+}  // namespace vorn::completion::signatures

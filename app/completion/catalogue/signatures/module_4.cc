@@ -1,0 +1,154 @@
+#include "app/completion/catalogue/signatures/catalogue_modules.h"
+#include "app/completion/catalogue/signatures/program_records.h"
+#include "app/completion/catalogue/signatures/record_parts.h"
+
+namespace vorn::completion::signatures {
+namespace {
+
+Signature wrangler() { return record("wrangler", "Develop and publish Cloudflare Workers"); }
+Signature step_zen() { return record("StepZen", "Build GraphQL APIs with StepZen"); }
+Signature knex() { return record("knex", "Run Knex.js migrations and seeds"); }
+Signature traceroute() { return record("traceroute", "Trace the route packets take to a host"); }
+Signature nr() { return record("nr", "Run package scripts with the right package manager"); }
+Signature lpass() { return record("lpass", "Use the LastPass password vault"); }
+Signature expo_cli() { return record("expo-cli", "Develop apps with Expo"); }
+Signature helm() { return record("helm", "Manage Kubernetes charts"); }
+Signature exercism() { return record("exercism", "Download and submit Exercism exercises"); }
+Signature pscale() { return record("pscale", "Manage PlanetScale databases"); }
+Signature next() { return record("next", "Develop and build Next.js apps"); }
+Signature tokei() { return record("tokei", "Count lines of code"); }
+Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }
+Signature rscript() { return record("Rscript", "Run R scripts"); }
+Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
+Signature create_t_3_app() { return record("create-t3-app", "Create a new T3 stack app"); }
+Signature omz() { return record("omz", "Manage Oh My Zsh"); }
+Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
+Signature pmset() { return record("pmset", "Change macOS power settings"); }
+Signature mvn() { return record("mvn", "Build Java projects with Maven"); }
+Signature deno() { return record("deno", "Run JavaScript and TypeScript with Deno"); }
+Signature elif () { return record("elif", "Test another condition of an if command"); }
+Signature mosh() { return record("mosh", "Log in to a remote machine over a mobile shell"); }
+Signature ns() { return record("ns", "Build mobile apps with NativeScript"); }
+Signature cdk() { return record("cdk", "Define cloud infrastructure with the AWS CDK"); }
+Signature oh_my_posh() { return record("oh-my-posh", "Render a customised shell prompt"); }
+Signature rollup() { return record("rollup", "Bundle JavaScript modules with Rollup"); }
+Signature aftman() { return record("aftman", "Manage tool chains for Roblox"); }
+Signature julia() { return record("julia", "Run Julia programs"); }
+Signature spotify() { return record("spotify", "Control Spotify from the terminal"); }
+Signature mob() { return record("mob", "Hand over work in mob programming sessions"); }
+Signature whence() { return record("whence", "Describe how a command name is interpreted"); }
+Signature trunk() { return record("trunk", "Build and serve Rust WebAssembly apps"); }
+Signature cordova() { return record("cordova", "Build mobile apps with Cordova"); }
+Signature act() { return record("act", "Run GitHub Actions locally"); }
+Signature micro() { return record("micro", "Edit text with micro"); }
+Signature laravel() { return record("laravel", "Create Laravel applications"); }
+Signature http() { return record("http", "Send HTTP requests with HTTPie"); }
+Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
+Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
+Signature subl() { return record("subl", "Open files in Sublime Text"); }
+Signature create_completion_spec() {
+  return record("create-completion-spec", "Create a new completion spec");
+}
+Signature xed() { return record("xed", "Open files in Xcode"); }
+Signature trex() { return record("trex", "Develop Tinybird data projects"); }
+Signature kitty() { return record("kitty", "Start the kitty terminal"); }
+Signature j() { return record("autojump", "Jump to a folder you visited often"); }
+Signature bundle() { return record("bundle", "Manage the gems of a Ruby project"); }
+Signature goreleaser() { return record("goreleaser", "Release Go projects"); }
+Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okteto"); }
+Signature rake() { return record("rake", "Run Ruby make tasks"); }
+Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
+Signature autojump() { return record("autojump", "Jump to a folder you visited often"); }
+Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
+Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
+Signature tailscale() { return record("tailscale", "Manage a Tailscale network connection"); }
+Signature watson() { return record("watson", "Track the time spent on projects"); }
+Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
+Signature just() { return record("just", "Run the recipes of a justfile"); }
+Signature ignite_cli() { return record("ignite-cli", "Create React Native apps with Ignite"); }
+Signature hugo() { return record("hugo", "Build websites with Hugo"); }
+
+}  // namespace
+
+std::vector<Signature> module_4() {
+  return {
+      wrangler(),
+      pip_3(),
+      grep(),
+      step_zen(),
+      knex(),
+      kubens(),
+      traceroute(),
+      nr(),
+      lpass(),
+      expo_cli(),
+      helm(),
+      file(),
+      exercism(),
+      pscale(),
+      next(),
+      tokei(),
+      shortcuts(),
+      which(),
+      rscript(),
+      minikube(),
+      create_t_3_app(),
+      fd(),
+      omz(),
+      datree(),
+      pmset(),
+      mvn(),
+      deno(),
+      elif (),
+      mosh(),
+      rm(),
+      ns(),
+      yarn(),
+      cdk(),
+      oh_my_posh(),
+      rollup(),
+      aftman(),
+      julia(),
+      spotify(),
+      mob(),
+      whence(),
+      trunk(),
+      cordova(),
+      act(),
+      micro(),
+      laravel(),
+      http(),
+      nhost(),
+      build_storybook(),
+      htop(),
+      uniq(),
+      subl(),
+      create_completion_spec(),
+      xed(),
+      trex(),
+      kitty(),
+      j(),
+      unzip(),
+      bundle(),
+      phpunit_watcher(),
+      tail(),
+      goreleaser(),
+      okteto(),
+      rake(),
+      find(),
+      eb(),
+      autojump(),
+      dtm(),
+      mongocli(),
+      ls(),
+      tailscale(),
+      watson(),
+      volta(),
+      just(),
+      ignite_cli(),
+      dd(),
+      hugo(),
+  };
+}
+
+}  // namespace vorn::completion::signatures

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "app/completion/signatures/signature.h"
+
+// The records that carry more than a name and a description, one builder per program.
+namespace vorn::completion::signatures {
+
+// Files and folders.
+Signature cd();
+Signature ls();
+Signature cp();
+Signature mv();
+Signature rm();
+Signature mkdir();
+Signature cat();
+Signature grep();
+Signature find();
+Signature rg();
+Signature fd();
+Signature fzf();
+Signature tar();
+Signature touch();
+Signature chmod();
+Signature chown();
+Signature ln();
+Signature du();
+Signature df();
+
+// Text.
+Signature head();
+Signature tail();
+Signature wc();
+Signature uniq();
+Signature cut();
+Signature tr();
+Signature sed();
+Signature tee();
+Signature diff();
+Signature xargs();
+
+// Small utilities.
+Signature echo();
+Signature rmdir();
+Signature basename();
+Signature dirname();
+Signature readlink();
+Signature stat();
+Signature uname();
+Signature id();
+Signature date();
+Signature nl();
+Signature tac();
+Signature base_64();
+Signature truncate();
+Signature shred();
+Signature paste();
+Signature split();
+Signature join();
+Signature od();
+Signature fold();
+Signature fmt();
+Signature mkfifo();
+Signature mknod();
+Signature pwd();
+Signature more();
+Signature hostname();
+
+// Everyday tools.
+Signature less();
+Signature which();
+Signature file();
+Signature su();
+Signature who();
+Signature zip();
+Signature unzip();
+Signature jq();
+Signature dd();
+Signature install();
+Signature base_32();
+Signature sftp();
+Signature bc();
+Signature vim();
+
+// Network.
+Signature curl();
+Signature wget();
+Signature scp();
+Signature rsync();
+
+// Processes.
+Signature kill();
+Signature killall();
+Signature ps();
+Signature sudo();
+Signature top();
+Signature htop();
+Signature clear();
+Signature time();
+
+// Version control and hosting.
+Signature git();
+Signature gh();
+
+// Build tools and package managers.
+Signature make();
+Signature cargo();
+Signature npm();
+Signature yarn();
+Signature node();
+Signature pip();
+Signature pip_3();
+Signature pyenv();
+Signature brew();
+Signature conda();
+Signature go();
+Signature bazel();
+Signature phpunit_watcher();
+
+Signature python();
+Signature python_3();
+Signature sqlite_3();
+Signature cmake();
+Signature rustc();
+Signature gcc();
+Signature clang();
+
+// Containers, clusters and clouds.
+Signature docker();
+Signature kubectl();
+Signature kubectx();
+Signature kubens();
+Signature terraform();
+Signature heroku();
+Signature bosh();
+Signature firebase();
+
+// App frameworks.
+Signature react_native();
+Signature nx();
+Signature flutter();
+Signature ng();
+
+// Remote shells, terminals and documentation.
+Signature ssh();
+Signature tmux();
+Signature tmuxinator();
+Signature man();
+Signature defaults();
+
+}  // namespace vorn::completion::signatures
