@@ -51,4 +51,25 @@ base::Result<void> AppMenuHost::open_url(std::string_view url) {
   return app->update([&](vuvodo::MutableAppContext& cx) { return cx.platform->open_url(url); });
 }
 
+bool AppMenuHost::opens_missing_view(keyboard::CustomAction action) const {
+  using keyboard::CustomAction;
+  using workspace::kViewLanded;
+  switch (action) {
+    case CustomAction::ShowAboutVorn:
+    case CustomAction::ShowPreferences:
+    case CustomAction::ShowKeybindings:
+    case CustomAction::ShowAppearance:
+    case CustomAction::ViewSharedBlocks:
+      return !kViewLanded<workspace::SettingsModal>;
+    case CustomAction::CommandPalette:
+      return !kViewLanded<workspace::PaletteView> || !kViewLanded<workspace::CommandPalette>;
+    case CustomAction::NavigationPalette:
+      return !kViewLanded<workspace::PaletteView> || !kViewLanded<workspace::NavigationPalette>;
+    case CustomAction::LaunchConfigPalette:
+      return !kViewLanded<workspace::PaletteView> || !kViewLanded<workspace::LaunchConfigPalette>;
+    default:
+      return false;
+  }
+}
+
 }  // namespace vorn::startup

@@ -28,6 +28,7 @@ class AppMenuHost final : public app_menus::MenuHost {
   // The workspace has no toast of its own yet: the failure is logged.
   void show_error_toast(std::string_view message) override;
   base::Result<void> open_url(std::string_view url) override;
+  bool opens_missing_view(keyboard::CustomAction action) const override;
 
  private:
   // The menu bar lives in the store, so it holds the store weakly.

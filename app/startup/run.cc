@@ -294,6 +294,10 @@ base::Result<void> run_with_resources(Resources resources) {
   // then the writer stores everything queued before the process may end.
   resources.platform->set_callbacks({});
   app.update([](vuvodo::MutableAppContext& cx) {
+    // The hotkey's action holds the application's handles, the writer's sender among them.
+    std::vector<vuvodo::Keystroke> shortcuts;
+    for (const auto& [keystroke, action] : cx.global_shortcuts) shortcuts.push_back(keystroke);
+    for (const vuvodo::Keystroke& keystroke : shortcuts) cx.unregister_global_shortcut(keystroke);
     std::vector<vuvodo::WindowId> windows;
     for (const auto& [id, window] : cx.windows) windows.push_back(id);
     for (const vuvodo::WindowId id : windows) cx.clear_window_state(id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "ui/core/app_context.h"
 #include "ui/elements/element.h"
 #include "ui/elements/empty.h"
@@ -13,5 +15,10 @@ struct EmptyPanel {
     return vuvodo::boxed(vuvodo::Empty());
   }
 };
+
+// Whether V is its module's own view rather than the stand-in above. A stand-in never takes the
+// keyboard: keys would go nowhere, with nothing on screen to close.
+template <typename V>
+inline constexpr bool kViewLanded = !std::is_base_of_v<EmptyPanel, V>;
 
 }  // namespace vorn::workspace

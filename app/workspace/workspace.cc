@@ -436,6 +436,7 @@ void Workspace::move_tab(size_t index, TabDirection direction, Cx& cx) {
     if (active_tab_index_ == neighbour) active_tab_index_ = index;
     record(telemetry::events::MoveTab{moved}, cx);
   }
+  follow_tab_right_click_menu_tab(cx);
   cx.notify();
 }
 
@@ -523,19 +524,20 @@ void Workspace::close_window(Cx& cx) {
 }
 
 void Workspace::close_tab(size_t index, Cx& cx) {
+  if (!valid_tab_index(index, "a close")) return;
   record(telemetry::events::TabOperations{TabTelemetryAction::CloseTab}, cx);
   if (tabs_.size() == 1) {
     remove_tab(0, cx);
     close_window(cx);
     return;
   }
-  if (!valid_tab_index(index, "a close")) return;
   remove_tab(index, cx);
   if (index < active_tab_index_) {
     --active_tab_index_;
   } else if (index == active_tab_index_) {
     select_tab(std::min(index, tabs_.size() - 1), cx);
   }
+  follow_tab_right_click_menu_tab(cx);
   cx.notify();
 }
 
@@ -547,6 +549,7 @@ void Workspace::close_other_tabs(size_t keep, Cx& cx) {
   }
   active_tab_index_ = 0;
   record(telemetry::events::TabOperations{TabTelemetryAction::CloseOtherTabs}, cx);
+  follow_tab_right_click_menu_tab(cx);
   cx.notify();
 }
 
@@ -559,6 +562,7 @@ void Workspace::close_tabs_direction(size_t index, TabDirection, Cx& cx) {
     active_tab_index_ = index;
     record(telemetry::events::TabOperations{TabTelemetryAction::CloseTabsToRight}, cx);
   }
+  follow_tab_right_click_menu_tab(cx);
   cx.notify();
 }
 
@@ -603,6 +607,8 @@ void Workspace::handle_split_pane_event(const vuvodo::ViewHandle<pane_group::Pan
           for (size_t i = 0; i < tabs_.size(); ++i) {
             if (tabs_[i].pane_group.id() == group.id()) {
               close_tab(i, cx);
+              // The group goes with its tab, and with it any save it asks for after this.
+              save_app(cx);
               return;
             }
           }

@@ -26,6 +26,7 @@
 #include "app/workspace/changelog_view.h"
 #include "app/workspace/command_palette.h"
 #include "app/workspace/command_search_view.h"
+#include "app/workspace/empty_panel.h"
 #include "app/workspace/launch_config_palette.h"
 #include "app/workspace/launch_config_save_modal.h"
 #include "app/workspace/navigation_palette.h"
@@ -154,6 +155,9 @@ class Workspace {
                               Cx& cx);
   void toggle_tab_right_click_menu(size_t index, vuvodo::Vector2F position, Cx& cx);
   void toggle_tab_bar_overflow_menu(Cx& cx);
+  // After the tab list changed: the open right-click menu follows its tab to its new place, or
+  // closes when the tab is gone.
+  void follow_tab_right_click_menu_tab(Cx& cx);
 
   // What the renderer reads.
   const std::vector<TabData>& tabs() const { return tabs_; }
@@ -228,6 +232,12 @@ class Workspace {
                                    vuvodo::platform::NotificationSendError error, Cx& cx);
   void show_reward(bool was_referred, Cx& cx);
   void save_app(Cx& cx);
+  // Focuses a panel that has its own view; a stand-in leaves the keyboard where it is.
+  template <typename V>
+  void focus_panel(const vuvodo::ViewHandle<V>& panel, Cx& cx) {
+    if constexpr (kViewLanded<V>) cx.focus(panel);
+  }
+  void set_tab_right_click_menu_items(size_t index, Cx& cx);
   void record(telemetry::TelemetryEvent event, Cx& cx);
   // Valid tab positions only; a stale one is logged and refused.
   bool valid_tab_index(size_t index, std::string_view operation) const;
@@ -241,6 +251,8 @@ class Workspace {
   vuvodo::ViewHandle<menu::Menu<WorkspaceAction>> tab_bar_overflow_menu_;
   vuvodo::ViewHandle<menu::Menu<WorkspaceAction>> tab_right_click_menu_;
   std::optional<vuvodo::Vector2F> tab_right_click_menu_position_;
+  // The pane group of the tab the right-click menu was opened for.
+  std::optional<vuvodo::EntityId> tab_right_click_menu_tab_;
   bool tab_bar_overflow_menu_open_ = false;
   vuvodo::ViewHandle<CommandPalette> command_palette_;
   std::optional<vuvodo::ViewHandle<NavigationPalette>> navigation_palette_;

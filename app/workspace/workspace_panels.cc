@@ -14,6 +14,7 @@
 #include "app/workspace/tab_menu_overflow_items.h"
 #include "app/workspace/welcome_command.h"
 #include "app/workspace/workspace.h"
+#include "app/workspace/workspace_render.h"
 #include "base/fatal.h"
 #include "base/logging.h"
 #include "ui/core/spawn.h"
@@ -122,7 +123,7 @@ void Workspace::open_palette(PaletteMode mode, Cx& cx) {
     palette.set_child_palette(mode, pcx);
   });
   if (mode == PaletteMode::Navigation || launch_config_palette_) {
-    cx.focus(palette_);
+    focus_panel(palette_, cx);
     cx.notify();
   }
   record(telemetry::events::OpenPalette{mode, "Keybinding"}, cx);
@@ -132,7 +133,7 @@ void Workspace::open_command_palette(Cx& cx) {
   cx.update_view(palette_, [](PaletteView& palette, vuvodo::ViewContext<PaletteView>& pcx) {
     palette.set_child_palette(PaletteMode::Command, pcx);
   });
-  cx.focus(palette_);
+  focus_panel(palette_, cx);
   cx.notify();
   record(telemetry::events::OpenPalette{PaletteMode::Command, "Keybinding"}, cx);
 }
@@ -151,7 +152,7 @@ void Workspace::show_settings_modal_with_page(std::optional<std::string> page, C
     modal.refresh_current_page(std::move(page), mcx);
   });
   panel_state_.settings_modal_open = true;
-  cx.focus(settings_modal_);
+  focus_panel(settings_modal_, cx);
 }
 
 void Workspace::show_keyboard_settings(Cx& cx) {
@@ -243,7 +244,7 @@ void Workspace::restore_previous_workspace_state(Cx& cx) {
     cx.focus(theme_chooser_);
     cx.notify();
   } else if (panel_state_.settings_modal_open) {
-    cx.focus(settings_modal_);
+    focus_panel(settings_modal_, cx);
   } else if (panel_state_.resource_center_open) {
     cx.focus(resource_center_);
   } else {
@@ -570,22 +571,56 @@ void Workspace::handle_settings_update(const settings::Settings& previous,
   cx.notify();
 }
 
+void Workspace::set_tab_right_click_menu_items(size_t index, Cx& cx) {
+  const pane_group::PaneGroup& group = cx.view(tabs_[index].pane_group);
+  auto items = tab_menu_items(TabMenuTab{.tab_index = index,
+                                         .tab_count = tabs_.size(),
+                                         .has_custom_title = group.custom_title().has_value(),
+                                         .color = tabs_[index].color},
+                              resources_.settings.receiver.read().theme);
+  // The menu draws its new rows, and its Enter chooses among them, from the next frame on.
+  cx.update_view(tab_right_click_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto& mcx) {
+    menu.set_items(std::move(items));
+    mcx.notify();
+  });
+}
+
 void Workspace::toggle_tab_right_click_menu(size_t index, vuvodo::Vector2F position, Cx& cx) {
   if (tab_right_click_menu_position_) {
     tab_right_click_menu_position_.reset();
+    tab_right_click_menu_tab_.reset();
   } else if (index < tabs_.size()) {
-    const pane_group::PaneGroup& group = cx.view(tabs_[index].pane_group);
-    auto items = tab_menu_items(TabMenuTab{.tab_index = index,
-                                           .tab_count = tabs_.size(),
-                                           .has_custom_title = group.custom_title().has_value(),
-                                           .color = tabs_[index].color},
-                                resources_.settings.receiver.read().theme);
-    cx.update_view(tab_right_click_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto&) {
-      menu.set_items(std::move(items));
-    });
+    set_tab_right_click_menu_items(index, cx);
+    // The menu hangs from the workspace's corner, which lies below whatever the window holds
+    // above it (the menu strip).
+    if (const std::optional<vuvodo::RectF> workspace =
+            cx.element_position_by_id(kWorkspacePosition)) {
+      position = position - workspace->min;
+    }
     tab_right_click_menu_position_ = position;
+    tab_right_click_menu_tab_ = tabs_[index].pane_group.id();
     cx.focus(tab_right_click_menu_);
   }
+  cx.notify();
+}
+
+void Workspace::follow_tab_right_click_menu_tab(Cx& cx) {
+  if (!tab_right_click_menu_position_ || !tab_right_click_menu_tab_) return;
+  for (size_t index = 0; index < tabs_.size(); ++index) {
+    if (tabs_[index].pane_group.id() == *tab_right_click_menu_tab_) {
+      // The tab moved: its rows name its new place.
+      set_tab_right_click_menu_items(index, cx);
+      return;
+    }
+  }
+  // Its tab is gone: nothing in the menu may act on whichever tab took its place.
+  tab_right_click_menu_position_.reset();
+  tab_right_click_menu_tab_.reset();
+  cx.update_view(tab_right_click_menu_, [](menu::Menu<WorkspaceAction>& menu, auto& mcx) {
+    menu.set_items({});
+    mcx.notify();
+  });
+  focus_active_tab(cx);
   cx.notify();
 }
 
@@ -595,8 +630,9 @@ void Workspace::toggle_tab_bar_overflow_menu(Cx& cx) {
   } else {
     auto items =
         tab_bar_overflow_menu_items(UpdateStatus{.stage = resources_.updater->get_update_state()});
-    cx.update_view(tab_bar_overflow_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto&) {
+    cx.update_view(tab_bar_overflow_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto& mcx) {
       menu.set_items(std::move(items));
+      mcx.notify();
     });
     tab_bar_overflow_menu_open_ = true;
     cx.focus(tab_bar_overflow_menu_);

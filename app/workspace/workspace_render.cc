@@ -14,6 +14,7 @@
 #include "ui/elements/flex.h"
 #include "ui/elements/image.h"
 #include "ui/elements/offset_positioning.h"
+#include "ui/elements/save_position.h"
 #include "ui/elements/stack.h"
 
 namespace vorn::workspace {
@@ -130,7 +131,8 @@ ElementBox layer_stack(WorkspaceRenderInput& input, const settings::Settings& se
 
 ElementBox render_workspace(WorkspaceRenderInput input, const settings::Settings& settings) {
   const theme::VornTheme& theme = settings.theme;
-  ElementBox layers = layer_stack(input, settings);
+  ElementBox layers =
+      vuvodo::boxed(vuvodo::SavePosition(layer_stack(input, settings), kWorkspacePosition));
   if (!theme.background_image) {
     return vuvodo::boxed(vuvodo::Container(std::move(layers))
                              .with_background(theme::to_element_fill(theme.background)));

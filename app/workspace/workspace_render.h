@@ -26,7 +26,11 @@ struct WorkspaceOverlays {
   std::optional<vuvodo::ElementBox> launch_config_save_modal{};
 };
 
-// The right-click menu of a tab, with its top-left corner at the click.
+// Where the workspace lies in its window; clicks come in window coordinates.
+inline constexpr const char* kWorkspacePosition = "workspace";
+
+// The right-click menu of a tab, with its top-left corner at the click, measured from the
+// workspace's top-left corner.
 struct TabRightClickMenu {
   vuvodo::ElementBox menu{};
   vuvodo::Vector2F position{};

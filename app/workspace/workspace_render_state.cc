@@ -37,7 +37,15 @@ vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
   bar.overflow_menu_open = tab_bar_overflow_menu_open_;
   bar.mouse_states = mouse_states_;
 
+  const pane_group::PaneGroup& active_group = cx.view(tabs_.at(active_tab_index_).pane_group);
   input.active_pane_group = tabs_.at(active_tab_index_).pane_group.child_view();
+  // The notebook stands beside the panes while the session it was made for is still there.
+  if (const std::optional<pane_group::PaneId>& pane = active_group.notebook_pane()) {
+    const auto session = active_group.sessions().find(*pane);
+    if (session != active_group.sessions().end() && session->second.has_notebook) {
+      input.notebook = notebook_.child_view();
+    }
+  }
   input.theme_chooser = shown_if(panel_state_.theme_chooser_open, theme_chooser_);
   input.resource_center = shown_if(panel_state_.resource_center_open, resource_center_);
   input.update.stage = resources_.updater->get_update_state();

@@ -161,11 +161,63 @@ TEST_F(WorkspaceTest, ClosingATabPicksTheActiveTabByItsPosition) {
   }
 }
 
-TEST_F(WorkspaceTest, ClosingTheOnlyTabClosesTheWindowWhateverItsIndex) {
+// A close for a tab that is gone (from a menu kept open while its tab closed) leaves the one tab
+// left, and the window, alone.
+TEST_F(WorkspaceTest, ClosingTheOnlyTabClosesTheWindowButAGoneTabsCloseDoesNot) {
   open();
   ASSERT_TRUE(window_open());
   act(wa::CloseTab{7});
+  EXPECT_TRUE(window_open());
+  EXPECT_EQ(ws().tabs().size(), 1U);
+  act(wa::CloseTab{0});
   EXPECT_FALSE(window_open());
+}
+
+// The open right-click menu names its own tab wherever that tab goes, and closes with it.
+// (Closing the active tab would take the focus from the menu, which closes it anyway.)
+TEST_F(WorkspaceTest, TheRightClickMenuFollowsItsTabAndClosesWithIt) {
+  open_tabs(3, 1);
+  const vuvodo::EntityId third = tab_ids()[2];
+  act(wa::ToggleTabRightClickMenu{2, {10, 10}});
+  ASSERT_TRUE(ws().tab_right_click_menu_position());
+  const auto menu = ws().tab_right_click_menu();
+  auto close_rows = [&] {
+    std::vector<std::string> rows;
+    app.update([&](vuvodo::MutableAppContext& store) {
+      for (const auto& item : store.view(menu).items()) {
+        const auto* fields = item.as_item();
+        if (fields == nullptr || !fields->on_select_action) continue;
+        if (const auto* close = std::get_if<wa::CloseTab>(&*fields->on_select_action)) {
+          rows.push_back("close " + std::to_string(close->tab_index));
+        }
+      }
+    });
+    return rows;
+  };
+  EXPECT_EQ(close_rows(), std::vector<std::string>{"close 2"});
+  act(wa::CloseTab{0});
+  ASSERT_EQ(tab_ids()[1], third);
+  EXPECT_TRUE(ws().tab_right_click_menu_position());
+  EXPECT_EQ(close_rows(), std::vector<std::string>{"close 1"});
+  act(wa::CloseTab{1});
+  EXPECT_FALSE(ws().tab_right_click_menu_position());
+  EXPECT_TRUE(close_rows().empty());
+}
+
+// Created in the active tab, the notebook is drawn in the window beside its panes.
+TEST_F(WorkspaceTest, ACreatedNotebookIsDrawnInTheWindow) {
+  features::FLAG_STATES().insert(features::FeatureFlag::Notebooks, true);
+  open();
+  const vuvodo::EntityId notebook = ws().notebook().id();
+  auto drawn = [&] {
+    const std::vector<vuvodo::EntityId> chain =
+        app.presenter(window_id)->borrow()->ancestors(notebook);
+    return std::find(chain.begin(), chain.end(), workspace_view->id()) != chain.end();
+  };
+  EXPECT_FALSE(drawn());
+  act(wa::CreateNotebook{});
+  EXPECT_TRUE(drawn());
+  features::FLAG_STATES().insert(features::FeatureFlag::Notebooks, false);
 }
 
 TEST_F(WorkspaceTest, PreviousAndNextWrapAround) {

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/settings/quake_mode_settings.h"
 #include "tests/e2e/vorn_process.h"
 
 namespace vorn::e2e {
@@ -54,6 +55,30 @@ TEST_F(VornQuitTest, SigtermKeepsATabOpenedJustBefore) {
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
   EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+  EXPECT_EQ(saved_tabs(), 2);
+}
+
+// With the hotkey window on, the hotkey's registration holds the application's handles; the
+// quit lets go of them before it waits for its threads, and ends with the layout on disk.
+TEST_F(VornQuitTest, QuittingWithTheHotkeyOnEndsAtOnceWithTheLayoutSaved) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  settings::QuakeModeSettings quake;
+  quake.keybinding = vuvodo::Keystroke{.ctrl = true, .alt = true, .key = "h"};
+  std::string quake_json;
+  settings::append_json(quake_json, quake);
+  write_user_defaults({{"QuakeModeEnabled", "true"}, {"QuakeModeSettings", quake_json}});
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(run_command(xid, "echo hotkey-ready", "hotkey-ready"));
+  (void)xdotool({"key", "super+t"});
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+  EXPECT_EQ(ended->stdout_bytes.find("did not end within"), std::string::npos)
+      << ended->stdout_bytes;
   EXPECT_EQ(saved_tabs(), 2);
 }
 

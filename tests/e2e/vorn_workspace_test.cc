@@ -200,5 +200,143 @@ TEST_F(VornWorkspaceTest, AKeyFromTheKeybindingsFileRunsItsAction) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+// A tab's menu shows its own rows from its first frame: after the last tab's menu had a row
+// chosen and was closed, Return in the middle tab's menu chooses nothing, and its first row
+// renames the middle tab.
+TEST_F(VornWorkspaceTest, TheMiddleTabsMenuActsOnTheMiddleTab) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
+  (void)xdotool({"key", "super+t"});
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  (void)xdotool({"key", "super+t"});
+  ASSERT_TRUE(saved_tabs_become(3)) << saved_tabs();
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran third", 2));
+
+  click_at(xid, tab_x(2), kTabBarMiddle, 3);
+  (void)xdotool({"key", "Down"});
+  (void)xdotool({"key", "Escape"});
+  click_at(xid, tab_x(1), kTabBarMiddle, 3);
+  (void)xdotool({"key", "Return"});
+  (void)xdotool({"key", "Down", "Return"});
+  (void)xdotool({"key", "super+a"});
+  (void)xdotool({"type", "--delay", "30", "middle"});
+  (void)xdotool({"key", "Return"});
+  const std::vector<std::string> renamed = {"NULL", "middle", "NULL"};
+  EXPECT_TRUE(eventually([&] { return custom_titles() == renamed; }))
+      << fmt::format("{}", fmt::join(custom_titles(), ", "));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The background tab's shell ends while that tab's menu is open: the menu goes with the tab, so
+// its "Close tab" can no longer close the one tab left (and with it the window and the program).
+TEST_F(VornWorkspaceTest, TheMenuOfATabThatClosedClosesNoOtherTab) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
+  (void)xdotool({"key", "super+t"});
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran second", 1));
+
+  type_line(xid, "sleep 4; exit");
+  click_at(xid, tab_x(0), kTabBarMiddle);
+  ASSERT_TRUE(active_tab_becomes(0)) << active_tab().value_or(-1);
+  click_at(xid, tab_x(1), kTabBarMiddle, 3);
+  ASSERT_TRUE(saved_tabs_become(1)) << saved_tabs();
+  // Rename, move left, then (past the separator) "Close tab".
+  (void)xdotool({"key", "Down", "Down", "Down", "Return"});
+  EXPECT_TRUE(runs_in_tab(xid, "echo ran still-open", 0)) << "the last tab closed";
+  EXPECT_EQ(saved_tabs(), 1);
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_EQ(ended->exit_code, 0);
+}
+
+// A background tab whose shell ends leaves the saved layout at once, so no later start brings it
+// back.
+TEST_F(VornWorkspaceTest, ABackgroundTabClosedByItsShellLeavesTheSavedLayout) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
+  (void)xdotool({"key", "super+t"});
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran second", 1));
+
+  type_line(xid, "sleep 2; exit");
+  click_at(xid, tab_x(0), kTabBarMiddle);
+  ASSERT_TRUE(active_tab_becomes(0)) << active_tab().value_or(-1);
+  EXPECT_TRUE(saved_tabs_become(1)) << saved_tabs();
+  EXPECT_TRUE(runs_in_tab(xid, "echo ran after-exit", 0));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The menu's top-left corner is where the pointer was: its first row lies just below it.
+TEST_F(VornWorkspaceTest, ATabsMenuOpensAtThePointer) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
+
+  click_at(xid, tab_x(0), kTabBarMiddle, 3);
+  // "Rename tab", the first row, 9 px of padding below the menu's top edge.
+  click_at(xid, tab_x(0) + 30, kTabBarMiddle + 18);
+  (void)xdotool({"key", "super+a"});
+  (void)xdotool({"type", "--delay", "30", "by pointer"});
+  (void)xdotool({"key", "Return"});
+  const std::vector<std::string> renamed = {"by pointer"};
+  EXPECT_TRUE(eventually([&] { return custom_titles() == renamed; }))
+      << fmt::format("{}", fmt::join(custom_titles(), ", "));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// `vorn <file>` while the program runs: a new tab in the running window, in the file's folder.
+TEST_F(VornWorkspaceTest, AFileGivenToASecondLaunchOpensATabWhereItLies) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
+  root.write("project/notes.txt", "notes\n");
+  const fs::path project = root.path() / "project";
+
+  auto second = base::run_process({VORN_EXECUTABLE, (project / "notes.txt").string()}, options());
+  ASSERT_TRUE(second.has_value()) << second.error().to_string();
+  EXPECT_EQ(second->exit_code, 0) << second->stderr_bytes;
+  const bool tabs_saved = saved_tabs_become(2);
+  // The new tab is the active one, its shell in the file's folder.
+  const bool opened = run_command(xid, "pwd", project.string());
+  const int tabs = saved_tabs();
+  const std::vector<std::string> windows = saved_values("SELECT COUNT(*) FROM windows");
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_TRUE(opened) << ended->stdout_bytes;
+  EXPECT_TRUE(tabs_saved);
+  EXPECT_EQ(tabs, 2);
+  EXPECT_EQ(windows, std::vector<std::string>{"1"});
+}
+
+// Preferences and the command palette have no view yet: their keys leave the keyboard with the
+// terminal, where the next command is typed and runs.
+TEST_F(VornWorkspaceTest, MenuItemsWithoutAViewTakeNoFocus) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
+  for (const char* keys : {"super+comma", "super+p"}) {
+    SCOPED_TRACE(keys);
+    press(xid, keys);
+    EXPECT_TRUE(runs_in_tab(xid, std::string("echo ran after ") + keys, 0));
+  }
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 }  // namespace
 }  // namespace vorn::e2e

@@ -52,6 +52,10 @@ void open_directory(const LifecycleHandles& handles, std::optional<vuvodo::Windo
     }
     dispatch_to_root_view(handles.app, *window, *root_view, "root_view:add_session_at_path",
                           root_view::SessionPath{std::move(path)});
+    // The new tab changed the window's layout.
+    if (const auto& sender = handles.resources.model_event_sender) {
+      handles.app.dispatch_global_action("workspace:save_app", *sender);
+    }
   } else {
     handles.app.dispatch_global_action("root_view:open_new_from_path",
                                        root_view::OpenPath{handles.resources, std::move(path)});

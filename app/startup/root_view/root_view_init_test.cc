@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/startup/root_view/update_poll.h"
+#include "app/workspace/persistence/initialize.h"
 #include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "base/test_log_capture.h"
+#include "base/test_temp_dir.h"
 #include "ui/core/test_fixture.h"
 #include "ui/elements/empty.h"
 
@@ -235,6 +237,65 @@ TEST_F(RootViewActionsTest, RestoringOpensTheSavedWindowsWithTheActiveOneLast) {
   const auto quake = quake_mode::quake_mode_state();
   ASSERT_TRUE(std::holds_alternative<quake_mode::QuakeModeHidden>(quake))
       << "a restored hotkey window opens hidden";
+  collect_windows();
+}
+
+// The same start-up cases, with the state written to and read back from the session database
+// file as a real start does it.
+TEST_F(RootViewActionsTest, RestoringReadsTheSavedWindowsFromTheDatabaseFile) {
+  auto window_named = [](const char* name, char uuid) {
+    app_state::WindowSnapshot window;
+    window.tabs.push_back(app_state::TabSnapshot{
+        .custom_title = name,
+        .root = {app_state::PaneLeafSnapshot{
+            .uuid = {std::string(16, uuid)}, .cwd = std::nullopt, .is_active = true}},
+        .color = {}});
+    return window;
+  };
+  struct Case {
+    const char* name;
+    bool damaged_file;
+    bool restore_session;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {"saved windows", false, true, {"restored A", "restored C", "restored B"}},
+      {"restoration off", false, false, {"created empty"}},
+      {"unreadable database", true, true, {"created empty"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    base::TempDir data;
+    auto open_database = [&] {
+      return sqlite::initialize(
+          sqlite::InitializeArgs{.data_directory = data.path(),
+                                 .record_usage_event = [](std::string_view, std::string) {},
+                                 .restore_session = [] { return true; }});
+    };
+    if (c.damaged_file) {
+      data.write("vorn.sqlite", std::string(4096, '\x5a'));
+    } else {
+      sqlite::Initialized first = open_database();
+      ASSERT_TRUE(first.writer);
+      ASSERT_TRUE(first.writer->sender().send(sqlite::SaveAppState{app_state::AppState{
+          .windows = {window_named("A", 'a'), window_named("B", 'b'), window_named("C", 'c')},
+          .active_window_index = 1}}));
+      first.writer->finish();
+    }
+    sqlite::Initialized read = open_database();
+    std::optional<app_state::AppState> restored;
+    if (read.data) restored = read.data->app_state;
+    if (read.writer) read.writer->finish();
+
+    root_log()->clear();
+    settings::Settings settings;
+    settings.restore_session = c.restore_session;
+    app.dispatch_global_action(
+        "root_view:open_from_restored",
+        OpenFromRestoredArg{testing::global_resource_handles(app, watch::channel(settings)),
+                            restored});
+    EXPECT_EQ(*root_log(), c.opened);
+  }
   collect_windows();
 }
 

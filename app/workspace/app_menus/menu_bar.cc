@@ -39,6 +39,14 @@ class MenuBuilder {
     }
     return *this;
   }
+  // Items whose actions open views, disabled while the host lacks the view.
+  MenuBuilder& views(std::initializer_list<CustomAction> actions,
+                     const std::shared_ptr<MenuHost>& host, bool fixed = false) {
+    for (CustomAction action : actions) {
+      menu_.items.push_back(view_opening_item(action, app_, host, fixed));
+    }
+    return *this;
+  }
   MenuBuilder& add(MenuItem item) {
     menu_.items.push_back(std::move(item));
     return *this;
@@ -119,12 +127,12 @@ MenuBar current_layout(const vuvodo::App& app, const MenuBarSources& sources) {
   bar.push_back(edit.build());
 
   MenuBuilder view(app, "View");
-  view.custom({CustomAction::CommandPalette});
+  view.views({CustomAction::CommandPalette}, sources.host);
   if (on(FeatureFlag::NavigationPalette)) {
-    view.custom({CustomAction::NavigationPalette});
+    view.views({CustomAction::NavigationPalette}, sources.host);
   }
   if (on(FeatureFlag::LaunchConfigs)) {
-    view.custom({CustomAction::LaunchConfigPalette});
+    view.views({CustomAction::LaunchConfigPalette}, sources.host);
   }
   view.separator()
       .custom({CustomAction::History, CustomAction::HistorySearch, CustomAction::Workflows,
@@ -160,10 +168,8 @@ MenuBar current_layout(const vuvodo::App& app, const MenuBarSources& sources) {
                CustomAction::SelectAllBlocks})
       .separator()
       .custom({CustomAction::CreateBlockPermalink})
-      // Never disabled: its title and key stay as built.
-      .add(fixed_custom_item(custom_action_title(app, CustomAction::ViewSharedBlocks),
-                             custom_shortcut(CustomAction::ViewSharedBlocks),
-                             CustomAction::ViewSharedBlocks, app));
+      // Its title and key stay as built.
+      .views({CustomAction::ViewSharedBlocks}, sources.host, true);
   if (on(FeatureFlag::Bookmark)) {
     blocks.custom({CustomAction::ToggleBookmarkBlock});
   }
@@ -255,10 +261,11 @@ MenuBar compact_layout(const vuvodo::App& app, const MenuBarSources& sources) {
 
 Menu make_app_menu(const vuvodo::App& app, const MenuBarSources& sources) {
   MenuBuilder menu(app, "Vorn");
-  menu.custom({CustomAction::ShowAboutVorn})
+  menu.views({CustomAction::ShowAboutVorn}, sources.host)
       .separator()
-      .custom({CustomAction::ShowPreferences, CustomAction::ShowKeybindings,
-               CustomAction::ShowAppearance})
+      .views({CustomAction::ShowPreferences, CustomAction::ShowKeybindings,
+              CustomAction::ShowAppearance},
+             sources.host)
       .separator()
       .custom({CustomAction::ReferAFriend});
   if (on(FeatureFlag::Changelog)) {

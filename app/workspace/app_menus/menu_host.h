@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings/keyboard/custom_action.h"
 #include "app/settings/launch_config/launch_config.h"
 #include "base/error.h"
 #include "ui/common/any_box.h"
@@ -36,6 +37,8 @@ class MenuHost {
   virtual void show_error_toast(std::string_view message) = 0;
   // Opens a web page in the default browser.
   virtual base::Result<void> open_url(std::string_view url) = 0;
+  // Whether the action would open a view that is still a stand-in, which shows nothing.
+  virtual bool opens_missing_view(keyboard::CustomAction) const { return false; }
 };
 
 }  // namespace vorn::app_menus

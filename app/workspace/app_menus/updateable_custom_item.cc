@@ -57,4 +57,18 @@ MenuItem fixed_custom_item(std::string title, std::optional<vuvodo::Keystroke> k
       std::move(keystroke))};
 }
 
+MenuItem view_opening_item(keyboard::CustomAction action, const vuvodo::App& app,
+                           std::shared_ptr<const MenuHost> host, bool fixed) {
+  base::UniqueFunction<void(MenuItemProperties&)> updater;
+  if (!fixed) updater = custom_action_updater(app, action);
+  return {CustomMenuItem::create(
+      custom_action_title(app, action), custom_action_dispatcher(app, action),
+      [updater = std::move(updater), host = std::move(host),
+       action](MenuItemProperties& item) mutable {
+        if (updater) updater(item);
+        if (host && host->opens_missing_view(action)) item.disabled = true;
+      },
+      custom_shortcut(action))};
+}
+
 }  // namespace vorn::app_menus

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/settings/keyboard/custom_action.h"
+#include "app/workspace/app_menus/menu_host.h"
 #include "base/unique_function.h"
 #include "ui/common/keystroke.h"
 #include "ui/core/app.h"
@@ -39,5 +41,11 @@ vuvodo::platform::MenuItem updateable_custom_item(keyboard::CustomAction action,
 vuvodo::platform::MenuItem fixed_custom_item(std::string title,
                                              std::optional<vuvodo::Keystroke> keystroke,
                                              keyboard::CustomAction action, const vuvodo::App& app);
+
+// The item of an action that opens a view: as `updateable_custom_item`, or with `fixed` the title
+// and key it was built with, and disabled while the host has only a stand-in for the view.
+vuvodo::platform::MenuItem view_opening_item(keyboard::CustomAction action, const vuvodo::App& app,
+                                             std::shared_ptr<const MenuHost> host,
+                                             bool fixed = false);
 
 }  // namespace vorn::app_menus

@@ -39,6 +39,8 @@ base::Result<std::string> existing_directory_url(const std::filesystem::path& pa
     normal = normal.parent_path();
   }
   std::error_code error;
+  // A file opens a session where it lies, as its folder would.
+  if (std::filesystem::is_regular_file(normal, error)) normal = normal.parent_path();
   if (!std::filesystem::is_directory(normal, error)) {
     return base::make_error("not an existing directory");
   }
@@ -82,7 +84,7 @@ base::Result<std::string> accepted_instance_url(std::string_view text, std::stri
   if (text_scheme == kFileScheme) {
     return directory_of_file_url(text);
   }
-  return base::make_error(fmt::format("neither a directory nor a {}: URL", scheme));
+  return base::make_error(fmt::format("neither a file, a directory nor a {}: URL", scheme));
 }
 
 base::Result<std::string> forwarded_instance_url(std::string_view argument, std::string_view scheme,
@@ -107,7 +109,7 @@ base::Result<std::string> forwarded_instance_url(std::string_view argument, std:
   }
   auto url = existing_directory_url(path);
   if (!url) {
-    return base::make_error(fmt::format("neither a directory nor a {}: URL", scheme));
+    return base::make_error(fmt::format("neither a file, a directory nor a {}: URL", scheme));
   }
   return url;
 }

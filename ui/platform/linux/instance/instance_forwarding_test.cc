@@ -47,7 +47,7 @@ class ForwardingTest : public InstanceTest {
   fs::path saved_cwd_;
 };
 
-TEST_F(ForwardingTest, DirectoriesArriveAsFileUrlsAndOurUrlsAsTheyAre) {
+TEST_F(ForwardingTest, DirectoriesAndFilesArriveAsFileUrlsAndOurUrlsAsTheyAre) {
   auto listener = start_listener();
   ASSERT_TRUE(listener) << listener.error().to_string();
   struct Case {
@@ -63,12 +63,13 @@ TEST_F(ForwardingTest, DirectoriesArriveAsFileUrlsAndOurUrlsAsTheyAre) {
       {{"VORN://auth/desktop_redirect"}, {"VORN://auth/desktop_redirect"}, {}},
       // A launcher's file URL is read back and written in our own form.
       {{"file://" + root() + "/sub%20dir/../sub%20dir/."}, {"file://" + root() + "/sub%20dir"}, {}},
+      // A file stands for the directory it lies in.
       {{"notes.txt", "https://example.com/", "\xff\xfe", "missing", "sub dir"},
-       {"file://" + root() + "/sub%20dir"},
-       {"notes.txt", "https://example.com/", "\uFFFD\uFFFD", "missing"}},
+       {"file://" + root(), "file://" + root() + "/sub%20dir"},
+       {"https://example.com/", "\uFFFD\uFFFD", "missing"}},
       // No arguments, or none that could be passed on: the user asked for the application.
       {{}, {}, {}},
-      {{"notes.txt"}, {}, {"notes.txt"}},
+      {{"missing"}, {}, {"missing"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments.front());
