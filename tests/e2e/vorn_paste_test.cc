@@ -55,7 +55,7 @@ TEST_F(VornPasteTest, ALargePasteReachesTheRunningProgramWhole) {
     ASSERT_TRUE(eventually([&] { return fs::exists(root.path() / ("ready-" + name)); }, 15s));
     // A key pressed before the command counts as running goes to the input.
     std::this_thread::sleep_for(1s);
-    press(xid, "super+v");
+    press(xid, "ctrl+shift+v");
     const bool whole = eventually(
         [&] {
           std::error_code error;
@@ -87,7 +87,7 @@ TEST_F(VornPasteTest, APasteWhoseOwnerNeverAnswersIsReported) {
   XSetSelectionOwner(silent, XInternAtom(silent, "CLIPBOARD", False), owner, CurrentTime);
   XSync(silent, False);
 
-  press(xid, "super+v");
+  press(xid, "ctrl+shift+v");
   ASSERT_TRUE(eventually([&] { return !server.received().empty(); }, 30s));
   EXPECT_EQ(server.received()[0].summary, "Paste failed");
   // The body is markup, with the owner's apostrophe escaped.

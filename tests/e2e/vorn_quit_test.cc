@@ -71,7 +71,7 @@ TEST_F(VornQuitTest, QuittingWithTheHotkeyOnEndsAtOnceWithTheLayoutSaved) {
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
   ASSERT_TRUE(run_command(xid, "echo hotkey-ready", "hotkey-ready"));
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
 
   auto ended = quit(vorn, xid);

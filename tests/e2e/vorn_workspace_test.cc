@@ -209,9 +209,9 @@ TEST_F(VornWorkspaceTest, TheMiddleTabsMenuActsOnTheMiddleTab) {
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
   ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   ASSERT_TRUE(saved_tabs_become(3)) << saved_tabs();
   ASSERT_TRUE(runs_in_tab(xid, "echo ran third", 2));
 
@@ -221,7 +221,7 @@ TEST_F(VornWorkspaceTest, TheMiddleTabsMenuActsOnTheMiddleTab) {
   click_at(xid, tab_x(1), kTabBarMiddle, 3);
   (void)xdotool({"key", "Return"});
   (void)xdotool({"key", "Down", "Return"});
-  (void)xdotool({"key", "super+a"});
+  (void)xdotool({"key", "ctrl+shift+a"});
   (void)xdotool({"type", "--delay", "30", "middle"});
   (void)xdotool({"key", "Return"});
   const std::vector<std::string> renamed = {"NULL", "middle", "NULL"};
@@ -238,7 +238,7 @@ TEST_F(VornWorkspaceTest, TheMenuOfATabThatClosedClosesNoOtherTab) {
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
   ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
   ASSERT_TRUE(runs_in_tab(xid, "echo ran second", 1));
 
@@ -264,7 +264,7 @@ TEST_F(VornWorkspaceTest, ABackgroundTabClosedByItsShellLeavesTheSavedLayout) {
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
   ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
-  (void)xdotool({"key", "super+t"});
+  (void)xdotool({"key", "ctrl+shift+t"});
   ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
   ASSERT_TRUE(runs_in_tab(xid, "echo ran second", 1));
 
@@ -287,7 +287,7 @@ TEST_F(VornWorkspaceTest, ATabsMenuOpensAtThePointer) {
   click_at(xid, tab_x(0), kTabBarMiddle, 3);
   // "Rename tab", the first row, 9 px of padding below the menu's top edge.
   click_at(xid, tab_x(0) + 30, kTabBarMiddle + 18);
-  (void)xdotool({"key", "super+a"});
+  (void)xdotool({"key", "ctrl+shift+a"});
   (void)xdotool({"type", "--delay", "30", "by pointer"});
   (void)xdotool({"key", "Return"});
   const std::vector<std::string> renamed = {"by pointer"};
@@ -330,7 +330,7 @@ TEST_F(VornWorkspaceTest, MenuItemsWithoutAViewTakeNoFocus) {
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
   ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
-  for (const char* keys : {"super+comma", "super+p"}) {
+  for (const char* keys : {"ctrl+comma", "ctrl+shift+p"}) {
     SCOPED_TRACE(keys);
     press(xid, keys);
     EXPECT_TRUE(runs_in_tab(xid, std::string("echo ran after ") + keys, 0));
