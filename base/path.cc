@@ -4,6 +4,7 @@
 #include <re2/re2.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -37,13 +38,41 @@ std::optional<std::string> look_up_home_dir() {
 
 const RE2& SHELL_ESCAPE_PATTERN() {
   static const RE2* pattern = [] {
-    auto* compiled = new RE2(R"(([ "$'\\#=\[\]!><|;{}()*?&`~]|\n|\t))");
+    auto* compiled = new RE2(R"(([ "$'\\#=\[\]!><|;{}()*?&`~]))");
     if (!compiled->ok()) {
       base::fatal("Shell escape regex should be valid");
     }
     return compiled;
   }();
   return *pattern;
+}
+
+bool is_control_byte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
+// A control byte cannot stay raw on a command line: the terminal turns a carriage return
+// into Enter, so the rest of the name would run as a second command. The $'...' form spells
+// every such byte as a printable escape; `!` is spelled too so no history expansion sees it.
+std::string ansi_c_quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string quoted = "$'";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '\'') {
+      quoted += '\\';
+      quoted += c;
+    } else if (is_control_byte(c) || c == '!') {
+      quoted += "\\x";
+      quoted += kHex[byte >> 4];
+      quoted += kHex[byte & 0xf];
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
 }
 
 bool starts_with(std::string_view text, std::string_view prefix) {
@@ -60,6 +89,9 @@ const std::optional<std::string>& HOME_DIR() {
 std::string escape(std::string_view text) {
   if (text.empty()) {
     return "''";
+  }
+  if (std::any_of(text.begin(), text.end(), is_control_byte)) {
+    return ansi_c_quoted(text);
   }
   std::string escaped(text);
   RE2::GlobalReplace(&escaped, SHELL_ESCAPE_PATTERN(), R"(\\\1)");

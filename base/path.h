@@ -14,6 +14,8 @@ namespace base {
 const std::optional<std::string>& HOME_DIR();
 
 // Backslash-escapes every character the shell treats specially; the empty text becomes ''.
+// Text holding a control byte becomes one $'...' word that spells each such byte as an escape,
+// so nothing it holds can end the line.
 std::string escape(std::string_view text);
 
 // Like `escape`, but keeps a leading "~/" or "$HOME/" usable by the shell.

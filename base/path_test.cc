@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "base/subprocess.h"
+
 namespace base {
 namespace {
 
@@ -16,11 +20,41 @@ TEST(Escape, Cases) {
       {"it's", R"(it\'s)"},
       {"naïve", "naïve"},
       {"plain", "plain"},
-      {" \"$'\\#=[]!><|;{}()*?&`~\n\t",
-       "\\ \\\"\\$\\'\\\\\\#\\=\\[\\]\\!\\>\\<\\|\\;\\{\\}\\(\\)\\*\\?\\&\\`\\~\\\n\\\t"},
+      {" \"$'\\#=[]!><|;{}()*?&`~",
+       "\\ \\\"\\$\\'\\\\\\#\\=\\[\\]\\!\\>\\<\\|\\;\\{\\}\\(\\)\\*\\?\\&\\`\\~"},
+      {"a\rb", "$'a\\x0db'"},
+      {"it's\n!\\", "$'it\\'s\\x0a\\x21\\\\'"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(escape(c.text), c.escaped) << c.text;
+  }
+}
+
+// A name with control bytes, typed into an interactive shell, must come out as one word holding
+// exactly those bytes: a raw carriage return would end the line and run the rest as a command.
+TEST(Escape, ControlBytesBecomePrintableAndTheShellsReadTheSameName) {
+  const std::string names[] = {
+      "a\rtouch /tmp/pwned",
+      "two\nlines",
+      "tab\there",
+      std::string("\x01\x1b[31m\x7f", 7),
+      "quote's \\back\r\"double\" $HOME !!",
+      "naïve\r.txt",
+      "x\x01"
+      "b",  // an escape followed by a hex digit
+  };
+  for (const std::string& name : names) {
+    const std::string word = escape(name);
+    EXPECT_TRUE(std::none_of(word.begin(), word.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte < 0x20 || byte == 0x7f;
+    })) << word;
+    for (const char* shell : {"bash", "zsh"}) {
+      auto printed = run_process({shell, "-c", "printf '%s' " + word});
+      ASSERT_TRUE(printed.has_value()) << printed.error().to_string();
+      EXPECT_TRUE(printed->succeeded()) << shell << ": " << printed->stdout_bytes;
+      EXPECT_EQ(printed->stdout_bytes, name) << shell << " read " << word;
+    }
   }
 }
 
@@ -37,6 +71,7 @@ TEST(ShellEscape, KeepsHomeShorthands) {
       {"$HOME", R"(\$HOME)"},
       {"~", R"(\~)"},
       {"/tmp/x(1)", R"(/tmp/x\(1\))"},
+      {"~/a\rb", R"(~/$'a\x0db')"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(shell_escape(c.path), c.escaped) << c.path;

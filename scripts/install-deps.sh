@@ -23,7 +23,7 @@ packages=(
   fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
   zsh fish bsdutils vim htop xdg-utils procps
-  xvfb xauth xclip xdotool xterm
+  xvfb xauth xclip xdotool xterm openbox
   dbus dbus-x11 gnome-keyring
 )
 if [ "${1:-}" = --bench ]; then

@@ -27,6 +27,7 @@
 #include "app/settings/user_config/config_paths.h"
 #include "app/settings/user_config/vorn_config.h"
 #include "app/startup/app_menu_host.h"
+#include "app/startup/desktop_secure_storage.h"
 #include "app/startup/first_frame.h"
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
 #include "app/startup/lifecycle/url_scheme.h"
@@ -257,6 +258,7 @@ base::Result<void> run_with_resources(Resources resources) {
       .config = config,
       .config_updates = watcher.updates,
       .user_defaults = user_defaults,
+      .secure_storage = startup::desktop_secure_storage(),
   };
   const GlobalResourceHandles& handles = *kept_handles;
 

@@ -97,8 +97,8 @@
    __vorn_bootstrapped
  }
 
- # Separates the typed-in script from what the start-up files print.
- __vorn_user_ps1=${PS1-}; __vorn_send_prompt_hooks 0
-
+ # The last line separates the typed-in script from what the start-up files print. It is one
+ # line: bash prints a prompt before each line it reads, and by the time it reads the last one the
+ # terminal has echoed all the typed text, so neither prompts nor echo come after the separation.
  # bash was started with line editing off; it goes back on before the user's files run.
- set -o emacs; for __vorn_rc in /etc/bash.bashrc ~/.bashrc; do [[ -r $__vorn_rc ]] && . "$__vorn_rc"; done; unset __vorn_rc; __vorn_finish
+ __vorn_user_ps1=${PS1-}; __vorn_send_prompt_hooks 0; set -o emacs; for __vorn_rc in /etc/bash.bashrc ~/.bashrc; do [[ -r $__vorn_rc ]] && . "$__vorn_rc"; done; unset __vorn_rc; __vorn_finish

@@ -69,5 +69,4 @@
   preexec_functions=(__vorn_preexec $preexec_functions)
   __vorn_bootstrapped
  }
- __vorn_user_ps1=$PS1; __vorn_send_prompt_hooks 0
- unsetopt interactive_comments; setopt zle rcs; [[ -d /etc/zsh ]] && __vorn_etc=/etc/zsh || __vorn_etc=/etc; for __vorn_rc in :.zshenv $__vorn_etc/zprofile :.zprofile $__vorn_etc/zshrc :.zshrc $__vorn_etc/zlogin :.zlogin; do [[ -o rcs ]] || break; if [[ $__vorn_rc == :* ]]; then __vorn_rc=${ZDOTDIR:-$HOME}/${__vorn_rc#:}; elif [[ -o global_rcs ]]; then :; else continue; fi; [[ -r $__vorn_rc ]] && source $__vorn_rc; done; unset __vorn_rc __vorn_etc; __vorn_finish
+ __vorn_user_ps1=$PS1; __vorn_send_prompt_hooks 0; unsetopt interactive_comments; setopt zle rcs; [[ -d /etc/zsh ]] && __vorn_etc=/etc/zsh || __vorn_etc=/etc; for __vorn_rc in :.zshenv $__vorn_etc/zprofile :.zprofile $__vorn_etc/zshrc :.zshrc $__vorn_etc/zlogin :.zlogin; do [[ -o rcs ]] || break; if [[ $__vorn_rc == :* ]]; then __vorn_rc=${ZDOTDIR:-$HOME}/${__vorn_rc#:}; elif [[ -o global_rcs ]]; then :; else continue; fi; [[ -r $__vorn_rc ]] && source $__vorn_rc; done; unset __vorn_rc __vorn_etc; __vorn_finish

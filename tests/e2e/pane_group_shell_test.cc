@@ -15,6 +15,7 @@
 #include "app/editor/view/editor_bindings.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/terminal/input/input_bindings.h"
+#include "app/terminal/view/block_padding.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "app/workspace/pane_group/pane_group.h"
 #include "app/workspace/pane_group/pane_group_bindings.h"
@@ -253,6 +254,23 @@ constexpr size_t kLastPaneClosed =
 // Not constexpr: clang 14 cannot make the event's strings in a constant expression.
 const size_t kShowNotification =
     pane_group::PaneGroupEvent(pane_group::pane_group_event::ShowNotification{}).index();
+
+TEST_F(PaneGroupShellTest, SessionsStartWithTheBlockPaddingOfTheSpacingSetting) {
+  settings.sender.update([](settings::Settings& next) {
+    next.spacing_metrics = settings::spacing_metrics_for(settings::SpacingMode::Compact, 1.2f);
+  });
+  const terminal::BlockPadding expected =
+      terminal::block_padding(settings.receiver.read().spacing_metrics);
+  ASSERT_NE(expected, terminal::BlockPadding{});
+  open();
+  const PaneId first = focused();
+  ASSERT_TRUE(bootstrapped(first));
+  const PaneId second = split();
+  for (const PaneId pane : {first, second}) {
+    auto model = session(pane).model->lock();
+    for (const auto& block : model->block_list().blocks()) EXPECT_EQ(block->padding(), expected);
+  }
+}
 
 TEST_F(PaneGroupShellTest, SplitStartsInTheDirectoryTheFocusedShellIsIn) {
   open();

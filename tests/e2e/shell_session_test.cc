@@ -192,6 +192,46 @@ TEST_P(ShellSessionTest, ClosingTheSessionKillsTheShell) {
   EXPECT_EQ(errno, ESRCH);
 }
 
+// New sessions one after another, each up to its first prompt: the bootstrap's echoed text and
+// the prompts the shell prints while reading it never make a block the user would see.
+class FreshSessionTest : public ::testing::TestWithParam<ShellCase> {};
+
+TEST_P(FreshSessionTest, NothingIsShownBeforeTheFirstPrompt) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("session " + std::to_string(round + 1));
+    base::TempDir home;
+    base::TempDir temp;
+    home.write(GetParam().rc_file, GetParam().rc_text);
+    TestSession session{terminal::SizeInfo{10, 20, 24, 80}, GetParam().faster_blocks};
+    TerminalViewDriver driver{session, temp.path()};
+    auto started = start_shell_session(session, home.path(), GetParam().path, {24, 80, 800, 480});
+    ASSERT_TRUE(started.has_value()) << started.error().to_string();
+    driver.watch_pty(started->master_fd);
+    ASSERT_TRUE(driver.answer_init_shell());
+    ASSERT_TRUE(driver.wait_bootstrapped());
+    ASSERT_TRUE(wait_first_prompt(session));
+
+    auto model = session.model->lock();
+    const auto& blocks = model->block_list().blocks();
+    for (size_t i = 0; i + 1 < blocks.size(); ++i) {
+      EXPECT_LT(blocks[i]->height(), terminal::kHeightEpsilon)
+          << "block " << i << " shows ["
+          << blocks[i]->command_grid.contents_to_string(false, std::nullopt) << "|"
+          << blocks[i]->output_grid.contents_to_string(false, std::nullopt) << "]";
+    }
+    session.collect();
+    for (const terminal::Event& e : session.events) {
+      const auto* completed = std::get_if<event::BlockCompleted>(&e);
+      EXPECT_FALSE(completed &&
+                   std::holds_alternative<event::block_type::Bootstrap>(completed->block_type))
+          << "a bootstrap block was kept for the session store";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, FreshSessionTest, ::testing::Values(kShells[0], kShells[1]),
+                         [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Shells, ShellSessionTest, ::testing::ValuesIn(kShells),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(FasterBlocks, ShellSessionTest, ::testing::ValuesIn(with_faster_blocks()),

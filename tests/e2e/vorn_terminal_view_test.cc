@@ -446,5 +446,70 @@ TEST_F(VornTerminalViewTest, FindStepsThroughTheMatchesWithItsCounter) {
   }
 }
 
+TEST_F(VornTerminalViewTest, NewOutputKeepsTheFocusedMatchOfTheOpenFindBar) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "for i in 1 2 3 4; do echo zq\"\"find-$i; done", "zqfind-4"));
+  // A command that prints one more match once the test lets it.
+  const fs::path go = root.path() / "go";
+  type_line(xid, "while [ ! -e " + go.string() + " ]; do sleep 0.1; done; echo zq\"\"find-5");
+  std::this_thread::sleep_for(1s);
+
+  (void)xdotool({"key", "ctrl+shift+f"});
+  std::this_thread::sleep_for(500ms);
+  (void)xdotool({"type", "--delay", "30", "zqfind"});
+  auto lines_become = [&](size_t count, size_t focused) {
+    MatchLines lines;
+    const bool reached = eventually([&] {
+      const std::optional<Screenshot> seen = shot();
+      if (!seen) return false;
+      lines = match_lines(*seen);
+      return lines.rows.size() == count && lines.focused == focused;
+    });
+    EXPECT_TRUE(reached) << "expected " << count << " lines with the focus on " << focused + 1
+                         << ", saw " << lines.rows.size() << " with the focus on "
+                         << (lines.focused ? std::to_string(*lines.focused + 1) : "none");
+    return reached;
+  };
+  ASSERT_TRUE(lines_become(4, 3));
+  (void)xdotool({"key", "Return"});
+  ASSERT_TRUE(lines_become(4, 2));
+
+  root.write("go", "");
+  EXPECT_TRUE(lines_become(5, 2)) << "the new match moved the focus";
+}
+
+// "éñ" printed precomposed and as base letters with combining marks look the same.
+TEST_F(VornTerminalViewTest, CombiningAccentsAreDrawnWithTheirBase) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  // Octal escapes: neither the bytes nor a bracket are typed.
+  const auto printed_on = [](Rgb colour, const std::string& octal_text) {
+    return fmt::format("printf '\\033\\13348;2;{};{};{}m{}\\033\\1330m\\n'; echo printed", colour.r,
+                       colour.g, colour.b, octal_text);
+  };
+  ASSERT_TRUE(run_command(xid, printed_on(kFirst, "\\303\\251\\303\\261"), "printed"));
+  ASSERT_TRUE(run_command(xid, printed_on(kSecond, "e\\314\\201n\\314\\203"), "printed"));
+  const std::optional<Box> composed = wait_for_colour(kFirst);
+  const std::optional<Box> combined = wait_for_colour(kSecond);
+  ASSERT_TRUE(composed && combined) << "the printed lines are not on screen";
+  ASSERT_EQ(composed->right - composed->left, combined->right - combined->left);
+  ASSERT_EQ(composed->bottom - composed->top, combined->bottom - combined->top);
+
+  const std::optional<Screenshot> now = shot();
+  ASSERT_TRUE(now);
+  int differing = 0;
+  int inked = 0;
+  for (int y = 0; y <= composed->bottom - composed->top; ++y) {
+    for (int x = 0; x <= composed->right - composed->left; ++x) {
+      const bool a = now->at(composed->left + x, composed->top + y) != kFirst;
+      const bool b = now->at(combined->left + x, combined->top + y) != kSecond;
+      inked += a;
+      differing += a != b;
+    }
+  }
+  EXPECT_GT(inked, 20);
+  EXPECT_EQ(differing, 0) << "the marks are not drawn as the precomposed letters are";
+  if (HasFailure()) now->save_for_failure("marks");
+}
+
 }  // namespace
 }  // namespace vorn::e2e

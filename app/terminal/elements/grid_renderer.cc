@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "app/terminal/elements/cell_colors.h"
+#include "app/terminal/elements/composed_character.h"
 #include "app/terminal/elements/text_baseline.h"
 #include "app/terminal/model/grid/cell.h"
 #include "base/contrast.h"
@@ -211,13 +213,34 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       if (!style_fonts[key]) {
         style_fonts[key] = font_cache.select_font(paint.font_family, style_properties(key));
       }
-      const auto& glyph = cached_glyph(glyphs, font_cache, *style_fonts[key], cell.c);
+      // Marks over the character: its precomposed form where Unicode has one and a font draws
+      // it, else each mark's own glyph centred over the cell.
+      std::span<const char32_t> marks = row.zero_width(c);
+      char32_t shown = cell.c;
+      if (!marks.empty()) {
+        const std::optional<char32_t> composed = composed_character(cell.c, marks);
+        if (composed && cached_glyph(glyphs, font_cache, *style_fonts[key], *composed)) {
+          shown = *composed;
+          marks = {};
+        }
+      }
+      const auto& glyph = cached_glyph(glyphs, font_cache, *style_fonts[key], shown);
       if (!glyph) continue;
       const float w = cell.has(cell_flags::kWide) ? 2 * cell_w : cell_w;
       const Vector2F top_left{paint.origin.x + paint.padding_x + static_cast<float>(c) * cell_w,
                               paint.origin.y + static_cast<float>(r.value) * cell_h};
       const Vector2F glyph_position{top_left.x, top_left.y + baseline};
       scene.draw_glyph(glyph_position, glyph->glyph_id, glyph->font_id, text, paint.font_size);
+      for (char32_t mark : marks) {
+        const auto& mark_glyph = cached_glyph(glyphs, font_cache, *style_fonts[key], mark);
+        if (!mark_glyph) continue;
+        auto bounds = font_cache.glyph_typographic_bounds(mark_glyph->font_id, mark_glyph->glyph_id,
+                                                          paint.font_size);
+        const float x =
+            bounds ? top_left.x + (w - bounds->size().x) / 2 - bounds->min.x : top_left.x;
+        scene.draw_glyph({x, glyph_position.y}, mark_glyph->glyph_id, mark_glyph->font_id, text,
+                         paint.font_size);
+      }
       if (is_anchor) {
         cx.stack_context().cache_position(kFirstCellInLinkPosition,
                                           RectF::from_origin_and_size(glyph_position, {w, cell_h}));

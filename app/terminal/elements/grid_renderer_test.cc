@@ -178,6 +178,34 @@ TEST_F(GridRendererTest, FacesAndDecorationsFollowTheirOwnBits) {
   EXPECT_FLOAT_EQ(bars[2].min.x, 24);
 }
 
+// Combining marks printed after their base are drawn with it: as the precomposed character
+// where there is one, else as the mark's glyph centred over the base's cell.
+TEST_F(GridRendererTest, CombiningMarksAreDrawnWithTheirBase) {
+  Grid grid(1, 4, 0);
+  put_text(grid, 0, 0, U"enqx");
+  Row& row = grid.visible_row(VisibleLine(0));
+  row.push_zero_width(0, U'\u0301');
+  row.push_zero_width(1, U'\u0303');
+  row.push_zero_width(2, U'\u0301');  // no precomposed q with acute exists
+  render(grid, paint_of(grid));
+
+  fonts::Cache& cache = *InstalledFonts::get().cache;
+  auto glyph_of = [&](char32_t c) { return cache.glyph_for_char(font({}), c, true)->glyph_id; };
+  const auto& drawn = fixture.layer().glyphs;
+  ASSERT_EQ(drawn.size(), 5u);
+  EXPECT_EQ(drawn[0].glyph_key.glyph_id, glyph_of(U'é'));
+  EXPECT_EQ(drawn[1].glyph_key.glyph_id, glyph_of(U'ñ'));
+  EXPECT_EQ(drawn[2].glyph_key.glyph_id, glyph_of(U'q'));
+  const auto acute = cache.glyph_for_char(font({}), U'\u0301', true);
+  ASSERT_TRUE(acute);
+  EXPECT_EQ(drawn[3].glyph_key.glyph_id, acute->glyph_id);
+  auto bounds = cache.glyph_typographic_bounds(acute->font_id, acute->glyph_id, 13);
+  ASSERT_TRUE(bounds.has_value());
+  const float mark_centre = drawn[3].position.x + bounds->min.x + bounds->size().x / 2;
+  EXPECT_NEAR(mark_centre, 2 * kCell.x + kCell.x / 2, 0.01f);
+  EXPECT_EQ(drawn[4].glyph_key.glyph_id, glyph_of(U'x'));
+}
+
 TEST_F(GridRendererTest, HiddenCellsDrawNoGlyph) {
   Grid grid(1, 4, 0);
   put(grid, 0, 0, U'p', kHidden);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
+#include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/input/input.h"
 #include "app/terminal/input/input_layout.h"
 #include "app/terminal/input/input_prompt.h"
@@ -51,13 +52,23 @@ vuvodo::ElementBox Input::render_prompt_area(const TerminalModel& locked_model,
   // The shell's prompt grid carries its own left inset.
   const bool grid = prompt_form(locked_model.block_list(), has_typed) == PromptForm::Ps1Grid;
   const PromptSources sources{cx.model(sessions), shell};
+  std::string position_id = "prompt_area_" + std::to_string(view_id.value);
   return vuvodo::boxed(vuvodo::SavePosition(
-      vuvodo::Container(render_prompt(locked_model, sources, current, size_info, has_typed))
-          .with_padding({.top = padding_top,
-                         .left = grid ? -kSideInset : 0,
-                         .bottom = current.spacing_metrics.points_a,
-                         .right = grid ? 0 : kSideInset}),
-      "prompt_area_" + std::to_string(view_id.value)));
+      vuvodo::EventHandler(
+          vuvodo::Container(render_prompt(locked_model, sources, current, size_info, has_typed))
+              .with_padding({.top = padding_top,
+                             .left = grid ? -kSideInset : 0,
+                             .bottom = current.spacing_metrics.points_a,
+                             .right = grid ? 0 : kSideInset}))
+          .on_right_mouse_down([position_id](vuvodo::EventContext& event_cx,
+                                             const vuvodo::AppContext&, vuvodo::Vector2F position) {
+            const std::optional<vuvodo::RectF> area =
+                event_cx.stack_context().get_position(position_id);
+            if (!area) return;
+            event_cx.dispatch_typed_action(
+                TerminalAction(terminal_action::InputPromptContextMenu{position - area->min}));
+          }),
+      position_id));
 }
 
 vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,

@@ -10,6 +10,7 @@
 #include "app/settings/theme/element_fill.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/elements/theme_opacities.h"
+#include "app/terminal/view/command_summary.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
@@ -105,8 +106,7 @@ vuvodo::ElementBox create_bookmark_indicator(BlockIndex index,
 BookmarkPreviewText bookmark_preview_text(const Block& block) {
   BookmarkPreviewText text;
   text.directory = block.pwd;
-  const std::vector<std::string> command = split_lines(trimmed_text(block.command_grid));
-  text.command = command.size() >= 2 ? command.front() + "..." : command.front();
+  text.command = command_summary(block.command_grid);
   text.output = trimmed_text(block.output_grid);
   const std::vector<std::string> output = split_lines(text.output);
   if (output.size() >= kLongOutputLines) {

@@ -166,9 +166,7 @@ class TerminalView {
     if (link) links_.hovered_link = HighlightedLink{HighlightedUrl{std::move(*link), true}};
   }
   const std::optional<HighlightedLink>& hovered_link() const { return links_.hovered_link; }
-  const std::optional<HighlightedLink>& link_under_mouse() const {
-    return links_.link_under_mouse;
-  }
+  const std::optional<HighlightedLink>& link_under_mouse() const { return links_.link_under_mouse; }
   const VisibleLinks& visible_links() const { return links_.visible_links; }
   bool find_bar_shown() const { return find_bar_shown_; }
   void set_link_under_mouse(std::optional<WithinModel<PointRange>> link) {
@@ -176,9 +174,7 @@ class TerminalView {
     if (link) links_.link_under_mouse = HighlightedLink{HighlightedUrl{std::move(*link), true}};
   }
   // Where the context menus' preference toggles are written; without it they change nothing.
-  void set_settings_writer(SettingsWriter writer) {
-    settings_writer_ = std::move(writer);
-  }
+  void set_settings_writer(SettingsWriter writer) { settings_writer_ = std::move(writer); }
 
   // What the pane group hands the view, right after creating it, for its notifications,
   // watchers and corrections.
@@ -219,6 +215,8 @@ class TerminalView {
 
   // What the parts below answer for the rest of the view.
   void refresh_find_scope(Cx& cx);
+  // New output: the matches are counted again and the focus stays on its match.
+  void refresh_find_matches(Cx& cx);
   void handle_find_event(const find::Event& event, Cx& cx);
   void handle_typeahead_event(Cx& cx);
   void handle_settings_update(const settings::Settings& next, const settings::Settings& previous,
@@ -309,6 +307,14 @@ class TerminalView {
   void show_shortcuts_option_menu(Cx& cx);
   void toggle_shortcuts(Cx& cx);
   vuvodo::Stack with_open_menus(vuvodo::Stack stack) const;
+  // The overlays of the view's stack (terminal_view_overlays.cc).
+  vuvodo::ElementBox render_shortcut_screen(const settings::Settings& settings) const;
+  std::optional<vuvodo::ElementBox> render_split_pane_marker(
+      const settings::Settings& settings) const;
+  // The command of the block at the top of the view, while its last line is above it.
+  std::optional<vuvodo::ElementBox> render_snackbar_container(const TerminalModel& model,
+                                                              const settings::Settings& settings,
+                                                              bool alt_screen_active) const;
 
   // Notifications and banners, timed watchers, corrections and typeahead
   // (terminal_view_notify.cc, terminal_view_watchers.cc, terminal_view_banner_rows.cc).
@@ -370,6 +376,8 @@ class TerminalView {
   // The model's newest title and clipboard stores, which the stream of its signals takes.
   std::shared_ptr<LatestEvents> latest_events_;
   BlockListMouseStates block_list_mouse_states_;
+  vuvodo::MouseStateHandle shortcuts_overflow_button_state_;
+  vuvodo::MouseStateHandle snackbar_state_;
   Bookmarks bookmarks_;
   vuvodo::ScrollStateHandle block_list_scroll_state_ = std::make_shared<vuvodo::ScrollState>();
 

@@ -184,6 +184,22 @@ TEST_F(TerminalViewContextMenuTest, ThePromptMenuOffersTheOtherPrompt) {
   EXPECT_EQ(rows(), (Rows{"Copy Prompt", "Copy Working Directory", "Use my own prompt"}));
 }
 
+// A right click on the drawn prompt opens its menu, placed by the click's offset in the prompt.
+TEST_F(TerminalViewContextMenuTest, ARightClickOnThePromptOpensItsMenu) {
+  open_with_blocks({{"ls", "notes.txt\r\n"}});
+  settings.sender.update([](settings::Settings& s) { s.honor_ps1 = false; });
+  platform->run_until_idle();
+  const std::string key = "prompt_area_" + std::to_string(read([](const TerminalView& terminal) {
+                            return terminal.command_input().id().value;
+                          }));
+  const std::optional<vuvodo::RectF> prompt = saved_position(key);
+  ASSERT_TRUE(prompt) << key;
+  window->dispatch_event(vuvodo::event::RightMouseDown{prompt->min + vuvodo::Vector2F{6, 8}});
+  platform->run_until_idle();
+  EXPECT_EQ(menus().placement, ContextMenuPlacement::RelativeToPrompt);
+  EXPECT_EQ(rows(), (Rows{"Copy Prompt", "Copy Working Directory", "Use my own prompt"}));
+}
+
 TEST_F(TerminalViewContextMenuTest, TogglesWriteThePreferenceAndStoreIt) {
   open_with_blocks({});
   auto store = std::make_shared<settings::TestUserDefaults>();

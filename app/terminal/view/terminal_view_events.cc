@@ -196,7 +196,7 @@ void TerminalView::on_ssh(const event::SSH& ssh, Cx& cx) {
 }
 
 void TerminalView::handle_terminal_wakeup(Cx& cx) {
-  if (find_bar_shown_) refresh_find_scope(cx);
+  if (find_bar_shown_) refresh_find_matches(cx);
   model_->lock()->block_list_mut().sync_active_block_height();
   cx.notify();
 }

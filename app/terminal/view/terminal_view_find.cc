@@ -41,7 +41,8 @@ void TerminalView::show_find_bar(Cx& cx) {
   // Both enumerations list None, One, Many in that order.
   server::send_usage_event(
       telemetry::events::ContextMenuFindWithinBlocks{
-          static_cast<telemetry::BlockSelectionCardinality>(block_selection_.selected_blocks.cardinality())},
+          static_cast<telemetry::BlockSelectionCardinality>(
+              block_selection_.selected_blocks.cardinality())},
       cx, *server_api_);
   std::optional<std::string> selected_text;
   {
@@ -51,7 +52,8 @@ void TerminalView::show_find_bar(Cx& cx) {
     selected_text = model->selection_to_string();
   }
   find_bar_shown_ = true;
-  const bool within_blocks = block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None;
+  const bool within_blocks =
+      block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None;
   cx.update_view(find_, [&](find::Find& bar, find::Find::Cx& bar_cx) {
     if (selected_text && !selected_text->empty()) {
       bar_cx.update_view(bar.editor, [&](editor::EditorView& editor, editor::EditorView::Cx& e) {
@@ -71,7 +73,8 @@ void TerminalView::start_find_from_bottom(std::optional<FindOption> change, Cx& 
   size_t count = 0;
   {
     auto model = model_->lock();
-    model->find_state_mut().set_block_filter(find_scope(find_in_block, block_selection_.selected_blocks));
+    model->find_state_mut().set_block_filter(
+        find_scope(find_in_block, block_selection_.selected_blocks));
     // One search covers both the rescan and the change: each starts from no matches.
     count = model->update_find(change.value_or(find_option::Refresh{}), false);
   }
@@ -81,18 +84,46 @@ void TerminalView::start_find_from_bottom(std::optional<FindOption> change, Cx& 
 }
 
 void TerminalView::refresh_find_scope(Cx& cx) {
-  const bool nothing_selected = block_selection_.selected_blocks.cardinality() == BlockSelectionCardinality::None;
+  const bool nothing_selected =
+      block_selection_.selected_blocks.cardinality() == BlockSelectionCardinality::None;
   bool find_in_block = cx.app().view(find_).find_in_block && !nothing_selected;
+  auto scope = find_scope(find_in_block, block_selection_.selected_blocks);
   size_t count = 0;
+  bool same_scope = false;
   {
     auto model = model_->lock();
-    model->find_state_mut().set_block_filter(find_scope(find_in_block, block_selection_.selected_blocks));
-    count = model->update_find(find_option::Refresh{}, false);
+    // A selection change that leaves the searched blocks as they were (a command ending
+    // clears a selection there was none of) keeps the user's place like new output does.
+    same_scope = model->find_state().block_filter() == scope;
+    if (!same_scope) {
+      model->find_state_mut().set_block_filter(std::move(scope));
+      count = model->update_find(find_option::Refresh{}, false);
+    }
   }
   if (nothing_selected) {
     cx.update_view(find_, [](find::Find& bar, find::Find::Cx&) { bar.find_in_block = false; });
   }
+  if (same_scope) {
+    refresh_find_matches(cx);
+    return;
+  }
   show_find_results(count, cx);
+}
+
+void TerminalView::refresh_find_matches(Cx& cx) {
+  size_t count = 0;
+  std::optional<size_t> focused;
+  {
+    auto model = model_->lock();
+    count = model->update_find(find_option::Refresh{}, /*preserve_focus=*/true);
+    focused = model->find_state().focused_position();
+  }
+  cx.update_view(find_, [&](find::Find& bar, find::Find::Cx& bar_cx) {
+    if (bar.match_count == count && bar.focused_match_index == focused) return;
+    bar.match_count = count;
+    bar.focused_match_index = focused;
+    bar_cx.notify();
+  });
 }
 
 // The bottommost match is the focused one after every new search.

@@ -12,7 +12,9 @@
 #include "ui/core/app_context.h"
 #include "ui/elements/clipped.h"
 #include "ui/elements/container.h"
+#include "ui/elements/empty.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/offset_positioning.h"
 #include "ui/elements/stack.h"
 
 namespace vorn::terminal {
@@ -38,6 +40,8 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
   const settings::Settings settings = settings_.read();
   bool alt_screen_active = false;
   bool shows_input = true;
+  bool empty_session = false;
+  std::optional<vuvodo::ElementBox> snackbar;
   {
     // Only the decisions are taken under the lock: the elements lock the model themselves
     // while they lay out and paint, and the lock is not re-entrant.
@@ -46,12 +50,21 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
     const bool command_runs = model->block_list().active_block().is_active_and_long_running() &&
                               is_bootstrapped(model->block_list().bootstrap_stage());
     shows_input = !alt_screen_active && !command_runs;
+    empty_session = model->block_list().block_heights().summary().height < kHeightEpsilon;
+    snackbar = render_snackbar_container(*model, settings, alt_screen_active);
   }
   const TerminalViewRenderContext context = render_context(cx);
-  vuvodo::ElementBox main = alt_screen_active
-                                ? vuvodo::boxed(vuvodo::Clipped(vuvodo::boxed(AltScreenElement(
-                                      model_, context, settings, screen_layout_channel_.sender()))))
-                                : render_block_list_element(context, settings, cx);
+  vuvodo::ElementBox main = vuvodo::boxed(vuvodo::Empty());
+  if (alt_screen_active) {
+    main = vuvodo::boxed(vuvodo::Clipped(vuvodo::boxed(
+        AltScreenElement(model_, context, settings, screen_layout_channel_.sender()))));
+  } else if (empty_session && split_pane_state_ == SplitPaneState::NotSplit) {
+    main = vuvodo::boxed(vuvodo::Stack()
+                             .with_child(render_block_list_element(context, settings, cx))
+                             .with_child(render_shortcut_screen(settings)));
+  } else {
+    main = render_block_list_element(context, settings, cx);
+  }
   auto column = vuvodo::Flex::column();
   if (auto notice = render_notice_banner())
     column = std::move(column).with_child(std::move(*notice));
@@ -59,7 +72,13 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
       vuvodo::Expanded(1.0f, vuvodo::boxed(vuvodo::Container(std::move(main)))));
   if (shows_input) column = std::move(column).with_child(render_input());
   auto stack = vuvodo::Stack().with_child(std::move(column));
+  if (auto marker = render_split_pane_marker(settings)) {
+    stack.add_positioned_child(
+        std::move(*marker),
+        vuvodo::OffsetPositioning{{std::nullopt, 0, true}, {std::nullopt, 0, true}});
+  }
   add_link_tooltip(stack, settings);
+  if (snackbar) stack = std::move(stack).with_child(std::move(*snackbar));
   if (find_bar_shown_) stack = std::move(stack).with_child(find_.child_view());
   stack = with_open_menus(std::move(stack));
   return vuvodo::boxed(TerminalSizeElement(

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/terminal/model/session/palette.h"
+#include "app/terminal/view/block_padding.h"
 #include "app/workspace/pane_group/initial_pane_size.h"
 #include "app/workspace/pane_group/timer_thread_scheduler.h"
 
@@ -29,7 +30,8 @@ base::Result<RunningSession> start_session(const settings::Settings& settings, S
   if (start.start_directory) directory = start.start_directory->string();
   auto model = std::make_shared<base::FairMutex<terminal::TerminalModel>>(
       std::in_place, start.restored_blocks,
-      terminal::BlockSize{size, kScrollbackLines, terminal::BlockPadding{}, kBuiltinPromptHeight},
+      terminal::BlockSize{size, kScrollbackLines, terminal::block_padding(settings.spacing_metrics),
+                          kBuiltinPromptHeight},
       terminal::Colors::from(settings.theme), listener, TimerThreadScheduler::shared(),
       /*show_bootstrap_block=*/settings.debug_mode, settings.honor_ps1, directory);
 

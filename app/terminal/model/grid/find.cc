@@ -3,6 +3,7 @@
 #include <re2/re2.h>
 
 #include <string_view>
+#include <utility>
 
 #include "app/terminal/model/grid/grid_handler.h"
 #include "base/fatal.h"
@@ -41,8 +42,7 @@ void search(const re2::RE2& pattern, std::string_view text, size_t offset,
   const re2::StringPiece input(text.data(), text.size());
   re2::StringPiece found;
   size_t pos = 0;
-  while (pos <= text.size() &&
-         pattern.Match(input, pos, text.size(), RE2::UNANCHORED, &found, 1)) {
+  while (pos <= text.size() && pattern.Match(input, pos, text.size(), RE2::UNANCHORED, &found, 1)) {
     const auto begin = static_cast<size_t>(found.data() - text.data());
     if (found.empty()) {  // an empty match selects nothing; look one byte further
       pos = begin + 1;
@@ -73,8 +73,8 @@ base::Result<RegexDFAs> RegexDFAs::new_with_config(std::string_view query, bool 
   options.set_longest_match(true);
   options.set_max_mem(kMaxMemory);
   options.set_log_errors(false);
-  auto pattern = std::make_shared<const re2::RE2>(re2::StringPiece(query.data(), query.size()),
-                                                  options);
+  auto pattern =
+      std::make_shared<const re2::RE2>(re2::StringPiece(query.data(), query.size()), options);
   if (!pattern->ok()) return base::make_error(pattern->error());
   return RegexDFAs(std::move(pattern));
 }
@@ -134,7 +134,8 @@ FocusedMatch BlockListMatches::previous_block_bottommost_match(size_t block_inde
   while (true) {
     it = it == blocks_.begin() ? std::prev(blocks_.end()) : std::prev(it);
     if (auto m = bottommost_match(it->first)) return *m;
-    if (it->first == block_index) base::fatal("Blocklist should have at least one block with matches.");
+    if (it->first == block_index)
+      base::fatal("Blocklist should have at least one block with matches.");
   }
 }
 
@@ -150,7 +151,8 @@ FocusedMatch BlockListMatches::next_block_topmost_match(size_t block_index) cons
     if (!m.output_matches.empty()) {
       return FocusedMatch{it->first, true, m.output_matches.size() - 1};
     }
-    if (it->first == block_index) base::fatal("Blocklist should have at least one block with matches.");
+    if (it->first == block_index)
+      base::fatal("Blocklist should have at least one block with matches.");
     ++it;
   }
 }
@@ -216,6 +218,57 @@ void FindState::update_matches(size_t block_index, const GridHandler& command,
   if (!keep_focus) {
     if (auto m = matches_.bottommost_match(block_index)) focused_ = m;
   }
+}
+
+void FindState::clear_matches_keep_focus() {
+  kept_focus_start_.reset();
+  if (focused_) {
+    if (const BlockMatches* m = matches_.get(focused_->block_index)) {
+      const auto& in_grid = focused_->is_output ? m->output_matches : m->command_matches;
+      if (focused_->match_index < in_grid.size()) {
+        kept_focus_start_ = in_grid[focused_->match_index].start;
+      }
+    }
+  }
+  start_pass();
+  matches_.clear();
+}
+
+void FindState::restore_focus() {
+  const std::optional<Point> start = std::exchange(kept_focus_start_, std::nullopt);
+  if (!focused_) return;
+  const BlockMatches* m = matches_.get(focused_->block_index);
+  if (m == nullptr) {
+    reset_focused_match_index();
+    return;
+  }
+  const auto& in_grid = focused_->is_output ? m->output_matches : m->command_matches;
+  if (start) {
+    for (size_t i = 0; i < in_grid.size(); ++i) {
+      if (in_grid[i].start == *start) {
+        focused_->match_index = i;
+        return;
+      }
+    }
+  }
+  // Reflowed text has other points: the same place in the list is the best guess.
+  if (focused_->match_index >= in_grid.size()) reset_focused_match_index();
+}
+
+std::optional<size_t> FindState::focused_position() const {
+  if (!focused_) return std::nullopt;
+  const BlockMatches* focused_block = matches_.get(focused_->block_index);
+  if (focused_block == nullptr) return std::nullopt;
+  // Matches are kept bottommost first: count those below the focus.
+  size_t below = focused_->match_index;
+  if (!focused_->is_output) below += focused_block->output_matches.size();
+  for (auto it = matches_.blocks().upper_bound(focused_->block_index);
+       it != matches_.blocks().end(); ++it) {
+    below += it->second.command_matches.size() + it->second.output_matches.size();
+  }
+  const size_t total = num_matches();
+  if (below >= total) return std::nullopt;
+  return total - 1 - below;
 }
 
 size_t FindState::num_matches() const {

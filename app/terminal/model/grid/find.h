@@ -107,11 +107,10 @@ class FindState {
     matches_.clear();
     focused_.reset();
   }
-  // A refresh that keeps the user's place.
-  void clear_matches_keep_focus() {
-    start_pass();
-    matches_.clear();
-  }
+  // A refresh that keeps the user's place: `restore_focus` after the search puts the focus back
+  // on the match it was on, though matches above or below it came or went.
+  void clear_matches_keep_focus();
+  void restore_focus();
   // Frees the grid texts kept for the next search.
   void release_texts() { texts_.clear(); }
 
@@ -126,6 +125,8 @@ class FindState {
 
   const BlockListMatches& matches() const { return matches_; }
   const std::optional<FocusedMatch>& focused_match() const { return focused_; }
+  // Where the focused match stands among all matches, counted from the top from 0.
+  std::optional<size_t> focused_position() const;
 
  private:
   // The text of the grid, read again only when the grid has changed since.
@@ -146,6 +147,8 @@ class FindState {
   std::optional<RegexDFAs> dfas_;
   BlockListMatches matches_;
   std::optional<FocusedMatch> focused_;
+  // Where the focused match started, kept across a refresh.
+  std::optional<Point> kept_focus_start_;
   std::optional<std::vector<std::pair<size_t, size_t>>> block_filter_;
 };
 

@@ -43,6 +43,7 @@ size_t TerminalModel::update_find(const FindOption& option, bool preserve_focus)
       if (blocks[index]->height() != 0) search(index);
     }
   }
+  if (refresh && preserve_focus) find_state_.restore_focus();
   return find_state_.num_matches();
 }
 

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "base/test_log_capture.h"
-
 #include "app/terminal/model/blocks/block_test_support.h"
 #include "app/terminal/model/grid/test_terminal.h"
 #include "app/terminal/model/session/session.h"
 #include "app/terminal/model/vt/processor.h"
 #include "base/hex.h"
+#include "base/test_log_capture.h"
 
 namespace vorn::terminal {
 namespace {
@@ -38,8 +37,8 @@ std::string bootstrapped_value(std::string_view members) {
 struct ModelFixture : testing::ListenerFixture {
   explicit ModelFixture(bool faster_blocks = false)
       : model(std::nullopt, BlockSize{SizeInfo{10, 20, 24, 80}, 1000, BlockPadding{}, 0.9f},
-              test_colors(), listener, std::make_shared<testing::ManualScheduler>(), false, true,
-              std::nullopt, TerminalModelOptions{.block_list = {.faster_blocks = faster_blocks}}) {
+              test_colors(), listener, scheduler, false, true, std::nullopt,
+              TerminalModelOptions{.block_list = {.faster_blocks = faster_blocks}}) {
     model.set_hook_nonce(std::string(kNonce));
   }
 
@@ -62,6 +61,9 @@ struct ModelFixture : testing::ListenerFixture {
     return model.block_list().active_block().output_grid.contents_to_string(false, std::nullopt);
   }
 
+  // Before the model, which is made with it.
+  std::shared_ptr<testing::ManualScheduler> scheduler =
+      std::make_shared<testing::ManualScheduler>();
   TerminalModel model;
   Processor processor;
   testing::CollectingWriter replies;
@@ -371,6 +373,45 @@ TEST(TerminalModelFind, QueriesFlagsAndBlockRanges) {
   f.feed("\x1b[?1049h");
   f.model.reset_and_clear();
   EXPECT_EQ(f.model.find_state().num_matches(), 0u);
+}
+
+// Output arriving while the find bar is open: the count follows it, the focus stays on its
+// match, whether the new match comes in the same grid or a new block.
+TEST(TerminalModelFind, ARefreshKeepsTheFocusedMatchAndItsPosition) {
+  ModelFixture f;
+  f.bootstrap();
+  f.model.block_list_mut().start_active_block();
+  f.feed("run");
+  f.feed(hook("Preexec", "{}"));
+  f.feed("\r\nhit 1\r\nhit 2\r\nhit 3\r\n");
+  // A running command shows once it has run for a while.
+  f.scheduler->advance(std::chrono::milliseconds(60));
+  ASSERT_EQ(f.model.update_find(find_option::Query{"hit"}, false), 3u);
+  EXPECT_EQ(f.model.find_state().focused_position(), 2u);
+  f.model.find_state_mut().focus_up();
+  const std::optional<FocusedMatch> focused = f.model.find_state().focused_match();
+  ASSERT_EQ(f.model.find_state().focused_position(), 1u);  // "hit 2"
+
+  f.feed("hit 4\r\n");
+  EXPECT_EQ(f.model.update_find(find_option::Refresh{}, true), 4u);
+  ASSERT_TRUE(f.model.find_state().focused_match());
+  EXPECT_EQ(f.model.find_state().focused_position(), 1u);
+  EXPECT_EQ(f.model.find_state().focused_match()->block_index, focused->block_index);
+  EXPECT_EQ(f.model.find_state().focused_match()->match_index, focused->match_index + 1);
+
+  f.feed(hook("BlockFinished", R"({"exit_code":0})"));
+  f.feed(hook("Precmd", R"({"exit_code":0})"));
+  f.model.block_list_mut().start_active_block();
+  f.feed("again");
+  f.feed(hook("Preexec", "{}"));
+  f.feed("\r\nhit 5\r\n");
+  f.scheduler->advance(std::chrono::milliseconds(60));
+  EXPECT_EQ(f.model.update_find(find_option::Refresh{}, true), 5u);
+  EXPECT_EQ(f.model.find_state().focused_position(), 1u);
+
+  // A new search starts from the bottom again.
+  EXPECT_EQ(f.model.update_find(find_option::Query{"hit"}, false), 5u);
+  EXPECT_EQ(f.model.find_state().focused_position(), 4u);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kQuadVertices[8] = {0, 0, 1, 0, 0, 1, 1, 1};
 constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 1};
+// Past this many distinct failing glyphs the record starts over.
+constexpr size_t kMaxReportedGlyphs = 4096;
 
 GLuint compile(GLenum kind, const char* source, const char* name) {
   GLuint shader = glCreateShader(kind);
@@ -120,8 +122,8 @@ int64_t to_pixel(float value, bool round_up) {
   if (std::isnan(value)) {
     return round_up ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
   }
-  const double whole = round_up ? std::ceil(static_cast<double>(value))
-                                : std::floor(static_cast<double>(value));
+  const double whole =
+      round_up ? std::ceil(static_cast<double>(value)) : std::floor(static_cast<double>(value));
   return static_cast<int64_t>(std::clamp(whole, -2147483648.0, 2147483647.0));
 }
 
@@ -240,10 +242,10 @@ void Renderer::hash_frame(DamageTiles& tiles) const {
     const auto clip_bottom = static_cast<int64_t>(draw.scissor.y + draw.scissor.height);
     const auto add = [&](float left, float top, float right, float bottom, const void* record,
                          size_t size) {
-      tiles.add(std::max(to_pixel(left, false), clip_left), std::max(to_pixel(top, false), clip_top),
+      tiles.add(std::max(to_pixel(left, false), clip_left),
+                std::max(to_pixel(top, false), clip_top),
                 std::min(to_pixel(right, true), clip_right),
-                std::min(to_pixel(bottom, true), clip_bottom),
-                hash_words(draw_hash, record, size));
+                std::min(to_pixel(bottom, true), clip_bottom), hash_words(draw_hash, record, size));
     };
     for (size_t i = draw.first; i < draw.first + draw.count; ++i) {
       if (draw.kind == Draw::Kind::Glyphs) {
@@ -317,10 +319,13 @@ void Renderer::encode_glyphs(const std::vector<scene::Glyph>& glyphs, float scal
     auto placement = glyph_cache_.get(glyph.glyph_key, variant, scale);
     if (!placement) {
       // Only this glyph is lost; the rest of the layer still draws.
-      base::logger("vuvodo::platform::renderer")
-          ->error("Unable to get glyph out of glyph cache for glyph {} of font {}: {}",
-                  glyph.glyph_key.glyph_id, static_cast<size_t>(glyph.glyph_key.font_id),
-                  placement.error().to_string());
+      if (reported_glyphs_.size() >= kMaxReportedGlyphs) reported_glyphs_.clear();
+      if (reported_glyphs_.insert(glyph.glyph_key).second) {
+        base::logger("vuvodo::platform::renderer")
+            ->error("Unable to get glyph out of glyph cache for glyph {} of font {}: {}",
+                    glyph.glyph_key.glyph_id, static_cast<size_t>(glyph.glyph_key.font_id),
+                    placement.error().to_string());
+      }
       continue;
     }
     if (!*placement) continue;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/common/geometry.h"
@@ -78,6 +79,8 @@ class Renderer {
   std::vector<PerRectUniforms> rect_records_;
   std::vector<PerGlyphUniforms> glyph_records_;
   std::map<TextureId, std::vector<PerGlyphUniforms>> glyph_batches_;
+  // A glyph that cannot be drawn fails again on every frame: each is reported once.
+  std::unordered_set<fonts::GlyphKey, fonts::GlyphKeyHash> reported_glyphs_;
   DamageTiles tiles_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test_log_capture.h"
 #include "ui/platform/linux/renderer/gl_test_fixture.h"
 
 namespace vuvodo::linux_platform {
@@ -156,6 +157,24 @@ TEST_F(RendererTest, AnUnrasterisableGlyphIsSkippedAlone) {
   EXPECT_GT(lit(10, 40), 50);
   EXPECT_GT(lit(70, 100), 50);
   EXPECT_EQ(pixels.rgba[(30 * pixels.size.x + 120) * 4 + 2], kBlue.b);
+}
+
+// A glyph that fails on every frame is reported on the first only; another one is reported too.
+TEST_F(RendererTest, AFailingGlyphIsLoggedOnce) {
+  base::LogCapture log("vuvodo::platform::renderer");
+  Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+  const fonts::FontId hack = font("Hack");
+  auto scene_with = [&](fonts::GlyphId glyph) {
+    Scene scene(1, fonts::ThinStrokes::OnLowDpiDisplays);
+    scene.start_layer(std::nullopt);
+    scene.draw_glyph({40, 50}, glyph, hack, kWhite, 40);
+    scene.stop_layer();
+    return scene;
+  };
+  for (int frame = 0; frame < 3; ++frame) draw(renderer, scene_with(0x7fffffff));
+  EXPECT_EQ(log.lines().size(), 1u) << log.text();
+  draw(renderer, scene_with(0x7ffffffe));
+  EXPECT_EQ(log.lines().size(), 2u) << log.text();
 }
 
 // Full at the fade's start, gone at its end, whichever side the start is on.

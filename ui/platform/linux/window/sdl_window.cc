@@ -13,6 +13,16 @@ namespace {
 
 constexpr int kDefaultWidth = 1024;
 constexpr std::chrono::milliseconds kSyntheticDragInterval(16);
+
+// How far the content sits inside the window manager's decoration. A new window is placed by
+// the decoration's corner, so that corner is the window's origin: a frame saved and given back
+// at the next start puts the window where it was, not a title bar lower each time.
+Vector2I decoration_offset(SDL_Window* window) {
+  int top = 0;
+  int left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) return {0, 0};
+  return {left, top};
+}
 constexpr int kDefaultHeight = 768;
 
 uint32_t flags_for(platform::WindowStyle style) {
@@ -140,8 +150,10 @@ void SdlWindow::perform(platform::WindowCommand command) {
 }
 
 void SdlWindow::set_bounds(RectF bounds) {
-  SDL_SetWindowPosition(window_, static_cast<int>(std::lround(bounds.min.x)),
-                        static_cast<int>(std::lround(bounds.min.y)));
+  // SDL places the content; the bounds' corner is the decoration's, as `origin` reports it.
+  const Vector2I decoration = decoration_offset(window_);
+  SDL_SetWindowPosition(window_, static_cast<int>(std::lround(bounds.min.x)) + decoration.x,
+                        static_cast<int>(std::lround(bounds.min.y)) + decoration.y);
   SDL_SetWindowSize(window_, std::max(1, static_cast<int>(std::lround(bounds.size().x))),
                     std::max(1, static_cast<int>(std::lround(bounds.size().y))));
 }
@@ -170,7 +182,8 @@ Vector2F SdlWindow::origin() const {
   int x = 0;
   int y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
-  return {static_cast<float>(x), static_cast<float>(y)};
+  const Vector2I decoration = decoration_offset(window_);
+  return {static_cast<float>(x - decoration.x), static_cast<float>(y - decoration.y)};
 }
 
 float SdlWindow::backing_scale_factor() const {
@@ -190,12 +203,18 @@ void SdlWindow::render_scene(SharedScene scene) { pending_ = std::move(scene); }
 
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
   if (!pending_) {
+    if (exposed_ && picture_ && SDL_GL_MakeCurrent(window_, context) == 0) {
+      exposed_ = false;
+      picture_->present(0);
+      SDL_GL_SwapWindow(window_);
+    }
     return;
   }
   SharedScene scene = std::move(pending_);
   if (SDL_GL_MakeCurrent(window_, context) != 0) {
     return;
   }
+  exposed_ = false;
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -256,6 +275,9 @@ void SdlWindow::handle(const SDL_Event& event) {
       if (resize_callback_) {
         resize_callback_(*this);
       }
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      exposed_ = true;
       break;
     case SDL_WINDOWEVENT_MOVED:
       if (move_callback_) {

@@ -4,8 +4,8 @@
 
 #include "base/error.h"
 #include "base/timer_queue.h"
-#include "ui/platform/linux/renderer/retained_frame.h"
 #include "ui/common/entity_id.h"
+#include "ui/platform/linux/renderer/retained_frame.h"
 #include "ui/platform/linux/window/input_converter.h"
 #include "ui/platform/linux/window/window_set.h"
 #include "ui/platform/window.h"
@@ -42,7 +42,8 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
 
   WindowId id() const { return id_; }
   SDL_Window* sdl_window() const { return window_; }
-  // Presents the pending scene, if any, and reports the drawn frame.
+  // Presents the pending scene, if any, and reports the drawn frame; a window uncovered since
+  // shows its kept picture again.
   void draw_if_pending(SDL_GLContext context);
   // Delivers a key-down whose text never came.
   void flush_input();
@@ -67,6 +68,8 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   SharedScene pending_;
   // Made on the first frame; its GL objects go while the window's surface is current.
   std::unique_ptr<RetainedFrame> picture_;
+  // Uncovered since the last present: the window system may have dropped its pixels.
+  bool exposed_ = false;
   InputConverter input_;
   uint64_t synthetic_drag_generation_ = 0;
   base::TimerHandle synthetic_drag_;

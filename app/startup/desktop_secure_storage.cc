@@ -1,0 +1,25 @@
+#include "app/startup/desktop_secure_storage.h"
+
+#include "ui/platform/linux/secure_storage/secure_storage.h"
+
+namespace vorn::startup {
+namespace {
+
+class DesktopSecureStorage final : public server::SecureStorage {
+ public:
+  base::Result<void> write_to_secure_storage(std::string_view key,
+                                             std::string_view value) override {
+    return store_.write(key, value);
+  }
+
+ private:
+  vuvodo::linux_platform::SecureStorage store_{kSecureStorageService};
+};
+
+}  // namespace
+
+std::shared_ptr<server::SecureStorage> desktop_secure_storage() {
+  return std::make_shared<DesktopSecureStorage>();
+}
+
+}  // namespace vorn::startup
