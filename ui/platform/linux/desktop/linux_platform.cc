@@ -232,7 +232,7 @@ platform::ClipboardContent LinuxPlatform::read_from_clipboard() {
     }
   }
   if (!content) {
-    log()->warn("cannot read the clipboard: {}", content.error().message());
+    linux_platform_log()->warn("cannot read the clipboard: {}", content.error().message());
     // The paste does nothing, so the user is told why.
     run_on_main_thread([this, reason = content.error().message()] {
       send_desktop_notification(

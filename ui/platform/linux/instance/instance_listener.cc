@@ -182,7 +182,7 @@ void InstanceListener::accept_peer(int fd) {
     return true;
   });
   if (peers_.size() >= kMaxPeers) {
-    log()->warn("refused a connection: {} other launches are being served", peers_.size());
+    instance_listener_log()->warn("refused a connection: {} other launches are being served", peers_.size());
     ::close(fd);
     return;
   }
