@@ -165,6 +165,7 @@ class X11Terminal {
   X11Terminal& operator=(const X11Terminal&) = delete;
 
   bool ok() const { return pixels_ && pixels_->ok(); }
+  pid_t pid() const { return pid_; }
   const WindowPixels& pixels() const { return *pixels_; }
 
   // Types keys until one changes the window: the shell is ready for input. The change is undone.
