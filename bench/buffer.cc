@@ -1,6 +1,7 @@
 // Text buffer: single-character inserts at random offsets, one at a time and at 50 cursors in
-// one edit, offset <-> point conversions on buffers of 10 KiB and 1 MiB that were edited in the
-// same proportion, and the heap bytes such a buffer takes per fragment.
+// one edit, against the same insert into a std::string; typing and deleting over and over at
+// one place; offset <-> point conversions on buffers of 10 KiB and 1 MiB that were edited in
+// the same proportion, and the heap bytes such a buffer takes per fragment.
 
 #include "app/editor/buffer.h"
 
@@ -8,6 +9,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <random>
 #include <string>
@@ -57,6 +59,54 @@ void BM_InsertAtCursors(benchmark::State& state) {
     benchmark::DoNotOptimize(buffer.edit(ranges, "x", false));
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+// The same single-character insert at random offsets into a plain string, the yardstick the
+// buffer's insert is held to (at most half its time at 1 MiB).
+void BM_InsertIntoString(benchmark::State& state) {
+  std::string text = base_text(state.range(0));
+  std::mt19937 random(1);
+  for (auto _ : state) {
+    text.insert(random() % (text.size() + 1), 1, 'x');
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// 100,000 pairs of one character typed and taken back at one place of a 10 KiB buffer, as a
+// user does who types and corrects at the same spot. An edit there must not slow down or hold
+// more memory with the edits made there before it: the last 1,000 pairs take at most twice the
+// first 1,000, and the buffer holds at most 10 MB more at the end than at the start.
+void BM_TypeAndDeleteAtOnePlace(benchmark::State& state) {
+  constexpr int kPairs = 100'000;
+  constexpr int kWindow = 1'000;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    Buffer buffer(0, base_text(10 << 10));
+    const std::size_t at = 5'000;
+    const CharRange insert[] = {{at, at}};
+    const CharRange remove[] = {{at, at + 1}};
+    const std::size_t before = mallinfo2().uordblks;
+    Clock::time_point window_start = Clock::now();
+    double first_us = 0;
+    double last_us = 0;
+    for (int pair = 1; pair <= kPairs; ++pair) {
+      benchmark::DoNotOptimize(buffer.edit(insert, "x", false));
+      benchmark::DoNotOptimize(buffer.edit(remove, "", false));
+      if (pair % kWindow == 0) {
+        const Clock::time_point now = Clock::now();
+        const double us = std::chrono::duration<double, std::micro>(now - window_start).count();
+        if (pair == kWindow) first_us = us;
+        if (pair == kPairs) last_us = us;
+        window_start = now;
+      }
+    }
+    const double held = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+    state.counters["first_1000_pairs_us"] = first_us;
+    state.counters["last_1000_pairs_us"] = last_us;
+    state.counters["last_over_first"] = last_us / first_us;
+    state.counters["held_MB"] = held / 1e6;
+  }
 }
 
 // A buffer of `bytes`, with one random insert for every 10 bytes.
@@ -123,6 +173,13 @@ BENCHMARK(BM_InsertAtCursors)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertIntoString)
+    ->Arg(1 << 20)
+    ->Iterations(100'000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeAndDeleteAtOnePlace)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffsetToPoint)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_PointToOffset)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_MemoryPerFragment)->Arg(1 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);

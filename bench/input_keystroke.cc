@@ -1,6 +1,8 @@
 // The command input's work per keystroke, in a session whose history holds 10,000 commands:
 // one character typed and taken back, through the edit, the autosuggestion lookup in the
-// history and the layout and paint of the prompt and the editor in a headless window; and the
+// history and the layout and paint of the prompt and the editor in a headless window; the same
+// after 1 and after 10,000 commands put into the same input and cleared when each finished
+// (a keystroke after 10,000 must cost at most 1.5 times one after a single command); and the
 // history search, which refilters and re-sorts the whole history on every typed character.
 
 #include <benchmark/benchmark.h>
@@ -37,6 +39,12 @@ class KeystrokeBench : public input::testing::InputFixture<BenchHarness> {
       view.backspace(cx);
     });
   }
+  // What the terminal view does with the input once a command's block finishes.
+  void finish_command() {
+    edit([](vorn::editor::EditorView& view, vorn::editor::EditorView::Cx& cx) {
+      view.clear_buffer_and_reset_undo(cx);
+    });
+  }
   std::size_t frames() { return headless(*window).scenes().size(); }
 };
 
@@ -53,6 +61,30 @@ void BM_InputKeystroke(benchmark::State& state) {
       static_cast<double>(bench.frames() - frames_before) / (2.0 * state.iterations()));
 }
 BENCHMARK(BM_InputKeystroke)->Unit(benchmark::kMicrosecond);
+
+// Commands put in (each as one insertion, as a paste or a completion makes it) and cleared as
+// each one's block finishes, then one keystroke and its backspace.
+void BM_InputKeystrokeAfterCommands(benchmark::State& state) {
+  KeystrokeBench bench;
+  bench.backspace();
+  bench.backspace();
+  bench.backspace();
+  for (int64_t command = 0; command < state.range(0); ++command) {
+    bench.keystroke("echo " + std::to_string(1'000'000 + command));
+    bench.finish_command();
+  }
+  bench.keystroke("git");
+  for (auto _ : state) {
+    bench.keystroke("~");
+    bench.backspace();
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_InputKeystrokeAfterCommands)
+    ->Arg(1)
+    ->Arg(10'000)
+    ->Iterations(2'000)
+    ->Unit(benchmark::kMicrosecond);
 
 using history_search::CommandHistoryItem;
 using history_search::compute_matches;

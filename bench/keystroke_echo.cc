@@ -1,8 +1,11 @@
 // Keystroke to echo as a user sees it, under Xvfb: from the start of `xdotool key x` to the first
-// changed pixel of the terminal's window, found by polling XGetImage. vorn (its command input
+// changed pixel where the echo lands, found by polling XGetImage. vorn (its command input
 // echoes) beside xterm (bash's line editor echoes through the PTY), both over bash in one Xvfb.
-// Each timed key is undone by an untimed BackSpace, which also restarts vorn's cursor blink, so
-// no blink falls inside a measurement.
+// Where the echo lands is found once, untimed, from a whole-window grab before and after a key;
+// the timed polls grab only that area (with a margin), so that the time to grab a window, which
+// grows with its size, neither delays the sighting nor differs between the terminals. Each
+// timed key is undone by an untimed BackSpace, which also restarts vorn's cursor blink, so no
+// blink falls inside a measurement.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -37,12 +40,29 @@ void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& 
     return;
   }
   const bench::WindowPixels& pixels = terminal.pixels();
+  const std::vector<char> blank = pixels.settled();
+  bench::press(xvfb(), "x");
+  pixels.changed_from(blank);
+  bench::WindowPixels::Area echo = pixels.difference(blank, pixels.settled());
+  bench::press(xvfb(), "BackSpace");
+  if (echo.width == 0) {
+    state.SkipWithError("the key changed no pixel");
+    return;
+  }
+  // A cell to each side, as far as the window goes.
+  const int margin = echo.height;
+  echo.x = std::max(0, echo.x - margin);
+  echo.y = std::max(0, echo.y - margin);
+  echo.width = std::min(pixels.width() - echo.x, echo.width + 2 * margin);
+  echo.height = std::min(pixels.height() - echo.y, echo.height + 2 * margin);
   std::vector<double> samples;
   for (auto _ : state) {
-    const std::vector<char> before = pixels.settled();
+    pixels.settled();
+    const std::vector<char> before = pixels.grab(echo);
     const auto start = Clock::now();
     const pid_t key = bench::spawn_quietly(bench::on_display(xvfb(), {"xdotool", "key", "x"}), {});
-    const std::optional<Clock::time_point> echoed = pixels.changed_from(before);
+    const std::optional<Clock::time_point> echoed =
+        pixels.changed_from(before, std::chrono::seconds(3), echo);
     int status = 0;
     ::waitpid(key, &status, 0);
     if (!echoed) {

@@ -1,7 +1,11 @@
-// Start-up as a user sees it: from exec of `vorn` to the first prompt of its shell under Xvfb,
-// beside `xterm -e zsh` to its first prompt in the same run. Both shells read one .zshrc whose
-// precmd hook writes a byte to a FIFO the benchmark waits on.
+// Start-up as a user sees it: from exec of `vorn` to the first frame that shows its shell's
+// prompt under Xvfb, beside `xterm -e zsh` to the same in the same run. Both shells read one
+// .zshrc whose precmd hook writes a byte to a FIFO; the prompt is on screen with the last change
+// of the window's pixels after that byte (the window then stays unchanged for 300 ms, less than
+// a cursor blink). The hook's own time is reported beside it.
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -13,11 +17,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/test_temp_dir.h"
 #include "bench/spawn_quietly.h"
+#include "bench/x11_terminal.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 
 namespace {
@@ -60,39 +66,108 @@ struct Sandbox {
   }
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The viewable top-level window of process `pid`, by its _NET_WM_PID (no window manager runs).
+std::optional<Window> window_of(Display* x, pid_t pid) {
+  const Atom pid_atom = XInternAtom(x, "_NET_WM_PID", True);
+  if (pid_atom == None) return std::nullopt;
+  Window root = DefaultRootWindow(x);
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(x, root, &root, &parent, &children, &count) == 0) return std::nullopt;
+  std::optional<Window> found;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(x, children[i], &attributes) == 0 ||
+        attributes.map_state != IsViewable) {
+      continue;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) == Success &&
+        data != nullptr) {
+      if (items == 1 &&
+          *reinterpret_cast<const unsigned long*>(data) == static_cast<unsigned long>(pid)) {
+        found = children[i];
+      }
+      XFree(data);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
 void run_to_first_prompt(benchmark::State& state, std::vector<std::string> argv) {
   if (!display().ok()) {
     state.SkipWithError(display().error().c_str());
     return;
   }
+  Display* x = XOpenDisplay(display().name().c_str());
+  if (x == nullptr) {
+    state.SkipWithError("cannot open the display");
+    return;
+  }
+  double hook_ms = 0;
   for (auto _ : state) {
     Sandbox sandbox;
     // Opened before the start, so the shell's write never blocks on a missing reader.
     const int fifo = ::open(sandbox.fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const pid_t pid = bench::spawn_quietly(argv, sandbox.environment());
     if (pid < 0) {
       ::close(fifo);
       state.SkipWithError("cannot start the program");
       break;
     }
-    bool prompted = false;
+    // The window is looked for while the shell starts, so that its pixels are watched from
+    // before the prompt's frame.
+    std::optional<Clock::time_point> hooked;
+    std::optional<bench::WindowPixels> pixels;
+    std::vector<char> shown;
+    std::optional<Clock::time_point> drawn;
+    Clock::time_point last_change;
+    Clock::time_point last_poll = start;
     char byte = 0;
-    while (!prompted && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    while (!drawn && Clock::now() - start < std::chrono::seconds(30)) {
+      if (!pixels) {
+        if (std::optional<Window> window = window_of(x, pid)) pixels.emplace(display(), *window);
+      }
+      // The byte came after the last poll that found none: changes from then on count.
       pollfd ready{fifo, POLLIN, 0};
-      if (::poll(&ready, 1, 100) > 0 && ::read(fifo, &byte, 1) == 1) prompted = true;
+      if (!hooked && ::poll(&ready, 1, pixels ? 0 : 5) > 0 && ::read(fifo, &byte, 1) == 1) {
+        hooked = last_poll;
+      }
+      last_poll = Clock::now();
+      if (!pixels || !pixels->ok()) continue;
+      std::vector<char> now = pixels->grab();
+      const Clock::time_point at = Clock::now();
+      if (now != shown) {
+        shown = std::move(now);
+        last_change = at;
+      } else if (hooked && last_change > *hooked &&
+                 at - last_change > std::chrono::milliseconds(300)) {
+        drawn = last_change;
+      }
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     ::close(fifo);
     ::kill(pid, SIGTERM);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!prompted) {
-      state.SkipWithError("no prompt within 30 s");
+    if (!drawn) {
+      state.SkipWithError("no prompt on screen within 30 s");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+    state.SetIterationTime(std::chrono::duration<double>(*drawn - start).count());
+    hook_ms += std::chrono::duration<double, std::milli>(*hooked - start).count();
   }
+  XCloseDisplay(x);
+  state.counters["prompt_hook_ms"] = hook_ms / static_cast<double>(state.iterations());
 }
 
 void BM_VornToFirstPrompt(benchmark::State& state) {

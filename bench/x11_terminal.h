@@ -70,12 +70,44 @@ class WindowPixels {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  std::vector<char> grab() const {
-    XImage* image = XGetImage(display_, window_, 0, 0, width_, height_, AllPlanes, ZPixmap);
+  // A rectangle of the window, in pixels.
+  struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  std::vector<char> grab() const { return grab({0, 0, width_, height_}); }
+  // A small area is grabbed in a fraction of the time of a whole window, so a change in it is
+  // seen sooner after it happens, whatever the window's size.
+  std::vector<char> grab(const Area& area) const {
+    XImage* image =
+        XGetImage(display_, window_, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
     if (image == nullptr) return {};
     std::vector<char> pixels(image->data, image->data + image->bytes_per_line * image->height);
     XDestroyImage(image);
     return pixels;
+  }
+  // The smallest area holding every pixel that differs between two grabs of the whole window;
+  // empty when none does.
+  Area difference(const std::vector<char>& a, const std::vector<char>& b) const {
+    if (a.size() != b.size() || height_ == 0) return {};
+    const std::size_t stride = a.size() / static_cast<std::size_t>(height_);
+    int left = width_, top = height_, right = 0, bottom = 0;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        const std::size_t at =
+            static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * 4;
+        if (std::equal(a.begin() + at, a.begin() + at + 4, b.begin() + at)) continue;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+      }
+    }
+    if (right <= left) return {};
+    return {left, top, right - left, bottom - top};
   }
   // The pixels once two grabs 40 ms apart agree.
   std::vector<char> settled(Clock::duration timeout = std::chrono::seconds(5)) const {
@@ -88,11 +120,13 @@ class WindowPixels {
     }
     return last;
   }
-  // When the pixels first differ from `before`; absent if they never did in time.
-  std::optional<Clock::time_point> changed_from(
-      const std::vector<char>& before, Clock::duration timeout = std::chrono::seconds(3)) const {
+  // When the pixels (of `area`, when given) first differ from `before`; absent if they never
+  // did in time.
+  std::optional<Clock::time_point> changed_from(const std::vector<char>& before,
+                                                Clock::duration timeout = std::chrono::seconds(3),
+                                                std::optional<Area> area = std::nullopt) const {
     for (auto deadline = Clock::now() + timeout; Clock::now() < deadline;) {
-      if (grab() != before) return Clock::now();
+      if ((area ? grab(*area) : grab()) != before) return Clock::now();
     }
     return std::nullopt;
   }
@@ -131,6 +165,7 @@ class X11Terminal {
   X11Terminal& operator=(const X11Terminal&) = delete;
 
   bool ok() const { return pixels_ && pixels_->ok(); }
+  pid_t pid() const { return pid_; }
   const WindowPixels& pixels() const { return *pixels_; }
 
   // Types keys until one changes the window: the shell is ready for input. The change is undone.

@@ -101,8 +101,7 @@ base::Result<Anchor> Buffer::anchor_at(Point point, Bias bias) const {
 
 base::Result<FragmentId> Buffer::fragment_id_for_anchor(const Anchor& anchor) const {
   auto splits = insertion_splits_.find(anchor.insertion_id);
-  if (splits == insertion_splits_.end())
-    return base::make_error("split does not exist for insertion id");
+  if (splits == insertion_splits_.end()) return buried_fragment_id(anchor);
   auto cursor = splits->second.cursor<CharOffset, Empty>();
   cursor.seek({anchor.offset}, anchor.bias);
   const InsertionSplit* split = cursor.item();

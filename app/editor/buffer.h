@@ -7,9 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/editor/anchor.h"
@@ -108,6 +111,29 @@ class Buffer {
  private:
   class EditBuilder;
 
+  // Deleted fragments at one place pile up as text is typed and deleted there again and again.
+  // After an edit deleted text, the deleted fragments at each place it deleted from are packed
+  // (adjacent pieces of one insertion join; an insertion deleted whole is dropped unless its
+  // deletion is the newest there) so that neither the edits nor the memory there grow with them.
+  void pack_deleted_at(std::size_t offset);
+  // The fragment holding a dropped insertion's place.
+  base::Result<FragmentId> buried_fragment_id(const Anchor& anchor) const;
+
+  // Where dropped insertions lie: at a fragment kept from the deleted fragments they were among.
+  // A grave merged into another place's grave forwards to it.
+  struct Grave {
+    Local insertion_id;
+    std::size_t window_start = 0;
+    std::optional<std::uint32_t> forward;
+  };
+  // An insertion dropped whole: its length, for the offsets of its anchors, and its grave.
+  struct Buried {
+    Local insertion_id;
+    std::uint32_t length = 0;
+    std::uint32_t grave = 0;
+  };
+  using GraveKey = std::pair<Local, std::size_t>;  // a kept fragment's insertion, window start
+
   Fragments fragments_;
   // The visible text's rows, for conversions between offsets and points.
   RowStarts row_starts_;
@@ -117,6 +143,9 @@ class Buffer {
   ReplicaId replica_id_;
   Local local_clock_;
   Lamport lamport_clock_;
+  std::vector<Buried> buried_;  // sorted by insertion id
+  std::vector<Grave> graves_;
+  std::map<GraveKey, std::uint32_t> grave_of_;  // the graves that are not forwarded
 };
 
 }  // namespace vorn::editor

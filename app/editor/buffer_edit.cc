@@ -408,13 +408,18 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
 
   last_edit_ = operations->back().edit.local_timestamp;
   version_.observe(last_edit_);
+  std::optional<Event> event;
   if (cx) {
     cx->notify();
-    Event event{{}, forwarded_flag};
+    event.emplace(Event{{}, forwarded_flag});
     Edits edits(fragments_, old_version);
-    while (std::optional<Edit> edit = edits.next()) event.edits.push_back(*edit);
-    if (!event.edits.empty()) cx->emit(std::move(event));
+    while (std::optional<Edit> edit = edits.next()) event->edits.push_back(*edit);
   }
+  // After the edits are read: packing drops fragments this edit deleted.
+  for (const CharRange& range : *kept) {
+    if (range.start < range.end) pack_deleted_at(range.start + new_text.len());
+  }
+  if (event && !event->edits.empty()) cx->emit(std::move(*event));
   return operations;
 }
 

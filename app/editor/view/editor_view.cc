@@ -55,6 +55,7 @@ vuvodo::ElementBox EditorView::render(const vuvodo::AppContext& cx) const {
 
 void EditorView::on_focus(Cx& cx) {
   is_focused_ = true;
+  blinks_left_ = kCursorBlinks;
   blink_cursors(blink_epoch_, cx);
 }
 

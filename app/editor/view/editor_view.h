@@ -217,6 +217,10 @@ class EditorView {
   watch::Receiver<Settings> settings_;
   watch::Receiver<settings::Lifecycle> lifecycle_;
   std::uint64_t blink_epoch_ = 0;
+  // Flips left before the blink stops with the cursor shown, counted from the last change or
+  // focus: 10 s of them.
+  static constexpr std::uint32_t kCursorBlinks = 20;
+  std::uint32_t blinks_left_ = 0;
   std::string kill_buffer_;
   vuvodo::WindowId window_id_;
   std::optional<AutosuggestionState> autosuggestion_state_;

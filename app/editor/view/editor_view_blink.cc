@@ -1,5 +1,7 @@
 // The cursor blink: solid after every change, then a flip every 500 ms while the view is focused
-// in the key window. Timers are never cancelled; an epoch makes the stale ones do nothing.
+// in the key window, for 10 s; then the cursor stays shown until the next change or focus. An
+// idle window so draws nothing, as GTK's terminals do after their 10 s blink time-out. Timers
+// are never cancelled; an epoch makes the stale ones do nothing.
 
 #include <chrono>
 
@@ -21,6 +23,7 @@ void EditorView::schedule_blink(std::uint64_t epoch, Cx& cx) {
 
 void EditorView::reset_cursor_blink_timer(Cx& cx) {
   cursors_visible_ = true;
+  blinks_left_ = kCursorBlinks;
   cx.notify();
   schedule_blink(++blink_epoch_, cx);
 }
@@ -28,6 +31,14 @@ void EditorView::reset_cursor_blink_timer(Cx& cx) {
 void EditorView::blink_cursors(std::uint64_t epoch, Cx& cx) {
   if (epoch != blink_epoch_) return;
   if (!lifecycle_active_here() || !is_focused_) return;
+  if (blinks_left_ == 0) {
+    if (!cursors_visible_) {
+      cursors_visible_ = true;
+      cx.notify();
+    }
+    return;
+  }
+  --blinks_left_;
   cursors_visible_ = !cursors_visible_;
   cx.notify();
   blink_epoch_ = epoch + 1;

@@ -389,6 +389,27 @@ TEST_F(EditorBlinkTest, TypingKeepsTheCursorSolid) {
   EXPECT_FALSE(visible());
 }
 
+TEST_F(EditorBlinkTest, TheBlinkStopsShownTenSecondsAfterTheLastChange) {
+  f.activate_window();
+  f.focus();
+  f.platform->run_until_idle();
+  // Nineteen flips leave it hidden for the last half second; the twentieth shows it for good.
+  // Each timer is set when the one before it fires, so the clock moves one flip at a time.
+  for (int i = 0; i < 19; ++i) wait(500ms);
+  EXPECT_FALSE(visible());
+  wait(500ms);
+  EXPECT_TRUE(visible());
+  for (int i = 0; i < 20; ++i) {
+    wait(500ms);
+    EXPECT_TRUE(visible()) << i;
+  }
+  // A change starts it again.
+  f.act(EditorAction::user_insert("x"));
+  f.platform->run_until_idle();
+  wait(500ms);
+  EXPECT_FALSE(visible());
+}
+
 TEST_F(EditorBlinkTest, OutsideTheKeyWindowTheCursorNeverShows) {
   f.focus();
   f.platform->run_until_idle();

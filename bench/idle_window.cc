@@ -1,0 +1,75 @@
+// An idle window at a prompt, as a user leaves it: once the terminal is ready and 12 s have
+// passed without input (past the cursor's 10 s blink), the window's pixels are grabbed every
+// 100 ms for 20 s and the process's CPU time is read from /proc. Target: no changed grab and
+// under 0.5 % of a core. vorn beside xterm in one Xvfb.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/x11_terminal.h"
+
+namespace {
+
+bench::XvfbDisplay& xvfb() {
+  static bench::XvfbDisplay display;
+  return display;
+}
+
+// User and system CPU time of a process, in clock ticks.
+long cpu_ticks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string line((std::istreambuf_iterator<char>(stat)), {});
+  // The fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::vector<std::string> values(std::istream_iterator<std::string>(fields), {});
+  return values.size() > 12 ? std::stol(values[11]) + std::stol(values[12]) : 0;
+}
+
+void idle(benchmark::State& state, const std::vector<std::string>& argv) {
+  if (!xvfb().ok()) {
+    state.SkipWithError(xvfb().error().c_str());
+    return;
+  }
+  const bench::X11Terminal terminal(xvfb(), argv);
+  if (!terminal.ok() || !terminal.wait_until_ready()) {
+    state.SkipWithError("the terminal never echoed a key");
+    return;
+  }
+  const bench::WindowPixels& pixels = terminal.pixels();
+  for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    const long ticks_before = cpu_ticks(terminal.pid());
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<char> last = pixels.grab();
+    int changed = 0;
+    for (int i = 0; i < 200; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::vector<char> now = pixels.grab();
+      if (now != last) ++changed;
+      last = std::move(now);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long ticks = cpu_ticks(terminal.pid()) - ticks_before;
+    state.counters["changed_grabs"] = changed;
+    state.counters["cpu_percent"] =
+        100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+  }
+}
+
+void BM_VornIdle(benchmark::State& state) { idle(state, {VORN_EXECUTABLE}); }
+BENCHMARK(BM_VornIdle)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_XtermIdle(benchmark::State& state) {
+  idle(state, {"xterm", "-geometry", "100x36", "-e", "bash", "--norc", "--noprofile"});
+}
+BENCHMARK(BM_XtermIdle)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
