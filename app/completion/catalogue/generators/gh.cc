@@ -8,7 +8,7 @@ namespace vorn::completion::program_generators {
 namespace {
 
 // One line of the tab-separated pull-request listing.
-const re2::RE2& RE() {
+const re2::RE2& GH_RE() {
   static const re2::RE2 pattern(
       R"(^(?P<id>[\d]+)\t(?P<name>.+)\t(?P<branch>.*)\t(?P<status>OPEN|DRAFT)$)");
   return pattern;
@@ -18,7 +18,7 @@ GeneratorResults pull_requests(std::string_view output) {
   GeneratorResults results;
   for (std::string_view piece : split_at_newlines(output)) {
     std::string id, name, branch;
-    if (!re2::RE2::FullMatch(re2::StringPiece(piece.data(), piece.size()), RE(), &id, &name,
+    if (!re2::RE2::FullMatch(re2::StringPiece(piece.data(), piece.size()), GH_RE(), &id, &name,
                              &branch)) {
       continue;
     }
@@ -29,7 +29,7 @@ GeneratorResults pull_requests(std::string_view output) {
 }
 
 // "name: expansion" lines; the expansion ends at its first colon.
-GeneratorResults aliases(std::string_view output) {
+GeneratorResults gh_aliases(std::string_view output) {
   GeneratorResults results;
   for (std::string_view piece : split_at_newlines(output)) {
     const std::vector<std::string_view> fields = split_at(piece, ":");

@@ -89,7 +89,7 @@ GeneratorResults commits(std::string_view output) {
   return results;
 }
 
-GeneratorResults aliases(std::string_view output) {
+GeneratorResults git_aliases(std::string_view output) {
   GeneratorResults results;
   for (std::string_view piece : split_at_newlines(output)) {
     if (!piece.starts_with("alias.")) continue;
