@@ -78,29 +78,33 @@ void Workspace::toggle_palette(PaletteMode mode, Cx& cx) {
     cx.notify();
     return;
   }
-  const auto window = cx.app().windows.find(cx.window_id());
-  if (window == cx.app().windows.end())
-    base::fatal("Just retrieved the window_id from the context.");
-  const std::optional<vuvodo::EntityId> focused = window->second.focused_view;
-  const vuvodo::WindowId window_id = cx.window_id();
-  cx.update_model(cx.view(command_palette_).binding_source,
-                  [&](command_palette::BindingSource& source, auto& mcx) {
-                    source.source_view.reset();
-                    if (focused) source.source_view = std::pair{window_id, *focused};
-                    mcx.notify();
-                  });
-  if (navigation_palette_ && active_tab_index_ < tabs_.size()) {
-    const auto& group = tabs_[active_tab_index_].pane_group;
-    const pane_group::PaneId pane = cx.view(group).focused_pane();
-    if (cx.view(group).sessions().contains(pane)) {
-      cx.update_view(*navigation_palette_, [&](NavigationPalette& palette, auto&) {
-        palette.current_session = pane.value;
-      });
-      cx.update_model(cx.view(*navigation_palette_).session_source,
-                      [&](session_management::SessionSource& source, auto& mcx) {
-                        source.focused = std::tuple{pane.value, group.id().value, window_id.value};
-                        mcx.notify();
-                      });
+  // Switching modes keeps the sources of the first opening: the focus is in the palette now.
+  if (!panel_state_.palette_open) {
+    const auto window = cx.app().windows.find(cx.window_id());
+    if (window == cx.app().windows.end())
+      base::fatal("Just retrieved the window_id from the context.");
+    const std::optional<vuvodo::EntityId> focused = window->second.focused_view;
+    const vuvodo::WindowId window_id = cx.window_id();
+    cx.update_model(cx.view(command_palette_).binding_source,
+                    [&](command_palette::BindingSource& source, auto& mcx) {
+                      source.source_view.reset();
+                      if (focused) source.source_view = std::pair{window_id, *focused};
+                      mcx.notify();
+                    });
+    if (navigation_palette_ && active_tab_index_ < tabs_.size()) {
+      const auto& group = tabs_[active_tab_index_].pane_group;
+      const pane_group::PaneId pane = cx.view(group).focused_pane();
+      if (cx.view(group).sessions().contains(pane)) {
+        cx.update_view(*navigation_palette_, [&](NavigationPalette& palette, auto&) {
+          palette.current_session = pane.value;
+        });
+        cx.update_model(
+            cx.view(*navigation_palette_).session_source,
+            [&](session_management::SessionSource& source, auto& mcx) {
+              source.focused = std::tuple{pane.value, group.id().value, window_id.value};
+              mcx.notify();
+            });
+      }
     }
   }
   open_palette(mode, cx);

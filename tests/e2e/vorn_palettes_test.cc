@@ -25,7 +25,9 @@ class VornPalettesTest : public VornProcessTest {
     xid = window();
     ASSERT_FALSE(xid.empty()) << "no window";
     ASSERT_TRUE(run_command(xid, "echo palettes-ready", "palettes-ready"));
-    ASSERT_EQ(saved_panes_become(1).size(), 1u);
+    const std::vector<SavedPane> panes = saved_panes_become(1);
+    ASSERT_EQ(panes.size(), 1u);
+    first_pane = panes[0].uuid;
   }
 
   // Opens the command palette and chooses the first row the query leaves.
@@ -43,6 +45,7 @@ class VornPalettesTest : public VornProcessTest {
 
   std::future<base::Result<base::ProcessOutput>> vorn;
   std::string xid;
+  std::string first_pane;
 };
 
 TEST_F(VornPalettesTest, TheCommandPaletteSplitsThePaneThatHadFocus) {
@@ -69,9 +72,34 @@ TEST_F(VornPalettesTest, TheLaunchConfigurationPaletteOpensTheChosenConfiguratio
   extra_environment = {{"VORN_CONFIG_DIR", home.string()}};
   ASSERT_NO_FATAL_FAILURE(open());
   choose("#two");
-  EXPECT_TRUE(eventually([&] { return saved_windows() == 2; })) << saved_windows();
-  EXPECT_TRUE(eventually([&] { return panes_in("/tmp") == 1 && panes_in("/usr") == 1; }))
+  // A new window with two shells: slow on a loaded machine.
+  EXPECT_TRUE(eventually([&] { return saved_windows() == 2; }, 60s)) << saved_windows();
+  EXPECT_TRUE(eventually([&] { return panes_in("/tmp") == 1 && panes_in("/usr") == 1; }, 60s))
       << panes_in("/tmp") << " " << panes_in("/usr");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// "@" turns the command palette into the sessions of every window; choosing the session of the
+// other tab by its last command makes that tab active with its pane focused, so what is typed
+// next runs there. (Without a window manager under Xvfb, raising another window cannot be
+// observed; the same action does both.)
+TEST_F(VornPalettesTest, TheNavigationPaletteFocusesTheChosenSession) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(run_command(xid, "echo nav-target-one", "nav-target-one"));
+  (void)xdotool({"key", "super+t"});
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  ASSERT_TRUE(run_command(xid, "echo in-second-tab", "in-second-tab"));
+  ASSERT_EQ(panes_that_ran("echo nav-target-one"), std::vector<std::string>{first_pane});
+
+  choose("@nav-target");
+  type_line(xid, "echo typed-after-navigation");
+  EXPECT_TRUE(eventually(
+      [&] {
+        return panes_that_ran("echo typed-after-navigation") ==
+               std::vector<std::string>{first_pane};
+      },
+      60s))
+      << "the command did not run in the chosen session";
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

@@ -25,6 +25,7 @@ inline terminal::SessionNavigationData session(std::string prompt, terminal::Com
   terminal::SessionNavigationData data;
   data.prompt = prompt;
   data.prompt_elements.working_directory = std::move(prompt);
+  data.prompt_elements.working_directory_color = {120, 180, 250, 255};
   data.command_context = std::move(context);
   data.pane_group_id = 100 + pane;
   data.pane_id = pane;
@@ -35,10 +36,15 @@ inline terminal::SessionNavigationData session(std::string prompt, terminal::Com
   return data;
 }
 
-class PaletteFixture : public ::testing::Test, public widget_testing::WidgetHarness {
+template <typename Base>
+class PaletteFixtureOn : public Base {
  protected:
   using View = PaletteView;
   using HostView = Host<View, Pick>;
+  using Base::app;
+  using Base::platform;
+  using Base::settings;
+  using Base::window_id;
 
   // Bindings in the host's context, registered before the palette opens.
   void register_bindings() {
@@ -72,7 +78,7 @@ class PaletteFixture : public ::testing::Test, public widget_testing::WidgetHarn
   void open(bool with_other_modes = true, vuvodo::Vector2F size = {800, 600}) {
     register_bindings();
     resources.emplace(vorn::testing::global_resource_handles(app, settings));
-    host = open_host<View, Pick>(
+    host = this->template open_host<View, Pick>(
         [&](vuvodo::ViewContext<HostView>& cx) {
           commands = cx.add_view<command_palette::CommandPalette>([&](auto& pcx) {
             return command_palette::CommandPalette::create(
@@ -123,6 +129,9 @@ class PaletteFixture : public ::testing::Test, public widget_testing::WidgetHarn
                            mcx.notify();
                          });
       if (navigation) {
+        store.update_view(*navigation, [](navigation_palette::NavigationPalette& palette, auto&) {
+          palette.current_session = 1;
+        });
         store.update_model(store.view(*navigation).session_source,
                            [&](session_management::SessionSource& s, auto& mcx) {
                              s.focused = std::tuple{uint64_t{1}, uint64_t{101}, window_id.value};
@@ -215,5 +224,7 @@ class PaletteFixture : public ::testing::Test, public widget_testing::WidgetHarn
   std::optional<vuvodo::ViewHandle<navigation_palette::NavigationPalette>> navigation;
   std::optional<vuvodo::ViewHandle<launch_config_palette::LaunchConfigPalette>> launch_configs;
 };
+
+using PaletteFixture = PaletteFixtureOn<widget_testing::WidgetTest>;
 
 }  // namespace vorn::palette::testing
