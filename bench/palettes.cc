@@ -40,10 +40,10 @@ class PaletteBench : public vorn::palette::testing::PaletteFixture {
     open();
   }
   void TestBody() override {}
-  using PaletteFixture::command_rows;
-  using PaletteFixture::session_rows;
-  using PaletteFixture::set_query;
-  using PaletteFixture::show;
+  using vorn::palette::testing::PaletteFixture::command_rows;
+  using vorn::palette::testing::PaletteFixture::session_rows;
+  using vorn::palette::testing::PaletteFixture::set_query;
+  using vorn::palette::testing::PaletteFixture::show;
 };
 
 void BM_CommandPaletteKeystroke400Bindings(benchmark::State& state) {
