@@ -40,20 +40,31 @@ class PaletteBench : public vorn::palette::testing::PaletteFixture {
     open();
   }
   void TestBody() override {}
+
+  // One typed character after `typed`, in a field that starts empty each time (outside the
+  // timing), as a user types a short query.
+  void keystroke(benchmark::State& state, const std::string& typed, const std::string& next) {
+    state.PauseTiming();
+    update([&](vorn::palette::PaletteView& view, vorn::palette::PaletteView::Cx& cx) {
+      view.clear_editor(cx);
+      cx.update_view(view.editor(),
+                     [&](auto& editor, auto& ecx) { editor.user_insert(typed, ecx); });
+    });
+    state.ResumeTiming();
+    update([&](vorn::palette::PaletteView& view, vorn::palette::PaletteView::Cx& cx) {
+      cx.update_view(view.editor(),
+                     [&](auto& editor, auto& ecx) { editor.user_insert(next, ecx); });
+    });
+  }
   using vorn::palette::testing::PaletteFixture::command_rows;
   using vorn::palette::testing::PaletteFixture::session_rows;
-  using vorn::palette::testing::PaletteFixture::set_query;
   using vorn::palette::testing::PaletteFixture::show;
 };
 
 void BM_CommandPaletteKeystroke400Bindings(benchmark::State& state) {
   PaletteBench bench(400, 0);
   bench.show(PaletteMode::Command);
-  bool longer = false;
-  for (auto _ : state) {
-    bench.set_query(longer ? "split pa" : "split p");
-    longer = !longer;
-  }
+  for (auto _ : state) bench.keystroke(state, "split p", "a");
   if (bench.command_rows().empty()) state.SkipWithError("nothing matched");
 }
 BENCHMARK(BM_CommandPaletteKeystroke400Bindings)->Unit(benchmark::kMicrosecond);
@@ -61,11 +72,7 @@ BENCHMARK(BM_CommandPaletteKeystroke400Bindings)->Unit(benchmark::kMicrosecond);
 void BM_NavigationPaletteKeystroke100Sessions(benchmark::State& state) {
   PaletteBench bench(0, 100);
   bench.show(PaletteMode::Navigation);
-  bool longer = false;
-  for (auto _ : state) {
-    bench.set_query(longer ? "@service-4 git" : "@service-4 gi");
-    longer = !longer;
-  }
+  for (auto _ : state) bench.keystroke(state, "@service-4 gi", "t");
   if (bench.session_rows().empty()) state.SkipWithError("nothing matched");
 }
 BENCHMARK(BM_NavigationPaletteKeystroke100Sessions)->Unit(benchmark::kMicrosecond);
