@@ -4,7 +4,6 @@
 
 #include "app/editor/view/editor_bindings.h"
 #include "app/settings/settings_actions.h"
-#include "app/startup/global_actions/app_state_snapshot.h"
 #include "app/startup/global_actions/global_actions.h"
 #include "app/startup/root_view/root_view.h"
 #include "app/startup/root_view/root_view_init.h"
@@ -13,6 +12,8 @@
 #include "app/terminal/view/terminal_bindings.h"
 #include "app/widgets/menu/menu_bindings.h"
 #include "app/widgets/modal/modal_bindings.h"
+#include "app/workspace/app_state_snapshot.h"
+#include "app/workspace/launch_config_save/launch_config_save_modal.h"
 #include "app/workspace/pane_group/pane_group_bindings.h"
 #include "app/workspace/settings_modal/settings_action.h"
 #include "app/workspace/workspace_bindings.h"
@@ -33,6 +34,10 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
   app.add_bindings({vuvodo::Binding::make(
       "escape", settings_modal::SettingsAction{settings_modal::settings_action::Close{}},
       "SettingsModal")});
+  app.add_bindings({vuvodo::Binding::make(
+      "escape",
+      launch_config_save::LaunchConfigSaveAction{launch_config_save::save_action::Close{}},
+      "LaunchConfigSaveModal")});
   root_view::init<root_view::RootView>(app);
   terminal::find::init(app);
   settings::register_settings_actions(app, std::move(store), [platform = std::move(platform)] {

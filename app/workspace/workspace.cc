@@ -5,7 +5,10 @@
 #include "app/config/flag_states.h"
 #include "app/editor/buffer.h"
 #include "app/services/server/usage_event.h"
+#include "app/settings/user_config/config_paths.h"
+#include "app/workspace/app_state_snapshot.h"
 #include "app/workspace/workspace_keymap_context.h"
+#include "app/workspace/workspace_sessions.h"
 #include "base/json_text.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
@@ -96,6 +99,28 @@ void register_modal_close(vuvodo::MutableAppContext& store) {
       });
 }
 
+// The palette's "+" asks for the save dialog; the workspace around the palette opens it.
+void register_launch_config_save_request(vuvodo::MutableAppContext& store) {
+  store.typed_actions[vuvodo::ActionType::of<launch_config_palette::OpenLaunchConfigSaveModal>()]
+      .try_emplace(vuvodo::ViewType::of<Workspace>(),
+                   [](vuvodo::AnyView& view, vuvodo::AnyRef, vuvodo::MutableAppContext& store,
+                      vuvodo::WindowId window_id, vuvodo::EntityId view_id) {
+                     auto& workspace = checked_downcast<Workspace>(view.as_any_mut());
+                     Workspace::Cx cx(store, window_id, view_id);
+                     workspace.open_launch_config_save_modal(cx);
+                   });
+}
+
+// The mode a palette-toggling action of the workspace opens.
+std::optional<PaletteMode> palette_toggle_mode(const vuvodo::Action& action) {
+  const wa::TogglePalette* toggle = action.downcast<wa::TogglePalette>();
+  if (const auto* any = action.downcast<WorkspaceAction>()) {
+    toggle = std::get_if<wa::TogglePalette>(any);
+  }
+  if (toggle == nullptr) return std::nullopt;
+  return toggle->mode;
+}
+
 }  // namespace
 
 Workspace::Workspace(GlobalResourceHandles resources, Children children)
@@ -123,6 +148,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   const GlobalResourceHandles& r = args.resources;
   const auto& settings = r.settings.receiver;
   register_modal_close(cx.app());
+  register_launch_config_save_request(cx.app());
 
   cx.spawn_stream_local(
       settings.subscribe(),
@@ -147,16 +173,33 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   auto right_click_menu = add_tab_menu(settings, cx);
   cx.subscribe_to_view(right_click_menu, on_menu_event(false));
 
-  auto command_palette = add_plain<CommandPalette>(cx);
+  auto command_palette = cx.add_view<CommandPalette>([&](CommandPalette::Cx& pcx) {
+    return CommandPalette::create(settings, r.server_api, palette_toggle_mode, pcx);
+  });
+  std::vector<palette::PaletteModeView> other_modes;
   std::optional<vuvodo::ViewHandle<NavigationPalette>> navigation_palette;
   if (features::is_enabled(features::FeatureFlag::NavigationPalette)) {
-    navigation_palette = add_plain<NavigationPalette>(cx);
+    navigation_palette = cx.add_view<NavigationPalette>([&](NavigationPalette::Cx& pcx) {
+      return NavigationPalette::create(
+          settings, r.server_api,
+          [settings](const vuvodo::MutableAppContext& store) {
+            return global_sessions(store, settings.read());
+          },
+          pcx);
+    });
+    other_modes.push_back({*navigation_palette, '@', PaletteMode::Navigation});
   }
   std::optional<vuvodo::ViewHandle<LaunchConfigPalette>> launch_config_palette;
   if (features::is_enabled(features::FeatureFlag::LaunchConfigs)) {
-    launch_config_palette = add_plain<LaunchConfigPalette>(cx);
+    launch_config_palette = cx.add_view<LaunchConfigPalette>(
+        [&](LaunchConfigPalette::Cx& pcx) { return LaunchConfigPalette::create(r, pcx); });
+    other_modes.push_back({*launch_config_palette, '#', PaletteMode::LaunchConfig});
   }
-  auto palette = add_plain<PaletteView>(cx);
+  auto palette = cx.add_typed_action_view<PaletteView>([&](PaletteView::Cx& pcx) {
+    return PaletteView::create(settings, r.lifecycle.receiver, r.server_api,
+                               {command_palette, std::nullopt, PaletteMode::Command},
+                               std::move(other_modes), pcx);
+  });
   cx.subscribe_to_view(palette, [](Workspace& self, const auto&, const PaletteView::Event&,
                                    Cx& cx) { self.handle_palette_event(cx); });
 
@@ -224,7 +267,13 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
                          self.panel_state_.resource_center_open = false;
                          cx.notify();
                        });
-  auto save_modal = add_plain<LaunchConfigSaveModal>(cx);
+  auto save_modal =
+      cx.add_typed_action_view<LaunchConfigSaveModal>([&](LaunchConfigSaveModal::Cx& mcx) {
+        return LaunchConfigSaveModal::create(
+            settings, r.lifecycle.receiver, r.server_api,
+            [](vuvodo::MutableAppContext& store) { return get_app_state(store); },
+            user_config::CONFIG_PATHS(), mcx);
+      });
   cx.subscribe_to_view(
       save_modal, [](Workspace& self, const auto&, const LaunchConfigSaveModal::Event&, Cx& cx) {
         self.panel_state_.launch_config_save_modal_open = false;
@@ -235,7 +284,10 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       [&](notebook::NotebookView::Cx& notebook_cx) {
         return notebook::NotebookView::create(settings, r.lifecycle.receiver, notebook_cx);
       });
-  auto command_search = add_plain<CommandSearchView>(cx);
+  auto command_search =
+      cx.add_typed_action_view<CommandSearchView>([&](CommandSearchView::Cx& scx) {
+        return CommandSearchView::create(settings, r.lifecycle.receiver, scx);
+      });
   cx.subscribe_to_view(command_search,
                        [](Workspace& self, const auto&, const CommandSearchView::Event& event,
                           Cx& cx) { self.handle_command_search_event(event, cx); });

@@ -24,13 +24,10 @@
 #include "app/widgets/modal/modal_action.h"
 #include "app/widgets/toast_stack/toast_stack.h"
 #include "app/workspace/changelog_view.h"
-#include "app/workspace/command_palette.h"
-#include "app/workspace/command_search_view.h"
+#include "app/workspace/command_search/command_search_view.h"
 #include "app/workspace/empty_panel.h"
-#include "app/workspace/launch_config_palette.h"
-#include "app/workspace/launch_config_save_modal.h"
-#include "app/workspace/navigation_palette.h"
-#include "app/workspace/palette_view.h"
+#include "app/workspace/launch_config_save/launch_config_save_modal.h"
+#include "app/workspace/palettes/palette_view.h"
 #include "app/workspace/pane_group/pane_group.h"
 #include "app/workspace/panel_state.h"
 #include "app/workspace/referral_view.h"
@@ -48,6 +45,13 @@
 #include "ui/elements/element.h"
 
 namespace vorn::workspace {
+
+using command_palette::CommandPalette;
+using launch_config_palette::LaunchConfigPalette;
+using launch_config_save::LaunchConfigSaveModal;
+using navigation_palette::NavigationPalette;
+using palette::PaletteView;
+using search::view::CommandSearchView;
 
 // The name of the global action that saves every window's layout.
 inline constexpr std::string_view kSaveAppAction = "workspace:save_app";

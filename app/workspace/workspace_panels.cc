@@ -74,54 +74,61 @@ void Workspace::close_palette(Cx& cx) {
 
 void Workspace::toggle_palette(PaletteMode mode, Cx& cx) {
   if (panel_state_.blocks_palette()) return;
-  const std::optional<PaletteMode> open_mode =
-      panel_state_.palette_open ? cx.view(palette_).child_palette() : std::nullopt;
-  if (open_mode == mode) {
+  if (panel_state_.palette_open && cx.view(palette_).active_mode() == mode) {
     close_palette(cx);
     cx.notify();
     return;
   }
-  if (!open_mode) {
+  // Switching modes keeps the sources of the first opening: the focus is in the palette now.
+  if (!panel_state_.palette_open) {
     const auto window = cx.app().windows.find(cx.window_id());
     if (window == cx.app().windows.end())
       base::fatal("Just retrieved the window_id from the context.");
     const std::optional<vuvodo::EntityId> focused = window->second.focused_view;
-    cx.update_view(command_palette_, [&](CommandPalette& palette, auto& pcx) {
-      if (focused) palette.actions_owner = std::pair{cx.window_id(), *focused};
-      pcx.notify();
-    });
-    if (navigation_palette_) {
-      const pane_group::SessionData* session = active_session(cx);
-      const vuvodo::EntityId group_id = tabs_.at(active_tab_index_).pane_group.id();
-      const vuvodo::WindowId window = cx.window_id();
-      cx.update_view(*navigation_palette_, [&](NavigationPalette& palette, auto& pcx) {
-        if (session != nullptr) {
-          palette.current_pane_group = group_id;
-          palette.current_session =
-              NavigationPalette::Session{group_id, session->terminal_view->id(), window};
-        }
-        pcx.notify();
-      });
+    const vuvodo::WindowId window_id = cx.window_id();
+    cx.update_model(cx.view(command_palette_).binding_source,
+                    [&](command_palette::BindingSource& source, auto& mcx) {
+                      source.source_view.reset();
+                      if (focused) source.source_view = std::pair{window_id, *focused};
+                      mcx.notify();
+                    });
+    if (navigation_palette_ && active_tab_index_ < tabs_.size()) {
+      const auto& group = tabs_[active_tab_index_].pane_group;
+      const pane_group::PaneId pane = cx.view(group).focused_pane();
+      if (cx.view(group).sessions().contains(pane)) {
+        cx.update_view(*navigation_palette_, [&](NavigationPalette& palette, auto&) {
+          palette.current_session = pane.value;
+        });
+        cx.update_model(
+            cx.view(*navigation_palette_).session_source,
+            [&](session_management::SessionSource& source, auto& mcx) {
+              source.focused = std::tuple{pane.value, group.id().value, window_id.value};
+              mcx.notify();
+            });
+      }
     }
   }
   open_palette(mode, cx);
 }
 
 void Workspace::open_palette(PaletteMode mode, Cx& cx) {
-  panel_state_.palette_open = true;
-  switch (mode) {
-    case PaletteMode::Command:
-      open_command_palette(cx);
-      return;
-    case PaletteMode::Navigation:
-      if (!navigation_palette_) return;
-      break;
-    case PaletteMode::LaunchConfig:
-      break;
+  if (mode == PaletteMode::Command) {
+    panel_state_.palette_open = true;
+    open_command_palette(cx);
+    return;
   }
-  cx.update_view(palette_, [&](PaletteView& palette, vuvodo::ViewContext<PaletteView>& pcx) {
+  if (mode == PaletteMode::Navigation && !navigation_palette_) return;
+  panel_state_.palette_open = true;
+  cx.update_view(palette_, [&](PaletteView& palette, PaletteView::Cx& pcx) {
+    palette.clear_editor(pcx);
     palette.set_child_palette(mode, pcx);
   });
+  if (mode == PaletteMode::LaunchConfig && launch_config_palette_) {
+    cx.update_view(*launch_config_palette_, [](LaunchConfigPalette& palette, auto& lcx) {
+      palette.update_items_from_editor_text("", lcx);
+      lcx.notify();
+    });
+  }
   if (mode == PaletteMode::Navigation || launch_config_palette_) {
     focus_panel(palette_, cx);
     cx.notify();
@@ -130,7 +137,8 @@ void Workspace::open_palette(PaletteMode mode, Cx& cx) {
 }
 
 void Workspace::open_command_palette(Cx& cx) {
-  cx.update_view(palette_, [](PaletteView& palette, vuvodo::ViewContext<PaletteView>& pcx) {
+  cx.update_view(palette_, [](PaletteView& palette, PaletteView::Cx& pcx) {
+    palette.clear_editor(pcx);
     palette.set_child_palette(PaletteMode::Command, pcx);
   });
   focus_panel(palette_, cx);
@@ -378,24 +386,26 @@ void Workspace::toggle_resource_center(Cx& cx) {
 void Workspace::show_command_search(Cx& cx) {
   const pane_group::SessionData* session = active_session(cx);
   std::optional<terminal::SessionId> session_id;
+  std::optional<vuvodo::ModelHandle<terminal::History>> history;
   if (session != nullptr) {
     const auto& input = cx.view(cx.view(*session->terminal_view).command_input());
     if (input.active_session) session_id = input.active_session->session_id;
+    history = input.history;
   }
-  if (!session_id) {
+  if (!session_id || !history) {
     workspace_panels_log().error("Command search keybinding triggered but no session is active!");
     return;
   }
   panel_state_.command_search_open = true;
-  cx.update_view(command_search_, [&](CommandSearchView& search, auto& scx) {
-    search.session_id = session_id;
-    scx.notify();
+  cx.update_view(command_search_, [&](CommandSearchView& search, CommandSearchView::Cx& scx) {
+    search.load(*session_id, *history, scx);
   });
   cx.notify();
   cx.focus(command_search_);
 }
 
 void Workspace::handle_command_search_event(const CommandSearchView::Event& event, Cx& cx) {
+  namespace se = search::search_event;
   const pane_group::SessionData* session = active_session(cx);
   if (session == nullptr) {
     // The search opens only over a live session; one that ended meanwhile just closes it.
@@ -404,14 +414,17 @@ void Workspace::handle_command_search_event(const CommandSearchView::Event& even
     return;
   }
   const auto input = cx.view(*session->terminal_view).command_input();
-  cx.update_view(
-      input, [&](terminal::input::Input& command_input, terminal::input::Input::Cx& icx) {
-        if (const auto* accepted = std::get_if<CommandSearchView::HistoryResultAccepted>(&event)) {
-          command_input.user_replace_editor_text(accepted->command, icx);
-        }
-        command_input.focus_input_box(icx);
-      });
-  if (std::holds_alternative<CommandSearchView::Close>(event)) {
+  cx.update_view(input,
+                 [&](terminal::input::Input& command_input, terminal::input::Input::Cx& icx) {
+                   if (const auto* accepted = std::get_if<se::Accept>(&event)) {
+                     command_input.user_replace_editor_text(accepted->command, icx);
+                   } else if (const auto* run = std::get_if<se::Execute>(&event)) {
+                     command_input.user_replace_editor_text(run->command, icx);
+                     command_input.try_execute_command(run->command, icx);
+                   }
+                   command_input.focus_input_box(icx);
+                 });
+  if (std::holds_alternative<se::Close>(event)) {
     panel_state_.command_search_open = false;
     cx.notify();
   }
@@ -466,6 +479,10 @@ void Workspace::create_notebook(Cx& cx) {
 void Workspace::open_launch_config_save_modal(Cx& cx) {
   close_palette(cx);
   cx.notify();
+  cx.update_view(launch_config_save_modal_,
+                 [](LaunchConfigSaveModal& modal, LaunchConfigSaveModal::Cx& mcx) {
+                   modal.prepare_to_open(mcx);
+                 });
   launch_config_save_modal_hidden_ = false;
   panel_state_.launch_config_save_modal_open = true;
   cx.focus(launch_config_save_modal_);

@@ -418,7 +418,7 @@ TEST_F(WorkspaceTest, TogglePaletteClosesTheSameModeAndSwitchesAnother) {
   const auto palette = ws().palette();
   auto child = [&] {
     return app.update(
-        [&](vuvodo::MutableAppContext& store) { return store.view(palette).child_palette(); });
+        [&](vuvodo::MutableAppContext& store) { return store.view(palette).active_mode(); });
   };
   act(wa::TogglePalette{PaletteMode::Command});
   EXPECT_TRUE(ws().panel_state().palette_open);

@@ -6,7 +6,7 @@
 
 #include "app/services/server/usage_event.h"
 #include "app/settings/quake_mode_bounds.h"
-#include "app/startup/global_actions/app_state_snapshot.h"
+#include "app/workspace/app_state_snapshot.h"
 #include "app/startup/root_view/root_view_arguments.h"
 #include "app/startup/root_view/root_view_interface.h"
 #include "app/workspace/quake_mode/quake_mode_actions.h"

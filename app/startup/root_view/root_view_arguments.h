@@ -4,19 +4,16 @@
 #include <optional>
 
 #include "app/settings/launch_config/launch_config.h"
+#include "app/workspace/pane_group/pane_view_locator.h"
 #include "app/workspace/persistence/app_state.h"
 #include "app/workspace/resources/global_resource_handles.h"
+#include "app/workspace/resources/open_launch_config_arg.h"
 #include "ui/common/entity_id.h"
 
 // The arguments of the "root_view:" actions, each moved into its dispatch.
 namespace vorn::root_view {
 
-// A pane: the view of its pane group and its own view.
-struct PaneViewLocator {
-  vuvodo::EntityId pane_group_id;
-  vuvodo::EntityId pane_id;
-  friend bool operator==(const PaneViewLocator&, const PaneViewLocator&) = default;
-};
+using pane_group::PaneViewLocator;
 
 // "root_view:open_new_from_path".
 struct OpenPath {
@@ -24,11 +21,7 @@ struct OpenPath {
   std::filesystem::path path;
 };
 
-// "root_view:open_launch_config".
-struct OpenLaunchConfigArg {
-  GlobalResourceHandles handles;
-  launch_config::LaunchConfig config;
-};
+using vorn::OpenLaunchConfigArg;
 
 // "root_view:open_from_restored": none when the session database could not be read.
 struct OpenFromRestoredArg {

@@ -15,7 +15,7 @@
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
 #include "app/settings/test_user_defaults.h"
-#include "app/startup/global_actions/app_state_snapshot.h"
+#include "app/workspace/app_state_snapshot.h"
 #include "app/startup/root_view/root_view_init.h"
 #include "app/startup/root_view/update_poll.h"
 #include "app/widgets/menu/menu_bindings.h"

@@ -1,4 +1,4 @@
-#include "app/startup/global_actions/app_state_snapshot.h"
+#include "app/workspace/app_state_snapshot.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,0 +1,107 @@
+// The palettes of the real program under Xvfb, opened from the keyboard as a user does (Super
+// is the command key on this build): the command palette runs the chosen binding on the pane
+// that had the focus, and the launch-configuration palette lists the configurations of the
+// configuration folder and opens the chosen one. What the program did is read back from its
+// session database.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/vorn_process.h"
+
+namespace vorn::e2e {
+namespace {
+
+class VornPalettesTest : public VornProcessTest {
+ protected:
+  void open() {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    vorn = start();
+    xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(run_command(xid, "echo palettes-ready", "palettes-ready"));
+    const std::vector<SavedPane> panes = saved_panes_become(1);
+    ASSERT_EQ(panes.size(), 1u);
+    first_pane = panes[0].uuid;
+  }
+
+  // Opens the command palette and chooses the first row the query leaves.
+  void choose(const std::string& query) {
+    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"key", "ctrl+shift+p"});
+    (void)xdotool({"type", "--delay", "30", query});
+    (void)xdotool({"key", "Return"});
+  }
+
+  int saved_windows() const {
+    const std::vector<std::string> count = saved_values("SELECT COUNT(*) FROM windows");
+    return count.empty() ? -1 : std::stoi(count.front());
+  }
+
+  std::future<base::Result<base::ProcessOutput>> vorn;
+  std::string xid;
+  std::string first_pane;
+};
+
+TEST_F(VornPalettesTest, TheCommandPaletteSplitsThePaneThatHadFocus) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  choose("split pane right");
+  EXPECT_EQ(saved_panes_become(2).size(), 2u) << "the chosen split did not run";
+  // The palette closed and the focus went back to a pane: typing reaches a shell.
+  EXPECT_TRUE(run_command(xid, "echo after-palette", "after-palette"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_F(VornPalettesTest, TheLaunchConfigurationPaletteOpensTheChosenConfiguration) {
+  const fs::path home = root.path() / "home";
+  fs::create_directories(home / ".vorn" / "launch_configurations");
+  std::ofstream(home / ".vorn" / "launch_configurations" / "two_panes.yaml")
+      << "name: Two Panes\n"
+         "windows:\n"
+         "  - tabs:\n"
+         "      - layout:\n"
+         "          split_direction: horizontal\n"
+         "          panes:\n"
+         "            - cwd: /tmp\n"
+         "            - cwd: /usr\n";
+  extra_environment = {{"VORN_CONFIG_DIR", home.string()}};
+  ASSERT_NO_FATAL_FAILURE(open());
+  choose("#two");
+  // A new window with two shells: slow on a loaded machine.
+  EXPECT_TRUE(eventually([&] { return saved_windows() == 2; }, 60s)) << saved_windows();
+  EXPECT_TRUE(eventually([&] { return panes_in("/tmp") == 1 && panes_in("/usr") == 1; }, 60s))
+      << panes_in("/tmp") << " " << panes_in("/usr");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// "@" turns the command palette into the sessions of every window; choosing the session of the
+// other tab by its last command makes that tab active with its pane focused, so what is typed
+// next runs there. (Without a window manager under Xvfb, raising another window cannot be
+// observed; the same action does both.)
+TEST_F(VornPalettesTest, TheNavigationPaletteFocusesTheChosenSession) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(run_command(xid, "echo nav-target-one", "nav-target-one"));
+  (void)xdotool({"key", "ctrl+shift+t"});
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  ASSERT_TRUE(run_command(xid, "echo in-second-tab", "in-second-tab"));
+  ASSERT_EQ(panes_that_ran("echo nav-target-one"), std::vector<std::string>{first_pane});
+
+  choose("@nav-target");
+  type_line(xid, "echo typed-after-navigation");
+  EXPECT_TRUE(eventually(
+      [&] {
+        return panes_that_ran("echo typed-after-navigation") ==
+               std::vector<std::string>{first_pane};
+      },
+      60s))
+      << "the command did not run in the chosen session";
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::e2e
