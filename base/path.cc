@@ -93,6 +93,9 @@ std::string escape(std::string_view text) {
   if (std::any_of(text.begin(), text.end(), is_control_byte)) {
     return ansi_c_quoted(text);
   }
+  // The pattern's characters; most names hold none, and a listing escapes thousands of them.
+  static constexpr std::string_view kSpecial = " \"$'\\#=[]!><|;{}()*?&`~";
+  if (text.find_first_of(kSpecial) == std::string_view::npos) return std::string(text);
   std::string escaped(text);
   RE2::GlobalReplace(&escaped, SHELL_ESCAPE_PATTERN(), R"(\\\1)");
   return escaped;

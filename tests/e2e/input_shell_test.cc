@@ -173,6 +173,42 @@ TEST_P(InputShellTest, PastedEndMarkerCannotEndThePaste) {
   EXPECT_EQ(history_commands().back(), "echo 'x\x1b[201~y'");
 }
 
+TEST_P(InputShellTest, TabCompletesPathsOfTheSessionsFolderAndTheLineRuns) {
+  start({{"my file", "x\n"}, {"src/main.rs", ""}});
+  update([&](Input& view, Input::Cx&) { view.active_session->working_directory = home_.path(); });
+  const auto tab_until = [&](const std::string& expected) {
+    press("tab");
+    return base::wait_until([&] {
+      platform->run_until_idle();
+      return text() == expected;
+    });
+  };
+
+  type("ls s");
+  ASSERT_TRUE(tab_until("ls src/")) << text();
+  auto block = enter_and_wait();
+  ASSERT_TRUE(block) << output();
+  EXPECT_EQ(trimmed(block->output_tail), "main.rs");
+
+  type("cat m");
+  ASSERT_TRUE(tab_until("cat my\\ file ")) << text();
+  block = enter_and_wait();
+  ASSERT_TRUE(block) << output();
+  EXPECT_EQ(trimmed(block->output_tail), "x");
+
+  // The command run before shows as ghost text while its start is typed; right accepts it.
+  type("ls s");
+  ASSERT_TRUE(base::wait_until([&] {
+    platform->run_until_idle();
+    return read([](const Input& view, const vuvodo::AppContext& cx) {
+      const auto& state = cx.view(view.editor).autosuggestion_state();
+      return state && state->ghost_text == "rc/";
+    });
+  }));
+  press("right");
+  EXPECT_EQ(text(), "ls src/");
+}
+
 TEST_P(InputShellTest, PendingCommandSetBeforeBootstrapRunsOnce) {
   start({}, "echo pending-ran");
   // The terminal view asks after every completed block once the shell is bootstrapped.

@@ -30,8 +30,10 @@ bool is_kind(const std::optional<SpannedToken>& token, TokenKind kind) {
   return token && token->item.kind == kind;
 }
 
+}  // namespace
+
 // Gathers the pieces of one word.
-class PartBuilder {
+class Parser::PartBuilder {
  public:
   explicit PartBuilder(uint64_t start) : start_(start), literal_start_(start) {}
 
@@ -65,8 +67,6 @@ class PartBuilder {
   uint64_t literal_start_;
   std::vector<SpannedPart> parts_;
 };
-
-}  // namespace
 
 std::vector<SpannedCommand> Parser::parse_command_list(std::optional<Token> terminator) {
   std::vector<SpannedCommand> commands;
@@ -131,26 +131,8 @@ SpannedPart Parser::parse_word() {
         builder.append(token->item.text);
         break;
       case TokenKind::Backtick:
-        if (at_nesting_bound()) {
-          input_.next();
-          builder.append("`");
-        } else {
-          builder.add_part(parse_backticked_subshell());
-        }
-        break;
       case TokenKind::Dollar:
-        if (is_kind(input_.peekpeek(), TokenKind::OpenParen)) {
-          if (at_nesting_bound()) {
-            input_.next();
-            input_.next();
-            builder.append("$(");
-          } else {
-            builder.add_part(parse_dollar_subshell());
-          }
-        } else {
-          input_.next();
-          builder.append("$");
-        }
+        parse_substitution(builder);
         break;
       case TokenKind::SingleQuote:
         builder.add_part(parse_single_quoted());
@@ -195,26 +177,8 @@ SpannedPart Parser::parse_double_quoted() {
       input_.next();
       break;
     }
-    if (kind == TokenKind::Backtick) {
-      if (at_nesting_bound()) {
-        input_.next();
-        builder.append("`");
-      } else {
-        builder.add_part(parse_backticked_subshell());
-      }
-    } else if (kind == TokenKind::Dollar) {
-      if (is_kind(input_.peekpeek(), TokenKind::OpenParen)) {
-        if (at_nesting_bound()) {
-          input_.next();
-          input_.next();
-          builder.append("$(");
-        } else {
-          builder.add_part(parse_dollar_subshell());
-        }
-      } else {
-        input_.next();
-        builder.append("$");
-      }
+    if (kind == TokenKind::Backtick || kind == TokenKind::Dollar) {
+      parse_substitution(builder);
     } else if (kind == TokenKind::Backslash) {
       input_.next();
       const auto escaped = input_.next();
@@ -242,6 +206,22 @@ SpannedPart Parser::parse_double_quoted() {
     }
   }
   return std::move(builder).complete(input_.position());
+}
+
+void Parser::parse_substitution(PartBuilder& builder) {
+  const bool backtick = is_kind(input_.peek(), TokenKind::Backtick);
+  if (!backtick && !is_kind(input_.peekpeek(), TokenKind::OpenParen)) {
+    input_.next();
+    builder.append("$");
+    return;
+  }
+  if (at_nesting_bound()) {
+    input_.next();
+    if (!backtick) input_.next();
+    builder.append(backtick ? "`" : "$(");
+    return;
+  }
+  builder.add_part(backtick ? parse_backticked_subshell() : parse_dollar_subshell());
 }
 
 SpannedPart Parser::parse_dollar_subshell() {

@@ -24,12 +24,16 @@ class Parser {
   std::vector<SpannedCommand> parse_command_list(std::optional<Token> terminator = std::nullopt);
 
  private:
+  class PartBuilder;
+
   Parser(ParserInput input, size_t depth) : input_(std::move(input)), depth_(depth) {}
 
   SpannedCommand parse_command();
   SpannedPart parse_word();
   SpannedPart parse_single_quoted();
   SpannedPart parse_double_quoted();
+  // A backtick or "$(" substitution, or, past the nesting bound or for a plain "$", its text.
+  void parse_substitution(PartBuilder& builder);
   SpannedPart parse_dollar_subshell();
   SpannedPart parse_backticked_subshell();
   bool at_nesting_bound() const { return depth_ >= kMaxParseNesting; }

@@ -1,38 +1,43 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "app/terminal/model/session/session.h"
+#include "app/completion/engine/completer.h"
+#include "app/completion/engine/session_context.h"
+#include "app/completion/engine/suggestion_results.h"
+#include "base/match_type.h"
 
 namespace vorn::terminal::input {
 
-// What the completion engine knows of the session a request is for.
-struct CompletionContext {
-  std::shared_ptr<const Session> session;
-  std::optional<std::string> working_directory;
-};
-
-// The input's door to the completion engine. Until the engine lands, `NoCommandAssist` answers
-// with nothing: no completion menu opens, no command is described and no workflow is selected,
-// so the input keeps no state for them.
+// The input's door to the completion engine. Both calls may run generators in the session and
+// block until they end: the input makes them on background threads only.
 class CommandAssist {
  public:
   virtual ~CommandAssist() = default;
 
-  // The whole line the engine's first suggestion makes of `text`; none when it has nothing.
-  // Runs on a background thread.
-  virtual std::optional<std::string> complete_line(std::string_view text,
-                                                   const CompletionContext& context) const = 0;
+  // The suggestions for the word that ends where `text` ends.
+  virtual std::optional<completion::SuggestionResults> suggestions(
+      std::string_view text, const completion::SessionContext& context,
+      base::Matcher matcher) const = 0;
+  // What the command inspector shows for the word under `offset`.
+  virtual std::optional<completion::CommandDescription> describe(
+      std::string_view line, uint64_t offset, const completion::SessionContext& context) const = 0;
 };
 
-class NoCommandAssist final : public CommandAssist {
+// The completion engine itself.
+class CompletionEngine final : public CommandAssist {
  public:
-  std::optional<std::string> complete_line(std::string_view,
-                                           const CompletionContext&) const override {
-    return std::nullopt;
+  std::optional<completion::SuggestionResults> suggestions(
+      std::string_view text, const completion::SessionContext& context,
+      base::Matcher matcher) const override {
+    return completion::suggestions(text, text.size(), context, matcher);
+  }
+  std::optional<completion::CommandDescription> describe(
+      std::string_view line, uint64_t offset,
+      const completion::SessionContext& context) const override {
+    return completion::describe(line, offset, context, base::Matcher::ExactPrefix);
   }
 };
 

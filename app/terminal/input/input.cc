@@ -79,6 +79,8 @@ Input Input::create(InputParts parts, Cx& cx) {
       .sessions = std::move(parts.sessions),
       .active_session = std::nullopt,
       .command_assist = std::move(parts.command_assist),
+      .command_x_ray = nullptr,
+      .buffer_version = 0,
       .view_id = cx.view_id(),
       .size_info = parts.size_info,
       .voltron_features = voltron_features_from_flags(),
@@ -137,14 +139,40 @@ std::vector<std::string_view> Input::session_commands(const vuvodo::AppContext& 
       .value_or(std::vector<std::string_view>{});
 }
 
-std::optional<CompletionContext> Input::completion_session_context(
+std::optional<completion::SessionContext> Input::completion_session_context(
     const vuvodo::AppContext& cx) const {
-  if (!active_session || !active_session->session_id) return std::nullopt;
+  if (!active_session || !active_session->session_id || !active_session->working_directory) {
+    return std::nullopt;
+  }
   const Sessions& known = cx.model(sessions);
-  const auto session = known.find(*active_session->session_id);
-  if (session == known.end()) return std::nullopt;
-  return CompletionContext{std::make_shared<const Session>(session->second),
-                           active_session->working_directory};
+  const auto found = known.find(*active_session->session_id);
+  if (found == known.end()) return std::nullopt;
+  const Session& session = found->second;
+  completion::SessionContext context;
+  context.session = std::make_shared<const Session>(session);
+  switch (session.shell()) {
+    case tty::Shell::Zsh:
+      context.shell = completion::ShellKind::Zsh;
+      break;
+    case tty::Shell::Bash:
+      context.shell = completion::ShellKind::Bash;
+      break;
+    case tty::Shell::Fish:
+      context.shell = completion::ShellKind::Fish;
+      break;
+  }
+  context.shell_options = session.shell_options();
+  if (const SSHSession* remote = session.host_info().remote()) {
+    context.is_remote = true;
+    context.remote_home = remote->home_dir;
+  }
+  context.environment_variable_names = session.environment_variable_names();
+  context.aliases.assign(session.aliases().begin(), session.aliases().end());
+  context.function_names = session.function_names();
+  context.external_commands = session.external_commands();
+  context.command_registry = completion::GLOBAL_REGISTRY();
+  context.working_directory = *active_session->working_directory;
+  return context;
 }
 
 }  // namespace vorn::terminal::input

@@ -56,8 +56,11 @@ struct InputParts {
   vuvodo::ModelHandle<History> history;
   vuvodo::ModelHandle<Sessions> sessions;
   PaneSizeInfo size_info;
-  std::shared_ptr<const CommandAssist> command_assist = std::make_shared<NoCommandAssist>();
+  std::shared_ptr<const CommandAssist> command_assist = std::make_shared<CompletionEngine>();
 };
+
+// How a completion request started.
+enum class TabPressed : std::uint8_t { Pressed, WhileTyping };
 
 // The command line of one terminal session: the prompt, the multi-line editor the command is
 // typed into, the history menu and ghost-text suggestions. On Enter it writes the command to
@@ -118,6 +121,20 @@ class Input {
   void handle_suggestions_event(const SuggestionsEvent& event, Cx& cx);
   vuvodo::ElementBox render_input_suggestions_menu(const settings::Settings& settings) const;
 
+  // Tab completion (input_tab_completion.cc).
+  void input_tab(Cx& cx);
+  void open_tab_completions(TabPressed pressed, Cx& cx);
+  void on_tab_autocomplete_results(const std::optional<completion::SuggestionResults>& results,
+                                   TabPressed pressed, const editor::ModelSnapshot& snapshot,
+                                   Cx& cx);
+  void insert_completion_result_into_editor(std::string_view completion, std::size_t start, Cx& cx);
+  // Refilters the open completion menu by what is typed; true when it must close instead.
+  bool update_tab_completion_menu(Cx& cx);
+  bool should_show_completions_by_default(const vuvodo::AppContext& cx) const;
+
+  // The command inspector (input_command_inspector.cc): explains the word under `offset`.
+  void show_x_ray_at_offset(std::size_t offset, bool announce, Cx& cx);
+
   // Ghost text (input_autosuggestion.cc).
   void maybe_generate_autosuggestion(Cx& cx);
   void on_autosuggestion_result(const std::string& text, const std::optional<std::string>& proposal,
@@ -125,7 +142,8 @@ class Input {
 
   // The session's commands, oldest first; none without a known session.
   std::vector<std::string_view> session_commands(const vuvodo::AppContext& cx) const;
-  std::optional<CompletionContext> completion_session_context(const vuvodo::AppContext& cx) const;
+  std::optional<completion::SessionContext> completion_session_context(
+      const vuvodo::AppContext& cx) const;
   std::string editor_text(const vuvodo::AppContext& cx) const;
 
   SharedTerminalModel model;
@@ -139,6 +157,10 @@ class Input {
   vuvodo::ModelHandle<Sessions> sessions;
   std::optional<ActiveSession> active_session;
   std::shared_ptr<const CommandAssist> command_assist;
+  // The inspector's explanation of the word it was last asked about.
+  std::shared_ptr<const completion::CommandDescription> command_x_ray;
+  // Counts the editor's edits: background answers made for an older text are dropped.
+  std::uint64_t buffer_version = 0;
   vuvodo::EntityId view_id;
   PaneSizeInfo size_info;
   // The panel's features, from the flags at construction; empty means no panel.

@@ -20,15 +20,24 @@ void Input::maybe_generate_autosuggestion(Cx& cx) {
     }
   }
 
-  std::optional<CompletionContext> context = completion_session_context(cx.app());
+  std::optional<completion::SessionContext> context = completion_session_context(cx.app());
   if (!context) return;
   cx.spawn(
-      [assist = command_assist, text, context = std::move(*context)]() mutable {
-        std::optional<std::string> proposal = assist->complete_line(text, context);
-        return std::make_pair(std::move(text), std::move(proposal));
+      [assist = command_assist, text, context = std::move(*context),
+       version = buffer_version]() mutable {
+        std::optional<std::string> proposal;
+        const auto results = assist->suggestions(text, context, base::Matcher::ExactPrefix);
+        if (results && !results->results.empty()) {
+          proposal = text.substr(0, results->replacement_span.start) +
+                     results->results.front().suggestion.replacement;
+        }
+        return std::make_tuple(version, std::move(text), std::move(proposal));
       },
-      [](Input& input, std::pair<std::string, std::optional<std::string>> answer, Cx& cx) {
-        input.on_autosuggestion_result(answer.first, answer.second, cx);
+      [](Input& input, std::tuple<std::uint64_t, std::string, std::optional<std::string>> answer,
+         Cx& cx) {
+        // Made for an older text: a late answer never paints stale ghost text.
+        if (std::get<0>(answer) != input.buffer_version) return;
+        input.on_autosuggestion_result(std::get<1>(answer), std::get<2>(answer), cx);
       });
 }
 

@@ -12,11 +12,21 @@ namespace {
 // An engine that answers from a table, and holds its answer until the test lets it go.
 class ScriptedAssist final : public CommandAssist {
  public:
-  std::optional<std::string> complete_line(std::string_view text,
-                                           const CompletionContext&) const override {
+  std::optional<completion::SuggestionResults> suggestions(std::string_view text,
+                                                           const completion::SessionContext&,
+                                                           base::Matcher) const override {
     ++requests;
     base::wait_until([&] { return released.load(); });
-    if (text == "do") return std::string("docker");
+    if (text != "do") return std::nullopt;
+    return completion::SuggestionResults{
+        {0, 2},
+        {{completion::Suggestion::with_same_display_and_replacement(
+              "docker", std::nullopt, completion::SuggestionType::Command, std::nullopt),
+          base::MatchType{base::MatchType::Prefix{}}}},
+        base::Matcher::ExactPrefix};
+  }
+  std::optional<completion::CommandDescription> describe(
+      std::string_view, uint64_t, const completion::SessionContext&) const override {
     return std::nullopt;
   }
   mutable std::atomic<int> requests = 0;

@@ -48,15 +48,17 @@ void Input::navigate_with(editor::NavigationKey key, Cx& cx) {
       editor_down(cx);
       return;
     case editor::NavigationKey::Tab:
-      // Where a completion could go, Tab asks for one; the engine has none yet. Elsewhere the
-      // editor indents.
-      if (cursor_positioned_for_completion(cx.app())) return;
-      cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
-        view.handle_tab(editor_cx);
-      });
+      input_tab(cx);
       return;
     case editor::NavigationKey::ShiftTab:
-      // It steps back through a workflow's arguments, and no workflow is ever selected yet.
+      // Back through the completion menu; a workflow's arguments would come next, and no
+      // workflow is ever selected yet.
+      if (std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode)) {
+        cx.update_view(input_suggestions,
+                       [](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
+                         menu.select(SelectDirection::Up, menu_cx);
+                       });
+      }
       return;
   }
 }
@@ -71,17 +73,33 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
         cx.notify();
       }
     }
+    ++buffer_version;
+    command_x_ray.reset();
     if (std::holds_alternative<suggestions_mode::History>(suggestions_mode)) {
       const SuggestionItem* selected = cx.view(input_suggestions).selected_item();
       if (selected == nullptr || selected->text != editor_text(cx.app())) {
         close_input_suggestions(cx);
       }
+    } else if (std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode)) {
+      if (should_show_completions_by_default(cx.app())) {
+        open_tab_completions(TabPressed::WhileTyping, cx);
+        maybe_generate_autosuggestion(cx);
+      } else if (update_tab_completion_menu(cx)) {
+        close_input_suggestions(cx);
+      }
     } else if (is_session_bootstrapped(cx.app())) {
+      if (should_show_completions_by_default(cx.app())) {
+        open_tab_completions(TabPressed::WhileTyping, cx);
+      }
       maybe_generate_autosuggestion(cx);
     }
   } else if (std::holds_alternative<view_event::SelectionsChanged>(event)) {
-    // Only a completion menu would follow the cursor, and none opens yet.
-    if (!cursor_positioned_for_completion(cx.app())) close_input_suggestions(cx);
+    if (!cursor_positioned_for_completion(cx.app())) {
+      close_input_suggestions(cx);
+    } else if (std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode) &&
+               update_tab_completion_menu(cx)) {
+      close_input_suggestions(cx);
+    }
   } else if (const auto* inserted = std::get_if<view_event::AutosuggestionInserted>(&event)) {
     server::send_usage_event(
         telemetry::events::AutosuggestionInserted{inserted->whole ? "full" : "single word",
@@ -90,6 +108,12 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
   } else if (const auto* navigate = std::get_if<view_event::Navigate>(&event)) {
     navigate_with(navigate->key, cx);
   } else if (std::holds_alternative<view_event::Enter>(event)) {
+    if (std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode)) {
+      cx.update_view(input_suggestions, [](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
+        menu.confirm(menu_cx);
+      });
+      return;
+    }
     if (any_cursor_continues_line(cx.view(editor), cx.app())) {
       cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
         view.newline(editor_cx);
@@ -113,6 +137,22 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
     cx.emit(event::UnhandledModifierKey{key->keystroke});
   } else if (std::holds_alternative<view_event::ClearParentSelections>(event)) {
     cx.emit(event::ClearSelections{});
+  } else if (const auto* x_ray = std::get_if<view_event::TryToShowXRay>(&event)) {
+    const editor::EditorModel& editor_model = cx.view(editor).model(cx.app());
+    if (!x_ray->point) {
+      show_x_ray_at_offset(editor_model.start_byte_index_of_first_selection(cx.app()),
+                           /*announce=*/true, cx);
+    } else if (std::holds_alternative<suggestions_mode::Closed>(suggestions_mode)) {
+      if (auto offset = editor_model.byte_offset_at_point(cx.app(), *x_ray->point)) {
+        show_x_ray_at_offset(*offset, /*announce=*/false, cx);
+      }
+    }
+  } else if (std::holds_alternative<view_event::HideXRay>(event)) {
+    command_x_ray.reset();
+    cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+      view.clear_command_x_ray();
+      editor_cx.notify();
+    });
   }
 }
 

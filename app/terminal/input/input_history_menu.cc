@@ -89,6 +89,19 @@ void Input::close_input_suggestions(Cx& cx) {
 }
 
 void Input::handle_suggestions_event(const SuggestionsEvent& event, Cx& cx) {
+  if (const auto* tab = std::get_if<suggestions_mode::TabCompletion>(&suggestions_mode)) {
+    if (const auto* confirmed = std::get_if<suggestions_event::Confirmed>(&event)) {
+      insert_completion_result_into_editor(confirmed->text, tab->replacement_start, cx);
+      server::send_usage_event(
+          telemetry::events::ConfirmSuggestion{TelemetryInputSuggestionsMode::TabCompletion,
+                                               std::string(debug_text(confirmed->kind))},
+          cx, *server_api);
+      close_input_suggestions(cx);
+    } else if (std::holds_alternative<suggestions_event::Dismissed>(event)) {
+      close_input_suggestions(cx);
+    }
+    return;
+  }
   const auto* history_mode = std::get_if<suggestions_mode::History>(&suggestions_mode);
   if (history_mode == nullptr) return;
   if (const auto* selected = std::get_if<suggestions_event::Selected>(&event)) {

@@ -30,6 +30,7 @@ using vuvodo::Insets;
 
 constexpr float kSideInset = 20;
 constexpr float kMenuMargin = 12;
+constexpr float kCompletionMenuMaxWidth = 310;
 constexpr float kFrameBorder = 0.8f;
 
 }  // namespace
@@ -145,15 +146,22 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
 
 vuvodo::ElementBox Input::render_input_suggestions_menu(const settings::Settings& current) const {
   const theme::Fill outline = current.ui_builder.outline_color();
+  // The completion menu is a narrow box with all corners round; the history menu spans the
+  // input and sits on it.
+  const bool completion = std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode);
+  const float side = completion ? 0 : kMenuMargin;
   return vuvodo::boxed(vuvodo::ConstrainedBox(
-      vuvodo::SizeConstraint{{0, 0},
-                             {std::numeric_limits<float>::infinity(), kSuggestionsMenuMaxHeight}},
+      vuvodo::SizeConstraint{
+          {0, 0},
+          {completion ? kCompletionMenuMaxWidth : std::numeric_limits<float>::infinity(),
+           kSuggestionsMenuMaxHeight}},
       vuvodo::Container(input_suggestions.child_view())
-          .with_margin({.top = kMenuMargin, .left = kMenuMargin, .bottom = 0, .right = kMenuMargin})
+          .with_margin({.top = kMenuMargin, .left = side, .bottom = 0, .right = side})
           .with_background(to_element_fill(current.ui_builder.overlay_background()))
           .with_border(vuvodo::Border::all(1, to_element_fill(outline)))
           .with_corner_radius(
-              vuvodo::CornerRadius::pixels(6, vuvodo::CornerRadius::Corners::Top))));
+              vuvodo::CornerRadius::pixels(6, completion ? vuvodo::CornerRadius::Corners::All
+                                                         : vuvodo::CornerRadius::Corners::Top))));
 }
 
 }  // namespace vorn::terminal::input

@@ -21,6 +21,23 @@ using vuvodo::ui_components::AccessibilityRole;
 constexpr float kRowLineHeightRatio = 1.2f;
 constexpr float kRowVerticalPadding = 4;
 constexpr float kRowHorizontalPadding = 8;
+constexpr float kEmptyPadding = 5;
+constexpr float kDescriptionGap = 10;
+
+// The characters (counted from 0) that start at the given byte offsets.
+std::vector<std::size_t> char_indices(std::string_view text,
+                                      const std::vector<std::size_t>& bytes) {
+  std::vector<std::size_t> out;
+  std::size_t character = 0;
+  std::size_t next = 0;
+  for (std::size_t at = 0; at < text.size() && next < bytes.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+    while (next < bytes.size() && bytes[next] < at) ++next;
+    if (next < bytes.size() && bytes[next] == at) out.push_back(character);
+    ++character;
+  }
+  return out;
+}
 
 std::string_view trim(std::string_view text) {
   constexpr std::string_view kBlank = " \t\n\r\f\v";
@@ -53,22 +70,88 @@ InputSuggestions InputSuggestions::create(watch::Receiver<settings::Settings> se
   return InputSuggestions(std::move(settings));
 }
 
-void InputSuggestions::set_items(std::vector<SuggestionItem> items, Cx& cx) {
+SuggestionItem completion_item(const completion::MatchedSuggestion& matched,
+                               std::string_view query) {
+  const completion::Suggestion& suggestion = matched.suggestion;
+  SuggestionItem item{suggestion.replacement, SuggestionKind::Prefix,
+                      std::string(suggestion.display_text()), suggestion.description};
+  if (const auto* fuzzy = std::get_if<base::MatchType::Fuzzy>(&matched.match_type.value)) {
+    item.kind = SuggestionKind::Fuzzy;
+    item.highlight_indices = fuzzy->matched_indices;
+  } else {
+    // A replacement longer than its display (a path typed with its folder) matched that much
+    // of the query before the display begins.
+    const std::size_t extra = suggestion.replacement.size() > item.display_text->size()
+                                  ? suggestion.replacement.size() - item.display_text->size()
+                                  : 0;
+    const std::size_t count = query.size() > extra ? query.size() - extra : 0;
+    for (std::size_t i = 0; i < count && i < item.display_text->size(); ++i) {
+      item.highlight_indices.push_back(i);
+    }
+  }
+  if (suggestion.kind) {
+    switch (*suggestion.kind) {
+      case completion::SuggestionKind::File:
+        item.icon_kind = ItemIconKind::File;
+        break;
+      case completion::SuggestionKind::Folder:
+        item.icon_kind = ItemIconKind::Folder;
+        break;
+      case completion::SuggestionKind::GitBranch:
+        item.icon_kind = ItemIconKind::GitBranch;
+        break;
+    }
+  } else {
+    switch (suggestion.suggestion_type) {
+      case completion::SuggestionType::Option:
+        item.icon_kind = ItemIconKind::Flag;
+        break;
+      case completion::SuggestionType::Subcommand:
+      case completion::SuggestionType::Command:
+        item.icon_kind = ItemIconKind::Subcommand;
+        break;
+      case completion::SuggestionType::Argument:
+      case completion::SuggestionType::Variable:
+        item.icon_kind = ItemIconKind::Argument;
+        break;
+    }
+  }
+  return item;
+}
+
+void InputSuggestions::set_items(std::vector<SuggestionItem> items, bool wrap, Cx& cx) {
   items_ = std::move(items);
   selected_.reset();
-  wrap_ = false;
-  if (!items_.empty()) select_index(items_.size() - 1, cx);
+  wrap_ = wrap;
+  // Completions start at the top; history rows at the newest, next to the input.
+  if (!items_.empty()) select_index(wrap ? 0 : items_.size() - 1, cx);
   cx.notify();
+}
+
+void InputSuggestions::prefix_search_for_tab_completion(
+    std::string_view query, const completion::SuggestionResults& results, Cx& cx) {
+  std::vector<SuggestionItem> items;
+  for (const completion::MatchedSuggestion& matched : results.filter_by_query(query)) {
+    items.push_back(completion_item(matched, query));
+  }
+  if (items.empty()) {
+    cx.emit(suggestions_event::Dismissed{});
+    return;
+  }
+  set_items(std::move(items), /*wrap=*/true, cx);
 }
 
 void InputSuggestions::prefix_search(std::string_view query,
                                      const std::vector<std::string_view>& texts, Cx& cx) {
   const std::string_view prefix = trim(query);
+  std::vector<std::size_t> highlighted(prefix.size());
+  for (std::size_t i = 0; i < highlighted.size(); ++i) highlighted[i] = i;
   std::vector<SuggestionItem> kept;
   for (std::string_view text : texts) {
-    if (text.starts_with(prefix)) kept.push_back({std::string(trim(text)), SuggestionKind::Prefix});
+    if (!text.starts_with(prefix)) continue;
+    kept.push_back({.text = std::string(trim(text)), .highlight_indices = highlighted});
   }
-  set_items(std::move(kept), cx);
+  set_items(std::move(kept), /*wrap=*/false, cx);
 }
 
 void InputSuggestions::fuzzy_substring_search(std::string_view query,
@@ -76,13 +159,13 @@ void InputSuggestions::fuzzy_substring_search(std::string_view query,
   const std::string_view pattern = trim(query);
   struct Scored {
     std::int64_t score;
-    std::size_t order;
     std::string_view text;
+    std::vector<std::size_t> matched;
   };
   std::vector<Scored> scored;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (auto match = base::match_indices_case_insensitive(texts[i], pattern)) {
-      scored.push_back({match->score, i, texts[i]});
+  for (std::string_view text : texts) {
+    if (auto match = base::match_indices_case_insensitive(text, pattern)) {
+      scored.push_back({match->score, text, std::move(match->matched_indices)});
     }
   }
   // Best last, next to the input; among equals the newer entry is nearer.
@@ -90,9 +173,12 @@ void InputSuggestions::fuzzy_substring_search(std::string_view query,
                    [](const Scored& a, const Scored& b) { return a.score < b.score; });
   std::vector<SuggestionItem> kept;
   kept.reserve(scored.size());
-  for (const Scored& entry : scored)
-    kept.push_back({std::string(entry.text), SuggestionKind::Fuzzy});
-  set_items(std::move(kept), cx);
+  for (Scored& entry : scored) {
+    kept.push_back({.text = std::string(entry.text),
+                    .kind = SuggestionKind::Fuzzy,
+                    .highlight_indices = std::move(entry.matched)});
+  }
+  set_items(std::move(kept), /*wrap=*/false, cx);
 }
 
 void InputSuggestions::select(SelectDirection direction, Cx& cx) {
@@ -122,8 +208,9 @@ void InputSuggestions::select_index(std::size_t index, Cx& cx) {
   if (index >= items_.size()) return;
   selected_ = index;
   cx.emit(suggestions_event::Selected{items_[index].text});
-  cx.app().announce_action(accessibility_content(base::with_control_pictures(items_[index].text),
-                                                 "", AccessibilityRole::MenuItem));
+  cx.app().announce_action(accessibility_content(
+      fmt::format("Suggestion: {}.\n", base::with_control_pictures(items_[index].text)),
+      items_[index].description.value_or(""), AccessibilityRole::MenuItem));
   cx.notify();
 }
 
@@ -131,14 +218,14 @@ void InputSuggestions::confirm(Cx& cx) {
   const SuggestionItem* item = selected_item();
   if (item == nullptr) return;
   cx.app().announce_action(
-      accessibility_content(fmt::format("Selected {}.", base::with_control_pictures(item->text)),
+      accessibility_content(fmt::format("Selected: {}", base::with_control_pictures(item->text)),
                             "", AccessibilityRole::MenuItem));
   cx.emit(suggestions_event::Confirmed{item->text, item->kind});
 }
 
 void InputSuggestions::dismiss(Cx& cx) {
   cx.app().announce_action(
-      accessibility_content("Closed suggestions.", "", AccessibilityRole::Menu));
+      accessibility_content("Closed suggestions.", "", AccessibilityRole::Action));
   cx.emit(suggestions_event::Dismissed{});
 }
 
@@ -146,32 +233,59 @@ vuvodo::ElementBox InputSuggestions::render(const vuvodo::AppContext&) const {
   const settings::Settings settings = settings_.read();
   const theme::VornTheme& theme = settings.ui_builder.theme;
   const theme::Fill surface = settings.ui_builder.overlay_background();
+  if (items_.empty()) {
+    return vuvodo::boxed(
+        vuvodo::Container(
+            vuvodo::boxed(
+                vuvodo::Text("No suggestions", settings.monospace_font_family, settings.font_size)
+                    .with_color(theme.sub_text_color(surface).into_solid())
+                    .with_line_height_ratio(kRowLineHeightRatio)))
+            .with_padding({.top = kEmptyPadding,
+                           .left = kEmptyPadding,
+                           .bottom = kEmptyPadding,
+                           .right = kEmptyPadding}));
+  }
   const float row_height = settings.font_size * kRowLineHeightRatio + 2 * kRowVerticalPadding;
   const auto rows_that_fit =
       std::max<std::size_t>(1, static_cast<std::size_t>(kSuggestionsMenuMaxHeight / row_height));
-  // The rows around the selection that fit, ending at it when it is far down the list.
-  const std::size_t anchor = selected_.value_or(items_.empty() ? 0 : items_.size() - 1);
+  // The rows around the selection that fit: from the top while the selection is among them,
+  // else ending at it.
+  const std::size_t anchor = std::min(selected_.value_or(0), items_.size() - 1);
   const std::size_t end = std::min(items_.size(), std::max(anchor + 1, rows_that_fit));
   const std::size_t begin = end > rows_that_fit ? end - rows_that_fit : 0;
 
   vuvodo::Flex column = vuvodo::Flex::column();
   for (std::size_t i = begin; i < end; ++i) {
+    const SuggestionItem& item = items_[i];
     const bool selected = selected_ == i;
     const theme::Fill background =
         selected ? theme.accent.with_opacity(40) : theme::Fill::solid(base::ColorU{0, 0, 0, 0});
-    const theme::Fill text_color =
-        theme.main_text_color(selected ? surface.blend(background) : surface);
-    column.add_child(vuvodo::boxed(
-        vuvodo::Container(
-            vuvodo::boxed(vuvodo::Text(base::with_control_pictures(items_[i].text),
-                                       settings.monospace_font_family, settings.font_size)
-                              .with_color(text_color.into_solid())
-                              .with_line_height_ratio(kRowLineHeightRatio)))
-            .with_padding({.top = kRowVerticalPadding,
-                           .left = kRowHorizontalPadding,
-                           .bottom = kRowVerticalPadding,
-                           .right = kRowHorizontalPadding})
-            .with_background(theme::to_element_fill(background))));
+    const theme::Fill row_fill = selected ? surface.blend(background) : surface;
+    const std::string shown = base::with_control_pictures(item.shown_text());
+    vuvodo::Flex row = vuvodo::Flex::row();
+    row.add_child(
+        vuvodo::boxed(vuvodo::Text(shown, settings.monospace_font_family, settings.font_size)
+                          .with_color(theme.sub_text_color(row_fill).into_solid())
+                          .with_line_height_ratio(kRowLineHeightRatio)
+                          .with_highlights({vuvodo::HighlightedRange{
+                              {{vuvodo::fonts::Style::Normal, vuvodo::fonts::Weight::Bold},
+                               {theme.main_text_color(row_fill).into_solid(), std::nullopt}},
+                              char_indices(item.shown_text(), item.highlight_indices)}})));
+    if (item.description) {
+      row.add_child(vuvodo::boxed(
+          vuvodo::Container(
+              vuvodo::boxed(
+                  vuvodo::Text(*item.description, settings.ui_font_family, settings.font_size)
+                      .with_color(theme.hint_text_color(row_fill).into_solid())
+                      .with_line_height_ratio(kRowLineHeightRatio)))
+              .with_padding({.left = kDescriptionGap})));
+    }
+    column.add_child(vuvodo::boxed(vuvodo::Container(vuvodo::boxed(std::move(row)))
+                                       .with_padding({.top = kRowVerticalPadding,
+                                                      .left = kRowHorizontalPadding,
+                                                      .bottom = kRowVerticalPadding,
+                                                      .right = kRowHorizontalPadding})
+                                       .with_background(theme::to_element_fill(background))));
   }
   return vuvodo::boxed(std::move(column));
 }

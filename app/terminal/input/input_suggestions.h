@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/completion/engine/suggestion_results.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
 #include "ui/core/view_context.h"
@@ -21,11 +22,28 @@ enum class SuggestionKind : std::uint8_t { Prefix, Fuzzy };
 
 std::string_view debug_text(SuggestionKind kind);
 
+// Picks a completion row's icon.
+enum class ItemIconKind : std::uint8_t { Flag, Argument, Subcommand, File, Folder, GitBranch };
+
 struct SuggestionItem {
+  // What the row stands for: a completion's replacement, or a history command.
   std::string text;
   SuggestionKind kind = SuggestionKind::Prefix;
+  // Shown instead of `text` (a completion's display text).
+  std::optional<std::string> display_text = {};
+  std::optional<std::string> description = {};
+  // Byte offsets into the shown text of the characters drawn highlighted, ascending.
+  std::vector<std::size_t> highlight_indices = {};
+  std::optional<ItemIconKind> icon_kind = {};
+
+  std::string_view shown_text() const { return display_text ? *display_text : text; }
+
   friend bool operator==(const SuggestionItem&, const SuggestionItem&) = default;
 };
+
+// A completion as a row: the characters the query matched highlighted.
+SuggestionItem completion_item(const completion::MatchedSuggestion& matched,
+                               std::string_view query);
 
 // What the menu tells the input.
 namespace suggestions_event {
@@ -69,6 +87,10 @@ class InputSuggestions {
   // the list does not wrap.
   void fuzzy_substring_search(std::string_view query, const std::vector<std::string_view>& texts,
                               Cx& cx);
+  // The completions that still fit the query, the first one selected; the list wraps.
+  // Nothing fitting dismisses the menu and keeps its rows.
+  void prefix_search_for_tab_completion(std::string_view query,
+                                        const completion::SuggestionResults& results, Cx& cx);
   // Moves the selection. Without wrapping, Up stops at the first item and Down past the last
   // one dismisses the menu.
   void select(SelectDirection direction, Cx& cx);
@@ -85,7 +107,7 @@ class InputSuggestions {
  private:
   explicit InputSuggestions(watch::Receiver<settings::Settings> settings)
       : settings_(std::move(settings)) {}
-  void set_items(std::vector<SuggestionItem> items, Cx& cx);
+  void set_items(std::vector<SuggestionItem> items, bool wrap, Cx& cx);
 
   watch::Receiver<settings::Settings> settings_;
   std::vector<SuggestionItem> items_;

@@ -207,7 +207,7 @@ class InputFixture : public Base {
       /*honor_ps1=*/false, std::nullopt);
   std::shared_ptr<MessageChannel> channel = std::make_shared<MessageChannel>();
   std::shared_ptr<const server::ServerApi> server_api = std::make_shared<server::ServerApi>();
-  std::shared_ptr<const CommandAssist> command_assist = std::make_shared<NoCommandAssist>();
+  std::shared_ptr<const CommandAssist> command_assist = std::make_shared<CompletionEngine>();
   watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
   std::optional<vuvodo::ModelHandle<History>> history;
   std::optional<vuvodo::ModelHandle<Sessions>> sessions;

@@ -1,0 +1,471 @@
+#include "app/completion/engine/completer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "app/completion/classify/classify_command.h"
+#include "app/completion/engine/completion_location.h"
+#include "app/completion/engine/local_test_session.h"
+#include "app/completion/engine/value_sources.h"
+#include "app/completion/parser/parse_entry_points.h"
+#include "app/config/flag_states.h"
+#include "base/lines.h"
+#include "base/test_temp_dir.h"
+
+namespace vorn::completion {
+namespace {
+
+namespace fs = std::filesystem;
+
+GeneratorResults lines_of(std::string_view output) {
+  GeneratorResults results;
+  for (std::string_view line : base::lines(output)) {
+    if (!line.empty()) results.suggestions.push_back(CatalogueSuggestion::make(line));
+  }
+  return results;
+}
+
+GeneratorResults lines_in_order(std::string_view output) {
+  GeneratorResults results = lines_of(output);
+  results.preserve_order = true;
+  return results;
+}
+
+Argument literals(std::string name, std::vector<std::string> values, bool required = false) {
+  Argument argument{.name = std::move(name)};
+  for (const std::string& value : values) {
+    argument.value_sources.push_back(CatalogueSuggestion::make(value));
+  }
+  if (required)
+    argument.optionality = Required{};
+  else
+    argument.optionality = Optional{};
+  return argument;
+}
+
+Argument generated(std::string generator) {
+  return {.value_sources = {GeneratorSource{{std::move(generator)}}}, .optionality = Optional{}};
+}
+
+std::shared_ptr<const CommandRegistry> fixture_registry() {
+  Signature checkout{
+      .name = "checkout",
+      .description = "Switch branches",
+      .arguments = std::vector<Argument>{literals("branch", {"main", "feature"}, true)},
+      .options = std::vector<Opt>{{.names = {"-b"}, .description = "Create a branch"}},
+  };
+  Signature git{
+      .name = "git",
+      .description = "The content tracker",
+      .subcommands = std::vector<Signature>{checkout,
+                                            {.name = "cherry-pick", .description = "Apply"},
+                                            {.name = "commit", .description = "Record"}},
+      .options = std::vector<Opt>{{.names = {"--version"}, .description = "Print the version"},
+                                  {.names = {"-C"},
+                                   .description = "Run in a folder",
+                                   .arguments = std::vector<Argument>{{.name = "path"}}}},
+  };
+  Signature ls{
+      .name = "ls",
+      .description = "List directory contents",
+      .arguments =
+          std::vector<Argument>{{.name = "path", .optionality = Optional{}, .is_variadic = true}},
+      .options =
+          std::vector<Opt>{
+              {.names = {"-a", "--all"}, .description = "Show hidden"},
+              {.names = {"-l"}, .description = "Long listing"},
+              {.names = {"--color"},
+               .description = "Colourize",
+               .arguments = std::vector<Argument>{literals("when", {"always", "never"}, true)}},
+              {.names = {"-w"}, .description = "Width"}},
+  };
+  CatalogueSuggestion last_folder = CatalogueSuggestion::with_description("-", "Last folder");
+  last_folder.is_hidden = true;
+  Signature cd{
+      .name = "cd",
+      .arguments = std::vector<Argument>{
+          {.value_sources = {last_folder, TemplateSource{std::nullopt, TemplateType::Folders}},
+           .optionality = Optional{}}}};
+  Signature tool{
+      .name = "tool",
+      .subcommands =
+          std::vector<Signature>{
+              {.name = "sorted", .arguments = std::vector<Argument>{generated("sorted")}},
+              {.name = "kept", .arguments = std::vector<Argument>{generated("kept")}},
+              {.name = "failing", .arguments = std::vector<Argument>{generated("failing")}},
+              {.name = "project", .arguments = std::vector<Argument>{generated("project")}}},
+  };
+  GeneratorRegistry generators;
+  generators["tool"] = {
+      GeneratorMap{
+          {GeneratorName{"sorted"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_of}},
+          {GeneratorName{"kept"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_in_order}},
+          {GeneratorName{"failing"}, {GeneratorScript::fixed("echo a; exit 1"), lines_of}},
+          {GeneratorName{"project"}, {GeneratorScript::fixed("./gradlew tasks"), lines_of}}},
+      {}};
+  return std::make_shared<const CommandRegistry>(std::vector<Signature>{git, ls, cd, tool},
+                                                 std::move(generators));
+}
+
+class CompleterTest : public ::testing::Test {
+ protected:
+  CompleterTest() : context_(local_test_context(dir_.path(), fixture_registry())) {
+    features::FLAG_STATES().insert(features::FeatureFlag::OrderingCompletions, true);
+    dir_.write("my file", "");
+    dir_.write("main.rs", "");
+    dir_.write(".hidden", "");
+    dir_.write("src/lib.rs", "");
+    dir_.write("a/src/x", "");
+    dir_.write("my dir/f.txt", "");
+    dir_.write("Documents/notes", "");
+    context_.environment_variable_names = {"HOME", "HOSTNAME", "PATH"};
+    context_.function_names = {"my_fn"};
+    context_.aliases = {{"g", "git"}, {"ls", "ls -a"}, {"a", "a x"}};
+    context_.external_commands =
+        std::make_shared<const std::set<std::string>>(std::set<std::string>{"git", "ls", "grep"});
+    context_.is_remote = true;  // so that "~/" is this test's folder
+    context_.remote_home = dir_.path().string();
+  }
+  ~CompleterTest() override {
+    features::FLAG_STATES().insert(features::FeatureFlag::OrderingCompletions, false);
+  }
+
+  // "display" or "display=>replacement" when they differ, in result order.
+  std::vector<std::string> offered(std::string_view line,
+                                   base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
+    std::vector<std::string> out;
+    const auto results = suggestions(line, line.size(), context_, matcher);
+    if (!results) return {"<none>"};
+    for (const MatchedSuggestion& matched : results->results) {
+      const Suggestion& s = matched.suggestion;
+      out.push_back(s.display_text() == s.replacement
+                        ? std::string(s.display_text())
+                        : std::string(s.display_text()) + "=>" + s.replacement);
+    }
+    return out;
+  }
+
+  base::TempDir dir_;
+  SessionContext context_;
+};
+
+using Offers = std::vector<std::string>;
+
+std::string describe_locations(const std::vector<CompletionLocation>& locations,
+                               std::string_view text) {
+  std::string out;
+  for (const CompletionLocation& location : locations) {
+    if (!out.empty()) out += " + ";
+    const std::string span =
+        std::to_string(location.span.start) + ".." + std::to_string(location.span.end);
+    std::visit(
+        [&](const auto& kind) {
+          using T = std::decay_t<decltype(kind)>;
+          if constexpr (std::is_same_v<T, location::Command>) {
+            out += "Command " + span;
+          } else if constexpr (std::is_same_v<T, location::Variable>) {
+            out += "Variable " + span;
+          } else if constexpr (std::is_same_v<T, location::Flag>) {
+            out += "Flag " + span + (kind.flag ? " " + kind.flag->item : "");
+          } else {
+            out += "Argument " + span + (kind.parameter_name ? " " + *kind.parameter_name : "");
+          }
+        },
+        location.item);
+  }
+  (void)text;
+  return out;
+}
+
+TEST_F(CompleterTest, FindsWhatKindOfWordTheCursorIsIn) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "Command 0..0"},
+      {"   ", "Command 0..0"},
+      {"gi", "Command 0..2"},
+      {"git ", "Argument 4..4 + Flag 4..4"},
+      {"git checkout", "Command 0..12"},
+      {"git | ", "Command 6..6"},
+      {"git ; ", "Command 6..6"},
+      {"git && ", "Command 7..7"},
+      {"git & ", "Command 6..6"},
+      {"ls -l", "Flag 3..5 -l"},
+      {"ls --al", "Flag 3..7 --al"},
+      {"ls --color=al", "Flag 3..13 --color=al"},
+      {"ls --color al", "Argument 11..13 color"},
+      {"git checkout -", "Argument 13..14 + Flag 13..14 -"},
+      {"echo $HO", "Variable 5..8"},
+      {"git ch", "Argument 4..6"},
+  };
+  for (const auto& [text, expected] : cases) {
+    const LiteCommand command = parse_for_completions(text).value_or(LiteCommand{});
+    const auto classified = classify_command(command, *context_.command_registry);
+    EXPECT_EQ(describe_locations(
+                  completion_location(context_, text, classified ? &*classified : nullptr), text),
+              expected)
+        << text;
+  }
+}
+
+TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      // A lone dash: short options, then long ones.
+      {"ls -", {"-a", "-l", "-w", "--all", "--color"}},
+      // Short options join the cluster typed so far and skip its letters.
+      {"ls -l", {"-a=>-la", "-w=>-lw"}},
+      {"ls --al", {"--all"}},
+      {"ls --color=al", {}},
+      {"ls --color al", {"always"}},
+      {"git ", {"checkout", "cherry-pick", "commit", "--version", "-C"}},
+      {"git ch", {"checkout", "cherry-pick"}},
+      // No subcommand matches: the file system answers.
+      {"git my", {"my\\ dir/", "my\\ file"}},
+      // A missing mandatory value: the argument's values in catalogue order, then options.
+      {"git checkout ", {"main", "feature", "-b"}},
+      {"git checkout f", {"feature"}},
+      {"git checkout -", {"-b"}},
+      {"git checkout", {}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+}
+
+TEST_F(CompleterTest, CompletesPathsEscapedOnceWithHiddenEntriesOnlyOnADot) {
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      {"cat ", {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"}},
+      {"cat s", {"src/"}},
+      {"cat m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"cat .", {"./", "../", ".hidden"}},
+      {"cat src/", {"lib.rs=>src/lib.rs"}},
+      {"cat a/sr", {"src/=>a/src/"}},
+      {"cat ~/Doc", {"Documents/=>~/Documents/"}},
+      // What is typed is unescaped before it is listed, and escaped once in the answer.
+      {"cat my\\ dir/", {"f.txt=>my\\ dir/f.txt"}},
+      {"cat my\\ f", {"my\\ file"}},
+      {"cat nothing/", {}},
+      {"./s", {"src/=>./src/"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+}
+
+TEST_F(CompleterTest, CompletesCommandNamesVariablesAndAliases) {
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      // Commands, functions and aliases, once each.
+      {"", {"a", "g", "git", "grep", "ls", "my_fn"}},
+      {"$", {"$HOME", "$HOSTNAME", "$PATH"}},
+      {"echo $HO", {"$HOME", "$HOSTNAME"}},
+      // An alias's words are completed as what it stands for, once per alias name.
+      {"g ch", {"checkout", "cherry-pick"}},
+      {"a b", {}},
+      {"g", {"g", "git", "grep"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+
+  const auto results = suggestions("g ch", 4, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(results->replacement_span, (base::Span{2, 4}));
+
+  // A name that is an alias and a catalogue program has the catalogue's description.
+  const auto commands = suggestions("l", 1, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(commands);
+  ASSERT_EQ(commands->results.size(), 1u);
+  EXPECT_EQ(commands->results[0].description(), "List directory contents");
+  const auto alias = suggestions("g", 1, context_, base::Matcher::CaseInsensitivePrefix);
+  EXPECT_EQ(alias->results[0].description(), "Alias for \"git\"");
+}
+
+TEST_F(CompleterTest, CommandsBeforeTheSessionListedThemAreFunctionsAndAliases) {
+  context_.external_commands = nullptr;
+  EXPECT_EQ(offered(""), (Offers{"a", "g", "ls", "my_fn"}));
+}
+
+TEST_F(CompleterTest, WithoutPriorityOrderingGroupsSortByTypeThenText) {
+  features::FLAG_STATES().insert(features::FeatureFlag::OrderingCompletions, false);
+  EXPECT_EQ(offered("git "), (Offers{"checkout", "cherry-pick", "commit", "--version", "-C"}));
+  EXPECT_EQ(offered("git checkout "), (Offers{"feature", "main", "-b"}));
+  EXPECT_EQ(offered("ls -"), (Offers{"--all", "--color", "-a", "-l", "-w"}));
+}
+
+TEST_F(CompleterTest, AHiddenValueIsOfferedOnlyForItsExactText) {
+  const auto results = suggestions("cd ", 3, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  ASSERT_FALSE(results->results.empty());
+  EXPECT_EQ(results->results[0].suggestion.display_text(), "-");
+  EXPECT_TRUE(results->results[0].suggestion.hidden);
+  // Only folders; the menu's filter drops the hidden "-" until it is typed whole.
+  std::vector<std::string> filtered;
+  for (const MatchedSuggestion& m : results->filter_by_query("")) {
+    filtered.emplace_back(m.suggestion.display_text());
+  }
+  EXPECT_EQ(filtered, (Offers{"Documents/", "a/", "my\\ dir/", "src/"}));
+  EXPECT_EQ(results->filter_by_query("-").size(), 1u);
+}
+
+TEST_F(CompleterTest, GeneratorOutputIsSortedUnlessItKeepsItsOrderAndFailuresGiveNothing) {
+  EXPECT_EQ(offered("tool sorted "), (Offers{"a", "b"}));
+  EXPECT_EQ(offered("tool kept "), (Offers{"b", "a"}));
+  EXPECT_EQ(offered("tool kept a"), (Offers{"a"}));
+  EXPECT_EQ(offered("tool failing "), (Offers{}));
+}
+
+TEST_F(CompleterTest, AProjectsOwnGeneratorRunsOnlyWhenTheUserAsks) {
+  const fs::path marker = dir_.path() / "marker";
+  dir_.write("gradlew", "#!/bin/sh\ntouch \"" + marker.string() + "\"\necho build\n",
+             fs::perms::owner_all);
+  EXPECT_EQ(offered("tool project "), (Offers{}));
+  EXPECT_FALSE(fs::exists(marker));
+
+  context_.runs_project_generators = true;
+  EXPECT_EQ(offered("tool project "), (Offers{"build"}));
+  EXPECT_TRUE(fs::exists(marker));
+}
+
+TEST(RunsProjectCodeTest, KnowsProjectToolsAndRelativePrograms) {
+  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+      {"git", "git branch --no-color", false},
+      {"gradle", "gradle tasks", true},
+      {"./gradlew", "./gradlew tasks", true},
+      {"yarn", "cat package.json", true},
+      {"make", "make -qp | awk -F: '/^[a-z]/ {print $1}'", false},
+      {"tool", "cd x && ./run list", true},
+      {"tool", "bash ../scripts/list.sh", true},
+      {"tool", "node_modules/.bin/tool ls", true},
+      {"tool", "echo ./x", true},
+      {"tool", "ls -a", false},
+  };
+  for (const auto& [program, script, expected] : cases) {
+    EXPECT_EQ(runs_project_code(program, script), expected) << script;
+  }
+}
+
+TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
+  struct Case {
+    std::string line;
+    uint64_t offset;
+    std::optional<CommandDescription> expected;
+  };
+  const std::vector<Case> cases = {
+      {"git checkout main", 6,
+       CommandDescription{4, 12, "checkout", "Switch branches", SuggestionType::Subcommand}},
+      // The end of a word is inside it.
+      {"git checkout main", 12,
+       CommandDescription{4, 12, "checkout", "Switch branches", SuggestionType::Subcommand}},
+      {"git checkout main", 1,
+       CommandDescription{0, 3, "git", "The content tracker", SuggestionType::Command}},
+      {"ls -l", 4, CommandDescription{3, 5, "-l", "Long listing", SuggestionType::Option}},
+      {"git frob", 6, std::nullopt},
+      {"", 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(describe(c.line, c.offset, context_, base::Matcher::ExactPrefix), c.expected)
+        << c.line << " @" << c.offset;
+  }
+}
+
+// Results --------------------------------------------------------------------------------
+
+MatchedSuggestion ranked(std::string display, std::optional<Priority> priority,
+                         std::optional<std::string> description = std::nullopt) {
+  return {Suggestion::with_same_display_and_replacement(std::move(display), std::move(description),
+                                                        SuggestionType::Argument, priority),
+          base::MatchType{base::MatchType::Prefix{}}};
+}
+
+std::vector<std::string> displays(const std::vector<MatchedSuggestion>& list) {
+  std::vector<std::string> out;
+  for (const MatchedSuggestion& m : list) out.emplace_back(m.suggestion.display_text());
+  return out;
+}
+
+TEST(CompletionResultsTest, BucketsByPriorityAndOrdersEachBucket) {
+  CompletionResults results = CompletionResults::from({
+      ranked("z", Priority{kScopeInGroup, kSideTop, 0}),
+      ranked("y", Priority{kScopeInGroup, kSideTop, 150}),
+      ranked("x", Priority{kScopeInGroup, kSideTop, 1}),
+      ranked("u2", std::nullopt),
+      ranked("u1", std::nullopt),
+      ranked("b", Priority{kScopeInGroup, kSideBottom, 50}),
+      ranked("top", Priority{kScopeOverall, kSideTop, 10}),
+  });
+  // 150 counts as 100; 0 and 1 both count as 1 and go by text.
+  const CollapsedCompletionResults collapsed = CollapsedCompletionResults::from(results);
+  EXPECT_EQ(displays(collapsed.ordered), (Offers{"y", "x", "z", "u2", "u1", "b"}));
+  EXPECT_EQ(collapsed.overall_top.size(), 1u);
+}
+
+TEST(CompletionResultsTest, RankedDuplicatesCollapseAndUnrankedOnesStay) {
+  CompletionResults results = CompletionResults::from({ranked("a", Priority::top(5))});
+  results.extend(CompletionResults::from({ranked("a", Priority::top(5))}));
+  results.extend(CompletionResults::from({ranked("u", std::nullopt), ranked("u", std::nullopt)}));
+  EXPECT_EQ(results.overall_top.size(), 1u);
+  EXPECT_EQ(results.unranked.size(), 2u);
+  // A different description is a different value, with the same hash.
+  const MatchedSuggestion one = ranked("a", std::nullopt, "one");
+  const MatchedSuggestion two = ranked("a", std::nullopt, "two");
+  EXPECT_NE(one, two);
+  EXPECT_EQ(std::hash<MatchedSuggestion>()(one), std::hash<MatchedSuggestion>()(two));
+  // "src/" and "src" tie on text.
+  EXPECT_FALSE(priority_order_less(ranked("src/", std::nullopt), ranked("src", std::nullopt)));
+  EXPECT_FALSE(priority_order_less(ranked("src", std::nullopt), ranked("src/", std::nullopt)));
+}
+
+TEST(SuggestionTest, CatalogueConversionsKeepFlagsAndDropTheReplacement) {
+  CatalogueSuggestion dash = CatalogueSuggestion::with_description("-", "Last");
+  dash.is_hidden = true;
+  const Suggestion made = Suggestion::from_catalogue(dash);
+  EXPECT_EQ(made.display_text(), "-");
+  EXPECT_EQ(made.replacement, "-");
+  EXPECT_TRUE(made.hidden);
+  EXPECT_EQ(made.suggestion_type, SuggestionType::Argument);
+  EXPECT_EQ(Suggestion(made).into_catalogue(), dash);
+
+  Suggestion path = Suggestion::make("src/", "a/src/", "Directory", SuggestionType::Argument, {});
+  const Suggestion back = Suggestion::from_catalogue(std::move(path).into_catalogue());
+  EXPECT_EQ(back.replacement, "src/");
+}
+
+// Filtering the open menu -----------------------------------------------------------------
+
+TEST(FilterByQueryTest, ExactFirstThenPrefixThenFuzzyBestFirst) {
+  Suggestion main_rs =
+      Suggestion::make("main.rs", "src/main.rs", "File", SuggestionType::Argument, {});
+  main_rs.is_path = true;
+  Suggestion force =
+      Suggestion::with_same_display_and_replacement("--force", {}, SuggestionType::Option, {});
+  force.hidden = true;
+  const auto prefix = base::MatchType{base::MatchType::Prefix{}};
+  SuggestionResults results{
+      {0, 0},
+      {{main_rs, prefix},
+       {force, prefix},
+       {Suggestion::with_same_display_and_replacement("checkout", {}, SuggestionType::Subcommand,
+                                                      {}),
+        prefix},
+       {Suggestion::with_same_display_and_replacement("cherry-pick", {}, SuggestionType::Subcommand,
+                                                      {}),
+        prefix},
+       {Suggestion::with_same_display_and_replacement("che", {}, SuggestionType::Subcommand, {}),
+        prefix}},
+      base::Matcher::FuzzyFallback};
+
+  EXPECT_EQ(displays(results.filter_by_query("src/ma")), (Offers{"main.rs"}));
+  EXPECT_EQ(displays(results.filter_by_query("--f")), (Offers{}));
+  EXPECT_EQ(displays(results.filter_by_query("--force")), (Offers{"--force"}));
+  EXPECT_EQ(displays(results.filter_by_query("che")), (Offers{"che", "checkout", "cherry-pick"}));
+  const auto fuzzy = results.filter_by_query("cpk");
+  ASSERT_EQ(displays(fuzzy), (Offers{"cherry-pick"}));
+  EXPECT_TRUE(std::holds_alternative<base::MatchType::Fuzzy>(fuzzy[0].match_type.value));
+
+  // Equal scores: the later one comes first.
+  SuggestionResults ties{
+      {0, 0},
+      {{Suggestion::with_same_display_and_replacement("xaxb", {}, SuggestionType::Argument, {}),
+        prefix},
+       {Suggestion::with_same_display_and_replacement("yayb", {}, SuggestionType::Argument, {}),
+        prefix}},
+      base::Matcher::FuzzyFallback};
+  EXPECT_EQ(displays(ties.filter_by_query("ab")), (Offers{"yayb", "xaxb"}));
+}
+
+}  // namespace
+}  // namespace vorn::completion

@@ -1,0 +1,116 @@
+#include "app/completion/engine/value_sources.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/completion/generator_runs/generator_runner.h"
+
+namespace vorn::completion {
+namespace {
+
+void add_literal(const CatalogueSuggestion& value, std::string_view query,
+                 const ValueRequest& request, std::vector<MatchedSuggestion>& out) {
+  std::optional<base::MatchType> match = base::get_match_type(request.matcher, query, value.value);
+  if (!match) return;
+  out.push_back({Suggestion::from_catalogue(value), std::move(*match)});
+}
+
+void add_template(const Argument& argument, const TemplateSource& source, std::string_view query,
+                  const ValueRequest& request, std::vector<MatchedSuggestion>& out) {
+  std::vector<PathSuggestion> listed =
+      request.context.list_directory_contents(query, request.matcher);
+  sort_in_display_order(listed);
+  std::optional<TemplateFilter> filter;
+  if (source.filter) {
+    filter = argument.filter_template_by_name(
+        request.generators ? request.generators->filter_templates : nullptr, *source.filter);
+  }
+  for (PathSuggestion& item : listed) {
+    const bool folder = item.entry.file_type == completer::EngineFileType::Directory;
+    if (source.type == TemplateType::Folders && !folder) continue;
+    if (!filter) {
+      out.push_back(std::move(item.suggestion));
+      continue;
+    }
+    const SuggestionType type = item.suggestion.suggestion.suggestion_type;
+    std::optional<CatalogueSuggestion> kept =
+        (*filter)(std::move(item.suggestion.suggestion).into_catalogue(), folder);
+    if (!kept) continue;
+    Suggestion back = Suggestion::from_catalogue(std::move(*kept));
+    back.suggestion_type = type;
+    out.push_back({std::move(back), std::move(item.suggestion.match_type)});
+  }
+}
+
+void add_generated(const Argument& argument, const GeneratorSource& source, std::string_view query,
+                   const ValueRequest& request, std::vector<MatchedSuggestion>& out) {
+  const Generator* generator = argument.generator_by_name(
+      request.generators ? request.generators->generators : nullptr, source.name);
+  if (generator == nullptr || !request.context.session) return;
+  const std::string script = generator->script.text_for(generator_words(request.words));
+  const std::string_view program =
+      request.words.parts.empty() ? std::string_view() : request.words.parts.front().item;
+  if (!request.context.runs_project_generators && runs_project_code(program, script)) return;
+  std::optional<GeneratorResults> results =
+      GENERATOR_RUNNER()
+          .run({source.name.text, script, generator->post_process, request.context.session,
+                request.context.working_directory})
+          .get();
+  if (!results) return;
+  std::vector<MatchedSuggestion> kept;
+  for (CatalogueSuggestion& value : results->suggestions) {
+    Suggestion suggestion = Suggestion::from_catalogue(std::move(value));
+    std::optional<base::MatchType> match =
+        base::get_match_type(request.matcher, query, suggestion.display_text());
+    if (match) kept.push_back({std::move(suggestion), std::move(*match)});
+  }
+  if (!results->preserve_order) sort_in_display_order(kept);
+  out.insert(out.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+}
+
+}  // namespace
+
+bool runs_project_code(std::string_view program, std::string_view script) {
+  static constexpr std::array kProjectPrograms = {
+      std::string_view("gradle"),  std::string_view("gradlew"), std::string_view("./gradlew"),
+      std::string_view("phpunit"), std::string_view("nx"),      std::string_view("ng"),
+      std::string_view("yarn")};
+  if (std::ranges::find(kProjectPrograms, program) != kProjectPrograms.end()) return true;
+  // A script that starts a program by a relative path or from a project-installed tool.
+  static constexpr std::string_view kSeparators = " \t\n;&|()`$\"'";
+  size_t at = 0;
+  while (at < script.size()) {
+    const size_t start = script.find_first_not_of(kSeparators, at);
+    if (start == std::string_view::npos) break;
+    const size_t end = std::min(script.find_first_of(kSeparators, start), script.size());
+    const std::string_view word = script.substr(start, end - start);
+    if (word.starts_with("./") || word.starts_with("../") ||
+        word.find("node_modules/") != std::string_view::npos ||
+        word.find("vendor/bin/") != std::string_view::npos) {
+      return true;
+    }
+    at = end;
+  }
+  return false;
+}
+
+CompletionResults complete_argument(const Argument& argument, std::string_view query,
+                                    const ValueRequest& request) {
+  if (argument.value_sources.empty()) {
+    return CompletionResults::from(
+        request.context.sorted_directory_contents(query, request.matcher));
+  }
+  std::vector<MatchedSuggestion> found;
+  for (const ArgumentType& source : argument.value_sources) {
+    if (const auto* literal = std::get_if<CatalogueSuggestion>(&source)) {
+      add_literal(*literal, query, request, found);
+    } else if (const auto* folder = std::get_if<TemplateSource>(&source)) {
+      add_template(argument, *folder, query, request, found);
+    } else if (const auto* generated = std::get_if<GeneratorSource>(&source)) {
+      add_generated(argument, *generated, query, request, found);
+    }
+  }
+  return CompletionResults::from(std::move(found));
+}
+
+}  // namespace vorn::completion

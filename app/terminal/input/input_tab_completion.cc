@@ -1,0 +1,180 @@
+#include <algorithm>
+#include <utility>
+
+#include "app/config/flag_states.h"
+#include "app/services/server/usage_event.h"
+#include "app/services/telemetry/telemetry_event.h"
+#include "app/terminal/input/input.h"
+#include "base/prefix_match.h"
+
+namespace vorn::terminal::input {
+namespace {
+
+// The last selection as (cursor, selection end) byte offsets, the smaller first.
+std::pair<std::size_t, std::size_t> last_selection(const editor::EditorView& view,
+                                                   const vuvodo::AppContext& cx) {
+  const editor::EditorModel& model = view.model(cx);
+  const auto [head, tail] = model.selections().back().to_byte_offset(model.buffer(cx));
+  return {std::min(head, tail), std::max(head, tail)};
+}
+
+void replace_range(const vuvodo::ViewHandle<editor::EditorView>& editor, std::size_t start,
+                   std::size_t end, std::string_view text, Input::Cx& cx) {
+  const std::pair<std::size_t, std::size_t> range{start, end};
+  cx.update_view(editor, [&](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+    view.insert_at_byte_ranges({&range, 1}, text, editor_cx);
+  });
+}
+
+bool opens_while_typing(const settings::Settings& current) {
+  return features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping) &&
+         current.completions_open_while_typing;
+}
+
+}  // namespace
+
+void Input::input_tab(Cx& cx) {
+  if (const auto* open = std::get_if<suggestions_mode::TabCompletion>(&suggestions_mode)) {
+    const auto [cursor, end] = last_selection(cx.view(editor), cx.app());
+    const std::string text = editor_text(cx.app());
+    const std::string_view typed = std::string_view(text).substr(
+        open->replacement_start,
+        cursor > open->replacement_start ? cursor - open->replacement_start : 0);
+    std::vector<std::string_view> texts;
+    for (const SuggestionItem& item : cx.view(input_suggestions).items())
+      texts.push_back(item.text);
+    const std::optional<std::string> common = base::longest_common_prefix(texts);
+    if (common && common->size() > typed.size() && common->starts_with(typed)) {
+      replace_range(editor, open->replacement_start, end, *common, cx);
+      return;
+    }
+    cx.update_view(input_suggestions, [](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
+      menu.select(SelectDirection::Down, menu_cx);
+    });
+    return;
+  }
+  if (cursor_positioned_for_completion(cx.app())) {
+    open_tab_completions(TabPressed::Pressed, cx);
+    return;
+  }
+  cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+    view.handle_tab(editor_cx);
+  });
+}
+
+void Input::open_tab_completions(TabPressed pressed, Cx& cx) {
+  {
+    auto locked = model->lock();
+    if (locked->alt_screen_active()) return;
+    if (locked->block_list().active_block().state() != BlockState::BeforeExecution) return;
+  }
+  if (!is_session_bootstrapped(cx.app())) return;
+  const base::Matcher matcher = features::is_enabled(features::FeatureFlag::FuzzyCompletions)
+                                    ? base::Matcher::FuzzyFallback
+                                    : base::Matcher::CaseInsensitivePrefix;
+  std::optional<completion::SessionContext> context = completion_session_context(cx.app());
+  if (!context) return;
+  // Only an explicit Tab may run the project's own scripts.
+  context->runs_project_generators = pressed == TabPressed::Pressed;
+  const editor::EditorView& view = cx.view(editor);
+  const std::size_t cursor = view.model(cx.app()).start_byte_index_of_last_selection(cx.app());
+  std::string text = editor_text(cx.app()).substr(0, cursor);
+  editor::ModelSnapshot snapshot = view.model_snapshot(cx.app());
+  cx.spawn(
+      [assist = command_assist, text = std::move(text), context = std::move(*context), matcher,
+       pressed, snapshot = std::move(snapshot)]() mutable {
+        return std::make_tuple(assist->suggestions(text, context, matcher), pressed,
+                               std::move(snapshot));
+      },
+      [](Input& input,
+         std::tuple<std::optional<completion::SuggestionResults>, TabPressed, editor::ModelSnapshot>
+             answer,
+         Cx& cx) {
+        input.on_tab_autocomplete_results(std::get<0>(answer), std::get<1>(answer),
+                                          std::get<2>(answer), cx);
+      });
+}
+
+void Input::on_tab_autocomplete_results(const std::optional<completion::SuggestionResults>& results,
+                                        TabPressed pressed, const editor::ModelSnapshot& snapshot,
+                                        Cx& cx) {
+  // The user typed or moved since the request.
+  if (cx.view(editor).model_snapshot(cx.app()) != snapshot) return;
+  if (!results) {
+    suggestions_mode = suggestions_mode::Closed{};
+    cx.notify();
+    return;
+  }
+  const std::size_t start = results->replacement_span.start;
+  const std::size_t prefix_matches = static_cast<std::size_t>(
+      std::ranges::count_if(results->results, [](const completion::MatchedSuggestion& matched) {
+        return std::holds_alternative<base::MatchType::Prefix>(matched.match_type.value);
+      }));
+  if (prefix_matches == 1 && pressed == TabPressed::Pressed) {
+    const auto single =
+        std::ranges::find_if(results->results, [](const completion::MatchedSuggestion& matched) {
+          return std::holds_alternative<base::MatchType::Prefix>(matched.match_type.value);
+        });
+    insert_completion_result_into_editor(single->suggestion.replacement, start, cx);
+    cx.notify();
+    return;
+  }
+
+  const std::string text = editor_text(cx.app());
+  const auto [cursor, end] = last_selection(cx.view(editor), cx.app());
+  std::string query_prefix = text.substr(0, std::min(cursor, text.size()));
+  if (pressed == TabPressed::Pressed) {
+    const std::size_t word_length = results->replacement_span.end - start;
+    const std::string_view typed =
+        std::string_view(text).substr(start, cursor > start ? cursor - start : 0);
+    const std::optional<std::string> common =
+        completion::longest_common_replacement_prefix(results->results);
+    if (common && common->size() > word_length && common->size() >= typed.size() &&
+        common->starts_with(typed)) {
+      replace_range(editor, start, end, *common, cx);
+    }
+  }
+  const std::string query = query_prefix.substr(
+      std::min(start, query_prefix.size()),
+      results->replacement_span.end > start ? results->replacement_span.end - start : 0);
+  suggestions_mode = suggestions_mode::TabCompletion{start, std::move(query_prefix), *results};
+  server::send_usage_event(
+      telemetry::events::OpenSuggestionsMenu{
+          telemetry::TelemetryInputSuggestionsMode::TabCompletion},
+      cx, *server_api);
+  cx.update_view(input_suggestions, [&](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
+    menu.prefix_search_for_tab_completion(query, *results, menu_cx);
+  });
+  cx.notify();
+}
+
+void Input::insert_completion_result_into_editor(std::string_view completion, std::size_t start,
+                                                 Cx& cx) {
+  const std::size_t end = last_selection(cx.view(editor), cx.app()).second;
+  const bool at_end = end == editor_text(cx.app()).size();
+  std::string inserted(completion);
+  if (at_end && !completion.ends_with('/') && !opens_while_typing(settings.read())) inserted += ' ';
+  replace_range(editor, start, end, inserted, cx);
+  server::send_usage_event(telemetry::events::TabSingleResultAutocompletion{}, cx, *server_api);
+}
+
+bool Input::update_tab_completion_menu(Cx& cx) {
+  const auto* open = std::get_if<suggestions_mode::TabCompletion>(&suggestions_mode);
+  if (open == nullptr) return true;
+  const std::string text = editor_text(cx.app());
+  const std::size_t cursor = last_selection(cx.view(editor), cx.app()).first;
+  if (cursor < open->query_prefix.size() || !text.starts_with(open->query_prefix)) return true;
+  const std::string query = text.substr(open->replacement_start, cursor - open->replacement_start);
+  cx.update_view(input_suggestions, [&](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
+    menu.prefix_search_for_tab_completion(query, open->results, menu_cx);
+  });
+  cx.notify();
+  return false;
+}
+
+bool Input::should_show_completions_by_default(const vuvodo::AppContext& cx) const {
+  return opens_while_typing(settings.read()) && editor_text(cx).size() >= 2 &&
+         cx.view(editor).model(cx).single_cursor_at_buffer_end(cx);
+}
+
+}  // namespace vorn::terminal::input
