@@ -7,7 +7,7 @@
 namespace vorn::corrections {
 namespace {
 
-const re2::RE2& did_you_mean_re() {
+const re2::RE2& cargo_did_you_mean_re() {
   static const re2::RE2 re("(?i)Did you mean `([^`]*)");
   return re;
 }
@@ -22,12 +22,12 @@ std::optional<std::vector<std::string>> Cargo::generate_command_corrections(cons
 
 bool CargoNoCommand::matches(const Command& command) const {
   return command.output_lowercase.find("no such subcommand") != std::string::npos &&
-         completion::matches_anywhere(did_you_mean_re(), command.output);
+         completion::matches_anywhere(cargo_did_you_mean_re(), command.output);
 }
 
 std::optional<std::vector<std::string>> CargoNoCommand::generate_command_corrections(
     const Command& command) const {
-  const auto found = completion::first_match(did_you_mean_re(), command.output);
+  const auto found = completion::first_match(cargo_did_you_mean_re(), command.output);
   if (!found || !(*found)[1] || command.words.size() < 2) return std::nullopt;
   std::vector<std::string> words = command.words;
   words[1] = std::string(*(*found)[1]);

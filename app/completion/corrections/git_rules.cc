@@ -43,7 +43,7 @@ const re2::RE2& most_similar_re() {
   static const re2::RE2 re(R"((?is)The most similar command[s]? (?:is|are)(.*))");
   return re;
 }
-const re2::RE2& did_you_mean_re() {
+const re2::RE2& git_did_you_mean_re() {
   static const re2::RE2 re(R"((?is)Did you mean(.*))");
   return re;
 }
@@ -97,7 +97,7 @@ std::optional<std::vector<std::string>> GitPushForce::generate_command_correctio
 bool GitCommandNotFound::matches(const Command& command) const {
   return matches_anywhere(not_git_command_re(), command.output_lowercase) &&
          (matches_anywhere(most_similar_re(), command.output_lowercase) ||
-          matches_anywhere(did_you_mean_re(), command.output_lowercase));
+          matches_anywhere(git_did_you_mean_re(), command.output_lowercase));
 }
 
 std::optional<std::vector<std::string>> GitCommandNotFound::generate_command_corrections(
@@ -105,7 +105,7 @@ std::optional<std::vector<std::string>> GitCommandNotFound::generate_command_cor
   const auto mistyped = first_match(not_git_command_re(), command.output_lowercase);
   if (!mistyped || !(*mistyped)[1]) return std::nullopt;
   auto suggestions = first_match(most_similar_re(), command.output_lowercase);
-  if (!suggestions) suggestions = first_match(did_you_mean_re(), command.output_lowercase);
+  if (!suggestions) suggestions = first_match(git_did_you_mean_re(), command.output_lowercase);
   if (!suggestions || !(*suggestions)[1]) return std::nullopt;
   return new_commands_from_suggestions(*(*suggestions)[1], command.words, *(*mistyped)[1]);
 }

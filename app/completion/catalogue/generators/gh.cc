@@ -45,7 +45,7 @@ GeneratorResults gh_aliases(std::string_view output) {
 CommandGenerators gh() {
   return CommandGenerators::make("gh")
       .add_generator("list_pr", {GeneratorScript::fixed("gh pr list"), pull_requests})
-      .add_generator("list_alias", {GeneratorScript::fixed("gh alias list"), aliases});
+      .add_generator("list_alias", {GeneratorScript::fixed("gh alias list"), gh_aliases});
 }
 
 }  // namespace vorn::completion::program_generators

@@ -197,7 +197,7 @@ CommandGenerators git() {
       .add_generator("commits", fixed("git --no-optional-locks log --oneline", commits))
       .add_generator("revs", fixed("git rev-list --all --oneline", commits))
       .add_generator("aliases",
-                     fixed("git --no-optional-locks config --get-regexp '^alias.'", aliases))
+                     fixed("git --no-optional-locks config --get-regexp '^alias.'", git_aliases))
       .add_generator("stashes", fixed("git --no-optional-locks stash list", stashes))
       .add_generator("treeish",
                      fixed("git --no-optional-locks diff --cached --name-only", staged_files))

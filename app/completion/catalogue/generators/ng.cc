@@ -7,7 +7,7 @@ namespace {
 
 using namespace json_reading;
 
-base::Result<std::string> project_type(const json::Value& value) {
+base::Result<std::string> ng_project_type(const json::Value& value) {
   json::RecordReader record(value);
   std::string type;
   record.required("projectType", type, json::read_string);
@@ -17,7 +17,7 @@ base::Result<std::string> project_type(const json::Value& value) {
 // `ng config projects`: project name to its settings.
 GeneratorResults projects(std::string_view output) {
   auto projects = json::read_text(
-      output, [](const json::Value& value) { return read_map(value, project_type); });
+      output, [](const json::Value& value) { return read_map(value, ng_project_type); });
   if (!projects) {
     static const auto log = base::logger("vorn_command_signatures::generators::ng");
     log->info("Unable to deserialize angular output {}", read_error_form(projects.error()));

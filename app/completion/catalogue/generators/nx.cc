@@ -9,7 +9,7 @@ namespace {
 
 using namespace json_reading;
 
-base::Result<std::string> project_type(const json::Value& value) {
+base::Result<std::string> nx_project_type(const json::Value& value) {
   json::RecordReader record(value);
   std::string type;
   record.required("projectType", type, json::read_string);
@@ -24,7 +24,7 @@ GeneratorResults process_workspace_json(std::string_view output,
     json::RecordReader record(value);
     std::vector<std::pair<std::string, std::string>> projects;
     record.required("projects", projects,
-                    [](const json::Value& map) { return read_map(map, project_type); });
+                    [](const json::Value& map) { return read_map(map, nx_project_type); });
     return record.finish(std::move(projects));
   });
   if (!projects) {
