@@ -11,7 +11,7 @@ using widget_testing::Pick;
 using PickMenu = Menu<Pick>;
 using MenuHost = Host<PickMenu, Pick>;
 
-MenuItemFields<Pick> entry(const char* label) {
+MenuItemFields<Pick> golden_entry(const char* label) {
   return MenuItemFields<Pick>::create(label).with_on_select_action(Pick{label});
 }
 
@@ -26,20 +26,21 @@ class MenuGoldenTest : public widget_testing::WidgetGoldenTest {};
 
 TEST_P(MenuGoldenTest, ADisabledRowAndASelectedRow) {
   use_theme();
-  auto shortcut = entry("New tab");
+  auto shortcut = golden_entry("New tab");
   shortcut.key_shortcut = "ctrl-T";
-  auto disabled = entry("Close tab");
+  auto disabled = golden_entry("Close tab");
   disabled.disabled = true;
   std::optional<vuvodo::ViewHandle<PickMenu>> menu;
   open_host<PickMenu, Pick>(
       [&](vuvodo::ViewContext<MenuHost>& cx) {
         menu = cx.add_typed_action_view<PickMenu>([&](vuvodo::ViewContext<PickMenu>&) {
           PickMenu made = PickMenu(settings.receiver, 186).with_outline_border();
-          made.set_items({MenuItem<Pick>::item(shortcut), MenuItem<Pick>::separator(),
-                          MenuItem<Pick>::item(disabled), MenuItem<Pick>::item(entry("Rename tab")),
-                          MenuItem<Pick>::items_row(
-                              {swatch({220, 60, 60, 255}), swatch({60, 180, 90, 255}),
-                               swatch({60, 110, 220, 255}), swatch({230, 190, 50, 255})})});
+          made.set_items(
+              {MenuItem<Pick>::item(shortcut), MenuItem<Pick>::separator(),
+               MenuItem<Pick>::item(disabled), MenuItem<Pick>::item(golden_entry("Rename tab")),
+               MenuItem<Pick>::items_row({swatch({220, 60, 60, 255}), swatch({60, 180, 90, 255}),
+                                          swatch({60, 110, 220, 255}),
+                                          swatch({230, 190, 50, 255})})});
           return made;
         });
         return *menu;

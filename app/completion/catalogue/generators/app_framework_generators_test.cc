@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace p = program_generators;
 
-struct Case {
+struct AppFrameworkCase {
   CommandGenerators (*table)();
   std::string generator;
   std::string output;
@@ -22,7 +22,7 @@ struct Case {
 };
 
 TEST(AppFrameworkGeneratorsTest, OutputShapes) {
-  const std::vector<Case> cases = {
+  const std::vector<AppFrameworkCase> cases = {
       {p::react_native, "worker_generator", "4\n", {"0", "1", "2", "3"}, false},
       {p::react_native, "worker_generator", "0", {}, false},
       {p::react_native, "worker_generator", "+2", {"0", "1"}, false},
@@ -109,7 +109,7 @@ TEST(AppFrameworkGeneratorsTest, OutputShapes) {
        false},
       {p::ng, "list_projects", R"({"shop":{"root":""}})", {}, true},
   };
-  for (const Case& c : cases) {
+  for (const AppFrameworkCase& c : cases) {
     const CommandGenerators table = c.table();
     const GeneratorResults results = run(table, c.generator, c.output);
     EXPECT_EQ(described(results), c.described)

@@ -12,7 +12,7 @@ using namespace generator_tests;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Case {
+struct DockerCase {
   std::string generator;
   std::string output;
   std::vector<std::string> described;
@@ -20,7 +20,7 @@ struct Case {
 
 // The docker CLI's own JSON lines: "ID" in capitals, "Names" for containers.
 TEST(DockerGeneratorsTest, RealJsonLines) {
-  const std::vector<Case> cases = {
+  const std::vector<DockerCase> cases = {
       {"running_docker_containers",
        fixture("docker_ps.jsonl"),
        {"3f4e5d6c7b8a: nginx:latest", "9a8b7c6d5e4f: redis:7"}},
@@ -55,7 +55,7 @@ TEST(DockerGeneratorsTest, RealJsonLines) {
        {"nginx: 192MB@latest - a1b2c3d4e5f6"}},
   };
   const CommandGenerators docker = program_generators::docker();
-  for (const Case& c : cases) {
+  for (const DockerCase& c : cases) {
     const GeneratorResults results = run(docker, c.generator, c.output);
     EXPECT_EQ(described(results), c.described) << c.generator;
     EXPECT_FALSE(results.preserve_order) << c.generator;

@@ -126,7 +126,7 @@ TEST_F(GitRepository, OutsideARepositoryNothingIsOffered) {
   EXPECT_EQ(branches.post_process(out->stdout_bytes).suggestions.size(), 0u);
 }
 
-struct Case {
+struct GitCase {
   std::string generator;
   std::string output;
   std::vector<std::string> described;
@@ -134,7 +134,7 @@ struct Case {
 };
 
 TEST(GitGeneratorsTest, OutputShapes) {
-  const std::vector<Case> cases = {
+  const std::vector<GitCase> cases = {
       {"local_branches",
        "warning: x\nerror: y\n* main\n",
        {"error: y: Branch", "main: Current branch"},
@@ -164,7 +164,7 @@ TEST(GitGeneratorsTest, OutputShapes) {
       {"remote_branches", "origin/a\n\n \n", {"origin/a: Branch", ": Branch"}, true},
   };
   const CommandGenerators git = program_generators::git();
-  for (const Case& c : cases) {
+  for (const GitCase& c : cases) {
     const GeneratorResults results = run(git, c.generator, c.output);
     EXPECT_EQ(described(results), c.described) << c.generator << ": " << c.output;
     EXPECT_EQ(results.preserve_order, c.preserve_order) << c.generator << ": " << c.output;

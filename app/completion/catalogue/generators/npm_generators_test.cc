@@ -30,7 +30,7 @@ TEST(NpmGeneratorsTest, PackageJsonOfAProject) {
               ElementsAre("left-pad", "typescript", "left-pad"));
 }
 
-struct Case {
+struct NpmCase {
   CommandGenerators (*table)();
   std::string generator;
   std::string output;
@@ -39,7 +39,7 @@ struct Case {
 };
 
 TEST(NpmGeneratorsTest, OutputThatDoesNotRead) {
-  const std::vector<Case> cases = {
+  const std::vector<NpmCase> cases = {
       {p::npm, "get_scripts_generator", R"({"name":"x"})", {}, false},
       {p::npm, "get_scripts_generator", R"({"scripts":{"a":1}})", {}, true},
       {p::npm, "get_scripts_generator", R"({"scripts":{}} trailing)", {}, true},
@@ -57,7 +57,7 @@ TEST(NpmGeneratorsTest, OutputThatDoesNotRead) {
       {p::yarn, "all_dependencies_generator", R"({"data":{"trees":[{"name":"nover"}]}})", {}, true},
       {p::yarn, "all_dependencies_generator", R"({"data":{}})", {}, true},
   };
-  for (const Case& c : cases) {
+  for (const NpmCase& c : cases) {
     const CommandGenerators table = c.table();
     const GeneratorResults results = run(table, c.generator, c.output);
     EXPECT_EQ(values(results), c.values) << c.generator << ": " << c.output;

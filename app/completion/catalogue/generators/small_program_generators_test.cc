@@ -88,7 +88,7 @@ TEST(KillallGeneratorsTest, ProcessNamesFromPaths) {
               ElementsAre("root", "alice"));
 }
 
-struct Case {
+struct SmallProgramCase {
   CommandGenerators (*table)();
   std::string generator;
   std::string output;
@@ -97,7 +97,7 @@ struct Case {
 };
 
 TEST(SmallProgramGeneratorsTest, OutputShapes) {
-  const std::vector<Case> cases = {
+  const std::vector<SmallProgramCase> cases = {
       {p::terraform,
        "workspace_list",
        fixture("terraform_workspace_list.txt"),
@@ -146,7 +146,7 @@ TEST(SmallProgramGeneratorsTest, OutputShapes) {
       {p::kubens, "context", "", {}, true},
       {p::kubens, "context", "default\n", {"default\n"}, false},
   };
-  for (const Case& c : cases) {
+  for (const SmallProgramCase& c : cases) {
     const CommandGenerators table = c.table();
     const GeneratorResults results = run(table, c.generator, c.output);
     EXPECT_EQ(described(results), c.described) << table.name << " " << c.generator;

@@ -14,7 +14,7 @@ using testing::CollectingWriter;
 using testing::RecordingEvents;
 using V = std::vector<std::string>;
 
-constexpr std::string_view kNonce = "n0nce";
+constexpr std::string_view kReaderNonce = "n0nce";
 
 std::string opt_text(const std::optional<std::string>& s) {
   return s ? fmt::format("Some({:?})", *s) : "None";
@@ -58,7 +58,7 @@ class Recorder final : public Handler {
   std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
   GridHandler grid{SizeInfo{10, 20, 24, 80}, {}, events};
   Processor processor;
-  HookReader reader{std::string(kNonce)};
+  HookReader reader{std::string(kReaderNonce)};
   CollectingWriter replies;
 };
 
