@@ -1,6 +1,8 @@
 #include "base/crash_capture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -16,8 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void null_write() {
-  volatile int* volatile nowhere = nullptr;
+// A write to an unmapped page that is not null: the sanitizer build's null check would end
+// the process itself before the write faulted.
+void unmapped_write() {
+  volatile char* volatile nowhere = reinterpret_cast<char*>(std::uintptr_t{16});
   *nowhere = 1;
 }
 void uncaught() {
@@ -37,7 +41,7 @@ TEST(CrashCaptureDeathTest, EveryWayOfCrashingLeavesItsReport) {
   };
   const Case cases[] = {
       {"raised", [] { ::raise(SIGSEGV); }, "fatal signal SIGSEGV (11)"},
-      {"null write", null_write, "fatal signal SIGSEGV (11) at address 0x0"},
+      {"unmapped write", unmapped_write, "fatal signal SIGSEGV (11) at address 0x10"},
       {"abort", [] { std::abort(); }, "fatal signal SIGABRT (6)"},
       // Its abort must not replace the report: the first one wins.
       {"fatal", [] { fatal("Circular view update"); }, "Circular view update"},

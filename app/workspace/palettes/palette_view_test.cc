@@ -153,7 +153,7 @@ TEST_F(PaletteViewTest, UpAndDownStopAtTheEndsAndAnnounceTheRow) {
   EXPECT_EQ(platform->accessibility_contents().back().help, "Press enter to confirm.");
   down();
   EXPECT_EQ(platform->accessibility_contents().back().help,
-            "Press enter to confirm. Use shift-cmd-D binding to run this action in the future.");
+            "Press enter to confirm. Use shift-cmd-d binding to run this action in the future.");
   // The shell and the child agree on the row Enter acts on.
   EXPECT_EQ(logged([&] { enter(); }),
             (std::vector<std::string>{"owner Pick(split down)", "event Close"}));
