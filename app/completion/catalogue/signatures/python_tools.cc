@@ -119,7 +119,7 @@ Signature conda() {
           record("deactivate", "Deactivate the current environment"),
           record("env", "Manage environments", {}, {},
                  {record("list", "List environments"),
-                  record("export", "Print an environment's specification", {environment}),
+                  record("export", "Print an environment's package list, to recreate it from", {environment}),
                   record("remove", "Remove an environment", {environment}),
                   record("create", "Create an environment from a file",
                          {option({"-f", "--file"}, "Environment file", arg("file", {files()}))})}),
