@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,30 @@ TEST(FeatureFlagTest, ToggleTurnsAFlagWithoutEntryOnAndFlipsBack) {
   EXPECT_EQ(states.get(FeatureFlag::DebugMode), true);
 }
 
+// Puts the process-wide channel and flags back as they were, so the tests that run after in the
+// same process see the flags they set themselves.
+class ProcessWideStateGuard {
+ public:
+  ProcessWideStateGuard() {
+    for (std::size_t i = 0; i < kFeatureFlagCount; ++i) {
+      flags_[i] = is_enabled(static_cast<FeatureFlag>(i));
+    }
+  }
+  ~ProcessWideStateGuard() {
+    channel::ChannelState::set(channel::stable_channel_state());
+    for (std::size_t i = 0; i < kFeatureFlagCount; ++i) {
+      FLAG_STATES().insert(static_cast<FeatureFlag>(i), flags_[i]);
+    }
+  }
+  ProcessWideStateGuard(const ProcessWideStateGuard&) = delete;
+  ProcessWideStateGuard& operator=(const ProcessWideStateGuard&) = delete;
+
+ private:
+  std::array<bool, kFeatureFlagCount> flags_{};
+};
+
 TEST(FeatureFlagTest, ProcessWideTableFollowsTheInstalledChannel) {
+  const ProcessWideStateGuard restore;
   EXPECT_FALSE(is_enabled(FeatureFlag::Notebooks));  // no entry yet
   auto record = channel::stable_channel_state();
   record.channel = Channel::Integration;

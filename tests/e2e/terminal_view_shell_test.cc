@@ -128,7 +128,13 @@ TEST_P(TerminalViewShellTest, RunsWhatIsTypedIntoTheInputAndClosesOnExit) {
   start(runtime.path());
   ASSERT_TRUE(bootstrapped()) << GetParam();
   // The fish script's file went with the bootstrap.
-  EXPECT_TRUE(pump_until([&] { return fs::is_empty(runtime.path()); }));
+  EXPECT_TRUE(pump_until([&] { return fs::is_empty(runtime.path()); })) << [&] {
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(runtime.path())) {
+      left += entry.path().filename().string() + " ";
+    }
+    return left;
+  }();
 
   type("echo hi");
   EXPECT_EQ(input_text(), "echo hi");

@@ -89,18 +89,22 @@ TEST_F(VornLinuxKeysTest, AltIsMetaForTheEditorAndTheShell) {
 }
 
 // A program on the alternate screen without mouse reports gets the wheel as arrow keys, one a
-// line: ten notches up are thirty lines.
+// line: ten notches up are thirty lines. The wheel turns once the program has said it is on the
+// alternate screen, and a q after the notches ends the count.
 TEST_F(VornLinuxKeysTest, TenWheelNotchesScrollThirtyLines) {
   ASSERT_NO_FATAL_FAILURE(open());
-  const std::string counter =
-      "printf '\\e[?1049h'; n=0; while IFS= read -rsn1 -t 4 c; do [ \"$c\" = A ] && n=$((n+1)); "
-      "done; printf '\\e[?1049l'; echo wheel-ups=$n";
+  const fs::path ready = root.path() / "alt";
+  const std::string counter = "printf '\\e[?1049h'; : >" + ready.string() +
+                              "; n=0; while IFS= read -rsn1 c && [ \"$c\" != q ]; do "
+                              "[ \"$c\" = A ] && n=$((n+1)); done; printf '\\e[?1049l'; "
+                              "echo wheel-ups=$n";
   type_line(xid, counter);
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(eventually([&] { return fs::exists(ready); })) << "the counter never started";
   const auto [width, height] = window_size(xid);
   (void)xdotool(
       {"mousemove", "--window", xid, std::to_string(width / 2), std::to_string(height / 2)});
   (void)xdotool({"click", "--repeat", "10", "--delay", "50", "4"});
+  (void)xdotool({"key", "q"});
   EXPECT_TRUE(some_output_of_holds("wheel-ups", "wheel-ups=30"));
 
   EXPECT_TRUE(quit(vorn, xid).has_value());
