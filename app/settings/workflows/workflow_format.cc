@@ -137,6 +137,12 @@ base::Result<Workflow> read_workflow_yaml(std::string_view text) {
   return yaml_form::read_workflow(*document);
 }
 
+base::Result<std::vector<Workflow>> read_workflows_yaml(std::string_view text) {
+  auto document = base::yaml::parse_document(text);
+  if (!document) return tl::unexpected(std::move(document.error()));
+  return base::yaml::read_sequence(*document, yaml_form::read_workflow);
+}
+
 base::Result<Workflow> read_workflow_json(std::string_view text) {
   return json::read_text(text, json_form::read_workflow);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/settings/workflows/workflow.h"
 #include "base/error.h"
@@ -12,6 +13,10 @@ namespace vorn::workflows {
 
 // A workflow file: one YAML document holding one mapping.
 base::Result<Workflow> read_workflow_yaml(std::string_view text);
+
+// One YAML document holding a sequence of workflow mappings, each read as a workflow file is;
+// one bad entry rejects the whole list.
+base::Result<std::vector<Workflow>> read_workflows_yaml(std::string_view text);
 
 // A workflow as one JSON object with the same keys and rules.
 base::Result<Workflow> read_workflow_json(std::string_view text);

@@ -111,6 +111,36 @@ TEST(WorkflowFormatTest, AnyFaultRejectsTheRecord) {
   }
 }
 
+TEST(WorkflowFormatTest, ReadsAListOfRecords) {
+  auto list = read_workflows_yaml(
+      "- name: a\n  command: b\n- name: c\n  command: |-\n    d\n    e\n  tags: [t]\n");
+  ASSERT_TRUE(list) << list.error().message();
+  EXPECT_EQ(*list, (std::vector<Workflow>{{"a", "b", {}, {}, {}, {}, {}, {}, {}},
+                                          {"c", "d\ne", {"t"}, {}, {}, {}, {}, {}, {}}}));
+  EXPECT_EQ(read_workflows_yaml("[]\n"), std::vector<Workflow>{});
+
+  struct ListFaultCase {
+    const char* what;
+    std::string yaml;
+    std::string error_part;
+  };
+  const ListFaultCase cases[] = {
+      {"one record, not a list", "name: a\ncommand: b\n", "expected a sequence"},
+      {"one bad entry", "- name: a\n  command: b\n- name: c\n", "missing field `command`"},
+      {"key twice in the second entry", "- name: a\n  command: b\n- name: c\n  name: d\n",
+       "duplicate field `name` at line 4"},
+  };
+  for (const auto& c : cases) {
+    auto read = read_workflows_yaml(c.yaml);
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_NE(read.error().message().find(c.error_part), std::string::npos)
+        << c.what << ": " << read.error().message();
+  }
+  for (const std::string& text : base::yaml::hostile_yaml_texts()) {
+    EXPECT_FALSE(read_workflows_yaml(text)) << text.substr(0, 40);
+  }
+}
+
 TEST(WorkflowFormatTest, SerializedFormKeepsOnlyNameAndCommand) {
   Workflow workflow{
       "say \"hi\"", "echo \"hi\"\n\tdone \x01 é", {"t"}, "d", {{"x", {}, {}}}, "u", "a", "au",
