@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset and runs every fuzz target for SECONDS (default 60) on its seed corpus
-# under tests/fuzz/corpus/; fails when any target crashes, leaks, hangs or runs out of memory.
+# Builds the fuzz preset (clang with the sanitizers and libFuzzer's coverage: every target, so a
+# line only gcc takes fails here) and runs every fuzz target for SECONDS (default 60) on its seed
+# corpus under tests/fuzz/corpus/; fails when any target crashes, leaks, hangs or runs out of memory.
 # The inputs a run finds go to build/fuzz/runs/<target>/, never into the committed corpus; a
 # failing input is kept there as crash-*, leak-*, timeout-* or oom-*. JOBS targets run at once.
 set -euo pipefail

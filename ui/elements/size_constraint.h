@@ -1,10 +1,15 @@
 #pragma once
 
+#include <limits>
+
 #include "ui/common/geometry.h"
 
 namespace vuvodo {
 
-// What layout offers an element: a component of `max` may be +infinity (that axis is
+// A `max` component with no bound.
+inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+// What layout offers an element: a component of `max` may be `kUnbounded` (that axis is
 // unbounded); `min` is normally finite and not above `max`, which nothing enforces.
 struct SizeConstraint {
   Vector2F min;

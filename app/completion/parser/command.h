@@ -21,17 +21,17 @@ struct Literal {
 // A command substitution, `$( )` or backticks, whose end was found.
 struct Subshell {
   std::vector<SpannedCommand> commands;
-  friend bool operator==(const Subshell&, const Subshell&) = default;
+  friend bool operator==(const Subshell&, const Subshell&);
 };
 // A command substitution inside which the line ends.
 struct UnclosedSubshell {
   std::vector<SpannedCommand> commands;
-  friend bool operator==(const UnclosedSubshell&, const UnclosedSubshell&) = default;
+  friend bool operator==(const UnclosedSubshell&, const UnclosedSubshell&);
 };
 // A word of two or more adjacent pieces; its pieces are never concatenations themselves.
 struct Concatenation {
   std::vector<SpannedPart> parts;
-  friend bool operator==(const Concatenation&, const Concatenation&) = default;
+  friend bool operator==(const Concatenation&, const Concatenation&);
 };
 
 // One word, or one piece of a word.
@@ -45,6 +45,13 @@ struct Command {
   std::vector<SpannedPart> parts;
   friend bool operator==(const Command&, const Command&) = default;
 };
+
+// Defined once `Command` and `Part` are complete: comparing their lists needs both.
+inline bool operator==(const Subshell& a, const Subshell& b) { return a.commands == b.commands; }
+inline bool operator==(const UnclosedSubshell& a, const UnclosedSubshell& b) {
+  return a.commands == b.commands;
+}
+inline bool operator==(const Concatenation& a, const Concatenation& b) { return a.parts == b.parts; }
 
 // The word as text: substitutions show as "$(...)".
 std::string part_text(const Part& part);

@@ -1,4 +1,3 @@
-#include <limits>
 #include <utility>
 
 #include "app/workspace/palettes/command_palette.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr float kRowHeight = 40;
 constexpr float kLineHeightRatio = 1.2f;
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -58,7 +56,7 @@ vuvodo::ElementBox CommandPalette::render_command_binding_internal(
             .with_margin({.right = 14}));
   }
   vuvodo::ElementBox sized =
-      vuvodo::boxed(vuvodo::ConstrainedBox({{0, kRowHeight}, {kInf, kRowHeight}}, std::move(row)));
+      vuvodo::boxed(vuvodo::ConstrainedBox({{0, kRowHeight}, {vuvodo::kUnbounded, kRowHeight}}, std::move(row)));
   return palette::with_row_background(std::move(sized), state, settings.theme);
 }
 

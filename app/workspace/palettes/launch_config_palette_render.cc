@@ -1,4 +1,3 @@
-#include <limits>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -17,7 +16,6 @@
 namespace vorn::launch_config_palette {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -50,7 +48,7 @@ vuvodo::ElementBox LaunchConfigPalette::render_placeholder_element(
                           .with_color(theme.sub_text_color(theme.accent).into_solid());
   return vuvodo::boxed(
       vuvodo::Container(vuvodo::ConstrainedBox(
-                            {{0, 40}, {kInf, 40}},
+                            {{0, 40}, {vuvodo::kUnbounded, 40}},
                             vuvodo::Flex::row().with_child(vuvodo::Expanded(
                                 1.0f, vuvodo::Container(vuvodo::Align(std::move(text), {-1, 0}))
                                           .with_margin({.left = 24})))))

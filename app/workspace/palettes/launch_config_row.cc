@@ -1,6 +1,5 @@
 #include "app/workspace/palettes/launch_config_row.h"
 
-#include <limits>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr float kRowHeight = 40;
 constexpr float kPillHeight = 24;
 constexpr float kLineHeightRatio = 1.2f;
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 std::string counted(size_t n, const char* one, const char* many) {
   return std::to_string(n) + (n == 1 ? one : many);
@@ -40,7 +38,7 @@ vuvodo::ElementBox render_string_with_pill_styling(std::string text,
                                                    const settings::Settings& settings) {
   const theme::VornTheme& theme = settings.theme;
   return vuvodo::boxed(vuvodo::ConstrainedBox(
-      {{0, kPillHeight}, {kInf, kPillHeight}},
+      {{0, kPillHeight}, {vuvodo::kUnbounded, kPillHeight}},
       vuvodo::Container(
           vuvodo::Align(
               vuvodo::Text(std::move(text), settings.ui_font_family, settings.ui_font_size)
@@ -83,7 +81,7 @@ vuvodo::ElementBox render_launch_config(const launch_config::LaunchConfig& confi
               vuvodo::Container(render_string_with_pill_styling(tab_count_text(config), settings))
                   .with_margin({.left = 3, .right = 16}));
   return palette::with_row_background(
-      vuvodo::boxed(vuvodo::ConstrainedBox({{0, kRowHeight}, {kInf, kRowHeight}}, std::move(row))),
+      vuvodo::boxed(vuvodo::ConstrainedBox({{0, kRowHeight}, {vuvodo::kUnbounded, kRowHeight}}, std::move(row))),
       state, theme);
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -20,7 +19,6 @@ namespace cc = terminal::command_context;
 
 constexpr float kRowHeight = 70;
 constexpr float kLineHeightRatio = 1.2f;
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct Piece {
   std::string text;
@@ -100,7 +98,7 @@ vuvodo::ElementBox NavigationPalette::render_navigation_session(
                                     settings.monospace_font_family, settings.font_size);
   vuvodo::Container prompt_line =
       vuvodo::Container(
-          vuvodo::Container(vuvodo::ConstrainedBox({{0, 0}, {580, kInf}}, std::move(prompt)))
+          vuvodo::Container(vuvodo::ConstrainedBox({{0, 0}, {580, vuvodo::kUnbounded}}, std::move(prompt)))
               .with_margin({.right = 10}))
           .with_margin({.top = 12, .bottom = 5, .right = 5});
 
@@ -139,7 +137,7 @@ vuvodo::ElementBox NavigationPalette::render_navigation_session(
         std::move(command_line)
             .with_child(vuvodo::Expanded(
                 badge_flex(session.command_context),
-                vuvodo::Align(vuvodo::ConstrainedBox({{0, 0}, {135, kInf}}, std::move(badge)),
+                vuvodo::Align(vuvodo::ConstrainedBox({{0, 0}, {135, vuvodo::kUnbounded}}, std::move(badge)),
                               {1, 0})));
   }
   return vuvodo::boxed(vuvodo::Flex::column()
@@ -152,7 +150,7 @@ vuvodo::ElementBox NavigationPalette::render_navigation_session_internal(
     vuvodo::ElementBox content, PaletteItemSelectionState state,
     const settings::Settings& settings) {
   vuvodo::ElementBox sized = vuvodo::boxed(vuvodo::ConstrainedBox(
-      {{0, kRowHeight}, {kInf, kRowHeight}},
+      {{0, kRowHeight}, {vuvodo::kUnbounded, kRowHeight}},
       vuvodo::Container(vuvodo::Align(std::move(content), {-1, 0})).with_margin({.left = 24})));
   return palette::with_row_background(std::move(sized), state, settings.theme);
 }

@@ -64,8 +64,12 @@ std::optional<std::vector<completer::EngineDirEntry>> list_local_files(std::stri
     if (error) {
       break;
     }
-    listed.push_back(completer::EngineDirEntry::from(std::filesystem::path(directory) /
-                                                     entries->path().filename()));
+    // The type readdir gave is used as it is; only a symbolic link costs a stat.
+    std::error_code type_error;
+    const bool is_directory = entries->is_directory(type_error);
+    listed.push_back({base::utf8_lossy(entries->path().filename().native()),
+                      is_directory ? completer::EngineFileType::Directory
+                                   : completer::EngineFileType::File});
   }
   return listed;
 }

@@ -114,10 +114,15 @@ TEST(Session, LocalListFiles) {
   TempDir dir;
   dir.write("file", "x");
   std::filesystem::create_directory(dir.path() / "sub");
+  // Links are followed: one to a folder completes as a folder, a dangling one as a file.
+  std::filesystem::create_directory_symlink(dir.path() / "sub", dir.path() / "to-sub");
+  std::filesystem::create_symlink(dir.path() / "gone", dir.path() / "dangling");
   const Session session = make_session(kLocal, std::nullopt);
   EXPECT_THAT(session.list_files(dir.path().string()).value(),
               UnorderedElementsAre(EngineDirEntry{"file", EngineFileType::File},
-                                   EngineDirEntry{"sub", EngineFileType::Directory}));
+                                   EngineDirEntry{"sub", EngineFileType::Directory},
+                                   EngineDirEntry{"to-sub", EngineFileType::Directory},
+                                   EngineDirEntry{"dangling", EngineFileType::File}));
   EXPECT_EQ(session.list_files((dir.path() / "missing").string()), std::nullopt);
 }
 
