@@ -1,5 +1,6 @@
 #include "app/workspace/theme_chooser/theme_chooser.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/editor/buffer.h"

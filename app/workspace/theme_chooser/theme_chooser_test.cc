@@ -187,10 +187,9 @@ TEST_F(ThemeChooserTest, CloseForgetsTheSelectionAndTheSearchAndReloadListsNewTh
   act(tca::Close{});
   EXPECT_EQ(selected(), std::nullopt);
   EXPECT_EQ(visible().size(), ThemeKind::kBuiltInCount - 2);
-  EXPECT_EQ(read([&](const View& view) {
-              return app.update([&](vuvodo::MutableAppContext& store) {
-                return store.view(view.search_editor()).buffer_text(store);
-              });
+  const auto editor = read([](const View& view) { return view.search_editor(); });
+  EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+              return store.view(editor).buffer_text(store);
             }),
             "");
 

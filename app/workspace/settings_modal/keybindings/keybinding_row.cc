@@ -28,9 +28,11 @@ theme::Fill black_at(uint8_t percent) {
   return theme::Fill::solid({0, 0, 0, 255}).with_opacity(percent);
 }
 
-theme::Fill zebra_fill(size_t index, const theme::VornTheme& theme) {
-  if (index % 2 != 0) return theme::Fill::solid({0, 0, 0, 0});
-  return black_at(theme.detail(&theme::CustomDetails::button_click_opacity, 20));
+// Even rows are shaded; odd rows have no fill.
+std::optional<vuvodo::Fill> zebra_fill(size_t index, const theme::VornTheme& theme) {
+  if (index % 2 != 0) return std::nullopt;
+  return theme::to_element_fill(
+      black_at(theme.detail(&theme::CustomDetails::button_click_opacity, 20)));
 }
 
 vuvodo::ElementBox empty() { return vuvodo::boxed(vuvodo::Empty()); }
@@ -101,7 +103,7 @@ vuvodo::ElementBox render_buttons(std::string label, const settings::Settings& s
 vuvodo::ElementBox KeybindingRow::render(size_t index, bool dimmed, bool conflict,
                                          const settings::Settings& settings) const {
   const theme::VornTheme& theme = settings.theme;
-  const vuvodo::Fill zebra = theme::to_element_fill(zebra_fill(index, theme));
+  const std::optional<vuvodo::Fill> zebra = zebra_fill(index, theme);
   vuvodo::ElementBox row;
   if (dimmed) {
     const uint8_t overlay = theme.detail(&theme::CustomDetails::keybinding_row_overlay_opacity, 40);
@@ -110,7 +112,7 @@ vuvodo::ElementBox KeybindingRow::render(size_t index, bool dimmed, bool conflic
   } else {
     vuvodo::Hoverable hoverable(mouse_states.row, [&](const vuvodo::MouseState& mouse) {
       if (is_editing) return render_clicked(index, conflict, settings);
-      const vuvodo::Fill fill =
+      const std::optional<vuvodo::Fill> fill =
           mouse.is_hovered ? theme::to_element_fill(theme.accent.with_opacity(kAccentHoverOpacity))
                            : zebra;
       return render_summary(false, index, fill, conflict, settings);

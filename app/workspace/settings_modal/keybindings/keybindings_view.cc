@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "app/editor/buffer.h"
