@@ -189,8 +189,8 @@ TEST_F(ThemeChooserTest, CloseForgetsTheSelectionAndTheSearchAndReloadListsNewTh
   EXPECT_EQ(visible().size(), ThemeKind::kBuiltInCount - 2);
   const auto editor = read([](const View& view) { return view.search_editor(); });
   EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
-              return store.view(editor).buffer_text(store);
-            }),
+    return store.view(editor).buffer_text(store);
+  }),
             "");
 
   theme::VornThemeConfig themes;
