@@ -199,6 +199,21 @@ TEST_F(ThemeChooserTest, CloseForgetsTheSelectionAndTheSearchAndReloadListsNewTh
   EXPECT_EQ(visible().back(), "Mine");
 }
 
+TEST_F(ThemeChooserTest, FocusIsAnnouncedAndTheSearchFieldTakesTheKeys) {
+  focus(*chooser);
+  platform->run_until_idle();
+  ASSERT_FALSE(platform->accessibility_contents().empty());
+  const vuvodo::AccessibilityContent& said = platform->accessibility_contents().back();
+  EXPECT_EQ(said.text,
+            "Theme chooser. Unfortunately, theme chooser window isn't compatible with screen "
+            "readers yet.");
+  EXPECT_EQ(said.help, "Press escape to close.");
+  EXPECT_EQ(said.role, "Window");
+  const auto editor = read([](const View& view) { return view.search_editor(); });
+  EXPECT_TRUE(app.update(
+      [&](vuvodo::MutableAppContext& store) { return store.view(editor).is_focused(); }));
+}
+
 TEST(ThemeChooserMode, StartsFromTheThemeOfTheMode) {
   settings::Settings settings;
   settings.theme_kind = ThemeKind::Koi;
