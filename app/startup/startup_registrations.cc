@@ -16,6 +16,7 @@
 #include "app/workspace/launch_config_save/launch_config_save_modal.h"
 #include "app/workspace/pane_group/pane_group_bindings.h"
 #include "app/workspace/settings_modal/settings_action.h"
+#include "app/workspace/theme_chooser/theme_chooser.h"
 #include "app/workspace/workspace_bindings.h"
 #include "ui/keymap/binding.h"
 
@@ -31,6 +32,7 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
   editor::init(app);
   menu::init(app);
   modal::init(app);
+  workspace::ThemeChooser::init(app);
   app.add_bindings({vuvodo::Binding::make(
       "escape", settings_modal::SettingsAction{settings_modal::settings_action::Close{}},
       "SettingsModal")});

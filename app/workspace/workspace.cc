@@ -1,5 +1,6 @@
 #include "app/workspace/workspace.h"
 
+#include <shared_mutex>
 #include <utility>
 
 #include "app/config/flag_states.h"
@@ -256,11 +257,30 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
                        [](Workspace& self, const auto&, const SettingsModal::Event& event, Cx& cx) {
                          self.handle_settings_view_event(event, cx);
                        });
-  auto theme_chooser = add_plain<ThemeChooser>(cx);
+  auto theme_chooser = cx.add_typed_action_view<ThemeChooser>([&](ThemeChooser::Cx& tcx) {
+    return ThemeChooser::create(r.settings, r.user_defaults, r.server_api, r.lifecycle.receiver,
+                                r.referral_theme_status, tcx);
+  });
   cx.subscribe_to_view(theme_chooser,
                        [](Workspace& self, const auto&, const ThemeChooser::Event& event, Cx& cx) {
                          self.handle_theme_chooser_event(event, cx);
                        });
+  if (r.config_updates) {
+    // A reload of the themes folder lists its themes afresh in the chooser.
+    cx.spawn_stream_local(
+        r.config_updates->subscribe(),
+        [](Workspace& self, user_config::VornConfigUpdateType kind, Cx& cx) {
+          if (kind != user_config::VornConfigUpdateType::All &&
+              kind != user_config::VornConfigUpdateType::Themes) {
+            return;
+          }
+          std::shared_lock lock(self.resources_.config->mutex);
+          cx.update_view(self.theme_chooser_, [&](ThemeChooser& chooser, ThemeChooser::Cx& tcx) {
+            chooser.handle_vorn_config_update(self.resources_.config->config.theme_config, tcx);
+          });
+        },
+        [](Workspace&, Cx&) {});
+  }
   auto resource_center = add_plain<ResourceCenterView>(cx);
   cx.subscribe_to_view(resource_center,
                        [](Workspace& self, const auto&, const ResourceCenterView::Event&, Cx& cx) {

@@ -35,7 +35,7 @@
 #include "app/workspace/reward_view.h"
 #include "app/workspace/settings_modal.h"
 #include "app/workspace/tab_data.h"
-#include "app/workspace/theme_chooser.h"
+#include "app/workspace/theme_chooser/theme_chooser.h"
 #include "app/workspace/tips_view.h"
 #include "app/workspace/workspace_action.h"
 #include "app/workspace/workspace_args.h"

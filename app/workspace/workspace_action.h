@@ -10,14 +10,12 @@
 #include "app/services/telemetry/event_values.h"
 #include "app/settings/theme/terminal_colors.h"
 #include "app/workspace/settings_modal/settings_action.h"
+#include "app/workspace/theme_chooser/theme_chooser_mode.h"
 #include "ui/common/cursor.h"
 #include "ui/common/geometry.h"
 #include "ui/core/mutable_app_context.h"
 
 namespace vorn::workspace {
-
-// Which themes the theme chooser offers: all of them, or the one for the OS light or dark look.
-enum class ThemeChooserMode { SystemAgnostic, SystemLight, SystemDark };
 
 using telemetry::PaletteMode;
 

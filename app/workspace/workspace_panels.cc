@@ -196,9 +196,10 @@ void Workspace::show_theme_chooser(ThemeChooserMode mode, Cx& cx) {
   panel_state_.settings_modal_open = false;
   panel_state_.theme_chooser_open = true;
   theme_before_chooser_ = settings.theme_kind;
-  cx.update_view(theme_chooser_, [mode](ThemeChooser& chooser, auto& ccx) {
+  cx.update_view(theme_chooser_, [&](ThemeChooser& chooser, ThemeChooser::Cx& ccx) {
+    chooser.record_open_theme(ccx);
+    chooser.select_theme(ThemeChooser::into_theme_kind(mode, settings), ccx);
     chooser.mode = mode;
-    ccx.notify();
   });
   cx.focus(theme_chooser_);
   cx.notify();
@@ -217,10 +218,10 @@ void Workspace::handle_theme_chooser_event(const ThemeChooser::Event& event, Cx&
     cx.notify();
     restore_previous_workspace_state(cx);
   };
-  if (std::holds_alternative<ThemeChooser::FocusRequest>(event)) {
+  if (std::holds_alternative<ThemeChooser::Selected>(event)) {
     cx.focus(theme_chooser_);
     cx.notify();
-  } else if (std::holds_alternative<ThemeChooser::Cancel>(event)) {
+  } else if (std::holds_alternative<ThemeChooser::Closed>(event)) {
     revert_theme(cx);
     restore_previous_workspace_state(cx);
   } else {

@@ -445,7 +445,7 @@ TEST_F(WorkspaceTest, CancellingTheThemeChooserRevertsThePreviewAndThePanels) {
   ASSERT_NE(settings.receiver.read().theme_kind, before);
 
   update([&](Workspace& workspace, Workspace::Cx& cx) {
-    workspace.handle_theme_chooser_event(ThemeChooser::Cancel{}, cx);
+    workspace.handle_theme_chooser_event(ThemeChooser::Closed{}, cx);
   });
   EXPECT_EQ(settings.receiver.read().theme_kind, before);
   EXPECT_EQ(ws().panel_state(), PanelState{});

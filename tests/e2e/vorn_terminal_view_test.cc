@@ -21,116 +21,14 @@
 #include <vector>
 
 #include "tests/e2e/vorn_process.h"
-#include "ui/platform/linux/renderer/png_file.h"
-#include "ui/scene/bitmap.h"
-
-// Last: Xlib's macros would rename what comes after it.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
 namespace {
 
-struct Rgb {
-  uint8_t r = 0, g = 0, b = 0;
-  bool operator==(const Rgb&) const = default;
-};
-
 // The find's highlights: every match, and the focused one.
 constexpr Rgb kMatch{0xFF, 0xFE, 0x3D};
 constexpr Rgb kFocusedMatch{0xEE, 0x92, 0x3B};
-
-struct Box {
-  int left = 0, top = 0, right = 0, bottom = 0;  // inclusive
-  int center_x() const { return (left + right) / 2; }
-  int center_y() const { return (top + bottom) / 2; }
-  friend bool operator==(const Box&, const Box&) = default;
-};
-
-// What the window shows, read back from the X server.
-class Screenshot {
- public:
-  static std::optional<Screenshot> of(const std::string& display_name, const std::string& xid) {
-    Display* display = XOpenDisplay(display_name.c_str());
-    if (display == nullptr) return std::nullopt;
-    const Window window = std::stoul(xid);
-    XWindowAttributes attributes{};
-    std::optional<Screenshot> shot;
-    if (XGetWindowAttributes(display, window, &attributes) != 0) {
-      XImage* image =
-          XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-      if (image != nullptr) {
-        vuvodo::Bitmap bitmap{{attributes.width, attributes.height}, {}};
-        bitmap.rgba.reserve(static_cast<size_t>(attributes.width) * attributes.height * 4);
-        for (int y = 0; y < attributes.height; ++y) {
-          for (int x = 0; x < attributes.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            bitmap.rgba.insert(bitmap.rgba.end(),
-                               {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
-                                static_cast<uint8_t>(pixel), 0xFF});
-          }
-        }
-        shot = Screenshot(std::move(bitmap));
-        XDestroyImage(image);
-      }
-    }
-    XCloseDisplay(display);
-    return shot;
-  }
-
-  int width() const { return bitmap_.size.x; }
-  int height() const { return bitmap_.size.y; }
-  Rgb at(int x, int y) const {
-    const uint8_t* p = &bitmap_.rgba[(static_cast<size_t>(y) * width() + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-
-  // The lowest band of rows where the colour is painted (the newest text printed with it), as
-  // the box around its pixels there.
-  std::optional<Box> find(Rgb colour) const {
-    int bottom = height() - 1;
-    while (bottom >= 0 && !row_has(bottom, colour)) --bottom;
-    if (bottom < 0) return std::nullopt;
-    Box box{width(), bottom, 0, bottom};
-    for (int y = bottom; y >= 0 && row_has(y, colour); --y) {
-      box.top = y;
-      for (int x = 0; x < width(); ++x) {
-        if (at(x, y) != colour) continue;
-        box.left = std::min(box.left, x);
-        box.right = std::max(box.right, x);
-      }
-    }
-    return box;
-  }
-
-  bool row_has(int y, Rgb colour) const {
-    for (int x = 0; x < width(); ++x) {
-      if (at(x, y) == colour) return true;
-    }
-    return false;
-  }
-
-  std::vector<Rgb> crop(const Box& box) const {
-    std::vector<Rgb> out;
-    for (int y = box.top; y <= box.bottom; ++y) {
-      for (int x = box.left; x <= box.right; ++x) out.push_back(at(x, y));
-    }
-    return out;
-  }
-
-  // Beside the test's log, named after the test, for a failure to be looked at.
-  void save_for_failure(const std::string& what) const {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path path = fs::current_path() / fmt::format("{}.{}.png", test->name(), what);
-    if (vuvodo::linux_platform::write_png(path, bitmap_)) {
-      ADD_FAILURE() << "what the window showed: " << path.string();
-    }
-  }
-
- private:
-  explicit Screenshot(vuvodo::Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
-  vuvodo::Bitmap bitmap_;
-};
 
 // The lines of the find's highlights, top to bottom, and which of them is the focused match.
 struct MatchLines {

@@ -27,22 +27,24 @@ KeybindingsFile::KeybindingsFile(std::filesystem::path config_dir)
 
 KeybindingsFile::ReadResult KeybindingsFile::read_all() const {
   std::error_code missing;
-  if (!std::filesystem::is_regular_file(file_, missing)) {
+  if (!std::filesystem::exists(file_, missing)) {
     return {};
+  }
+  if (!std::filesystem::is_regular_file(file_, missing)) {
+    return {std::nullopt, fmt::format("{} is not a file", file_.string())};
   }
   base::Result<std::string> text = base::read_file(file_, base::yaml::kMaxDocumentBytes);
   if (!text) {
-    // A file that cannot be opened counts as no file; one too large to read does not.
-    if (std::filesystem::file_size(file_, missing) <= base::yaml::kMaxDocumentBytes) {
-      return {};
+    // A file that cannot be opened loads as none, without a warning; one too large does warn.
+    if (std::filesystem::file_size(file_, missing) > base::yaml::kMaxDocumentBytes) {
+      custom_keybindings_log()->warn("Unable to deserialize stored keybindings: {}",
+                                     text.error().to_string());
     }
-    custom_keybindings_log()->warn("Unable to deserialize stored keybindings: {}",
-                                   text.error().to_string());
-    return {std::nullopt, false};
+    return {std::nullopt, text.error().to_string()};
   }
   base::Result<YAML::Node> document = base::yaml::parse_document(*text);
   if (document && document->IsNull()) {
-    return {CustomKeybindings{}, true};
+    return {CustomKeybindings{}, std::nullopt};
   }
   if (document && !document->IsMap()) {
     document = tl::unexpected(
@@ -52,25 +54,21 @@ KeybindingsFile::ReadResult KeybindingsFile::read_all() const {
   if (!document) {
     custom_keybindings_log()->warn("Unable to deserialize stored keybindings: {}",
                                    document.error().to_string());
-    return {std::nullopt, false};
+    return {std::nullopt, document.error().to_string()};
   }
-  ReadResult result{CustomKeybindings{}, true};
+  ReadResult result{CustomKeybindings{}, std::nullopt};
+  auto skip = [&](base::Error error) {
+    custom_keybindings_log()->warn("Skipping a stored keybinding: {}", error.to_string());
+    if (!result.problem) result.problem = error.to_string();
+  };
   for (const auto& entry : *document) {
     if (!is_string(entry.first) || !is_string(entry.second)) {
-      custom_keybindings_log()->warn(
-          "Skipping a stored keybinding: {}",
-          base::yaml::error_at(entry.first, "expected an action name mapped to keystrokes")
-              .to_string());
-      result.complete = false;
+      skip(base::yaml::error_at(entry.first, "expected an action name mapped to keystrokes"));
       continue;
     }
     if (!result.bindings->emplace(entry.first.Scalar(), entry.second.Scalar()).second) {
-      custom_keybindings_log()->warn(
-          "Skipping a stored keybinding: {}",
-          base::yaml::error_at(entry.first,
-                               fmt::format("duplicate action `{}`", entry.first.Scalar()))
-              .to_string());
-      result.complete = false;
+      skip(base::yaml::error_at(entry.first,
+                                fmt::format("duplicate action `{}`", entry.first.Scalar())));
     }
   }
   return result;
@@ -78,7 +76,9 @@ KeybindingsFile::ReadResult KeybindingsFile::read_all() const {
 
 std::optional<CustomKeybindings> KeybindingsFile::read() const { return read_all().bindings; }
 
-void KeybindingsFile::save(const CustomKeybindings& bindings) const {
+std::optional<std::string> KeybindingsFile::problem() const { return read_all().problem; }
+
+base::Result<void> KeybindingsFile::save(const CustomKeybindings& bindings) const {
   YAML::Emitter out;
   out << YAML::BeginMap;
   for (const auto& [name, trigger] : bindings) {
@@ -89,42 +89,36 @@ void KeybindingsFile::save(const CustomKeybindings& bindings) const {
   if (base::Result<void> written = base::replace_private_file(file_, text); !written) {
     custom_keybindings_log()->warn("Unable to serialize custom keybindings to file: {}",
                                    written.error().to_string());
+    return written;
   }
+  return {};
 }
 
 template <typename Edit>
-void KeybindingsFile::rewrite(Edit edit) const {
+base::Result<void> KeybindingsFile::rewrite(Edit edit) const {
   if (saving_disabled()) {
-    return;
+    return {};
   }
   ReadResult current = read_all();
-  if (!current.complete) {
-    // What could not be read is kept, not overwritten.
-    const std::filesystem::path backup = file_.parent_path() / kKeybindingsBackupName;
-    std::error_code error;
-    std::filesystem::rename(file_, backup, error);
-    if (error) {
-      custom_keybindings_log()->warn(
-          "Unable to open file for storing custom keybindings: cannot keep {} aside: {}",
-          file_.string(), error.message());
-      return;
-    }
-    custom_keybindings_log()->warn("Kept the unreadable keybindings file as {}", backup.string());
+  if (current.problem) {
+    custom_keybindings_log()->warn("Left the keybindings file as it is: it could not be read");
+    return base::make_error(fmt::format("{} could not be read and was left as it is: {}",
+                                        file_.filename().string(), *current.problem));
   }
   CustomKeybindings bindings = std::move(current.bindings).value_or(CustomKeybindings{});
   edit(bindings);
-  save(bindings);
+  return save(bindings);
 }
 
-void KeybindingsFile::write(std::string_view action_name,
-                            std::span<const vuvodo::Keystroke> keystrokes) const {
-  rewrite([&](CustomKeybindings& bindings) {
+base::Result<void> KeybindingsFile::write(std::string_view action_name,
+                                          std::span<const vuvodo::Keystroke> keystrokes) const {
+  return rewrite([&](CustomKeybindings& bindings) {
     bindings.insert_or_assign(std::string(action_name), persisted_trigger(keystrokes));
   });
 }
 
-void KeybindingsFile::remove(std::string_view action_name) const {
-  rewrite([&](CustomKeybindings& bindings) { bindings.erase(std::string(action_name)); });
+base::Result<void> KeybindingsFile::remove(std::string_view action_name) const {
+  return rewrite([&](CustomKeybindings& bindings) { bindings.erase(std::string(action_name)); });
 }
 
 void KeybindingsFile::load_into(const vuvodo::App& app) const {
@@ -142,23 +136,14 @@ void KeybindingsFile::load_into(const vuvodo::App& app) const {
   }
 }
 
-namespace {
-
-KeybindingsFile user_file() { return KeybindingsFile(user_config::CONFIG_PATHS().config_dir); }
-
-}  // namespace
-
-std::optional<CustomKeybindings> read_custom_keybindings() { return user_file().read(); }
-
-void save_custom_keybindings(const CustomKeybindings& bindings) { user_file().save(bindings); }
-
-void load_custom_keybindings(const vuvodo::App& app) { user_file().load_into(app); }
-
-void write_custom_keybinding(std::string_view action_name,
-                             std::span<const vuvodo::Keystroke> keystrokes) {
-  user_file().write(action_name, keystrokes);
+KeybindingsFile user_keybindings_file() {
+  return KeybindingsFile(user_config::CONFIG_PATHS().config_dir);
 }
 
-void remove_custom_keybinding(std::string_view action_name) { user_file().remove(action_name); }
+std::optional<CustomKeybindings> read_custom_keybindings() {
+  return user_keybindings_file().read();
+}
+
+void load_custom_keybindings(const vuvodo::App& app) { user_keybindings_file().load_into(app); }
 
 }  // namespace vorn::keyboard

@@ -8,19 +8,19 @@
 #include <string_view>
 
 #include "app/settings/keyboard/persisted_trigger.h"
+#include "base/error.h"
 #include "ui/common/keystroke.h"
 #include "ui/core/app.h"
 
 // The user's keystrokes for bindable actions, kept in `keybindings.yaml` of the configuration
 // directory: one YAML mapping from action name to stored trigger. No copy stays in memory:
-// each change reads the file again, edits the map and writes the whole file.
+// each change reads the file again, edits the map and writes the whole file. A file that cannot
+// be read fully is never written: writing it back would drop what could not be read.
 namespace vorn::keyboard {
 
 using CustomKeybindings = std::map<std::string, PersistedTrigger>;
 
 inline constexpr std::string_view kKeybindingsFileName = "keybindings.yaml";
-// Where a file that could not be read fully is kept before it is replaced.
-inline constexpr std::string_view kKeybindingsBackupName = "keybindings.yaml.bak";
 // Set to anything, even empty: writes and removals leave the file alone; loading still reads it.
 inline constexpr const char* kDisableSaveVariable = "VORN_TEST_DISABLE_KEYBINDING_SAVE";
 
@@ -32,12 +32,18 @@ class KeybindingsFile {
   // None when there is no file to open (silently) or it is not a mapping (a warning). An entry
   // that is not a string mapped to a string is skipped with a warning; the others are kept.
   std::optional<CustomKeybindings> read() const;
+  // Why the file cannot be read fully (unparsable, an entry dropped, unopenable); none when it
+  // reads whole or does not exist.
+  std::optional<std::string> problem() const;
   // Writes the whole map, 0600, replacing the file in one step; a failure is a warning.
-  void save(const CustomKeybindings& bindings) const;
-  // Stores the keystrokes as the action's trigger, replacing an earlier entry.
-  void write(std::string_view action_name, std::span<const vuvodo::Keystroke> keystrokes) const;
-  // Deletes the action's entry; the file is rewritten (or created) even without one.
-  void remove(std::string_view action_name) const;
+  base::Result<void> save(const CustomKeybindings& bindings) const;
+  // Stores the keystrokes as the action's trigger, replacing an earlier entry. Refused, with the
+  // file left as it is, while `problem()` has something to say.
+  base::Result<void> write(std::string_view action_name,
+                           std::span<const vuvodo::Keystroke> keystrokes) const;
+  // Deletes the action's entry; the file is rewritten (or created) even without one. Refused
+  // like `write`.
+  base::Result<void> remove(std::string_view action_name) const;
   // Makes every stored trigger the user's trigger of its action. An entry whose keystrokes all
   // fail to parse leaves its action at the default.
   void load_into(const vuvodo::App& app) const;
@@ -47,23 +53,21 @@ class KeybindingsFile {
  private:
   struct ReadResult {
     std::optional<CustomKeybindings> bindings;
-    // False when something in the file was dropped while reading it.
-    bool complete = true;
+    // Set when something in the file could not be read: what, for the user.
+    std::optional<std::string> problem;
   };
   ReadResult read_all() const;
-  // Reads, edits and saves, keeping an incompletely read file aside first.
+  // Reads, edits and saves; nothing is written when the file does not read whole.
   template <typename Edit>
-  void rewrite(Edit edit) const;
+  base::Result<void> rewrite(Edit edit) const;
 
   std::filesystem::path file_;
 };
 
 // The forms on the user's configuration directory.
 std::optional<CustomKeybindings> read_custom_keybindings();
-void save_custom_keybindings(const CustomKeybindings& bindings);
 void load_custom_keybindings(const vuvodo::App& app);
-void write_custom_keybinding(std::string_view action_name,
-                             std::span<const vuvodo::Keystroke> keystrokes);
-void remove_custom_keybinding(std::string_view action_name);
+// The file of the user's configuration directory.
+KeybindingsFile user_keybindings_file();
 
 }  // namespace vorn::keyboard

@@ -90,20 +90,29 @@ TEST_F(KeybindingsFileTest, WriteReplaceAndRemoveRoundTrip) {
 }
 
 TEST_F(KeybindingsFileTest, RemovingWithoutAFileCreatesAnEmptyMapping) {
-  file.remove("pane_group:add_right");
+  EXPECT_EQ(file.problem(), std::nullopt);
+  EXPECT_TRUE(file.remove("pane_group:add_right"));
   EXPECT_EQ(file.read(), CustomKeybindings{});
 }
 
-TEST_F(KeybindingsFileTest, ACorruptFileIsKeptAsideBeforeTheNextWrite) {
+TEST_F(KeybindingsFileTest, ACorruptFileIsNeverWrittenOver) {
   const std::string corrupt = "pane_group:add_right: [unclosed\n";
   dir.write(std::filesystem::path(".vorn") / kKeybindingsFileName, corrupt);
   base::LogCapture log("vorn::keyboard");
   EXPECT_EQ(file.read(), std::nullopt);
   EXPECT_THAT(log.text(), HasSubstr("warning: Unable to deserialize stored keybindings: "));
+  ASSERT_TRUE(file.problem());
 
-  file.write("workspace:new_tab", std::vector{key("cmd-t")});
-  EXPECT_EQ(file.read(), (CustomKeybindings{{"workspace:new_tab", "cmd-t"}}));
-  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsBackupName), corrupt);
+  // Writing it back would lose the user's bindings: both edits are refused, byte for byte.
+  base::Result<void> written = file.write("workspace:new_tab", std::vector{key("cmd-t")});
+  ASSERT_FALSE(written);
+  EXPECT_THAT(written.error().to_string(),
+              HasSubstr("keybindings.yaml could not be read and was left as it is"));
+  EXPECT_FALSE(file.remove("pane_group:add_right"));
+  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsFileName), corrupt);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.path().parent_path()),
+                          std::filesystem::directory_iterator{}),
+            1);
 }
 
 TEST_F(KeybindingsFileTest, MalformedEntriesAreSkippedAndTheOthersSurvive) {
@@ -122,11 +131,10 @@ TEST_F(KeybindingsFileTest, MalformedEntriesAreSkippedAndTheOthersSurvive) {
             1u);
   EXPECT_THAT(log.text(), HasSubstr("duplicate action `a:add` at line 6"));
 
-  // The next write keeps the good entries and puts the whole old file aside.
-  file.write("f:add", std::vector{key("cmd-6")});
-  EXPECT_EQ(file.read(),
-            (CustomKeybindings{{"a:add", "cmd-1"}, {"e:add", "cmd-5"}, {"f:add", "ctrl-6"}}));
-  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsBackupName), stored);
+  // The dropped entries would be lost by a write: the file stays as the user wrote it.
+  EXPECT_THAT(file.problem().value_or(""), HasSubstr("expected an action name mapped"));
+  EXPECT_FALSE(file.write("f:add", std::vector{key("cmd-6")}));
+  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsFileName), stored);
 }
 
 TEST_F(KeybindingsFileTest, ATopLevelThatIsNotAMappingIsUnreadable) {

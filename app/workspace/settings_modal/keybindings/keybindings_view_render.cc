@@ -1,0 +1,86 @@
+#include <memory>
+#include <utility>
+
+#include "app/settings/theme/element_fill.h"
+#include "app/widgets/search_bar/search_bar.h"
+#include "app/workspace/settings_modal/keybindings/keybindings_view.h"
+#include "ui/elements/align.h"
+#include "ui/elements/container.h"
+#include "ui/elements/empty.h"
+#include "ui/elements/flex.h"
+#include "ui/elements/text.h"
+
+namespace vorn::settings_modal::keybindings {
+namespace {
+
+constexpr float kKeybindingsScrollbarWidth = 8.5f;
+
+// The page's text colour: main text on the page background, the theme background under its
+// foreground at the overlay opacity.
+theme::Fill page_text_color(const theme::VornTheme& theme) {
+  const theme::Fill page = theme.background.blend(
+      theme::Fill::solid(theme.foreground)
+          .with_opacity(theme.detail(&theme::CustomDetails::overlay_opacity, 20)));
+  return theme.main_text_color(page);
+}
+
+vuvodo::ElementBox keybindings_sub_header(std::string title, const settings::Settings& settings) {
+  return vuvodo::boxed(
+      vuvodo::Container(vuvodo::Align(vuvodo::Text(std::move(title), settings.ui_font_family, 16)
+                                          .with_line_height_ratio(1.2f)
+                                          .with_properties({.weight = vuvodo::fonts::Weight::Bold})
+                                          .with_color(page_text_color(settings.theme).into_solid()),
+                                      {-1, 0}))
+          .with_padding({.bottom = 15}));
+}
+
+}  // namespace
+
+vuvodo::ElementBox KeybindingsView::render(const vuvodo::AppContext&) const {
+  const settings::Settings current = settings_.read();
+  const theme::VornTheme& theme = current.theme;
+
+  auto header =
+      vuvodo::Flex::row()
+          .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
+          .with_child(vuvodo::Expanded(1, keybindings_sub_header("Keyboard shortcuts", current)))
+          .with_child(vuvodo::Expanded(
+              1, vuvodo::Container(
+                     search_bar::SearchBar<editor::EditorView>::create(search_editor_, current)
+                         .build())
+                     .with_padding({.bottom = 15})));
+  auto page = vuvodo::Flex::column().with_child(std::move(header));
+  if (file_problem_) {
+    page.add_child(
+        vuvodo::boxed(vuvodo::Container(render_text("Key bindings are not saved: " + *file_problem_,
+                                                    current, false))
+                          .with_padding({.bottom = 10})));
+  }
+  page.add_child(render_columns(render_text("Command", current, true),
+                                render_text("Keybinding", current, true), std::nullopt, true,
+                                0.3f));
+  vuvodo::ElementBox list = vuvodo::boxed(vuvodo::Empty());
+  if (rows_) {
+    auto column = vuvodo::Flex::column();
+    for (size_t i = 0; i < rows_->size(); ++i) {
+      const KeybindingRow& row = (*rows_)[i];
+      const bool dimmed = modifying_state_.has_value() && !row.is_editing;
+      column.add_child(
+          row.render(i, dimmed, conflicts_.has_conflict(row.binding.keystroke), current));
+    }
+    const vuvodo::ScrollbarFills fills{
+        .thumb = theme::to_element_fill(theme.disabled_text_color(theme.background)),
+        .thumb_hovered = theme::to_element_fill(theme.main_text_color(theme.background)),
+        .track = vuvodo::Fill::none(),
+    };
+    list = vuvodo::boxed(
+        vuvodo::Scrollable(scroll_state_,
+                           std::make_unique<vuvodo::ClippedScrollable>(
+                               clipped_scroll_state_, vuvodo::boxed(std::move(column))),
+                           fills, kKeybindingsScrollbarWidth));
+  }
+  page.add_child(vuvodo::boxed(vuvodo::Expanded(1, std::move(list))));
+  return vuvodo::boxed(std::move(page));
+}
+
+}  // namespace vorn::settings_modal::keybindings
