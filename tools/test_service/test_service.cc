@@ -94,6 +94,11 @@ TestService::~TestService() {
 
 std::string TestService::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
+void TestService::set_api_key(std::string key) {
+  std::lock_guard lock(mutex_);
+  api_key_ = std::move(key);
+}
+
 void TestService::add_account(Account account) {
   std::lock_guard lock(mutex_);
   accounts_.push_back(std::move(account));
@@ -228,7 +233,7 @@ const Account* TestService::account_for_bearer(const std::string& authorization)
 }
 
 Answer TestService::answer_identity(const std::string& route, const httplib::Request& req) {
-  if (req.get_param_value("key") != kApiKey) {
+  if (req.get_param_value("key") != api_key_) {
     return identity_error("API_KEY_INVALID");
   }
   if (route == "token") {
@@ -276,8 +281,8 @@ Answer TestService::answer_sign_in(const httplib::Request& req, bool signup) {
     return client_error(404, "no account to sign in");
   }
   return Answer{.status = 302,
-                .body = scheme + "://auth?refresh_token=" + percent_encode(account->refresh_token) +
-                        "&is_onboarded=true"};
+                .body = scheme + "://auth/desktop_redirect?refresh_token=" +
+                        percent_encode(account->refresh_token) + "&is_onboarded=true"};
 }
 
 Answer TestService::answer_graphql(const httplib::Request& req) {

@@ -52,8 +52,6 @@ struct TeamRecord {
 
 class TestService {
  public:
-  // The key the identity routes expect in their "key" query member.
-  static constexpr const char* kApiKey = "test-service-api-key";
 
   TestService();
   ~TestService();
@@ -64,6 +62,9 @@ class TestService {
   std::string url() const;
   int port() const { return port_; }
 
+  // The key the identity routes expect in their "key" query member; empty (as an unconfigured
+  // build sends) until set.
+  void set_api_key(std::string key);
   void add_account(Account account);
   // The account the sign-in pages redirect with; the first one added by default.
   void set_sign_in_account(const std::string& refresh_token);
@@ -94,6 +95,7 @@ class TestService {
   int port_ = 0;
   std::thread thread_;
   mutable std::mutex mutex_;
+  std::string api_key_;
   std::vector<Account> accounts_;
   std::optional<std::string> sign_in_refresh_token_;
   std::map<std::int64_t, TeamRecord> teams_;

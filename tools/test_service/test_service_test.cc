@@ -21,6 +21,7 @@ class TestServiceTest : public ::testing::Test {
       account.id_token = fmt::format("t{}", i);
       service_.add_account(account);
     }
+    service_.set_api_key("test-key");
     TeamRecord team;
     team.name = "T";
     team.creator_id = 1;
@@ -89,9 +90,9 @@ TEST_F(TestServiceTest, SignInPagesRedirectToTheSchemeWithTheAccountsRefreshToke
     const char* location;
   } cases[] = {
       {"/login/remote?scheme=vornlocal", 302,
-       "vornlocal://auth?refresh_token=r2&is_onboarded=true"},
+       "vornlocal://auth/desktop_redirect?refresh_token=r2&is_onboarded=true"},
       {"/signup/remote?scheme=vorn&public_beta=true", 302,
-       "vorn://auth?refresh_token=r2&is_onboarded=true"},
+       "vorn://auth/desktop_redirect?refresh_token=r2&is_onboarded=true"},
       {"/login/remote?scheme=x:y", 400, ""},
       {"/signup/remote?scheme=vorn", 400, ""},
   };
@@ -113,11 +114,10 @@ TEST_F(TestServiceTest, IdentityRoutesCheckTheKeyAndTheRefreshToken) {
                           {{"grant_type", "refresh_token"}, {"refresh_token", refresh}})});
     return response ? json::parse(response->body) : json();
   };
-  EXPECT_EQ(token("/v1/token", TestService::kApiKey, "r1")["id_token"], "t1");
-  EXPECT_EQ(token("/proxy/token", TestService::kApiKey, "r2")["id_token"], "t2");
+  EXPECT_EQ(token("/v1/token", "test-key", "r1")["id_token"], "t1");
+  EXPECT_EQ(token("/proxy/token", "test-key", "r2")["id_token"], "t2");
   EXPECT_EQ(token("/v1/token", "wrong", "r1")["error"]["message"], "API_KEY_INVALID");
-  EXPECT_EQ(token("/v1/token", TestService::kApiKey, "r9")["error"]["message"],
-            "INVALID_REFRESH_TOKEN");
+  EXPECT_EQ(token("/v1/token", "test-key", "r9")["error"]["message"], "INVALID_REFRESH_TOKEN");
 }
 
 TEST_F(TestServiceTest, AnalyticsBatchesAreRecorded) {
