@@ -1,7 +1,8 @@
 // vorn_test_service PORT_FILE: serves the loopback stand-in for the cloud, identity and
 // analytics services on 127.0.0.1 until SIGINT or SIGTERM, with one account whose refresh token
-// is "test-refresh-token". The chosen port goes to PORT_FILE. Point a Local or Integration build
-// at it with VORN_SERVER_ROOT_URL and VORN_IDENTITY_URL set to the printed URL.
+// is "test-refresh-token". The chosen port goes to PORT_FILE. A Local or Integration build is
+// pointed at it with VORN_LOOPBACK_SERVER_ROOT_URL and VORN_LOOPBACK_IDENTITY_URL set to the
+// printed URL.
 
 #include <signal.h>
 
