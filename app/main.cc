@@ -2,10 +2,12 @@
 // the exit path.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/config/channel_state.h"
+#include "app/config/service_endpoints.h"
 #include "app/startup/informational_options.h"
 #include "app/startup/run.h"
 
@@ -19,7 +21,9 @@ int main(int argc, char** argv) {
   // then cannot tell the driver's own leaks from ours.
   vuvodo::linux_platform::keep_gl_driver_loaded();
 #endif
-  vorn::channel::ChannelState::set(vorn::channel::stable_channel_state());
+  vorn::channel::ChannelState::set(
+      vorn::channel::build_channel_state(vorn::channel::release_channel_of_build(),
+                                         [](const char* name) { return std::getenv(name); }));
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (auto text = vorn::startup::informational_output(arguments)) {
     std::fputs(text->c_str(), stdout);

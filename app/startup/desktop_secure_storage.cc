@@ -11,6 +11,12 @@ class DesktopSecureStorage final : public server::SecureStorage {
                                              std::string_view value) override {
     return store_.write(key, value);
   }
+  base::Result<std::string> read_from_secure_storage(std::string_view key) override {
+    return store_.read(key);
+  }
+  base::Result<void> remove_from_secure_storage(std::string_view key) override {
+    return store_.remove(key);
+  }
 
  private:
   vuvodo::linux_platform::SecureStorage store_{kSecureStorageService};

@@ -14,6 +14,7 @@
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
 #include "app/config/release_tag.h"
+#include "app/config/url_scheme.h"
 #include "app/services/hang_detector/beachball_tracking.h"
 #include "app/services/logging/crash_report_client.h"
 #include "app/services/logging/init_logging.h"
@@ -30,7 +31,6 @@
 #include "app/startup/desktop_secure_storage.h"
 #include "app/startup/first_frame.h"
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
-#include "app/startup/lifecycle/url_scheme.h"
 #include "app/startup/option_as_meta.h"
 #include "app/startup/periodic_telemetry.h"
 #include "app/startup/root_view/root_view_arguments.h"
@@ -110,13 +110,24 @@ std::optional<base::JoinHandle> start_frame_time_metrics(
   return std::move(collector->collector_thread);
 }
 
+// The user signed in at an earlier run, from the desktop's secret store. Without a service
+// nobody can be signed in, so the store is not asked.
+void restore_stored_user(server::ServerApi& server_api) {
+  if (channel::ChannelState::server_root_url().empty()) return;
+  auto stored = startup::desktop_secure_storage()->read_from_secure_storage("User");
+  if (!stored) {
+    run_log()->info("Failed to read User from secure storage {}", stored.error().to_string());
+    return;
+  }
+  if (auto user = server::User::from_json(*stored)) server_api.set_user(std::move(*user));
+}
 }  // namespace
 
 base::Result<void> run(std::vector<std::string> arguments) {
   const auto start_time = std::chrono::steady_clock::now();
   // A second launch hands what it was given to the running instance and is done, before it
   // touches the display.
-  const std::string scheme(app_lifecycle::url_scheme(channel::ChannelState::channel()));
+  const std::string scheme(channel::url_scheme(channel::ChannelState::channel()));
   auto forwarded = vuvodo::linux_platform::forward_to_running_instance(scheme, scheme, arguments);
   if (forwarded && *forwarded == vuvodo::linux_platform::ForwardOutcome::Forwarded) return {};
   if (!forwarded) std::fprintf(stderr, "%s\n", forwarded.error().to_string().c_str());
@@ -133,8 +144,8 @@ base::Result<void> run(std::vector<std::string> arguments) {
   auto app = vuvodo::App::create(*platform);
   if (!app) return tl::unexpected(app.error());
   vuvodo::App::record_last_active_timestamp();
-  // Nothing can sign in yet, so no stored user is read: the client starts signed out.
   auto server_api = std::make_shared<server::ServerApi>();
+  restore_stored_user(*server_api);
   flush_persisted_events(*app, server_api);
   startup::start_active_usage_telemetry(*app, server_api);
   startup::start_periodic_telemetry(*app, server_api);
@@ -230,7 +241,7 @@ base::Result<void> run_with_resources(Resources resources) {
         banner::stored_banner_state(*user_defaults, banner::kShellUnsupportedBannerStateKey)};
   });
   auto referral = app.add_model<referral::ReferralThemeStatus>(
-      [](auto&) { return referral::ReferralThemeStatus{}; });
+      [&](auto&) { return referral::ReferralThemeStatus::create(user_defaults); });
   watch::Channel<settings::Lifecycle> lifecycle =
       watch::channel(settings::Lifecycle{std::nullopt, !platform.app().is_active()});
 
@@ -284,7 +295,7 @@ base::Result<void> run_with_resources(Resources resources) {
                 "root_view:open_from_restored",
                 root_view::OpenFromRestoredArg{handles, std::move(restored)});
           }});
-  const std::string scheme(app_lifecycle::url_scheme(channel::ChannelState::channel()));
+  const std::string scheme(channel::url_scheme(channel::ChannelState::channel()));
   if (auto listening = platform.listen_for_other_launches(scheme, scheme); !listening) {
     run_log()->warn("Later launches start their own instance: {}", listening.error().to_string());
   }

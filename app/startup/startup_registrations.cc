@@ -41,6 +41,7 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
       launch_config_save::LaunchConfigSaveAction{launch_config_save::save_action::Close{}},
       "LaunchConfigSaveModal")});
   root_view::init<root_view::RootView>(app);
+  root_view::init_auth_view(app);
   terminal::find::init(app);
   settings::register_settings_actions(app, std::move(store), [platform = std::move(platform)] {
     return static_cast<std::uint64_t>(platform->display_count());

@@ -204,13 +204,16 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   cx.subscribe_to_view(palette, [](Workspace& self, const auto&, const PaletteView::Event&,
                                    Cx& cx) { self.handle_palette_event(cx); });
 
-  cx.subscribe_to_model(r.referral_theme_status,
-                        [](Workspace& self, const auto&, const bool& was_referred, Cx& cx) {
-                          self.handle_referral_theme_status_event(was_referred, cx);
-                        });
-  cx.update_model(r.referral_theme_status, [](referral::ReferralThemeStatus& status, auto&) {
-    status.query_referral_status();
-  });
+  cx.subscribe_to_model(
+      r.referral_theme_status,
+      [](Workspace& self, const auto&, const referral::ReferralThemeStatusEvent& event, Cx& cx) {
+        self.handle_referral_theme_status_event(
+            event == referral::ReferralThemeStatusEvent::ReceivedReferralThemeActivated, cx);
+      });
+  cx.update_model(r.referral_theme_status,
+                  [api = r.server_api](referral::ReferralThemeStatus& status, auto& mcx) {
+                    status.query_referral_status(api, mcx);
+                  });
 
   std::optional<vuvodo::ViewHandle<modal::Modal<ChangelogView>>> changelog_modal;
   if (features::is_enabled(features::FeatureFlag::Changelog)) {

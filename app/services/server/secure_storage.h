@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/error.h"
@@ -14,6 +15,9 @@ class SecureStorage {
   // Replaces the value the key had.
   virtual base::Result<void> write_to_secure_storage(std::string_view key,
                                                      std::string_view value) = 0;
+  // Fails when the key holds nothing or the store cannot be reached.
+  virtual base::Result<std::string> read_from_secure_storage(std::string_view key) = 0;
+  virtual base::Result<void> remove_from_secure_storage(std::string_view key) = 0;
 };
 
 }  // namespace vorn::server

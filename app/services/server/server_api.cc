@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "app/config/channel_state.h"
 #include "app/services/server/quoted_literal.h"
+#include "app/services/server/service_url.h"
 #include "base/json_text.h"
 #include "base/logging.h"
 #include "base/random_bytes.h"
@@ -140,10 +140,13 @@ base::Result<ServerTime> ServerApi::server_time() const {
   if (server_time_cache_) {
     return *server_time_cache_;
   }
-  const std::string url = fmt::format("{}/current_time", channel::ChannelState::server_root_url());
-  server_api_log()->info("Sending server time request to {}", url);
+  auto url = service_url("/current_time");
+  if (!url) {
+    return tl::unexpected(std::move(url.error()));
+  }
+  server_api_log()->info("Sending server time request to {}", *url);
   auto response =
-      client_.send(base::http::Request{.method = "GET", .url = url, .headers = {}, .body = {}});
+      client_.send(base::http::Request{.method = "GET", .url = *url, .headers = {}, .body = {}});
   if (!response) {
     return base::make_error(response.error().message);
   }
@@ -174,28 +177,31 @@ base::Result<ServerTime> ServerApi::server_time() const {
 }
 
 base::Result<nlohmann::json> ServerApi::graphql_request(const GraphqlOperation& operation) const {
-  base::http::Result<base::http::Response> response = tl::unexpected(base::http::Error{});
-  {
-    std::shared_lock lock(user_lock_);
-    if (!current_user_) {
-      return base::make_error("Cannot make graphql request when logged out");
-    }
-    auto token = current_user_->id_token.get_id_token();
-    if (!token) {
-      return tl::unexpected(std::move(token.error()));
-    }
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["variables"] = nlohmann::ordered_json(operation.variables);
-    body["query"] = operation.query;
-    body["operationName"] = operation.operation_name;
-    response = client_.send(base::http::Request{
-        .method = "POST",
-        .url = fmt::format("{}/graphql", channel::ChannelState::server_root_url()),
-        .headers = {{"Content-Type", "application/json"},
-                    {"Authorization", fmt::format("Bearer {}", token->expose())}},
-        .body = base::json_text(body),
-    });
+  // A copy shares the token holder; the lock is not held across the request, so a sign-out or
+  // a render never waits behind the network.
+  const std::optional<User> user = this->user();
+  if (!user) {
+    return base::make_error("Cannot make graphql request when logged out");
   }
+  auto token = user->id_token.get_id_token();
+  if (!token) {
+    return tl::unexpected(std::move(token.error()));
+  }
+  auto url = service_url("/graphql");
+  if (!url) {
+    return tl::unexpected(std::move(url.error()));
+  }
+  nlohmann::ordered_json body = nlohmann::ordered_json::object();
+  body["variables"] = operation.variables;
+  body["query"] = operation.query;
+  body["operationName"] = operation.operation_name;
+  auto response = client_.send(base::http::Request{
+      .method = "POST",
+      .url = std::move(*url),
+      .headers = {{"Content-Type", "application/json"},
+                  {"Authorization", fmt::format("Bearer {}", token->expose())}},
+      .body = base::json_text(body),
+  });
   if (!response) {
     return base::make_error(response.error().message);
   }
@@ -215,6 +221,9 @@ base::Result<nlohmann::json> ServerApi::graphql_request(const GraphqlOperation& 
         "{}", operation.success_text.empty()
                   ? fmt::format("{} request to /graphql succeeded.", operation.operation_name)
                   : operation.success_text);
+  }
+  if (!operation.reads_data) {
+    return nlohmann::json();
   }
   auto parsed = sj::parse(response->body);
   if (!parsed) {

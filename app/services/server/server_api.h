@@ -1,14 +1,14 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <chrono>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-#include <pthread.h>
 
 #include "app/services/server/offset_date_time.h"
 #include "app/services/server/user.h"
@@ -32,13 +32,15 @@ struct ServerTime {
 struct GraphqlOperation {
   std::string_view query;
   std::string_view operation_name;
-  // An object, or null for an operation without variables.
-  nlohmann::json variables;
+  // An object, or null for an operation without variables; members are sent in this order.
+  nlohmann::ordered_json variables;
   // Logged at debug level on success; "<name> request to /graphql succeeded." when empty.
   std::string success_text;
   // None: "posting to server failed for <name>, error: <quoted error>". Otherwise the prefix
   // followed by the error as it came.
   std::optional<std::string> failure_prefix;
+  // False: the body of a 200 answer is not read, and the data returned is null.
+  bool reads_data = true;
 };
 
 // A read-write lock on which a waiting writer holds back new readers.

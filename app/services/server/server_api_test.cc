@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <regex>
 #include <thread>
 
@@ -19,7 +20,8 @@ User signed_in_user() {
   User user = testing::test_user();
   // Valid for an hour, so no renewal is asked for.
   user.id_token = UserToken(
-      {base::Secret("the-id-token"), base::Secret("r"),
+      {base::Secret("the-id-token"),
+       base::Secret("r"),
        {std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()) +
             std::chrono::hours(1),
         std::chrono::seconds(0)}});
@@ -34,6 +36,7 @@ const GraphqlOperation kOperation{
     .variables = {{"b", 2}, {"a", 1}},
     .success_text = "",
     .failure_prefix = std::nullopt,
+    .reads_data = true,
 };
 
 class ServerApiTest : public ::testing::Test {
@@ -49,8 +52,9 @@ class ServerApiTest : public ::testing::Test {
 TEST_F(ServerApiTest, AGraphqlQueryAndItsAnswerRoundTrip) {
   ServerApi api;
   api.set_user(signed_in_user());
-  server_.answer("/graphql",
-                 Answer{.body = R"({"data":{"user":{"id":"7"}},"errors":[{"message":"partial"}]})"});
+  server_.answer(
+      "/graphql",
+      Answer{.body = R"({"data":{"user":{"id":"7"}},"errors":[{"message":"partial"}]})"});
   auto data = api.graphql_request(kOperation);
   ASSERT_TRUE(data) << data.error().to_string();
   EXPECT_EQ(*data, (nlohmann::json{{"user", {{"id", "7"}}}}));
@@ -58,9 +62,8 @@ TEST_F(ServerApiTest, AGraphqlQueryAndItsAnswerRoundTrip) {
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.header("Authorization"), "Bearer the-id-token");
   EXPECT_EQ(request.header("Content-Type"), "application/json");
-  EXPECT_EQ(request.body,
-            R"({"variables":{"a":1,"b":2},"query":"query GetUser { user { id } }",)"
-            R"("operationName":"GetUser"})");
+  EXPECT_EQ(request.body, R"({"variables":{"b":2,"a":1},"query":"query GetUser { user { id } }",)"
+                          R"("operationName":"GetUser"})");
 }
 
 TEST_F(ServerApiTest, GraphqlFailures) {
@@ -75,8 +78,8 @@ TEST_F(ServerApiTest, GraphqlFailures) {
   const Case cases[] = {
       {201, R"({"error":"say \"no\""})", std::nullopt,
        R"(posting to server failed for GetUser, error: "say \"no\"")"},
-      {500, R"({"error":"say \"no\""})", "posting to server failed: ",
-       R"(posting to server failed: say "no")"},
+      {500, R"({"error":"say \"no\""})",
+       "posting to server failed: ", R"(posting to server failed: say "no")"},
       {500, "<html>oops</html>", std::nullopt, nullptr},
       {200, R"({"data":null})", std::nullopt, "missing response data"},
       {200, R"({"errors":[]})", std::nullopt, "missing response data"},
@@ -136,7 +139,8 @@ TEST_F(ServerApiTest, TheServerTimeIsAskedForOnceAfterASuccess) {
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().to_string(), "fetching time from server failed: down");
 
-  server_.answer("/current_time", Answer{.body = R"({"current_time":"2022-06-01T14:00:00+02:00"})"});
+  server_.answer("/current_time",
+                 Answer{.body = R"({"current_time":"2022-06-01T14:00:00+02:00"})"});
   std::thread other([&] { EXPECT_TRUE(api.server_time()); });
   auto time = api.server_time();
   other.join();
@@ -158,9 +162,54 @@ TEST_F(ServerApiTest, AFailedLoginSignsOut) {
   record.firebase_auth_url = server_.url();
   record.firebase_api_key = base::Secret("k");
   channel::ChannelState::set(record);
-  server_.answer("/v1/token", Answer{.status = 400, .body = R"({"error":{"message":"USER_DISABLED"}})"});
+  server_.answer("/v1/token",
+                 Answer{.status = 400, .body = R"({"error":{"message":"USER_DISABLED"}})"});
   EXPECT_FALSE(api.login(AuthResult{base::Secret("r"), true}));
   EXPECT_FALSE(api.user());
+}
+
+}  // namespace
+}  // namespace vorn::server
+
+namespace vorn::server {
+namespace {
+
+TEST_F(ServerApiTest, NoRequestLeavesForAServiceRootThatIsMissingOrInTheClear) {
+  ServerApi api;
+  api.set_user(signed_in_user());
+  struct ServiceRootCase {
+    const char* root;
+    const char* error;
+  };
+  const ServiceRootCase cases[] = {
+      {"", "the service is not configured"},
+      {"http://service.example.com", "the service root is neither https nor on this machine"},
+  };
+  for (const auto& c : cases) {
+    channel::ChannelState::Record record;
+    record.server_root_url = c.root;
+    channel::ChannelState::set(record);
+    EXPECT_EQ(api.graphql_request(kOperation).error().to_string(), c.error);
+    EXPECT_EQ(api.server_time().error().to_string(), c.error);
+  }
+  EXPECT_TRUE(server_.requests().empty());
+}
+
+TEST_F(ServerApiTest, ChangingTheUserDoesNotWaitForARequestInFlight) {
+  ServerApi api;
+  api.set_user(signed_in_user());
+  server_.answer("/graphql", Answer{.body = R"({"data":{}})", .delay = std::chrono::seconds(2)});
+  std::atomic<bool> answered = false;
+  std::thread request([&] {
+    EXPECT_TRUE(api.graphql_request(kOperation));
+    answered = true;
+  });
+  while (server_.requests().empty()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  api.set_user(std::nullopt);
+  EXPECT_FALSE(answered);
+  request.join();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/channel_state.h"
+#include "app/config/service_endpoints.h"
 #include "app/services/server/quoted_literal.h"
+#include "app/services/server/service_url.h"
 #include "base/http_client.h"
 #include "base/json_text.h"
 #include "base/logging.h"
@@ -50,19 +52,19 @@ FetchResult<base::http::Response> post_identity_form(std::string_view path,
                               .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                               .body = std::move(form)};
   const std::string_view identity = channel::ChannelState::firebase_auth_url();
-  if (!identity.empty()) {
+  // The key rides in the query: only over https, or to this machine.
+  if (!identity.empty() && channel::is_allowed_service_url(identity)) {
     request.url = with_key(identity, path, api_key);
     if (auto response = identity_client().send(request)) {
       return std::move(*response);
     }
     user_log()->info("{}", fallback_log);
   }
-  const std::string_view root = channel::ChannelState::server_root_url();
-  if (root.empty()) {
-    return tl::unexpected(
-        FetchUserError::other(base::Error("the identity service is not configured")));
+  auto proxy = service_url(proxy_path);
+  if (!proxy) {
+    return tl::unexpected(FetchUserError::other(std::move(proxy.error())));
   }
-  request.url = with_key(root, proxy_path, api_key);
+  request.url = *proxy + std::string(api_key.expose());
   auto response = identity_client().send(request);
   if (!response) {
     return tl::unexpected(FetchUserError::other(base::Error(response.error().message)));

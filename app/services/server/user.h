@@ -5,12 +5,12 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
-
 #include <tl/expected.hpp>
 
 #include "app/services/server/offset_date_time.h"
 #include "base/error.h"
 #include "base/secret.h"
+#include "base/url.h"
 
 namespace vorn::server {
 
@@ -26,6 +26,10 @@ struct UserMetadata {
 struct AuthResult {
   base::Secret refresh_token;
   bool is_onboarded = true;
+
+  // The sign-in redirect: host "auth", the query's "refresh_token" and "is_onboarded". Errors
+  // name the URL without its query, which carries the token.
+  static base::Result<AuthResult> parse(const base::Url& url);
 };
 
 struct UserTokenInner {
@@ -39,8 +43,12 @@ class FetchUserError {
  public:
   enum class Kind { InvalidUser, Other };
 
-  static FetchUserError invalid_user() { return FetchUserError(Kind::InvalidUser, base::Error("")); }
-  static FetchUserError other(base::Error error) { return FetchUserError(Kind::Other, std::move(error)); }
+  static FetchUserError invalid_user() {
+    return FetchUserError(Kind::InvalidUser, base::Error(""));
+  }
+  static FetchUserError other(base::Error error) {
+    return FetchUserError(Kind::Other, std::move(error));
+  }
 
   Kind kind() const { return kind_; }
   // "Invalid user", or the carried error's message.

@@ -9,7 +9,7 @@
 #include "app/services/server/usage_event.h"
 #include "app/startup/global_actions/global_actions.h"
 #include "app/startup/lifecycle/primary_window.h"
-#include "app/startup/lifecycle/url_scheme.h"
+#include "app/config/url_scheme.h"
 #include "app/startup/root_view/root_view_arguments.h"
 #include "app/workspace/quake_mode/quake_mode_actions.h"
 #include "base/logging.h"
@@ -65,7 +65,7 @@ void open_directory(const LifecycleHandles& handles, std::optional<vuvodo::Windo
 
 // The reason an application URL is refused, worded as the log shows it.
 std::optional<std::string> refusal(const base::Url& url) {
-  const std::string_view expected = url_scheme(channel::ChannelState::channel());
+  const std::string_view expected = channel::url_scheme(channel::ChannelState::channel());
   if (url.scheme != expected) {
     return fmt::format("Received url with unexpected scheme: {} ", url.scheme);
   }

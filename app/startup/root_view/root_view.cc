@@ -46,7 +46,8 @@ RootView::RootView(AuthOnboardingState state, vuvodo::ViewHandle<AuthView> auth_
       server_api_(handles.server_api),
       menu_strip_(std::move(menu_strip)),
       updater_(handles.updater),
-      secure_storage_(handles.secure_storage) {}
+      secure_storage_(handles.secure_storage),
+      referral_theme_status_(handles.referral_theme_status) {}
 
 RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspaceSource source,
                           Cx& cx) {
@@ -58,7 +59,7 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
   }
 
   auto auth_view = cx.add_view<AuthView>([&](AuthView::Cx& auth_cx) {
-    return AuthView::create(handles.server_api, settings.receiver, auth_cx);
+    return AuthView::create(handles.server_api, handles.secure_storage, settings.receiver, auth_cx);
   });
   cx.subscribe_to_view(auth_view, [](RootView& self, const auto&, const AuthView::Event&, Cx& cx) {
     self.handle_auth_view_event(cx);
@@ -167,6 +168,10 @@ bool RootView::sign_out(Cx& cx) {
     state_ = state::Auth{next::Workspace{std::move(shown->workspace)}};
   }
   cx.update_view(auth_view_, [](AuthView& view, AuthView::Cx& auth_cx) { view.logout(auth_cx); });
+  // The next account must not see this one's referral themes.
+  cx.update_model(referral_theme_status_,
+                  [](referral::ReferralThemeStatus& status,
+                     referral::ReferralThemeStatus::Cx& mcx) { status.forget(mcx); });
   focus(cx);
   return true;
 }

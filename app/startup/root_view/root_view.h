@@ -118,6 +118,7 @@ class RootView {
   vuvodo::ViewHandle<app_menus::MenuStrip> menu_strip_;
   std::shared_ptr<autoupdate::Updater> updater_;
   std::shared_ptr<server::SecureStorage> secure_storage_;
+  vuvodo::ModelHandle<referral::ReferralThemeStatus> referral_theme_status_;
 };
 
 }  // namespace vorn::root_view

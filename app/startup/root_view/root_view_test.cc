@@ -15,15 +15,16 @@
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
 #include "app/settings/test_user_defaults.h"
-#include "app/workspace/app_state_snapshot.h"
 #include "app/startup/root_view/root_view_init.h"
 #include "app/startup/root_view/update_poll.h"
 #include "app/widgets/menu/menu_bindings.h"
 #include "app/widgets/testing/widget_fixture.h"
+#include "app/workspace/app_state_snapshot.h"
 #include "app/workspace/pane_group/no_shells_launcher.h"
 #include "app/workspace/quake_mode/quake_mode_window.h"
 #include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "base/test_log_capture.h"
+#include "tools/test_service/test_service.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/telemetry/telemetry.h"
 
@@ -55,6 +56,16 @@ class MemorySecureStorage final : public server::SecureStorage {
     std::lock_guard lock(mutex);
     if (locked) return base::make_error("the keyring is locked");
     values[std::string(key)] = std::string(value);
+    return {};
+  }
+  base::Result<std::string> read_from_secure_storage(std::string_view key) override {
+    auto found = value(std::string(key));
+    if (!found) return base::make_error("no such item");
+    return *found;
+  }
+  base::Result<void> remove_from_secure_storage(std::string_view key) override {
+    std::lock_guard lock(mutex);
+    values.erase(std::string(key));
     return {};
   }
   std::optional<std::string> value(const std::string& key) {
@@ -97,6 +108,8 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
     GlobalResourceHandles handles = vorn::testing::global_resource_handles(app, settings);
     handles.server_api = server_api;
     handles.user_defaults = user_defaults;
+    handles.referral_theme_status = app.add_model<referral::ReferralThemeStatus>(
+        [&](auto&) { return referral::ReferralThemeStatus::create(user_defaults); });
     handles.shell_launcher = launcher;
     handles.updater = updater;
     handles.secure_storage = secure_storage;
@@ -292,6 +305,69 @@ TEST_F(RootViewTest, SignInRedirectsAreRefusedWithoutLoggingTheUrl) {
             1u);
   EXPECT_FALSE(server_api->user());
   EXPECT_EQ(state_index(), 0u);
+}
+
+TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted) {
+  test_service::TestService service;
+  for (int i : {1, 2}) {
+    test_service::Account account;
+    account.member_id = i;
+    account.local_id = fmt::format("local-{}", i);
+    account.email = fmt::format("user{}@example.com", i);
+    account.refresh_token = fmt::format("refresh-{}", i);
+    account.id_token = fmt::format("id-{}", i);
+    service.add_account(account);
+  }
+  channel::ChannelState::Record record;
+  record.server_root_url = service.url();
+  record.firebase_auth_url = service.url();
+  channel::ChannelState::set(record);
+  open();
+  auto start_sign_in = [&](bool signup) {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      store.update_view(store.view(*root).auth_view(),
+                        [&](AuthView& view, AuthView::Cx& cx) { view.start_sign_in(signup, cx); });
+    });
+  };
+  const AuthUrl first{"vorndev://auth?refresh_token=refresh-1&is_onboarded=true"};
+  const AuthUrl second{"vorndev://auth?refresh_token=refresh-2"};
+  base::LogCapture log("vorn::root_view");
+  EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", first));
+  EXPECT_EQ(service.requests_to("/v1/token").size(), 0u) << "not started here";
+
+  start_sign_in(true);
+  EXPECT_EQ(platform->opened_urls().back(),
+            service.url() + "/signup/remote?scheme=vorndev&public_beta=true");
+  start_sign_in(false);
+  EXPECT_EQ(platform->opened_urls().back(), service.url() + "/login/remote?scheme=vorndev");
+  // A second sign-in while the first one runs is refused, so its failure cannot sign the first
+  // one out.
+  app.update([&](vuvodo::MutableAppContext& store) {
+    store.update_view(store.view(*root).auth_view(), [&](AuthView& view, AuthView::Cx& cx) {
+      EXPECT_TRUE(view.handle_auth_redirect(first.url, cx));
+      view.start_sign_in(false, cx);
+      EXPECT_FALSE(view.handle_auth_redirect(second.url, cx));
+    });
+  });
+  ASSERT_TRUE(wait_for([&] { return state_index() != 0; }));
+  ASSERT_TRUE(server_api->user());
+  EXPECT_EQ(server_api->user()->local_id, "local-1");
+  EXPECT_EQ(service.requests_to("/v1/token").size(), 1u);
+  ASSERT_TRUE(wait_for([&] { return secure_storage->value("User").has_value(); }));
+  EXPECT_NE(secure_storage->value("User")->find(R"("local_id":"local-1")"), std::string::npos);
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.find("refresh-"), std::string::npos) << line;
+  }
+
+  // Signed out, the stored user is gone and an old redirect is no way back in.
+  EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
+  ASSERT_TRUE(wait_for([&] { return !server_api->user(); }));
+  ASSERT_TRUE(wait_for([&] { return !secure_storage->value("User"); }));
+  EXPECT_EQ(state_index(), 0u);
+  EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", first));
+  platform->run_until_idle();
+  EXPECT_FALSE(server_api->user());
+  EXPECT_EQ(user_defaults->read_from_user_defaults(referral::kReceivedReferralThemeKey), "null");
 }
 
 TEST_F(RootViewTest, WorkspaceActionsDuringSignInOnlyLog) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/services/autoupdate/updater.h"
-#include "app/services/server/referral_theme_status.h"
+#include "app/settings/referral/referral_theme_status.h"
 #include "app/services/server/secure_storage.h"
 #include "app/services/server/server_api.h"
 #include "app/settings/config_watcher.h"

@@ -22,7 +22,7 @@ inline GlobalResourceHandles global_resource_handles(
         .tips_completed =
             store.add_model<tips::TipsCompleted>([](auto&) { return tips::TipsCompleted{}; }),
         .referral_theme_status = store.add_model<referral::ReferralThemeStatus>(
-            [](auto&) { return referral::ReferralThemeStatus{}; }),
+            [](auto&) { return referral::ReferralThemeStatus::create(nullptr); }),
         .banner_state = store.add_model<pane_group::ShellBannerState>(
             [](auto&) { return pane_group::ShellBannerState{}; }),
     };

@@ -20,8 +20,11 @@ spdlog::logger& theme_chooser_log() {
   return *logger;
 }
 
-// The referral service's statuses are not in the application yet: both themes stay locked.
-constexpr ReferralThemesUnlocked kReferralThemesUnlocked{};
+ReferralThemesUnlocked unlocked_by(const referral::ReferralThemeStatus& status) {
+  using referral::ReferralThemeFetchStatus;
+  return {status.sent_referral_theme_status == ReferralThemeFetchStatus::Active,
+          status.received_referral_theme_status == ReferralThemeFetchStatus::Active};
+}
 
 }  // namespace
 
@@ -54,13 +57,17 @@ ThemeChooser ThemeChooser::create(watch::Channel<settings::Settings> settings,
       editor, [](ThemeChooser& self, const auto&, const editor::EditorViewEvent& event, Cx& cx) {
         self.handle_editor_event(event, cx);
       });
-  cx.subscribe_to_model(referral, [](ThemeChooser& self, const auto&, const bool&, Cx&) {
+  cx.subscribe_to_model(referral, [](ThemeChooser& self, const auto& status,
+                                     const referral::ReferralThemeStatusEvent&, Cx& cx) {
+    self.referral_unlocked_ = unlocked_by(cx.app().model(status));
     self.rebuild_items(self.settings_.receiver.read().vorn_config.theme_config);
+    cx.notify();
   });
   ThemeChooser chooser(std::move(settings), std::move(user_defaults), std::move(server_api),
                        std::move(editor));
   chooser.font_family_ = current.ui_font_family;
   chooser.preview_font_family_ = current.monospace_font_family;
+  chooser.referral_unlocked_ = unlocked_by(cx.app().model(referral));
   chooser.rebuild_items(current.vorn_config.theme_config);
   if (current.selected_system_themes) {
     chooser.mode = current.system_theme == settings::SystemTheme::Dark
@@ -240,7 +247,7 @@ void ThemeChooser::handle_vorn_config_update(const theme::VornThemeConfig& theme
 }
 
 void ThemeChooser::rebuild_items(const theme::VornThemeConfig& themes) {
-  items_ = theme_chooser_items(kReferralThemesUnlocked, themes);
+  items_ = theme_chooser_items(referral_unlocked_, themes);
 }
 
 }  // namespace vorn::workspace

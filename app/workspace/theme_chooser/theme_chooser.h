@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/editor/view/editor_view.h"
-#include "app/services/server/referral_theme_status.h"
+#include "app/settings/referral/referral_theme_status.h"
 #include "app/services/server/server_api.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
@@ -130,6 +130,8 @@ class ThemeChooser {
   vuvodo::UniformListStateHandle list_state_ = std::make_shared<vuvodo::UniformListState>();
   vuvodo::ScrollStateHandle scroll_state_ = std::make_shared<vuvodo::ScrollState>();
   std::optional<theme::ThemeKind> selected_theme_;
+  // The referral themes are listed once the service has unlocked them.
+  ReferralThemesUnlocked referral_unlocked_;
   std::vector<ThemeChooserItem> items_;
   std::optional<std::vector<ThemeChooserItem>> filtered_items_;
   vuvodo::ViewHandle<editor::EditorView> search_editor_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/settings/test_user_defaults.h"
 #include "app/widgets/testing/golden_fixture.h"
 #include "app/workspace/theme_chooser/theme_chooser.h"
 
@@ -19,8 +20,9 @@ TEST_P(ThemeChooserGoldenTest, ThePanelWithASelectedCard) {
   open_host<ThemeChooser, Pick>(
       [&](vuvodo::ViewContext<ChooserHost>& cx) {
         auto referral = cx.add_model<referral::ReferralThemeStatus>(
-            [](vuvodo::ModelContext<referral::ReferralThemeStatus>&) {
-              return referral::ReferralThemeStatus{};
+            [&](vuvodo::ModelContext<referral::ReferralThemeStatus>&) {
+              return referral::ReferralThemeStatus::create(
+                  std::make_shared<settings::TestUserDefaults>());
             });
         chooser = cx.add_typed_action_view<ThemeChooser>([&](ThemeChooser::Cx& vcx) {
           return ThemeChooser::create(settings, nullptr, std::make_shared<server::ServerApi>(),
@@ -51,8 +53,9 @@ TEST_P(ThemeChooserGoldenTest, NoMatchingThemes) {
   open_host<ThemeChooser, Pick>(
       [&](vuvodo::ViewContext<ChooserHost>& cx) {
         auto referral = cx.add_model<referral::ReferralThemeStatus>(
-            [](vuvodo::ModelContext<referral::ReferralThemeStatus>&) {
-              return referral::ReferralThemeStatus{};
+            [&](vuvodo::ModelContext<referral::ReferralThemeStatus>&) {
+              return referral::ReferralThemeStatus::create(
+                  std::make_shared<settings::TestUserDefaults>());
             });
         chooser = cx.add_typed_action_view<ThemeChooser>([&](ThemeChooser::Cx& vcx) {
           return ThemeChooser::create(settings, nullptr, std::make_shared<server::ServerApi>(),

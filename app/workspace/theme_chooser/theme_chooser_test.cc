@@ -55,8 +55,8 @@ class ThemeChooserTest : public ::testing::Test, public widget_testing::WidgetHa
     open_host<View, Pick>(
         [&](vuvodo::ViewContext<widget_testing::Host<View, Pick>>& cx) {
           auto referral = cx.add_model<referral::ReferralThemeStatus>(
-              [](vuvodo::ModelContext<referral::ReferralThemeStatus>&) {
-                return referral::ReferralThemeStatus{};
+              [&](vuvodo::ModelContext<referral::ReferralThemeStatus>&) {
+                return referral::ReferralThemeStatus::create(user_defaults);
               });
           auto view = cx.template add_typed_action_view<View>([&](View::Cx& vcx) {
             return View::create(settings, user_defaults, std::make_shared<server::ServerApi>(),

@@ -1,0 +1,68 @@
+#include "app/config/service_endpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace vorn::channel {
+namespace {
+
+TEST(ServiceEndpointsTest, OnlyThisMachineMayBeReachedOverPlainHttp) {
+  struct EndpointUrlCase {
+    const char* url;
+    bool loopback;
+    bool allowed;
+  };
+  const EndpointUrlCase cases[] = {
+      {"http://127.0.0.1:8080", true, true},
+      {"http://127.0.0.1", true, true},
+      {"https://localhost/base", true, true},
+      {"http://[::1]:9", true, true},
+      {"https://service.example.com", false, true},
+      {"http://service.example.com", false, false},
+      {"http://127.0.0.1.example.com", false, false},
+      {"http://user@127.0.0.1:80", false, false},
+      {"http://127.0.0.1:80x", false, false},
+      {"ftp://127.0.0.1", false, false},
+      {"127.0.0.1:8080", false, false},
+      {"", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_loopback_url(c.url), c.loopback) << c.url;
+    EXPECT_EQ(is_allowed_service_url(c.url), c.allowed) << c.url;
+  }
+}
+
+TEST(ServiceEndpointsTest, LoopbackVariablesCountOnlyOnLocalAndIntegration) {
+  struct LoopbackVariableCase {
+    Channel channel;
+    const char* root;
+    const char* identity;
+    const char* want_root;
+    const char* want_identity;
+  };
+  const LoopbackVariableCase cases[] = {
+      {Channel::Local, "http://127.0.0.1:4000/", "http://127.0.0.1:4001", "http://127.0.0.1:4000",
+       "http://127.0.0.1:4001"},
+      {Channel::Integration, "http://localhost:4000", nullptr, "http://localhost:4000", ""},
+      {Channel::Stable, "http://127.0.0.1:4000", "http://127.0.0.1:4001", "", ""},
+      {Channel::Dev, "http://127.0.0.1:4000", "http://127.0.0.1:4001", "", ""},
+      {Channel::Local, "https://service.example.com", "http://10.0.0.1:80", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::map<std::string, const char*> environment{{kLoopbackServerRootVariable, c.root},
+                                                   {kLoopbackIdentityVariable, c.identity}};
+    const auto record = build_channel_state(c.channel, [&](const char* name) {
+      auto it = environment.find(name);
+      return it == environment.end() ? nullptr : it->second;
+    });
+    EXPECT_EQ(record.channel, c.channel);
+    // The test build is configured with no service at all.
+    EXPECT_EQ(record.server_root_url, c.want_root) << fmt::format("{}", c.channel);
+    EXPECT_EQ(record.firebase_auth_url, c.want_identity) << fmt::format("{}", c.channel);
+  }
+}
+
+}  // namespace
+}  // namespace vorn::channel
