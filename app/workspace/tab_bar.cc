@@ -74,7 +74,8 @@ vuvodo::ElementBox render_tab_bar(const TabBarProps& props, UpdateStage update,
   row.add_child(vuvodo::boxed(vuvodo::Expanded(kSpacerFlex, vuvodo::Empty())));
   if (resource_center) {
     row.add_child(render_resource_center_icon(settings, props.mouse_states.resource_center_button,
-                                              props.tips_completed, props.tips_used));
+                                              props.tips_completed,
+                                              props.getting_started_used));
   } else if (!props.welcome_tips_hidden) {
     row.add_child(
         render_welcome_tips_pill(settings, props.mouse_states.welcome_tips_pill, props.tips_used));
