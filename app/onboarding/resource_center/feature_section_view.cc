@@ -10,6 +10,7 @@
 #include "base/logging.h"
 #include "ui/common/cursor.h"
 #include "ui/core/entity_access.h"
+#include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/event_context.h"
@@ -113,7 +114,7 @@ vuvodo::ElementBox FeatureSectionView::render_feature_item(const settings::Setti
   const theme::Fill background = resource_center_item_background(theme);
   const bool is_action = std::holds_alternative<tips::TipAction>(item.tip.value);
   auto build = [&](bool hovered) {
-    vuvodo::Flex row = vuvodo::Flex::row();
+    vuvodo::Flex row = vuvodo::Flex::row().with_main_axis_size(vuvodo::MainAxisSize::Max);
     if (ticked) {
       row.add_child(vuvodo::boxed(
           vuvodo::Container(vuvodo::ConstrainedBox(vuvodo::SizeConstraint::strict({20, 20}),
@@ -129,12 +130,13 @@ vuvodo::ElementBox FeatureSectionView::render_feature_item(const settings::Setti
     } else if (is_action && hovered) {
       description = theme.main_text_color(background).into_solid();
     }
-    vuvodo::Flex title_line = vuvodo::Flex::row();
+    vuvodo::Flex title_line = vuvodo::Flex::row().with_main_axis_size(vuvodo::MainAxisSize::Max);
     title_line.add_child(vuvodo::boxed(vuvodo::Expanded(
-        1, vuvodo::Container(builder.wrappable_text(item.title, true)
-                                 .with_style({.font_size = 14, .font_color = title})
-                                 .build())
-               .with_padding({.top = 3}))));
+        1, vuvodo::Align(vuvodo::Container(builder.wrappable_text(item.title, true)
+                                               .with_style({.font_size = 14, .font_color = title})
+                                               .build())
+                             .with_padding({.top = 3}),
+                         {-1, 0}))));
     if (is_action && item.keystroke) {
       title_line.add_child(vuvodo::boxed(builder.keyboard_shortcut(*item.keystroke).build()));
     }

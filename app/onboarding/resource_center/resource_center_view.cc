@@ -9,6 +9,7 @@
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/entity_access.h"
+#include "ui/elements/align.h"
 #include "ui/elements/child_view.h"
 #include "ui/elements/container.h"
 #include "ui/elements/empty.h"
@@ -164,14 +165,16 @@ vuvodo::ElementBox ResourceCenterView::render(const vuvodo::AppContext&) const {
               theme.detail(&theme::CustomDetails::resource_center_background_opacity, 8)));
   vuvodo::Flex column = vuvodo::Flex::column();
 
-  vuvodo::Flex header =
-      vuvodo::Flex::row().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center);
-  header.add_child(vuvodo::boxed(
-      vuvodo::Expanded(1, builder.wrappable_text("Resource Center", true)
-                              .with_style({.font_family_id = settings.ui_font_family,
-                                           .font_size = 16,
-                                           .font_weight = vuvodo::fonts::Weight::Semibold})
-                              .build())));
+  vuvodo::Flex header = vuvodo::Flex::row()
+                            .with_main_axis_size(vuvodo::MainAxisSize::Max)
+                            .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center);
+  header.add_child(vuvodo::boxed(vuvodo::Expanded(
+      1, vuvodo::Align(builder.wrappable_text("Resource Center", true)
+                           .with_style({.font_family_id = settings.ui_font_family,
+                                        .font_size = 16,
+                                        .font_weight = vuvodo::fonts::Weight::Semibold})
+                           .build(),
+                       {-1, 0}))));
   vuvodo::Hoverable close =
       builder.animated_button(close_mouse_state_, "svg/close.svg", std::nullopt, 30).build();
   std::move(close).on_click(resource_center_dispatch(rca::Close{}));

@@ -5,6 +5,7 @@
 
 #include "app/settings/theme/element_fill.h"
 #include "ui/common/cursor.h"
+#include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/empty.h"
@@ -27,10 +28,12 @@ vuvodo::ElementBox render_section_header(const settings::Settings& settings,
       .font_size = 14,
       .font_weight = vuvodo::fonts::Weight::Semibold};
   vuvodo::Hoverable header(state, [&](const vuvodo::MouseState& mouse) {
-    vuvodo::Flex row =
-        vuvodo::Flex::row().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center);
-    row.add_child(vuvodo::boxed(
-        vuvodo::Expanded(1, builder.wrappable_text(title, true).with_style(title_style).build())));
+    vuvodo::Flex row = vuvodo::Flex::row()
+                           .with_main_axis_size(vuvodo::MainAxisSize::Max)
+                           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center);
+    row.add_child(vuvodo::boxed(vuvodo::Expanded(
+        1, vuvodo::Align(builder.wrappable_text(title, true).with_style(title_style).build(),
+                         {-1, 0}))));
     if (counter) {
       row.add_child(
           vuvodo::boxed(vuvodo::Container(builder.span(*counter).with_style(title_style).build())

@@ -25,7 +25,7 @@ FeatureItem action_item(TipAction action, std::string title, std::string descrip
 }
 
 // `root` ends in "/"; `path` starts without one.
-std::string page(std::string_view root, std::string_view path) {
+std::string web_page_at(std::string_view root, std::string_view path) {
   return std::string(root) + std::string(path);
 }
 
@@ -69,13 +69,13 @@ std::vector<Section> sections(const vuvodo::MutableAppContext& app) {
   all.push_back(ContentSectionData{
       "Learn More About Vorn",
       {{"How to use your custom prompt", "Set up Vorn to honor your PS1 setting",
-        page(web_pages::kDocumentationUrl, "features/prompt"), "View documentation"},
+        web_page_at(web_pages::kDocumentationUrl, "features/prompt"), "View documentation"},
        {"How to integrate Vorn with your IDE",
         "Configure Vorn to launch from your most used development tools",
-        page(web_pages::kDocumentationUrl, "features/integrations-and-plugins"),
+        web_page_at(web_pages::kDocumentationUrl, "features/integrations-and-plugins"),
         "View documentation"},
        {"How Vorn works", "How we built the foundation of a terminal made for blocks",
-        page(web_pages::kWebSiteUrl, "blog/how-vorn-works"), "Read article"}}});
+        web_page_at(web_pages::kWebSiteUrl, "blog/how-vorn-works"), "Read article"}}});
   return all;
 }
 

@@ -27,7 +27,9 @@ vuvodo::Hoverable::ClickCallback question_dispatch(A action) {
   };
 }
 
-ElementBox centred(ElementBox child) { return vuvodo::boxed(vuvodo::Align(std::move(child))); }
+ElementBox question_centred(ElementBox child) {
+  return vuvodo::boxed(vuvodo::Align(std::move(child)));
+}
 
 }  // namespace
 
@@ -83,8 +85,8 @@ ElementBox QuestionView::render(const vuvodo::AppContext&) const {
   if (answer_) std::move(next_button).on_click(question_dispatch(question_action::Submit{}));
 
   vuvodo::Flex submit = vuvodo::Flex::column();
-  submit.add_child(centred(vuvodo::boxed(std::move(next_button))));
-  submit.add_child(centred(
+  submit.add_child(question_centred(vuvodo::boxed(std::move(next_button))));
+  submit.add_child(question_centred(
       vuvodo::boxed(vuvodo::Container(vuvodo::Text("or press enter", settings.ui_font_family,
                                                    settings.ui_font_size)
                                           .with_line_height_ratio(1.2f)
@@ -96,10 +98,10 @@ ElementBox QuestionView::render(const vuvodo::AppContext&) const {
   vuvodo::Flex footer = vuvodo::Flex::column();
   footer.add_child(
       vuvodo::boxed(vuvodo::Container(std::move(submit)).with_margin(vuvodo::Insets::uniform(30))));
-  footer.add_child(centred(vuvodo::boxed(
+  footer.add_child(question_centred(vuvodo::boxed(
       builder.progress_bar(static_cast<float>(section + 1) / static_cast<float>(sections))
           .build())));
-  footer.add_child(centred(
+  footer.add_child(question_centred(
       vuvodo::boxed(vuvodo::Container(vuvodo::Text(fmt::format("{} of {}", section + 1, sections),
                                                    settings.ui_font_family, settings.ui_font_size)
                                           .with_line_height_ratio(1.2f)

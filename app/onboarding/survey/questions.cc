@@ -4,11 +4,11 @@ namespace vorn::survey {
 namespace {
 
 using next_step::End;
-using Q = next_step::Question;
+using QuestionStep = next_step::Question;
 
 std::vector<std::vector<Question>> build_questions() {
-  const NextStep to_attribution = Q{1, 0};
-  const NextStep to_purpose = Q{2, 0};
+  const NextStep to_attribution = QuestionStep{1, 0};
+  const NextStep to_purpose = QuestionStep{2, 0};
   std::vector<AnswerOption> roles;
   for (std::string_view role :
        {"Student", "Frontend Developer", "Backend Developer", "Mobile Developer", "DevOps / SRE",
@@ -19,7 +19,9 @@ std::vector<std::vector<Question>> build_questions() {
       {MultipleChoice{"What best describes your role?", "role", std::move(roles), std::nullopt}},
       {MultipleChoice{"How did you hear about us?",
                       "attribution",
-                      {{"A friend", Q{1, 1}}, {"A teammate", Q{1, 2}}, {"The internet", Q{1, 3}}},
+                      {{"A friend", QuestionStep{1, 1}},
+                       {"A teammate", QuestionStep{1, 2}},
+                       {"The internet", QuestionStep{1, 3}}},
                       std::nullopt},
        Freeform{"Who should we thank for referring you?", "attribution:friend", to_purpose,
                 to_purpose, std::nullopt},
@@ -27,10 +29,11 @@ std::vector<std::vector<Question>> build_questions() {
                 to_purpose, std::nullopt},
        Freeform{"Where on the internet?", "attribution:internet", to_purpose, to_purpose,
                 "e.g. r/rust, Linus Torvalds twitter"}},
-      {MultipleChoice{"Are you using Vorn for personal use or for work?",
-                      "purpose",
-                      {{"Personal", End{}}, {"Work", Q{2, 1}}, {"Both", Q{2, 1}}},
-                      std::nullopt},
+      {MultipleChoice{
+           "Are you using Vorn for personal use or for work?",
+           "purpose",
+           {{"Personal", End{}}, {"Work", QuestionStep{2, 1}}, {"Both", QuestionStep{2, 1}}},
+           std::nullopt},
        Freeform{"Mind sharing what company you work for?", "company", End{}, End{}, std::nullopt}},
   };
 }

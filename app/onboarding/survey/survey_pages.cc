@@ -29,7 +29,7 @@ constexpr std::string_view kSurveyDocsPath = "getting-started/getting-started-wi
 constexpr base::ColorU kSurveyWhite{255, 255, 255, 255};
 
 template <typename A>
-vuvodo::Hoverable::ClickCallback page_dispatch(A action) {
+vuvodo::Hoverable::ClickCallback survey_page_dispatch(A action) {
   return [action](vuvodo::EventContext& cx, const vuvodo::AppContext&, vuvodo::Vector2F) {
     cx.dispatch_typed_action(action);
   };
@@ -40,21 +40,22 @@ ElementBox centred_page_item(ElementBox child) {
 }
 
 // The theme's background with its foreground laid over it.
-theme::Fill page_background(const theme::VornTheme& theme) {
+theme::Fill survey_page_background(const theme::VornTheme& theme) {
   return theme.background.blend(
       theme::Fill::solid(theme.foreground)
           .with_opacity(theme.detail(&theme::CustomDetails::overlay_opacity, 20)));
 }
 
-vuvodo::Text page_text(std::string text, const settings::Settings& settings, float size,
-                       base::ColorU color) {
+vuvodo::Text survey_text(std::string text, const settings::Settings& settings, float size,
+                         base::ColorU color) {
   return vuvodo::Text(std::move(text), settings.ui_font_family, size)
       .with_line_height_ratio(1.2f)
       .with_color(color);
 }
 
-vuvodo::Hoverable text_link(const settings::Settings& settings,
-                            const vuvodo::MouseStateHandle& state, std::string label, float size) {
+vuvodo::Hoverable survey_link(const settings::Settings& settings,
+                              const vuvodo::MouseStateHandle& state, std::string label,
+                              float size) {
   vuvodo::ui_components::Button link =
       settings.ui_builder.button(ui_builder::ButtonVariant::Text, state);
   link.content = {ButtonContent::Text{std::move(label)}};
@@ -62,14 +63,14 @@ vuvodo::Hoverable text_link(const settings::Settings& settings,
   return std::move(link).with_style({.font_size = size}).build();
 }
 
-void open_page(vuvodo::MutableAppContext& app, const std::string& url) {
+void open_survey_link(vuvodo::MutableAppContext& app, const std::string& url) {
   if (auto opened = app.platform->open_url(url); !opened) {
     base::logger("vorn::onboarding")
         ->info("Failed to open webpage: {}", opened.error().to_string());
   }
 }
 
-void announce(vuvodo::MutableAppContext& app, std::string text, std::string help) {
+void announce_survey_page(vuvodo::MutableAppContext& app, std::string text, std::string help) {
   app.announce_action(vuvodo::AccessibilityContent{std::move(text), std::move(help), "Text", {}});
 }
 
@@ -85,18 +86,19 @@ void init_survey_pages(const vuvodo::App& app) {
 void IntroView::on_focus(Cx& cx) {
   cx.focus_self();
   cx.notify();
-  announce(cx.app(),
-           "Thank you for joining Vorn!Before we get started, we would love to get to know you so "
-           "we can make Vorn better for you!You can find more information about why we're asking "
-           "those questions in our user docs at " +
-               std::string(web_pages::kDocumentationUrl) + std::string(kSurveyDocsPath),
-           "Press enter to continue, escape to temporarily skip the survey");
+  announce_survey_page(
+      cx.app(),
+      "Thank you for joining Vorn!Before we get started, we would love to get to know you so "
+      "we can make Vorn better for you!You can find more information about why we're asking "
+      "those questions in our user docs at " +
+          std::string(web_pages::kDocumentationUrl) + std::string(kSurveyDocsPath),
+      "Press enter to continue, escape to temporarily skip the survey");
 }
 
 void IntroView::handle_action(IntroViewAction action, Cx& cx) {
   if (action == IntroViewAction::OpenDocs) {
-    open_page(cx.app(), std::string(web_pages::kDocumentationUrl) + std::string(kSurveyDocsPath) +
-                            "#onboarding-survey");
+    open_survey_link(cx.app(), std::string(web_pages::kDocumentationUrl) +
+                                   std::string(kSurveyDocsPath) + "#onboarding-survey");
     return;
   }
   cx.emit(action == IntroViewAction::StartSurvey ? IntroViewEvent::StartSurvey
@@ -108,7 +110,7 @@ ElementBox IntroView::render(const vuvodo::AppContext&) const {
   const settings::Settings settings = settings_.read();
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = builder.theme;
-  const theme::Fill background = page_background(theme);
+  const theme::Fill background = survey_page_background(theme);
   const base::ColorU main_text = theme.main_text_color(background).into_solid();
   const base::ColorU sub_text = theme.sub_text_color(background).into_solid();
 
@@ -125,14 +127,14 @@ ElementBox IntroView::render(const vuvodo::AppContext&) const {
 
   vuvodo::Flex lines = vuvodo::Flex::column();
   lines.add_child(centred_page_item(vuvodo::boxed(
-      page_text("Thank you for joining Vorn!", settings, settings.title_font_size, main_text))));
+      survey_text("Thank you for joining Vorn!", settings, settings.title_font_size, main_text))));
   lines.add_child(centred_page_item(vuvodo::boxed(
-      page_text("Before we get started, we would love to get to", settings, 14, sub_text))));
+      survey_text("Before we get started, we would love to get to", settings, 14, sub_text))));
   lines.add_child(centred_page_item(vuvodo::boxed(
-      page_text("know you so we can make Vorn better for you!", settings, 14, sub_text))));
+      survey_text("know you so we can make Vorn better for you!", settings, 14, sub_text))));
   vuvodo::Hoverable why =
-      text_link(settings, docs_link_mouse_state_, "Why are we asking these questions?", 14);
-  std::move(why).on_click(page_dispatch(IntroViewAction::OpenDocs));
+      survey_link(settings, docs_link_mouse_state_, "Why are we asking these questions?", 14);
+  std::move(why).on_click(survey_page_dispatch(IntroViewAction::OpenDocs));
   lines.add_child(centred_page_item(vuvodo::boxed(std::move(why))));
 
   vuvodo::ui_components::Button next =
@@ -142,18 +144,18 @@ ElementBox IntroView::render(const vuvodo::AppContext&) const {
       std::move(next)
           .with_style({.padding = Coords{.top = 10, .bottom = 10, .left = 40, .right = 40}})
           .build();
-  std::move(next_button).on_click(page_dispatch(IntroViewAction::StartSurvey));
+  std::move(next_button).on_click(survey_page_dispatch(IntroViewAction::StartSurvey));
   vuvodo::Flex start = vuvodo::Flex::column();
   start.add_child(centred_page_item(vuvodo::boxed(std::move(next_button))));
   start.add_child(centred_page_item(
-      vuvodo::boxed(vuvodo::Container(page_text("or press enter", settings, 10, main_text))
+      vuvodo::boxed(vuvodo::Container(survey_text("or press enter", settings, 10, main_text))
                         .with_margin({.top = 5}))));
 
   vuvodo::ui_components::Button remind =
       builder.button(ui_builder::ButtonVariant::Text, remind_mouse_state_);
   remind.content = {ButtonContent::Text{"Remind me later"}};
   vuvodo::Hoverable remind_button = std::move(remind).with_style({.font_size = 10}).build();
-  std::move(remind_button).on_click(page_dispatch(IntroViewAction::SkipSurvey));
+  std::move(remind_button).on_click(survey_page_dispatch(IntroViewAction::SkipSurvey));
 
   vuvodo::Flex body = vuvodo::Flex::column();
   body.add_child(vuvodo::boxed(vuvodo::Container(std::move(lines)).with_margin({.top = 10})));
@@ -172,14 +174,14 @@ ElementBox IntroView::render(const vuvodo::AppContext&) const {
 void ThankYouView::on_focus(Cx& cx) {
   cx.focus_self();
   cx.notify();
-  announce(cx.app(),
-           "Thank you for filling this out!Enjoy Vorn and please let us know how it goes!",
-           "Press enter to continue to Vorn");
+  announce_survey_page(
+      cx.app(), "Thank you for filling this out!Enjoy Vorn and please let us know how it goes!",
+      "Press enter to continue to Vorn");
 }
 
 void ThankYouView::handle_action(ThankYouAction action, Cx& cx) {
   if (action == ThankYouAction::OpenDiscord) {
-    open_page(cx.app(), std::string(web_pages::kCommunityChatUrl));
+    open_survey_link(cx.app(), std::string(web_pages::kCommunityChatUrl));
     return;
   }
   cx.emit(ThankYouViewEvent{});
@@ -195,21 +197,21 @@ ElementBox ThankYouView::render(const vuvodo::AppContext&) const {
   column.add_child(centred_page_item(vuvodo::boxed(vuvodo::ConstrainedBox(
       vuvodo::SizeConstraint::strict({100, 79}), vuvodo::Image("svg/logo-with-color.svg")))));
   column.add_child(centred_page_item(
-      vuvodo::boxed(vuvodo::Container(page_text("Thank you for filling this out!", settings,
-                                                settings.title_font_size, main_text))
+      vuvodo::boxed(vuvodo::Container(survey_text("Thank you for filling this out!", settings,
+                                                  settings.title_font_size, main_text))
                         .with_margin({.top = 20, .bottom = 20}))));
   column.add_child(centred_page_item(
-      vuvodo::boxed(vuvodo::Container(page_text("Enjoy Vorn, and please let us", settings,
-                                                settings.ui_font_size, main_text))
+      vuvodo::boxed(vuvodo::Container(survey_text("Enjoy Vorn, and please let us", settings,
+                                                  settings.ui_font_size, main_text))
                         .with_margin({.bottom = 5}))));
   vuvodo::Hoverable discord =
-      text_link(settings, discord_mouse_state_, "our Discord!", settings.ui_font_size);
-  std::move(discord).on_click(page_dispatch(ThankYouAction::OpenDiscord));
+      survey_link(settings, discord_mouse_state_, "our Discord!", settings.ui_font_size);
+  std::move(discord).on_click(survey_page_dispatch(ThankYouAction::OpenDiscord));
   column.add_child(centred_page_item(vuvodo::boxed(
       vuvodo::Container(vuvodo::Flex::row()
                             .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
-                            .with_child(page_text("know how it goes in ", settings,
-                                                  settings.ui_font_size, main_text))
+                            .with_child(survey_text("know how it goes in ", settings,
+                                                    settings.ui_font_size, main_text))
                             .with_child(std::move(discord)))
           .with_margin({.bottom = 5}))));
   vuvodo::ui_components::Button complete =
@@ -220,11 +222,11 @@ ElementBox ThankYouView::render(const vuvodo::AppContext&) const {
       std::move(complete)
           .with_style({.padding = Coords{.top = 10, .bottom = 10, .left = 40, .right = 40}})
           .build();
-  std::move(complete_button).on_click(page_dispatch(ThankYouAction::CompleteSurvey));
+  std::move(complete_button).on_click(survey_page_dispatch(ThankYouAction::CompleteSurvey));
   vuvodo::Flex finish = vuvodo::Flex::column();
   finish.add_child(centred_page_item(vuvodo::boxed(std::move(complete_button))));
   finish.add_child(centred_page_item(
-      vuvodo::boxed(vuvodo::Container(page_text("or press enter", settings, 10, main_text))
+      vuvodo::boxed(vuvodo::Container(survey_text("or press enter", settings, 10, main_text))
                         .with_margin({.top = 5}))));
   column.add_child(
       vuvodo::boxed(vuvodo::Container(std::move(finish)).with_margin(vuvodo::Insets::uniform(30))));
@@ -274,10 +276,11 @@ ElementBox WelcomeView::render(const vuvodo::AppContext&) const {
                        .font_size = settings.title_font_size,
                        .margin = Coords{.top = 30}})
           .build();
-  std::move(next_button).on_click(page_dispatch(WelcomeAction::Next));
+  std::move(next_button).on_click(survey_page_dispatch(WelcomeAction::Next));
   column.add_child(vuvodo::boxed(std::move(next_button)));
-  return vuvodo::boxed(vuvodo::Container(vuvodo::Align(std::move(column)))
-                           .with_background(to_element_fill(page_background(builder.theme))));
+  return vuvodo::boxed(
+      vuvodo::Container(vuvodo::Align(std::move(column)))
+          .with_background(to_element_fill(survey_page_background(builder.theme))));
 }
 
 }  // namespace vorn::survey
