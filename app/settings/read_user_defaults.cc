@@ -138,6 +138,8 @@ InitializedSettings read_user_defaults_and_initialize_settings(Settings defaults
   InitializedSettings result{watch::channel(defaults), {}};
   Settings merged = overlay_user_defaults(std::move(defaults), store, facts);
   result.on_startup.restore_session = merged.restore_session;
+  result.on_startup.welcome_tips_features_used =
+      store.read_from_user_defaults("WelcomeTipsFeaturesUsed");
   result.on_startup.show_completed_modal = read_flag(store, "WelcomeTipsShowCompletedModal", false);
   result.on_startup.tips_completed = read_flag(store, "WelcomeTipsCompleted", false);
   result.on_startup.thin_strokes =

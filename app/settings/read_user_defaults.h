@@ -26,6 +26,8 @@ struct StartupFacts {
 
 // Start-up values that are not settings.
 struct UserDefaultsOnStartup {
+  // The welcome tips tried so far, as stored.
+  std::optional<std::string> welcome_tips_features_used;
   bool show_completed_modal = false;
   bool tips_completed = false;
   bool restore_session = true;

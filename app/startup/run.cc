@@ -232,10 +232,12 @@ base::Result<void> run_with_resources(Resources resources) {
   keyboard::load_custom_keybindings(app);
 
   auto tips = app.add_model<tips::TipsCompleted>([&](auto&) {
-    tips::TipsCompleted value;
-    value.completed = initialized.on_startup.tips_completed;
-    return value;
+    return tips::TipsCompleted::from_stored(
+        initialized.on_startup.welcome_tips_features_used,
+        initialized.on_startup.show_completed_modal, initialized.on_startup.tips_completed,
+        user_defaults);
   });
+  app.update([&](vuvodo::MutableAppContext& cx) { tips::register_mark_feature_used(cx, tips); });
   auto banner = app.add_model<pane_group::ShellBannerState>([&](auto&) {
     return pane_group::ShellBannerState{
         banner::stored_banner_state(*user_defaults, banner::kShellUnsupportedBannerStateKey)};

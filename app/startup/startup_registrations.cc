@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "app/editor/view/editor_bindings.h"
+#include "app/onboarding/resource_center/resource_center_view.h"
+#include "app/onboarding/survey/onboarding_view.h"
+#include "app/onboarding/tips/tips_view.h"
 #include "app/settings/settings_actions.h"
 #include "app/startup/global_actions/global_actions.h"
 #include "app/startup/root_view/root_view.h"
@@ -33,6 +36,9 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
   menu::init(app);
   modal::init(app);
   workspace::ThemeChooser::init(app);
+  tips::init(app);
+  resource_center::init(app);
+  survey::init(app);
   app.add_bindings({vuvodo::Binding::make(
       "escape", settings_modal::SettingsAction{settings_modal::settings_action::Close{}},
       "SettingsModal")});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/config/flag_states.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/settings/theme/element_fill.h"
 #include "app/workspace/tab_bar_colors.h"
 #include "app/workspace/tab_bar_new_tab_button.h"
@@ -62,8 +63,7 @@ TabComponent tab_component(const TabBarProps& props, std::size_t tab_index,
 vuvodo::ElementBox render_tab_bar(const TabBarProps& props, UpdateStage update,
                                   const settings::Settings& settings) {
   const TabBarColors colors = TabBarColors::of(settings.ui_builder);
-  const bool resource_center = features::is_enabled(features::FeatureFlag::ResourceCenter) ||
-                               settings.onboarding_features_enabled;
+  const bool resource_center = tips::resource_center_in_use(settings);
 
   vuvodo::Flex row = vuvodo::Flex::row();
   row.reserve_children(props.tabs.size() + 4);
@@ -74,7 +74,7 @@ vuvodo::ElementBox render_tab_bar(const TabBarProps& props, UpdateStage update,
   row.add_child(vuvodo::boxed(vuvodo::Expanded(kSpacerFlex, vuvodo::Empty())));
   if (resource_center) {
     row.add_child(render_resource_center_icon(settings, props.mouse_states.resource_center_button,
-                                              props.tips_completed, props.tips_used));
+                                              props.tips_completed, props.getting_started_used));
   } else if (!props.welcome_tips_hidden) {
     row.add_child(
         render_welcome_tips_pill(settings, props.mouse_states.welcome_tips_pill, props.tips_used));

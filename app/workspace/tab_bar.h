@@ -37,7 +37,9 @@ struct TabBarProps {
   std::optional<vuvodo::ViewHandle<editor::EditorView>> rename_editor{};
   // The welcome tips were hidden for good.
   bool welcome_tips_hidden = false;
+  // Of the six welcome tips, and of the five "Getting Started" items.
   std::size_t tips_used = 0;
+  std::size_t getting_started_used = 0;
   bool tips_completed = false;
   bool overflow_menu_open = false;
   WorkspaceMouseStates mouse_states{};

@@ -251,7 +251,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       std::nullopt, reward_view, settings, UiComponentStyles{.width = 316, .height = 389}, {},
       UiComponentStyles{.height = 319, .padding = padding(0, 28, 28, 28)}, true, cx);
 
-  auto tips_view = add_plain<TipsView>(cx, TipsView{{}, r.tips_completed});
+  auto tips_view = cx.add_typed_action_view<TipsView>(
+      [&](TipsView::Cx& tips_cx) { return TipsView::create(r.tips_completed, settings, tips_cx); });
   cx.subscribe_to_view(tips_view, [](Workspace& self, const auto&, const TipsView::Event& event,
                                      Cx& cx) { self.handle_welcome_tips_event(event, cx); });
   auto settings_modal =
@@ -284,10 +285,14 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
         },
         [](Workspace&, Cx&) {});
   }
-  auto resource_center = add_plain<ResourceCenterView>(cx);
+  auto resource_center =
+      cx.add_typed_action_view<ResourceCenterView>([&](ResourceCenterView::Cx& center_cx) {
+        return ResourceCenterView::create(settings, r.server_api, r.tips_completed, center_cx);
+      });
   cx.subscribe_to_view(resource_center,
                        [](Workspace& self, const auto&, const ResourceCenterView::Event&, Cx& cx) {
                          self.panel_state_.resource_center_open = false;
+                         self.focus_active_tab(cx);
                          cx.notify();
                        });
   auto save_modal =
@@ -332,7 +337,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   auto history = cx.add_model<terminal::History>(
       [](vuvodo::ModelContext<terminal::History>&) { return terminal::History(std::nullopt); });
 
-  const bool tips_completed = cx.model(r.tips_completed).completed;
+  const bool tips_completed = cx.model(r.tips_completed).completed();
   Workspace workspace(
       std::move(args.resources),
       Children{std::move(overflow_menu), std::move(right_click_menu), std::move(command_palette),

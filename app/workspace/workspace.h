@@ -31,12 +31,12 @@
 #include "app/workspace/pane_group/pane_group.h"
 #include "app/workspace/panel_state.h"
 #include "app/workspace/referral_view.h"
-#include "app/workspace/resource_center_view.h"
+#include "app/onboarding/resource_center/resource_center_view.h"
+#include "app/onboarding/tips/tips_view.h"
 #include "app/workspace/reward_view.h"
 #include "app/workspace/settings_modal.h"
 #include "app/workspace/tab_data.h"
 #include "app/workspace/theme_chooser/theme_chooser.h"
-#include "app/workspace/tips_view.h"
 #include "app/workspace/workspace_action.h"
 #include "app/workspace/workspace_args.h"
 #include "app/workspace/workspace_render_mouse_states.h"
@@ -52,6 +52,8 @@ using launch_config_save::LaunchConfigSaveModal;
 using navigation_palette::NavigationPalette;
 using palette::PaletteView;
 using search::view::CommandSearchView;
+using resource_center::ResourceCenterView;
+using tips::TipsView;
 
 // The name of the global action that saves every window's layout.
 inline constexpr std::string_view kSaveAppAction = "workspace:save_app";

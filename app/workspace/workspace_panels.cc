@@ -144,6 +144,8 @@ void Workspace::open_command_palette(Cx& cx) {
   focus_panel(palette_, cx);
   cx.notify();
   record(telemetry::events::OpenPalette{PaletteMode::Command, "Keybinding"}, cx);
+  tips::mark_feature_used(cx.app(), resources_.tips_completed,
+                          tips::Tip::action(tips::TipAction::CommandPalette));
 }
 
 void Workspace::handle_palette_event(Cx& cx) {
@@ -346,12 +348,9 @@ void Workspace::toggle_welcome_tips_visiblity(Cx& cx) {
                                                                         : WelcomeTipsState::Open;
     if (welcome_tips_state_ == WelcomeTipsState::Open) {
       const tips::TipsActionTarget target{cx.window_id(), active_input_id(cx)};
-      cx.update_model(
-          resources_.tips_completed,
-          [&](tips::TipsCompleted& tips, vuvodo::ModelContext<tips::TipsCompleted>& mcx) {
-            tips.action_target = target;
-            mcx.notify();
-          });
+      cx.update_view(tips_view_, [&](TipsView& tips, TipsView::Cx&) {
+        tips.set_action_target(target);
+      });
       record(telemetry::events::OpenWelcomeTips{}, cx);
     }
   }
@@ -361,10 +360,7 @@ void Workspace::toggle_welcome_tips_visiblity(Cx& cx) {
 
 void Workspace::handle_welcome_tips_event(const TipsView::Event& event, Cx& cx) {
   if (std::holds_alternative<TipsView::Dismiss>(event)) {
-    cx.update_model(resources_.tips_completed,
-                    [&](tips::TipsCompleted& tips, vuvodo::ModelContext<tips::TipsCompleted>& mcx) {
-                      tips.mark_completed(*resources_.user_defaults, mcx);
-                    });
+    tips::skip_tips(cx.app(), resources_.tips_completed);
     welcome_tips_state_ = WelcomeTipsState::Unavailable;
   } else if (welcome_tips_state_ != WelcomeTipsState::Unavailable) {
     welcome_tips_state_ = WelcomeTipsState::Closed;
@@ -377,9 +373,11 @@ void Workspace::toggle_resource_center(Cx& cx) {
   if (panel_state_.resource_center_open) {
     const tips::TipsActionTarget target{cx.window_id(), active_input_id(cx)};
     cx.update_view(resource_center_, [&](ResourceCenterView& center, auto& rcx) {
-      center.action_target = target;
-      rcx.notify();
+      center.set_action_target(target, rcx);
     });
+    focus_panel(resource_center_, cx);
+  } else {
+    focus_active_tab(cx);
   }
   cx.notify();
 }

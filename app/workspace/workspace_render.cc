@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/config/flag_states.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/settings/theme/element_fill.h"
 #include "app/workspace/tab_bar_overflow_icon.h"
 #include "app/workspace/workspace_render_update_banner.h"
@@ -26,10 +27,6 @@ using vuvodo::ElementBox;
 constexpr float kContentFlex = 3.5f;
 constexpr float kResourceCenterWidth = 280;
 constexpr float kOverflowMenuGap = 10;
-
-bool resource_center_enabled(const settings::Settings& settings) {
-  return features::is_enabled(FeatureFlag::ResourceCenter) || settings.onboarding_features_enabled;
-}
 
 // From the stack's top-left corner; `bounded` keeps the child inside the stack.
 vuvodo::OffsetPositioning from_stack_top_left(vuvodo::Vector2F offset, bool bounded) {
@@ -81,7 +78,7 @@ ElementBox main_row(WorkspaceRenderInput& input, const settings::Settings& setti
     row.add_child(vuvodo::boxed(vuvodo::Expanded(1, std::move(*input.theme_chooser))));
   }
   row.add_child(vuvodo::boxed(vuvodo::Expanded(kContentFlex, content(input))));
-  if (input.resource_center && resource_center_enabled(settings)) {
+  if (input.resource_center && tips::resource_center_in_use(settings)) {
     row.add_child(vuvodo::boxed(
         vuvodo::ConstrainedBox({{kResourceCenterWidth, 0}, {kResourceCenterWidth, INFINITY}},
                                std::move(*input.resource_center))));

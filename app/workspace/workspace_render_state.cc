@@ -32,8 +32,9 @@ vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
   bar.tab_rename_in_progress = panel_state_.renaming_tab;
   bar.rename_editor = tab_rename_editor_;
   bar.welcome_tips_hidden = welcome_tips_state_ == WelcomeTipsState::Unavailable;
-  bar.tips_used = tips.tips_used;
-  bar.tips_completed = tips.completed;
+  bar.tips_used = tips.welcome_tips_used();
+  bar.getting_started_used = tips.getting_started_used();
+  bar.tips_completed = tips.completed();
   bar.overflow_menu_open = tab_bar_overflow_menu_open_;
   bar.mouse_states = mouse_states_;
 

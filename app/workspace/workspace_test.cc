@@ -317,6 +317,22 @@ TEST_F(WorkspaceTest, TogglesAndMenusNeverSave) {
   EXPECT_EQ(*saves, 2);
 }
 
+// The checklist hangs under the pill: a list held to 390 px, then the 40 px skip button.
+TEST_F(WorkspaceTest, ThePillOpensTheChecklistWhoseSkipButtonEndsTheTips) {
+  open();
+  ASSERT_TRUE(saved_position("welcome_tips_pill"));
+  click_saved("welcome_tips_pill");
+  platform->run_until_idle();
+  EXPECT_EQ(ws().welcome_tips_state(), WelcomeTipsState::Open);
+  const vuvodo::RectF pill = *saved_position("welcome_tips_pill");
+  click({pill.max.x - 125, pill.max.y + 10 + 390 + 20});
+  platform->run_until_idle();
+  EXPECT_EQ(ws().welcome_tips_state(), WelcomeTipsState::Unavailable);
+  const vuvodo::ModelHandle<tips::TipsCompleted> model = ws().tips_model();
+  EXPECT_TRUE(
+      app.update([&](vuvodo::MutableAppContext& store) { return store.model(model).completed(); }));
+}
+
 TEST_F(WorkspaceTest, ARestoredWindowWhoseTabsAllFailedOpensOneNewTab) {
   open(src::Restored{app_state::WindowSnapshot{}, std::make_shared<const app_state::BlockLists>()});
   EXPECT_EQ(ws().tabs().size(), 1U);

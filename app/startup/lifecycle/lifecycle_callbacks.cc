@@ -36,9 +36,20 @@ void update_quake_mode_state(const LifecycleHandles& handles) {
                                               handles.platform->active_window_id()});
 }
 
+std::optional<std::string> signed_in_user_id(const LifecycleHandles& handles) {
+  std::optional<server::User> user = handles.resources.server_api->user();
+  if (!user) return std::nullopt;
+  return user->local_id;
+}
+
+void record_daily_focus(const std::vector<telemetry::DailyFocusReport>& reports) {
+  for (const telemetry::DailyFocusReport& report : reports) telemetry::record_daily_focus(report);
+}
+
 void become_active(const LifecycleHandles& handles) {
   workspace::LifecycleEventArg arg = make_lifecycle_event_arg(handles.resources.lifecycle);
   vuvodo::App::record_last_active_timestamp();
+  record_daily_focus(handles.app_focus->focus_gained(handles.clock(), signed_in_user_id(handles)));
   arg.lifecycle.is_inactive = false;
   publish(handles, std::move(arg));
 }
@@ -47,6 +58,7 @@ void resign_active(const LifecycleHandles& handles) {
   workspace::LifecycleEventArg arg = make_lifecycle_event_arg(handles.resources.lifecycle);
   arg.lifecycle.is_inactive = true;
   update_quake_mode_state(handles);
+  record_daily_focus(handles.app_focus->focus_lost(handles.clock(), signed_in_user_id(handles)));
   publish(handles, std::move(arg));
 }
 
@@ -97,6 +109,8 @@ void new_window(const LifecycleHandles& handles) {
 }
 
 void will_terminate(const LifecycleHandles& handles) {
+  record_daily_focus(
+      handles.app_focus->will_terminate(handles.clock(), signed_in_user_id(handles)));
   if (!handles.application_data_directory) {
     return;
   }

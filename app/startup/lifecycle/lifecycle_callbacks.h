@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/services/telemetry/app_focus.h"
 #include "app/services/telemetry/telemetry_api.h"
 #include "app/workspace/resources/global_resource_handles.h"
 #include "base/error.h"
@@ -24,6 +25,12 @@ struct LifecycleHandles {
   std::function<base::Result<std::filesystem::path>()> application_data_directory;
   // Start-up's last step once launching finished: crash reporting, then opening the windows.
   base::UniqueFunction<void()> finish_launching;
+  // The day's focused time; the clock is the callbacks' own so that tests can set it.
+  std::shared_ptr<telemetry::AppFocusInfo> app_focus =
+      std::make_shared<telemetry::AppFocusInfo>(vuvodo::telemetry::utc_now());
+  std::function<vuvodo::telemetry::UtcDateTime()> clock = [] {
+    return vuvodo::telemetry::utc_now();
+  };
 };
 
 // The most unsent usage events kept over a quit.

@@ -1,5 +1,6 @@
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
 
+#include <date/date.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -56,6 +57,8 @@ class LifecycleCallbacksTest : public vuvodo::testing::StoreTest {
           return *data_directory;
         },
         .finish_launching = [this] { dispatched.push_back("launched"); },
+        .app_focus = std::make_shared<telemetry::AppFocusInfo>(now),
+        .clock = [this] { return now; },
     });
   }
 
@@ -116,6 +119,8 @@ class LifecycleCallbacksTest : public vuvodo::testing::StoreTest {
                {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
                user_config::VornConfig{})));
   std::optional<std::filesystem::path> data_directory;
+  // The callbacks' clock.
+  vuvodo::telemetry::UtcDateTime now = vuvodo::telemetry::utc_now();
   std::vector<settings::Lifecycle> lifecycles;
   std::vector<std::string> dispatched;
 };
@@ -313,6 +318,42 @@ TEST_P(WillTerminateTest, KeepsAtMostTwentyEventsInAPrivateFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QueuedEvents, WillTerminateTest, ::testing::Values(20, 25));
+
+TEST_F(LifecycleCallbacksTest, FocusTimeIsReportedForTheDayThatEndedAndAtQuit) {
+  using namespace std::chrono_literals;
+  const vuvodo::telemetry::UtcDateTime midnight(date::sys_days(date::year{2026} / 12 / 28));
+  now = midnight - 3h;
+  server::User user{server::UserToken(server::UserTokenInner{}),
+                    base::Secret("refresh"),
+                    "focused-user",
+                    {},
+                    true};
+  resources.server_api->set_user(user);
+  install();
+  auto focus = [&](std::chrono::nanoseconds at, bool active) {
+    now = midnight + at;
+    if (active) {
+      callbacks().on_become_active();
+    } else {
+      callbacks().on_resign_active();
+    }
+  };
+  focus(-2h, true);
+  focus(-1h, false);
+  focus(-30min, true);
+  focus(30min, false);  // after midnight: the day before is reported without this period
+  now = midnight + 2h;
+  callbacks().on_will_terminate();
+  std::vector<std::pair<double, vuvodo::telemetry::UtcDateTime>> reported;
+  for (const auto& event : vuvodo::telemetry::flush_events()) {
+    const auto* track = std::get_if<vuvodo::telemetry::Track>(&event.inner);
+    if (track == nullptr || track->name != "Daily App Focus Duration (seconds)") continue;
+    EXPECT_EQ(track->user_id, "focused-user");
+    reported.emplace_back(track->payload->get<double>(), event.timestamp);
+  }
+  EXPECT_EQ(reported, (std::vector<std::pair<double, vuvodo::telemetry::UtcDateTime>>{
+                          {3600.0, midnight - 24h}, {3600.0, midnight}}));
+}
 
 TEST_F(LifecycleCallbacksTest, WillTerminateWithoutADataDirectoryWritesNothing) {
   install();

@@ -78,7 +78,8 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
   }();
 
   auto onboarding_view = cx.add_view<OnboardingView>([&](OnboardingView::Cx& onboarding_cx) {
-    return OnboardingView::create(settings.receiver, onboarding_cx);
+    return OnboardingView::create(settings.receiver, handles.lifecycle.receiver, handles.server_api,
+                                  onboarding_cx);
   });
   cx.subscribe_to_view(onboarding_view,
                        [](RootView& self, const auto&, const OnboardingView::Event&, Cx& cx) {

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <variant>
 
+#include "app/onboarding/survey/onboarding_view.h"
 #include "app/services/autoupdate/updater.h"
 #include "app/services/server/server_api.h"
 #include "app/services/server/user.h"
 #include "app/startup/root_view/auth_view.h"
-#include "app/startup/root_view/onboarding_view.h"
 #include "app/startup/root_view/root_view_arguments.h"
 #include "app/workspace/app_menus/menu_strip.h"
 #include "app/workspace/resources/global_resource_handles.h"
@@ -20,6 +20,8 @@
 #include "ui/elements/element.h"
 
 namespace vorn::root_view {
+
+using survey::OnboardingView;
 
 // What becomes the window's workspace once sign-in and onboarding are done: the workspace a
 // sign-out kept alive, or the arguments to build one from when it is first needed.

@@ -85,7 +85,10 @@ server::User signed_in_user() {
 
 class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarness {
  protected:
-  RootViewTest() { init<RootView>(app); }
+  RootViewTest() {
+    init<RootView>(app);
+    survey::init(app);
+  }
   void TearDown() override {
     for (auto& window : windows) headless(*window).close();
     platform->run_until_idle();
@@ -123,6 +126,7 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
     root = added.root_view;
     window_id = added.window_id;
     windows.push_back(added.platform_window);
+    window = added.platform_window;
     platform->run_until_idle();
     headless(*added.platform_window).resize({800, 600}, 1);
     platform->run_until_idle();
@@ -177,6 +181,12 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
                         [](AuthView&, AuthView::Cx& cx) { cx.emit(AuthView::Event{}); });
     });
     platform->run_until_idle();
+    // The survey that follows a sign-in is skipped.
+    if (read([](const RootView& v) {
+          return std::holds_alternative<state::Onboarding>(v.state());
+        })) {
+      press("escape");
+    }
   }
   bool wait_for(const std::function<bool()>& done) {
     return platform->run_until(
@@ -282,7 +292,9 @@ TEST_F(RootViewTest, SignOutKeepsTheWorkspaceForTheNextSignIn) {
 TEST_F(RootViewTest, ForceWelcomeScreenShowsOnboardingFirst) {
   features::FLAG_STATES().insert(FeatureFlag::ForceWelcomeScreen, true);
   open();
-  // The stand-in onboarding is done as soon as it has the focus.
+  EXPECT_FALSE(shown_workspace()) << "the survey's intro comes first";
+  // Skipping the survey leads to the workspace, which takes the keyboard.
+  press("escape");
   ASSERT_TRUE(shown_workspace());
   EXPECT_TRUE(focus_in_workspace());
 }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/services/server/usage_event.h"
 #include "app/terminal/input/input_prompt.h"
 #include "app/terminal/view/block_prompt.h"
@@ -120,7 +121,8 @@ void TerminalView::block_list_context_menu(const BlockListMenuState& state, Cx& 
   {
     auto model = model_->lock();
     const BlockList& blocks = model->block_list();
-    if (std::holds_alternative<menu_source::BlockRightClick>(state.source) && links_.link_under_mouse) {
+    if (std::holds_alternative<menu_source::BlockRightClick>(state.source) &&
+        links_.link_under_mouse) {
       items.push_back(link_menu_item(*model, *links_.link_under_mouse));
     } else if (std::holds_alternative<menu_source::BlockRightClick>(state.source) &&
                model->selection_to_string()) {
@@ -155,6 +157,7 @@ void TerminalView::input_prompt_context_menu(vuvodo::Vector2F position_offset_fr
 void TerminalView::show_context_menu(vuvodo::Vector2F position, ContextMenuPlacement placement,
                                      std::vector<TerminalMenuItem> items, std::string type,
                                      Cx& cx) {
+  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockAction);
   cx.update_view(*context_menus_.menu, [&](TerminalMenu& menu, TerminalMenu::Cx& menu_cx) {
     menu.set_items(std::move(items));
     menu_cx.notify();
@@ -189,6 +192,7 @@ void TerminalView::close_context_menu(Cx& cx) {
 }
 
 void TerminalView::context_menu_action(const ContextMenuAction& action, Cx& cx) {
+  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockAction);
   std::visit(
       [&](const auto& act) {
         using A = std::decay_t<decltype(act)>;
@@ -262,6 +266,7 @@ void TerminalView::copy_prompt(const context_menu_action::CopyPrompt& copy, Cx& 
 }
 
 void TerminalView::context_menu_open_share_modal(BlockIndex index, Cx& cx) {
+  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockAction);
   server::send_usage_event(telemetry::events::ContextMenuInitiateBlockSharing{telemetry_cardinality(
                                block_selection_.selected_blocks)},
                            cx, *server_api_);

@@ -6,6 +6,7 @@
 
 #include "app/config/channel_state.h"
 #include "app/editor/view/pasted_text.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/services/server/usage_event.h"
 #include "app/terminal/view/bootstrap_complete.h"
 #include "app/terminal/view/terminal_view.h"
@@ -134,6 +135,7 @@ void TerminalView::init_history(SessionId session_id, const Session& session,
 }
 
 void TerminalView::on_block_finished(const event::BlockFinished& finished, Cx& cx) {
+  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::CreateBlock);
   input_block_finished(finished.bootstrap_stage == BootstrapStage::PostBootstrapPrecmd, cx);
   const bool find_has_focus = cx.app().check_view_or_child_focused(cx.window_id(), find_.id());
   if (cx.app().check_view_or_child_focused(cx.window_id(), cx.view_id()) && !find_has_focus) {

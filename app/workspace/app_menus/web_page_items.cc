@@ -1,12 +1,8 @@
 #include "app/workspace/app_menus/web_page_items.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
-#include "app/config/release_tag.h"
 #include "base/logging.h"
-#include "base/percent_encoding.h"
 
 namespace vorn::app_menus {
 namespace {
@@ -35,13 +31,6 @@ MenuItem link_menu_item(std::string title, std::string_view url, std::shared_ptr
 
 std::string feedback_form_url(const MenuHost& host) {
   return feedback_form_url(host.signed_in_user_email());
-}
-
-std::string feedback_form_url(const std::optional<std::string>& email) {
-  std::string url = fmt::format("{}?vorn_version={}", kFeedbackFormUrl,
-                                base::percent_encoded(channel::kReleaseTag));
-  if (email) url += "&email=" + base::percent_encoded(*email);
-  return url;
 }
 
 MenuItem feedback_menu_item(std::shared_ptr<MenuHost> host) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/config/flag_states.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/services/server/usage_event.h"
 #include "app/terminal/tty/user_account.h"
 #include "app/terminal/view/cell_dimensions.h"
@@ -242,6 +243,9 @@ std::optional<PaneId> PaneGroup::add_session(Direction direction, PaneId pane, C
   }
   activate_pane(*added, cx);
   move_to_history_end(*added);
+  if (!features::is_enabled(features::FeatureFlag::ResourceCenter)) {
+    tips::mark_feature_used(cx.app(), tips::Tip::action(tips::TipAction::SplitPane));
+  }
   return added;
 }
 

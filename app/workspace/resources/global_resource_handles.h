@@ -16,7 +16,7 @@
 #include "app/workspace/pane_group/shell_banner_state.h"
 #include "app/workspace/pane_group/shell_launcher.h"
 #include "app/workspace/persistence/writer.h"
-#include "app/workspace/tips/tips_completed.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "base/broadcast.h"
 #include "base/owned_private_file.h"
 #include "ui/core/handles.h"

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/editor/buffer.h"
+#include "app/onboarding/tips/tip.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/services/server/usage_event.h"
 #include "app/settings/settings_setters.h"
 #include "base/logging.h"
@@ -134,6 +136,7 @@ theme::ThemeKind ThemeChooser::into_theme_kind(ThemeChooserMode mode,
 }
 
 void ThemeChooser::select_theme(const theme::ThemeKind& theme, Cx& cx) {
+  tips::mark_feature_used(cx.app(), tips::Tip::action(tips::TipAction::ThemePicker));
   list_state_->scroll_to(theme_position(visible_items(), theme));
   click_action(theme, cx);
 }

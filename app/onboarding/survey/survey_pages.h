@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/settings/settings.h"
+#include "app/settings/watch/channel.h"
+#include "ui/core/app.h"
+#include "ui/core/view_context.h"
+#include "ui/elements/element.h"
+#include "ui/elements/mouse_state.h"
+
+namespace vorn::survey {
+
+// The first page: why the survey is asked; Enter starts it, Escape or "Remind me later" skips.
+// OpenDocs is the "Why are we asking these questions?" link.
+enum class IntroViewAction { StartSurvey = 0, SkipSurvey = 1, OpenDocs = 2 };
+enum class IntroViewEvent { SkipSurvey = 0, StartSurvey = 1 };
+
+class IntroView {
+ public:
+  using Event = IntroViewEvent;
+  using Action = IntroViewAction;
+  using Cx = vuvodo::ViewContext<IntroView>;
+
+  explicit IntroView(watch::Receiver<settings::Settings> settings)
+      : settings_(std::move(settings)) {}
+  static std::string_view ui_name() { return "IntroView"; }
+  vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
+  void on_focus(Cx& cx);
+  void handle_action(IntroViewAction action, Cx& cx);
+
+ private:
+  watch::Receiver<settings::Settings> settings_;
+  vuvodo::MouseStateHandle next_mouse_state_;
+  vuvodo::MouseStateHandle remind_mouse_state_;
+  vuvodo::MouseStateHandle docs_link_mouse_state_;
+};
+
+// The last page: the survey is done; Enter or the button goes on.
+enum class ThankYouAction { CompleteSurvey, OpenDiscord };
+struct ThankYouViewEvent {};
+
+class ThankYouView {
+ public:
+  using Event = ThankYouViewEvent;
+  using Action = ThankYouAction;
+  using Cx = vuvodo::ViewContext<ThankYouView>;
+
+  explicit ThankYouView(watch::Receiver<settings::Settings> settings)
+      : settings_(std::move(settings)) {}
+  static std::string_view ui_name() { return "ThankYouView"; }
+  vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
+  void on_focus(Cx& cx);
+  void handle_action(ThankYouAction action, Cx& cx);
+
+ private:
+  watch::Receiver<settings::Settings> settings_;
+  vuvodo::MouseStateHandle discord_mouse_state_;
+  vuvodo::MouseStateHandle button_mouse_state_;
+};
+
+// What the SSH wrapper does; its "Next" is the only way on.
+enum class WelcomeAction { Next };
+struct WelcomeViewEvent {};
+
+class WelcomeView {
+ public:
+  using Event = WelcomeViewEvent;
+  using Action = WelcomeAction;
+  using Cx = vuvodo::ViewContext<WelcomeView>;
+
+  explicit WelcomeView(watch::Receiver<settings::Settings> settings)
+      : settings_(std::move(settings)) {}
+  static std::string_view ui_name() { return "WelcomeView"; }
+  vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
+  void handle_action(WelcomeAction action, Cx& cx);
+
+ private:
+  watch::Receiver<settings::Settings> settings_;
+  vuvodo::MouseStateHandle next_mouse_state_;
+};
+
+// Enter and Escape of the intro page, Enter of the thank-you page.
+void init_survey_pages(const vuvodo::App& app);
+
+}  // namespace vorn::survey
