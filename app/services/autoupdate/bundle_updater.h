@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/services/autoupdate/updater.h"
+#include "app/services/autoupdate/updater_config.h"
+#include "app/services/autoupdate/updater_state.h"
+
+namespace vorn::autoupdate {
+
+// The updater of a self-updating bundle: checks the channel's version list, installs a newer
+// signed release in place of the bundle, and relaunches into it.
+class BundleUpdater final : public Updater {
+ public:
+  explicit BundleUpdater(UpdaterConfig config);
+
+  UpdateCheckResult check_for_update() override;
+  AutoupdateState get_update_state() const override { return state_.fold(); }
+  // Main thread only: starts the new bundle's executable and ends this process.
+  void relaunch_for_update() override;
+
+  const UpdaterState& state() const { return state_; }
+
+ private:
+  UpdaterConfig config_;
+  UpdaterState state_;
+};
+
+}  // namespace vorn::autoupdate
