@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "base/read_file.h"
@@ -139,6 +140,10 @@ base::Result<std::vector<ArchiveEntry>> read_bundle_tree(const fs::path& root) {
   }
   if (error)
     return base::make_error(fmt::format("cannot list {}: {}", root.string(), error.message()));
+  // Parents before what they hold, so every directory is unpacked with its own mode.
+  std::sort(out.begin(), out.end(), [](const ArchiveEntry& a, const ArchiveEntry& b) {
+    return a.entry.path < b.entry.path;
+  });
   return out;
 }
 
