@@ -73,6 +73,18 @@ UpdateCheckResult BundleUpdater::check_for_update() {
   return outcome;
 }
 
+std::optional<std::string> BundleUpdater::manual_download_url() const {
+  if (state_.fold() != AutoupdateState::AvailableButNotAuthorized) return std::nullopt;
+  const std::optional<ChannelVersion> version = state_.not_authorized();
+  if (!version) return std::nullopt;
+  return update_url(config_.release_base_url, config_.channel, version->version);
+}
+
+std::optional<std::string> manual_download_url(const Updater& updater) {
+  const auto* bundle = dynamic_cast<const BundleUpdater*>(&updater);
+  return bundle != nullptr ? bundle->manual_download_url() : std::nullopt;
+}
+
 void BundleUpdater::relaunch_for_update() {
   auto log = updater_log();
   if (!state_.ready_to_install()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/services/autoupdate/updater.h"
 #include "app/services/autoupdate/updater_config.h"
 #include "app/services/autoupdate/updater_state.h"
@@ -18,10 +21,16 @@ class BundleUpdater final : public Updater {
   void relaunch_for_update() override;
 
   const UpdaterState& state() const { return state_; }
+  // The archive of the release this user may not install himself, for a manual download.
+  std::optional<std::string> manual_download_url() const;
 
  private:
   UpdaterConfig config_;
   UpdaterState state_;
 };
+
+// The manual download of `updater`'s release, when it is a bundle updater that found one the
+// user may not install.
+std::optional<std::string> manual_download_url(const Updater& updater);
 
 }  // namespace vorn::autoupdate

@@ -297,13 +297,14 @@ TEST_F(BundleUpdaterTest, ASecondCheckWhileOneRunsReturnsAtOnce) {
 }
 
 // Runs a check as a user who cannot write the bundle and exits 0 when the state is right.
-void check_without_write_access(const UpdaterConfig& config) {
+void check_without_write_access(const UpdaterConfig& config, const std::string& download) {
   if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
   BundleUpdater updater(config);
   auto result = updater.check_for_update();
   const bool right = result && !result->installed &&
                      updater.get_update_state() == AutoupdateState::AvailableButNotAuthorized &&
-                     updater.state().not_authorized() == ChannelVersion{kNewTag, std::nullopt};
+                     updater.state().not_authorized() == ChannelVersion{kNewTag, std::nullopt} &&
+                     manual_download_url(updater) == download;
   std::_Exit(right ? 0 : 1);
 }
 
@@ -315,7 +316,12 @@ TEST_F(BundleUpdaterTest, AReadOnlyBundleIsAvailableButNotAuthorized) {
   ::chmod(bundle.c_str(), 0555);
   ::chmod(bundle.parent_path().c_str(), 0555);
   const UpdaterConfig read_only = config();
-  EXPECT_EXIT(check_without_write_access(read_only), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      check_without_write_access(
+          read_only, fmt::format("{}/releases/stable/{}/Vorn.tar.zst", server.url(), kNewTag)),
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(manual_download_url(NoUpdater()), std::nullopt);
+  EXPECT_EQ(manual_download_url(BundleUpdater(read_only)), std::nullopt);
   ::chmod(bundle.parent_path().c_str(), 0755);
   ::chmod(bundle.c_str(), 0755);
   EXPECT_EQ(archive_requests(), 0u);
