@@ -8,6 +8,20 @@ namespace vorn::autoupdate {
 
 using channel::Channel;
 
+namespace {
+
+// The version list and a changelog are small: a longer answer is not one of them.
+constexpr size_t kMaxReleaseDocumentBytes = size_t{16} << 20;
+
+base::http::Client::Options release_document_client(const UpdaterConfig& config) {
+  return {.send_timeout = config.request_timeout,
+          .body_timeout = config.request_timeout,
+          .total_timeout = config.request_timeout,
+          .max_body_bytes = kMaxReleaseDocumentBytes};
+}
+
+}  // namespace
+
 std::shared_ptr<spdlog::logger> updater_log() { return base::logger("vorn::autoupdate::mac"); }
 
 base::Result<std::string> http_get_body(const base::http::Client& client, const std::string& url,
@@ -25,9 +39,7 @@ base::Result<std::string> http_get_body(const base::http::Client& client, const 
 base::Result<ChannelVersions> fetch_channel_versions(
     const UpdaterConfig& config, std::string_view update_id,
     std::optional<base::http::Error::Kind>* http_failure) {
-  const base::http::Client client({.send_timeout = config.request_timeout,
-                                   .body_timeout = config.request_timeout,
-                                   .total_timeout = config.request_timeout});
+  const base::http::Client client(release_document_client(config));
   auto body = http_get_body(client, config.channel_versions_url + "?r=" + std::string(update_id),
                             http_failure);
   if (!body) return tl::unexpected(body.error());
@@ -44,9 +56,7 @@ base::Result<std::optional<Changelog>> get_current_changelog(const UpdaterConfig
   if (config.channel == Channel::Canary || config.channel == Channel::Preview ||
       config.channel == Channel::Dev) {
     log->info("Attempting to fetch changelog.json");
-    const base::http::Client client({.send_timeout = config.request_timeout,
-                                     .body_timeout = config.request_timeout,
-                                     .total_timeout = config.request_timeout});
+    const base::http::Client client(release_document_client(config));
     auto changelog = [&]() -> base::Result<Changelog> {
       auto body = http_get_body(client,
                                 release_assets_directory_url(config.release_base_url,
