@@ -31,8 +31,10 @@ std::string changelog_date_text(const autoupdate::Changelog& changelog) {
   static constexpr std::array<std::string_view, 12> kMonthNames = {
       "January", "February", "March",     "April",   "May",      "June",
       "July",    "August",   "September", "October", "November", "December"};
-  const auto day = std::chrono::floor<std::chrono::days>(changelog.date.local());
-  const std::chrono::year_month_day date{std::chrono::sys_days(day.time_since_epoch())};
+  // The wall-clock day in the offset the date was written in.
+  const auto day =
+      std::chrono::floor<std::chrono::days>(changelog.date.instant + changelog.date.offset);
+  const std::chrono::year_month_day date{day};
   return fmt::format("{} {:>2}, {}", kMonthNames[static_cast<unsigned>(date.month()) - 1],
                      static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
 }

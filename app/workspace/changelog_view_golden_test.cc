@@ -30,7 +30,7 @@ TEST_P(ChangelogViewGoldenTest, SectionsUnderTheReleaseHeader) {
   app.update([&](vuvodo::MutableAppContext& store) {
     view->update(store, [](ChangelogView& v, ChangelogView::Cx& cx) {
       std::optional<autoupdate::Changelog> changelog = autoupdate::Changelog{
-          *base::parse_rfc3339("2022-09-07T14:56:00-07:00"),
+          *server::parse_rfc3339("2022-09-07T14:56:00-07:00"),
           {{"New features", {"Split panes", "Tab colours"}}, {"Fixes", {"Faster start-up"}}}};
       v.handle_changelog_check(ChangelogRequestType::User, std::move(changelog), cx);
     });

@@ -172,7 +172,7 @@ TEST(ChangelogDateText, PadsTheDayToTwoCharacters) {
       {"2023-12-25T00:00:00Z", "December 25, 2023"},
   };
   for (const ChangelogDateCase& c : cases) {
-    autoupdate::Changelog changelog{*base::parse_rfc3339(c.date), {}};
+    autoupdate::Changelog changelog{*server::parse_rfc3339(c.date), {}};
     EXPECT_EQ(changelog_date_text(changelog), c.text) << c.date;
   }
 }

@@ -23,16 +23,16 @@ base::Result<std::vector<std::string>> read_strings(const json::Value& value) {
   return out;
 }
 
-base::Result<base::Rfc3339Time> read_date_time(const json::Value& value) {
+base::Result<server::OffsetDateTime> read_date_time(const json::Value& value) {
   auto text = json::read_string(value);
   if (!text) return tl::unexpected(text.error());
-  return base::parse_rfc3339(*text);
+  return server::parse_rfc3339(*text);
 }
 
 base::Result<std::string> read_date_time_text(const json::Value& value) {
   auto text = json::read_string(value);
   if (!text) return tl::unexpected(text.error());
-  if (auto valid = base::parse_rfc3339(*text); !valid) return tl::unexpected(valid.error());
+  if (auto valid = server::parse_rfc3339(*text); !valid) return tl::unexpected(valid.error());
   return text;
 }
 

@@ -8,7 +8,7 @@
 
 #include "app/services/autoupdate/updater.h"
 #include "base/error.h"
-#include "base/rfc3339.h"
+#include "app/services/server/offset_date_time.h"
 
 // The documents of the release bucket: the version list and a release's changelog.
 namespace vorn::autoupdate {
@@ -20,7 +20,7 @@ struct Section {
 };
 
 struct Changelog {
-  base::Rfc3339Time date;
+  server::OffsetDateTime date;
   std::vector<Section> sections;
   friend bool operator==(const Changelog&, const Changelog&) = default;
 };

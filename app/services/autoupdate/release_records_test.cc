@@ -36,7 +36,7 @@ TEST(ParseChannelVersions, IsStrictAboutKeysAndDates) {
        "", "2022-09-07T14:56:00+02:00"},
       {"update_by not a date",
        version_list("\"stable\": {\"version\": \"v1\", \"update_by\": \"next week\"}"),
-       "invalid RFC 3339 date-time: \"next week\""},
+       "invalid date-time `next week`"},
       {"unknown keys skipped", version_list(plain, ", \"extra\": [1, {\"a\": null}]"), ""},
       {"changelogs null", version_list(plain, ", \"changelogs\": null"), ""},
       {"a channel missing",
