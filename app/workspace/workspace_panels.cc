@@ -14,6 +14,7 @@
 #include "app/workspace/font_size_step.h"
 #include "app/workspace/tab_menu_items.h"
 #include "app/workspace/tab_menu_overflow_items.h"
+#include "app/workspace/update_status_of.h"
 #include "app/workspace/welcome_command.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_render.h"
@@ -657,8 +658,7 @@ void Workspace::toggle_tab_bar_overflow_menu(Cx& cx) {
   if (tab_bar_overflow_menu_open_) {
     tab_bar_overflow_menu_open_ = false;
   } else {
-    auto items =
-        tab_bar_overflow_menu_items(UpdateStatus{.stage = resources_.updater->get_update_state()});
+    auto items = tab_bar_overflow_menu_items(update_status_of(*resources_.updater));
     cx.update_view(tab_bar_overflow_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto& mcx) {
       menu.set_items(std::move(items));
       mcx.notify();

@@ -80,6 +80,22 @@ std::optional<std::string> BundleUpdater::manual_download_url() const {
   return update_url(config_.release_base_url, config_.channel, version->version);
 }
 
+std::optional<ChannelVersion> pending_release(const Updater& updater) {
+  const auto* bundle = dynamic_cast<const BundleUpdater*>(&updater);
+  if (bundle == nullptr) return std::nullopt;
+  switch (bundle->get_update_state()) {
+    case AutoupdateState::ReadyToInstall:
+    case AutoupdateState::Installing:
+      return bundle->state().installed_version();
+    case AutoupdateState::AvailableButNotAuthorized:
+      return bundle->state().not_authorized();
+    case AutoupdateState::NoUpdate:
+    case AutoupdateState::Downloading:
+      break;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> manual_download_url(const Updater& updater) {
   const auto* bundle = dynamic_cast<const BundleUpdater*>(&updater);
   return bundle != nullptr ? bundle->manual_download_url() : std::nullopt;

@@ -29,6 +29,10 @@ class BundleUpdater final : public Updater {
   UpdaterState state_;
 };
 
+// The release the interface names: the one waiting for a relaunch or being relaunched into,
+// or the one this user may not install; none for other states and other updaters.
+std::optional<ChannelVersion> pending_release(const Updater& updater);
+
 // The manual download of `updater`'s release, when it is a bundle updater that found one the
 // user may not install.
 std::optional<std::string> manual_download_url(const Updater& updater);

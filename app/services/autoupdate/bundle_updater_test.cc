@@ -110,6 +110,8 @@ TEST_F(BundleUpdaterTest, ANewerReleaseIsVerifiedStagedAndSwappedIn) {
   EXPECT_EQ(result->installed, (ChannelVersion{kNewTag, std::nullopt}));
   EXPECT_EQ(updater.get_update_state(), AutoupdateState::ReadyToInstall);
   EXPECT_EQ(updater.state().installed_version(), (ChannelVersion{kNewTag, std::nullopt}));
+  EXPECT_EQ(pending_release(updater), (ChannelVersion{kNewTag, std::nullopt}));
+  EXPECT_EQ(pending_release(NoUpdater()), std::nullopt);
 
   // The new release in place, with the running executable moved aside into it.
   auto expected =
@@ -304,7 +306,8 @@ void check_without_write_access(const UpdaterConfig& config, const std::string& 
   const bool right = result && !result->installed &&
                      updater.get_update_state() == AutoupdateState::AvailableButNotAuthorized &&
                      updater.state().not_authorized() == ChannelVersion{kNewTag, std::nullopt} &&
-                     manual_download_url(updater) == download;
+                     manual_download_url(updater) == download &&
+                     pending_release(updater) == ChannelVersion{kNewTag, std::nullopt};
   std::_Exit(right ? 0 : 1);
 }
 
