@@ -9,7 +9,7 @@ PREFIX ?= /usr/local
 VORN_EXECUTABLE ?= build/release/app/vorn
 VORN_ICON ?= build/release/generated/asset_pictures/png/dev_icon.png
 
-.PHONY: deps run test build bench clean fuzz
+.PHONY: deps run test build bench clean fuzz bundle
 
 deps:
 	bash scripts/install-deps.sh
@@ -54,3 +54,16 @@ install: deps
 	if command -v update-desktop-database >/dev/null 2>&1; then \
 	  update-desktop-database $(DESTDIR)$(PREFIX)/share/applications; \
 	fi
+
+# A self-updating bundle and its signed archive from the release build, in build/bundle:
+#   make bundle KEY_FILE=path/to/secret-key [CHANNEL=stable]
+# `build/release/tools/make_bundle/vorn_make_bundle --generate-key FILE` makes a key pair and
+# prints the public key the release build is configured with (VORN_RELEASE_PUBLIC_KEY).
+CHANNEL ?= stable
+bundle: deps
+	test -n "$(KEY_FILE)" || { echo "KEY_FILE= names the signing key file"; exit 1; }
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target vorn vorn_make_bundle
+	build/release/tools/make_bundle/vorn_make_bundle --executable $(VORN_EXECUTABLE) \
+	  --channel $(CHANNEL) --key-file $(KEY_FILE) --desktop packaging/vorn.desktop \
+	  --icon $(VORN_ICON) --out build/bundle

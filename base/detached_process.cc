@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <string_view>
 
 extern char** environ;
 
@@ -42,7 +43,8 @@ void write_all(int fd, const void* bytes, size_t size) {
 
 }  // namespace
 
-Result<void> spawn_detached(const std::vector<std::string>& argv) {
+Result<void> spawn_detached(const std::vector<std::string>& argv,
+                            const std::vector<std::pair<std::string, std::string>>& environment) {
   if (argv.empty() || argv.front().empty() || argv.front().front() != '/') {
     return make_error("a detached program needs an absolute path");
   }
@@ -53,6 +55,21 @@ Result<void> spawn_detached(const std::vector<std::string>& argv) {
     args.push_back(const_cast<char*>(arg.c_str()));
   }
   args.push_back(nullptr);
+  // Our environment less the names given, then the given pairs.
+  std::vector<std::string> added;
+  for (const auto& [name, value] : environment) added.push_back(name + "=" + value);
+  std::vector<char*> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    bool replaced = false;
+    for (const auto& [name, value] : environment) {
+      replaced = replaced || (text.size() > name.size() && text.substr(0, name.size()) == name &&
+                              text[name.size()] == '=');
+    }
+    if (!replaced) env.push_back(*entry);
+  }
+  for (std::string& entry : added) env.push_back(entry.data());
+  env.push_back(nullptr);
 
   // The grandchild reports a failed exec through this pipe; a successful exec closes it.
   int report[2];
@@ -85,7 +102,7 @@ Result<void> spawn_detached(const std::vector<std::string>& argv) {
     const auto keep = static_cast<unsigned int>(report[1]);
     close_from(3, keep - 1);
     close_from(keep + 1, UINT_MAX);
-    ::execve(args[0], args.data(), environ);
+    ::execve(args[0], args.data(), env.data());
     int error = errno;
     write_all(report[1], &error, sizeof error);
     ::_exit(127);

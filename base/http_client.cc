@@ -1,12 +1,11 @@
 #include "base/http_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <mutex>
 #include <optional>
-
-#include <fmt/format.h>
 
 namespace base::http {
 namespace {
@@ -25,11 +24,19 @@ struct Transfer {
   Clock::time_point started = Clock::now();
   std::optional<Clock::time_point> headers_done;
   bool timed_out = false;
+  bool too_large = false;
   std::string body;
 };
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
-  static_cast<Transfer*>(user)->body.append(data, size * count);
+  auto* transfer = static_cast<Transfer*>(user);
+  const size_t cap = transfer->options.max_body_bytes;
+  if (cap != 0 && transfer->body.size() + size * count > cap) {
+    transfer->too_large = true;
+    // Anything other than the length given stops the transfer.
+    return 0;
+  }
+  transfer->body.append(data, size * count);
   return size * count;
 }
 
@@ -163,6 +170,10 @@ Result<Response> Client::send(const Request& request) const {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(transfer.body);
     result = std::move(response);
+  } else if (transfer.too_large) {
+    result = tl::unexpected(Error{
+        Error::Kind::Transport,
+        fmt::format("error reading response: body exceeds {} bytes", options_.max_body_bytes)});
   } else if (transfer.timed_out || code == CURLE_OPERATION_TIMEDOUT) {
     const bool connect = !transfer.timed_out && is_connect_failure(code, easy);
     result = tl::unexpected(Error{connect ? Error::Kind::Connect : Error::Kind::Timeout,

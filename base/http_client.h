@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tl/expected.hpp>
 #include <utility>
 #include <vector>
-
-#include <tl/expected.hpp>
 
 namespace base::http {
 
@@ -54,6 +53,8 @@ class Client {
     std::chrono::milliseconds total_timeout{0};
     // Pooled connections idle longer than this are closed instead of reused.
     std::chrono::seconds max_idle{std::chrono::seconds(118)};
+    // A body longer than this ends the exchange with a transport error; zero means no bound.
+    size_t max_body_bytes = 0;
   };
 
   explicit Client(Options options);

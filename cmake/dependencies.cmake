@@ -27,6 +27,9 @@ pkg_check_modules(XKBCOMMON REQUIRED IMPORTED_TARGET xkbcommon xkbcommon-x11 xcb
 # libunibreak ships no pkg-config file on Debian 12.
 find_library(UNIBREAK_LIBRARY unibreak REQUIRED)
 pkg_check_modules(LIBGIT2 REQUIRED IMPORTED_TARGET libgit2)
+# The updater: Ed25519 signatures and SHA-256, and unpacking the signed release archive.
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 
 if(VORN_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -15,6 +15,8 @@
 #include "app/config/flag_states.h"
 #include "app/config/release_tag.h"
 #include "app/config/url_scheme.h"
+#include "app/services/autoupdate/make_updater.h"
+#include "app/services/autoupdate/relaunch_wait.h"
 #include "app/services/hang_detector/beachball_tracking.h"
 #include "app/services/logging/crash_report_client.h"
 #include "app/services/logging/init_logging.h"
@@ -125,6 +127,9 @@ void restore_stored_user(server::ServerApi& server_api) {
 
 base::Result<void> run(std::vector<std::string> arguments) {
   const auto start_time = std::chrono::steady_clock::now();
+  // Started by a relaunch: the old instance still holds the database, the telemetry file, the
+  // hotkey and the single-instance socket until it has quit.
+  autoupdate::wait_for_relaunching_instance();
   // A second launch hands what it was given to the running instance and is done, before it
   // touches the display.
   const std::string scheme(channel::url_scheme(channel::ChannelState::channel()));
@@ -139,6 +144,12 @@ base::Result<void> run(std::vector<std::string> arguments) {
     }
   }
   features::init_feature_flags();
+  if (features::is_enabled(features::FeatureFlag::Autoupdate)) {
+    if (auto removed = autoupdate::remove_leftover_executable(); !removed) {
+      std::fprintf(stderr, "Error removing old executable dir: %s\n",
+                   removed.error().to_string().c_str());
+    }
+  }
   auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn");
   if (!platform) return tl::unexpected(platform.error());
   auto app = vuvodo::App::create(*platform);
@@ -272,6 +283,9 @@ base::Result<void> run_with_resources(Resources resources) {
       .config_updates = watcher.updates,
       .user_defaults = user_defaults,
       .secure_storage = startup::desktop_secure_storage(),
+      .updater = autoupdate::make_updater([platform = std::weak_ptr(resources.platform)] {
+        if (auto alive = platform.lock()) alive->terminate();
+      }),
   };
   const GlobalResourceHandles& handles = *kept_handles;
 

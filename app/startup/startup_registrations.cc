@@ -16,6 +16,7 @@
 #include "app/widgets/menu/menu_bindings.h"
 #include "app/widgets/modal/modal_bindings.h"
 #include "app/workspace/app_state_snapshot.h"
+#include "app/workspace/changelog_view.h"
 #include "app/workspace/launch_config_save/launch_config_save_modal.h"
 #include "app/workspace/pane_group/pane_group_bindings.h"
 #include "app/workspace/settings_modal/settings_action.h"
@@ -46,6 +47,8 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
       "escape",
       launch_config_save::LaunchConfigSaveAction{launch_config_save::save_action::Close{}},
       "LaunchConfigSaveModal")});
+  app.add_bindings({vuvodo::Binding::make(
+      "cmd-i", workspace::ChangelogView::EnterChangelog{}, "changelog")});
   root_view::init<root_view::RootView>(app);
   root_view::init_auth_view(app);
   terminal::find::init(app);

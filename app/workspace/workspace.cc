@@ -3,8 +3,12 @@
 #include <shared_mutex>
 #include <utility>
 
+#include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
+#include "app/config/release_tag.h"
 #include "app/editor/buffer.h"
+#include "app/services/autoupdate/make_updater.h"
+#include "app/services/autoupdate/release_fetch.h"
 #include "app/services/server/usage_event.h"
 #include "app/settings/user_config/config_paths.h"
 #include "app/workspace/app_state_snapshot.h"
@@ -217,7 +221,12 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
 
   std::optional<vuvodo::ViewHandle<modal::Modal<ChangelogView>>> changelog_modal;
   if (features::is_enabled(features::FeatureFlag::Changelog)) {
-    auto changelog = add_plain<ChangelogView>(cx);
+    auto changelog = cx.add_typed_action_view<ChangelogView>([&](ChangelogView::Cx& vcx) {
+      return ChangelogView::create(
+          settings, r.lifecycle.receiver,
+          [] { return autoupdate::get_current_changelog(autoupdate::process_updater_config()); },
+          channel::ChannelState::channel(), std::string(channel::kReleaseTag), vcx);
+    });
     cx.subscribe_to_view(
         changelog, [](Workspace& self, const auto&, const ChangelogView::Event& event, Cx& cx) {
           self.handle_changelog_event(event, cx);

@@ -6,12 +6,15 @@
 #include "app/config/assets/assets.h"
 #include "app/config/flag_states.h"
 #include "app/config/release_tag.h"
+#include "app/services/autoupdate/bundle_updater.h"
+#include "app/services/autoupdate/update_announcement.h"
 #include "app/services/server/usage_event.h"
 #include "app/settings/settings_setters.h"
 #include "app/workspace/app_menus/web_page_items.h"
 #include "app/workspace/font_size_step.h"
 #include "app/workspace/tab_menu_items.h"
 #include "app/workspace/tab_menu_overflow_items.h"
+#include "app/workspace/update_status_of.h"
 #include "app/workspace/welcome_command.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_render.h"
@@ -517,7 +520,11 @@ void Workspace::check_for_update(Cx& cx) {
            });
 }
 
-void Workspace::handle_update_check(const autoupdate::UpdateCheckResult& result, bool, Cx& cx) {
+void Workspace::handle_update_check(const autoupdate::UpdateCheckResult& result, bool suppress,
+                                    Cx& cx) {
+  if (auto content = autoupdate::accessibility_content(result, suppress)) {
+    cx.app().announce_action(std::move(*content));
+  }
   if (resources_.updater->get_update_state() ==
       autoupdate::AutoupdateState::AvailableButNotAuthorized) {
     record(telemetry::events::UnableToUpdateToNewVersion{}, cx);
@@ -535,6 +542,12 @@ void Workspace::handle_update_check(const autoupdate::UpdateCheckResult& result,
 }
 
 void Workspace::download_new_version(Cx& cx) {
+  if (std::optional<std::string> url = autoupdate::manual_download_url(*resources_.updater)) {
+    if (auto opened = cx.app().platform->open_url(*url); !opened) {
+      workspace_panels_log().warn("Could not open the release download: {}",
+                                  opened.error().to_string());
+    }
+  }
   tab_bar_overflow_menu_open_ = false;
   cx.notify();
 }
@@ -644,8 +657,7 @@ void Workspace::toggle_tab_bar_overflow_menu(Cx& cx) {
   if (tab_bar_overflow_menu_open_) {
     tab_bar_overflow_menu_open_ = false;
   } else {
-    auto items =
-        tab_bar_overflow_menu_items(UpdateStatus{.stage = resources_.updater->get_update_state()});
+    auto items = tab_bar_overflow_menu_items(update_status_of(*resources_.updater));
     cx.update_view(tab_bar_overflow_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto& mcx) {
       menu.set_items(std::move(items));
       mcx.notify();

@@ -1,6 +1,7 @@
 // What one frame of the window is drawn from, read off the workspace.
 
 #include "app/settings/user_config/config_paths.h"
+#include "app/workspace/update_status_of.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_render.h"
 #include "app/workspace/workspace_render_referral_modal.h"
@@ -49,7 +50,7 @@ vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
   }
   input.theme_chooser = shown_if(panel_state_.theme_chooser_open, theme_chooser_);
   input.resource_center = shown_if(panel_state_.resource_center_open, resource_center_);
-  input.update.stage = resources_.updater->get_update_state();
+  input.update = update_status_of(*resources_.updater);
   if (server_time_) input.server_now = server_time_->current_time();
   if (tab_bar_overflow_menu_open_) input.overflow_menu = tab_bar_overflow_menu_.child_view();
   if (tab_right_click_menu_position_) {

@@ -1,0 +1,201 @@
+#include "app/services/autoupdate/bundle_archive.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "base/read_file.h"
+
+namespace vorn::autoupdate {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kMaxBundleFileBytes = size_t{1} << 31;
+
+struct ArchiveCloser {
+  void operator()(archive* a) const { archive_free(a); }
+};
+using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
+
+base::Error archive_error(archive* a, std::string_view what) {
+  const char* text = archive_error_string(a);
+  return base::Error(fmt::format("{}: {}", what, text != nullptr ? text : "unknown error"));
+}
+
+la_ssize_t append_to_string(archive*, void* out, const void* bytes, size_t size) {
+  static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+  return static_cast<la_ssize_t>(size);
+}
+
+// Why an entry may not be unpacked, or empty when it may.
+std::string refusal(archive_entry* entry) {
+  const char* name = archive_entry_pathname(entry);
+  if (name == nullptr || *name == '\0') return "an entry has no name";
+  std::string_view path(name);
+  if (path.front() == '/') return fmt::format("{:?} is an absolute path", path);
+  std::string_view rest = path;
+  if (rest.back() == '/') rest.remove_suffix(1);
+  for (size_t at = 0; at <= rest.size();) {
+    size_t slash = rest.find('/', at);
+    if (slash == std::string_view::npos) slash = rest.size();
+    const std::string_view part = rest.substr(at, slash - at);
+    if (part.empty() || part == "." || part == "..") {
+      return fmt::format("{:?} has a \".\", \"..\" or empty part", path);
+    }
+    at = slash + 1;
+  }
+  if (archive_entry_hardlink(entry) != nullptr) return fmt::format("{:?} is a hard link", path);
+  switch (archive_entry_filetype(entry)) {
+    case AE_IFREG:
+    case AE_IFDIR:
+      return "";
+    case AE_IFLNK: {
+      const char* target = archive_entry_symlink(entry);
+      if (target == nullptr || !link_stays_inside(rest, target)) {
+        return fmt::format("{:?} links out of the bundle", path);
+      }
+      return "";
+    }
+    default:
+      return fmt::format("{:?} is not a file, directory or link", path);
+  }
+}
+
+}  // namespace
+
+base::Result<std::string> write_bundle_archive(const std::vector<ArchiveEntry>& entries) {
+  std::string out;
+  ArchivePtr writer(archive_write_new());
+  if (archive_write_add_filter_zstd(writer.get()) != ARCHIVE_OK ||
+      archive_write_set_format_pax_restricted(writer.get()) != ARCHIVE_OK ||
+      // No block padding after the compressed stream: zstd readers take it for a bad frame.
+      archive_write_set_bytes_in_last_block(writer.get(), 1) != ARCHIVE_OK ||
+      archive_write_open(writer.get(), &out, nullptr, append_to_string, nullptr) != ARCHIVE_OK) {
+    return tl::unexpected(archive_error(writer.get(), "cannot start the archive"));
+  }
+  for (const ArchiveEntry& item : entries) {
+    std::unique_ptr<archive_entry, decltype(&archive_entry_free)> header(archive_entry_new(),
+                                                                         archive_entry_free);
+    archive_entry_set_pathname(header.get(), item.entry.path.c_str());
+    switch (item.entry.kind) {
+      case BundleEntry::Kind::Directory:
+        archive_entry_set_filetype(header.get(), AE_IFDIR);
+        archive_entry_set_perm(header.get(), item.entry.mode);
+        break;
+      case BundleEntry::Kind::File:
+        archive_entry_set_filetype(header.get(), AE_IFREG);
+        archive_entry_set_perm(header.get(), item.entry.mode);
+        archive_entry_set_size(header.get(), static_cast<la_int64_t>(item.contents.size()));
+        break;
+      case BundleEntry::Kind::Symlink:
+        archive_entry_set_filetype(header.get(), AE_IFLNK);
+        archive_entry_set_perm(header.get(), 0777);
+        archive_entry_set_symlink(header.get(), item.entry.target.c_str());
+        break;
+    }
+    if (archive_write_header(writer.get(), header.get()) != ARCHIVE_OK) {
+      return tl::unexpected(archive_error(writer.get(), "cannot add an entry"));
+    }
+    if (!item.contents.empty() &&
+        archive_write_data(writer.get(), item.contents.data(), item.contents.size()) < 0) {
+      return tl::unexpected(archive_error(writer.get(), "cannot add an entry's bytes"));
+    }
+  }
+  if (archive_write_close(writer.get()) != ARCHIVE_OK) {
+    return tl::unexpected(archive_error(writer.get(), "cannot finish the archive"));
+  }
+  return out;
+}
+
+base::Result<std::vector<ArchiveEntry>> read_bundle_tree(const fs::path& root) {
+  std::vector<ArchiveEntry> out;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+       it.increment(error)) {
+    ArchiveEntry item;
+    item.entry.path = it->path().lexically_relative(root).generic_string();
+    struct stat info {};
+    if (::lstat(it->path().c_str(), &info) != 0) {
+      return base::make_error(fmt::format("cannot inspect {}", item.entry.path));
+    }
+    item.entry.mode = info.st_mode & 07777;
+    if (S_ISLNK(info.st_mode)) {
+      item.entry.kind = BundleEntry::Kind::Symlink;
+      item.entry.target = fs::read_symlink(it->path(), error).string();
+    } else if (S_ISDIR(info.st_mode)) {
+      item.entry.kind = BundleEntry::Kind::Directory;
+    } else if (S_ISREG(info.st_mode)) {
+      auto bytes = base::read_file(it->path(), kMaxBundleFileBytes);
+      if (!bytes) return tl::unexpected(bytes.error());
+      item.contents = std::move(*bytes);
+    } else {
+      return base::make_error(fmt::format("{} is not a file, directory or link", item.entry.path));
+    }
+    out.push_back(std::move(item));
+  }
+  if (error)
+    return base::make_error(fmt::format("cannot list {}: {}", root.string(), error.message()));
+  // Parents before what they hold, so every directory is unpacked with its own mode.
+  std::sort(out.begin(), out.end(), [](const ArchiveEntry& a, const ArchiveEntry& b) {
+    return a.entry.path < b.entry.path;
+  });
+  return out;
+}
+
+base::Result<void> extract_bundle_archive(const fs::path& archive_path,
+                                          const fs::path& destination) {
+  std::error_code error;
+  // Links in the destination's own path would trip the writer's link check.
+  const fs::path root = fs::canonical(destination, error);
+  if (error) return base::make_error(fmt::format("cannot resolve {}", destination.string()));
+  ArchivePtr reader(archive_read_new());
+  archive_read_support_filter_zstd(reader.get());
+  archive_read_support_format_tar(reader.get());
+  if (archive_read_open_filename(reader.get(), archive_path.c_str(), 1 << 16) != ARCHIVE_OK) {
+    return tl::unexpected(archive_error(reader.get(), "cannot open the archive"));
+  }
+  ArchivePtr writer(archive_write_disk_new());
+  archive_write_disk_set_options(
+      writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                        ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_NO_OVERWRITE);
+  for (;;) {
+    archive_entry* entry = nullptr;
+    const int status = archive_read_next_header(reader.get(), &entry);
+    if (status == ARCHIVE_EOF) break;
+    if (status != ARCHIVE_OK)
+      return tl::unexpected(archive_error(reader.get(), "cannot read the archive"));
+    if (std::string why = refusal(entry); !why.empty()) {
+      return base::make_error(fmt::format("refusing the archive: {}", why));
+    }
+    const std::string inside = (root / archive_entry_pathname(entry)).string();
+    archive_entry_set_pathname(entry, inside.c_str());
+    if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
+      return tl::unexpected(archive_error(writer.get(), "cannot unpack an entry"));
+    }
+    const void* block = nullptr;
+    size_t size = 0;
+    la_int64_t offset = 0;
+    for (int read;
+         (read = archive_read_data_block(reader.get(), &block, &size, &offset)) != ARCHIVE_EOF;) {
+      if (read != ARCHIVE_OK)
+        return tl::unexpected(archive_error(reader.get(), "cannot read an entry"));
+      if (archive_write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK) {
+        return tl::unexpected(archive_error(writer.get(), "cannot write an entry"));
+      }
+    }
+    if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
+      return tl::unexpected(archive_error(writer.get(), "cannot finish an entry"));
+    }
+  }
+  if (archive_write_close(writer.get()) != ARCHIVE_OK) {
+    return tl::unexpected(archive_error(writer.get(), "cannot finish unpacking"));
+  }
+  return {};
+}
+
+}  // namespace vorn::autoupdate

@@ -1,0 +1,83 @@
+#include "app/services/autoupdate/bundle_archive.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/services/autoupdate/test_release_bundle.h"
+#include "base/test_temp_dir.h"
+
+namespace vorn::autoupdate {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BundleArchiveTest : public ::testing::Test {
+ protected:
+  // Extracts `entries` into a fresh directory "out" beside "release.tar.zst".
+  base::Result<void> extract(const std::vector<ArchiveEntry>& entries) {
+    auto bytes = write_bundle_archive(entries);
+    EXPECT_TRUE(bytes) << bytes.error().to_string();
+    std::ofstream(dir.path() / "release.tar.zst", std::ios::binary) << *bytes;
+    fs::remove_all(out);
+    fs::create_directories(out);
+    return extract_bundle_archive(dir.path() / "release.tar.zst", out);
+  }
+
+  base::TempDir dir;
+  fs::path out = dir.path() / "unpacked/out";
+};
+
+TEST_F(BundleArchiveTest, ABundleRoundTripsWithModesAndLinks) {
+  const SigningKeyPair key = generate_signing_key_pair();
+  testing::write_test_bundle(dir.path() / "Vorn", "stable", "stable",
+                             "v0.2022.09.07.14.56.stable_00", key);
+  auto entries = read_bundle_tree(dir.path() / "Vorn");
+  ASSERT_TRUE(entries) << entries.error().to_string();
+  auto extracted = extract(*entries);
+  ASSERT_TRUE(extracted) << extracted.error().to_string();
+  EXPECT_EQ(testing::tree_snapshot(out), testing::tree_snapshot(dir.path() / "Vorn"));
+  EXPECT_TRUE(verify_bundle_tree(out, key.public_key, "stable", "v0.2022.09.07.14.56.stable_00"));
+}
+
+TEST_F(BundleArchiveTest, EntriesThatLeaveTheTreeAreRefused) {
+  using Kind = BundleEntry::Kind;
+  const ArchiveEntry bin{{"bin", Kind::Directory, 0755, "", ""}, ""};
+  struct HostileEntryCase {
+    const char* name;
+    std::vector<ArchiveEntry> entries;
+    const char* error;
+  };
+  const HostileEntryCase cases[] = {
+      {"a parent part", {bin, {{"bin/../../escape", Kind::File, 0644, "", ""}, "x"}}, "\"..\""},
+      {"a leading parent", {{{"../escape", Kind::File, 0644, "", ""}, "x"}}, "\"..\""},
+      {"an absolute path", {{{"/tmp/vorn-escape", Kind::File, 0644, "", ""}, "x"}}, "absolute"},
+      {"a link out", {bin, {{"bin/evil", Kind::Symlink, 0, "", "../../.."}, ""}}, "links out"},
+      {"an absolute link", {bin, {{"bin/evil", Kind::Symlink, 0, "", "/etc"}, ""}}, "links out"},
+      {"a write through a link",
+       {bin,
+        {{"bin/inside", Kind::Symlink, 0, "", "."}, ""},
+        {{"bin/inside/../../escape", Kind::File, 0644, "", ""}, "x"}},
+       "\"..\""},
+  };
+  for (const HostileEntryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto extracted = extract(c.entries);
+    ASSERT_FALSE(extracted);
+    EXPECT_NE(extracted.error().to_string().find(c.error), std::string::npos)
+        << extracted.error().to_string();
+    EXPECT_FALSE(fs::exists(dir.path() / "unpacked/escape"));
+    EXPECT_FALSE(fs::exists(dir.path() / "escape"));
+    EXPECT_FALSE(fs::exists("/tmp/vorn-escape"));
+  }
+}
+
+TEST_F(BundleArchiveTest, AnythingButAZstdTarIsRefused) {
+  std::ofstream(dir.path() / "release.tar.zst", std::ios::binary) << "not an archive at all";
+  fs::create_directories(out);
+  EXPECT_FALSE(extract_bundle_archive(dir.path() / "release.tar.zst", out));
+  EXPECT_TRUE(fs::is_empty(out));
+}
+
+}  // namespace
+}  // namespace vorn::autoupdate

@@ -1,0 +1,228 @@
+#include "app/services/autoupdate/bundle_installer.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "app/services/autoupdate/bundle_archive.h"
+#include "app/services/autoupdate/bundle_manifest.h"
+#include "app/services/autoupdate/bundle_signature.h"
+#include "app/services/autoupdate/release_channel.h"
+#include "app/services/autoupdate/release_fetch.h"
+#include "app/services/autoupdate/release_version.h"
+
+namespace vorn::autoupdate {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string errno_text() { return std::strerror(errno); }
+
+base::Result<void> write_whole_file(const fs::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return base::make_error(fmt::format("cannot create {}: {}", path.string(), errno_text()));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      const std::string why = errno_text();
+      ::close(fd);
+      return base::make_error(fmt::format("cannot write {}: {}", path.string(), why));
+    }
+    done += static_cast<size_t>(wrote);
+  }
+  if (::close(fd) != 0)
+    return base::make_error(fmt::format("cannot write {}: {}", path.string(), errno_text()));
+  return {};
+}
+
+// Unpacks and checks the release next to the running bundle; what was staged is deleted when
+// anything fails, so a refused release leaves nothing behind.
+base::Result<void> stage_release(const UpdaterConfig& config, const fs::path& archive,
+                                 const fs::path& staged, std::string_view version) {
+  std::error_code error;
+  fs::remove_all(staged, error);
+  if (::mkdir(staged.c_str(), 0700) != 0) {
+    return base::make_error(fmt::format("cannot create {}: {}", staged.string(), errno_text()));
+  }
+  auto staged_ok = [&]() -> base::Result<void> {
+    if (auto extracted = extract_bundle_archive(archive, staged); !extracted) return extracted;
+    return verify_bundle_tree(staged, config.public_key,
+                              release_channel_names(config.channel).release_directory, version);
+  }();
+  if (!staged_ok) {
+    updater_log()->error("Refusing the release {}: {}", version, staged_ok.error().to_string());
+    fs::remove_all(staged, error);
+  }
+  return staged_ok;
+}
+
+}  // namespace
+
+base::Result<fs::path> get_bundle_path(const UpdaterConfig& config) {
+  const fs::path bin = config.executable.parent_path();
+  if (config.executable.filename() != release_channel_names(config.channel).executable_file_name ||
+      bin.filename() != "bin" || !has_bundle_manifest(bin.parent_path())) {
+    return base::make_error("No bundle found.");
+  }
+  return bin.parent_path();
+}
+
+bool may_replace_bundle(const fs::path& bundle) {
+  auto log = updater_log();
+  const fs::path parent = bundle.parent_path();
+  if (::access(bundle.c_str(), W_OK) != 0 || ::access(parent.c_str(), W_OK) != 0) {
+    log->info("App does not have writeability, needs authorization");
+    return false;
+  }
+  log->info("App has writeabality");
+  log->info("Writing a tmp file to determine if permissions are correct");
+  std::string pattern = (parent / "permission_test.XXXXXX").string();
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat owner {};
+  const bool owned =
+      ::stat(bundle.c_str(), &owner) == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) == 0;
+  const bool closed = ::close(fd) == 0;
+  const bool removed = ::unlink(pattern.c_str()) == 0;
+  return owned && closed && removed;
+}
+
+UpdateCheckResult download_update_if_available(
+    const UpdaterConfig& config, UpdaterState& state, const ChannelVersion& next,
+    std::string_view update_id, std::optional<base::http::Error::Kind>* http_failure) {
+  auto log = updater_log();
+  const std::optional<ChannelVersion> installed = state.installed_version();
+  if (!installed) {
+    log->info("No tag set, not performing autoupdate.");
+    return UpdateReady{};
+  }
+  auto bundle = get_bundle_path(config);
+  if (!bundle) return tl::unexpected(bundle.error());
+  if (next.version == installed->version) {
+    log->info("Current version {} is up to date, not performing autoupdate.", *installed);
+    return UpdateReady{};
+  }
+  // Only a later release is installed: an older one published by mistake or by an attacker
+  // who can write the version list would otherwise roll the bundle back.
+  if (!release_version_key(next.version)) {
+    return base::make_error(fmt::format("{:?} is not a release version", next.version));
+  }
+  if (!is_newer_release(next.version, installed->version)) {
+    log->info("Published version {:?} is not newer than {}, not performing autoupdate.",
+              next.version, *installed);
+    return UpdateReady{};
+  }
+  if (!may_replace_bundle(*bundle)) {
+    state.set_not_authorized(next);
+    return UpdateReady{};
+  }
+  state.set_not_authorized(std::nullopt);
+  const ReleaseChannelNames names = release_channel_names(config.channel);
+  log->info("Current version {} is out of date, updating to version {} on channel {}", *installed,
+            next.version, names.name_in_logs);
+
+  const fs::path download_dir = config.temporary_directory / update_id;
+  log->info("Creating download dir {:?}", download_dir.string());
+  if (::mkdir(download_dir.c_str(), 0700) != 0) {
+    return base::make_error(
+        fmt::format("cannot create {}: {}", download_dir.string(), errno_text()));
+  }
+  const std::string url = update_url(config.release_base_url, config.channel, next.version);
+  log->info("Fetching new archive at {}", url);
+  const base::http::Client client({.send_timeout = config.download_timeout,
+                                   .body_timeout = config.download_timeout,
+                                   .total_timeout = config.download_timeout,
+                                   .max_body_bytes = config.max_download_bytes});
+  auto archive_bytes = http_get_body(client, url, http_failure);
+  if (!archive_bytes) return tl::unexpected(archive_bytes.error().context("HTTP request failed"));
+  auto signature = http_get_body(client, url + ".sig", http_failure);
+  if (!signature) return tl::unexpected(signature.error().context("HTTP request failed"));
+  const fs::path archive =
+      download_dir / fmt::format("{}.{}.tar.zst", next.version, names.app_name);
+  if (auto written = write_whole_file(archive, *archive_bytes); !written) {
+    return tl::unexpected(written.error());
+  }
+  log->info("Wrote archive to tempfile at {:?}", archive.string());
+  // Nothing of the download is unpacked before its signature holds.
+  if (auto valid = verify_detached(*archive_bytes, *signature, config.public_key); !valid) {
+    log->error("Refusing the release {}: {}", next.version, valid.error().to_string());
+    return tl::unexpected(valid.error().context("the release archive is not signed by us"));
+  }
+
+  const fs::path staged = bundle->parent_path() / versioned_app_name(config.channel, next.version);
+  log->info("Copying app contents from {:?} to {:?}", archive.string(),
+            bundle->parent_path().string());
+  if (auto ready = stage_release(config, archive, staged, next.version); !ready) {
+    return tl::unexpected(ready.error());
+  }
+  struct stat top {};
+  if (::stat(bundle->c_str(), &top) == 0) ::chmod(staged.c_str(), top.st_mode & 07777);
+
+  log->info("Renaming new app to original app name");
+  if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, bundle->c_str(), RENAME_EXCHANGE) != 0) {
+    const std::string why = errno_text();
+    std::error_code ignored;
+    fs::remove_all(staged, ignored);
+    return base::make_error(fmt::format("cannot swap in the new bundle: {}", why));
+  }
+  // The staged path now holds the bundle that was replaced, with the running executable.
+  const fs::path replaced_old_dir = staged / "bin/old";
+  std::error_code error;
+  const fs::path running = fs::is_directory(replaced_old_dir, error)
+                               ? replaced_old_dir / names.executable_file_name
+                               : staged / executable_path(config.channel);
+  const fs::path old_dir = *bundle / "bin/old";
+  if (!fs::is_directory(old_dir, error) && ::mkdir(old_dir.c_str(), 0755) != 0) {
+    return base::make_error(fmt::format("cannot create {}: {}", old_dir.string(), errno_text()));
+  }
+  log->info("Moving old executable at path {:?} into new bundle at path {:?}", running.string(),
+            old_dir.string());
+  if (::rename(running.c_str(), (old_dir / names.executable_file_name).c_str()) != 0) {
+    log->error("Failed to move executable in old path");
+  }
+  log->info("Removing old app from disk");
+  fs::remove_all(staged, error);
+  if (error)
+    return base::make_error(fmt::format("cannot remove {}: {}", staged.string(), error.message()));
+
+  state.installed(next);
+  log->info("Set installed version to {}", next);
+  if (next.version == config.release_tag) return UpdateReady{};
+  return UpdateReady{next};
+}
+
+void clean_up_update(const UpdaterConfig& config, std::string_view update_id) {
+  const fs::path download_dir = config.temporary_directory / update_id;
+  std::error_code error;
+  if (!fs::exists(download_dir, error)) return;
+  updater_log()->info("Cleaning up download dir {:?}", download_dir.string());
+  fs::remove_all(download_dir, error);
+  if (error) {
+    updater_log()->error("Error cleaning up download dir {:?}: {}", download_dir.string(),
+                         error.message());
+  }
+}
+
+base::Result<void> remove_old_executable_dir(const fs::path& bundle) {
+  updater_log()->info("Removing old executable dir...");
+  const fs::path old_dir = bundle / "bin/old";
+  struct stat info {};
+  if (::lstat(old_dir.c_str(), &info) != 0) return {};
+  if (!S_ISDIR(info.st_mode)) return base::make_error("old executable path is not a directory");
+  std::error_code error;
+  fs::remove_all(old_dir, error);
+  if (error)
+    return base::make_error(fmt::format("cannot remove {}: {}", old_dir.string(), error.message()));
+  return {};
+}
+
+}  // namespace vorn::autoupdate

@@ -1,0 +1,64 @@
+#include "app/services/autoupdate/make_updater.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/config/channel_state.h"
+#include "app/config/release_tag.h"
+#include "app/services/autoupdate/bundle_installer.h"
+#include "app/services/autoupdate/bundle_signature.h"
+#include "app/services/autoupdate/bundle_updater.h"
+#include "app/services/autoupdate/release_fetch.h"
+#include "app/services/autoupdate/update_config.h"
+#include "base/hex.h"
+
+namespace vorn::autoupdate {
+namespace {
+
+// The running executable, links resolved; empty when it cannot be read.
+std::filesystem::path running_executable() {
+  std::error_code error;
+  auto path = std::filesystem::canonical("/proc/self/exe", error);
+  return error ? std::filesystem::path() : path;
+}
+
+}  // namespace
+
+UpdaterConfig process_updater_config() {
+  UpdaterConfig config;
+  config.channel = channel::ChannelState::channel();
+  config.release_tag = std::string(channel::kReleaseTag);
+  config.channel_versions_url = std::string(channel::ChannelState::channel_versions_url());
+  config.release_base_url = std::string(update_config::kReleaseBaseUrl);
+  config.public_key = base::hex_decode(update_config::kReleasePublicKey).value_or("");
+  return config;
+}
+
+std::shared_ptr<Updater> make_updater(std::function<void()> terminate) {
+  UpdaterConfig config = process_updater_config();
+  config.terminate = std::move(terminate);
+  // Local builds configure no release URL: they never check.
+  if (config.channel_versions_url.empty() || config.release_base_url.empty() ||
+      config.public_key.size() != kPublicKeyBytes) {
+    return std::make_shared<NoUpdater>();
+  }
+  config.executable = running_executable();
+  const char* tmpdir = std::getenv("TMPDIR");
+  config.temporary_directory = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+  if (!get_bundle_path(config)) {
+    updater_log()->info("No bundle found.");
+    return std::make_shared<NoUpdater>();
+  }
+  return std::make_shared<BundleUpdater>(std::move(config));
+}
+
+base::Result<void> remove_leftover_executable() {
+  UpdaterConfig config;
+  config.channel = channel::ChannelState::channel();
+  config.executable = running_executable();
+  auto bundle = get_bundle_path(config);
+  if (!bundle) return {};
+  return remove_old_executable_dir(*bundle);
+}
+
+}  // namespace vorn::autoupdate

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace vorn::autoupdate {
+
+// Seven characters drawn uniformly from A-Z, a-z and 0-9: a fresh one per check and per
+// changelog fetch, sent as the cache-busting query value and naming the download directory.
+std::string make_update_id();
+
+}  // namespace vorn::autoupdate
