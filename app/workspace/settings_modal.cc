@@ -53,6 +53,17 @@ bool refresh_page(V& view, Cx& cx) {
   }
 }
 
+// A hotkey being recorded when the window closes is dropped, so no key is left waiting for it.
+void cancel_hotkey_recording(const SettingsModal& modal, SettingsModal::Cx& cx) {
+  if (auto features = modal.page_view<sm::FeaturesPageView>("Features")) {
+    features->update(cx, [](sm::FeaturesPageView& page, sm::FeaturesPageView::Cx& pcx) {
+      if (page.quake_editor_state() == sm::QuakeEditorState::Clicked) {
+        page.handle_action(sm::FeaturesPageAction{sm::features_action::QuakeEditorCancel{}}, pcx);
+      }
+    });
+  }
+}
+
 }  // namespace
 
 std::vector<SettingsTogglePair> features_toggle_pairs() {
@@ -177,6 +188,7 @@ void SettingsModal::handle_action(const Action& action, Cx& cx) {
       [&](const auto& taken) {
         using T = std::decay_t<decltype(taken)>;
         if constexpr (std::is_same_v<T, sa::Close>) {
+          cancel_hotkey_recording(*this, cx);
           selected_page_index_ = 0;
           cx.enable_key_bindings_dispatching();
           cx.notify();
@@ -234,6 +246,7 @@ vuvodo::ElementBox SettingsModal::render(const vuvodo::AppContext&) const {
   vuvodo::ElementBox header = vuvodo::boxed(
       vuvodo::Container(
           vuvodo::Flex::row()
+              .with_main_axis_size(vuvodo::MainAxisSize::Max)
               .with_main_axis_alignment(vuvodo::MainAxisAlignment::SpaceBetween)
               .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
               .with_child(

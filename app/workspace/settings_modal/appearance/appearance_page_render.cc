@@ -183,8 +183,9 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
   };
   auto all_fonts = builder.checkbox(mouse_states_[kAllFontsCheckbox]);
   all_fonts.checked = !monospace_only_;
-  all_fonts.label = vuvodo::ui_components::CheckboxLabel{"View all available system fonts",
-                                                         {.font_color = text_color}};
+  all_fonts.label = vuvodo::ui_components::CheckboxLabel{
+      "View all available system fonts",
+      {.font_family_id = current.ui_font_family, .font_size = 13.0f, .font_color = text_color}};
   vuvodo::Flex text_row =
       vuvodo::Flex::row()
           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
