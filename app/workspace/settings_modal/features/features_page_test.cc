@@ -321,3 +321,44 @@ TEST_F(FeaturesPageTest, ChangingThePinPositionShowsItsSizesAndStoresOnlyThePosi
 
 }  // namespace
 }  // namespace vorn::settings_modal
+
+namespace vorn::settings_modal {
+namespace {
+
+// Two windows' pages edit one hotkey: whatever either saved last is the one grab left.
+TEST_F(FeaturesPageTest, PagesOfTwoWindowsNeverLeaveAStaleGrab) {
+  open();
+  const auto first = vuvodo::Keystroke{.ctrl = true, .alt = true, .key = "q"};
+  const auto second = vuvodo::Keystroke{.alt = true, .key = "f12"};
+  act(fa::ToggleQuakeModeEditor{});
+  act(fa::QuakeEditorClicked{});
+  act(fa::KeystrokeDefined{first});
+  act(fa::QuakeEditorSave{});
+  const vuvodo::ViewHandle<View> first_page = *page;
+
+  // A second window's page, made after the first saved its key.
+  open_host<View, Pick>(
+      [&](vuvodo::ViewContext<widget_testing::Host<View, Pick>>& cx) {
+        auto view = cx.template add_typed_action_view<View>(
+            [&](View::Cx& vcx) { return View::create(*handles, nullptr, {}, vcx); });
+        page = view;
+        return view;
+      },
+      {900, 900});
+  platform->run_until_idle();
+  act(fa::QuakeEditorClicked{});
+  act(fa::KeystrokeDefined{second});
+  act(fa::QuakeEditorSave{});
+  EXPECT_THAT(platform->global_shortcuts(), ::testing::ElementsAre(second));
+
+  // The first page still holds the old key; turning the window off and on there grabs the
+  // stored one.
+  page = first_page;
+  act(fa::ToggleQuakeModeEditor{});
+  EXPECT_THAT(platform->global_shortcuts(), ::testing::IsEmpty());
+  act(fa::ToggleQuakeModeEditor{});
+  EXPECT_THAT(platform->global_shortcuts(), ::testing::ElementsAre(second));
+}
+
+}  // namespace
+}  // namespace vorn::settings_modal
