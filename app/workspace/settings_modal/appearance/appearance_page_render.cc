@@ -241,14 +241,16 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
                                  font_family_dropdown_.child_view())),
       vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
           kFontDropdownPosition, {0, 0}, false, vuvodo::ChildAnchor::TopLeft));
-  return vuvodo::boxed(
-      vuvodo::Flex::column()
-          .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
-          .with_child(vuvodo::Container(std::move(block)).with_padding({.bottom = 15}))
-          .with_child(render_separator(current))
-          .with_child(switch_row("Compact mode", kCompactModeSwitch, kCompactModeRow,
-                                 current.spacing_mode == settings::SpacingMode::Compact,
-                                 aa::ToggleCompactMode{})));
+  return render_page_scroll(
+      current, scroll_,
+      vuvodo::boxed(
+          vuvodo::Flex::column()
+              .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
+              .with_child(vuvodo::Container(std::move(block)).with_padding({.bottom = 15}))
+              .with_child(render_separator(current))
+              .with_child(switch_row("Compact mode", kCompactModeSwitch, kCompactModeRow,
+                                     current.spacing_mode == settings::SpacingMode::Compact,
+                                     aa::ToggleCompactMode{}))));
 }
 
 }  // namespace vorn::settings_modal

@@ -14,6 +14,7 @@
 #include "app/widgets/dropdown/dropdown.h"
 #include "app/workspace/resources/global_resource_handles.h"
 #include "app/workspace/settings_modal/appearance/appearance_page_action.h"
+#include "app/workspace/settings_modal/page_rows/settings_page_rows.h"
 #include "ui/common/action.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -111,6 +112,7 @@ class AppearanceSettingsPageView {
   vuvodo::ViewHandle<editor::EditorView> line_height_editor_;
   vuvodo::ViewHandle<PageDropdown> font_family_dropdown_;
   vuvodo::ViewHandle<PageDropdown> thin_strokes_dropdown_;
+  PageScrollStates scroll_;
   InstalledFonts fonts_;
   bool monospace_only_ = true;
   bool font_size_refused_ = false;

@@ -337,7 +337,7 @@ vuvodo::ElementBox FeaturesPageView::render(const vuvodo::AppContext&) const {
         vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
             kEditorDropdownPosition, {0, 0}, false, vuvodo::ChildAnchor::TopLeft));
   }
-  return vuvodo::boxed(std::move(stack));
+  return render_page_scroll(current, scroll_, vuvodo::boxed(std::move(stack)));
 }
 
 }  // namespace vorn::settings_modal

@@ -15,6 +15,7 @@
 #include "app/widgets/dropdown/dropdown.h"
 #include "app/workspace/resources/global_resource_handles.h"
 #include "app/workspace/settings_modal/features/features_page_action.h"
+#include "app/workspace/settings_modal/page_rows/settings_page_rows.h"
 #include "ui/common/action.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -127,6 +128,7 @@ class FeaturesPageView {
   vuvodo::ViewHandle<editor::EditorView> height_editor_;
   vuvodo::ViewHandle<editor::EditorView> threshold_editor_;
   vuvodo::ViewHandle<PageDropdown> editor_dropdown_;
+  PageScrollStates scroll_;
   QuakeEditorState quake_editor_state_ = QuakeEditorState::Off;
   bool ssh_wrapper_toggled_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/workspace/settings_modal/page_rows/settings_page_rows.h"
 
 #include <limits>
+#include <memory>
 
 #include "app/settings/theme/element_fill.h"
 #include "ui/elements/align.h"
@@ -63,6 +64,18 @@ vuvodo::ElementBox render_separator(const settings::Settings& settings) {
       vuvodo::Container(vuvodo::ConstrainedBox({{kInf, 0}, {kInf, 0}}, vuvodo::Empty()))
           .with_border(bottom)
           .with_margin({.bottom = 15}));
+}
+
+vuvodo::ElementBox render_page_scroll(const settings::Settings& settings,
+                                      const PageScrollStates& states, vuvodo::ElementBox content) {
+  const theme::Fill background = settings.ui_builder.overlay_background();
+  const vuvodo::ScrollbarFills fills{
+      theme::to_element_fill(settings.theme.disabled_text_color(background)),
+      theme::to_element_fill(settings.theme.main_text_color(background)),
+      theme::to_element_fill(background)};
+  return vuvodo::boxed(vuvodo::Scrollable(
+      states.bar, std::make_unique<vuvodo::ClippedScrollable>(states.position, std::move(content)),
+      fills, 8.5f));
 }
 
 vuvodo::Hoverable render_info_icon(const settings::Settings& settings,

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "app/settings/settings.h"
+#include "ui/elements/clipped_scrollable.h"
 #include "ui/elements/element.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/hoverable.h"
 #include "ui/elements/mouse_state.h"
+#include "ui/elements/scrollable.h"
 
 namespace vorn::settings_modal {
 
@@ -19,6 +21,16 @@ struct AdditionalInfo {
   A on_click_action;
   std::optional<std::string> secondary_text;
 };
+
+// A page's scroll position and its scroll bar's state, kept by the page between frames.
+struct PageScrollStates {
+  vuvodo::ScrollStateHandle bar = std::make_shared<vuvodo::ScrollState>();
+  vuvodo::ClippedScrollStateHandle position = std::make_shared<vuvodo::ClippedScrollState>();
+};
+
+// The page's rows in a vertically scrolled area with the pages' scroll bar.
+vuvodo::ElementBox render_page_scroll(const settings::Settings& settings,
+                                      const PageScrollStates& states, vuvodo::ElementBox content);
 
 // The page text colour: the main text colour over the page background.
 base::ColorU page_text_color(const settings::Settings& settings);
