@@ -384,6 +384,8 @@ void FeaturesPageView::perform(const FeaturesPageAction& action, Cx& cx) {
                                                                                     store());
         } else if constexpr (std::is_same_v<T, fa::QuakeEditorClicked>) {
           if (quake_editor_state_ == QuakeEditorState::Summary) {
+            // The recorder reads key-downs from the page's own tree.
+            cx.focus_self();
             cx.disable_key_bindings_dispatching();
             quake_editor_state_ = QuakeEditorState::Clicked;
             cx.notify();
