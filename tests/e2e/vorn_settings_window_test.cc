@@ -17,7 +17,7 @@ namespace {
 // and the font size field of the settings window centred below the strip.
 constexpr int kVornMenuX = 21, kVornMenuY = 8;
 constexpr int kAppearanceItemX = 51, kAppearanceItemY = 118;
-constexpr int kFontSizeFieldX = 573, kFontSizeFieldY = 460;
+constexpr int kFontSizeFieldX = 589, kFontSizeFieldY = 460;
 constexpr int kCloseButtonX = 822, kCloseButtonY = 100;
 // "Preferences..." in the "Vorn" menu, the Features page's button, and, with the page scrolled
 // to its end while the hotkey window is on, the hotkey row and its "Save" button once a key is

@@ -173,13 +173,16 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
             }));
   };
   auto text_column = [&](std::string title, vuvodo::Flex body) {
+    // Each column as wide as its content, with a gap before the next.
     return vuvodo::Expanded(
-        1.0f, vuvodo::Flex::column()
-                  .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
-                  .with_child(
-                      vuvodo::Container(appearance_label(std::move(title), current, 13, text_color))
-                          .with_padding({.bottom = 5}))
-                  .with_child(std::move(body)));
+        1.0f, vuvodo::Container(
+                  vuvodo::Flex::column()
+                      .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
+                      .with_child(vuvodo::Container(
+                                      appearance_label(std::move(title), current, 13, text_color))
+                                      .with_padding({.bottom = 5}))
+                      .with_child(std::move(body)))
+                  .with_padding({.right = 16}));
   };
   auto all_fonts = builder.checkbox(mouse_states_[kAllFontsCheckbox]);
   all_fonts.checked = !monospace_only_;
@@ -188,6 +191,7 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
       {.font_family_id = current.ui_font_family, .font_size = 13.0f, .font_color = text_color}};
   vuvodo::Flex text_row =
       vuvodo::Flex::row()
+          .with_main_axis_size(vuvodo::MainAxisSize::Max)
           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
           .with_child(text_column(
               "Terminal font",
