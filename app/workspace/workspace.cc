@@ -11,6 +11,7 @@
 #include "app/services/autoupdate/release_fetch.h"
 #include "app/services/server/usage_event.h"
 #include "app/settings/user_config/config_paths.h"
+#include "app/terminal/file_links/installed_application.h"
 #include "app/workspace/app_state_snapshot.h"
 #include "app/workspace/workspace_keymap_context.h"
 #include "app/workspace/workspace_sessions.h"
@@ -264,8 +265,19 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       [&](TipsView::Cx& tips_cx) { return TipsView::create(r.tips_completed, settings, tips_cx); });
   cx.subscribe_to_view(tips_view, [](Workspace& self, const auto&, const TipsView::Event& event,
                                      Cx& cx) { self.handle_welcome_tips_event(event, cx); });
-  auto settings_modal =
-      cx.add_typed_action_view<SettingsModal>([](SettingsModal::Cx&) { return SettingsModal{}; });
+  auto settings_modal = cx.add_typed_action_view<SettingsModal>([&](SettingsModal::Cx& scx) {
+    SettingsParentActions parent{
+        vuvodo::share_action(WorkspaceAction{wa::ToggleNotifications{}}),
+        {vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemAgnostic}}),
+         vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemLight}}),
+         vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemDark}})}};
+    return SettingsModal::create(
+        r, std::move(parent),
+        [](file_links::Editor editor) {
+          return file_links::installed_application(editor).has_value();
+        },
+        scx);
+  });
   cx.subscribe_to_view(settings_modal,
                        [](Workspace& self, const auto&, const SettingsModal::Event& event, Cx& cx) {
                          self.handle_settings_view_event(event, cx);

@@ -10,6 +10,7 @@
 #include "app/config/flag_states.h"
 #include "app/settings/keyboard/custom_action.h"
 #include "app/widgets/modal/modal_bindings.h"
+#include "app/workspace/settings_modal.h"
 #include "app/workspace/workspace_action.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
@@ -327,6 +328,10 @@ void register_bindings(const vuvodo::App& app, const WorkspaceBindingFlags& flag
   app.register_actions(flagged_named(flags));
   app.register_actions(settings_pages(flags.team_workflows));
   app.register_actions(links());
+  SettingsModal::init_actions_from_parent_view<WorkspaceAction>(
+      app, "Workspace", [](settings_modal::SettingsAction action) {
+        return WorkspaceAction{workspace_action::DispatchToSettings{std::move(action)}};
+      });
 }
 
 }  // namespace vorn::workspace

@@ -162,7 +162,7 @@ void Workspace::show_settings_modal_with_page(std::optional<std::string> page, C
   tab_bar_overflow_menu_open_ = false;
   cx.notify();
   cx.update_view(settings_modal_, [&](SettingsModal& modal, SettingsModal::Cx& mcx) {
-    modal.refresh_current_page(std::move(page), mcx);
+    modal.open(std::move(page), mcx);
   });
   panel_state_.settings_modal_open = true;
   focus_panel(settings_modal_, cx);
@@ -530,7 +530,7 @@ void Workspace::handle_update_check(const autoupdate::UpdateCheckResult& result,
     record(telemetry::events::UnableToUpdateToNewVersion{}, cx);
   }
   cx.update_view(settings_modal_, [](SettingsModal& modal, SettingsModal::Cx& mcx) {
-    modal.refresh_current_page(std::nullopt, mcx);
+    modal.refresh_current_page(mcx);
   });
   if (!result) {
     workspace_panels_log().warn("Error checking for update {}", result.error().to_string());

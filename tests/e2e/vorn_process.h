@@ -15,6 +15,7 @@
 #include <iterator>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -181,6 +182,16 @@ class VornProcessTest : public ::testing::Test {
   void click_at(const std::string& xid, int x, int y, int button = 1) const {
     (void)xdotool({"mousemove", "--sync", "--window", xid, std::to_string(x), std::to_string(y)});
     (void)xdotool({"click", std::to_string(button)});
+  }
+
+  // The JSON text the program stored under `key` in its user defaults; none before it wrote it.
+  std::optional<std::string> user_default(const std::string& key) const {
+    std::ifstream in(root.path() / "config" / "vorn" / "user_defaults.json");
+    auto defaults = nlohmann::json::parse(in, nullptr, false);
+    if (!defaults.is_object() || !defaults.contains(key) || !defaults[key].is_string()) {
+      return std::nullopt;
+    }
+    return defaults[key].get<std::string>();
   }
 
   // Writes the program's user defaults before `start`: each value is the JSON text of the

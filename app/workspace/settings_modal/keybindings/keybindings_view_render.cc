@@ -4,6 +4,7 @@
 #include "app/settings/theme/element_fill.h"
 #include "app/widgets/search_bar/search_bar.h"
 #include "app/workspace/settings_modal/keybindings/keybindings_view.h"
+#include "app/workspace/settings_modal/page_rows/settings_page_rows.h"
 #include "ui/elements/align.h"
 #include "ui/elements/container.h"
 #include "ui/elements/empty.h"
@@ -15,25 +16,6 @@ namespace {
 
 constexpr float kKeybindingsScrollbarWidth = 8.5f;
 
-// The page's text colour: main text on the page background, the theme background under its
-// foreground at the overlay opacity.
-theme::Fill page_text_color(const theme::VornTheme& theme) {
-  const theme::Fill page = theme.background.blend(
-      theme::Fill::solid(theme.foreground)
-          .with_opacity(theme.detail(&theme::CustomDetails::overlay_opacity, 20)));
-  return theme.main_text_color(page);
-}
-
-vuvodo::ElementBox keybindings_sub_header(std::string title, const settings::Settings& settings) {
-  return vuvodo::boxed(
-      vuvodo::Container(vuvodo::Align(vuvodo::Text(std::move(title), settings.ui_font_family, 16)
-                                          .with_line_height_ratio(1.2f)
-                                          .with_properties({.weight = vuvodo::fonts::Weight::Bold})
-                                          .with_color(page_text_color(settings.theme).into_solid()),
-                                      {-1, 0}))
-          .with_padding({.bottom = 15}));
-}
-
 }  // namespace
 
 vuvodo::ElementBox KeybindingsView::render(const vuvodo::AppContext&) const {
@@ -43,7 +25,7 @@ vuvodo::ElementBox KeybindingsView::render(const vuvodo::AppContext&) const {
   auto header =
       vuvodo::Flex::row()
           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
-          .with_child(vuvodo::Expanded(1, keybindings_sub_header("Keyboard shortcuts", current)))
+          .with_child(vuvodo::Expanded(1, settings_modal::render_sub_header(current, "Keyboard shortcuts")))
           .with_child(vuvodo::Expanded(
               1, vuvodo::Container(
                      search_bar::SearchBar<editor::EditorView>::create(search_editor_, current)
