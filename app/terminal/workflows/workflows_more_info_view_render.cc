@@ -166,7 +166,7 @@ ElementBox WorkflowsMoreInfoView::render(const vuvodo::AppContext&) const {
     auto body = vuvodo::Flex::row()
                     .with_main_axis_size(vuvodo::MainAxisSize::Max)
                     .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
-                    .with_child(vuvodo::Expanded(1.0f, vuvodo::Align(std::move(command), {-1, 0})));
+                    .with_child(vuvodo::Expanded(1.0f, std::move(command)));
     if (has_details) {
       auto details = vuvodo::Flex::column();
       if (workflow.description) {
@@ -185,7 +185,7 @@ ElementBox WorkflowsMoreInfoView::render(const vuvodo::AppContext&) const {
                 .with_padding({.bottom = 10})));
       }
       ElementBox divider = vuvodo::boxed(vuvodo::ConstrainedBox(
-          vuvodo::SizeConstraint{{40, 0}, {40, 1e9f}},
+          vuvodo::SizeConstraint{{40, 0}, {40, 100}},
           vuvodo::Align(vuvodo::ConstrainedBox(
               vuvodo::SizeConstraint{{2, 0}, {2, 100}},
               vuvodo::Rect().with_border(

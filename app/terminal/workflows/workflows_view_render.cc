@@ -131,8 +131,8 @@ ElementBox render_row(const RowData& row, std::size_t index, bool focused,
                             .with_color(theme.hint_text_color(behind).into_solid());
   auto title = vuvodo::Flex::row()
                    .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
-                   .with_child(vuvodo::Expanded(1.0f, std::move(name)))
-                   .with_child(vuvodo::Container(std::move(source)).with_padding({.right = 12}));
+                   .with_child(std::move(name))
+                   .with_child(vuvodo::Container(std::move(source)).with_padding({.left = 10}));
   auto column =
       vuvodo::Flex::column()
           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
