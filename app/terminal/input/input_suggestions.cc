@@ -1,12 +1,11 @@
 #include "app/terminal/input/input_suggestions.h"
 
-#include "base/char_positions.h"
-
 #include <algorithm>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
 #include "app/terminal/input/input_layout.h"
+#include "base/char_positions.h"
 #include "base/control_pictures.h"
 #include "base/fuzzy_match.h"
 #include "ui/elements/container.h"
@@ -250,14 +249,14 @@ vuvodo::ElementBox InputSuggestions::render(const vuvodo::AppContext&) const {
     const theme::Fill row_fill = selected ? surface.blend(background) : surface;
     const std::string shown = base::with_control_pictures(item.shown_text());
     vuvodo::Flex row = vuvodo::Flex::row();
-    row.add_child(
-        vuvodo::boxed(vuvodo::Text(shown, settings.monospace_font_family, settings.font_size)
-                          .with_color(theme.sub_text_color(row_fill).into_solid())
-                          .with_line_height_ratio(kRowLineHeightRatio)
-                          .with_highlights({vuvodo::HighlightedRange{
-                              {{vuvodo::fonts::Style::Normal, vuvodo::fonts::Weight::Bold},
-                               {theme.main_text_color(row_fill).into_solid(), std::nullopt}},
-                              base::character_positions(item.shown_text(), item.highlight_indices)}})));
+    row.add_child(vuvodo::boxed(
+        vuvodo::Text(shown, settings.monospace_font_family, settings.font_size)
+            .with_color(theme.sub_text_color(row_fill).into_solid())
+            .with_line_height_ratio(kRowLineHeightRatio)
+            .with_highlights({vuvodo::HighlightedRange{
+                {{vuvodo::fonts::Style::Normal, vuvodo::fonts::Weight::Bold},
+                 {theme.main_text_color(row_fill).into_solid(), std::nullopt}},
+                base::character_positions(item.shown_text(), item.highlight_indices)}})));
     if (item.description) {
       row.add_child(vuvodo::boxed(
           vuvodo::Container(
