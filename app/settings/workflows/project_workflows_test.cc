@@ -80,5 +80,13 @@ TEST_F(ProjectWorkflowsTest, HiddenCommandsAreSpelledOutInTheName) {
   }
 }
 
+TEST_F(ProjectWorkflowsTest, AnOversizedFileIsSkippedAndItsNeighbourLoads) {
+  init_repository(repo, false);
+  const std::string padding(kMaxProjectWorkflowBytes, '#');
+  dir.write("repo/.vorn/workflows/huge.yaml", "name: huge\ncommand: ls\n" + padding + "\n");
+  dir.write("repo/.vorn/workflows/plain.yaml", "name: plain\ncommand: ls -la\n");
+  EXPECT_EQ(names_of(load_project_workflows(repo)), (std::vector<std::string>{"plain"}));
+}
+
 }  // namespace
 }  // namespace vorn::workflows
