@@ -272,9 +272,10 @@ ElementBox WorkflowsView::render(const vuvodo::AppContext&) const {
                      .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
                      .with_child(std::move(sidebar_box))
                      .with_child(vuvodo::Expanded(1.0f, std::move(list_area)));
-  return vuvodo::boxed(vuvodo::Flex::column().with_child(vuvodo::ConstrainedBox(
+  // Bounded by the room the panel over the input leaves under its query row.
+  return vuvodo::boxed(vuvodo::ConstrainedBox(
       vuvodo::SizeConstraint{{kPanelWidth, 0}, {kPanelWidth, kPanelMaxHeight}},
-      std::move(columns))));
+      std::move(columns)));
 }
 
 }  // namespace vorn::workflows::view
