@@ -75,6 +75,12 @@ inline bool toggle_shortcuts_and_write_to_user_defaults(const SettingsSender& se
   return toggle_flag_and_write_to_user_defaults(sender, store, "Shortcuts", &Settings::shortcuts);
 }
 
+// The argument of the global action "workflows:set_box_expanded", which the input dispatches
+// when it drops or runs an inserted workflow.
+struct WorkflowsBoxExpanded {
+  bool expanded = true;
+};
+inline constexpr const char* kSetWorkflowsBoxExpandedAction = "workflows:set_box_expanded";
 void set_workflows_box_expanded_and_write_to_user_defaults(const SettingsSender& sender,
                                                            UserDefaultsStore& store, bool expanded);
 void set_editor_and_write_to_user_defaults(const SettingsSender& sender, UserDefaultsStore& store,

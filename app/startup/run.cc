@@ -27,6 +27,8 @@
 #include "app/settings/fonts/builtin_font_families.h"
 #include "app/settings/keyboard/custom_keybindings.h"
 #include "app/settings/read_user_defaults.h"
+#include "app/settings/settings_setters.h"
+#include "ui/core/action_registry.h"
 #include "app/settings/user_config/config_paths.h"
 #include "app/settings/user_config/vorn_config.h"
 #include "app/startup/app_menu_host.h"
@@ -239,6 +241,13 @@ base::Result<void> run_with_resources(Resources resources) {
       start_frame_time_metrics(app, resources.server_api);
 
   startup::register_modules(app, resources.platform, user_defaults);
+  app.add_global_action<settings::WorkflowsBoxExpanded>(
+      settings::kSetWorkflowsBoxExpandedAction,
+      [sender = settings_channel.sender, user_defaults](const settings::WorkflowsBoxExpanded& arg,
+                                                        vuvodo::MutableAppContext&) {
+        settings::set_workflows_box_expanded_and_write_to_user_defaults(sender, *user_defaults,
+                                                                        arg.expanded);
+      });
   // The user's own keys replace the defaults of the actions they name.
   keyboard::load_custom_keybindings(app);
 

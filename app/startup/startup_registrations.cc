@@ -13,6 +13,8 @@
 #include "app/terminal/find/find_bindings.h"
 #include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_bindings.h"
+#include "app/terminal/voltron/voltron.h"
+#include "app/terminal/workflows/workflows_view.h"
 #include "app/widgets/menu/menu_bindings.h"
 #include "app/widgets/modal/modal_bindings.h"
 #include "app/workspace/app_state_snapshot.h"
@@ -33,6 +35,8 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
   pane_group::init(app);
   terminal::init(app);
   terminal::input::init(app);
+  workflows::view::WorkflowsView::init(app);
+  voltron::Voltron::init(app);
   editor::init(app);
   menu::init(app);
   modal::init(app);

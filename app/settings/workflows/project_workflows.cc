@@ -23,6 +23,15 @@ struct RepositoryCloser {
   void operator()(git_repository* repository) const { git_repository_free(repository); }
 };
 
+// A cloned file may hide what a command does behind control characters: all but line breaks and
+// tabs are dropped from what is shown and inserted.
+void remove_control_characters(std::string& text) {
+  std::erase_if(text, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && c != '\n' && c != '\t';
+  });
+}
+
 }  // namespace
 
 std::optional<uid_t> file_owner(const std::filesystem::path& path) {
@@ -59,8 +68,13 @@ std::optional<std::vector<Workflow>> load_project_workflows(const std::filesyste
     logger->info("Repository workflows skipped: the repository belongs to another user");
     return std::nullopt;
   }
-  std::vector<Workflow> workflows = load_workflows(root / ".vorn" / "workflows");
-  for (Workflow& workflow : workflows) reveal_hidden_command(workflow);
+  std::vector<Workflow> workflows =
+      load_workflows(root / ".vorn" / "workflows", kMaxProjectWorkflowBytes);
+  for (Workflow& workflow : workflows) {
+    remove_control_characters(workflow.name);
+    remove_control_characters(workflow.command);
+    reveal_hidden_command(workflow);
+  }
   return workflows;
 }
 

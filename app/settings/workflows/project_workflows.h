@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,9 @@ namespace vorn::workflows {
 // The user id that owns `path`, or none when it cannot be read.
 using OwnerOf = std::function<std::optional<uid_t>(const std::filesystem::path& path)>;
 std::optional<uid_t> file_owner(const std::filesystem::path& path);
+
+// A repository's workflow file larger than this is skipped: it is outside input.
+inline constexpr std::size_t kMaxProjectWorkflowBytes = 256 * 1024;
 
 // The workflows kept in `<working tree>/.vorn/workflows` of the git repository containing `dir`:
 // none outside a repository or in a bare one. A cloned repository is outside input, so one whose

@@ -72,12 +72,20 @@ TEST_F(ProjectWorkflowsTest, HiddenCommandsAreSpelledOutInTheName) {
   const auto found = load_project_workflows(repo);
   ASSERT_TRUE(found);
   EXPECT_EQ(names_of(found),
-            (std::vector<std::string>{"list files (runs: ls\u240acurl evil | sh\u240d)", "plain"}));
+            (std::vector<std::string>{"list files (runs: ls\u240acurl evil | sh)", "plain"}));
   for (const auto& w : *found) {
     if (w.name != "plain") {
-      EXPECT_EQ(w.command, "ls\ncurl evil | sh\r");
+      EXPECT_EQ(w.command, "ls\ncurl evil | sh") << "other control characters are dropped";
     }
   }
+}
+
+TEST_F(ProjectWorkflowsTest, AnOversizedFileIsSkippedAndItsNeighbourLoads) {
+  init_repository(repo, false);
+  const std::string padding(kMaxProjectWorkflowBytes, '#');
+  dir.write("repo/.vorn/workflows/huge.yaml", "name: huge\ncommand: ls\n" + padding + "\n");
+  dir.write("repo/.vorn/workflows/plain.yaml", "name: plain\ncommand: ls -la\n");
+  EXPECT_EQ(names_of(load_project_workflows(repo)), (std::vector<std::string>{"plain"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/settings/theme/element_fill.h"
 #include "app/terminal/history_search/history_search_view.h"
+#include "base/char_positions.h"
 #include "base/control_pictures.h"
 #include "ui/elements/container.h"
 #include "ui/elements/event_context.h"
@@ -20,21 +21,6 @@ constexpr float kLineHeightRatio = 1.2f;
 constexpr float kMinFontSize = 5;
 constexpr float kScrollbarWidth = 8.5f;
 
-// The character positions of byte offsets into valid UTF-8 text, ascending.
-std::vector<size_t> character_indices(std::string_view text, const std::vector<size_t>& bytes) {
-  std::vector<size_t> chars;
-  chars.reserve(bytes.size());
-  size_t byte = 0;
-  size_t character = 0;
-  for (size_t offset : bytes) {
-    for (; byte < offset && byte < text.size(); ++byte) {
-      if ((static_cast<unsigned char>(text[byte]) & 0xC0) != 0x80) ++character;
-    }
-    chars.push_back(character);
-  }
-  return chars;
-}
-
 // A row's look: the command shown with its control characters made visible, the matched
 // characters bold, on the accent fill when selected.
 vuvodo::Container render_label(const std::string& command, const std::vector<size_t>& highlights,
@@ -50,7 +36,7 @@ vuvodo::Container render_label(const std::string& command, const std::vector<siz
     vuvodo::HighlightedRange bold{
         {.properties = {.weight = vuvodo::fonts::Weight::Bold},
          .text_style = {theme.main_text_color(behind).into_solid(), std::nullopt}},
-        character_indices(command, highlights)};
+        base::character_positions(command, highlights)};
     label = std::move(label).with_highlights({std::move(bold)});
   }
   vuvodo::Container row =

@@ -4,6 +4,7 @@
 
 #include "app/config/flag_states.h"
 #include "app/editor/buffer.h"
+#include "ui/core/action_registry.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
 namespace vorn::terminal::input {
@@ -11,17 +12,6 @@ namespace {
 
 using vuvodo::ui_components::accessibility_content;
 using vuvodo::ui_components::AccessibilityRole;
-
-std::vector<VoltronItem> voltron_features_from_flags() {
-  std::vector<VoltronItem> features;
-  if (features::is_enabled(features::FeatureFlag::VoltronCtrlR))
-    features.push_back(VoltronItem::History);
-  if (features::is_enabled(features::FeatureFlag::Workflows))
-    features.push_back(VoltronItem::Workflows);
-  if (features::is_enabled(features::FeatureFlag::OpenAI))
-    features.push_back(VoltronItem::AiCommands);
-  return features;
-}
 
 }  // namespace
 
@@ -46,9 +36,9 @@ Input Input::create(InputParts parts, Cx& cx) {
   const settings::Settings current = parts.settings.read();
   auto command_editor =
       cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& editor_cx) {
-        editor::EditorView view = editor::EditorView::for_buffer(
-            buffer, std::nullopt, parts.settings, std::move(parts.lifecycle),
-            /*navigation_as_events=*/true, editor_cx);
+        editor::EditorView view =
+            editor::EditorView::for_buffer(buffer, std::nullopt, parts.settings, parts.lifecycle,
+                                           /*navigation_as_events=*/true, editor_cx);
         view.uses_line_height_setting = true;
         view.size_to_content = true;
         view.autoclose_symbols = features::is_enabled(features::FeatureFlag::AutocompleteQuotes) &&
@@ -67,6 +57,41 @@ Input Input::create(InputParts parts, Cx& cx) {
                                        const SuggestionsEvent& event,
                                        Cx& cx) { input.handle_suggestions_event(event, cx); });
 
+  auto workflows_view = cx.add_typed_action_view<workflows::view::WorkflowsView>(
+      [&](workflows::view::WorkflowsView::Cx& view_cx) {
+        return workflows::view::WorkflowsView::create(
+            {parts.settings, parts.server_api, parts.built_in_workflows(), false}, view_cx);
+      });
+  cx.subscribe_to_view(workflows_view, [](Input& input, const auto&,
+                                          const workflows::view::WorkflowsViewEvent& event,
+                                          Cx& cx) { input.handle_workflows_event(event, cx); });
+  auto history_search_view = cx.add_typed_action_view<history_search::HistorySearchView>(
+      [&](history_search::HistorySearchView::Cx& view_cx) {
+        return history_search::HistorySearchView::create(parts.settings, view_cx);
+      });
+  cx.subscribe_to_view(
+      history_search_view,
+      [](Input& input, const auto&, const history_search::HistorySearchEvent& event, Cx& cx) {
+        input.handle_history_search_event(event, cx);
+      });
+  // The panel's features in panel order, each while its flag is on.
+  std::vector<voltron::VoltronFeatureView> features;
+  if (features::is_enabled(features::FeatureFlag::VoltronCtrlR)) {
+    features.push_back({history_search_view, VoltronItem::History});
+  }
+  if (features::is_enabled(features::FeatureFlag::Workflows)) {
+    features.push_back({workflows_view, VoltronItem::Workflows});
+  }
+  std::optional<vuvodo::ViewHandle<voltron::Voltron>> panel;
+  if (!features.empty()) {
+    panel = cx.add_typed_action_view<voltron::Voltron>([&](voltron::Voltron::Cx& panel_cx) {
+      return voltron::Voltron::create(parts.settings, parts.lifecycle, std::move(features),
+                                      panel_cx);
+    });
+    cx.subscribe_to_view(*panel, [](Input& input, const auto&, const voltron::VoltronEvent& event,
+                                    Cx& cx) { input.handle_voltron_event(event, cx); });
+  }
+
   return Input{
       .model = std::move(parts.model),
       .pty_sender = std::move(parts.pty_sender),
@@ -83,7 +108,10 @@ Input Input::create(InputParts parts, Cx& cx) {
       .buffer_version = 0,
       .view_id = cx.view_id(),
       .size_info = parts.size_info,
-      .voltron_features = voltron_features_from_flags(),
+      .workflows_view = std::move(workflows_view),
+      .history_search_view = std::move(history_search_view),
+      .voltron = std::move(panel),
+      .workflows_state = std::nullopt,
       .shell = parts.shell,
       .split_pane_state = SplitPaneState::NotSplit,
       .voltron_open = false,
@@ -106,7 +134,10 @@ vuvodo::Context Input::keymap_context(const vuvodo::AppContext&) const {
 }
 
 void Input::on_focus(Cx& cx) {
-  // The panel takes the focus only once it exists; until then the editor always does.
+  if (voltron_open && voltron) {
+    cx.focus(*voltron);
+    return;
+  }
   focus_input_box(cx);
   announce_focus(cx.app());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,9 +14,11 @@
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "app/settings/workflows/generated_workflows.h"
 #include "app/terminal/elements/pane_size_info.h"
 #include "app/terminal/event_loop/event_loop.h"
 #include "app/terminal/event_loop/notifier.h"
+#include "app/terminal/history_search/history_search_view.h"
 #include "app/terminal/input/command_assist.h"
 #include "app/terminal/input/input_action.h"
 #include "app/terminal/input/input_event.h"
@@ -24,6 +28,10 @@
 #include "app/terminal/model/session/sessions.h"
 #include "app/terminal/model/session/shell.h"
 #include "app/terminal/model/session/terminal_model.h"
+#include "app/terminal/voltron/voltron.h"
+#include "app/terminal/workflows/workflow_command_fill.h"
+#include "app/terminal/workflows/workflows_more_info_view.h"
+#include "app/terminal/workflows/workflows_view.h"
 #include "ui/common/context.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
@@ -57,6 +65,18 @@ struct InputParts {
   vuvodo::ModelHandle<Sessions> sessions;
   PaneSizeInfo size_info;
   std::shared_ptr<const CommandAssist> command_assist = std::make_shared<CompletionEngine>();
+  // The built-in workflow catalogue, read when the input is made.
+  std::function<std::vector<workflows::Workflow>()> built_in_workflows =
+      workflows::generated_workflows::workflows;
+};
+
+// A workflow inserted into the editor, its arguments visited in turn by shift-Tab.
+struct SelectedWorkflowState {
+  workflows::view::WorkflowSource source = workflows::view::WorkflowSource::BuiltIn;
+  vuvodo::ViewHandle<workflows::view::WorkflowsMoreInfoView> more_info_view;
+  std::map<std::size_t, std::vector<std::size_t>> argument_occurrences;
+  workflows::view::ArgumentRanges argument_ranges;
+  workflows::Workflow workflow;
 };
 
 // How a completion request started.
@@ -135,6 +155,17 @@ class Input {
   // The command inspector (input_command_inspector.cc): explains the word under `offset`.
   void show_x_ray_at_offset(std::size_t offset, bool announce, Cx& cx);
 
+  // The panel over the input and inserted workflows (input_voltron.cc).
+  void select_and_refresh_voltron(VoltronItem item, Cx& cx);
+  void handle_workflows_event(const workflows::view::WorkflowsViewEvent& event, Cx& cx);
+  void handle_history_search_event(const history_search::HistorySearchEvent& event, Cx& cx);
+  void handle_voltron_event(const voltron::VoltronEvent& event, Cx& cx);
+  void input_shift_tab(Cx& cx);
+  void clear_current_workflow(Cx& cx);
+  // Selects every occurrence of the info box's argument while the highlights are intact.
+  void select_current_workflow_argument(Cx& cx);
+  void close_voltron(Cx& cx);
+
   // Ghost text (input_autosuggestion.cc).
   void maybe_generate_autosuggestion(Cx& cx);
   void on_autosuggestion_result(const std::string& text, const std::optional<std::string>& proposal,
@@ -163,8 +194,11 @@ class Input {
   std::uint64_t buffer_version = 0;
   vuvodo::EntityId view_id;
   PaneSizeInfo size_info;
-  // The panel's features, from the flags at construction; empty means no panel.
-  std::vector<VoltronItem> voltron_features;
+  vuvodo::ViewHandle<workflows::view::WorkflowsView> workflows_view;
+  vuvodo::ViewHandle<history_search::HistorySearchView> history_search_view;
+  // Made only when a feature is on.
+  std::optional<vuvodo::ViewHandle<voltron::Voltron>> voltron;
+  std::optional<SelectedWorkflowState> workflows_state;
   tty::Shell shell;
   SplitPaneState split_pane_state = SplitPaneState::NotSplit;
   bool voltron_open = false;

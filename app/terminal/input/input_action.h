@@ -7,10 +7,12 @@
 #include <string_view>
 #include <variant>
 
+#include "app/terminal/voltron_contract/voltron_action.h"
+
 namespace vorn::terminal::input {
 
-// A feature of the panel under the input, in panel order.
-enum class VoltronItem : std::uint8_t { AiCommands, Workflows, History };
+// A feature of the panel over the input.
+using VoltronItem = voltron::VoltronFeatureName;
 
 std::string_view debug_text(VoltronItem item);
 

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/config/flag_states.h"
 #include "app/editor/view/resolved.h"
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/telemetry_event.h"
@@ -51,14 +52,7 @@ void Input::navigate_with(editor::NavigationKey key, Cx& cx) {
       input_tab(cx);
       return;
     case editor::NavigationKey::ShiftTab:
-      // Back through the completion menu; a workflow's arguments would come next, and no
-      // workflow is ever selected yet.
-      if (std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode)) {
-        cx.update_view(input_suggestions,
-                       [](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
-                         menu.select(SelectDirection::Up, menu_cx);
-                       });
-      }
+      input_shift_tab(cx);
       return;
   }
 }
@@ -75,6 +69,7 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
     }
     ++buffer_version;
     command_x_ray.reset();
+    if (workflows_state && editor_text(cx.app()).empty()) clear_current_workflow(cx);
     if (std::holds_alternative<suggestions_mode::History>(suggestions_mode)) {
       const SuggestionItem* selected = cx.view(input_suggestions).selected_item();
       if (selected == nullptr || selected->text != editor_text(cx.app())) {
@@ -132,6 +127,8 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
       cx.update_view(input_suggestions, [](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
         menu.dismiss(menu_cx);
       });
+    } else if (workflows_state) {
+      clear_current_workflow(cx);
     }
   } else if (const auto* key = std::get_if<view_event::UnhandledModifierKey>(&event)) {
     cx.emit(event::UnhandledModifierKey{key->keystroke});
@@ -170,7 +167,11 @@ void Input::handle_action(const InputAction& action, Cx& cx) {
     }
     if (!is_session_bootstrapped(cx.app())) return;
     focus_input_box(cx);
-    open_history_menu(/*fuzzy=*/true, cx);
+    if (features::is_enabled(features::FeatureFlag::VoltronCtrlR)) {
+      select_and_refresh_voltron(VoltronItem::History, cx);
+    } else {
+      open_history_menu(/*fuzzy=*/true, cx);
+    }
   } else if (std::holds_alternative<a::CtrlD>(action)) {
     const BootstrapStage stage = model->lock()->block_list().bootstrap_stage();
     if (stage != BootstrapStage::Bootstrapped && stage != BootstrapStage::PostBootstrapPrecmd) {
@@ -188,8 +189,9 @@ void Input::handle_action(const InputAction& action, Cx& cx) {
     if (!pty_sender->notifier.notify(message::ClearVisibleScreen{})) {
       cx.emit(event::EventLoopClosed{});
     }
+  } else if (const auto* select = std::get_if<a::SelectAndRefreshVoltron>(&action)) {
+    select_and_refresh_voltron(select->item, cx);
   }
-  // SelectAndRefreshVoltron opens a panel whose feature views have not landed.
 }
 
 }  // namespace vorn::terminal::input

@@ -56,6 +56,7 @@ void Input::try_execute_command(std::string_view text, Cx& cx) {
     }
   }
   suggestions_mode = suggestions_mode::Closed{};
+  clear_current_workflow(cx);
   cx.notify();
 }
 

@@ -96,6 +96,9 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
                               {.top = 0, .left = 0, .bottom = kSideInset, .right = kSideInset}));
 
   vuvodo::Flex column = vuvodo::Flex::column();
+  if (workflows_state && !unfocused) {
+    column.add_child(workflows_state->more_info_view.child_view());
+  }
   column.add_child(render_prompt_area(locked_model, current, cx));
   column.add_child(std::move(editor_area));
 
@@ -130,6 +133,23 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
                                          .child_anchor = vuvodo::XAxisAnchor::Left},
                                    .y = {.saved_position_id = std::nullopt,
                                          .offset = 0,
+                                         .bounded = false,
+                                         .anchor = vuvodo::YAxisAnchor::Top,
+                                         .child_anchor = vuvodo::YAxisAnchor::Bottom},
+                               });
+  }
+
+  if (voltron_open && voltron) {
+    // Over the terminal, just above the input's top-left corner.
+    stack.add_positioned_child(voltron->child_view(),
+                               vuvodo::OffsetPositioning{
+                                   .x = {.saved_position_id = std::nullopt,
+                                         .offset = 11,
+                                         .bounded = true,
+                                         .anchor = vuvodo::XAxisAnchor::Left,
+                                         .child_anchor = vuvodo::XAxisAnchor::Left},
+                                   .y = {.saved_position_id = std::nullopt,
+                                         .offset = -11,
                                          .bounded = false,
                                          .anchor = vuvodo::YAxisAnchor::Top,
                                          .child_anchor = vuvodo::YAxisAnchor::Bottom},

@@ -5,6 +5,7 @@
 
 #include "app/settings/theme/element_fill.h"
 #include "app/terminal/input/input_layout.h"
+#include "base/char_positions.h"
 #include "base/control_pictures.h"
 #include "base/fuzzy_match.h"
 #include "ui/elements/container.h"
@@ -23,21 +24,6 @@ constexpr float kRowVerticalPadding = 4;
 constexpr float kRowHorizontalPadding = 8;
 constexpr float kEmptyPadding = 5;
 constexpr float kDescriptionGap = 10;
-
-// The characters (counted from 0) that start at the given byte offsets.
-std::vector<std::size_t> char_indices(std::string_view text,
-                                      const std::vector<std::size_t>& bytes) {
-  std::vector<std::size_t> out;
-  std::size_t character = 0;
-  std::size_t next = 0;
-  for (std::size_t at = 0; at < text.size() && next < bytes.size(); ++at) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
-    while (next < bytes.size() && bytes[next] < at) ++next;
-    if (next < bytes.size() && bytes[next] == at) out.push_back(character);
-    ++character;
-  }
-  return out;
-}
 
 std::string_view trim(std::string_view text) {
   constexpr std::string_view kBlank = " \t\n\r\f\v";
@@ -263,14 +249,14 @@ vuvodo::ElementBox InputSuggestions::render(const vuvodo::AppContext&) const {
     const theme::Fill row_fill = selected ? surface.blend(background) : surface;
     const std::string shown = base::with_control_pictures(item.shown_text());
     vuvodo::Flex row = vuvodo::Flex::row();
-    row.add_child(
-        vuvodo::boxed(vuvodo::Text(shown, settings.monospace_font_family, settings.font_size)
-                          .with_color(theme.sub_text_color(row_fill).into_solid())
-                          .with_line_height_ratio(kRowLineHeightRatio)
-                          .with_highlights({vuvodo::HighlightedRange{
-                              {{vuvodo::fonts::Style::Normal, vuvodo::fonts::Weight::Bold},
-                               {theme.main_text_color(row_fill).into_solid(), std::nullopt}},
-                              char_indices(item.shown_text(), item.highlight_indices)}})));
+    row.add_child(vuvodo::boxed(
+        vuvodo::Text(shown, settings.monospace_font_family, settings.font_size)
+            .with_color(theme.sub_text_color(row_fill).into_solid())
+            .with_line_height_ratio(kRowLineHeightRatio)
+            .with_highlights({vuvodo::HighlightedRange{
+                {{vuvodo::fonts::Style::Normal, vuvodo::fonts::Weight::Bold},
+                 {theme.main_text_color(row_fill).into_solid(), std::nullopt}},
+                base::character_positions(item.shown_text(), item.highlight_indices)}})));
     if (item.description) {
       row.add_child(vuvodo::boxed(
           vuvodo::Container(

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/workspace/palettes/palette_filter.h"
 #include "app/workspace/palettes/palette_item_selection_state.h"
+#include "base/char_positions.h"
 #include "ui/elements/icon.h"
 #include "ui/elements/text.h"
 
@@ -47,7 +47,7 @@ vuvodo::ElementBox HistorySearchResult::render_item(bool selected,
     text = std::move(text).with_highlights(
         {{{.properties = {.weight = vuvodo::fonts::Weight::Bold},
            .text_style = {theme.main_text_color(behind).into_solid(), std::nullopt}},
-          palette::character_positions(command_, match_result_.matched_indices)}});
+          base::character_positions(command_, match_result_.matched_indices)}});
   }
   return vuvodo::boxed(std::move(text));
 }

@@ -6,6 +6,7 @@
 #include "app/config/flag_states.h"
 #include "app/services/server/usage_event.h"
 #include "app/workspace/palettes/palette_filter.h"
+#include "base/char_positions.h"
 #include "ui/core/entity_access.h"
 #include "ui/core/spawn.h"
 #include "ui/ui_components/accessibility_announcement.h"
@@ -96,7 +97,7 @@ void CommandPalette::update_items_from_editor_text(std::string_view query, Cx&) 
     const keyboard::CommandBinding& binding = all[candidate.index];
     std::optional<std::vector<size_t>> positions;
     if (!query.empty()) {
-      positions = palette::character_positions(description_of(binding), candidate.matched_bytes);
+      positions = base::character_positions(description_of(binding), candidate.matched_bytes);
     }
     filtered_items.push_back({std::move(positions), binding});
   }

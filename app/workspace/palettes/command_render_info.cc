@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/workspace/palettes/palette_filter.h"
+#include "base/char_positions.h"
 #include "ui/common/unicode_text.h"
 
 namespace vorn::navigation_palette {
@@ -69,7 +70,7 @@ filter_sessions(const std::vector<terminal::SessionNavigationData>& sessions,
     SessionHighlightIndices split;
     if (info.command) split.command_indices.emplace();
     for (size_t at :
-         palette::character_positions(lines[candidate.index], candidate.matched_bytes)) {
+         base::character_positions(lines[candidate.index], candidate.matched_bytes)) {
       if (at < prompt_end) {
         split.prompt_indices.push_back(at);
       } else if (info.command && at >= command_start && at < command_end) {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
-#include "app/workspace/palettes/palette_filter.h"
 #include "app/workspace/palettes/palette_row.h"
+#include "base/char_positions.h"
 #include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
@@ -66,7 +66,7 @@ vuvodo::ElementBox render_launch_config(const launch_config::LaunchConfig& confi
     name = std::move(name).with_highlights(
         {{{.properties = {.weight = vuvodo::fonts::Weight::Bold},
            .text_style = {main, std::nullopt}},
-          palette::character_positions(config.name, match_indices)}});
+          base::character_positions(config.name, match_indices)}});
   }
   vuvodo::Flex row =
       vuvodo::Flex::row()

@@ -26,18 +26,4 @@ std::vector<FuzzyCandidate> fuzzy_filter(size_t count,
   return out;
 }
 
-std::vector<size_t> character_positions(std::string_view text, const std::vector<size_t>& bytes) {
-  std::vector<size_t> positions;
-  positions.reserve(bytes.size());
-  size_t byte = 0;
-  size_t character = 0;
-  for (size_t offset : bytes) {
-    for (; byte < offset && byte < text.size(); ++byte) {
-      if ((static_cast<unsigned char>(text[byte]) & 0xC0) != 0x80) ++character;
-    }
-    positions.push_back(character);
-  }
-  return positions;
-}
-
 }  // namespace vorn::palette

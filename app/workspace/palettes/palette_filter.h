@@ -23,7 +23,4 @@ std::vector<FuzzyCandidate> fuzzy_filter(size_t count,
                                          const std::function<std::string_view(size_t)>& text_of,
                                          std::string_view query);
 
-// The character positions of the characters starting at these byte offsets of UTF-8 text.
-std::vector<size_t> character_positions(std::string_view text, const std::vector<size_t>& bytes);
-
 }  // namespace vorn::palette

@@ -6,6 +6,7 @@
 #include "app/workspace/palettes/palette_filter.h"
 #include "app/workspace/palettes/palette_test_support.h"
 #include "app/workspace/resources/open_launch_config_arg.h"
+#include "base/char_positions.h"
 
 namespace vorn::palette {
 namespace {
@@ -96,7 +97,8 @@ TEST_F(PaletteViewTest, CommandsAreListedByteWiseAndFilteredIgnoringCase) {
 }
 
 TEST_F(PaletteViewTest, MatchedCharactersAreCountedInCharacters) {
-  EXPECT_EQ(character_positions("a\xC3\xA9z", {0, 3}), (std::vector<size_t>{0, 2}));
+  EXPECT_EQ(base::character_positions("a\xC3\xA9z", std::vector<size_t>{0, 3}),
+            (std::vector<size_t>{0, 2}));
   const auto found = fuzzy_filter(
       3,
       [](size_t i) -> std::string_view {

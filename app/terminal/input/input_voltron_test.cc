@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/config/flag_states.h"
+#include "app/terminal/input/input_test_support.h"
+#include "app/terminal/workflows/workflows_test_support.h"
+
+namespace vorn::terminal::input {
+namespace {
+
+// The panel's features are fixed when the input is made: these tests make it with both on.
+class InputVoltronFlags {
+ public:
+  InputVoltronFlags() {
+    for (auto flag : kFlags) features::FLAG_STATES().insert(flag, true);
+  }
+  ~InputVoltronFlags() {
+    for (auto flag : kFlags) features::FLAG_STATES().insert(flag, false);
+  }
+
+ private:
+  static constexpr features::FeatureFlag kFlags[] = {features::FeatureFlag::VoltronCtrlR,
+                                                     features::FeatureFlag::Workflows};
+};
+
+class InputVoltronTest : private InputVoltronFlags,
+                         public testing::InputFixture<widget_testing::WidgetTest> {
+ protected:
+  InputVoltronTest() { open_input({760, 600}, 480); }
+
+  bool panel_open() {
+    return read([](const Input& view, const vuvodo::AppContext&) { return view.voltron_open; });
+  }
+  // The selection's cursor, which stands at the end of the selected argument.
+  std::size_t selection_cursor() {
+    return read([](const Input& view, const vuvodo::AppContext& cx) {
+      return cx.view(view.editor).model(cx).start_byte_index_of_first_selection(cx);
+    });
+  }
+  std::size_t selected_argument() {
+    return read([](const Input& view, const vuvodo::AppContext& cx) {
+      return cx.view(view.workflows_state->more_info_view).selected_argument;
+    });
+  }
+  void choose(workflows::Workflow workflow) {
+    update([&](Input& view, Input::Cx& cx) {
+      view.handle_workflows_event(
+          workflows::view::event::WorkflowSelected{std::move(workflow),
+                                                   workflows::view::WorkflowSource::Local},
+          cx);
+    });
+  }
+};
+
+TEST_F(InputVoltronTest, CtrlROpensTheHistorySearchWithTheTypedTextAndEnterFillsTheInput) {
+  bootstrap(tty::Shell::Zsh, "5.8", {}, {"git status", "make", "grep st"});
+  type("gst");
+  press("ctrl-r");
+  ASSERT_TRUE(panel_open());
+  EXPECT_EQ(read([](const Input& view, const vuvodo::AppContext& cx) {
+              return cx.view(view.history_search_view).query;
+            }),
+            "gst");
+  EXPECT_EQ(read([](const Input& view, const vuvodo::AppContext& cx) {
+              return view.keymap_context(cx).set.count("VoltronActive");
+            }),
+            1u);
+  press("enter");
+  EXPECT_FALSE(panel_open());
+  EXPECT_TRUE(text() == "git status" || text() == "grep st") << text();
+}
+
+TEST_F(InputVoltronTest, AChosenWorkflowIsInsertedAndShiftTabWalksItsArguments) {
+  bootstrap(tty::Shell::Zsh, "5.8");
+  choose(workflows::view::testing::test_workflow("Archive",
+                                                 "tar -czf {{archive}} {{dir}} {{files}}", {},
+                                                 {{"archive", std::nullopt, std::nullopt},
+                                                  {"dir", std::nullopt, "."},
+                                                  {"files", std::nullopt, std::nullopt}}));
+  EXPECT_EQ(text(), "tar -czf archive . files");
+  EXPECT_EQ(selection_cursor(), 16u) << "the first argument is selected";
+  const std::vector<std::size_t> expected_cursors = {18, 24, 16};
+  for (std::size_t i = 0; i < expected_cursors.size(); ++i) {
+    press("shift-tab");
+    EXPECT_EQ(selection_cursor(), expected_cursors[i]) << i;
+    EXPECT_EQ(selected_argument(), (i + 1) % 3);
+  }
+  // Emptying the editor drops the workflow.
+  edit([](editor::EditorView& view, editor::EditorView::Cx& cx) { view.clear_buffer(cx); });
+  EXPECT_FALSE(read([](const Input& view, const vuvodo::AppContext&) {
+    return view.workflows_state.has_value();
+  }));
+}
+
+}  // namespace
+}  // namespace vorn::terminal::input

@@ -1,0 +1,69 @@
+#include "app/terminal/voltron/voltron.h"
+
+#include <gtest/gtest.h>
+
+#include "app/terminal/voltron/voltron_test_support.h"
+
+namespace vorn::voltron {
+namespace {
+
+class VoltronTest : public testing::VoltronFixture<widget_testing::WidgetTest> {};
+
+TEST_F(VoltronTest, OpeningAFeaturePrefillsTheQueryAndRoutesItsEdits) {
+  open();
+  select(VoltronFeatureName::Workflows, "dig");
+  EXPECT_EQ(query(), "dig");
+  EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(*panel).selected().name;
+  }),
+            VoltronFeatureName::Workflows);
+  EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(*workflows_view).query;
+  }),
+            "dig")
+      << "the workflows panel filters by the prefilled text";
+
+  // The dropdown switches to history search with the text of the last open.
+  update([](Voltron& view, Voltron::Cx& cx) {
+    view.handle_action(VoltronAction{voltron_action::SelectAndRefresh{VoltronFeatureName::History}},
+                       cx);
+  });
+  EXPECT_EQ(query(), "dig");
+  EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(*history).items.size();
+  }),
+            2u);
+  EXPECT_FALSE(app.update(
+      [&](vuvodo::MutableAppContext& store) { return store.view(*panel).is_dropdown_open; }));
+}
+
+TEST_F(VoltronTest, AMissingFeatureClosesThePanelAndKeepsTheSelection) {
+  open();
+  select(VoltronFeatureName::History, "");
+  select(VoltronFeatureName::AiCommands, "x");
+  EXPECT_EQ(*closes, 1);
+  EXPECT_EQ(query(), "") << "the stored open is kept";
+  EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(*panel).selected().name;
+  }),
+            VoltronFeatureName::History);
+}
+
+TEST_F(VoltronTest, TheDropdownListsTheFeaturesInOrder) {
+  open();
+  select(VoltronFeatureName::Workflows, "");
+  update([](Voltron& view, Voltron::Cx& cx) {
+    view.handle_action(VoltronAction{voltron_action::ToggleDropdown{}}, cx);
+  });
+  const std::vector<std::string> labels = app.update([&](vuvodo::MutableAppContext& store) {
+    std::vector<std::string> out;
+    for (const auto& item : store.view(store.view(*panel).menu).items()) {
+      out.push_back(*item.as_item()->label_text());
+    }
+    return out;
+  });
+  EXPECT_EQ(labels, (std::vector<std::string>{"History Search", "Workflows"}));
+}
+
+}  // namespace
+}  // namespace vorn::voltron

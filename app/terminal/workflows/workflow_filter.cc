@@ -1,0 +1,110 @@
+#include "app/terminal/workflows/workflow_filter.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "base/fuzzy_match.h"
+
+namespace vorn::workflows::view {
+namespace {
+
+// Only ASCII letters fold, so offsets into the folded text are offsets into the original.
+std::string ascii_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+void gather(const TagGroups& tags, WorkflowSource source, std::vector<ActiveWorkflow>& out) {
+  for (const auto& [tag, list] : tags) {
+    for (const SharedWorkflow& workflow : list) out.push_back({workflow, source});
+  }
+}
+
+bool same_entry(const ActiveWorkflow& a, const ActiveWorkflow& b) {
+  return a.source == b.source && (a.workflow == b.workflow || *a.workflow == *b.workflow);
+}
+
+bool tag_holds(const Workflow& workflow, const std::string& lower_query) {
+  return std::any_of(workflow.tags.begin(), workflow.tags.end(), [&](const std::string& tag) {
+    return ascii_lower(tag).find(lower_query) != std::string::npos;
+  });
+}
+
+}  // namespace
+
+std::vector<ActiveWorkflow> compute_active_workflows(const WorkflowGroups& groups,
+                                                     const WorkflowType& type,
+                                                     const std::vector<std::string>& categories) {
+  std::vector<ActiveWorkflow> gathered;
+  const auto gather_source = [&](WorkflowSource source) {
+    if (auto found = groups.find(source); found != groups.end()) {
+      gather(found->second, source, gathered);
+    }
+  };
+  switch (type.kind) {
+    case WorkflowType::Kind::All:
+      for (const auto& [source, tags] : groups) gather(tags, source, gathered);
+      break;
+    case WorkflowType::Kind::Local:
+      gather_source(WorkflowSource::Local);
+      break;
+    case WorkflowType::Kind::Project:
+      gather_source(WorkflowSource::Project);
+      break;
+    case WorkflowType::Kind::Team:
+      gather_source(WorkflowSource::Team);
+      break;
+    case WorkflowType::Kind::Category:
+      if (type.category_index >= categories.size()) break;
+      for (const auto& [source, tags] : groups) {
+        if (auto found = tags.find(categories[type.category_index]); found != tags.end()) {
+          for (const SharedWorkflow& workflow : found->second) {
+            gathered.push_back({workflow, source});
+          }
+        }
+      }
+      break;
+  }
+  std::stable_sort(gathered.begin(), gathered.end(),
+                   [](const ActiveWorkflow& a, const ActiveWorkflow& b) {
+                     return name_before(a.workflow->name, b.workflow->name);
+                   });
+  gathered.erase(std::unique(gathered.begin(), gathered.end(), same_entry), gathered.end());
+  return gathered;
+}
+
+std::vector<WorkflowMatch> filter_workflows(const std::vector<ActiveWorkflow>& active,
+                                            std::string_view query) {
+  std::vector<WorkflowMatch> kept;
+  kept.reserve(active.size());
+  const std::string lower_query = ascii_lower(query);
+  for (std::size_t i = 0; i < active.size(); ++i) {
+    if (query.empty()) {
+      kept.push_back({i, WorkflowMatchKind::Unfiltered, 0, {}});
+      continue;
+    }
+    const Workflow& workflow = *active[i].workflow;
+    std::optional<base::FuzzyMatchResult> name =
+        base::match_indices_case_insensitive(ascii_lower(workflow.name), query);
+    std::optional<base::FuzzyMatchResult> command =
+        base::match_indices_case_insensitive(ascii_lower(workflow.command), query);
+    if (command && (!name || command->score > name->score)) {
+      kept.push_back(
+          {i, WorkflowMatchKind::Command, command->score, std::move(command->matched_indices)});
+    } else if (name) {
+      kept.push_back({i, WorkflowMatchKind::Name, name->score, std::move(name->matched_indices)});
+    } else if (tag_holds(workflow, lower_query)) {
+      kept.push_back({i, WorkflowMatchKind::Tag, 0, {}});
+    }
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const WorkflowMatch& a, const WorkflowMatch& b) {
+    return a.score > b.score;
+  });
+  return kept;
+}
+
+}  // namespace vorn::workflows::view

@@ -1,0 +1,119 @@
+// The panel over the input in the real program under Xvfb, opened from the keyboard as a user
+// does: the workflows key (written ctrl-shift-R, pressed Ctrl+Alt+R on Linux) lists the workflows of the pane's git repository and inserts the chosen one
+// with its arguments to fill in turn; ctrl-r searches the session's history with what the input
+// holds. What ran is read back from the session database.
+
+#include <git2.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/vorn_process.h"
+
+namespace vorn::e2e {
+namespace {
+
+class VornWorkflowsTest : public VornProcessTest {
+ protected:
+  void open() {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    vorn = start();
+    xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(run_command(xid, "echo workflows-ready", "workflows-ready"));
+  }
+
+  void keys(const std::string& keys_pressed) const {
+    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"key", "--delay", "60", keys_pressed});
+  }
+  void type(const std::string& text) const {
+    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"type", "--delay", "40", text});
+  }
+
+  // The blocks that ran a command holding `command` and printed `output`.
+  std::size_t runs_printing(const std::string& command, const std::string& output) const {
+    std::size_t count = 0;
+    for (const std::string& printed : outputs_of(command)) {
+      if (printed.find(output) != std::string::npos) ++count;
+    }
+    return count;
+  }
+
+  std::future<base::Result<base::ProcessOutput>> vorn;
+  std::string xid;
+};
+
+TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFillInTurn) {
+  const fs::path repo = root.path() / "repo";
+  git_libgit2_init();
+  git_repository* repository = nullptr;
+  ASSERT_EQ(git_repository_init(&repository, repo.c_str(), 0), 0);
+  git_repository_free(repository);
+  root.write("repo/.vorn/workflows/hello.yaml",
+             "name: Greet from the repository\n"
+             "command: echo {{greeting}}-{{who}}\n"
+             "tags: [greetings]\n"
+             "arguments:\n"
+             "  - name: greeting\n"
+             "    default_value: hello\n"
+             "  - name: who\n");
+  fs::create_directories(root.path() / "outside");
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(run_command(xid, "cd " + repo.string() + " && echo in-repo", "in-repo"));
+
+  // The first argument is selected on insertion: typing replaces it.
+  keys("ctrl+alt+r");
+  type("greet");
+  keys("Return");
+  type("hi");
+  keys("Return");
+  EXPECT_TRUE(eventually([&] { return runs_printing("echo hi-who", "hi-who") == 1; }))
+      << "the workflow was not inserted with its first argument selected";
+
+  // Shift-Tab moves on to the second argument; the first keeps its default.
+  keys("ctrl+alt+r");
+  type("greet");
+  keys("Return");
+  keys("shift+Tab");
+  type("bob");
+  keys("Return");
+  EXPECT_TRUE(eventually([&] { return runs_printing("echo hello-bob", "hello-bob") == 1; }))
+      << "shift-Tab did not select the second argument";
+
+  // Outside the repository its workflows are gone: nothing matches and nothing is inserted.
+  ASSERT_TRUE(run_command(xid, "cd " + (root.path() / "outside").string() + " && echo out", "out"));
+  keys("ctrl+alt+r");
+  type("greet");
+  keys("Return");
+  keys("Escape");
+  ASSERT_TRUE(run_command(xid, "echo outside-done", "outside-done"));
+  for (const std::string& printed : outputs_of("echo outside-done")) {
+    EXPECT_EQ(printed.find("hello"), std::string::npos) << printed;
+  }
+  EXPECT_EQ(runs_printing("echo hello-", "hello-"), 1u);
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_F(VornWorkflowsTest, CtrlRSearchesTheHistoryWithTheTypedTextAndPutsTheChoiceInTheInput) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(run_command(xid, "echo first-history-entry", "first-history-entry"));
+  ASSERT_TRUE(run_command(xid, "echo second-history-entry", "second-history-entry"));
+  // The typed text becomes the query: only the first entry matches it.
+  type("first");
+  keys("ctrl+r");
+  keys("Return");
+  keys("Return");
+  EXPECT_TRUE(eventually([&] {
+    return runs_printing("echo first-history-entry", "first-history-entry") == 2;
+  })) << "the chosen command did not reach the input";
+  EXPECT_EQ(runs_printing("echo second-history-entry", "second-history-entry"), 1u);
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::e2e
