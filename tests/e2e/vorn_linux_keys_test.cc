@@ -17,14 +17,6 @@ namespace {
 
 class VornLinuxKeysTest : public VornProcessTest {
  protected:
-  void open() {
-    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-    vorn = start();
-    xid = window();
-    ASSERT_FALSE(xid.empty()) << "no window";
-    ASSERT_TRUE(run_command(xid, "echo keys-ready", "keys-ready"));
-  }
-
   // Types `text`, presses each of `keys` and then Return.
   void type_with_keys(const std::string& text, const std::vector<std::string>& keys) const {
     (void)xdotool({"windowfocus", "--sync", xid});
@@ -41,13 +33,10 @@ class VornLinuxKeysTest : public VornProcessTest {
       return false;
     });
   }
-
-  std::future<base::Result<base::ProcessOutput>> vorn;
-  std::string xid;
 };
 
 TEST_F(VornLinuxKeysTest, CtrlShiftIsTheProgramsKeysAndTheShellKeepsCtrl) {
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
   ASSERT_TRUE(saved_tabs_become(1));
 
   press(xid, "ctrl+shift+t");
@@ -71,7 +60,7 @@ TEST_F(VornLinuxKeysTest, CtrlShiftIsTheProgramsKeysAndTheShellKeepsCtrl) {
 }
 
 TEST_F(VornLinuxKeysTest, AltIsMetaForTheEditorAndTheShell) {
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
 
   // In the command editor Alt+B goes back a word: the X lands before "two".
   type_with_keys("echo one two", {"alt+b", "X"});
@@ -92,7 +81,7 @@ TEST_F(VornLinuxKeysTest, AltIsMetaForTheEditorAndTheShell) {
 // line: ten notches up are thirty lines. The wheel turns once the program has said it is on the
 // alternate screen, and a q after the notches ends the count.
 TEST_F(VornLinuxKeysTest, TenWheelNotchesScrollThirtyLines) {
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
   const fs::path ready = root.path() / "alt";
   const std::string counter = "printf '\\e[?1049h'; : >" + ready.string() +
                               "; n=0; while IFS= read -rsn1 c && [ \"$c\" != q ]; do "

@@ -20,11 +20,7 @@ namespace {
 class VornPalettesTest : public VornProcessTest {
  protected:
   void open() {
-    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-    vorn = start();
-    xid = window();
-    ASSERT_FALSE(xid.empty()) << "no window";
-    ASSERT_TRUE(run_command(xid, "echo palettes-ready", "palettes-ready"));
+    ASSERT_NO_FATAL_FAILURE(open_ready("palettes-ready"));
     const std::vector<SavedPane> panes = saved_panes_become(1);
     ASSERT_EQ(panes.size(), 1u);
     first_pane = panes[0].uuid;
@@ -43,8 +39,6 @@ class VornPalettesTest : public VornProcessTest {
     return count.empty() ? -1 : std::stoi(count.front());
   }
 
-  std::future<base::Result<base::ProcessOutput>> vorn;
-  std::string xid;
   std::string first_pane;
 };
 

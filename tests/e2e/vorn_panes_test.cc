@@ -23,11 +23,7 @@ class VornPanesTest : public VornProcessTest {
  protected:
   // Starts the program and waits for its first shell.
   void open() {
-    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-    vorn = start();
-    xid = window();
-    ASSERT_FALSE(xid.empty()) << "no window";
-    ASSERT_TRUE(run_command(xid, "echo first-pane-ready", "first-pane-ready"));
+    ASSERT_NO_FATAL_FAILURE(open_ready("first-pane-ready"));
     const std::vector<SavedPane> panes = saved_panes_become(1);
     ASSERT_EQ(panes.size(), 1u);
     first_pane = panes[0].uuid;
@@ -68,8 +64,6 @@ class VornPanesTest : public VornProcessTest {
 
   bool still_running() { return vorn.wait_for(0s) != std::future_status::ready; }
 
-  std::future<base::Result<base::ProcessOutput>> vorn;
-  std::string xid;
   std::string first_pane;
 };
 

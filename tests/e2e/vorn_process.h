@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <future>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -69,6 +69,15 @@ class VornProcessTest : public ::testing::Test {
     return std::async(std::launch::async, [arguments, options = options()] {
       return base::run_process(arguments, options);
     });
+  }
+
+  // Starts the program and waits until its first shell has run `echo <marker>`.
+  void open_ready(const std::string& marker) {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    vorn = start();
+    xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(run_command(xid, "echo " + marker, marker));
   }
 
   base::Result<base::ProcessOutput> xdotool(std::vector<std::string> arguments,
@@ -377,6 +386,9 @@ class VornProcessTest : public ::testing::Test {
   std::vector<std::pair<std::string, std::string>> extra_environment;
   vuvodo::linux_platform::testing::XvfbDisplay xvfb;
   base::TempDir root;
+  // The program `open_ready` started and its window; the program ends before the display goes.
+  std::future<base::Result<base::ProcessOutput>> vorn;
+  std::string xid;
 };
 
 }  // namespace vorn::e2e

@@ -79,8 +79,6 @@ class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterf
     return runs(program) ? program + " did not quit" : "";
   }
 
-  std::future<base::Result<base::ProcessOutput>> vorn;
-  std::string xid;
   pid_t pid = -1;
 };
 

@@ -147,8 +147,6 @@ class VornTerminalViewTest : public VornProcessTest {
 
   std::vector<std::pair<std::string, std::string>> defaults = {{"CopyOnSelect", "true"},
                                                                {"AutocompleteSymbols", "false"}};
-  std::future<base::Result<base::ProcessOutput>> vorn;
-  std::string xid;
 };
 
 constexpr Rgb kFirst{200, 30, 40};

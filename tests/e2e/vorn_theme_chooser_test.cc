@@ -23,14 +23,6 @@ int brightness(const Rgb& colour) { return colour.r + colour.g + colour.b; }
 
 class VornThemeChooserTest : public VornProcessTest {
  protected:
-  void open() {
-    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-    vorn = start();
-    xid = window();
-    ASSERT_FALSE(xid.empty()) << "no window";
-    ASSERT_TRUE(run_command(xid, "echo themes-ready", "themes-ready"));
-  }
-
   // The terminal's background at the right of the window, away from text and the panel.
   std::optional<Rgb> background() const {
     std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid);
@@ -54,13 +46,10 @@ class VornThemeChooserTest : public VornProcessTest {
     if (!stored.is_object() || !stored.contains("Theme")) return std::nullopt;
     return stored["Theme"].get<std::string>();
   }
-
-  std::future<base::Result<base::ProcessOutput>> vorn;
-  std::string xid;
 };
 
 TEST_F(VornThemeChooserTest, PreviewsLiveRevertsOnEscapeAndKeepsASavedThemeAcrossARestart) {
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("themes-ready"));
   ASSERT_TRUE(background_becomes([](const Rgb& c) { return brightness(c) < 200; }))
       << "the default theme is dark";
   const Rgb dark = *background();
@@ -88,7 +77,7 @@ TEST_F(VornThemeChooserTest, PreviewsLiveRevertsOnEscapeAndKeepsASavedThemeAcros
   EXPECT_GT(brightness(background().value_or(Rgb{})), 600);
   ASSERT_TRUE(quit(vorn, xid).has_value());
 
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("themes-ready"));
   EXPECT_TRUE(background_becomes([](const Rgb& c) { return brightness(c) > 600; }))
       << "the saved theme is the theme of the next start";
   EXPECT_TRUE(quit(vorn, xid).has_value());

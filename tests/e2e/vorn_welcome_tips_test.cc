@@ -29,14 +29,6 @@ constexpr int kSkipWelcomeTipsY = kWelcomeTipsPillY + 12 + 10 + 390 + 40 / 2;
 
 class VornWelcomeTipsTest : public VornProcessTest {
  protected:
-  void open() {
-    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-    vorn = start();
-    xid = window();
-    ASSERT_FALSE(xid.empty()) << "no window";
-    ASSERT_TRUE(run_command(xid, "echo tips-ready", "tips-ready"));
-  }
-
   int window_width() const {
     auto geometry = xdotool({"getwindowgeometry", xid});
     if (!geometry) return 0;
@@ -75,13 +67,10 @@ class VornWelcomeTipsTest : public VornProcessTest {
     const std::vector<std::string> count = saved_values("SELECT COUNT(*) FROM pane_leaves");
     return count.empty() ? -1 : std::stoi(count.front());
   }
-
-  std::future<base::Result<base::ProcessOutput>> vorn;
-  std::string xid;
 };
 
 TEST_F(VornWelcomeTipsTest, TheCommandPaletteIsATipTriedAndTheNextRunKeepsIt) {
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("tips-ready"));
   EXPECT_TRUE(stored_tips().empty());
   (void)xdotool({"windowfocus", "--sync", xid});
   (void)xdotool({"key", "ctrl+shift+p"});
@@ -90,7 +79,7 @@ TEST_F(VornWelcomeTipsTest, TheCommandPaletteIsATipTriedAndTheNextRunKeepsIt) {
   ASSERT_TRUE(quit(vorn, xid).has_value());
 
   // The next run starts from the stored tips: a split adds to them.
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("tips-ready"));
   (void)xdotool({"windowfocus", "--sync", xid});
   (void)xdotool({"key", "ctrl+shift+d"});
   EXPECT_TRUE(stored_tips_become({R"({"Action":"CommandPalette"})", R"({"Action":"SplitPane"})"}))
@@ -99,7 +88,7 @@ TEST_F(VornWelcomeTipsTest, TheCommandPaletteIsATipTriedAndTheNextRunKeepsIt) {
 }
 
 TEST_F(VornWelcomeTipsTest, WithTheChecklistOpenTheSplitKeyStillSplitsThePaneBelow) {
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("tips-ready"));
   ASSERT_TRUE(eventually([&] { return saved_pane_count() == 1; })) << saved_pane_count();
   open_checklist();
   (void)xdotool({"key", "ctrl+shift+d"});
@@ -109,7 +98,7 @@ TEST_F(VornWelcomeTipsTest, WithTheChecklistOpenTheSplitKeyStillSplitsThePaneBel
 }
 
 TEST_F(VornWelcomeTipsTest, SkipWelcomeTipsEndsTheTipsForGood) {
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("tips-ready"));
   EXPECT_EQ(stored_value("WelcomeTipsCompleted"), std::nullopt);
   open_checklist();
   const int right = window_width() - kPillRightInset;

@@ -1,7 +1,8 @@
 // The panel over the input in the real program under Xvfb, opened from the keyboard as a user
-// does: the workflows key (written ctrl-shift-R, pressed Ctrl+Alt+R on Linux) lists the workflows of the pane's git repository and inserts the chosen one
-// with its arguments to fill in turn; ctrl-r searches the session's history with what the input
-// holds. What ran is read back from the session database.
+// does: the workflows key (written ctrl-shift-R, pressed Ctrl+Alt+R on Linux) lists the workflows
+// of the pane's git repository and inserts the chosen one with its arguments to fill in turn;
+// ctrl-r searches the session's history with what the input holds. What ran is read back from the
+// session database.
 
 #include <git2.h>
 #include <gtest/gtest.h>
@@ -18,14 +19,6 @@ namespace {
 
 class VornWorkflowsTest : public VornProcessTest {
  protected:
-  void open() {
-    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-    vorn = start();
-    xid = window();
-    ASSERT_FALSE(xid.empty()) << "no window";
-    ASSERT_TRUE(run_command(xid, "echo workflows-ready", "workflows-ready"));
-  }
-
   void keys(const std::string& keys_pressed) const {
     (void)xdotool({"windowfocus", "--sync", xid});
     (void)xdotool({"key", "--delay", "60", keys_pressed});
@@ -43,9 +36,6 @@ class VornWorkflowsTest : public VornProcessTest {
     }
     return count;
   }
-
-  std::future<base::Result<base::ProcessOutput>> vorn;
-  std::string xid;
 };
 
 TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFillInTurn) {
@@ -63,7 +53,7 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
              "    default_value: hello\n"
              "  - name: who\n");
   fs::create_directories(root.path() / "outside");
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("workflows-ready"));
   ASSERT_TRUE(run_command(xid, "cd " + repo.string() + " && echo in-repo", "in-repo"));
 
   // The first argument is selected on insertion: typing replaces it.
@@ -100,7 +90,7 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
 }
 
 TEST_F(VornWorkflowsTest, CtrlRSearchesTheHistoryWithTheTypedTextAndPutsTheChoiceInTheInput) {
-  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(open_ready("workflows-ready"));
   ASSERT_TRUE(run_command(xid, "echo first-history-entry", "first-history-entry"));
   ASSERT_TRUE(run_command(xid, "echo second-history-entry", "second-history-entry"));
   // The typed text becomes the query: only the first entry matches it.

@@ -60,18 +60,6 @@ TEST(CrashReporting, DsnGivesTheEnvelopeEndpointAndKey) {
   }
 }
 
-// The event of an envelope: header line, item header line, payload line.
-nlohmann::json event_of(const std::string& envelope) {
-  std::istringstream in(envelope);
-  std::string header, item, payload;
-  std::getline(in, header);
-  std::getline(in, item);
-  std::getline(in, payload);
-  EXPECT_EQ(nlohmann::json::parse(item)["type"], "event");
-  EXPECT_EQ(nlohmann::json::parse(item)["length"], payload.size());
-  return nlohmann::json::parse(payload);
-}
-
 CrashReportOptions options(std::string dsn) {
   return CrashReportOptions{.dsn = base::Secret(std::move(dsn)),
                             .release = "v0.2026.12.19.06.00.dev_00",

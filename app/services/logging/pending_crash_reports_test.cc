@@ -13,14 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The payload line of an envelope.
-nlohmann::json event_of(const std::string& envelope) {
-  std::istringstream in(envelope);
-  std::string line;
-  for (int i = 0; i < 3; ++i) std::getline(in, line);
-  return nlohmann::json::parse(line);
-}
-
 // Sends what `folder` holds through a client of `server`, and waits until it has been posted.
 void send_through(const ReportServer& server, const fs::path& folder) {
   auto client = CrashReportClient::start(CrashReportOptions{

@@ -1,17 +1,32 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 namespace vorn::crash_reporting {
+
+// The event of an envelope: header line, item header line, payload line.
+inline nlohmann::json event_of(const std::string& envelope) {
+  std::istringstream in(envelope);
+  std::string header, item, payload;
+  std::getline(in, header);
+  std::getline(in, item);
+  std::getline(in, payload);
+  EXPECT_EQ(nlohmann::json::parse(item)["type"], "event");
+  EXPECT_EQ(nlohmann::json::parse(item)["length"], payload.size());
+  return nlohmann::json::parse(payload);
+}
 
 // A stand-in for the crash-report service on 127.0.0.1.
 class ReportServer {

@@ -18,7 +18,7 @@ const re2::RE2& BAZEL_RE() {
 }
 
 // Marker lines "----<path of a BUILD file>" set the package for the rule names that follow.
-GeneratorResults targets(std::string_view output) {
+GeneratorResults bazel_targets(std::string_view output) {
   GeneratorResults results;
   std::string prefix;
   for (std::string_view line : base::lines(output)) {
@@ -43,7 +43,7 @@ CommandGenerators bazel() {
       "build_file",
       {GeneratorScript::fixed("for f in $(find ./ -maxdepth 12 -name BUILD); do echo \"----$f\"; "
                               "\\cat \"$f\"; done"),
-       targets});
+       bazel_targets});
 }
 
 }  // namespace vorn::completion::program_generators

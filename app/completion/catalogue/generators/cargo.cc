@@ -82,7 +82,7 @@ GeneratorResults features(std::string_view output) {
   return results;
 }
 
-GeneratorResults targets(std::string_view output) {
+GeneratorResults rust_targets(std::string_view output) {
   GeneratorResults results;
   for (std::string_view line : base::lines(output)) {
     const std::string_view target = trim_white_space(line);
@@ -136,7 +136,8 @@ constexpr std::string_view kWorkspaceMetadata = "cargo metadata --no-deps --form
 CommandGenerators cargo() {
   return CommandGenerators::make("cargo")
       .add_generator("features_generators", {GeneratorScript::fixed(kWorkspaceMetadata), features})
-      .add_generator("target_list", {GeneratorScript::fixed("rustc --print target-list"), targets})
+      .add_generator("target_list",
+                     {GeneratorScript::fixed("rustc --print target-list"), rust_targets})
       .add_generator("dependencies",
                      {GeneratorScript::fixed("cargo metadata --format-version 1"), dependencies})
       .add_generator("bin_list", {GeneratorScript::fixed(kWorkspaceMetadata), binaries})
