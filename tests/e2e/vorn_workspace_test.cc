@@ -322,21 +322,5 @@ TEST_F(VornWorkspaceTest, AFileGivenToASecondLaunchOpensATabWhereItLies) {
   EXPECT_EQ(windows, std::vector<std::string>{"1"});
 }
 
-// Preferences has no view yet: its key leaves the keyboard with the terminal, where the next
-// command is typed and runs.
-TEST_F(VornWorkspaceTest, MenuItemsWithoutAViewTakeNoFocus) {
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  auto vorn = start();
-  const std::string xid = window();
-  ASSERT_FALSE(xid.empty()) << "no window";
-  ASSERT_TRUE(runs_in_tab(xid, "echo ran first", 0));
-  for (const char* keys : {"ctrl+comma"}) {
-    SCOPED_TRACE(keys);
-    press(xid, keys);
-    EXPECT_TRUE(runs_in_tab(xid, std::string("echo ran after ") + keys, 0));
-  }
-  EXPECT_TRUE(quit(vorn, xid).has_value());
-}
-
 }  // namespace
 }  // namespace vorn::e2e

@@ -71,7 +71,9 @@ TEST_F(InputTabCompletionTest, ASingleMatchIsInsertedWithASpaceUnlessItIsAFolder
       {"ls m", "ls my\\ file "},
       {"ls src/m", "ls src/main.rs "},
   };
-  for (const auto& [typed, expected] : cases) {
+  for (const auto& test_case : cases) {
+    const std::string& typed = test_case.first;
+    const std::string& expected = test_case.second;
     edit(
         [](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
     type(typed);
