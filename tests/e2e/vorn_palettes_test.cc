@@ -54,9 +54,6 @@ TEST_F(VornPalettesTest, TheCommandPaletteSplitsThePaneThatHadFocus) {
 }
 
 TEST_F(VornPalettesTest, TheLaunchConfigurationPaletteOpensTheChosenConfiguration) {
-  // Known fault, open: under load the second pane of the opened window is saved with no
-  // directory and never saved again once its shell reports one.
-  GTEST_SKIP() << "the second pane of an opened configuration is saved without its directory";
   const fs::path home = root.path() / "home";
   fs::create_directories(home / ".vorn" / "launch_configurations");
   std::ofstream(home / ".vorn" / "launch_configurations" / "two_panes.yaml")

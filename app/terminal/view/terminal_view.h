@@ -362,6 +362,8 @@ class TerminalView {
 
   std::string title_;
   std::optional<PromptInfo> current_prompt_info_;
+  // Whether the saved layout has been told this pane's directory since its shell bootstrapped.
+  bool directory_announced_ = false;
   std::optional<std::chrono::system_clock::time_point> last_focused_at_;
 
   PaneSizeInfo size_info_;

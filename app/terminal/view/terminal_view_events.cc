@@ -172,7 +172,11 @@ void TerminalView::on_block_completed(const event::BlockCompleted& completed, Cx
 
 void TerminalView::on_prompt_info(const event::PromptInfo& prompt, Cx& cx) {
   std::optional<PromptInfo> previous = std::exchange(current_prompt_info_, std::nullopt);
-  if (previous && previous->pwd != prompt.pwd && prompt.is_after_bootstrap) {
+  // The first prompt after bootstrap announces the directory too: the pane was saved before its
+  // shell could say where it is, and nothing else may save it again before a crash.
+  const bool changed = !directory_announced_ || (previous && previous->pwd != prompt.pwd);
+  if (changed && prompt.is_after_bootstrap) {
+    directory_announced_ = true;
     cx.emit(view_event::WorkingDirectoryChanged{});
   }
   current_prompt_info_ = PromptInfo{prompt.session_id, prompt.pwd};

@@ -153,14 +153,16 @@ TEST_F(TerminalViewEventsTest, ClipboardLoadSeesTheStoreMadeBeforeIt) {
 TEST_F(TerminalViewEventsTest, WorkingDirectoryChangesOnlyForPromptsAfterBootstrap) {
   open();
   const size_t changed = index_of(view_event::WorkingDirectoryChanged{});
-  send(event::PromptInfo{1, "/home", BlockIndex{0}, true});
-  EXPECT_EQ(event_count(changed), 0u);  // the first prompt
+  send(event::PromptInfo{1, "/home", BlockIndex{0}, false});
+  EXPECT_EQ(event_count(changed), 0u);  // the bootstrap's own prompt
   send(event::PromptInfo{1, "/home", BlockIndex{1}, true});
-  EXPECT_EQ(event_count(changed), 0u);  // same directory
-  send(event::PromptInfo{1, "/tmp", BlockIndex{2}, false});
-  EXPECT_EQ(event_count(changed), 0u);  // a bootstrap block
-  send(event::PromptInfo{1, "/", BlockIndex{3}, true});
-  EXPECT_EQ(event_count(changed), 1u);
+  EXPECT_EQ(event_count(changed), 1u);  // the first after bootstrap, though the same directory
+  send(event::PromptInfo{1, "/home", BlockIndex{2}, true});
+  EXPECT_EQ(event_count(changed), 1u);  // same directory
+  send(event::PromptInfo{1, "/tmp", BlockIndex{3}, false});
+  EXPECT_EQ(event_count(changed), 1u);  // a bootstrap block
+  send(event::PromptInfo{1, "/", BlockIndex{4}, true});
+  EXPECT_EQ(event_count(changed), 2u);
 }
 
 TEST_F(TerminalViewEventsTest, TheInputFollowsThePromptTheSplitAndFinishedUserBlocks) {
