@@ -129,6 +129,9 @@ class App {
   void set_menu_bar(platform::MenuBar menu_bar) const;
   // Offers a key-down to the menus; whether an enabled item consumed it.
   bool route_key_equivalent(WindowId window_id, const Keystroke& keystroke) const;
+  // Whether the window's last frame shows a keystroke recorder, which takes keys before the
+  // menus do.
+  bool captures_keystrokes(WindowId window_id) const;
   // The platform's entry point for a fired system-wide shortcut.
   void on_global_shortcut_triggered(const Keystroke& keystroke) const;
 

@@ -8,7 +8,8 @@
 namespace vuvodo {
 
 void App::set_menu_bar(platform::MenuBar menu_bar) const {
-  auto main_menu = std::make_shared<platform::MainMenu>(platform::make_main_menu(std::move(menu_bar)));
+  auto main_menu =
+      std::make_shared<platform::MainMenu>(platform::make_main_menu(std::move(menu_bar)));
   cell_->borrow_mut()->main_menu = std::move(main_menu);
 }
 
@@ -20,6 +21,18 @@ bool App::route_key_equivalent(WindowId window_id, const Keystroke& keystroke) c
   return platform::route_key_equivalent(*main_menu, keystroke, [&](StandardAction action) {
     perform_standard_action(window_id, action);
   });
+}
+
+bool App::captures_keystrokes(WindowId window_id) const {
+  std::shared_ptr<RefCell<Presenter>> presenter;
+  {
+    auto store = cell_->borrow();
+    auto found = store->presenters.find(window_id);
+    if (found == store->presenters.end()) return false;
+    presenter = found->second;
+  }
+  const SharedScene scene = presenter->borrow()->scene();
+  return scene != nullptr && scene->captures_keystrokes();
 }
 
 }  // namespace vuvodo

@@ -2,17 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "ui/core/action_test_support.h"
+#include "ui/elements/event_handler.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/platform/headless/headless_window.h"
 
 namespace vuvodo::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::CustomMenuItem;
 using platform::Menu;
 using platform::MenuItem;
 using platform::MenuItemProperties;
+using ::testing::ElementsAre;
 
 class KeyEquivalentTest : public ActionStoreTest {
  protected:
@@ -72,6 +73,51 @@ TEST_F(KeyEquivalentTest, ADisabledItemLeavesItsKeyToTheBindings) {
   EXPECT_FALSE(press("cmd-shift-f"));
   EXPECT_THAT(*log, ::testing::IsEmpty());
 }
+
+// A view that shows a keydown handler over its whole window, marked as a keystroke recorder or
+// not, and logs what it is given.
+struct KeystrokeRecorderView {
+  using Event = int;
+  static std::string_view ui_name() { return "KeystrokeRecorderView"; }
+  ElementBox render(const AppContext&) const {
+    EventHandler handler = EventHandler(Empty()).on_keydown(
+        [log = log](EventContext&, const AppContext&, const Keystroke& keystroke) {
+          log->push_back("recorded " + keystroke.normalized());
+        });
+    return recording ? boxed(std::move(handler).recording_keystrokes()) : boxed(std::move(handler));
+  }
+  Log log;
+  bool recording = false;
+};
+
+class KeystrokeRecorderTest : public StoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeystrokeRecorderTest, AShownRecorderTakesTheKeysOfMenuItems) {
+  const bool recording = GetParam();
+  auto added = app.add_window<KeystrokeRecorderView>(platform::WindowStyle::Normal,
+                                                     [&](ViewContext<KeystrokeRecorderView>&) {
+                                                       return KeystrokeRecorderView{log, recording};
+                                                     });
+  platform::MenuBar bar;
+  bar.push_back(Menu{"Edit", {}});
+  bar.back().items.push_back({CustomMenuItem::create(
+      "Find", [log = log] { log->push_back("menu item"); }, [](MenuItemProperties&) {},
+      key("cmd-f"))});
+  app.set_menu_bar(std::move(bar));
+  app.update([](MutableAppContext&) {});  // the window's first frame
+  ASSERT_EQ(headless(*added.platform_window).scenes().size(), 1u);
+  EXPECT_EQ(app.captures_keystrokes(added.window_id), recording);
+
+  added.platform_window->dispatch_event(event::KeyDown{key("cmd-f"), "f", {}, false});
+  if (recording) {
+    EXPECT_THAT(*log, ElementsAre("recorded " + key("cmd-f").normalized()));
+  } else {
+    EXPECT_THAT(*log, ElementsAre("menu item"));
+  }
+  headless(*added.platform_window).close();
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordingOrNot, KeystrokeRecorderTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace vuvodo::testing

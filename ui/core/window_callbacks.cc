@@ -73,7 +73,7 @@ std::shared_ptr<platform::Window> MutableAppContext::open_platform_window(
     // Menu key equivalents come first, outside the update, since menu callbacks enter the
     // store themselves.
     const auto* key_down = std::get_if<event::KeyDown>(&event);
-    if (key_down != nullptr && !key_down->is_composing &&
+    if (key_down != nullptr && !key_down->is_composing && !app.captures_keystrokes(window_id) &&
         app.route_key_equivalent(window_id, key_down->keystroke)) {
       App::record_last_active_timestamp();
       return true;

@@ -23,6 +23,7 @@ void call_guarded(Slot& slot, Args&&... args) {
 
 void EventHandler::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
   origin_ = ElementOrigin{origin, cx.z_index()};
+  if (records_keystrokes_ && on_keydown_.callback) cx.scene().capture_keystrokes();
   child_->paint(origin, cx, app);
   top_layer_index_ =
       static_cast<uint16_t>(std::min<size_t>(cx.scene().layers().size() - 1, UINT16_MAX));

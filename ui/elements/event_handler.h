@@ -26,6 +26,12 @@ class EventHandler final : public Element {
     on_keydown_.callback = std::move(callback);
     return std::move(*this);
   }
+  // The keydown callback records keystrokes: while this is painted, keys reach it before the
+  // menus' key equivalents.
+  EventHandler&& recording_keystrokes() && {
+    records_keystrokes_ = true;
+    return std::move(*this);
+  }
   EventHandler&& on_left_mouse_down(MouseCallback callback) && {
     return std::move(*this).set(on_left_mouse_down_, std::move(callback));
   }
@@ -86,6 +92,7 @@ class EventHandler final : public Element {
   MouseSlot on_mouse_over_;
   MouseSlot on_left_mouse_dragged_;
   Slot<KeyCallback> on_keydown_;
+  bool records_keystrokes_ = false;
   std::optional<ElementOrigin> origin_;
   std::optional<uint16_t> top_layer_index_;
 };

@@ -61,6 +61,11 @@ class Scene {
   // point, edges included.
   bool is_covered(Vector2F point, uint16_t z_index) const;
 
+  // A keystroke recorder is on screen: the window gives its keys to the elements before the
+  // menus, so a recorded shortcut does not also run its menu item.
+  void capture_keystrokes() { captures_keystrokes_ = true; }
+  bool captures_keystrokes() const { return captures_keystrokes_; }
+
  private:
   Layer& active_layer();
   void reserve_expected(size_t layer_index);
@@ -72,6 +77,7 @@ class Scene {
   std::vector<std::pair<size_t, size_t>> expected_;
   float scale_factor_;
   fonts::ThinStrokes thin_strokes_;
+  bool captures_keystrokes_ = false;
 };
 
 using SharedScene = std::shared_ptr<const Scene>;

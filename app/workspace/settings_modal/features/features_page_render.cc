@@ -150,7 +150,8 @@ vuvodo::ElementBox FeaturesPageView::render(const vuvodo::AppContext&) const {
                   recorded.alt = pressed.alt || pressed.meta;
                   recorded.meta = false;
                   cx.dispatch_typed_action(FeaturesPageAction{fa::KeystrokeDefined{recorded}});
-                }));
+                })
+                .recording_keystrokes());
         auto text_button = [&](const vuvodo::MouseStateHandle& state, std::string text) {
           auto button = builder.button(ui_builder::ButtonVariant::Text, state);
           button.content = {vuvodo::ui_components::ButtonContent::Text{std::move(text)}};

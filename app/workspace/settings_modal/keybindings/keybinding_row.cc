@@ -160,7 +160,8 @@ vuvodo::ElementBox KeybindingRow::render_summary(bool editing, size_t index,
                            .on_keydown([index](vuvodo::EventContext& cx, const vuvodo::AppContext&,
                                                const vuvodo::Keystroke& keystroke) {
                              dispatch(cx, ka::KeystrokeDefined{index, keystroke});
-                           }));
+                           })
+                           .recording_keystrokes());
 }
 
 vuvodo::ElementBox KeybindingRow::render_clicked(size_t index, bool conflict,
