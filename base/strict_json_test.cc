@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "base/strict_json_list.h"
 
 namespace base::strict_json {
 namespace {
@@ -76,6 +79,20 @@ TEST(StrictJsonTest, ReadsTheValues) {
   EXPECT_EQ(sample->width, 255);
   EXPECT_EQ(sample->edge, Edge::kBottom);
   EXPECT_EQ(sample->label, "é \"x\"");
+}
+
+TEST(StrictJsonTest, ListsReadEveryElementOrFailAtTheFirstBadOne) {
+  auto strings = [](std::string_view text) {
+    return read_text(text, [](const Value& value) { return read_list(value, read_string); });
+  };
+  auto read = strings(R"(["b","a","b"])");
+  ASSERT_TRUE(read) << read.error().to_string();
+  EXPECT_EQ(*read, (std::vector<std::string>{"b", "a", "b"}));
+  EXPECT_EQ(strings("[]").value_or(std::vector<std::string>{"x"}).size(), 0u);
+  EXPECT_EQ(strings(R"({"a":"b"})").error().to_string(),
+            "invalid type: an object, expected a sequence");
+  EXPECT_EQ(strings(R"(["a",1,null])").error().to_string(),
+            "invalid type: an integer, expected a string");
 }
 
 TEST(StrictJsonTest, MalformedTextIsAnErrorNotACrash) {

@@ -1,4 +1,3 @@
-#include <limits>
 #include <utility>
 
 #include "app/workspace/changelog_view.h"
@@ -6,6 +5,7 @@
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 #include "ui/ui_components/link.h"
 
@@ -54,9 +54,8 @@ vuvodo::ElementBox ChangelogView::render(const vuvodo::AppContext&) const {
     }
     body = vuvodo::boxed(vuvodo::ClippedScrollable(scroll_state_, vuvodo::boxed(std::move(list))));
   }
-  constexpr float kInf = std::numeric_limits<float>::infinity();
   column.add_child(vuvodo::boxed(vuvodo::ConstrainedBox(
-      {{0, kChangelogBoxHeight}, {kInf, kChangelogBoxHeight}}, std::move(body))));
+      {{0, kChangelogBoxHeight}, {vuvodo::kUnbounded, kChangelogBoxHeight}}, std::move(body))));
 
   const ui_builder::LinkStyles styles = builder.link_styles();
   vuvodo::ui_components::Link link{.text = "View All Changelogs",

@@ -1,6 +1,5 @@
 #include "app/workspace/tab_bar.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/config/flag_states.h"
@@ -14,6 +13,7 @@
 #include "ui/elements/container.h"
 #include "ui/elements/empty.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 
 namespace vorn::workspace {
 namespace {
@@ -84,7 +84,8 @@ vuvodo::ElementBox render_tab_bar(const TabBarProps& props, UpdateStage update,
 
   return vuvodo::boxed(
       vuvodo::Container(
-          vuvodo::ConstrainedBox({{0, kTabBarHeight}, {INFINITY, kTabBarHeight}}, std::move(row)))
+          vuvodo::ConstrainedBox({{0, kTabBarHeight}, {vuvodo::kUnbounded, kTabBarHeight}},
+                                 std::move(row)))
           .with_border({.fill = theme::to_element_fill(colors.line), .width = 1, .bottom = true})
           .with_padding({.left = kTabBarLeftPadding, .right = kTabBarRightPadding}));
 }

@@ -1,6 +1,5 @@
 #include "app/workspace/tab_bar_overflow_icon.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -13,6 +12,7 @@
 #include "ui/elements/hoverable.h"
 #include "ui/elements/icon.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::workspace {
@@ -27,13 +27,13 @@ ElementBox update_available_pill(const settings::Settings& settings) {
   auto label = vuvodo::Text("Update Available", settings.ui_font_family, 12)
                    .with_line_height_ratio(1.2f)
                    .with_color(kUpdateOrange);
-  auto icon = vuvodo::ConstrainedBox({{0, kIconBox}, {INFINITY, kIconBox}},
+  auto icon = vuvodo::ConstrainedBox({{0, kIconBox}, {vuvodo::kUnbounded, kIconBox}},
                                      vuvodo::Icon("svg/overflow.svg", kUpdateOrange));
   vuvodo::Flex row = vuvodo::Flex::row()
                          .with_child(vuvodo::Expanded(3, vuvodo::Align(std::move(label))))
                          .with_child(vuvodo::Expanded(1, vuvodo::Align(std::move(icon))));
   return vuvodo::boxed(vuvodo::ConstrainedBox(
-      {{150, 0}, {150, INFINITY}},
+      {{150, 0}, {150, vuvodo::kUnbounded}},
       vuvodo::Container(std::move(row))
           .with_border(vuvodo::Border::all(1, vuvodo::Fill::solid(kUpdateOrange)))
           .with_margin(vuvodo::Insets::uniform(4))

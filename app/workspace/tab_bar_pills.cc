@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -16,6 +15,7 @@
 #include "ui/elements/hoverable.h"
 #include "ui/elements/icon.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::workspace {
@@ -26,7 +26,9 @@ using vuvodo::ElementBox;
 
 constexpr vuvodo::Vector2F kRightCentred{1, 0};
 
-vuvodo::SizeConstraint exact_width(float width) { return {{width, 0}, {width, INFINITY}}; }
+vuvodo::SizeConstraint exact_width(float width) {
+  return {{width, 0}, {width, vuvodo::kUnbounded}};
+}
 
 vuvodo::Border pill_border(const TabBarColors& colors) {
   return vuvodo::Border::all(1, to_element_fill(colors.pill_border));

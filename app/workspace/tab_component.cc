@@ -1,6 +1,5 @@
 #include "app/workspace/tab_component.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -15,6 +14,7 @@
 #include "ui/elements/flex.h"
 #include "ui/elements/hoverable.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::workspace {
@@ -41,7 +41,7 @@ std::string close_tab_button_position(std::size_t tab_index) {
 }
 
 ElementBox TabComponent::build() const {
-  const vuvodo::SizeConstraint width{{kTabMinWidth, 0}, {kTabMaxWidth, INFINITY}};
+  const vuvodo::SizeConstraint width{{kTabMinWidth, 0}, {kTabMaxWidth, vuvodo::kUnbounded}};
   vuvodo::Hoverable hoverable(tab_mouse_state, [&](const vuvodo::MouseState& state) {
     return render_tab_container(state.is_hovered);
   });

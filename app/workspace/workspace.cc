@@ -6,7 +6,7 @@
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
 #include "app/config/release_tag.h"
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/services/autoupdate/make_updater.h"
 #include "app/services/autoupdate/release_fetch.h"
 #include "app/services/server/usage_event.h"
@@ -343,18 +343,9 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   cx.observe(r.tips_completed, [](Workspace&, const auto&, Cx& cx) { cx.notify(); });
 
   const float rename_font_size = settings.read().ui_font_size - 2.0f;
-  auto rename_buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  auto rename_editor =
-      cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& editor_cx) {
-        editor::EditorView view = editor::EditorView::for_buffer(
-            rename_buffer, rename_font_size, settings, r.lifecycle.receiver, false, editor_cx);
-        view.single_line = true;
-        return view;
-      });
-  cx.subscribe_to_view(rename_editor,
-                       [](Workspace& self, const auto&, const editor::EditorViewEvent& event,
-                          Cx& cx) { self.handle_tab_rename_editor_event(event, cx); });
+  auto rename_editor = editor::add_single_line_editor(cx, settings, r.lifecycle.receiver,
+                                                      {.font_size_override = rename_font_size},
+                                                      &Workspace::handle_tab_rename_editor_event);
   auto history = cx.add_model<terminal::History>(
       [](vuvodo::ModelContext<terminal::History>&) { return terminal::History(std::nullopt); });
 

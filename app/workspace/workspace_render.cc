@@ -16,6 +16,7 @@
 #include "ui/elements/image.h"
 #include "ui/elements/offset_positioning.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/stack.h"
 
 namespace vorn::workspace {
@@ -79,9 +80,9 @@ ElementBox main_row(WorkspaceRenderInput& input, const settings::Settings& setti
   }
   row.add_child(vuvodo::boxed(vuvodo::Expanded(kContentFlex, content(input))));
   if (input.resource_center && tips::resource_center_in_use(settings)) {
-    row.add_child(vuvodo::boxed(
-        vuvodo::ConstrainedBox({{kResourceCenterWidth, 0}, {kResourceCenterWidth, INFINITY}},
-                               std::move(*input.resource_center))));
+    row.add_child(vuvodo::boxed(vuvodo::ConstrainedBox(
+        {{kResourceCenterWidth, 0}, {kResourceCenterWidth, vuvodo::kUnbounded}},
+        std::move(*input.resource_center))));
   }
   return vuvodo::boxed(std::move(row));
 }

@@ -1,11 +1,11 @@
 #include "app/workspace/workspace_render_referral_modal.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/offset_positioning.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/stack.h"
 
 namespace vorn::workspace {
@@ -17,7 +17,7 @@ vuvodo::ElementBox render_referral_modal(vuvodo::ElementBox modal, vuvodo::Eleme
   vuvodo::Stack stack;
   stack.add_child(std::move(modal));
   stack.add_positioned_child(
-      vuvodo::boxed(vuvodo::ConstrainedBox({{kToastWidth, 0}, {kToastWidth, INFINITY}},
+      vuvodo::boxed(vuvodo::ConstrainedBox({{kToastWidth, 0}, {kToastWidth, vuvodo::kUnbounded}},
                                            std::move(toast_stack))),
       {
           .x = {.saved_position_id = body,

@@ -1,6 +1,5 @@
 #include "app/workspace/workspace_render_update_banner.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/config/flag_states.h"
@@ -10,6 +9,7 @@
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
 #include "ui/elements/hoverable.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::workspace {
@@ -64,7 +64,7 @@ ElementBox button(const char* text, base::ColorU color, WorkspaceAction action,
                   const vuvodo::MouseStateHandle& mouse_state, const settings::Settings& settings) {
   vuvodo::Hoverable hoverable(mouse_state, [&](const vuvodo::MouseState&) {
     return vuvodo::ConstrainedBox(
-        {{0, kButtonHeight}, {INFINITY, kButtonHeight}},
+        {{0, kButtonHeight}, {vuvodo::kUnbounded, kButtonHeight}},
         vuvodo::Container(label(text, settings))
             .with_background(vuvodo::Fill::solid(color))
             .with_padding({.top = 8, .left = 18, .bottom = 8, .right = 18})
@@ -97,10 +97,11 @@ std::optional<ElementBox> autoupdate_banner_element(
       vuvodo::Flex::row()
           .with_child(vuvodo::Expanded(1, vuvodo::Align(label(look->message, settings), {-1, 0})))
           .with_child(vuvodo::Expanded(1, vuvodo::Align(std::move(buttons), {1, 0})));
-  return vuvodo::boxed(vuvodo::ConstrainedBox({{0, kBannerHeight}, {INFINITY, kBannerHeight}},
-                                              vuvodo::Container(std::move(row))
-                                                  .with_background(vuvodo::Fill::solid(look->color))
-                                                  .with_padding({.left = 12, .right = 12})));
+  return vuvodo::boxed(
+      vuvodo::ConstrainedBox({{0, kBannerHeight}, {vuvodo::kUnbounded, kBannerHeight}},
+                             vuvodo::Container(std::move(row))
+                                 .with_background(vuvodo::Fill::solid(look->color))
+                                 .with_padding({.left = 12, .right = 12})));
 }
 
 }  // namespace vorn::workspace

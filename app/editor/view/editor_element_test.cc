@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 #include "app/config/flag_states.h"
@@ -11,6 +10,7 @@
 #include "app/editor/view/editor_view_test_support.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/layout_context.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/stack_context.h"
 #include "ui/scene/scene.h"
 #include "ui/text_layout/layout_cache.h"
@@ -103,7 +103,7 @@ EditorLayoutState laid_out(EditorViewFixture& f, vuvodo::SizeConstraint constrai
 
 TEST_F(EditorElementTest, HeightFollowsTheRowsAndTheGhostText) {
   open({.text = ""});
-  const vuvodo::SizeConstraint unlimited{{400, 0}, {400, INFINITY}};
+  const vuvodo::SizeConstraint unlimited{{400, 0}, {400, vuvodo::kUnbounded}};
   EditorLayoutState empty = laid_out(*f, unlimited);
   EXPECT_FLOAT_EQ(empty.size.y, kLineHeight);
   EXPECT_EQ(empty.line_layouts.size(), 1u);
@@ -126,7 +126,7 @@ TEST_F(EditorElementTest, TheLineHeightSettingAppliesOnlyWhenAsked) {
   open({.text = "a\nb"});
   f->settings_channel.sender.update_without_waiting(
       [](settings::Settings& value) { value.line_height_ratio = 2; });
-  const vuvodo::SizeConstraint unlimited{{400, 0}, {400, INFINITY}};
+  const vuvodo::SizeConstraint unlimited{{400, 0}, {400, vuvodo::kUnbounded}};
   EXPECT_FLOAT_EQ(laid_out(*f, unlimited).size.y, 2 * kLineHeight);
   f->update([](EditorView& view, EditorView::Cx&) { view.uses_line_height_setting = true; });
   EXPECT_FLOAT_EQ(laid_out(*f, unlimited).size.y, 2 * 13 * 2);
@@ -134,7 +134,7 @@ TEST_F(EditorElementTest, TheLineHeightSettingAppliesOnlyWhenAsked) {
 
 TEST_F(EditorElementTest, TabsExpandToTheNextStop) {
   open({.text = "a\tb"});
-  EditorLayoutState state = laid_out(*f, {{400, 0}, {400, INFINITY}});
+  EditorLayoutState state = laid_out(*f, {{400, 0}, {400, vuvodo::kUnbounded}});
   ASSERT_EQ(state.line_layouts.size(), 1u);
   EXPECT_NEAR(x_for_column(*state.line_layouts[0], 4), 4 * em(), 0.5);
   EXPECT_EQ(x_for_column(*state.line_layouts[0], 9), state.line_layouts[0]->width);

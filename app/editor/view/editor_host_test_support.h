@@ -12,6 +12,7 @@
 #include "ui/elements/child_view.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 
 namespace vorn::editor::testing {
 
@@ -21,7 +22,7 @@ struct EditorHost {
   static std::string_view ui_name() { return "EditorHost"; }
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
     const vuvodo::SizeConstraint constraint =
-        auto_height ? vuvodo::SizeConstraint{{size.x, 0}, {size.x, INFINITY}}
+        auto_height ? vuvodo::SizeConstraint{{size.x, 0}, {size.x, vuvodo::kUnbounded}}
                     : vuvodo::SizeConstraint::strict(size);
     return vuvodo::boxed(vuvodo::Flex::column().with_child(vuvodo::boxed(
         vuvodo::ConstrainedBox(constraint, vuvodo::boxed(vuvodo::ChildView(editor.id()))))));

@@ -1,6 +1,5 @@
 #include "app/onboarding/resource_center/section_chrome.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -11,6 +10,7 @@
 #include "ui/elements/empty.h"
 #include "ui/elements/flex.h"
 #include "ui/elements/icon.h"
+#include "ui/elements/size_constraint.h"
 
 namespace vorn::resource_center {
 
@@ -62,7 +62,7 @@ vuvodo::ElementBox render_section_divider(const settings::Settings& settings) {
   return vuvodo::boxed(
       vuvodo::Container(
           vuvodo::ConstrainedBox(
-              {{0, 1}, {INFINITY, 1}},
+              {{0, 1}, {vuvodo::kUnbounded, 1}},
               vuvodo::Container(vuvodo::Empty()).with_background(to_element_fill(line))))
           .with_margin({.top = 12, .bottom = 12}));
 }

@@ -113,6 +113,15 @@ void OnboardingView::on_focus(Cx& cx) {
   cx.notify();
 }
 
+void OnboardingView::welcome_or_finish(Cx& cx) {
+  if (welcome_screen_on()) {
+    page_ = OnboardingPage::Welcome;
+    focus_page(cx);
+  } else {
+    cx.emit(OnboardingViewEvent{});
+  }
+}
+
 void OnboardingView::record(telemetry::TelemetryEvent event, Cx& cx) {
   server::send_usage_event(std::move(event), cx, *server_api_);
 }
@@ -124,12 +133,7 @@ void OnboardingView::handle_intro_view_event(IntroViewEvent event, Cx& cx) {
     focus_page(cx);
   } else {
     record(telemetry::events::SkipOnboardingSurvey{}, cx);
-    if (welcome_screen_on()) {
-      page_ = OnboardingPage::Welcome;
-      focus_page(cx);
-    } else {
-      cx.emit(OnboardingViewEvent{});
-    }
+    welcome_or_finish(cx);
   }
   cx.notify();
 }
@@ -143,12 +147,7 @@ void OnboardingView::handle_question_view_event(Cx& cx) {
 
 void OnboardingView::handle_thank_you_view_event(Cx& cx) {
   record(telemetry::events::FinishOnboardingSurvey{}, cx);
-  if (welcome_screen_on()) {
-    page_ = OnboardingPage::Welcome;
-    focus_page(cx);
-  } else {
-    cx.emit(OnboardingViewEvent{});
-  }
+  welcome_or_finish(cx);
   cx.notify();
 }
 

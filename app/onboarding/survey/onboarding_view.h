@@ -57,6 +57,8 @@ class OnboardingView {
                  vuvodo::ViewHandle<modal::Modal<ThankYouView>> thank_you_modal,
                  std::shared_ptr<const server::ServerApi> server_api);
   void focus_page(Cx& cx);
+  // The SSH page where its flag is on, else the end of onboarding.
+  void welcome_or_finish(Cx& cx);
   void record(telemetry::TelemetryEvent event, Cx& cx);
 
   vuvodo::ViewHandle<WelcomeView> welcome_view_;

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/services/server/usage_event.h"
 #include "base/logging.h"
 #include "ui/core/entity_access.h"
@@ -50,18 +50,9 @@ QuestionView QuestionView::create(watch::Receiver<settings::Settings> settings,
                                   std::shared_ptr<const server::ServerApi> server_api, Cx& cx) {
   settings.notify_view_on_change(cx);
   const float font_size = settings.read().ui_font_size;
-  auto buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  auto editor = cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
-    editor::EditorView view =
-        editor::EditorView::for_buffer(buffer, font_size, settings, lifecycle, false, ecx);
-    view.single_line = true;
-    return view;
-  });
-  cx.subscribe_to_view(
-      editor, [](QuestionView& self, const auto&, const editor::EditorViewEvent& event, Cx& cx) {
-        self.handle_editor_event(event, cx);
-      });
+  auto editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle),
+                                               {.font_size_override = font_size},
+                                               &QuestionView::handle_editor_event);
   return QuestionView(std::move(settings), std::move(editor), std::move(server_api));
 }
 

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <cmath>
 #include <utility>
 
 #include "app/onboarding/survey/question_view.h"
@@ -10,6 +9,7 @@
 #include "ui/elements/empty.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::survey {
@@ -120,8 +120,8 @@ ElementBox QuestionView::render(const vuvodo::AppContext&) const {
   }
 
   vuvodo::Flex page = vuvodo::Flex::column();
-  page.add_child(vuvodo::boxed(
-      vuvodo::ConstrainedBox({{0, 260}, {INFINITY, 260}}, vuvodo::Align(std::move(body)))));
+  page.add_child(vuvodo::boxed(vuvodo::ConstrainedBox({{0, 260}, {vuvodo::kUnbounded, 260}},
+                                                      vuvodo::Align(std::move(body)))));
   page.add_child(vuvodo::boxed(vuvodo::Container(std::move(lower)).with_margin({.top = 20})));
   return vuvodo::boxed(std::move(page));
 }

@@ -1,6 +1,5 @@
 #include "app/onboarding/survey/survey_pages.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "ui/elements/event_context.h"
 #include "ui/elements/flex.h"
 #include "ui/elements/image.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 #include "ui/keymap/binding.h"
 
@@ -61,6 +61,28 @@ vuvodo::Hoverable survey_link(const settings::Settings& settings,
   link.content = {ButtonContent::Text{std::move(label)}};
   link.default_style.font_color = settings.ui_builder.theme.accent.into_solid();
   return std::move(link).with_style({.font_size = size}).build();
+}
+
+// The page's accent button, on which `action` goes on, with "or press enter" under it.
+template <typename A>
+ElementBox survey_enter_button(const settings::Settings& settings,
+                               const vuvodo::MouseStateHandle& state, std::string label, A action,
+                               base::ColorU text_color) {
+  vuvodo::ui_components::Button button =
+      settings.ui_builder.button(ui_builder::ButtonVariant::Accent, state);
+  button.content = {ButtonContent::Text{std::move(label)}};
+  vuvodo::Hoverable hoverable =
+      std::move(button)
+          .with_style({.padding = Coords{.top = 10, .bottom = 10, .left = 40, .right = 40}})
+          .build();
+  std::move(hoverable).on_click(survey_page_dispatch(action));
+  vuvodo::Flex column = vuvodo::Flex::column();
+  column.add_child(centred_page_item(vuvodo::boxed(std::move(hoverable))));
+  column.add_child(centred_page_item(
+      vuvodo::boxed(vuvodo::Container(survey_text("or press enter", settings, 10, text_color))
+                        .with_margin({.top = 5}))));
+  return vuvodo::boxed(
+      vuvodo::Container(std::move(column)).with_margin(vuvodo::Insets::uniform(30)));
 }
 
 void open_survey_link(vuvodo::MutableAppContext& app, const std::string& url) {
@@ -115,7 +137,7 @@ ElementBox IntroView::render(const vuvodo::AppContext&) const {
   const base::ColorU sub_text = theme.sub_text_color(background).into_solid();
 
   auto header = vuvodo::ConstrainedBox(
-      {{0, 209}, {INFINITY, 209}},
+      {{0, 209}, {vuvodo::kUnbounded, 209}},
       vuvodo::Container(
           vuvodo::Align(vuvodo::ConstrainedBox(
               {{0, 0}, {219, 49}}, vuvodo::Image("svg/color-logo-with-light-title.svg"))))
@@ -137,20 +159,6 @@ ElementBox IntroView::render(const vuvodo::AppContext&) const {
   std::move(why).on_click(survey_page_dispatch(IntroViewAction::OpenDocs));
   lines.add_child(centred_page_item(vuvodo::boxed(std::move(why))));
 
-  vuvodo::ui_components::Button next =
-      builder.button(ui_builder::ButtonVariant::Accent, next_mouse_state_);
-  next.content = {ButtonContent::Text{"Next"}};
-  vuvodo::Hoverable next_button =
-      std::move(next)
-          .with_style({.padding = Coords{.top = 10, .bottom = 10, .left = 40, .right = 40}})
-          .build();
-  std::move(next_button).on_click(survey_page_dispatch(IntroViewAction::StartSurvey));
-  vuvodo::Flex start = vuvodo::Flex::column();
-  start.add_child(centred_page_item(vuvodo::boxed(std::move(next_button))));
-  start.add_child(centred_page_item(
-      vuvodo::boxed(vuvodo::Container(survey_text("or press enter", settings, 10, main_text))
-                        .with_margin({.top = 5}))));
-
   vuvodo::ui_components::Button remind =
       builder.button(ui_builder::ButtonVariant::Text, remind_mouse_state_);
   remind.content = {ButtonContent::Text{"Remind me later"}};
@@ -159,8 +167,8 @@ ElementBox IntroView::render(const vuvodo::AppContext&) const {
 
   vuvodo::Flex body = vuvodo::Flex::column();
   body.add_child(vuvodo::boxed(vuvodo::Container(std::move(lines)).with_margin({.top = 10})));
-  body.add_child(
-      vuvodo::boxed(vuvodo::Container(std::move(start)).with_margin(vuvodo::Insets::uniform(30))));
+  body.add_child(survey_enter_button(settings, next_mouse_state_, "Next",
+                                     IntroViewAction::StartSurvey, main_text));
   body.add_child(centred_page_item(
       vuvodo::boxed(vuvodo::Container(std::move(remind_button)).with_margin({.top = 30}))));
 
@@ -168,7 +176,8 @@ ElementBox IntroView::render(const vuvodo::AppContext&) const {
   page.add_child(vuvodo::boxed(std::move(header)));
   page.add_child(
       vuvodo::boxed(vuvodo::Container(std::move(body)).with_padding(vuvodo::Insets::uniform(30))));
-  return vuvodo::boxed(vuvodo::ConstrainedBox({{440, 0}, {440, INFINITY}}, std::move(page)));
+  return vuvodo::boxed(
+      vuvodo::ConstrainedBox({{440, 0}, {440, vuvodo::kUnbounded}}, std::move(page)));
 }
 
 void ThankYouView::on_focus(Cx& cx) {
@@ -214,22 +223,10 @@ ElementBox ThankYouView::render(const vuvodo::AppContext&) const {
                                                     settings.ui_font_size, main_text))
                             .with_child(std::move(discord)))
           .with_margin({.bottom = 5}))));
-  vuvodo::ui_components::Button complete =
-      builder.button(ui_builder::ButtonVariant::Accent, button_mouse_state_);
-  complete.content = {ButtonContent::Text{
-      features::is_enabled(features::FeatureFlag::WelcomeScreen) ? "Set up Vorn" : "Go to Vorn"}};
-  vuvodo::Hoverable complete_button =
-      std::move(complete)
-          .with_style({.padding = Coords{.top = 10, .bottom = 10, .left = 40, .right = 40}})
-          .build();
-  std::move(complete_button).on_click(survey_page_dispatch(ThankYouAction::CompleteSurvey));
-  vuvodo::Flex finish = vuvodo::Flex::column();
-  finish.add_child(centred_page_item(vuvodo::boxed(std::move(complete_button))));
-  finish.add_child(centred_page_item(
-      vuvodo::boxed(vuvodo::Container(survey_text("or press enter", settings, 10, main_text))
-                        .with_margin({.top = 5}))));
-  column.add_child(
-      vuvodo::boxed(vuvodo::Container(std::move(finish)).with_margin(vuvodo::Insets::uniform(30))));
+  column.add_child(survey_enter_button(
+      settings, button_mouse_state_,
+      features::is_enabled(features::FeatureFlag::WelcomeScreen) ? "Set up Vorn" : "Go to Vorn",
+      ThankYouAction::CompleteSurvey, main_text));
   return vuvodo::boxed(
       vuvodo::Container(std::move(column)).with_padding(vuvodo::Insets::uniform(50)));
 }
@@ -254,7 +251,7 @@ ElementBox WelcomeView::render(const vuvodo::AppContext&) const {
   column.add_child(vuvodo::boxed(
       vuvodo::Container(
           vuvodo::ConstrainedBox(
-              {{0, 0}, {600, INFINITY}},
+              {{0, 0}, {600, vuvodo::kUnbounded}},
               vuvodo::Text("To enable Vorn features on your remote machine, we wrap "
                            "`/usr/bin/ssh` with a function that messages the Vorn terminal to "
                            "install our pre-cmd and pre-exec hooks. The normal SSH is still used "

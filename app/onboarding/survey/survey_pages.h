@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
@@ -11,26 +12,36 @@
 
 namespace vorn::survey {
 
+// What every page of the survey is: a view of type `Page` over the settings it draws with, that
+// takes `PageAction`s and tells its owner `PageEvent`s.
+template <typename Page, typename PageAction, typename PageEvent>
+class SurveyPage {
+ public:
+  using Event = PageEvent;
+  using Action = PageAction;
+  using Cx = vuvodo::ViewContext<Page>;
+
+  explicit SurveyPage(watch::Receiver<settings::Settings> settings)
+      : settings_(std::move(settings)) {}
+
+ protected:
+  watch::Receiver<settings::Settings> settings_;
+};
+
 // The first page: why the survey is asked; Enter starts it, Escape or "Remind me later" skips.
 // OpenDocs is the "Why are we asking these questions?" link.
 enum class IntroViewAction { StartSurvey = 0, SkipSurvey = 1, OpenDocs = 2 };
 enum class IntroViewEvent { SkipSurvey = 0, StartSurvey = 1 };
 
-class IntroView {
+class IntroView : public SurveyPage<IntroView, IntroViewAction, IntroViewEvent> {
  public:
-  using Event = IntroViewEvent;
-  using Action = IntroViewAction;
-  using Cx = vuvodo::ViewContext<IntroView>;
-
-  explicit IntroView(watch::Receiver<settings::Settings> settings)
-      : settings_(std::move(settings)) {}
+  using SurveyPage::SurveyPage;
   static std::string_view ui_name() { return "IntroView"; }
   vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
   void on_focus(Cx& cx);
   void handle_action(IntroViewAction action, Cx& cx);
 
  private:
-  watch::Receiver<settings::Settings> settings_;
   vuvodo::MouseStateHandle next_mouse_state_;
   vuvodo::MouseStateHandle remind_mouse_state_;
   vuvodo::MouseStateHandle docs_link_mouse_state_;
@@ -40,21 +51,15 @@ class IntroView {
 enum class ThankYouAction { CompleteSurvey, OpenDiscord };
 struct ThankYouViewEvent {};
 
-class ThankYouView {
+class ThankYouView : public SurveyPage<ThankYouView, ThankYouAction, ThankYouViewEvent> {
  public:
-  using Event = ThankYouViewEvent;
-  using Action = ThankYouAction;
-  using Cx = vuvodo::ViewContext<ThankYouView>;
-
-  explicit ThankYouView(watch::Receiver<settings::Settings> settings)
-      : settings_(std::move(settings)) {}
+  using SurveyPage::SurveyPage;
   static std::string_view ui_name() { return "ThankYouView"; }
   vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
   void on_focus(Cx& cx);
   void handle_action(ThankYouAction action, Cx& cx);
 
  private:
-  watch::Receiver<settings::Settings> settings_;
   vuvodo::MouseStateHandle discord_mouse_state_;
   vuvodo::MouseStateHandle button_mouse_state_;
 };
@@ -63,20 +68,14 @@ class ThankYouView {
 enum class WelcomeAction { Next };
 struct WelcomeViewEvent {};
 
-class WelcomeView {
+class WelcomeView : public SurveyPage<WelcomeView, WelcomeAction, WelcomeViewEvent> {
  public:
-  using Event = WelcomeViewEvent;
-  using Action = WelcomeAction;
-  using Cx = vuvodo::ViewContext<WelcomeView>;
-
-  explicit WelcomeView(watch::Receiver<settings::Settings> settings)
-      : settings_(std::move(settings)) {}
+  using SurveyPage::SurveyPage;
   static std::string_view ui_name() { return "WelcomeView"; }
   vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
   void handle_action(WelcomeAction action, Cx& cx);
 
  private:
-  watch::Receiver<settings::Settings> settings_;
   vuvodo::MouseStateHandle next_mouse_state_;
 };
 

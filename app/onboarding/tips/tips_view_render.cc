@@ -1,4 +1,3 @@
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "ui/elements/flex.h"
 #include "ui/elements/hoverable.h"
 #include "ui/elements/icon.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/stack.h"
 #include "ui/elements/text.h"
 
@@ -27,7 +27,9 @@ constexpr float kTipsScrollbarWidth = 6;
 constexpr base::ColorU kTipDoneGreen{0, 142, 65, 255};
 constexpr base::ColorU kTipsWhite{255, 255, 255, 255};
 
-vuvodo::SizeConstraint tips_exact_width(float width) { return {{width, 0}, {width, INFINITY}}; }
+vuvodo::SizeConstraint tips_exact_width(float width) {
+  return {{width, 0}, {width, vuvodo::kUnbounded}};
+}
 
 // Right edge on the pill's right edge, top 10 px under its bottom.
 vuvodo::OffsetPositioning under_tips_pill() {
@@ -131,7 +133,7 @@ ElementBox TipsView::render_skip_button(const settings::Settings& settings) cons
                                   : theme::Fill::solid({0, 0, 0, 255}).with_opacity(20);
     const theme::Fill background = list.blend(layer);
     return vuvodo::ConstrainedBox(
-        {{0, 40}, {INFINITY, 40}},
+        {{0, 40}, {vuvodo::kUnbounded, 40}},
         vuvodo::Container(
             vuvodo::Align(
                 vuvodo::Text("Skip Welcome Tips", settings.ui_font_family, settings.ui_font_size)
@@ -189,7 +191,7 @@ ElementBox TipsView::render(const vuvodo::AppContext& cx) const {
       .thumb_hovered = to_element_fill(theme.main_text_color(list_background)),
       .track = vuvodo::Fill::none()};
   auto list = vuvodo::ConstrainedBox(
-      {{0, 0}, {INFINITY, kTipsListMaxHeight}},
+      {{0, 0}, {vuvodo::kUnbounded, kTipsListMaxHeight}},
       vuvodo::Scrollable(
           scrollbar_state_,
           std::make_unique<vuvodo::ClippedScrollable>(

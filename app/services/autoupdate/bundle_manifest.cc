@@ -12,6 +12,7 @@
 #include "base/hex.h"
 #include "base/read_file.h"
 #include "base/strict_json.h"
+#include "base/strict_json_list.h"
 
 namespace vorn::autoupdate {
 namespace {
@@ -61,26 +62,13 @@ base::Result<BundleEntry> read_entry(const json::Value& value) {
   return read;
 }
 
-base::Result<std::vector<BundleEntry>> read_entries(const json::Value& value) {
-  const auto* array = std::get_if<json::Value::Array>(&value.data());
-  if (array == nullptr) {
-    return base::make_error(fmt::format("invalid type: {}, expected a sequence", value.kind()));
-  }
-  std::vector<BundleEntry> entries;
-  for (const json::Value& item : *array) {
-    auto entry = read_entry(item);
-    if (!entry) return tl::unexpected(entry.error());
-    entries.push_back(std::move(*entry));
-  }
-  return entries;
-}
-
 base::Result<BundleManifest> read_manifest(const json::Value& value) {
   json::RecordReader record(value);
   BundleManifest manifest;
   record.required("channel", manifest.channel, json::read_string);
   record.required("version", manifest.version, json::read_string);
-  record.required("entries", manifest.entries, read_entries);
+  record.required("entries", manifest.entries,
+                  [](const json::Value& entries) { return json::read_list(entries, read_entry); });
   return record.finish(std::move(manifest));
 }
 

@@ -3,25 +3,12 @@
 #include <fmt/format.h>
 
 #include "base/strict_json.h"
+#include "base/strict_json_list.h"
 
 namespace vorn::autoupdate {
 namespace {
 
 namespace json = base::strict_json;
-
-base::Result<std::vector<std::string>> read_strings(const json::Value& value) {
-  const auto* array = std::get_if<json::Value::Array>(&value.data());
-  if (array == nullptr) {
-    return base::make_error(fmt::format("invalid type: {}, expected a sequence", value.kind()));
-  }
-  std::vector<std::string> out;
-  for (const json::Value& item : *array) {
-    auto text = json::read_string(item);
-    if (!text) return tl::unexpected(text.error());
-    out.push_back(std::move(*text));
-  }
-  return out;
-}
 
 base::Result<server::OffsetDateTime> read_date_time(const json::Value& value) {
   auto text = json::read_string(value);
@@ -40,7 +27,9 @@ base::Result<Section> read_section(const json::Value& value) {
   json::RecordReader record(value);
   Section out;
   record.required("title", out.title, json::read_string);
-  record.required("items", out.items, read_strings);
+  record.required("items", out.items, [](const json::Value& items) {
+    return json::read_list(items, json::read_string);
+  });
   return record.finish(std::move(out));
 }
 
@@ -49,18 +38,7 @@ base::Result<Changelog> read_changelog(const json::Value& value) {
   Changelog out;
   record.required("date", out.date, read_date_time);
   record.required("sections", out.sections, [](const json::Value& sections) {
-    const auto* array = std::get_if<json::Value::Array>(&sections.data());
-    if (array == nullptr) {
-      return base::Result<std::vector<Section>>(
-          base::make_error(fmt::format("invalid type: {}, expected a sequence", sections.kind())));
-    }
-    std::vector<Section> read;
-    for (const json::Value& section : *array) {
-      auto one = read_section(section);
-      if (!one) return base::Result<std::vector<Section>>(tl::unexpected(one.error()));
-      read.push_back(std::move(*one));
-    }
-    return base::Result<std::vector<Section>>(std::move(read));
+    return json::read_list(sections, read_section);
   });
   return record.finish(std::move(out));
 }

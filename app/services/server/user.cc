@@ -13,6 +13,7 @@
 #include "base/json_text.h"
 #include "base/logging.h"
 #include "base/strict_json.h"
+#include "base/strict_json_list.h"
 
 namespace vorn::server {
 namespace {
@@ -112,23 +113,6 @@ base::Result<ProviderUserInfo> read_provider(const sj::Value& value) {
   return r.finish(std::move(info));
 }
 
-template <typename T, typename Read>
-base::Result<std::vector<T>> read_array(const sj::Value& value, Read read) {
-  const auto* array = std::get_if<sj::Value::Array>(&value.data());
-  if (array == nullptr) {
-    return base::make_error(fmt::format("invalid type: {}, expected a sequence", value.kind()));
-  }
-  std::vector<T> out;
-  for (const auto& element : *array) {
-    auto item = read(element);
-    if (!item) {
-      return tl::unexpected(std::move(item.error()));
-    }
-    out.push_back(std::move(*item));
-  }
-  return out;
-}
-
 base::Result<UserData> read_user_data(const sj::Value& value) {
   sj::RecordReader r(value);
   UserData data;
@@ -136,7 +120,7 @@ base::Result<UserData> read_user_data(const sj::Value& value) {
   r.optional("displayName", data.display_name, sj::read_string);
   r.optional("email", data.email, sj::read_string);
   r.required("providerUserInfo", data.provider_user_info,
-             [](const sj::Value& v) { return read_array<ProviderUserInfo>(v, read_provider); });
+             [](const sj::Value& v) { return sj::read_list(v, read_provider); });
   r.optional("photoUrl", data.photo_url, sj::read_string);
   r.optional("screenName", data.screen_name, sj::read_string);
   return r.finish(std::move(data));
@@ -145,8 +129,7 @@ base::Result<UserData> read_user_data(const sj::Value& value) {
 base::Result<std::vector<UserData>> read_lookup(const sj::Value& value) {
   sj::RecordReader r(value);
   std::vector<UserData> users;
-  r.required("users", users,
-             [](const sj::Value& v) { return read_array<UserData>(v, read_user_data); });
+  r.required("users", users, [](const sj::Value& v) { return sj::read_list(v, read_user_data); });
   return r.finish(std::move(users));
 }
 

@@ -1,17 +1,14 @@
 #include "app/settings/shortcut/shortcut_line.h"
 
-#include <limits>
-
 #include "ui/elements/align.h"
 #include "ui/elements/container.h"
 #include "ui/elements/empty.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::shortcut {
 namespace {
-
-constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
 // Replaced, not scaled: a transparent colour still gives visible text.
 base::ColorU with_alpha(base::ColorU color, uint8_t alpha) {
@@ -44,7 +41,8 @@ vuvodo::ConstrainedBox render_shortcut(const Shortcut& shortcut, vuvodo::fonts::
     vuvodo::Flex row = vuvodo::Flex::row();
     row.add_child(vuvodo::boxed(vuvodo::ConstrainedBox(
         vuvodo::SizeConstraint::strict({spacer->width, height}), vuvodo::Empty())));
-    return vuvodo::ConstrainedBox({{0, 0}, {kUnbounded, kUnbounded}}, std::move(row));
+    return vuvodo::ConstrainedBox({{0, 0}, {vuvodo::kUnbounded, vuvodo::kUnbounded}},
+                                  std::move(row));
   }
   const auto& labeled = std::get<Shortcut::Labeled>(shortcut.value);
   vuvodo::Flex row = vuvodo::Flex::row();
@@ -56,7 +54,7 @@ vuvodo::ConstrainedBox render_shortcut(const Shortcut& shortcut, vuvodo::fonts::
         vuvodo::Container(icon->render_shortcut_icon(family, color, font_size, height))
             .with_margin({.left = 3.0f})));
   }
-  return vuvodo::ConstrainedBox({{0, height}, {kUnbounded, height}}, std::move(row));
+  return vuvodo::ConstrainedBox({{0, height}, {vuvodo::kUnbounded, height}}, std::move(row));
 }
 
 }  // namespace vorn::shortcut

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "app/settings/theme/element_fill.h"
 #include "app/settings/theme/vorn_theme_config.h"
 #include "app/settings/ui_builder/ui_builder.h"
 #include "app/settings/ui_builder/widget_pictures_test_support.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/platform/linux/renderer/renderer.h"
 
 namespace vorn::ui_builder {
@@ -105,7 +105,8 @@ TEST_F(UiBuilderPicturesTest, CmdShiftPAsKeyCaps) {
       vuvodo::Fill::solid({200, 200, 200, 255});
   vuvodo::Flex caps = builder.keyboard_shortcut(*vuvodo::Keystroke::parse("cmd-shift-p")).build();
   // Unbounded, so the caps' centring takes no more room than the caps.
-  const vuvodo::Vector2F size = place(caps, scene, {5, 8}, {{0, 0}, {INFINITY, INFINITY}});
+  const vuvodo::Vector2F size =
+      place(caps, scene, {5, 8}, {{0, 0}, {vuvodo::kUnbounded, vuvodo::kUnbounded}});
   EXPECT_EQ(size.y, 24.0f);
   scene.stop_layer();
   expect_golden(draw(renderer, scene), "keycaps_cmd_shift_p");

@@ -5,6 +5,7 @@
 
 #include "base/json_text.h"
 #include "base/strict_json.h"
+#include "base/strict_json_list.h"
 #include "base/strict_yaml.h"
 
 namespace vorn::workflows {
@@ -69,22 +70,6 @@ base::Result<Workflow> read_workflow(const YAML::Node& node) {
 
 namespace json_form {
 
-template <typename Read>
-auto read_array(const json::Value& value, Read read)
-    -> base::Result<std::vector<typename decltype(read(value))::value_type>> {
-  const auto* items = std::get_if<json::Value::Array>(&value.data());
-  if (items == nullptr) {
-    return base::make_error(fmt::format("invalid type: {}, expected a sequence", value.kind()));
-  }
-  std::vector<typename decltype(read(value))::value_type> out;
-  for (const json::Value& item : *items) {
-    auto read_item = read(item);
-    if (!read_item) return tl::unexpected(std::move(read_item.error()));
-    out.push_back(std::move(*read_item));
-  }
-  return out;
-}
-
 base::Result<Shell> read_shell(const json::Value& value) {
   auto name = json::read_string(value);
   if (!name) return tl::unexpected(std::move(name.error()));
@@ -115,15 +100,15 @@ base::Result<Workflow> read_workflow(const json::Value& value) {
   record.required("name", workflow.name, json::read_string);
   record.required("command", workflow.command, json::read_string);
   defaulted(record, "tags", workflow.tags,
-            [](const json::Value& v) { return read_array(v, json::read_string); });
+            [](const json::Value& v) { return json::read_list(v, json::read_string); });
   record.optional("description", workflow.description, json::read_string);
   defaulted(record, "arguments", workflow.arguments,
-            [](const json::Value& v) { return read_array(v, read_argument); });
+            [](const json::Value& v) { return json::read_list(v, read_argument); });
   record.optional("source_url", workflow.source_url, json::read_string);
   record.optional("author", workflow.author, json::read_string);
   record.optional("author_url", workflow.author_url, json::read_string);
   defaulted(record, "shells", workflow.shells,
-            [](const json::Value& v) { return read_array(v, read_shell); });
+            [](const json::Value& v) { return json::read_list(v, read_shell); });
   return record.finish(std::move(workflow));
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/telemetry_event.h"
 #include "ui/common/unicode_text.h"
@@ -35,19 +35,9 @@ Find Find::create(watch::Receiver<settings::Settings> settings,
                   std::shared_ptr<const server::ServerApi> server_api,
                   watch::Receiver<settings::Lifecycle> lifecycle, Cx& cx) {
   settings.notify_view_on_change(cx);
-  auto buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  auto query_editor =
-      cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& editor_cx) {
-        editor::EditorView view = editor::EditorView::for_buffer(
-            buffer, std::nullopt, settings, std::move(lifecycle), false, editor_cx);
-        // Shift-Enter then asks for a new line instead of inserting one: it steps down.
-        view.single_line = true;
-        return view;
-      });
-  cx.subscribe_to_view(query_editor, [](Find& find, const vuvodo::ViewHandle<editor::EditorView>&,
-                                        const editor::EditorViewEvent& event,
-                                        Cx& cx) { find.handle_editor_event(event, cx); });
+  // Shift-Enter asks the single-line field for a new line: it steps down.
+  auto query_editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle), {},
+                                                     &Find::handle_editor_event);
   return Find{std::move(query_editor), std::move(settings), std::move(server_api)};
 }
 

@@ -1,4 +1,3 @@
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "ui/elements/offset_positioning.h"
 #include "ui/elements/rect.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/stack.h"
 #include "ui/elements/text.h"
 
@@ -172,13 +172,12 @@ ElementBox Find::render_case_sensitive_button(const settings::Settings& settings
 }
 
 ElementBox Find::render(const vuvodo::AppContext& cx) const {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
   const settings::Settings settings = this->settings.read();
   const FindBarColors colors = FindBarColors::of(settings.ui_builder);
   const float s = label_size(settings);
   const ButtonMouseStates& states = button_mouse_states;
 
-  auto query_field = vuvodo::Container(vuvodo::ConstrainedBox({{0, s}, {kInf, s}},
+  auto query_field = vuvodo::Container(vuvodo::ConstrainedBox({{0, s}, {vuvodo::kUnbounded, s}},
                                                               vuvodo::Clipped(editor.child_view())))
                          .with_padding({.top = 15, .left = 10, .bottom = 15});
   auto query_and_counter =
@@ -229,7 +228,8 @@ ElementBox Find::render(const vuvodo::AppContext& cx) const {
           }));
 
   auto bar =
-      vuvodo::Container(vuvodo::ConstrainedBox({{kBarWidth, 0}, {kBarWidth, kInf}}, std::move(row)))
+      vuvodo::Container(
+          vuvodo::ConstrainedBox({{kBarWidth, 0}, {kBarWidth, vuvodo::kUnbounded}}, std::move(row)))
           .with_background(to_element_fill(colors.background))
           .with_border(vuvodo::Border::all(1, to_element_fill(colors.outline)))
           .with_corner_radius(vuvodo::CornerRadius::pixels(6))

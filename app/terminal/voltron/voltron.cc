@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/config/flag_states.h"
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/settings/keyboard/custom_action.h"
 #include "base/fatal.h"
 #include "base/logging.h"
@@ -86,19 +86,9 @@ Voltron Voltron::create(watch::Receiver<settings::Settings> settings,
       },
       [](Voltron&, Cx&) {});
 
-  auto buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
   auto query_editor =
-      cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& editor_cx) {
-        editor::EditorView view =
-            editor::EditorView::for_buffer(buffer, std::nullopt, settings, std::move(lifecycle),
-                                           /*navigation_as_events=*/true, editor_cx);
-        view.single_line = true;
-        return view;
-      });
-  cx.subscribe_to_view(query_editor,
-                       [](Voltron& panel, const auto&, const editor::EditorViewEvent& event,
-                          Cx& panel_cx) { panel.handle_editor_event(event, panel_cx); });
+      editor::add_single_line_editor(cx, settings, std::move(lifecycle),
+                                     {.navigation_as_events = true}, &Voltron::handle_editor_event);
 
   auto dropdown = cx.add_typed_action_view<menu::Menu<VoltronAction>>(
       [&](vuvodo::ViewContext<menu::Menu<VoltronAction>>&) {

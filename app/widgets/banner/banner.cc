@@ -1,7 +1,6 @@
 #include "app/widgets/banner/banner.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -10,6 +9,7 @@
 #include "ui/elements/container.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 
 namespace vorn::banner {
 namespace {
@@ -84,8 +84,8 @@ vuvodo::ElementBox Banner::render(const vuvodo::AppContext&) const {
           .with_padding(
               {.top = 0, .left = banner_left_padding(font_size), .bottom = 0, .right = 18.0f});
   const float height = 3.0f * font_size;
-  return vuvodo::boxed(vuvodo::ConstrainedBox(
-      {{0, height}, {std::numeric_limits<float>::infinity(), height}}, std::move(strip)));
+  return vuvodo::boxed(
+      vuvodo::ConstrainedBox({{0, height}, {vuvodo::kUnbounded, height}}, std::move(strip)));
 }
 
 }  // namespace vorn::banner

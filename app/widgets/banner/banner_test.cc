@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "ui/core/action_registry.h"
 #include "ui/core/test_fixture.h"
 #include "ui/elements/event_test_support.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/ui_components/component_test_support.h"
 
 namespace vorn::banner {
@@ -175,7 +175,7 @@ TEST_F(BannerItemLayoutTest, AnUnderlinedLinkIsNoTallerThanPlainText) {
       {vuvodo::fonts::FamilyId{0}, family("Roboto"), vuvodo::fonts::FamilyId{2}}, {});
   vuvodo::Scene scene(1, vuvodo::fonts::ThinStrokes::Never);
   scene.start_layer(std::nullopt);
-  const vuvodo::SizeConstraint free{{0, 0}, {INFINITY, INFINITY}};
+  const vuvodo::SizeConstraint free{{0, 0}, {vuvodo::kUnbounded, vuvodo::kUnbounded}};
   auto text = BannerItem::text("More info").render(current);
   auto link = BannerItem::link("More info", "https://docs.invalid/x").render(current);
   const vuvodo::Vector2F text_size = place(*text, scene, {0, 0}, free);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@
 #include "ui/elements/dismiss.h"
 #include "ui/elements/event_handler.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/uniform_list.h"
 
 namespace vorn::menu {
@@ -108,7 +108,6 @@ class Menu {
   void on_blur(Cx& cx) { cx.emit(MenuEvent::Blurred); }
 
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     const settings::Settings settings = settings_.read();
     auto frame =
         vuvodo::Container(render_rows(settings))
@@ -119,7 +118,7 @@ class Menu {
       frame = std::move(frame).with_border(
           vuvodo::Border::all(1, theme::to_element_fill(settings.ui_builder.outline_color())));
     }
-    vuvodo::ConstrainedBox sized({{width_, 0}, {width_, kInf}},
+    vuvodo::ConstrainedBox sized({{width_, 0}, {width_, vuvodo::kUnbounded}},
                                  vuvodo::Flex::column().with_child(std::move(frame)));
 
     std::optional<A> chosen;
@@ -141,7 +140,6 @@ class Menu {
   // All rows in a column; with a height limit, only the visible ones of a scrolling list, where
   // row 0 counts as selected until something is.
   vuvodo::ElementBox render_rows(const settings::Settings& settings) const {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     const std::optional<std::size_t> selected_item =
         selection_ ? std::optional(selection_->item) : std::nullopt;
     if (!max_height_) {
@@ -165,7 +163,8 @@ class Menu {
           }
           return rows;
         });
-    return vuvodo::boxed(vuvodo::ConstrainedBox({{0, 0}, {kInf, *max_height_}}, std::move(list)));
+    return vuvodo::boxed(
+        vuvodo::ConstrainedBox({{0, 0}, {vuvodo::kUnbounded, *max_height_}}, std::move(list)));
   }
 
   watch::Receiver<settings::Settings> settings_;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +19,7 @@
 #include "ui/elements/icon.h"
 #include "ui/elements/rect.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::menu {
@@ -153,9 +153,8 @@ vuvodo::ElementBox render_row(const MenuItem<A>& row_item, std::size_t row,
     }
     inner = vuvodo::boxed(std::move(flex));
   } else {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     inner = vuvodo::boxed(vuvodo::ConstrainedBox(
-        {{0, 1}, {kInf, 1}},
+        {{0, 1}, {vuvodo::kUnbounded, 1}},
         vuvodo::Rect().with_background(theme::to_element_fill(muted_color(settings.ui_builder)))));
   }
   return vuvodo::boxed(vuvodo::Container(std::move(inner))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "ui/elements/container.h"
 #include "ui/elements/dismiss.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::modal {
@@ -121,18 +121,16 @@ class Modal {
   }
 
   vuvodo::ElementBox render_body() const {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     const auto& body = styles_.body;
     auto box = vuvodo::Container(child_.child_view())
                    .with_corner_radius(corners(title_ ? vuvodo::CornerRadius::Corners::Bottom
                                                       : vuvodo::CornerRadius::Corners::All));
     if (body.padding) box = std::move(box).with_padding(body.padding->to_insets());
-    return vuvodo::boxed(
-        vuvodo::ConstrainedBox({{0, *body.height}, {kInf, *body.height}}, std::move(box)));
+    return vuvodo::boxed(vuvodo::ConstrainedBox(
+        {{0, *body.height}, {vuvodo::kUnbounded, *body.height}}, std::move(box)));
   }
 
   vuvodo::ElementBox render_title_bar(const settings::Settings& settings) const {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     const auto& header = styles_.header;
     vuvodo::Flex row = vuvodo::Flex::row();
     row.add_child(vuvodo::boxed(vuvodo::Expanded(
@@ -151,7 +149,8 @@ class Modal {
       radius.corners = vuvodo::CornerRadius::Corners::Top;
       box = std::move(box).with_corner_radius(radius);
     }
-    return vuvodo::boxed(vuvodo::ConstrainedBox({{0, 0}, {kInf, *header.height}}, std::move(box)));
+    return vuvodo::boxed(
+        vuvodo::ConstrainedBox({{0, 0}, {vuvodo::kUnbounded, *header.height}}, std::move(box)));
   }
 
   std::optional<std::string> title_;

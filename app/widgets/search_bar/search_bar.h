@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <utility>
 
 #include "app/widgets/search_bar/search_bar_style.h"
@@ -10,6 +9,7 @@
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 #include "ui/ui_components/ui_component_styles.h"
 
@@ -33,7 +33,6 @@ struct SearchBar {
   }
 
   vuvodo::ConstrainedBox build() && {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     constexpr float kGlyphGap = 5;
     if (!style.font_family_id) base::fatal("font family id should exist");
     if (!style.font_size) base::fatal("font size should exist");
@@ -60,7 +59,8 @@ struct SearchBar {
       box = std::move(box).with_corner_radius(style.border_radius->to_corner_radius());
     }
     const vuvodo::Vector2F min{style.width.value_or(0), style.height.value_or(0)};
-    const vuvodo::Vector2F max{style.width.value_or(kInf), style.height.value_or(kInf)};
+    const vuvodo::Vector2F max{style.width.value_or(vuvodo::kUnbounded),
+                               style.height.value_or(vuvodo::kUnbounded)};
     return vuvodo::ConstrainedBox({min, max}, std::move(box));
   }
 };

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "app/settings/theme/element_fill.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "ui/elements/rect.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 
 namespace vorn::search_bar {
 namespace {
@@ -17,9 +16,8 @@ struct StripEditor {
   using Event = int;
   static std::string_view ui_name() { return "StripEditor"; }
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
     return vuvodo::boxed(vuvodo::SavePosition(
-        vuvodo::ConstrainedBox({{0, 16}, {kInf, 16}}, vuvodo::Rect()), "editor"));
+        vuvodo::ConstrainedBox({{0, 16}, {vuvodo::kUnbounded, 16}}, vuvodo::Rect()), "editor"));
   }
 };
 

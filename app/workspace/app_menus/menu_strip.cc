@@ -1,6 +1,5 @@
 #include "app/workspace/app_menus/menu_strip.h"
 
-#include <limits>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -12,6 +11,7 @@
 #include "ui/elements/flex.h"
 #include "ui/elements/offset_positioning.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/stack.h"
 
 namespace vorn::app_menus {
@@ -140,7 +140,6 @@ void MenuStrip::handle_menu_event(menu::MenuEvent event, Cx& cx) {
 }
 
 vuvodo::ElementBox MenuStrip::render(const vuvodo::AppContext&) const {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
   const settings::Settings settings = settings_.read();
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   vuvodo::Flex titles = vuvodo::Flex::row();
@@ -157,7 +156,7 @@ vuvodo::ElementBox MenuStrip::render(const vuvodo::AppContext&) const {
   }
   vuvodo::Stack stack;
   stack.add_child(vuvodo::boxed(vuvodo::ConstrainedBox(
-      {{0, kHeight}, {kInf, kHeight}},
+      {{0, kHeight}, {vuvodo::kUnbounded, kHeight}},
       vuvodo::Container(std::move(titles))
           .with_background(theme::to_element_fill(builder.overlay_background())))));
   if (shown_) {

@@ -1,4 +1,3 @@
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -15,11 +14,11 @@
 #include "ui/elements/event_context.h"
 #include "ui/elements/flex.h"
 #include "ui/elements/icon.h"
+#include "ui/elements/size_constraint.h"
 
 namespace vorn::search {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr uint8_t kAccentOverlayOpacity = 30;
 
 vuvodo::ElementBox square(vuvodo::ElementBox child, float side) {
@@ -86,12 +85,12 @@ vuvodo::ElementBox CommandSearchView::render(const vuvodo::AppContext&) const {
       theme.detail(&theme::CustomDetails::accent_overlay_opacity, kAccentOverlayOpacity)));
   vuvodo::Container panel =
       vuvodo::Container(
-          vuvodo::ConstrainedBox(
-              {{0, 0}, {516, kInf}},
-              vuvodo::Flex::column()
-                  .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
-                  .with_child(vuvodo::ConstrainedBox({{0, 200}, {kInf, 200}}, std::move(list)))
-                  .with_child(std::move(search_bar))))
+          vuvodo::ConstrainedBox({{0, 0}, {516, vuvodo::kUnbounded}},
+                                 vuvodo::Flex::column()
+                                     .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
+                                     .with_child(vuvodo::ConstrainedBox(
+                                         {{0, 200}, {vuvodo::kUnbounded, 200}}, std::move(list)))
+                                     .with_child(std::move(search_bar))))
           .with_background(theme::to_element_fill(overlay))
           .with_margin({.left = 4, .bottom = 72})
           .with_padding(vuvodo::Insets::uniform(8))

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/workspace/command_search/history_data_source.h"
 #include "base/logging.h"
 #include "ui/core/entity_access.h"
@@ -14,17 +14,9 @@ CommandSearchView CommandSearchView::create(watch::Receiver<settings::Settings> 
                                             watch::Receiver<settings::Lifecycle> lifecycle,
                                             Cx& cx) {
   settings.notify_view_on_change(cx);
-  auto buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  auto editor = cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
-    editor::EditorView view =
-        editor::EditorView::for_buffer(buffer, std::nullopt, settings, lifecycle, true, ecx);
-    view.single_line = true;
-    return view;
-  });
-  cx.subscribe_to_view(
-      editor, [](CommandSearchView& self, const auto&, const editor::EditorViewEvent& event,
-                 Cx& cx) { self.handle_editor_event(event, cx); });
+  auto editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle),
+                                               {.navigation_as_events = true},
+                                               &CommandSearchView::handle_editor_event);
   return CommandSearchView(std::move(settings), std::move(editor));
 }
 

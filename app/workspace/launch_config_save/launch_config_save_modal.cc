@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/services/server/usage_event.h"
 #include "app/settings/launch_config/launch_config_file_name.h"
 #include "app/settings/user_config/vorn_config.h"
@@ -69,17 +69,8 @@ LaunchConfigSaveModal LaunchConfigSaveModal::create(watch::Receiver<settings::Se
                                                     AppStateCollector collect_app_state,
                                                     user_config::ConfigPaths paths, Cx& cx) {
   settings.notify_view_on_change(cx);
-  auto buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  auto editor = cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
-    editor::EditorView view =
-        editor::EditorView::for_buffer(buffer, std::nullopt, settings, lifecycle, false, ecx);
-    view.single_line = true;
-    return view;
-  });
-  cx.subscribe_to_view(
-      editor, [](LaunchConfigSaveModal& self, const auto&, const editor::EditorViewEvent& event,
-                 Cx& cx) { self.handle_editor_event(event, cx); });
+  auto editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle), {},
+                                               &LaunchConfigSaveModal::handle_editor_event);
   auto trigger = cx.add_model<SnapshotTrigger>(
       [](vuvodo::ModelContext<SnapshotTrigger>&) { return SnapshotTrigger{}; });
   cx.observe(trigger, [](LaunchConfigSaveModal& self, const auto&, Cx& cx) {

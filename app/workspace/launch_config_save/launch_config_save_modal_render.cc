@@ -1,4 +1,3 @@
-#include <limits>
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
@@ -11,12 +10,12 @@
 #include "ui/elements/event_context.h"
 #include "ui/elements/flex.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::launch_config_save {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kWidth = 440;
 constexpr float kLineHeightRatio = 1.2f;
 
@@ -55,7 +54,7 @@ vuvodo::ElementBox LaunchConfigSaveModal::render(const vuvodo::AppContext&) cons
       vuvodo::Flex::column()
           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
           .with_child(vuvodo::ConstrainedBox(
-              {{0, 0}, {kInf, 60}},
+              {{0, 0}, {vuvodo::kUnbounded, 60}},
               vuvodo::Container(std::move(header))
                   .with_padding({.top = 16, .left = 16, .bottom = 8, .right = 16})));
   auto link = [&] {
@@ -77,7 +76,7 @@ vuvodo::ElementBox LaunchConfigSaveModal::render(const vuvodo::AppContext&) cons
                                     current, card_fill, 24))
               .with_child(link())
               .with_child(vuvodo::Container(vuvodo::ConstrainedBox(
-                                                {{0, line}, {kInf, line}},
+                                                {{0, line}, {vuvodo::kUnbounded, line}},
                                                 vuvodo::Clipped(vuvodo::ChildView(editor_.id()))))
                               .with_padding(vuvodo::Insets::uniform(16))
                               .with_background(theme::to_element_fill(card_fill)));
@@ -118,7 +117,8 @@ vuvodo::ElementBox LaunchConfigSaveModal::render(const vuvodo::AppContext&) cons
   return vuvodo::boxed(
       vuvodo::Container(
           vuvodo::Align(vuvodo::SavePosition(
-                            vuvodo::ConstrainedBox({{kWidth, 0}, {kWidth, kInf}}, std::move(card)),
+                            vuvodo::ConstrainedBox({{kWidth, 0}, {kWidth, vuvodo::kUnbounded}},
+                                                   std::move(card)),
                             "save_modal:modal"),
                         {0, 0}))
           .with_background(vuvodo::Fill::solid({0, 0, 0, 179})));

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/services/server/usage_event.h"
 #include "base/logging.h"
 #include "ui/core/entity_access.h"
@@ -61,18 +61,9 @@ PaletteView PaletteView::create(watch::Receiver<settings::Settings> settings,
         view);
   };
   const float font_size = settings.read().font_size;
-  auto buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  auto editor = cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
-    editor::EditorView view =
-        editor::EditorView::for_buffer(buffer, std::nullopt, settings, lifecycle, true, ecx);
-    view.single_line = true;
-    return view;
-  });
-  cx.subscribe_to_view(
-      editor, [](PaletteView& self, const auto&, const editor::EditorViewEvent& event, Cx& cx) {
-        self.handle_editor_event(event, cx);
-      });
+  auto editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle),
+                                               {.navigation_as_events = true},
+                                               &PaletteView::handle_editor_event);
 
   PaletteView palette(std::move(settings), std::move(server_api), std::move(editor), font_size);
   subscribe(head.view);

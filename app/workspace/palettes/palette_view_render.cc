@@ -1,4 +1,3 @@
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -13,11 +12,11 @@
 #include "ui/elements/dismiss.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/flex.h"
+#include "ui/elements/size_constraint.h"
 
 namespace vorn::palette {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kPanelWidth = 640;
 constexpr float kPanelMaxHeight = 402;
 constexpr float kEditorLineHeightRatio = 1.2f;
@@ -33,9 +32,10 @@ vuvodo::ElementBox PaletteView::render(const vuvodo::AppContext& cx) const {
 
   vuvodo::Flex edit_row = vuvodo::Flex::row().with_child(vuvodo::Expanded(
       1.0f,
-      vuvodo::Container(vuvodo::ConstrainedBox({{0, editor_font_size_ * kEditorLineHeightRatio},
-                                                {kInf, editor_font_size_ * kEditorLineHeightRatio}},
-                                               vuvodo::Clipped(vuvodo::ChildView(editor_.id()))))
+      vuvodo::Container(
+          vuvodo::ConstrainedBox({{0, editor_font_size_ * kEditorLineHeightRatio},
+                                  {vuvodo::kUnbounded, editor_font_size_ * kEditorLineHeightRatio}},
+                                 vuvodo::Clipped(vuvodo::ChildView(editor_.id()))))
           .with_padding(vuvodo::Insets::uniform(19))));
   std::optional<vuvodo::ElementBox> after = std::visit(
       [&](const auto& handle) { return cx.view(handle).render_elements_after_editor(cx); }, child);

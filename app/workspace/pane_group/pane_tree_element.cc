@@ -1,6 +1,5 @@
 #include "app/workspace/pane_group/pane_tree_element.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/settings/theme/fill.h"
@@ -12,6 +11,7 @@
 #include "ui/elements/hoverable.h"
 #include "ui/elements/rect.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 
 namespace vorn::pane_group {
 namespace {
@@ -41,8 +41,9 @@ ElementBox render_divider(const Divider& divider, Axis axis, const theme::VornTh
       theme.detail(&theme::CustomDetails::split_pane_divider_opacity, kDefaultDividerOpacity));
   const bool side_by_side = axis == Axis::Horizontal;
   const vuvodo::SizeConstraint thickness =
-      side_by_side ? vuvodo::SizeConstraint{{kDividerThickness, 0}, {kDividerThickness, INFINITY}}
-                   : vuvodo::SizeConstraint{{0, kDividerThickness}, {INFINITY, kDividerThickness}};
+      side_by_side
+          ? vuvodo::SizeConstraint{{kDividerThickness, 0}, {kDividerThickness, vuvodo::kUnbounded}}
+          : vuvodo::SizeConstraint{{0, kDividerThickness}, {vuvodo::kUnbounded, kDividerThickness}};
   return vuvodo::boxed(
       vuvodo::Hoverable(
           divider.mouse_state,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/onboarding/tips/tip.h"
 #include "app/onboarding/tips/tips_completed.h"
 #include "app/services/server/usage_event.h"
@@ -47,18 +47,9 @@ ThemeChooser ThemeChooser::create(watch::Channel<settings::Settings> settings,
                                   Cx& cx) {
   const settings::Settings current = settings.receiver.read();
   settings.receiver.notify_view_on_change(cx);
-  auto buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  auto editor = cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
-    editor::EditorView view = editor::EditorView::for_buffer(
-        buffer, std::nullopt, settings.receiver, lifecycle, true, ecx);
-    view.single_line = true;
-    return view;
-  });
-  cx.subscribe_to_view(
-      editor, [](ThemeChooser& self, const auto&, const editor::EditorViewEvent& event, Cx& cx) {
-        self.handle_editor_event(event, cx);
-      });
+  auto editor = editor::add_single_line_editor(cx, settings.receiver, std::move(lifecycle),
+                                               {.navigation_as_events = true},
+                                               &ThemeChooser::handle_editor_event);
   cx.subscribe_to_model(referral, [](ThemeChooser& self, const auto& status,
                                      const referral::ReferralThemeStatusEvent&, Cx& cx) {
     self.referral_unlocked_ = unlocked_by(cx.app().model(status));

@@ -1,4 +1,3 @@
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "ui/elements/flex.h"
 #include "ui/elements/hoverable.h"
 #include "ui/elements/icon.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
 
 namespace vorn::workspace {
@@ -21,7 +21,6 @@ namespace {
 namespace tca = theme_chooser_action;
 using vuvodo::ui_components::UiComponentStyles;
 
-constexpr float kChooserInf = std::numeric_limits<float>::infinity();
 constexpr float kChooserMargin = 22;
 constexpr float kChooserStripHeight = 60;
 constexpr float kChooserScrollbarWidth = 8.5f;
@@ -72,7 +71,7 @@ vuvodo::ElementBox ThemeChooser::render(const vuvodo::AppContext&) const {
   const base::ColorU icon_color = theme.accent.on_background(panel).into_solid();
 
   auto title = vuvodo::Container(vuvodo::ConstrainedBox(
-      {{0, 0}, {kChooserInf, kChooserStripHeight}},
+      {{0, 0}, {vuvodo::kUnbounded, kChooserStripHeight}},
       vuvodo::Align(vuvodo::Container(vuvodo::Text("Themes", font_family_, 16)
                                           .with_line_height_ratio(1.2f)
                                           .with_properties({.weight = vuvodo::fonts::Weight::Bold})
@@ -145,7 +144,7 @@ vuvodo::ElementBox ThemeChooser::render(const vuvodo::AppContext&) const {
   }
 
   auto buttons = vuvodo::Container(vuvodo::ConstrainedBox(
-      {{0, 0}, {kChooserInf, kChooserStripHeight}},
+      {{0, 0}, {vuvodo::kUnbounded, kChooserStripHeight}},
       vuvodo::Align(vuvodo::Flex::row()
                         .with_child(chooser_button(close_button_, "svg/close.svg", 36, icon_color,
                                                    ThemeChooserAction{tca::Close{}}))

@@ -13,16 +13,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace p = program_generators;
 
-struct AppFrameworkCase {
-  CommandGenerators (*table)();
-  std::string generator;
-  std::string output;
-  std::vector<std::string> described;
-  bool preserve_order;
-};
-
 TEST(AppFrameworkGeneratorsTest, OutputShapes) {
-  const std::vector<AppFrameworkCase> cases = {
+  const std::vector<GeneratorCase> cases = {
       {p::react_native, "worker_generator", "4\n", {"0", "1", "2", "3"}, false},
       {p::react_native, "worker_generator", "0", {}, false},
       {p::react_native, "worker_generator", "+2", {"0", "1"}, false},
@@ -109,13 +101,7 @@ TEST(AppFrameworkGeneratorsTest, OutputShapes) {
        false},
       {p::ng, "list_projects", R"({"shop":{"root":""}})", {}, true},
   };
-  for (const AppFrameworkCase& c : cases) {
-    const CommandGenerators table = c.table();
-    const GeneratorResults results = run(table, c.generator, c.output);
-    EXPECT_EQ(described(results), c.described)
-        << table.name << " " << c.generator << ": " << c.output;
-    EXPECT_EQ(results.preserve_order, c.preserve_order) << table.name << " " << c.generator;
-  }
+  expect_generator_cases(cases, described);
 }
 
 TEST(AppFrameworkGeneratorsTest, BazelTargetsRankHigh) {

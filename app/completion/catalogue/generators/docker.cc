@@ -14,25 +14,6 @@ auto& docker_log() {
   return logger;
 }
 
-// The members of one `--format '{{ json . }}'` line that a generator reads, keyed as docker
-// prints them; a missing or null member reads as empty.
-template <size_t N>
-base::Result<std::array<std::string, N>> read_fields(std::string_view line,
-                                                     const std::array<std::string_view, N>& keys) {
-  return json::read_text(line, [&](const json::Value& value) {
-    json::RecordReader record(value);
-    std::array<std::optional<std::string>, N> fields;
-    for (size_t i = 0; i < N; ++i) record.optional(keys[i], fields[i], json::read_string);
-    std::array<std::string, N> out;
-    for (size_t i = 0; i < N; ++i) out[i] = fields[i].value_or("");
-    return record.finish(std::move(out));
-  });
-}
-
-// Containers, networks, services...: ID, Image, Name.
-constexpr std::array<std::string_view, 3> kObjectKeys = {"ID", "Image", "Name"};
-constexpr std::array<std::string_view, 4> kImageKeys = {"ID", "Repository", "Tag", "Size"};
-
 enum class LogLevel { Silent, Info, Error };
 
 void log_failure(LogLevel level, std::string_view message, const base::Error& error) {
@@ -40,17 +21,37 @@ void log_failure(LogLevel level, std::string_view message, const base::Error& er
   if (level == LogLevel::Error) docker_log()->error("{}{}", message, read_error_form(error));
 }
 
+// The members of each `--format '{{ json . }}'` line that a generator reads, keyed as docker
+// prints them; a missing or null member reads as empty. A line that does not read is logged at
+// `level` after `message` and skipped.
+template <size_t N>
+std::vector<std::array<std::string, N>> docker_json_lines(
+    std::string_view output, const std::array<std::string_view, N>& keys,
+    LogLevel level = LogLevel::Silent, std::string_view message = "") {
+  return read_json_lines(
+      output,
+      [&](const json::Value& value) {
+        json::RecordReader record(value);
+        std::array<std::optional<std::string>, N> fields;
+        for (size_t i = 0; i < N; ++i) record.optional(keys[i], fields[i], json::read_string);
+        std::array<std::string, N> out;
+        for (size_t i = 0; i < N; ++i) out[i] = fields[i].value_or("");
+        return record.finish(std::move(out));
+      },
+      [&](const base::Error& error) { log_failure(level, message, error); });
+}
+
+// Containers, networks, services...: ID, Image, Name.
+constexpr std::array<std::string_view, 3> kObjectKeys = {"ID", "Image", "Name"};
+constexpr std::array<std::string_view, 4> kImageKeys = {"ID", "Repository", "Tag", "Size"};
+
 constexpr std::string_view kImageMessage = "Unable to deserialize docker image output with err ";
 
 GeneratorResults post_process_docker_ps(std::string_view output) {
   GeneratorResults results;
-  for (std::string_view piece : split_at_newlines(trim_white_space(output))) {
-    auto fields = read_fields(piece, kObjectKeys);
-    if (!fields) {
-      log_failure(LogLevel::Info, "unable to parse docker output: ", fields.error());
-      continue;
-    }
-    const auto& [id, image, name] = *fields;
+  for (const auto& [id, image, name] :
+       docker_json_lines(trim_white_space(output), kObjectKeys, LogLevel::Info,
+                         "unable to parse docker output: ")) {
     if (id.empty()) continue;
     results.suggestions.push_back(CatalogueSuggestion::with_description(id, image));
   }
@@ -59,10 +60,7 @@ GeneratorResults post_process_docker_ps(std::string_view output) {
 
 GeneratorResults shared_post_process(std::string_view output) {
   GeneratorResults results;
-  for (std::string_view piece : split_at_newlines(trim_white_space(output))) {
-    auto fields = read_fields(piece, kObjectKeys);
-    if (!fields) continue;
-    const auto& [id, image, name] = *fields;
+  for (const auto& [id, image, name] : docker_json_lines(trim_white_space(output), kObjectKeys)) {
     if (name.empty() || id.empty()) continue;
     results.suggestions.push_back(CatalogueSuggestion::with_description(name, id));
   }
@@ -74,10 +72,7 @@ enum class Listed { Names, Services, Replicas };
 template <Listed kind>
 GeneratorResults listed(std::string_view output) {
   GeneratorResults results;
-  for (std::string_view piece : split_at_newlines(output)) {
-    auto fields = read_fields(piece, kObjectKeys);
-    if (!fields) continue;
-    const auto& [id, image, name] = *fields;
+  for (const auto& [id, image, name] : docker_json_lines(output, kObjectKeys)) {
     if (name.empty()) continue;
     if constexpr (kind == Listed::Names) {
       results.suggestions.push_back(CatalogueSuggestion::make(name));
@@ -93,13 +88,8 @@ GeneratorResults listed(std::string_view output) {
 template <LogLevel level>
 GeneratorResults repositories(std::string_view output) {
   GeneratorResults results;
-  for (std::string_view piece : split_at_newlines(output)) {
-    auto fields = read_fields(piece, kImageKeys);
-    if (!fields) {
-      log_failure(level, kImageMessage, fields.error());
-      continue;
-    }
-    const std::string& repository = (*fields)[1];
+  for (const auto& [id, repository, tag, size] :
+       docker_json_lines(output, kImageKeys, level, kImageMessage)) {
     if (!repository.empty()) results.suggestions.push_back(CatalogueSuggestion::make(repository));
   }
   return results;
@@ -107,13 +97,8 @@ GeneratorResults repositories(std::string_view output) {
 
 GeneratorResults run_images(std::string_view output) {
   GeneratorResults results;
-  for (std::string_view piece : split_at_newlines(output)) {
-    auto fields = read_fields(piece, kImageKeys);
-    if (!fields) {
-      log_failure(LogLevel::Info, kImageMessage, fields.error());
-      continue;
-    }
-    const auto& [id, repository, tag, size] = *fields;
+  for (const auto& [id, repository, tag, size] :
+       docker_json_lines(output, kImageKeys, LogLevel::Info, kImageMessage)) {
     if (id.empty() || repository.empty() || tag.empty() || size.empty()) continue;
     results.suggestions.push_back(
         CatalogueSuggestion::with_description(repository, id + "@" + tag + " -" + size));
@@ -136,10 +121,8 @@ GeneratorResults images_with_tag_and_size(std::string_view output) {
 
 GeneratorResults contexts(std::string_view output) {
   GeneratorResults results;
-  for (std::string_view piece : split_at_newlines(output)) {
-    auto fields = read_fields(piece, std::array<std::string_view, 2>{"Name", "Description"});
-    if (!fields) continue;
-    const auto& [name, description] = *fields;
+  for (const auto& [name, description] :
+       docker_json_lines(output, std::array<std::string_view, 2>{"Name", "Description"})) {
     if (name.empty() || description.empty()) continue;
     results.suggestions.push_back(CatalogueSuggestion::with_description(name, description));
   }
@@ -148,10 +131,8 @@ GeneratorResults contexts(std::string_view output) {
 
 GeneratorResults swarm_nodes(std::string_view output) {
   GeneratorResults results;
-  for (std::string_view piece : split_at_newlines(output)) {
-    auto fields = read_fields(piece, std::array<std::string_view, 2>{"ID", "Status"});
-    if (!fields) continue;
-    const auto& [id, status] = *fields;
+  for (const auto& [id, status] :
+       docker_json_lines(output, std::array<std::string_view, 2>{"ID", "Status"})) {
     if (id.empty() || status.empty()) continue;
     results.suggestions.push_back(CatalogueSuggestion::with_description(id, status));
   }
@@ -160,14 +141,9 @@ GeneratorResults swarm_nodes(std::string_view output) {
 
 GeneratorResults volumes(std::string_view output) {
   GeneratorResults results;
-  for (std::string_view piece : split_at_newlines(output)) {
-    auto fields = read_fields(piece, std::array<std::string_view, 1>{"Name"});
-    if (!fields) {
-      log_failure(LogLevel::Error, kImageMessage, fields.error());
-      continue;
-    }
-    if (!(*fields)[0].empty())
-      results.suggestions.push_back(CatalogueSuggestion::make((*fields)[0]));
+  for (const auto& [name] : docker_json_lines(output, std::array<std::string_view, 1>{"Name"},
+                                              LogLevel::Error, kImageMessage)) {
+    if (!name.empty()) results.suggestions.push_back(CatalogueSuggestion::make(name));
   }
   return results;
 }

@@ -11,55 +11,75 @@ namespace {
 using namespace generator_tests;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-struct DockerCase {
-  std::string generator;
-  std::string output;
-  std::vector<std::string> described;
-};
+namespace p = program_generators;
 
 // The docker CLI's own JSON lines: "ID" in capitals, "Names" for containers.
 TEST(DockerGeneratorsTest, RealJsonLines) {
-  const std::vector<DockerCase> cases = {
-      {"running_docker_containers",
+  const std::vector<GeneratorCase> cases = {
+      {p::docker,
+       "running_docker_containers",
        fixture("docker_ps.jsonl"),
-       {"3f4e5d6c7b8a: nginx:latest", "9a8b7c6d5e4f: redis:7"}},
-      {"all_docker_containers",
+       {"3f4e5d6c7b8a: nginx:latest", "9a8b7c6d5e4f: redis:7"},
+       false},
+      {p::docker,
+       "all_docker_containers",
        fixture("docker_ps.jsonl"),
-       {"3f4e5d6c7b8a: nginx:latest", "9a8b7c6d5e4f: redis:7"}},
-      {"paused_docker_containers", "", {}},
-      {"all_local_images", fixture("docker_images.jsonl"), {"nginx", "<none>"}},
-      {"docker_images", fixture("docker_images.jsonl"), {"nginx", "<none>"}},
-      {"remove_images", fixture("docker_images.jsonl"), {"nginx", "<none>"}},
-      {"run_images",
+       {"3f4e5d6c7b8a: nginx:latest", "9a8b7c6d5e4f: redis:7"},
+       false},
+      {p::docker, "paused_docker_containers", "", {}, false},
+      {p::docker, "all_local_images", fixture("docker_images.jsonl"), {"nginx", "<none>"}, false},
+      {p::docker, "docker_images", fixture("docker_images.jsonl"), {"nginx", "<none>"}, false},
+      {p::docker, "remove_images", fixture("docker_images.jsonl"), {"nginx", "<none>"}, false},
+      {p::docker,
+       "run_images",
        fixture("docker_images.jsonl"),
-       {"nginx: a1b2c3d4e5f6@latest -192MB", "<none>: 0f9e8d7c6b5a@<none> -75MB"}},
-      {"all_docker_contexts",
+       {"nginx: a1b2c3d4e5f6@latest -192MB", "<none>: 0f9e8d7c6b5a@<none> -75MB"},
+       false},
+      {p::docker,
+       "all_docker_contexts",
        fixture("docker_context_list.jsonl"),
-       {"default: Current DOCKER_HOST based configuration"}},
-      {"list_docker_networks",
+       {"default: Current DOCKER_HOST based configuration"},
+       false},
+      {p::docker,
+       "list_docker_networks",
        fixture("docker_networks.jsonl"),
-       {"bridge: 0a1b2c3d4e5f", "host: 6f5e4d3c2b1a"}},
-      {"list_docker_plugins",
+       {"bridge: 0a1b2c3d4e5f", "host: 6f5e4d3c2b1a"},
+       false},
+      {p::docker,
+       "list_docker_plugins",
        fixture("docker_plugins.jsonl"),
-       {"vieux/sshfs:latest: 69553ca1d456"}},
-      {"list_docker_secrets", fixture("docker_secrets.jsonl"), {"db_password: s3cr3t1d0001"}},
-      {"list_docker_swarm_nodes", fixture("docker_nodes.jsonl"), {"abc123def456: Ready"}},
-      {"list_docker_services", fixture("docker_services.jsonl"), {"api: nginx:latest"}},
-      {"list_docker_service_replicas", fixture("docker_services.jsonl"), {"api=: nginx:latest"}},
-      {"list_docker_stacks", fixture("docker_stacks.jsonl"), {"shop"}},
-      {"list_docker_volumes", fixture("docker_volumes.jsonl"), {"data"}},
-      {"docker_volumes", fixture("docker_volumes.jsonl"), {"data"}},
-      {"docker_image_with_tag_and_size",
+       {"vieux/sshfs:latest: 69553ca1d456"},
+       false},
+      {p::docker,
+       "list_docker_secrets",
+       fixture("docker_secrets.jsonl"),
+       {"db_password: s3cr3t1d0001"},
+       false},
+      {p::docker,
+       "list_docker_swarm_nodes",
+       fixture("docker_nodes.jsonl"),
+       {"abc123def456: Ready"},
+       false},
+      {p::docker,
+       "list_docker_services",
+       fixture("docker_services.jsonl"),
+       {"api: nginx:latest"},
+       false},
+      {p::docker,
+       "list_docker_service_replicas",
+       fixture("docker_services.jsonl"),
+       {"api=: nginx:latest"},
+       false},
+      {p::docker, "list_docker_stacks", fixture("docker_stacks.jsonl"), {"shop"}, false},
+      {p::docker, "list_docker_volumes", fixture("docker_volumes.jsonl"), {"data"}, false},
+      {p::docker, "docker_volumes", fixture("docker_volumes.jsonl"), {"data"}, false},
+      {p::docker,
+       "docker_image_with_tag_and_size",
        "nginx 192MB latest a1b2c3d4e5f6\nbusybox 4MB 1\n",
-       {"nginx: 192MB@latest - a1b2c3d4e5f6"}},
+       {"nginx: 192MB@latest - a1b2c3d4e5f6"},
+       false},
   };
-  const CommandGenerators docker = program_generators::docker();
-  for (const DockerCase& c : cases) {
-    const GeneratorResults results = run(docker, c.generator, c.output);
-    EXPECT_EQ(described(results), c.described) << c.generator;
-    EXPECT_FALSE(results.preserve_order) << c.generator;
-  }
+  expect_generator_cases(cases, described);
 }
 
 TEST(DockerGeneratorsTest, FieldsThatDoNotRead) {

@@ -44,6 +44,29 @@ inline std::vector<std::string> described(const GeneratorResults& results) {
   return out;
 }
 
+// One row of a table of post-processes: the program's generators, the generator, what the
+// program printed, its suggestions in the form the table compares, and whether their order is
+// kept.
+struct GeneratorCase {
+  CommandGenerators (*table)();
+  std::string generator;
+  std::string output;
+  std::vector<std::string> suggestions;
+  bool preserve_order;
+};
+
+// Runs every row's post-process; `form` (`values` or `described`) gives what is compared.
+inline void expect_generator_cases(const std::vector<GeneratorCase>& cases,
+                                   std::vector<std::string> (*form)(const GeneratorResults&)) {
+  for (const GeneratorCase& c : cases) {
+    const CommandGenerators table = c.table();
+    const GeneratorResults results = run(table, c.generator, c.output);
+    EXPECT_EQ(form(results), c.suggestions) << table.name << " " << c.generator << ": " << c.output;
+    EXPECT_EQ(results.preserve_order, c.preserve_order)
+        << table.name << " " << c.generator << ": " << c.output;
+  }
+}
+
 inline std::string fixture(std::string_view name) {
   const std::string path = std::string(VORN_SOURCE_DIR) +
                            "/app/completion/catalogue/generators/testdata/" + std::string(name);

@@ -12,6 +12,7 @@ namespace {
 using namespace generator_tests;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+namespace p = program_generators;
 using ::testing::UnorderedElementsAre;
 
 // A repository with two branches, tags, a stash, aliases, a remote and changed files, on
@@ -126,49 +127,49 @@ TEST_F(GitRepository, OutsideARepositoryNothingIsOffered) {
   EXPECT_EQ(branches.post_process(out->stdout_bytes).suggestions.size(), 0u);
 }
 
-struct GitCase {
-  std::string generator;
-  std::string output;
-  std::vector<std::string> described;
-  bool preserve_order;
-};
-
 TEST(GitGeneratorsTest, OutputShapes) {
-  const std::vector<GitCase> cases = {
-      {"local_branches",
+  const std::vector<GeneratorCase> cases = {
+      {p::git,
+       "local_branches",
        "warning: x\nerror: y\n* main\n",
        {"error: y: Branch", "main: Current branch"},
        true},
-      {"local_branches", "error: y\nfatal: not a git repository\n", {}, true},
-      {"local_branches", "warning: only\n", {}, true},
-      {"local_branches",
+      {p::git, "local_branches", "error: y\nfatal: not a git repository\n", {}, true},
+      {p::git, "local_branches", "warning: only\n", {}, true},
+      {p::git,
+       "local_branches",
        "  remotes/origin/HEAD -> origin/main\n+ wt\n",
        {"remotes/origin/HEAD -> origin/main: Branch", "wt: Branch"},
        true},
-      {"files_for_staging",
+      {p::git,
+       "files_for_staging",
        " M src/a.rs\n?? b.txt\nM\n",
        {"src/a.rs: Changed file", "b.txt: Changed file"},
        false},
-      {"files_for_staging", "fatal: not a git repository", {}, true},
-      {"commits", "1a2b3c4 fix\nnospace\n", {"1a2b3c4: fix"}, false},
-      {"commits", "", {}, false},
-      {"aliases", "alias.st\nuser.name Jane\n", {"st: Alias for "}, false},
-      {"stashes",
+      {p::git, "files_for_staging", "fatal: not a git repository", {}, true},
+      {p::git, "commits", "1a2b3c4 fix\nnospace\n", {"1a2b3c4: fix"}, false},
+      {p::git, "commits", "", {}, false},
+      {p::git, "aliases", "alias.st\nuser.name Jane\n", {"st: Alias for "}, false},
+      {p::git,
+       "stashes",
        "stash@{0}: WIP on main: 1a2b3c4 fix: typo\nstash@{1} no fields\n",
        {"stash@{0}: 1a2b3c4 fix"},
        false},
-      {"treeish", "", {": staged file"}, false},
-      {"remotes", "origin\turl (fetch)\norigin\turl (push)\nnotab\n", {"origin: remote"}, false},
-      {"tags", "v2\n\r\nv1\n", {"v2", "v1"}, true},
-      {"settings_generator", "user.name Jane\nmy.custom true\nnospace\n", {"my.custom"}, false},
-      {"remote_branches", "origin/a\n\n \n", {"origin/a: Branch", ": Branch"}, true},
+      {p::git, "treeish", "", {": staged file"}, false},
+      {p::git,
+       "remotes",
+       "origin\turl (fetch)\norigin\turl (push)\nnotab\n",
+       {"origin: remote"},
+       false},
+      {p::git, "tags", "v2\n\r\nv1\n", {"v2", "v1"}, true},
+      {p::git,
+       "settings_generator",
+       "user.name Jane\nmy.custom true\nnospace\n",
+       {"my.custom"},
+       false},
+      {p::git, "remote_branches", "origin/a\n\n \n", {"origin/a: Branch", ": Branch"}, true},
   };
-  const CommandGenerators git = program_generators::git();
-  for (const GitCase& c : cases) {
-    const GeneratorResults results = run(git, c.generator, c.output);
-    EXPECT_EQ(described(results), c.described) << c.generator << ": " << c.output;
-    EXPECT_EQ(results.preserve_order, c.preserve_order) << c.generator << ": " << c.output;
-  }
+  expect_generator_cases(cases, described);
 }
 
 TEST(GitGeneratorsTest, ScriptsFollowTheTypedWords) {

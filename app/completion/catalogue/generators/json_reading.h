@@ -1,35 +1,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/completion/catalogue/generators/output_lines.h"
 #include "base/error.h"
 #include "base/strict_json.h"
+#include "base/strict_json_list.h"
 
 // Reading the JSON that programs print into the small records the post-processes use.
 namespace vorn::completion::json_reading {
 
 namespace json = base::strict_json;
 
-// Every element read with `read`; the first element that fails fails the list.
-template <typename Read>
-auto read_list(const json::Value& value, Read read)
-    -> base::Result<std::vector<typename decltype(read(value))::value_type>> {
-  using T = typename decltype(read(value))::value_type;
-  const auto* array = std::get_if<json::Value::Array>(&value.data());
-  if (array == nullptr) {
-    return base::make_error("invalid type: " + std::string(value.kind()) + ", expected a sequence");
-  }
-  std::vector<T> out;
-  out.reserve(array->size());
-  for (const json::Value& element : *array) {
-    auto item = read(element);
-    if (!item) return tl::unexpected(std::move(item.error()));
-    out.push_back(std::move(*item));
-  }
-  return out;
-}
+using json::read_list;
 
 // An object's members in order, each value read with `read`; a key given twice fails.
 template <typename Read>
@@ -48,6 +34,23 @@ auto read_map(const json::Value& value, Read read) -> base::Result<
     auto item = read(member.value);
     if (!item) return tl::unexpected(std::move(item.error()));
     out.emplace_back(member.key, std::move(*item));
+  }
+  return out;
+}
+
+// Each line of `output` read as one JSON text with `read`, in order; a line that does not read,
+// an empty one included, goes to `on_bad_line(const base::Error&)` and is skipped.
+template <typename Read, typename OnBadLine>
+auto read_json_lines(std::string_view output, Read read, OnBadLine on_bad_line)
+    -> std::vector<typename decltype(read(std::declval<const json::Value&>()))::value_type> {
+  std::vector<typename decltype(read(std::declval<const json::Value&>()))::value_type> out;
+  for (std::string_view line : split_at_newlines(output)) {
+    auto item = json::read_text(line, read);
+    if (item) {
+      out.push_back(std::move(*item));
+    } else {
+      on_bad_line(item.error());
+    }
   }
   return out;
 }

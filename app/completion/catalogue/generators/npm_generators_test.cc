@@ -30,16 +30,8 @@ TEST(NpmGeneratorsTest, PackageJsonOfAProject) {
               ElementsAre("left-pad", "typescript", "left-pad"));
 }
 
-struct NpmCase {
-  CommandGenerators (*table)();
-  std::string generator;
-  std::string output;
-  std::vector<std::string> values;
-  bool preserve_order;
-};
-
 TEST(NpmGeneratorsTest, OutputThatDoesNotRead) {
-  const std::vector<NpmCase> cases = {
+  const std::vector<GeneratorCase> cases = {
       {p::npm, "get_scripts_generator", R"({"name":"x"})", {}, false},
       {p::npm, "get_scripts_generator", R"({"scripts":{"a":1}})", {}, true},
       {p::npm, "get_scripts_generator", R"({"scripts":{}} trailing)", {}, true},
@@ -57,12 +49,7 @@ TEST(NpmGeneratorsTest, OutputThatDoesNotRead) {
       {p::yarn, "all_dependencies_generator", R"({"data":{"trees":[{"name":"nover"}]}})", {}, true},
       {p::yarn, "all_dependencies_generator", R"({"data":{}})", {}, true},
   };
-  for (const NpmCase& c : cases) {
-    const CommandGenerators table = c.table();
-    const GeneratorResults results = run(table, c.generator, c.output);
-    EXPECT_EQ(values(results), c.values) << c.generator << ": " << c.output;
-    EXPECT_EQ(results.preserve_order, c.preserve_order) << c.generator << ": " << c.output;
-  }
+  expect_generator_cases(cases, values);
 }
 
 // `yarn config list` prints object literals, which the post-process mends into JSON.

@@ -3,34 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "app/completion/catalogue/all_generators.h"
+#include "app/completion/catalogue/generators/generator_test_support.h"
 #include "base/test_log_capture.h"
 
 namespace vorn::completion {
 namespace {
 
-const Generator& generator(const CommandGenerators& table, std::string name) {
-  const auto found = table.generators.find(GeneratorName{name});
-  EXPECT_NE(found, table.generators.end()) << name;
-  return found->second;
-}
-
-std::vector<std::string> values(const GeneratorResults& results) {
-  std::vector<std::string> out;
-  for (const auto& s : results.suggestions) out.push_back(s.value);
-  return out;
-}
-
-struct PostProcessCase {
-  CommandGenerators (*table)();
-  std::string generator;
-  std::string output;
-  std::vector<std::string> values;
-  bool preserve_order;
-};
+using namespace generator_tests;
 
 TEST(ProgramGeneratorsTest, PostProcesses) {
   namespace p = program_generators;
-  const std::vector<PostProcessCase> cases = {
+  const std::vector<GeneratorCase> cases = {
       {p::brew, "services", "a\nunbound-x\nb\n", {"a", "b"}, false},
       {p::brew, "formulae_generator", "==> Formulae\nwget\n", {"wget"}, false},
       {p::brew,
@@ -78,12 +61,7 @@ TEST(ProgramGeneratorsTest, PostProcesses) {
       {p::git, "local_branches", "warning: x\n* (HEAD detached at 1a)\n  b\n", {"b"}, true},
       {p::git, "local_branches", "fatal: not a git repository", {}, true},
   };
-  for (const PostProcessCase& c : cases) {
-    const CommandGenerators table = c.table();
-    const GeneratorResults results = generator(table, c.generator).post_process(c.output);
-    EXPECT_EQ(values(results), c.values) << table.name << " " << c.generator << ": " << c.output;
-    EXPECT_EQ(results.preserve_order, c.preserve_order) << table.name << " " << c.generator;
-  }
+  expect_generator_cases(cases, values);
 }
 
 TEST(ProgramGeneratorsTest, CurrentBranchLeadsWithTopPriority) {

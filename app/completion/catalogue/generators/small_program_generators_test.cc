@@ -88,16 +88,8 @@ TEST(KillallGeneratorsTest, ProcessNamesFromPaths) {
               ElementsAre("root", "alice"));
 }
 
-struct SmallProgramCase {
-  CommandGenerators (*table)();
-  std::string generator;
-  std::string output;
-  std::vector<std::string> described;
-  bool preserve_order;
-};
-
 TEST(SmallProgramGeneratorsTest, OutputShapes) {
-  const std::vector<SmallProgramCase> cases = {
+  const std::vector<GeneratorCase> cases = {
       {p::terraform,
        "workspace_list",
        fixture("terraform_workspace_list.txt"),
@@ -146,12 +138,7 @@ TEST(SmallProgramGeneratorsTest, OutputShapes) {
       {p::kubens, "context", "", {}, true},
       {p::kubens, "context", "default\n", {"default\n"}, false},
   };
-  for (const SmallProgramCase& c : cases) {
-    const CommandGenerators table = c.table();
-    const GeneratorResults results = run(table, c.generator, c.output);
-    EXPECT_EQ(described(results), c.described) << table.name << " " << c.generator;
-    EXPECT_EQ(results.preserve_order, c.preserve_order) << table.name << " " << c.generator;
-  }
+  expect_generator_cases(cases, described);
 }
 
 TEST(SmallProgramGeneratorsTest, BoshLogsWhereItsJsonFails) {

@@ -1,4 +1,3 @@
-#include <limits>
 #include <utility>
 
 #include "app/config/flag_states.h"
@@ -13,6 +12,7 @@
 #include "ui/elements/flex.h"
 #include "ui/elements/hoverable.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/stack.h"
 #include "ui/elements/text.h"
 
@@ -240,9 +240,8 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
   vuvodo::Stack block;
   block.add_child(vuvodo::boxed(std::move(column)));
   block.add_positioned_child(
-      vuvodo::boxed(
-          vuvodo::ConstrainedBox({{200, 0}, {200, std::numeric_limits<float>::infinity()}},
-                                 font_family_dropdown_.child_view())),
+      vuvodo::boxed(vuvodo::ConstrainedBox({{200, 0}, {200, vuvodo::kUnbounded}},
+                                           font_family_dropdown_.child_view())),
       vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
           kFontDropdownPosition, {0, 0}, false, vuvodo::ChildAnchor::TopLeft));
   return render_page_scroll(

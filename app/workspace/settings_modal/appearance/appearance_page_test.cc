@@ -6,11 +6,9 @@
 #include <limits>
 
 #include "app/settings/settings_setters.h"
-#include "app/widgets/testing/widget_fixture.h"
-#include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "app/workspace/settings_modal/appearance/appearance_page_view.h"
 #include "app/workspace/settings_modal/appearance/font_field_values.h"
-#include "app/workspace/settings_modal/page_rows/settings_page_test_support.h"
+#include "app/workspace/settings_modal/page_rows/settings_page_fixture.h"
 
 namespace vorn::settings_modal {
 namespace {
@@ -78,51 +76,16 @@ TEST(FontChoicesTest, MonospaceFamiliesInByteOrderWithoutTheDefault) {
               ::testing::ElementsAre("Alpha", "Alpha Wide", "Sans", "Zeta Mono", "b-mono"));
 }
 
-class AppearancePageTest : public ::testing::Test, public widget_testing::WidgetHarness {
+class AppearancePageTest : public SettingsPageFixture<AppearanceSettingsPageView> {
  protected:
-  using View = AppearanceSettingsPageView;
-
   void open() {
-    handles.emplace(vorn::testing::global_resource_handles(app, settings));
-    handles->user_defaults = defaults;
-    open_host<View, Pick>(
-        [&](vuvodo::ViewContext<widget_testing::Host<View, Pick>>& cx) {
-          auto view = cx.template add_typed_action_view<View>([&](View::Cx& vcx) {
-            return View::create(
-                *handles,
-                {vuvodo::share_action(Pick{"current"}), vuvodo::share_action(Pick{"light"}),
-                 vuvodo::share_action(Pick{"dark"})},
-                vcx);
-          });
-          page = view;
-          return view;
-        },
-        {900, 900});
-    platform->run_until_idle();
-  }
-  void act(AppearancePageAction action) {
-    app.update([&](vuvodo::MutableAppContext& store) {
-      page->update(store, [&](View& view, View::Cx& cx) { view.handle_action(action, cx); });
-    });
-    platform->run_until_idle();
-  }
-  template <typename F>
-  decltype(auto) read(F&& f) {
-    return app.update([&](vuvodo::MutableAppContext& store) -> decltype(auto) {
-      return f(store.view(*page), store);
+    open_page([](const GlobalResourceHandles& resources, View::Cx& vcx) {
+      return View::create(resources,
+                          {vuvodo::share_action(Pick{"current"}),
+                           vuvodo::share_action(Pick{"light"}), vuvodo::share_action(Pick{"dark"})},
+                          vcx);
     });
   }
-  void type_into(const vuvodo::ViewHandle<editor::EditorView>& editor, std::string text) {
-    app.update([&](vuvodo::MutableAppContext& store) {
-      editor.update(store, [&](editor::EditorView& view, editor::EditorView::Cx& ecx) {
-        view.set_buffer_text(text, ecx);
-      });
-    });
-  }
-
-  std::shared_ptr<RecordingUserDefaults> defaults = std::make_shared<RecordingUserDefaults>();
-  std::optional<GlobalResourceHandles> handles;
-  std::optional<vuvodo::ViewHandle<View>> page;
 };
 
 TEST_F(AppearancePageTest, FontFieldsStoreClampedValuesAndRefuseTheRest) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/event_values.h"
 #include "app/settings/settings_setters.h"
@@ -68,15 +68,8 @@ AppearanceSettingsPageView AppearanceSettingsPageView::create(GlobalResourceHand
       [](AppearanceSettingsPageView&, Cx&) {});
   const settings::Settings current = handles.settings.receiver.read();
   auto field = [&] {
-    auto buffer = cx.template add_model<editor::Buffer>(
-        [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-    return cx.template add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
-      editor::EditorView view =
-          editor::EditorView::for_buffer(buffer, current.ui_font_size, handles.settings.receiver,
-                                         handles.lifecycle.receiver, false, ecx);
-      view.single_line = true;
-      return view;
-    });
+    return editor::add_single_line_editor(cx, handles.settings.receiver, handles.lifecycle.receiver,
+                                          {.font_size_override = current.ui_font_size});
   };
   auto dropdown = [&] {
     return cx.template add_typed_action_view<PageDropdown>([&](PageDropdown::Cx& dcx) {

@@ -1,4 +1,3 @@
-#include <limits>
 #include <utility>
 
 #include "app/config/flag_states.h"
@@ -13,6 +12,7 @@
 #include "ui/elements/event_handler.h"
 #include "ui/elements/flex.h"
 #include "ui/elements/save_position.h"
+#include "ui/elements/size_constraint.h"
 #include "ui/elements/stack.h"
 #include "ui/elements/text.h"
 
@@ -21,7 +21,6 @@ namespace vorn::settings_modal {
 namespace {
 
 using features::FeatureFlag;
-constexpr float kFeaturesInf = std::numeric_limits<float>::infinity();
 constexpr char kDocsSite[] = "https://docs.vorn.dev";
 constexpr char kEditorDropdownPosition[] = "features_page:editor_dropdown";
 constexpr char kPinDropdownPosition[] = "features_page:quake_mode_pin_position_dropdown";
@@ -47,7 +46,7 @@ vuvodo::ElementBox placeholder(float width, float height, const char* position) 
 
 vuvodo::ElementBox fixed_width(vuvodo::ElementBox child, float width) {
   return vuvodo::boxed(
-      vuvodo::ConstrainedBox({{width, 0}, {width, kFeaturesInf}}, std::move(child)));
+      vuvodo::ConstrainedBox({{width, 0}, {width, vuvodo::kUnbounded}}, std::move(child)));
 }
 
 }  // namespace

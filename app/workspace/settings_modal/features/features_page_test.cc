@@ -6,52 +6,20 @@
 #include <vector>
 
 #include "app/settings/settings_setters.h"
-#include "app/widgets/testing/widget_fixture.h"
-#include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "app/workspace/settings_modal/features/features_page_view.h"
-#include "app/workspace/settings_modal/page_rows/settings_page_test_support.h"
+#include "app/workspace/settings_modal/page_rows/settings_page_fixture.h"
 
 namespace vorn::settings_modal {
 namespace {
 
 using widget_testing::Pick;
 
-class FeaturesPageTest : public ::testing::Test, public widget_testing::WidgetHarness {
+class FeaturesPageTest : public SettingsPageFixture<FeaturesPageView> {
  protected:
-  using View = FeaturesPageView;
-
   void open(InstalledEditorLookup installed = {}) {
-    handles.emplace(vorn::testing::global_resource_handles(app, settings));
-    handles->user_defaults = defaults;
-    open_host<View, Pick>(
-        [&](vuvodo::ViewContext<widget_testing::Host<View, Pick>>& cx) {
-          auto view = cx.template add_typed_action_view<View>([&](View::Cx& vcx) {
-            return View::create(*handles, vuvodo::share_action(Pick{"notifications"}),
-                                std::move(installed), vcx);
-          });
-          page = view;
-          return view;
-        },
-        {900, 900});
-    platform->run_until_idle();
-  }
-  void act(FeaturesPageAction action) {
-    app.update([&](vuvodo::MutableAppContext& store) {
-      page->update(store, [&](View& view, View::Cx& cx) { view.handle_action(action, cx); });
-    });
-    platform->run_until_idle();
-  }
-  template <typename F>
-  decltype(auto) read(F&& f) {
-    return app.update([&](vuvodo::MutableAppContext& store) -> decltype(auto) {
-      return f(store.view(*page), store);
-    });
-  }
-  void type_into(vuvodo::ViewHandle<editor::EditorView> editor, std::string text) {
-    app.update([&](vuvodo::MutableAppContext& store) {
-      editor.update(store, [&](editor::EditorView& view, editor::EditorView::Cx& ecx) {
-        view.set_buffer_text(text, ecx);
-      });
+    open_page([&](const GlobalResourceHandles& resources, View::Cx& vcx) {
+      return View::create(resources, vuvodo::share_action(Pick{"notifications"}),
+                          std::move(installed), vcx);
     });
   }
   bool dispatch_off() {
@@ -62,10 +30,6 @@ class FeaturesPageTest : public ::testing::Test, public widget_testing::WidgetHa
   std::vector<std::string> menu_labels(const vuvodo::ViewHandle<View::PageDropdown>& dropdown) {
     return dropdown_labels(app, dropdown);
   }
-
-  std::shared_ptr<RecordingUserDefaults> defaults = std::make_shared<RecordingUserDefaults>();
-  std::optional<GlobalResourceHandles> handles;
-  std::optional<vuvodo::ViewHandle<View>> page;
 };
 
 TEST(FeaturesPageActionTest, TheTwentyNineActionsInOrderWithTheirDebugForms) {

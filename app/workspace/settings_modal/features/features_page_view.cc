@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/services/server/usage_event.h"
 #include "app/settings/settings_setters.h"
 #include "app/workspace/quake_mode/quake_mode_hotkey.h"
@@ -185,14 +185,8 @@ FeaturesPageView FeaturesPageView::create(GlobalResourceHandles handles,
     });
   };
   auto field = [&](float size) {
-    auto buffer = cx.template add_model<editor::Buffer>(
-        [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-    return cx.template add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
-      editor::EditorView view = editor::EditorView::for_buffer(
-          buffer, size, handles.settings.receiver, handles.lifecycle.receiver, false, ecx);
-      view.single_line = true;
-      return view;
-    });
+    return editor::add_single_line_editor(cx, handles.settings.receiver, handles.lifecycle.receiver,
+                                          {.font_size_override = size});
   };
   auto pin_position = dropdown();
   auto pin_screen = dropdown();

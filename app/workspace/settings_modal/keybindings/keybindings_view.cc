@@ -7,7 +7,7 @@
 #include <span>
 #include <utility>
 
-#include "app/editor/buffer.h"
+#include "app/editor/view/single_line_editor.h"
 #include "app/services/server/usage_event.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
@@ -54,18 +54,8 @@ KeybindingsView KeybindingsView::create(watch::Receiver<settings::Settings> sett
                                         std::shared_ptr<server::ServerApi> server_api,
                                         keyboard::KeybindingsFile file, Cx& cx) {
   settings.notify_view_on_change(cx);
-  auto buffer = cx.add_model<editor::Buffer>(
-      [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  auto editor = cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
-    editor::EditorView view =
-        editor::EditorView::for_buffer(buffer, std::nullopt, settings, lifecycle, false, ecx);
-    view.single_line = true;
-    return view;
-  });
-  cx.subscribe_to_view(
-      editor, [](KeybindingsView& self, const auto&, const editor::EditorViewEvent& event, Cx& cx) {
-        self.handle_search(event, cx);
-      });
+  auto editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle), {},
+                                               &KeybindingsView::handle_search);
   cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& ecx) {
     view.clear_buffer_and_reset_undo(ecx);
     view.set_autosuggestion(" Search", ecx);
