@@ -22,6 +22,7 @@
 #include "app/services/logging/init_logging.h"
 #include "app/services/logging/pending_crash_reports.h"
 #include "app/services/metrics_collector/metrics_collector.h"
+#include "app/services/server/user_photo.h"
 #include "app/settings/config_watcher.h"
 #include "app/settings/file_user_defaults.h"
 #include "app/settings/fonts/builtin_font_families.h"
@@ -194,9 +195,12 @@ base::Result<void> run_with_resources(Resources resources) {
   run_log()->info("Starting vorn with channel state {} and version Some(\"{}\")",
                   channel::ChannelState::debug_str(), channel::kReleaseTag);
 
-  app.update([](vuvodo::MutableAppContext& cx) {
+  // Besides the embedded assets, the downloaded photos are drawn from their cache folder.
+  std::vector<std::filesystem::path> picture_folders;
+  if (auto photos = server::user_photo_directory()) picture_folders.push_back(*photos);
+  app.update([&](vuvodo::MutableAppContext& cx) {
     cx.assets = std::make_shared<vuvodo::assets::Cache>(std::make_unique<EmbeddedAssetProvider>(),
-                                                        std::vector<std::filesystem::path>{});
+                                                        std::move(picture_folders));
   });
   auto fonts = load_builtin_font_families(
       *app.update([](vuvodo::MutableAppContext& cx) { return cx.font_cache; }));
@@ -280,8 +284,12 @@ base::Result<void> run_with_resources(Resources resources) {
   std::optional<sqlite::WriterSender> writer_sender;
   if (database.writer) writer_sender = database.writer->sender();
 
+  // The one team client; it starts with the team workflows the last run saved.
+  auto teams_api = std::make_shared<teams::TeamsApi>(resources.server_api);
+  if (database.data) teams_api->set_workflows(database.data->workflows);
   std::optional<GlobalResourceHandles> kept_handles = GlobalResourceHandles{
       .server_api = resources.server_api,
+      .teams_api = std::move(teams_api),
       .settings = settings_channel,
       .lifecycle = lifecycle,
       .model_event_sender = writer_sender,

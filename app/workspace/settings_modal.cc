@@ -110,7 +110,12 @@ SettingsModal SettingsModal::create(GlobalResourceHandles handles, SettingsParen
   handles.settings.receiver.notify_view_on_change(cx);
   std::vector<sm::SettingsPage> pages;
   pages.reserve(7);
-  pages.push_back({"Account", add_page<sm::AccountPageView>(handles, cx)});
+  auto account = cx.add_typed_action_view<sm::AccountPageView>([&](sm::AccountPageView::Cx& vcx) {
+    return sm::AccountPageView::create(handles, parent.account, vcx);
+  });
+  cx.subscribe_to_view(account, [](SettingsModal&, const auto&, const sm::MainSettingsPageEvent&,
+                                   Cx& mcx) { mcx.emit(CheckForUpdate{}); });
+  pages.push_back({"Account", std::move(account)});
   pages.push_back({"Appearance", cx.add_typed_action_view<sm::AppearanceSettingsPageView>(
                                      [&](sm::AppearanceSettingsPageView::Cx& vcx) {
                                        return sm::AppearanceSettingsPageView::create(

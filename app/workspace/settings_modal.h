@@ -24,6 +24,7 @@ namespace vorn::workspace {
 struct SettingsParentActions {
   vuvodo::SharedAction toggle_notifications;
   settings_modal::ThemeChooserActions show_theme_chooser;
+  settings_modal::AccountPageParentActions account;
 };
 
 // The settings window: the page list on the left, the page on show on the right. Made once

@@ -270,7 +270,9 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
         vuvodo::share_action(WorkspaceAction{wa::ToggleNotifications{}}),
         {vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemAgnostic}}),
          vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemLight}}),
-         vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemDark}})}};
+         vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemDark}})},
+        {vuvodo::share_action(WorkspaceAction{wa::CopyVersion{channel::kReleaseTag}}),
+         vuvodo::share_action(WorkspaceAction{wa::ShowInviteModal{}})}};
     return SettingsModal::create(
         r, std::move(parent),
         [](file_links::Editor editor) {

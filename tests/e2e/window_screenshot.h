@@ -107,6 +107,14 @@ class Screenshot {
     return out;
   }
 
+  // The pixels of `box` as a picture, to compare with a golden.
+  vuvodo::Bitmap bitmap_of(const Box& box) const {
+    vuvodo::Bitmap out{{box.right - box.left + 1, box.bottom - box.top + 1}, {}};
+    for (const Rgb& pixel : crop(box))
+      out.rgba.insert(out.rgba.end(), {pixel.r, pixel.g, pixel.b, 0xFF});
+    return out;
+  }
+
   // Beside the test's log, named after the test, for a failure to be looked at.
   void save_for_failure(const std::string& what) const {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -72,6 +72,17 @@ bool is_scheme_name(const std::string& scheme) {
 
 }  // namespace
 
+std::string test_photo_png() {
+  static constexpr char kPng[] =
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00"
+      "\x10\x08\x02\x00\x00\x00\x90\x91\x68\x36\x00\x00\x00\x3c\x49\x44\x41\x54\x78\xda\x63\xf8\xb0"
+      "\xca\x86\x24\xc4\x30\x70\x1a\x34\xa2\x4e\x10\xab\x01\xa8\x14\x19\x51\x5b\x03\x9a\x6a\x4c\x3d"
+      "\xf4\x77\x12\x39\xa1\x44\x6c\x3c\x60\xf5\x2e\xa6\xdb\x18\x88\x54\x0d\xd7\x43\x96\x06\x22\x55"
+      "\x43\x10\xc9\x1a\x00\x0a\xd1\xa1\x90\xa8\x2b\xb1\x21\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+      "\x60\x82";
+  return std::string(kPng, sizeof kPng - 1);
+}
+
 TestService::TestService() {
   auto handle = [this](const httplib::Request& req, httplib::Response& res) {
     this->handle(req, res);
@@ -197,6 +208,12 @@ void TestService::handle(const httplib::Request& req, httplib::Response& res) {
       answer = answer_sign_in(req, req.path == "/signup/remote");
     } else if (req.path == "/v1/batch" && req.method == "POST") {
       answer = json_answer(200, json::object());
+    } else if (auto photo = std::find_if(accounts_.begin(), accounts_.end(),
+                                         [&](const Account& a) {
+                                           return !a.photo_path.empty() && a.photo_path == req.path;
+                                         });
+               photo != accounts_.end()) {
+      answer = Answer{.status = 200, .body = test_photo_png(), .content_type = "image/png"};
     } else if (req.path == "/current_time") {
       answer = json_answer(200, json{{"current_time", "2026-01-01T00:00:00+00:00"}});
     } else if (req.path == "/generate_command_with_natural_language" && req.method == "POST") {
@@ -255,11 +272,12 @@ Answer TestService::answer_identity(const std::string& route, const httplib::Req
   const std::string id_token = req.get_param_value("id_token");
   for (const auto& account : accounts_) {
     if (!id_token.empty() && account.id_token == id_token) {
-      return json_answer(200, json{{"users",
-                                    {{{"localId", account.local_id},
-                                      {"email", account.email},
-                                      {"displayName", account.display_name},
-                                      {"providerUserInfo", json::array()}}}}});
+      json user = {{"localId", account.local_id},
+                   {"email", account.email},
+                   {"displayName", account.display_name},
+                   {"providerUserInfo", json::array()}};
+      if (!account.photo_path.empty()) user["photoUrl"] = url() + account.photo_path;
+      return json_answer(200, json{{"users", json::array({user})}});
     }
   }
   return identity_error("INVALID_ID_TOKEN");

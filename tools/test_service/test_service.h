@@ -38,7 +38,12 @@ struct Account {
   bool is_referred = false;
   std::string referral_code;
   std::int64_t number_claimed = 0;
+  // Where the service serves the account's photo ("/photos/ada.png"); none when empty.
+  std::string photo_path;
 };
+
+// The 16 x 16 PNG picture served as every account's photo.
+std::string test_photo_png();
 
 struct TeamRecord {
   std::int64_t id = 0;
@@ -52,7 +57,6 @@ struct TeamRecord {
 
 class TestService {
  public:
-
   TestService();
   ~TestService();
   TestService(const TestService&) = delete;

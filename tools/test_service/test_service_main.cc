@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   account.refresh_token = "test-refresh-token";
   account.id_token = "test-id-token";
   account.referral_code = "ADA1";
+  account.photo_path = "/photos/ada.png";
   service.add_account(account);
   if (!test_service::write_port_file(argv[1], service.port())) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);

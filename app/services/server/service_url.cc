@@ -22,13 +22,15 @@ base::Result<std::string> service_url(std::string_view path) {
   return fmt::format("{}{}", root, path);
 }
 
-base::Result<std::string> service_link(std::string_view path) {
+bool is_plain_link_path(std::string_view path) {
   // Without the leading slash the text would run on into the root's host or port.
-  const bool plain =
-      path.starts_with('/') && std::all_of(path.begin(), path.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '/' || c == '_' || c == '-';
-      });
-  if (!plain) {
+  return path.starts_with('/') && std::all_of(path.begin(), path.end(), [](unsigned char c) {
+           return std::isalnum(c) != 0 || c == '/' || c == '_' || c == '-';
+         });
+}
+
+base::Result<std::string> service_link(std::string_view path) {
+  if (!is_plain_link_path(path)) {
     static auto logger = base::logger("vorn::server::server_api");
     logger->warn("The service sent a link that is not a plain path; it is not used");
     return base::make_error("the service sent a link that is not a plain path");

@@ -88,9 +88,17 @@ base::Result<void> TeamsApi::force_refresh_user_teams_and_cache_results(
   if (*entries == nullptr) {
     return base::make_error("missing teams");
   }
-  std::vector<Team> teams;
+  // Every item is decoded before any is converted: one that does not decode fails the answer.
+  std::vector<GetTeamsForUserUserTeams> items;
   for (const auto& entry : **entries) {
-    if (auto team = team_from_entry(entry)) {
+    if (entry.is_null()) continue;
+    auto item = read_team_item(entry);
+    if (!item) return tl::unexpected(std::move(item.error()));
+    items.push_back(std::move(*item));
+  }
+  std::vector<Team> teams;
+  for (auto& item : items) {
+    if (auto team = Team::try_from(std::move(item))) {
       teams.push_back(std::move(*team));
     }
   }
@@ -169,7 +177,11 @@ base::Result<Team> TeamsApi::create_team(std::string name) {
   if (entry == nullptr) {
     return base::make_error("missing team");
   }
-  return team_from_entry(*entry);
+  auto item = read_team_item(*entry);
+  if (!item) {
+    return tl::unexpected(std::move(item.error()));
+  }
+  return Team::try_from(std::move(*item));
 }
 
 base::Result<bool> TeamsApi::boolean_mutation(GraphqlOperation operation, std::string_view member,

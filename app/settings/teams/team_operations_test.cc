@@ -80,6 +80,14 @@ TEST_F(TeamOperationsTest, AnswersWithoutTeams) {
       {R"({"user":{"teams":[null,{"id":1,"name":"no members","creatorId":1,"workflows":[]}]}})",
        nullptr},
       {R"({"user":{"teams":null}})", "missing teams"},
+      // One item that does not decode fails the whole answer, the good ones with it.
+      {R"({"user":{"teams":[{"id":1,"name":"A","creatorId":1,"members":[],"workflows":[]},
+                            {"id":2,"id":3,"name":"B","creatorId":1,"members":[],
+                             "workflows":[]}]}})",
+       "duplicate field `id`"},
+      {R"({"user":{"teams":[{"id":1,"name":"A","creatorId":1,"members":[],"workflows":[]},
+                            {"id":"2","name":"B","creatorId":1,"members":[],"workflows":[]}]}})",
+       "invalid type: string, expected an integer in `id`"},
       {R"({"user":null})", "missing user"},
   };
   for (const auto& c : cases) {

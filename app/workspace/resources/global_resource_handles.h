@@ -11,6 +11,7 @@
 #include "app/settings/config_watcher.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
+#include "app/settings/teams/team_operations.h"
 #include "app/settings/user_defaults_store.h"
 #include "app/settings/watch/channel.h"
 #include "app/workspace/pane_group/shell_banner_state.h"
@@ -27,6 +28,8 @@ namespace vorn {
 // copy. Copies share what they hold.
 struct GlobalResourceHandles {
   std::shared_ptr<server::ServerApi> server_api;
+  // The signed-in user's teams over `server_api`, with the team caches they share.
+  std::shared_ptr<teams::TeamsApi> teams_api;
   watch::Channel<settings::Settings> settings;
   watch::Channel<settings::Lifecycle> lifecycle;
   // None while the session database has no writer: nothing is then saved.

@@ -14,8 +14,11 @@ inline GlobalResourceHandles global_resource_handles(
     const vuvodo::App& app, watch::Channel<settings::Settings> settings,
     watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{})) {
   return app.update([&](vuvodo::MutableAppContext& store) {
+    auto server_api = std::make_shared<server::ServerApi>();
+    auto teams_api = std::make_shared<teams::TeamsApi>(server_api);
     return GlobalResourceHandles{
-        .server_api = std::make_shared<server::ServerApi>(),
+        .server_api = std::move(server_api),
+        .teams_api = std::move(teams_api),
         .settings = std::move(settings),
         .lifecycle = std::move(lifecycle),
         .model_event_sender = std::nullopt,

@@ -6,7 +6,7 @@
 #include "app/settings/theme/vorn_theme_config.h"
 #include "app/workspace/settings_modal/show_blocks_action.h"
 #include "app/workspace/settings_modal/show_blocks_row_callbacks.h"
-#include "app/workspace/settings_modal/team_member_row.h"
+#include "app/workspace/settings_modal/teams/team_member_row.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/empty.h"
 #include "ui/elements/event_test_support.h"
@@ -87,7 +87,7 @@ TEST(TeamMemberRowTest, TheRemoveButtonAsksToRemoveThatMemberFromThatTeam) {
 }
 
 TEST(TeamMemberRowTest, EvenRowsOfTheWholeListAreStripedAndRangesStopAtTheEnd) {
-  const std::vector<TeamMember> members = {
+  const std::vector<teams::TeamMember> members = {
       {1, "a@x.org"}, {2, "b@x.org"}, {3, "c@x.org"}, {4, "d@x.org"}};
   const std::vector<vuvodo::MouseStateHandle> buttons(4);
   const MemberListLook list_look = look(false, "a@x.org");

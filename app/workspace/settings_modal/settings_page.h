@@ -5,9 +5,12 @@
 #include <variant>
 
 #include "app/workspace/resources/global_resource_handles.h"
+#include "app/workspace/settings_modal/about/about_page_view.h"
+#include "app/workspace/settings_modal/account/main_settings_page_view.h"
 #include "app/workspace/settings_modal/appearance/appearance_page_view.h"
 #include "app/workspace/settings_modal/features/features_page_view.h"
 #include "app/workspace/settings_modal/keybindings/keybindings_view.h"
+#include "app/workspace/settings_modal/teams/teams_page_view.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -31,11 +34,9 @@ struct EmptySettingsPage {
 // The page views. A page that lands replaces its stand-in here: its view needs
 // `static V create(GlobalResourceHandles, V::Cx&)` and, when it refreshes on selection,
 // `void on_page_selected(V::Cx&)`.
-using AccountPageView = EmptySettingsPage<0>;
+using AccountPageView = MainSettingsPageView;
 using SharedBlocksPageView = EmptySettingsPage<1>;
 using KeybindingsPageView = keybindings::KeybindingsView;
-using AboutPageView = EmptySettingsPage<3>;
-using TeamsPageView = EmptySettingsPage<4>;
 
 using SettingsPageViewHandle =
     std::variant<vuvodo::ViewHandle<AccountPageView>,

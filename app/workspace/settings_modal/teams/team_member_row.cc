@@ -1,4 +1,4 @@
-#include "app/workspace/settings_modal/team_member_row.h"
+#include "app/workspace/settings_modal/teams/team_member_row.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ bool shows_remove_button(const MemberListLook& look, const std::string& member_e
   return look.viewer_is_creator && !same_ascii_letters(member_email, look.viewer_email);
 }
 
-vuvodo::Container render_member_row(size_t index, const TeamMember& member,
+vuvodo::Container render_member_row(size_t index, const teams::TeamMember& member,
                                     const vuvodo::MouseStateHandle& remove_button,
                                     const MemberListLook& look) {
   vuvodo::Flex row = vuvodo::Flex::row()
@@ -51,7 +51,7 @@ vuvodo::Container render_member_row(size_t index, const TeamMember& member,
 }
 
 std::vector<vuvodo::ElementBox> render_member_rows(
-    vuvodo::ItemRange range, const std::vector<TeamMember>& members,
+    vuvodo::ItemRange range, const std::vector<teams::TeamMember>& members,
     const std::vector<vuvodo::MouseStateHandle>& remove_buttons, const MemberListLook& look) {
   const size_t end = std::min({range.end, members.size(), remove_buttons.size()});
   std::vector<vuvodo::ElementBox> rows;

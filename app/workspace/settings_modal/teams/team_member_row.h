@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/teams/team.h"
 #include "app/settings/theme/fill.h"
 #include "app/settings/ui_builder/ui_builder.h"
-#include "app/workspace/settings_modal/teams_page_action.h"
+#include "app/workspace/settings_modal/teams/teams_page_action.h"
 #include "ui/elements/container.h"
 #include "ui/elements/mouse_state.h"
 #include "ui/elements/uniform_list.h"
@@ -32,13 +33,13 @@ bool shows_remove_button(const MemberListLook& look, const std::string& member_e
 
 // The row at `index` of the whole list: the email at the left, the remove button at the right,
 // striped when the index is even.
-vuvodo::Container render_member_row(size_t index, const TeamMember& member,
+vuvodo::Container render_member_row(size_t index, const teams::TeamMember& member,
                                     const vuvodo::MouseStateHandle& remove_button,
                                     const MemberListLook& look);
 
 // The rows of `range`, stopping where the members or their button states run out.
 std::vector<vuvodo::ElementBox> render_member_rows(
-    vuvodo::ItemRange range, const std::vector<TeamMember>& members,
+    vuvodo::ItemRange range, const std::vector<teams::TeamMember>& members,
     const std::vector<vuvodo::MouseStateHandle>& remove_buttons, const MemberListLook& look);
 
 }  // namespace vorn::settings_modal

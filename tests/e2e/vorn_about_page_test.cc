@@ -1,0 +1,62 @@
+// The About page of the real program's settings window under Xvfb, opened from the main menu as a
+// user does: it shows the logo, the running version and the legal line, as its golden shows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/window_screenshot.h"
+#include "ui/platform/linux/renderer/golden_image.h"
+
+namespace vorn::e2e {
+namespace {
+
+// In the 1024 x 768 window: the "Vorn" menu, its "Preferences..." row, the page list's "About"
+// button (the sixth page, below "Keyboard shortcuts"), and the page area right of the list.
+constexpr int kAboutVornMenuX = 21, kAboutVornMenuY = 8;
+constexpr int kAboutPreferencesX = 51, kAboutPreferencesY = 70;
+constexpr int kAboutButtonX = 214, kAboutButtonY = 335;
+constexpr Box kAboutPageArea{330, 150, 800, 650};
+
+// The logo's blue corner: much blue and green, little red.
+bool shows_logo(const Screenshot& shot) {
+  for (const Rgb& pixel : shot.crop(kAboutPageArea)) {
+    if (pixel.b > 200 && pixel.g > 150 && pixel.r < 80) return true;
+  }
+  return false;
+}
+
+class VornAboutPageTest : public VornProcessTest {};
+
+TEST_F(VornAboutPageTest, TheAboutPageShowsTheLogoAndTheVersion) {
+  // The page needs no shell: the window is enough.
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  vorn = start();
+  xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  // Clicks before the first frames may be lost, so the way to the page is taken again until it
+  // shows.
+  std::optional<Screenshot> shot;
+  bool shown = false;
+  for (int attempt = 0; attempt < 6 && !shown; ++attempt) {
+    click_at(xid, kAboutVornMenuX, kAboutVornMenuY);
+    click_at(xid, kAboutPreferencesX, kAboutPreferencesY);
+    click_at(xid, kAboutButtonX, kAboutButtonY);
+    shown = eventually(
+        [&] {
+          shot = Screenshot::of(xvfb.name(), xid);
+          return shot && shows_logo(*shot);
+        },
+        5s);
+  }
+  if (!shown && shot) shot->save_for_failure("about");
+  ASSERT_TRUE(shown) << "no logo on the page";
+  vuvodo::linux_platform::expect_golden_image(
+      std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata",
+      shot->bitmap_of(kAboutPageArea), "about_page");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::e2e
