@@ -194,13 +194,17 @@ TEST_F(NaturalLanguageSearchViewTest, FailuresShowTheirMessageAndEnterAsksAgain)
       {[&] { fixture.api->set_user(std::nullopt); }, "p",
        "An error occurred while trying to generate a command. Please try again.", 0},
   };
-  for (const auto& c : cases) {
+  // Each case spoils the service in its own way; this undoes it.
+  auto restore = [&] {
     fixture.api->set_user(
         server::testing::SignedInService::user_expiring_in(std::chrono::hours(1)));
     channel::ChannelState::Record record;
     record.server_root_url = fixture.service.url();
     record.firebase_auth_url = fixture.service.url();
     channel::ChannelState::set(record);
+  };
+  for (const auto& c : cases) {
+    restore();
     const std::size_t before = requests();
     c.arrange();
     editor_event(view_event::Enter{}, c.prompt);
@@ -211,6 +215,7 @@ TEST_F(NaturalLanguageSearchViewTest, FailuresShowTheirMessageAndEnterAsksAgain)
     EXPECT_EQ(requests() - before, c.requests_sent) << c.message;
   }
   // After an error the same text is asked again.
+  restore();
   fixture.service.script_path(kGeneratePath, Answer{.body = R"({"response":"ls"})"});
   editor_event(view_event::Enter{}, "p");
   ASSERT_TRUE(wait_for_stage(is_generated));
