@@ -9,13 +9,14 @@
 namespace base::yaml {
 namespace {
 
-// Where each document starts. yaml-cpp's own document loop never ends on a token that no node
-// can start with (a `,` outside a flow collection): each pass yields an empty document there
-// without consuming it and the list of documents grows until memory runs out. Two documents
-// starting at the same place mean the parser is stuck.
+// Where each document starts, and how deep its collections nest. yaml-cpp's own document loop
+// never ends on a token that no node can start with (a `,` outside a flow collection): each pass
+// yields an empty document there without consuming it and the list of documents grows until
+// memory runs out. Two documents starting at the same place mean the parser is stuck.
 class DocumentStarts : public YAML::EventHandler {
  public:
   const std::vector<YAML::Mark>& marks() const { return marks_; }
+  std::size_t deepest() const { return deepest_; }
 
   void OnDocumentStart(const YAML::Mark& mark) override { marks_.push_back(mark); }
   void OnDocumentEnd() override {}
@@ -24,19 +25,27 @@ class DocumentStarts : public YAML::EventHandler {
   void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t,
                 const std::string&) override {}
   void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
-                       YAML::EmitterStyle::value) override {}
-  void OnSequenceEnd() override {}
+                       YAML::EmitterStyle::value) override {
+    enter();
+  }
+  void OnSequenceEnd() override { --depth_; }
   void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
-                  YAML::EmitterStyle::value) override {}
-  void OnMapEnd() override {}
+                  YAML::EmitterStyle::value) override {
+    enter();
+  }
+  void OnMapEnd() override { --depth_; }
 
  private:
+  void enter() { deepest_ = std::max(deepest_, ++depth_); }
+
   std::vector<YAML::Mark> marks_;
+  std::size_t depth_ = 0;
+  std::size_t deepest_ = 0;
 };
 
 }  // namespace
 
-base::Result<YAML::Node> parse_document(std::string_view text) {
+base::Result<YAML::Node> parse_document(std::string_view text, std::size_t max_depth) {
   if (text.size() > kMaxDocumentBytes) {
     return base::make_error(
         fmt::format("document of {} bytes is larger than {}", text.size(), kMaxDocumentBytes));
@@ -55,6 +64,9 @@ base::Result<YAML::Node> parse_document(std::string_view text) {
             fmt::format("did not find expected node content at line {} column {}", at[i].line + 1,
                         at[i].column + 1));
       }
+    }
+    if (starts.deepest() > max_depth) {
+      return base::make_error(fmt::format("document nested deeper than {} levels", max_depth));
     }
     if (at.size() > 1) {
       return base::make_error(fmt::format(

@@ -23,8 +23,13 @@ namespace base::yaml {
 // Files larger than this are refused before parsing.
 inline constexpr std::size_t kMaxDocumentBytes = 4 * 1024 * 1024;
 
-// Parses a text that must hold exactly one document.
-base::Result<YAML::Node> parse_document(std::string_view text);
+// No bound of our own on nesting: the parser's own applies.
+inline constexpr std::size_t kUnboundedDepth = std::numeric_limits<std::size_t>::max();
+
+// Parses a text that must hold exactly one document, whose collections nest at most
+// `max_depth` deep (a top-level mapping is 1).
+base::Result<YAML::Node> parse_document(std::string_view text,
+                                        std::size_t max_depth = kUnboundedDepth);
 
 // "message at line L column C" (both counted from 1), or the bare message for a node that
 // has no place in the text.

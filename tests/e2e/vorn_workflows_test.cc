@@ -1,6 +1,7 @@
 // The panel over the input in the real program under Xvfb, opened from the keyboard as a user
-// does: the workflows key (written ctrl-shift-R, pressed Ctrl+Alt+R on Linux) lists the workflows
-// of the pane's git repository and inserts the chosen one with its arguments to fill in turn;
+// does: the workflows key (written ctrl-shift-R, pressed Ctrl+Alt+R on Linux) lists the built-in
+// workflows and those of the pane's git repository and inserts the chosen one with its arguments
+// to fill in turn;
 // ctrl-r searches the session's history with what the input holds. What ran is read back from the
 // session database.
 
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,37 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
     EXPECT_EQ(printed.find("hello"), std::string::npos) << printed;
   }
   EXPECT_EQ(runs_printing("echo hello-", "hello-"), 1u);
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_F(VornWorkflowsTest, TypingDigFindsTheBuiltInTxtLookupAndItsDomainIsFilledIn) {
+  const fs::path argv = fake_program("dig");
+  ASSERT_NO_FATAL_FAILURE(open_ready("dig-ready"));
+  auto recorded = [&] {
+    std::ifstream in(argv);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+
+  // The one argument is selected on insertion: typing replaces it.
+  keys("ctrl+alt+r");
+  type("dig");
+  keys("Return");
+  type("example.test");
+  keys("Return");
+  EXPECT_TRUE(eventually([&] { return recorded() == "+short\nexample.test\ntxt\n"; }))
+      << "ran with: " << recorded();
+
+  // Shift-Tab wraps around the one argument and selects it again.
+  keys("ctrl+alt+r");
+  type("dig");
+  keys("Return");
+  keys("shift+Tab");
+  type("second.test");
+  keys("Return");
+  EXPECT_TRUE(eventually([&] {
+    return recorded() == "+short\nexample.test\ntxt\n+short\nsecond.test\ntxt\n";
+  })) << "ran with: "
+      << recorded();
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

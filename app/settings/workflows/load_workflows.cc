@@ -16,11 +16,12 @@ spdlog::logger& workflows_log() {
 
 }  // namespace
 
-std::vector<Workflow> load_workflows(const std::filesystem::path& dir, std::size_t max_bytes) {
+std::vector<Workflow> load_workflows(const std::filesystem::path& dir, std::size_t max_bytes,
+                                     std::size_t max_depth) {
   std::vector<Workflow> workflows;
   for (const auto& path : base::yaml::yaml_files_under(dir, workflows_log())) {
-    auto workflow = base::read_file(path, max_bytes).and_then([](const std::string& text) {
-      return read_workflow_yaml(text);
+    auto workflow = base::read_file(path, max_bytes).and_then([max_depth](const std::string& text) {
+      return read_workflow_yaml(text, max_depth);
     });
     if (!workflow) {
       workflows_log().warn("Failed to parse config file at \"{}\" with error: {}",

@@ -68,8 +68,8 @@ std::optional<std::vector<Workflow>> load_project_workflows(const std::filesyste
     logger->info("Repository workflows skipped: the repository belongs to another user");
     return std::nullopt;
   }
-  std::vector<Workflow> workflows =
-      load_workflows(root / ".vorn" / "workflows", kMaxProjectWorkflowBytes);
+  std::vector<Workflow> workflows = load_workflows(
+      root / ".vorn" / "workflows", kMaxProjectWorkflowBytes, kMaxProjectWorkflowDepth);
   for (Workflow& workflow : workflows) {
     remove_control_characters(workflow.name);
     remove_control_characters(workflow.command);

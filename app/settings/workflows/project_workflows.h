@@ -18,6 +18,8 @@ std::optional<uid_t> file_owner(const std::filesystem::path& path);
 
 // A repository's workflow file larger than this is skipped: it is outside input.
 inline constexpr std::size_t kMaxProjectWorkflowBytes = 256 * 1024;
+// And one nested deeper than this; a workflow itself needs three levels.
+inline constexpr std::size_t kMaxProjectWorkflowDepth = 32;
 
 // The workflows kept in `<working tree>/.vorn/workflows` of the git repository containing `dir`:
 // none outside a repository or in a bare one. A cloned repository is outside input, so one whose

@@ -1,5 +1,6 @@
 #include "app/settings/workflows/project_workflows.h"
 
+#include <fmt/format.h>
 #include <git2.h>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,18 @@ TEST_F(ProjectWorkflowsTest, AnOversizedFileIsSkippedAndItsNeighbourLoads) {
   dir.write("repo/.vorn/workflows/huge.yaml", "name: huge\ncommand: ls\n" + padding + "\n");
   dir.write("repo/.vorn/workflows/plain.yaml", "name: plain\ncommand: ls -la\n");
   EXPECT_EQ(names_of(load_project_workflows(repo)), (std::vector<std::string>{"plain"}));
+}
+
+TEST_F(ProjectWorkflowsTest, AFileNestedDeeperThanTheBoundIsSkipped) {
+  init_repository(repo, false);
+  // The top-level mapping is one level; `k` brackets under an unknown key add `k` more.
+  auto nested = [](const char* name, std::size_t k) {
+    return fmt::format("name: {}\ncommand: ls\nextra: {}{}\n", name, std::string(k, '['),
+                       std::string(k, ']'));
+  };
+  dir.write("repo/.vorn/workflows/at_bound.yaml", nested("at bound", kMaxProjectWorkflowDepth - 1));
+  dir.write("repo/.vorn/workflows/too_deep.yaml", nested("too deep", kMaxProjectWorkflowDepth));
+  EXPECT_EQ(names_of(load_project_workflows(repo)), (std::vector<std::string>{"at bound"}));
 }
 
 }  // namespace

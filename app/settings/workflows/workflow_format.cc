@@ -116,8 +116,8 @@ base::Result<Workflow> read_workflow(const json::Value& value) {
 
 }  // namespace
 
-base::Result<Workflow> read_workflow_yaml(std::string_view text) {
-  auto document = base::yaml::parse_document(text);
+base::Result<Workflow> read_workflow_yaml(std::string_view text, std::size_t max_depth) {
+  auto document = base::yaml::parse_document(text, max_depth);
   if (!document) return tl::unexpected(std::move(document.error()));
   return yaml_form::read_workflow(*document);
 }

@@ -8,11 +8,13 @@
 
 #include "app/settings/workflows/workflow.h"
 #include "base/error.h"
+#include "base/strict_yaml.h"
 
 namespace vorn::workflows {
 
 // A workflow file: one YAML document holding one mapping.
-base::Result<Workflow> read_workflow_yaml(std::string_view text);
+base::Result<Workflow> read_workflow_yaml(std::string_view text,
+                                          std::size_t max_depth = base::yaml::kUnboundedDepth);
 
 // One YAML document holding a sequence of workflow mappings, each read as a workflow file is;
 // one bad entry rejects the whole list.

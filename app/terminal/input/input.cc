@@ -12,6 +12,8 @@ namespace {
 
 using vuvodo::ui_components::accessibility_content;
 using vuvodo::ui_components::AccessibilityRole;
+using workflows::natural_language_search_view::NaturalLanguageSearchEvent;
+using workflows::natural_language_search_view::NaturalLanguageSearchView;
 
 }  // namespace
 
@@ -59,8 +61,12 @@ Input Input::create(InputParts parts, Cx& cx) {
 
   auto workflows_view = cx.add_typed_action_view<workflows::view::WorkflowsView>(
       [&](workflows::view::WorkflowsView::Cx& view_cx) {
-        return workflows::view::WorkflowsView::create(
-            {parts.settings, parts.server_api, parts.built_in_workflows(), false}, view_cx);
+        return workflows::view::WorkflowsView::create({.settings = parts.settings,
+                                                       .server_api = parts.server_api,
+                                                       .built_in = parts.built_in_workflows(),
+                                                       .natural_language_search = true,
+                                                       .team_workflows = parts.team_workflows},
+                                                      view_cx);
       });
   cx.subscribe_to_view(workflows_view, [](Input& input, const auto&,
                                           const workflows::view::WorkflowsViewEvent& event,
@@ -74,6 +80,13 @@ Input Input::create(InputParts parts, Cx& cx) {
       [](Input& input, const auto&, const history_search::HistorySearchEvent& event, Cx& cx) {
         input.handle_history_search_event(event, cx);
       });
+  auto natural_language_view =
+      cx.add_typed_action_view<NaturalLanguageSearchView>([&](NaturalLanguageSearchView::Cx&) {
+        return NaturalLanguageSearchView(parts.settings, parts.server_api);
+      });
+  cx.subscribe_to_view(natural_language_view,
+                       [](Input& input, const auto&, const NaturalLanguageSearchEvent& event,
+                          Cx& cx) { input.handle_command_search_event(event, cx); });
   // The panel's features in panel order, each while its flag is on.
   std::vector<voltron::VoltronFeatureView> features;
   if (features::is_enabled(features::FeatureFlag::VoltronCtrlR)) {
@@ -81,6 +94,9 @@ Input Input::create(InputParts parts, Cx& cx) {
   }
   if (features::is_enabled(features::FeatureFlag::Workflows)) {
     features.push_back({workflows_view, VoltronItem::Workflows});
+  }
+  if (features::is_enabled(features::FeatureFlag::OpenAI)) {
+    features.push_back({natural_language_view, VoltronItem::AiCommands});
   }
   std::optional<vuvodo::ViewHandle<voltron::Voltron>> panel;
   if (!features.empty()) {
@@ -110,6 +126,7 @@ Input Input::create(InputParts parts, Cx& cx) {
       .size_info = parts.size_info,
       .workflows_view = std::move(workflows_view),
       .history_search_view = std::move(history_search_view),
+      .natural_language_view = std::move(natural_language_view),
       .voltron = std::move(panel),
       .workflows_state = std::nullopt,
       .shell = parts.shell,

@@ -68,6 +68,8 @@ struct InputParts {
   // The built-in workflow catalogue, read when the input is made.
   std::function<std::vector<workflows::Workflow>()> built_in_workflows =
       workflows::generated_workflows::workflows;
+  // The user's team workflows for the workflows panel; none without teams.
+  workflows::view::TeamWorkflowsSource team_workflows = {};
 };
 
 // A workflow inserted into the editor, its arguments visited in turn by shift-Tab.
@@ -159,6 +161,8 @@ class Input {
   void select_and_refresh_voltron(VoltronItem item, Cx& cx);
   void handle_workflows_event(const workflows::view::WorkflowsViewEvent& event, Cx& cx);
   void handle_history_search_event(const history_search::HistorySearchEvent& event, Cx& cx);
+  void handle_command_search_event(
+      const workflows::natural_language_search_view::NaturalLanguageSearchEvent& event, Cx& cx);
   void handle_voltron_event(const voltron::VoltronEvent& event, Cx& cx);
   void input_shift_tab(Cx& cx);
   void clear_current_workflow(Cx& cx);
@@ -196,6 +200,8 @@ class Input {
   PaneSizeInfo size_info;
   vuvodo::ViewHandle<workflows::view::WorkflowsView> workflows_view;
   vuvodo::ViewHandle<history_search::HistorySearchView> history_search_view;
+  vuvodo::ViewHandle<workflows::natural_language_search_view::NaturalLanguageSearchView>
+      natural_language_view;
   // Made only when a feature is on.
   std::optional<vuvodo::ViewHandle<voltron::Voltron>> voltron;
   std::optional<SelectedWorkflowState> workflows_state;

@@ -79,6 +79,18 @@ void Input::handle_history_search_event(const history_search::HistorySearchEvent
   close_voltron(cx);
 }
 
+void Input::handle_command_search_event(
+    const workflows::natural_language_search_view::NaturalLanguageSearchEvent& event, Cx& cx) {
+  namespace nl_event = workflows::natural_language_search_view::event;
+  if (const auto* insert = std::get_if<nl_event::InputCommand>(&event)) {
+    cx.update_view(editor, [&](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+      view.system_insert(insert->command, editor::EditKind::SystemInsert, editor_cx);
+    });
+    return;
+  }
+  close_voltron(cx);
+}
+
 void Input::handle_workflows_event(const workflows::view::WorkflowsViewEvent& event, Cx& cx) {
   const auto* selected = std::get_if<workflows::view::event::WorkflowSelected>(&event);
   if (selected == nullptr) {

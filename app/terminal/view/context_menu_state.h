@@ -5,6 +5,7 @@
 
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/model/blocks/block_index.h"
+#include "app/terminal/team_workflows/add_team_workflow_view.h"
 #include "app/widgets/menu/menu.h"
 #include "ui/common/geometry.h"
 #include "ui/core/handles.h"
@@ -24,8 +25,10 @@ struct ContextMenuState {
   vuvodo::Vector2F position;
   std::optional<vuvodo::ViewHandle<TerminalMenu>> shortcuts_menu;
   bool shortcuts_menu_open = false;
-  // The block the add-team-workflow dialog was asked for; that dialog does not exist yet.
+  // The block the add-team-workflow dialog is open for; it is drawn only while there is one.
   std::optional<BlockIndex> add_team_workflow_block;
+  std::optional<vuvodo::ViewHandle<team_workflows::add_team_workflow::AddTeamWorkflowView>>
+      add_team_workflow;
 
   bool is_open() const { return placement != ContextMenuPlacement::Closed; }
 };

@@ -51,10 +51,23 @@ TerminalView TerminalView::create(TerminalViewArgs args, Cx& cx) {
   cx.subscribe_to_view(
       find, [](TerminalView& view, const vuvodo::ViewHandle<find::Find>&, const find::Event& event,
                Cx& cx) { view.handle_find_event(event, cx); });
+  auto add_team_workflow =
+      cx.add_typed_action_view<team_workflows::add_team_workflow::AddTeamWorkflowView>(
+          [&](team_workflows::add_team_workflow::AddTeamWorkflowView::Cx& dialog_cx) {
+            return team_workflows::add_team_workflow::AddTeamWorkflowView::create(
+                args.teams, args.save_team_workflows, args.settings, args.lifecycle, dialog_cx);
+          });
+  cx.subscribe_to_view(add_team_workflow,
+                       [](TerminalView& view, const auto&,
+                          const team_workflows::add_team_workflow::AddTeamWorkflowEvent&, Cx& cx) {
+                         view.context_menus_.add_team_workflow_block.reset();
+                         cx.notify();
+                       });
   TerminalView view(std::move(args),
                     vuvodo::WeakViewHandle<TerminalView>(cx.window_id(), cx.view_id()),
                     std::move(sessions), std::move(input), std::move(find), cx.app().background);
   view.start_streams(std::move(receivers), cx);
+  view.context_menus_.add_team_workflow = std::move(add_team_workflow);
   view.init_context_menus(cx);
   server::send_usage_event(telemetry::events::TabCreation{}, cx, *view.server_api_);
   view.start_bootstrap_timer(cx);

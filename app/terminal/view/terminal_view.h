@@ -16,6 +16,7 @@
 #include "app/services/telemetry/event_values.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
+#include "app/settings/teams/team_operations.h"
 #include "app/settings/watch/channel.h"
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/pane_size_info.h"
@@ -72,6 +73,10 @@ struct TerminalViewArgs {
   PaneSizeInfo size_info;
   // Where the fish script's file goes.
   std::filesystem::path bootstrap_directory = base::runtime_or_temporary_directory();
+  // The user's teams, for the team workflows and the add-to-team dialog; none means no team.
+  std::shared_ptr<teams::TeamsApi> teams = nullptr;
+  // Stores the team workflows a refresh of the teams fetched; none stores nothing.
+  std::optional<teams::SaveWorkflows> save_team_workflows = std::nullopt;
 };
 
 // The controller of one shell session: it decides where keys, text and pastes go (the shell

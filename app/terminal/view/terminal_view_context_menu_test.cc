@@ -85,6 +85,26 @@ TEST_F(TerminalViewContextMenuTest, OneSelectedBlockGetsItsCopyPromptAndPaneRows
   EXPECT_EQ(ranges(), (std::vector<SelectedBlockRange>{{2, 2}}));
 }
 
+TEST_F(TerminalViewContextMenuTest, TheAddToTeamDialogOpensWithTheBlocksCommandAndCloses) {
+  namespace atw = team_workflows::add_team_workflow;
+  open_with_blocks({{"ls -la", "a\r\n"}, {"pwd", "/tmp\r\n"}});
+  act(ta::AddTeamWorkflowButtonClicked{1});
+  EXPECT_EQ(menus().add_team_workflow_block, BlockIndex{1});
+  EXPECT_EQ(ranges(), (std::vector<SelectedBlockRange>{{1, 1}}));
+  const auto dialog = *menus().add_team_workflow;
+  const std::string command = app.update([&](vuvodo::MutableAppContext& store) {
+    return store.view(store.view(dialog).command_editor).buffer_text(store);
+  });
+  EXPECT_EQ(command, "ls -la");
+  app.update([&](vuvodo::MutableAppContext& store) {
+    dialog.update(store, [](atw::AddTeamWorkflowView& view, atw::AddTeamWorkflowView::Cx& cx) {
+      view.handle_action(atw::AddTeamWorkflowAction::Cancel, cx);
+    });
+  });
+  platform->run_until_idle();
+  EXPECT_EQ(menus().add_team_workflow_block, std::nullopt) << "the dialog's close hides it";
+}
+
 TEST_F(TerminalViewContextMenuTest, TwoSelectedBlocksGetTheRowsForMany) {
   open_with_blocks({{"ls", "a\r\n"}, {"pwd", "/tmp\r\n"}});
   set_selection({{1, 2}});

@@ -9,6 +9,7 @@
 #include "app/terminal/view/block_prompt.h"
 #include "app/terminal/view/terminal_view.h"
 #include "ui/core/action_registry.h"
+#include "ui/elements/align.h"
 #include "ui/elements/container.h"
 
 namespace vorn::terminal {
@@ -275,9 +276,23 @@ void TerminalView::context_menu_open_share_modal(BlockIndex index, Cx& cx) {
 }
 
 void TerminalView::open_add_team_workflow_modal(BlockIndex index, Cx& cx) {
+  std::optional<std::string> command;
+  {
+    auto model = model_->lock();
+    const auto& all = model->block_list().blocks();
+    if (index.value < all.size()) {
+      command = all[index.value]->command_grid.contents_to_string(false, std::nullopt);
+    }
+  }
+  if (!command || !context_menus_.add_team_workflow) return;
   select_only_block(index, cx);
-  // The dialog itself comes with team workflows; until then only the request is kept.
   context_menus_.add_team_workflow_block = index;
+  const auto& dialog = *context_menus_.add_team_workflow;
+  cx.update_view(dialog, [&](team_workflows::add_team_workflow::AddTeamWorkflowView& view,
+                             team_workflows::add_team_workflow::AddTeamWorkflowView::Cx& view_cx) {
+    view.set_command(*command, view_cx);
+  });
+  cx.focus(dialog);
   cx.notify();
 }
 
@@ -315,6 +330,10 @@ vuvodo::Stack TerminalView::with_open_menus(vuvodo::Stack stack) const {
                                OffsetPositioning::offset_from_top_left_of_stack_child(
                                    "prompt_area_" + std::to_string(input_.id().value),
                                    context_menus_.position, true, ChildAnchor::TopLeft));
+  }
+  if (context_menus_.add_team_workflow_block && context_menus_.add_team_workflow) {
+    stack.add_child(
+        vuvodo::boxed(vuvodo::Align(context_menus_.add_team_workflow->child_view(), {0, 0})));
   }
   if (context_menus_.shortcuts_menu_open) {
     stack.add_positioned_child(

@@ -6,6 +6,7 @@
 
 #include "app/services/server/usage_event.h"
 #include "app/terminal/view/terminal_view.h"
+#include "app/terminal/workflows/team_workflows_source.h"
 #include "ui/core/action_registry.h"
 
 namespace vorn::terminal {
@@ -30,16 +31,19 @@ input::SplitPaneState input_split_pane_state(SplitPaneState state) {
 vuvodo::ViewHandle<input::Input> TerminalView::create_input(
     const TerminalViewArgs& args, const vuvodo::ModelHandle<Sessions>& sessions, Cx& cx) {
   auto command_input = cx.add_typed_action_view<input::Input>([&](input::Input::Cx& input_cx) {
-    return input::Input::create(input::InputParts{.model = args.model,
-                                                  .pty_sender = args.notifier,
-                                                  .settings = args.settings,
-                                                  .lifecycle = args.lifecycle,
-                                                  .shell = args.shell,
-                                                  .server_api = args.server_api,
-                                                  .history = args.history,
-                                                  .sessions = sessions,
-                                                  .size_info = args.size_info},
-                                input_cx);
+    return input::Input::create(
+        input::InputParts{.model = args.model,
+                          .pty_sender = args.notifier,
+                          .settings = args.settings,
+                          .lifecycle = args.lifecycle,
+                          .shell = args.shell,
+                          .server_api = args.server_api,
+                          .history = args.history,
+                          .sessions = sessions,
+                          .size_info = args.size_info,
+                          .team_workflows = workflows::view::team_workflows_source(
+                              args.teams, args.save_team_workflows)},
+        input_cx);
   });
   cx.subscribe_to_view(
       command_input, [](TerminalView& view, const vuvodo::ViewHandle<input::Input>&,

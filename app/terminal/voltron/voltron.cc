@@ -14,6 +14,7 @@ namespace vorn::voltron {
 namespace {
 
 using terminal::history_search::HistorySearchView;
+using workflows::natural_language_search_view::NaturalLanguageSearchView;
 using workflows::view::WorkflowsView;
 
 constexpr float kMenuWidth = 170;
@@ -47,6 +48,13 @@ void on_load(HistorySearchView& view, const VoltronMetadata& metadata, HistorySe
 void on_load(WorkflowsView& view, const VoltronMetadata& metadata, WorkflowsView::Cx& cx) {
   view.on_load(metadata.current_directory, cx);
 }
+void on_load(NaturalLanguageSearchView&, const VoltronMetadata&, NaturalLanguageSearchView::Cx&) {}
+
+// The feature's own close, where it has one.
+template <typename V, typename C>
+void close_feature(V& view, C& cx) {
+  if constexpr (requires { view.close(cx); }) view.close(cx);
+}
 
 template <typename F>
 void update_feature(const VoltronFeatureViewHandle& handle, Voltron::Cx& cx, F&& f) {
@@ -65,6 +73,8 @@ std::optional<keyboard::CustomAction> custom_action(const VoltronFeatureViewHand
         using V = ViewOf<std::decay_t<decltype(view)>>;
         if constexpr (std::is_same_v<V, HistorySearchView>) {
           return {features::FeatureFlag::VoltronCtrlR, keyboard::CustomAction::HistorySearch};
+        } else if constexpr (std::is_same_v<V, NaturalLanguageSearchView>) {
+          return {features::FeatureFlag::OpenAI, keyboard::CustomAction::AISearch};
         } else {
           return {features::FeatureFlag::Workflows, keyboard::CustomAction::Workflows};
         }
@@ -168,7 +178,8 @@ void Voltron::select_and_refresh_by_name(VoltronFeatureName name, VoltronMetadat
 }
 
 void Voltron::close(Cx& cx) {
-  // Every hosted feature keeps the contract's default close, which does nothing.
+  update_feature(selected().handle, cx,
+                 [](auto& view, auto& view_cx) { close_feature(view, view_cx); });
   is_dropdown_open = false;
   cx.notify();
   cx.emit(VoltronEvent::Close);

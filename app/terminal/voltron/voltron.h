@@ -14,6 +14,7 @@
 #include "app/settings/watch/channel.h"
 #include "app/terminal/history_search/history_search_view.h"
 #include "app/terminal/voltron_contract/voltron_action.h"
+#include "app/terminal/workflows/natural_language_search_view.h"
 #include "app/terminal/workflows/workflows_view.h"
 #include "app/widgets/menu/menu.h"
 #include "ui/common/accessibility_content.h"
@@ -26,9 +27,10 @@
 namespace vorn::voltron {
 
 // One hosted view; a new feature view is one more alternative.
-using VoltronFeatureViewHandle =
-    std::variant<vuvodo::ViewHandle<terminal::history_search::HistorySearchView>,
-                 vuvodo::ViewHandle<workflows::view::WorkflowsView>>;
+using VoltronFeatureViewHandle = std::variant<
+    vuvodo::ViewHandle<terminal::history_search::HistorySearchView>,
+    vuvodo::ViewHandle<workflows::view::WorkflowsView>,
+    vuvodo::ViewHandle<workflows::natural_language_search_view::NaturalLanguageSearchView>>;
 
 // The menu action of the feature, while its flag is on.
 std::optional<keyboard::CustomAction> custom_action(const VoltronFeatureViewHandle& handle);

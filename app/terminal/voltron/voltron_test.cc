@@ -65,5 +65,41 @@ TEST_F(VoltronTest, TheDropdownListsTheFeaturesInOrder) {
   EXPECT_EQ(labels, (std::vector<std::string>{"History Search", "Workflows"}));
 }
 
+TEST_F(VoltronTest, TheNaturalLanguageSearchHasItsGhostTextAndIsResetWhenThePanelCloses) {
+  namespace nl = workflows::natural_language_search_view;
+  open(/*with_natural_language=*/true);
+  auto ghost = [&] {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      const auto& state = store.view(store.view(*panel).editor).autosuggestion_state();
+      return state ? state->suggestion : std::string();
+    });
+  };
+  select(VoltronFeatureName::AiCommands, "");
+  EXPECT_EQ(ghost(), " What do you need to do?");
+  update([&](Voltron&, Voltron::Cx& cx) {
+    cx.update_view(*natural_language, [](nl::NaturalLanguageSearchView& view, auto& view_cx) {
+      view.stage = nl::stage::Error{"failed"};
+      view_cx.notify();
+    });
+  });
+  // Switching features keeps the search as it was; closing the panel resets it.
+  update([](Voltron& view, Voltron::Cx& cx) {
+    view.handle_action(
+        VoltronAction{voltron_action::SelectAndRefresh{VoltronFeatureName::Workflows}}, cx);
+  });
+  EXPECT_EQ(ghost(), "");
+  auto stage = [&] {
+    return app.update(
+        [&](vuvodo::MutableAppContext& store) { return store.view(*natural_language).stage; });
+  };
+  EXPECT_EQ(stage(), nl::NaturalLanguageSearchStage{nl::stage::Error{"failed"}});
+  select(VoltronFeatureName::AiCommands, "");
+  update([](Voltron& view, Voltron::Cx& cx) {
+    view.handle_action(VoltronAction{voltron_action::Close{}}, cx);
+  });
+  EXPECT_EQ(stage(), nl::NaturalLanguageSearchStage{nl::stage::Initial{}});
+  EXPECT_EQ(*closes, 1);
+}
+
 }  // namespace
 }  // namespace vorn::voltron

@@ -1,12 +1,13 @@
 #pragma once
 
-// The panel over the input in a headless window of the widget harness, hosting a history search
-// and a workflows panel with a few workflows of its own.
+// The panel over the input in a headless window of the widget harness, hosting a history search,
+// a workflows panel with a few workflows of its own and, when asked, the natural-language search.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/terminal/voltron/voltron.h"
 #include "app/terminal/workflows/workflows_test_support.h"
@@ -15,6 +16,7 @@
 namespace vorn::voltron::testing {
 
 using terminal::history_search::HistorySearchView;
+using workflows::natural_language_search_view::NaturalLanguageSearchView;
 using workflows::view::WorkflowsView;
 
 template <typename Base>
@@ -25,7 +27,7 @@ class VoltronFixture : public Base {
   using Base::platform;
   using Base::settings;
 
-  void open() {
+  void open(bool with_natural_language = false) {
     this->template open_host<Voltron, widget_testing::Pick>(
         [&](vuvodo::ViewContext<TestHost>& cx) {
           history =
@@ -38,11 +40,20 @@ class VoltronFixture : public Base {
                  workflows::view::testing::test_catalogue(), false},
                 view_cx);
           });
+          std::vector<VoltronFeatureView> features{
+              {*history, VoltronFeatureName::History},
+              {*workflows_view, VoltronFeatureName::Workflows}};
+          if (with_natural_language) {
+            natural_language = cx.add_typed_action_view<NaturalLanguageSearchView>(
+                [&](NaturalLanguageSearchView::Cx&) {
+                  return NaturalLanguageSearchView(settings.receiver,
+                                                   std::make_shared<const server::ServerApi>());
+                });
+            features.push_back({*natural_language, VoltronFeatureName::AiCommands});
+          }
           auto lifecycle = watch::channel(settings::Lifecycle{});
           auto view = cx.add_typed_action_view<Voltron>([&](Voltron::Cx& panel_cx) {
-            return Voltron::create(settings.receiver, lifecycle.receiver,
-                                   {{*history, VoltronFeatureName::History},
-                                    {*workflows_view, VoltronFeatureName::Workflows}},
+            return Voltron::create(settings.receiver, lifecycle.receiver, std::move(features),
                                    panel_cx);
           });
           cx.subscribe_to_view(view,
@@ -79,6 +90,7 @@ class VoltronFixture : public Base {
   std::optional<vuvodo::ViewHandle<Voltron>> panel;
   std::optional<vuvodo::ViewHandle<HistorySearchView>> history;
   std::optional<vuvodo::ViewHandle<WorkflowsView>> workflows_view;
+  std::optional<vuvodo::ViewHandle<NaturalLanguageSearchView>> natural_language;
 };
 
 }  // namespace vorn::voltron::testing

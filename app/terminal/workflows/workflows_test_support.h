@@ -49,8 +49,9 @@ class WorkflowsFixture : public Base {
     this->template open_host<View, widget_testing::Pick>(
         [&](vuvodo::ViewContext<TestHost>& cx) {
           auto view = cx.template add_typed_action_view<View>([&](View::Cx& view_cx) {
-            return View::create({this->settings.receiver, server_api, std::move(built_in), false},
-                                view_cx);
+            return View::create(
+                {this->settings.receiver, server_api, std::move(built_in), false, team_source},
+                view_cx);
           });
           cx.subscribe_to_view(view, [chosen = chosen](TestHost&, const vuvodo::ViewHandle<View>&,
                                                        const WorkflowsViewEvent& event,
@@ -115,6 +116,7 @@ class WorkflowsFixture : public Base {
   }
 
   std::shared_ptr<const server::ServerApi> server_api = std::make_shared<const server::ServerApi>();
+  TeamWorkflowsSource team_source;
   std::shared_ptr<std::vector<event::WorkflowSelected>> chosen =
       std::make_shared<std::vector<event::WorkflowSelected>>();
   std::optional<vuvodo::ViewHandle<View>> panel;

@@ -33,6 +33,7 @@ WorkflowsView WorkflowsView::create(WorkflowsViewParts parts, Cx&) {
   view.workflow_groups[WorkflowSource::Project] = {};
   view.server_api = std::move(parts.server_api);
   view.natural_language_search = parts.natural_language_search;
+  view.team_workflows = std::move(parts.team_workflows);
   view.link_mouse_states.resize(kLinkMouseStates);
   view.category_names = compute_category_names(view.workflow_groups);
   view.active_workflows = view::compute_active_workflows(
@@ -98,6 +99,14 @@ void WorkflowsView::on_load(const std::optional<std::string>& current_directory,
                view.on_project_workflows_loaded(generation, std::move(workflows), view_cx);
              });
   }
+  if (team_on() && team_workflows) {
+    const std::uint64_t generation = ++team_generation;
+    cx.spawn([source = team_workflows] { return source(); },
+             [generation](WorkflowsView& view, std::optional<std::vector<Workflow>> workflows,
+                          Cx& view_cx) {
+               view.on_team_workflows_loaded(generation, std::move(workflows), view_cx);
+             });
+  }
   server::send_usage_event(telemetry::events::OpenWorkflowsSearch{}, cx, *server_api);
   query.clear();
   cx.notify();
@@ -116,6 +125,15 @@ void WorkflowsView::on_project_workflows_loaded(std::uint64_t generation,
     if (same_groups(project, next)) return;
     project = std::move(next);
   }
+  compute_active_workflows(cx);
+  cx.notify();
+}
+
+void WorkflowsView::on_team_workflows_loaded(std::uint64_t generation,
+                                             std::optional<std::vector<Workflow>> workflows,
+                                             Cx& cx) {
+  if (generation != team_generation || !workflows) return;
+  workflow_groups[WorkflowSource::Team] = group_workflows(std::move(*workflows));
   compute_active_workflows(cx);
   cx.notify();
 }

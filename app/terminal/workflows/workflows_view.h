@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ struct ScrollableListState {
   vuvodo::UniformListStateHandle list = std::make_shared<vuvodo::UniformListState>();
 };
 
+// The current team's workflows (empty without a team), or none when they could not be fetched.
+// Blocks for the service: called off the main thread.
+using TeamWorkflowsSource = std::function<std::optional<std::vector<Workflow>>()>;
+
 // What the panel is made from; the input hands it over.
 struct WorkflowsViewParts {
   watch::Receiver<settings::Settings> settings;
@@ -42,6 +47,8 @@ struct WorkflowsViewParts {
   std::vector<Workflow> built_in;
   // Whether the panel hosts the natural-language search the empty list can point to.
   bool natural_language_search = false;
+  // None: the panel has no team workflows.
+  TeamWorkflowsSource team_workflows = {};
 };
 
 // The workflows panel of the panel over the input: every workflow known (built in, the user's,
@@ -78,6 +85,9 @@ class WorkflowsView {
   // The repository's workflows as read in the background; none outside a repository.
   void on_project_workflows_loaded(std::uint64_t generation,
                                    std::optional<std::vector<Workflow>> workflows, Cx& cx);
+  // The team's workflows as fetched in the background; none keeps the last ones.
+  void on_team_workflows_loaded(std::uint64_t generation,
+                                std::optional<std::vector<Workflow>> workflows, Cx& cx);
 
   std::vector<WorkflowMatch> filtered_workflows() const {
     return filter_workflows(active_workflows, query);
@@ -100,8 +110,10 @@ class WorkflowsView {
   WorkflowType focused_workflow_type = WorkflowType::all();
   std::string query;
   bool natural_language_search = false;
-  // Counts repository loads: only the latest one's answer is kept.
+  TeamWorkflowsSource team_workflows;
+  // Count repository and team loads: only the latest one's answer is kept.
   std::uint64_t project_generation = 0;
+  std::uint64_t team_generation = 0;
 
  private:
   void compute_category_names_and_reset_type();

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "app/config/flag_states.h"
+#include "app/services/server/test_signed_in_service.h"
+#include "app/terminal/workflows/team_workflows_source.h"
 #include "app/terminal/workflows/workflows_test_support.h"
 #include "base/test_temp_dir.h"
 
@@ -15,6 +18,9 @@ namespace view_event = editor::view_event;
 
 class WorkflowsViewTest : public testing::WorkflowsFixture<widget_testing::WidgetTest> {
  protected:
+  ~WorkflowsViewTest() override {
+    features::FLAG_STATES().insert(features::FeatureFlag::TeamWorkflows, false);
+  }
   std::string last_announcement() {
     const auto& announced = platform->accessibility_contents();
     return announced.empty() ? "" : announced.back().text;
@@ -130,6 +136,38 @@ TEST_F(WorkflowsViewTest, RepositoryWorkflowsFollowTheSessionsDirectory) {
 
   load_in(dir.path() / "outside");
   ASSERT_TRUE(wait_for([&] { return rows().empty(); }));
+}
+
+TEST_F(WorkflowsViewTest, TeamWorkflowsComeFromTheUsersTeamAndOutliveAFailedRequest) {
+  features::FLAG_STATES().insert(features::FeatureFlag::TeamWorkflows, true);
+  server::testing::SignedInService service;
+  test_service::TeamRecord team;
+  team.name = "Core";
+  team.creator_id = 1;
+  team.member_ids = {1};
+  team.workflows = {{0, R"({"name":"Deploy the site","command":"make deploy","tags":["ops"]})"}};
+  service.service.add_team(team);
+  team_source = team_workflows_source(std::make_shared<teams::TeamsApi>(service.api), std::nullopt);
+  open();
+
+  update([](View& view, View::Cx& cx) { view.on_load(std::nullopt, cx); });
+  ASSERT_TRUE(wait_for([&] { return shows("Deploy the site"); }));
+  act(WorkflowsViewAction{action::SetFocusedWorkflowType{WorkflowType::team()}});
+  EXPECT_EQ(rows(), (std::vector<std::string>{"Deploy the site"}));
+  EXPECT_EQ(read([](const WorkflowsView& view) { return view.active_workflows[0].source; }),
+            WorkflowSource::Team);
+
+  // A request that failed, and an answer to an earlier opening, change nothing.
+  update([](View& view, View::Cx& cx) {
+    view.on_team_workflows_loaded(view.team_generation, std::nullopt, cx);
+    view.on_team_workflows_loaded(view.team_generation - 1, std::vector<Workflow>{}, cx);
+  });
+  EXPECT_EQ(rows(), (std::vector<std::string>{"Deploy the site"}));
+  // An answer without a team empties the list.
+  update([](View& view, View::Cx& cx) {
+    view.on_team_workflows_loaded(view.team_generation, std::vector<Workflow>{}, cx);
+  });
+  EXPECT_TRUE(rows().empty());
 }
 
 }  // namespace
