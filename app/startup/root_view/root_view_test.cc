@@ -335,10 +335,15 @@ TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted)
   record.firebase_auth_url = service.url();
   channel::ChannelState::set(record);
   open();
+  // As a click on the sign-in screen's "Sign up" button or "Sign in" link.
   auto start_sign_in = [&](bool signup) {
     app.update([&](vuvodo::MutableAppContext& store) {
-      store.update_view(store.view(*root).auth_view(),
-                        [&](AuthView& view, AuthView::Cx& cx) { view.start_sign_in(signup, cx); });
+      auto body = store.view(store.view(*root).auth_view()).body(store);
+      store.update_view(body, [&](auth::AuthViewBody& view, auth::AuthViewBody::Cx& cx) {
+        view.handle_action(signup ? auth::AuthViewBodyAction{auth::body_action::Signup{}}
+                                  : auth::AuthViewBodyAction{auth::body_action::Login{}},
+                           cx);
+      });
     });
   };
   const AuthUrl first{"vorndev://auth?refresh_token=refresh-1&is_onboarded=true"};
@@ -354,13 +359,17 @@ TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted)
   EXPECT_EQ(platform->opened_urls().back(), service.url() + "/login/remote?scheme=vorndev");
   // A second sign-in while the first one runs is refused, so its failure cannot sign the first
   // one out.
-  app.update([&](vuvodo::MutableAppContext& store) {
-    store.update_view(store.view(*root).auth_view(), [&](AuthView& view, AuthView::Cx& cx) {
-      EXPECT_TRUE(view.handle_auth_redirect(first.url, cx));
-      view.start_sign_in(false, cx);
-      EXPECT_FALSE(view.handle_auth_redirect(second.url, cx));
+  auto redirect = [&](const AuthUrl& url) {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      return store.update_view(store.view(*root).auth_view(),
+                               [&](AuthView& view, AuthView::Cx& cx) {
+                                 return view.handle_auth_redirect(url.url, cx).has_value();
+                               });
     });
-  });
+  };
+  EXPECT_TRUE(redirect(first));
+  start_sign_in(false);
+  EXPECT_FALSE(redirect(second));
   ASSERT_TRUE(wait_for([&] { return state_index() != 0; }));
   ASSERT_TRUE(server_api->user());
   EXPECT_EQ(server_api->user()->local_id, "local-1");
