@@ -10,6 +10,7 @@
 #include "app/services/server/usage_event.h"
 #include "base/email_address.h"
 #include "base/logging.h"
+#include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
 
 namespace vorn::workspace {

@@ -17,12 +17,13 @@ class RewardViewTest : public widget_testing::WidgetTest {
   void open() {
     init_reward_view(app);
     host = open_host<RewardView, RewardAction>(
-        [&](RewardHost::Cx& cx) {
+        [&](vuvodo::ViewContext<RewardHost>& cx) {
           auto made = cx.add_typed_action_view<RewardView>(
               [&](RewardView::Cx& vcx) { return RewardView::create(settings.receiver, vcx); });
-          cx.subscribe_to_view(made,
-                               [log = log](RewardHost&, const auto&, const RewardView::Event&,
-                                           RewardHost::Cx&) { log->push_back("try it out"); });
+          cx.subscribe_to_view(made, [log = log](RewardHost&, const auto&, const RewardView::Event&,
+                                                 vuvodo::ViewContext<RewardHost>&) {
+            log->push_back("try it out");
+          });
           return made;
         },
         {316, 389});
@@ -31,17 +32,17 @@ class RewardViewTest : public widget_testing::WidgetTest {
   }
 
   std::optional<vuvodo::ViewHandle<RewardHost>> host;
-  vuvodo::ViewHandle<RewardView> view;
+  std::optional<vuvodo::ViewHandle<RewardView>> view;
 };
 
 TEST_F(RewardViewTest, TheMessageNamesHowTheThemeWasEarned) {
   open();
   auto message = [&] {
-    return app.update([&](vuvodo::MutableAppContext& s) { return s.view(view).message(); });
+    return app.update([&](vuvodo::MutableAppContext& s) { return s.view(*view).message(); });
   };
   EXPECT_EQ(message(), "You earned an exclusive Vorn theme for referring someone to Vorn.");
   app.update([&](vuvodo::MutableAppContext& s) {
-    s.update_view(view, [](RewardView& v, RewardView::Cx&) { v.earned_by_being_referred = true; });
+    s.update_view(*view, [](RewardView& v, RewardView::Cx&) { v.earned_by_being_referred = true; });
   });
   EXPECT_EQ(message(), "You earned an exclusive Vorn theme for being referred to Vorn.");
 }
@@ -53,7 +54,7 @@ TEST_F(RewardViewTest, EnterDoesWhatTheButtonDoes) {
               platform->run_until_idle();
             }),
             std::vector<std::string>{"try it out"});
-  focus(view);
+  focus(*view);
   EXPECT_EQ(logged([&] {
               press("enter");
               platform->run_until_idle();

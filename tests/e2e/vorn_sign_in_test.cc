@@ -131,6 +131,11 @@ TEST_F(VornSignInTest, SignsInThroughTheBrowserKeepsTheUserAndSignsOut) {
   // At the next start the keyring's user is signed in at once.
   auto second = start_local({});
   const std::string second_window = window();
+  if (second_window.empty() && second.wait_for(1s) == std::future_status::ready) {
+    auto ended = second.get();
+    FAIL() << "no window; the program ended: "
+           << (ended ? ended->stdout_bytes + ended->stderr_bytes : ended.error().to_string());
+  }
   ASSERT_FALSE(second_window.empty()) << "no window";
   EXPECT_TRUE(run_command(second_window, "echo restored-ada", "restored-ada"));
   EXPECT_EQ(opened_in_browser().size(), 1u) << "no second sign-in";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
+#include "app/settings/theme/fill.h"
 #include "app/startup/auth/auth_view_body.h"
 #include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
@@ -252,13 +253,16 @@ vuvodo::ElementBox AuthViewBody::render_card(const settings::Settings& settings)
           .with_background(Fill::gradient(
               {{0x1F, 0x04, 0x3A, 153}, {0x14, 0x01, 0x27, 0}, {0.75f, 0.25f}, {0.0f, 1.0f}}))
           .with_corner_radius(radius);
-  vuvodo::Container darkened = vuvodo::Container(std::move(tinted))
-                                   .with_background(Fill::solid({0, 0, 0, 179}))
-                                   .with_corner_radius(radius);
-  return boxed(vuvodo::Container(std::move(darkened))
-                   .with_background(
-                       Fill::gradient({kAuthCardBlue, kAuthCardGreen, {0.3f, 0.4f}, {1.15f, 0.6f}}))
-                   .with_corner_radius(radius));
+  // The black layer is blended into the outer gradient's stops: the same picture, with the
+  // gradients drawn in the order they lie.
+  constexpr base::ColorU kAuthCardShade{0, 0, 0, 179};
+  return boxed(
+      vuvodo::Container(std::move(tinted))
+          .with_background(Fill::gradient({theme::blend_colors(kAuthCardBlue, kAuthCardShade),
+                                           theme::blend_colors(kAuthCardGreen, kAuthCardShade),
+                                           {0.3f, 0.4f},
+                                           {1.15f, 0.6f}}))
+          .with_corner_radius(radius));
 }
 
 vuvodo::ElementBox AuthViewBody::render_common_questions(const settings::Settings& settings) const {

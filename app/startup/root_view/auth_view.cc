@@ -7,6 +7,7 @@
 #include "app/settings/keyboard/custom_action.h"
 #include "base/logging.h"
 #include "base/url.h"
+#include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
 #include "ui/keymap/binding.h"
 #include "ui/telemetry/telemetry.h"

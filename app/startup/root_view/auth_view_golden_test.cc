@@ -15,7 +15,7 @@ class AuthViewGoldenTest : public widget_testing::WidgetGoldenTest {
   vuvodo::ViewHandle<AuthView> open() {
     use_theme();
     auto host = open_host<AuthView, AuthViewAction>(
-        [&](AuthHost::Cx& cx) {
+        [&](vuvodo::ViewContext<AuthHost>& cx) {
           return cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
             return AuthView::create(std::make_shared<server::ServerApi>(), nullptr,
                                     settings.receiver, auth_cx);

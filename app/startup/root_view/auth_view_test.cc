@@ -78,7 +78,7 @@ class AuthViewTest : public widget_testing::WidgetTest {
 
   void open() {
     host = open_host<AuthView, AuthViewAction>(
-        [&](Host::Cx& cx) {
+        [&](vuvodo::ViewContext<Host>& cx) {
           return cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
             return AuthView::create(server_api, secrets, settings.receiver, auth_cx);
           });
@@ -92,7 +92,7 @@ class AuthViewTest : public widget_testing::WidgetTest {
     platform->set_clipboard(vuvodo::platform::PlainText{std::move(text)});
     app.update([&](vuvodo::MutableAppContext& store) {
       store.update_view(
-          view, [](AuthView& v, AuthView::Cx& cx) { v.handle_action(AuthViewAction::Paste, cx); });
+          *view, [](AuthView& v, AuthView::Cx& cx) { v.handle_action(AuthViewAction::Paste, cx); });
     });
   }
 
@@ -113,17 +113,32 @@ class AuthViewTest : public widget_testing::WidgetTest {
   std::shared_ptr<server::ServerApi> server_api = std::make_shared<server::ServerApi>();
   std::shared_ptr<AuthViewSecrets> secrets = std::make_shared<AuthViewSecrets>();
   std::optional<vuvodo::ViewHandle<Host>> host;
-  vuvodo::ViewHandle<AuthView> view;
+  std::optional<vuvodo::ViewHandle<AuthView>> view;
 };
 
 TEST_F(AuthViewTest, TheSignInScreenSitsInAFixedModalFrame) {
   open();
   const modal::ModalStyles styles = app.update(
-      [&](vuvodo::MutableAppContext& s) { return s.view(s.view(view).modal()).styles(); });
+      [&](vuvodo::MutableAppContext& s) { return s.view(s.view(*view).modal()).styles(); });
   EXPECT_EQ(styles.modal.width, 324);
   EXPECT_EQ(styles.modal.height, 565);
   EXPECT_EQ(styles.body.height, 495);
   EXPECT_EQ(styles.body.padding, (vuvodo::ui_components::Coords{0, 0, 0, 0}));
+}
+
+TEST_F(AuthViewTest, ACommonQuestionsPanelClosesAtAClickBesideIt) {
+  open();
+  click_saved("auth_view_body:common_questions");
+  platform->run_until_idle();
+  auto open_now = [&] {
+    return app.update([&](vuvodo::MutableAppContext& s) {
+      return s.view(s.view(*view).body(s)).faq_overlay_open();
+    });
+  };
+  ASSERT_TRUE(open_now());
+  click({5, 630});
+  platform->run_until_idle();
+  EXPECT_FALSE(open_now());
 }
 
 struct AuthPasteCase {

@@ -175,6 +175,12 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
     return app.update(
         [&](vuvodo::MutableAppContext& store) { return store.view(workspace).tabs().size(); });
   }
+  // The sign-in screen in the window's sign-in view.
+  std::optional<vuvodo::EntityId> sign_in_screen() {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      return std::optional(store.view(store.view(*root).auth_view()).body(store).id());
+    });
+  }
   void emit_auth_event() {
     app.update([&](vuvodo::MutableAppContext& store) {
       store.update_view(store.view(*root).auth_view(),
@@ -260,7 +266,7 @@ TEST_F(RootViewTest, WithAServerAndNoUserAWindowShowsSignInAndBuildsNoWorkspace)
   configure_server();
   open();
   EXPECT_EQ(state_index(), 0u);
-  EXPECT_EQ(focused(), std::optional(read([](const RootView& v) { return v.auth_view().id(); })));
+  EXPECT_EQ(focused(), sign_in_screen()) << "the sign-in screen inside the sign-in view";
   EXPECT_EQ(launcher->starts, 0) << "the workspace is built only after sign-in";
   // The sign-in view in turn leads through onboarding to a workspace built from the arguments.
   emit_auth_event();
@@ -277,7 +283,7 @@ TEST_F(RootViewTest, SignOutKeepsTheWorkspaceForTheNextSignIn) {
   EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
   EXPECT_EQ(state_index(), 0u);
   EXPECT_FALSE(server_api->user()) << "the sign-in view logged out";
-  EXPECT_EQ(focused(), std::optional(read([](const RootView& v) { return v.auth_view().id(); })));
+  EXPECT_EQ(focused(), sign_in_screen()) << "the sign-in screen inside the sign-in view";
 
   // Signing out again changes nothing.
   EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
