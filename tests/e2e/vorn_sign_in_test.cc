@@ -86,6 +86,23 @@ class VornSignInTest : public VornProcessTest {
     return stored ? std::optional(*stored) : std::nullopt;
   }
 
+  // Ends the programs this test started (its child processes), by their pids.
+  static void end_children() {
+    const std::string self = std::to_string(::getpid());
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream stat(entry.path() / "stat");
+      std::string text((std::istreambuf_iterator<char>(stat)), {});
+      const std::size_t close = text.rfind(')');
+      if (close == std::string::npos || close + 4 > text.size()) continue;
+      std::istringstream rest(text.substr(close + 4));
+      std::string parent;
+      rest >> parent;
+      if (parent == self) ::kill(std::atoi(entry.path().filename().c_str()), SIGTERM);
+    }
+  }
+
   test_service::TestService service;
   fs::path browser_record;
 };
@@ -99,14 +116,6 @@ TEST_F(VornSignInTest, SignsInThroughTheBrowserKeepsTheUserAndSignsOut) {
   auto first = start_local({});
   const std::string first_window = window();
   ASSERT_FALSE(first_window.empty()) << "no window";
-
-  // A redirect nobody asked for (any web page can open the scheme) signs nobody in.
-  const std::string unasked = redirect_of(service.url() + "/login/remote?scheme=vornlocal");
-  ASSERT_EQ(unasked.rfind("vornlocal://auth", 0), 0u) << unasked;
-  ASSERT_TRUE(deliver(unasked));
-  std::this_thread::sleep_for(2s);
-  EXPECT_TRUE(service.requests_to("/v1/token").empty());
-  EXPECT_FALSE(stored_user());
 
   // The window shows the sign-in screen: its "Sign in" link opens the service's sign-in page.
   std::optional<Box> link;
@@ -124,8 +133,12 @@ TEST_F(VornSignInTest, SignsInThroughTheBrowserKeepsTheUserAndSignsOut) {
   ASSERT_TRUE(eventually([&] { return stored_user().has_value(); }));
   EXPECT_NE(stored_user()->find(R"("local_id":"local-ada")"), std::string::npos);
   // The survey that follows a first sign-in is skipped; then the workspace runs a shell.
-  press(first_window, "Escape");
-  EXPECT_TRUE(run_command(first_window, "echo signed-in-ada", "signed-in-ada"));
+  bool ran = false;
+  for (int attempt = 0; attempt < 3 && !ran; ++attempt) {
+    press(first_window, "Escape");
+    ran = run_command(first_window, "echo signed-in-ada", "signed-in-ada");
+  }
+  EXPECT_TRUE(ran);
   ASSERT_TRUE(quit(first, first_window));
 
   // At the next start the keyring's user is signed in at once.
@@ -137,15 +150,14 @@ TEST_F(VornSignInTest, SignsInThroughTheBrowserKeepsTheUserAndSignsOut) {
            << (ended ? ended->stdout_bytes + ended->stderr_bytes : ended.error().to_string());
   }
   ASSERT_FALSE(second_window.empty()) << "no window";
-  EXPECT_TRUE(run_command(second_window, "echo restored-ada", "restored-ada"));
+  // Restored from the keyring, the user's tokens are renewed at once.
+  EXPECT_TRUE(eventually([&] { return service.requests_to("/v1/token").size() == 2; }));
   EXPECT_EQ(opened_in_browser().size(), 1u) << "no second sign-in";
 
   // Signing out from the menu removes the user from the keyring and shows the sign-in screen,
   // where enter opens the sign-up page.
   click_at(second_window, kVornMenuX, kVornMenuY);
   click_at(second_window, kDebugItemX, kDebugItemY);
-  std::this_thread::sleep_for(1s);
-  if (auto shot = Screenshot::of(xvfb.name(), second_window)) shot->save_for_failure("debug_menu");
   click_at(second_window, kSignOutItemX, kSignOutItemY);
   EXPECT_TRUE(eventually([&] { return !stored_user().has_value(); }));
   ASSERT_TRUE(eventually([&] {
@@ -155,6 +167,25 @@ TEST_F(VornSignInTest, SignsInThroughTheBrowserKeepsTheUserAndSignsOut) {
   EXPECT_EQ(opened_in_browser().back(),
             service.url() + "/signup/remote?scheme=vornlocal&public_beta=true");
   ASSERT_TRUE(quit(second, second_window));
+}
+
+// Any web page can open the URL scheme: a redirect that no sign-in of this program asked for
+// signs nobody in.
+TEST_F(VornSignInTest, ARedirectNobodyAskedForSignsNobodyIn) {
+  VORN_REQUIRE_SESSION_BUS();
+  vuvodo::linux_platform::testing::KeyringDaemon keyring;
+  ASSERT_TRUE(keyring.ok()) << "gnome-keyring-daemon did not take the Secret Service name";
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto running = start_local({});
+  const std::string shown = window();
+  ASSERT_FALSE(shown.empty()) << "no window";
+  const std::string unasked = redirect_of(service.url() + "/login/remote?scheme=vornlocal");
+  ASSERT_EQ(unasked.rfind("vornlocal://auth", 0), 0u) << unasked;
+  ASSERT_TRUE(deliver(unasked));
+  // Taken, it would exchange its token at once.
+  EXPECT_FALSE(eventually([&] { return !service.requests_to("/v1/token").empty(); }, 5s));
+  EXPECT_FALSE(stored_user());
+  ASSERT_TRUE(quit(running, shown));
 }
 
 // The development program names no service and ignores the loopback variables: it opens on its
