@@ -21,9 +21,14 @@ int main(int argc, char** argv) {
   // then cannot tell the driver's own leaks from ours.
   vuvodo::linux_platform::keep_gl_driver_loaded();
 #endif
-  vorn::channel::ChannelState::set(
-      vorn::channel::build_channel_state(vorn::channel::release_channel_of_build(),
-                                         [](const char* name) { return std::getenv(name); }));
+#if defined(VORN_LOCAL_CHANNEL_PROGRAM)
+  // The end-to-end tests' copy of the program, fixed to the Local channel when it is built.
+  const vorn::channel::Channel channel = vorn::channel::Channel::Local;
+#else
+  const vorn::channel::Channel channel = vorn::channel::release_channel_of_build();
+#endif
+  vorn::channel::ChannelState::set(vorn::channel::build_channel_state(
+      channel, [](const char* name) { return std::getenv(name); }));
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (auto text = vorn::startup::informational_output(arguments)) {
     std::fputs(text->c_str(), stdout);

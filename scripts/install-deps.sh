@@ -16,7 +16,7 @@ packages=(
   libnotify-dev libsecret-1-dev libglib2.0-dev
   nlohmann-json3-dev libyaml-cpp-dev
   libsqlite3-dev libsqlitecpp-dev
-  libgit2-dev libcurl4-openssl-dev libre2-dev
+  libgit2-dev libcurl4-openssl-dev libre2-dev libidn2-dev
   libspdlog-dev libfmt-dev libexpected-dev libutf8proc-dev
   libhowardhinnant-date-dev libcpp-httplib-dev libboost-dev
   fonts-hack fonts-roboto-unhinted fonts-lato fonts-dejavu-core fonts-noto-color-emoji

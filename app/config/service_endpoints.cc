@@ -96,6 +96,8 @@ ChannelState::Record build_channel_state(Channel channel,
   if (channel != Channel::Local && channel != Channel::Integration) {
     return record;
   }
+  // Developers' builds sign in and out again while trying things.
+  record.show_signout_menu_item = true;
   auto loopback = [&](const char* variable, std::string& endpoint) {
     const char* value = getenv(variable);
     if (value == nullptr || *value == '\0') {

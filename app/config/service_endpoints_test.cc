@@ -61,6 +61,10 @@ TEST(ServiceEndpointsTest, LoopbackVariablesCountOnlyOnLocalAndIntegration) {
     // The test build is configured with no service at all.
     EXPECT_EQ(record.server_root_url, c.want_root) << fmt::format("{}", c.channel);
     EXPECT_EQ(record.firebase_auth_url, c.want_identity) << fmt::format("{}", c.channel);
+    // Developers' builds sign out from the menu; the released ones do not.
+    EXPECT_EQ(record.show_signout_menu_item,
+              c.channel == Channel::Local || c.channel == Channel::Integration)
+        << fmt::format("{}", c.channel);
   }
 }
 

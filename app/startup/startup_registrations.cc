@@ -21,6 +21,7 @@
 #include "app/workspace/changelog_view.h"
 #include "app/workspace/launch_config_save/launch_config_save_modal.h"
 #include "app/workspace/pane_group/pane_group_bindings.h"
+#include "app/workspace/reward_view.h"
 #include "app/workspace/settings_modal/settings_action.h"
 #include "app/workspace/theme_chooser/theme_chooser.h"
 #include "app/workspace/workspace_bindings.h"
@@ -55,6 +56,7 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
       "cmd-i", workspace::ChangelogView::EnterChangelog{}, "changelog")});
   root_view::init<root_view::RootView>(app);
   root_view::init_auth_view(app);
+  workspace::init_reward_view(app);
   terminal::find::init(app);
   settings::register_settings_actions(app, std::move(store), [platform = std::move(platform)] {
     return static_cast<std::uint64_t>(platform->display_count());

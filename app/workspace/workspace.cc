@@ -64,11 +64,6 @@ struct Workspace::Children {
 
 namespace {
 
-template <typename V>
-vuvodo::ViewHandle<V> add_plain(Workspace::Cx& cx, V value = {}) {
-  return cx.add_view<V>([&](vuvodo::ViewContext<V>&) { return std::move(value); });
-}
-
 vuvodo::ViewHandle<menu::Menu<WorkspaceAction>> add_tab_menu(
     const watch::Receiver<settings::Settings>& settings, Workspace::Cx& cx) {
   return cx.add_typed_action_view<menu::Menu<WorkspaceAction>>(
@@ -243,7 +238,9 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       cx.add_view<toast_stack::ToastStack>([&](vuvodo::ViewContext<toast_stack::ToastStack>&) {
         return toast_stack::ToastStack(settings);
       });
-  auto referral_view = add_plain<ReferralView>(cx, ReferralView{{}, toast_stack});
+  auto referral_view = cx.add_typed_action_view<ReferralView>([&](ReferralView::Cx& vcx) {
+    return ReferralView::create(r.server_api, settings, r.lifecycle.receiver, toast_stack, vcx);
+  });
   auto referral = add_modal<ReferralView>(
       "Invite a friend to Vorn", referral_view, settings,
       UiComponentStyles{.width = 440, .height = 185},
@@ -251,7 +248,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
           .height = 55, .font_size = header_font_size, .padding = padding(20, 0, 28, 28)},
       UiComponentStyles{.height = 130, .padding = padding(0, 0, 0, 0)}, true, cx);
 
-  auto reward_view = add_plain<RewardView>(cx);
+  auto reward_view = cx.add_typed_action_view<RewardView>(
+      [&](RewardView::Cx& vcx) { return RewardView::create(settings, vcx); });
   cx.subscribe_to_view(reward_view,
                        [](Workspace& self, const auto&, const RewardView::Event&, Cx& cx) {
                          self.panel_state_.reward_modal_open = false;

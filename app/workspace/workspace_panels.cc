@@ -325,7 +325,7 @@ void Workspace::handle_referral_theme_status_event(bool was_referred, Cx& cx) {
 
 void Workspace::show_reward(bool was_referred, Cx& cx) {
   cx.update_view(cx.view(reward_modal_).child(), [was_referred](RewardView& view, auto& rcx) {
-    view.was_referred = was_referred;
+    view.earned_by_being_referred = was_referred;
     rcx.notify();
   });
   cx.focus(reward_modal_);

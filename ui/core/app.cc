@@ -56,10 +56,11 @@ void App::on_first_frame_drawn(base::UniqueFunction<void()> callback) const {
 }
 
 void App::on_frame_drawn(WindowId window_id) const {
-  auto store = cell_->borrow_mut();
-  if (auto first = std::exchange(store->first_frame_drawn_callback, std::nullopt)) {
+  // Run outside the borrow: the callback may update the store.
+  if (auto first = std::exchange(cell_->borrow_mut()->first_frame_drawn_callback, std::nullopt)) {
     (*first)();
   }
+  auto store = cell_->borrow_mut();
   if (auto callbacks = store->next_frame_callbacks.extract(window_id); !callbacks.empty()) {
     for (auto& callback : callbacks.mapped()) {
       callback();

@@ -156,7 +156,10 @@ TEST_F(WindowsTest, TheFirstFrameCallbackRunsOnceAndOnlyTheLastOneSet) {
   auto window = open_window();
   std::vector<std::string> ran;
   app.on_first_frame_drawn([&] { ran.push_back("first"); });
-  app.on_first_frame_drawn([&] { ran.push_back("second"); });
+  // The callback may update the store, as the start-up usage event does.
+  app.on_first_frame_drawn([&] {
+    app.update([&](MutableAppContext&) { ran.push_back("second"); });
+  });
   headless(*window.platform_window).draw_frame();
   headless(*window.platform_window).draw_frame();
   EXPECT_EQ(ran, std::vector<std::string>{"second"});

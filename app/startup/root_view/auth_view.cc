@@ -3,18 +3,15 @@
 #include <utility>
 
 #include "app/config/channel_state.h"
-#include "app/config/url_scheme.h"
-#include "app/services/server/service_url.h"
-#include "app/settings/theme/element_fill.h"
+#include "app/services/telemetry/telemetry_event.h"
+#include "app/settings/keyboard/custom_action.h"
 #include "base/logging.h"
 #include "base/url.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
-#include "ui/elements/align.h"
-#include "ui/elements/container.h"
-#include "ui/elements/event_context.h"
-#include "ui/elements/flex.h"
-#include "ui/elements/text.h"
+#include "ui/keymap/binding.h"
+#include "ui/telemetry/telemetry.h"
+#include "ui/ui_components/ui_component_styles.h"
 
 namespace vorn::root_view {
 namespace {
@@ -26,7 +23,7 @@ spdlog::logger& auth_view_log() {
 
 // The sign-in of this process; the main thread alone touches it.
 struct SignInGate {
-  // Login or Signup was clicked and its redirect has not come back yet.
+  // The sign-in or sign-up page was opened and its redirect has not come back yet.
   bool awaiting_redirect = false;
   // A sign-in request is running.
   bool signing_in = false;
@@ -37,58 +34,80 @@ SignInGate& sign_in_gate() {
   return gate;
 }
 
+// Errors carry their own text only where nothing but developers run the build.
+bool auth_logs_error_details() {
+  const channel::Channel running = channel::ChannelState::channel();
+  return running == channel::Channel::Integration || running == channel::Channel::Local;
+}
+
+// The profile an identify message sends; the record's tokens never enter the queue.
+nlohmann::json auth_identify_profile(const server::User& user) {
+  nlohmann::json profile = nlohmann::json::object();
+  profile["local_id"] = user.local_id;
+  profile["email"] = user.metadata.email;
+  profile["display_name"] =
+      user.metadata.display_name ? nlohmann::json(*user.metadata.display_name) : nullptr;
+  profile["photo_url"] =
+      user.metadata.photo_url ? nlohmann::json(*user.metadata.photo_url) : nullptr;
+  return profile;
+}
+
 }  // namespace
 
 AuthView AuthView::create(std::shared_ptr<server::ServerApi> server_api,
                           std::shared_ptr<server::SecureStorage> secure_storage,
                           watch::Receiver<settings::Settings> settings, Cx& cx) {
-  settings.notify_view_on_change(cx);
-  return AuthView(std::move(server_api), std::move(secure_storage), std::move(settings));
+  using auth::AuthViewBody;
+  auto body = cx.add_typed_action_view<AuthViewBody>([&](AuthViewBody::Cx& body_cx) {
+    return AuthViewBody::create(settings, server_api, body_cx);
+  });
+  // The page the redirect answers has been opened: that redirect may now be taken.
+  cx.subscribe_to_view(body, [](AuthView&, const auto&, const auth::SignInPageOpened&, Cx&) {
+    sign_in_gate().awaiting_redirect = true;
+  });
+  using BodyModal = modal::Modal<AuthViewBody>;
+  auto modal = cx.add_view<BodyModal>([&](BodyModal::Cx& modal_cx) {
+    return BodyModal::create(std::nullopt, std::move(body), settings, modal_cx)
+        .with_modal_style({.width = 324, .height = 565})
+        .with_body_style({.height = 495, .padding = vuvodo::ui_components::Coords{0, 0, 0, 0}});
+  });
+  return AuthView(std::move(modal), std::move(server_api), std::move(secure_storage));
 }
 
-vuvodo::ElementBox AuthView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
-  const theme::VornTheme& theme = current.theme;
-  auto button = [&](ui_builder::ButtonVariant variant, const vuvodo::MouseStateHandle& state,
-                    std::string label, const char* action) {
-    auto styled = current.ui_builder.button(variant, state);
-    styled.content = {vuvodo::ui_components::ButtonContent::Text{std::move(label)}};
-    styled = std::move(styled).with_style({.padding = {{10, 10, 20, 20}}});
-    return vuvodo::Container(
-               std::move(styled).build().on_click(
-                   [action](vuvodo::EventContext& cx, const vuvodo::AppContext&, vuvodo::Vector2F) {
-                     cx.dispatch_action(action, std::monostate{});
-                   }))
-        .with_padding({.top = 16});
-  };
-  vuvodo::Flex column =
-      vuvodo::Flex::column()
-          .with_main_axis_size(vuvodo::MainAxisSize::Min)
-          .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
-          .with_child(
-              vuvodo::Text("Welcome to Vorn", current.ui_font_family, current.title_font_size)
-                  .with_color(theme.main_text_color(theme.background).into_solid()))
-          .with_child(
-              button(ui_builder::ButtonVariant::Accent, signup_state_, "Sign up", kSignupAction))
-          .with_child(
-              button(ui_builder::ButtonVariant::Text, login_state_, "Sign in", kLoginAction));
-  return vuvodo::boxed(vuvodo::Container(vuvodo::Align(std::move(column), {0, 0}))
-                           .with_background(theme::to_element_fill(theme.background)));
+vuvodo::ViewHandle<auth::AuthViewBody> AuthView::body(const vuvodo::AppContext& cx) const {
+  return cx.view(modal_).child();
 }
 
-void AuthView::start_sign_in(bool signup, Cx& cx) {
-  const std::string scheme(channel::url_scheme(channel::ChannelState::channel()));
-  auto url = server::service_url(signup ? "/signup/remote?scheme=" + scheme + "&public_beta=true"
-                                        : "/login/remote?scheme=" + scheme);
+void AuthView::on_focus(Cx& cx) {
+  cx.focus(modal_);
+  cx.notify();
+}
+
+void AuthView::handle_action(AuthViewAction, Cx& cx) {
+  cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
+           [](AuthView& self, vuvodo::platform::ClipboardContent content, Cx& cx) {
+             // Copied files are not a redirect.
+             if (auto* text = std::get_if<vuvodo::platform::PlainText>(&content)) {
+               self.handle_pasted_text(text->text, cx);
+             }
+           });
+}
+
+void AuthView::handle_pasted_text(std::string_view text, Cx& cx) {
+  auto url = base::parse_url(text);
   if (!url) {
-    auth_view_log().info("Signing in is not available: {}", url.error().to_string());
+    // The text itself stays out of the log: it may be anything the user copied.
+    if (auth_logs_error_details()) {
+      auth_view_log().info(
+          "User pasted something other than an auth URL into the auth view modal: {}",
+          url.error().to_string());
+    } else {
+      auth_view_log().info("User pasted something other than an auth URL into the auth view modal");
+    }
     return;
   }
-  if (auto opened = cx.app().platform->open_url(*url); !opened) {
-    auth_view_log().info("Failed to launch web browser {}", opened.error().to_string());
-    return;
-  }
-  sign_in_gate().awaiting_redirect = true;
+  // An unrelated link does nothing.
+  if (auto auth = server::AuthResult::parse(*url)) handle_auth_result(std::move(*auth), cx);
 }
 
 void AuthView::logout(Cx& cx) {
@@ -158,21 +177,28 @@ void AuthView::handle_logged_in_user(std::optional<server::User> user, Cx& cx) {
                                 written.error().to_string());
         }
       });
+  cx.spawn(
+      [api = server_api_, profile = auth_identify_profile(*user)] {
+        const auto now = vuvodo::telemetry::utc_now();
+        vuvodo::telemetry::record_identify_user_event(profile, now);
+        vuvodo::telemetry::record_event(api->user_id(),
+                                        std::string(telemetry::events::LoggedInToNativeApp::kName),
+                                        std::nullopt, now);
+        if (auto flushed = api->telemetry_api().flush_events_to_segment(); !flushed) {
+          auth_view_log().info("Failed to flush events from Telemetry queue to Segment: {}",
+                               flushed.error().to_string());
+        }
+      },
+      [](AuthView&, Cx&) {});
   cx.emit(Event{});
   cx.notify();
 }
 
 void init_auth_view(const vuvodo::App& app) {
-  app.add_action<AuthView, std::monostate>(
-      AuthView::kLoginAction, [](AuthView& view, const std::monostate&, AuthView::Cx& cx) {
-        view.start_sign_in(false, cx);
-        return true;
-      });
-  app.add_action<AuthView, std::monostate>(
-      AuthView::kSignupAction, [](AuthView& view, const std::monostate&, AuthView::Cx& cx) {
-        view.start_sign_in(true, cx);
-        return true;
-      });
+  app.add_bindings(
+      {vuvodo::Binding::custom(static_cast<std::uint64_t>(keyboard::CustomAction::Paste),
+                               AuthViewAction::Paste, "Paste", AuthView::ui_name())});
+  auth::init_auth_view_body(app);
 }
 
 }  // namespace vorn::root_view

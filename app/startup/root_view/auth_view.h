@@ -8,23 +8,25 @@
 #include "app/services/server/server_api.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "app/startup/auth/auth_view_body.h"
+#include "app/widgets/modal/modal.h"
 #include "base/error.h"
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
-#include "ui/elements/mouse_state.h"
 
 namespace vorn::root_view {
 
-// What a window shows while nobody is signed in. A sign-in redirect is taken only as the answer
-// to a sign-in that this process started (`start_sign_in`), once, by the first window it
-// reaches, and never while another sign-in runs: any web page can open the URL scheme.
+// The sign-in view's one action: the application's Paste command, with a copied redirect.
+enum class AuthViewAction { Paste };
+
+// What a window shows while nobody is signed in: the sign-in screen in a modal frame. A sign-in
+// redirect is taken only as the answer to a sign-in that this process started (its sign-in or
+// sign-up page was opened), once, by the first window it reaches, and never while another
+// sign-in runs: any web page can open the URL scheme. A pasted redirect needs no such start.
 class AuthView {
  public:
-  // The actions of the page's two buttons.
-  static constexpr const char* kLoginAction = "auth_view:login";
-  static constexpr const char* kSignupAction = "auth_view:signup";
-
+  using Action = AuthViewAction;
   // A user has signed in.
   struct Event {};
   using Cx = vuvodo::ViewContext<AuthView>;
@@ -34,35 +36,45 @@ class AuthView {
                          std::shared_ptr<server::SecureStorage> secure_storage,
                          watch::Receiver<settings::Settings> settings, Cx& cx);
 
-  vuvodo::ElementBox render(const vuvodo::AppContext&) const;
+  vuvodo::ElementBox render(const vuvodo::AppContext&) const { return modal_.child_view(); }
+  void on_focus(Cx& cx);
+  void handle_action(AuthViewAction action, Cx& cx);
 
-  // Opens the service's sign-in (or sign-up) page in the browser; its redirect is then awaited.
-  // Without a configured service nothing happens.
-  void start_sign_in(bool signup, Cx& cx);
+  const vuvodo::ViewHandle<modal::Modal<auth::AuthViewBody>>& modal() const { return modal_; }
+  // The sign-in screen inside the modal.
+  vuvodo::ViewHandle<auth::AuthViewBody> body(const vuvodo::AppContext& cx) const;
+
   // Forgets the signed-in user (off the main thread: a request may hold the user for a while).
   void logout(Cx& cx);
   // The URL itself carries credentials and is never logged; the error says why it was refused.
   base::Result<void> handle_auth_redirect(std::string_view url, Cx& cx);
+  // A pasted text: signs in when it is a sign-in redirect; anything else is dropped.
+  void handle_pasted_text(std::string_view text, Cx& cx);
   // Signs in with the credentials in the background.
   void handle_auth_result(server::AuthResult auth, Cx& cx);
   void handle_logged_in_user(std::optional<server::User> user, Cx& cx);
 
  private:
-  AuthView(std::shared_ptr<server::ServerApi> server_api,
-           std::shared_ptr<server::SecureStorage> secure_storage,
-           watch::Receiver<settings::Settings> settings)
-      : server_api_(std::move(server_api)),
-        secure_storage_(std::move(secure_storage)),
-        settings_(std::move(settings)) {}
+  AuthView(vuvodo::ViewHandle<modal::Modal<auth::AuthViewBody>> modal,
+           std::shared_ptr<server::ServerApi> server_api,
+           std::shared_ptr<server::SecureStorage> secure_storage)
+      : modal_(std::move(modal)),
+        server_api_(std::move(server_api)),
+        secure_storage_(std::move(secure_storage)) {}
 
+  vuvodo::ViewHandle<modal::Modal<auth::AuthViewBody>> modal_;
   std::shared_ptr<server::ServerApi> server_api_;
   std::shared_ptr<server::SecureStorage> secure_storage_;
-  watch::Receiver<settings::Settings> settings_;
-  vuvodo::MouseStateHandle signup_state_;
-  vuvodo::MouseStateHandle login_state_;
 };
 
-// Registers, once at start-up, the actions of the sign-in page's buttons.
+// Registers, once at start-up, the key bindings of the sign-in view and its screen.
 void init_auth_view(const vuvodo::App& app);
 
 }  // namespace vorn::root_view
+
+template <>
+struct fmt::formatter<vorn::root_view::AuthViewAction> : fmt::formatter<std::string_view> {
+  auto format(vorn::root_view::AuthViewAction, format_context& ctx) const {
+    return fmt::format_to(ctx.out(), "Paste");
+  }
+};

@@ -58,7 +58,7 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
                      settings.sender, cx);
   }
 
-  auto auth_view = cx.add_view<AuthView>([&](AuthView::Cx& auth_cx) {
+  auto auth_view = cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
     return AuthView::create(handles.server_api, handles.secure_storage, settings.receiver, auth_cx);
   });
   cx.subscribe_to_view(auth_view, [](RootView& self, const auto&, const AuthView::Event&, Cx& cx) {

@@ -175,6 +175,12 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
     return app.update(
         [&](vuvodo::MutableAppContext& store) { return store.view(workspace).tabs().size(); });
   }
+  // The sign-in screen in the window's sign-in view.
+  std::optional<vuvodo::EntityId> sign_in_screen() {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      return std::optional(store.view(store.view(*root).auth_view()).body(store).id());
+    });
+  }
   void emit_auth_event() {
     app.update([&](vuvodo::MutableAppContext& store) {
       store.update_view(store.view(*root).auth_view(),
@@ -260,7 +266,7 @@ TEST_F(RootViewTest, WithAServerAndNoUserAWindowShowsSignInAndBuildsNoWorkspace)
   configure_server();
   open();
   EXPECT_EQ(state_index(), 0u);
-  EXPECT_EQ(focused(), std::optional(read([](const RootView& v) { return v.auth_view().id(); })));
+  EXPECT_EQ(focused(), sign_in_screen()) << "the sign-in screen inside the sign-in view";
   EXPECT_EQ(launcher->starts, 0) << "the workspace is built only after sign-in";
   // The sign-in view in turn leads through onboarding to a workspace built from the arguments.
   emit_auth_event();
@@ -277,7 +283,7 @@ TEST_F(RootViewTest, SignOutKeepsTheWorkspaceForTheNextSignIn) {
   EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
   EXPECT_EQ(state_index(), 0u);
   EXPECT_FALSE(server_api->user()) << "the sign-in view logged out";
-  EXPECT_EQ(focused(), std::optional(read([](const RootView& v) { return v.auth_view().id(); })));
+  EXPECT_EQ(focused(), sign_in_screen()) << "the sign-in screen inside the sign-in view";
 
   // Signing out again changes nothing.
   EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
@@ -335,10 +341,15 @@ TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted)
   record.firebase_auth_url = service.url();
   channel::ChannelState::set(record);
   open();
+  // As a click on the sign-in screen's "Sign up" button or "Sign in" link.
   auto start_sign_in = [&](bool signup) {
     app.update([&](vuvodo::MutableAppContext& store) {
-      store.update_view(store.view(*root).auth_view(),
-                        [&](AuthView& view, AuthView::Cx& cx) { view.start_sign_in(signup, cx); });
+      auto body = store.view(store.view(*root).auth_view()).body(store);
+      store.update_view(body, [&](auth::AuthViewBody& view, auth::AuthViewBody::Cx& cx) {
+        view.handle_action(signup ? auth::AuthViewBodyAction{auth::body_action::Signup{}}
+                                  : auth::AuthViewBodyAction{auth::body_action::Login{}},
+                           cx);
+      });
     });
   };
   const AuthUrl first{"vorndev://auth?refresh_token=refresh-1&is_onboarded=true"};
@@ -354,13 +365,17 @@ TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted)
   EXPECT_EQ(platform->opened_urls().back(), service.url() + "/login/remote?scheme=vorndev");
   // A second sign-in while the first one runs is refused, so its failure cannot sign the first
   // one out.
-  app.update([&](vuvodo::MutableAppContext& store) {
-    store.update_view(store.view(*root).auth_view(), [&](AuthView& view, AuthView::Cx& cx) {
-      EXPECT_TRUE(view.handle_auth_redirect(first.url, cx));
-      view.start_sign_in(false, cx);
-      EXPECT_FALSE(view.handle_auth_redirect(second.url, cx));
+  auto redirect = [&](const AuthUrl& url) {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      return store.update_view(store.view(*root).auth_view(),
+                               [&](AuthView& view, AuthView::Cx& cx) {
+                                 return view.handle_auth_redirect(url.url, cx).has_value();
+                               });
     });
-  });
+  };
+  EXPECT_TRUE(redirect(first));
+  start_sign_in(false);
+  EXPECT_FALSE(redirect(second));
   ASSERT_TRUE(wait_for([&] { return state_index() != 0; }));
   ASSERT_TRUE(server_api->user());
   EXPECT_EQ(server_api->user()->local_id, "local-1");

@@ -1,0 +1,212 @@
+// The sign-in view over the loopback service: its modal frame, a pasted redirect, and what a
+// sign-in hands to the secret store and to usage analytics.
+
+#include "app/startup/root_view/auth_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "app/config/channel_state.h"
+#include "app/widgets/testing/widget_fixture.h"
+#include "base/secret.h"
+#include "base/test_log_capture.h"
+#include "tools/test_service/test_service.h"
+
+namespace vorn::root_view {
+namespace {
+
+using Host = widget_testing::Host<AuthView, AuthViewAction>;
+
+// The desktop's secret store, in memory.
+class AuthViewSecrets final : public server::SecureStorage {
+ public:
+  base::Result<void> write_to_secure_storage(std::string_view key,
+                                             std::string_view value) override {
+    std::lock_guard lock(mutex);
+    values[std::string(key)] = std::string(value);
+    return {};
+  }
+  base::Result<std::string> read_from_secure_storage(std::string_view key) override {
+    std::lock_guard lock(mutex);
+    auto found = values.find(std::string(key));
+    if (found == values.end()) return base::make_error("no such item");
+    return found->second;
+  }
+  base::Result<void> remove_from_secure_storage(std::string_view key) override {
+    std::lock_guard lock(mutex);
+    values.erase(std::string(key));
+    return {};
+  }
+  std::optional<std::string> value(const std::string& key) {
+    std::lock_guard lock(mutex);
+    auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+  }
+  std::mutex mutex;
+  std::map<std::string, std::string> values;
+};
+
+class AuthViewTest : public widget_testing::WidgetTest {
+ protected:
+  AuthViewTest() {
+    test_service::Account account;
+    account.member_id = 1;
+    account.local_id = "local-1";
+    account.email = "user1@example.com";
+    account.display_name = "User One";
+    account.refresh_token = "refresh+1";
+    account.id_token = "id-token-1";
+    service.add_account(account);
+  }
+  ~AuthViewTest() override { channel::ChannelState::set({}); }
+
+  void configure(channel::Channel channel) {
+    channel::ChannelState::Record record;
+    record.channel = channel;
+    record.server_root_url = service.url();
+    record.firebase_auth_url = service.url();
+    record.segment_url = service.url();
+    record.segment_write_key = base::Secret(std::string("write-key"));
+    channel::ChannelState::set(record);
+  }
+
+  void open() {
+    host = open_host<AuthView, AuthViewAction>(
+        [&](vuvodo::ViewContext<Host>& cx) {
+          return cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
+            return AuthView::create(server_api, secrets, settings.receiver, auth_cx);
+          });
+        },
+        {400, 640});
+    view = *app.update([&](vuvodo::MutableAppContext& s) { return s.view(*host).widget; });
+    platform->run_until_idle();
+  }
+
+  void paste(std::string text) {
+    platform->set_clipboard(vuvodo::platform::PlainText{std::move(text)});
+    app.update([&](vuvodo::MutableAppContext& store) {
+      store.update_view(
+          *view, [](AuthView& v, AuthView::Cx& cx) { v.handle_action(AuthViewAction::Paste, cx); });
+    });
+  }
+
+  bool wait_for(const std::function<bool()>& done) {
+    return platform->run_until(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return done();
+        },
+        std::chrono::steady_clock::now() + std::chrono::seconds(10));
+  }
+  // Lets the clipboard read come back and anything it started finish.
+  void settle() {
+    wait_for([] { return false; });
+  }
+
+  test_service::TestService service;
+  std::shared_ptr<server::ServerApi> server_api = std::make_shared<server::ServerApi>();
+  std::shared_ptr<AuthViewSecrets> secrets = std::make_shared<AuthViewSecrets>();
+  std::optional<vuvodo::ViewHandle<Host>> host;
+  std::optional<vuvodo::ViewHandle<AuthView>> view;
+};
+
+TEST_F(AuthViewTest, TheSignInScreenSitsInAFixedModalFrame) {
+  open();
+  const modal::ModalStyles styles = app.update(
+      [&](vuvodo::MutableAppContext& s) { return s.view(s.view(*view).modal()).styles(); });
+  EXPECT_EQ(styles.modal.width, 324);
+  EXPECT_EQ(styles.modal.height, 565);
+  EXPECT_EQ(styles.body.height, 495);
+  EXPECT_EQ(styles.body.padding, (vuvodo::ui_components::Coords{0, 0, 0, 0}));
+}
+
+TEST_F(AuthViewTest, ACommonQuestionsPanelClosesAtAClickBesideIt) {
+  open();
+  click_saved("auth_view_body:common_questions");
+  platform->run_until_idle();
+  auto open_now = [&] {
+    return app.update([&](vuvodo::MutableAppContext& s) {
+      return s.view(s.view(*view).body(s)).faq_overlay_open();
+    });
+  };
+  ASSERT_TRUE(open_now());
+  click({5, 630});
+  platform->run_until_idle();
+  EXPECT_FALSE(open_now());
+}
+
+struct AuthPasteCase {
+  channel::Channel channel;
+  std::string text;
+  std::vector<std::string> logged;
+};
+
+TEST_F(AuthViewTest, APasteThatIsNoRedirectStartsNothingAndLogsNoneOfItsText) {
+  const AuthPasteCase cases[] = {
+      // Only the developers' channels carry the parser's reason.
+      {channel::Channel::Stable,
+       "my password 123",
+       {"info: User pasted something other than an auth URL into the auth view modal"}},
+      {channel::Channel::Local,
+       "my password 123",
+       {"info: User pasted something other than an auth URL into the auth view modal: relative "
+        "URL without a base"}},
+      // A link that is not a sign-in redirect is dropped without a word.
+      {channel::Channel::Local, "vornlocal://auth?is_onboarded=false", {}},
+      {channel::Channel::Local, "https://example.com/?refresh_token=refresh%2B1", {}},
+  };
+  open();
+  for (const AuthPasteCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    configure(c.channel);
+    base::LogCapture log("vorn::root_view::auth_view");
+    paste(c.text);
+    settle();
+    EXPECT_EQ(log.lines(), c.logged);
+    EXPECT_TRUE(service.requests_to("/v1/token").empty());
+    EXPECT_FALSE(server_api->user());
+  }
+}
+
+TEST_F(AuthViewTest, APastedRedirectSignsInWithoutASignInPageAndTellsAnalyticsNoToken) {
+  configure(channel::Channel::Dev);
+  open();
+  // Copied from a browser's address bar, with the line end; "%2B" is a plus sign.
+  paste("  vorndev://auth?refresh_token=refresh%2B1&is_onboarded=false\n");
+  ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
+  ASSERT_TRUE(wait_for([&] { return secrets->value("User").has_value(); }));
+  EXPECT_EQ(server_api->user()->local_id, "local-1");
+  EXPECT_THAT(*secrets->value("User"), ::testing::HasSubstr("id-token-1"));
+  ASSERT_TRUE(wait_for([&] {
+    for (const std::string& batch : service.analytics_batches()) {
+      if (batch.find("Logged in to native app") != std::string::npos) return true;
+    }
+    return false;
+  }));
+  bool identified = false;
+  for (const std::string& body : service.analytics_batches()) {
+    EXPECT_THAT(body, ::testing::Not(::testing::HasSubstr("id-token-1")));
+    EXPECT_THAT(body, ::testing::Not(::testing::HasSubstr("refresh")));
+    auto batch = nlohmann::json::parse(body);
+    for (const auto& message : batch["batch"]) {
+      if (message["type"] == "identify") {
+        identified = true;
+        EXPECT_EQ(message["userId"], "local-1");
+        EXPECT_EQ(message["traits"]["email"], "user1@example.com");
+      }
+      if (message["type"] == "track" && message["event"] == "Logged in to native app") {
+        EXPECT_EQ(message["userId"], "local-1");
+      }
+    }
+  }
+  EXPECT_TRUE(identified);
+}
+
+}  // namespace
+}  // namespace vorn::root_view
