@@ -468,6 +468,7 @@ void Workspace::add_tab_with_path_internal(std::optional<std::filesystem::path> 
                                                   .history = history_,
                                                   .server_api = r.server_api,
                                                   .model_event_sender = r.model_event_sender,
+                                                  .teams_api = r.teams_api,
                                                   .banner_state = r.banner_state,
                                                   .user_defaults = r.user_defaults,
                                                   .shell_launcher = r.shell_launcher,

@@ -16,6 +16,7 @@
 #include "app/workspace/pane_group/pane_tree_rebuild.h"
 #include "app/workspace/pane_group/pane_tree_snapshot.h"
 #include "app/workspace/pane_group/pane_uuid.h"
+#include "app/workspace/persistence/team_workflows_saver.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
@@ -196,7 +197,10 @@ PaneId PaneGroup::create_session(NewSession session, SplitPaneState state, Cx& c
                                   .history = resources_.history,
                                   .shell = running->shell,
                                   .size_info = running->size,
-                                  .bootstrap_directory = resources_.bootstrap_directory};
+                                  .bootstrap_directory = resources_.bootstrap_directory,
+                                  .teams = resources_.teams_api,
+                                  .save_team_workflows =
+                                      sqlite::team_workflows_saver(resources_.model_event_sender)};
   auto view = cx.add_typed_action_view<TerminalView>(
       [&](TerminalView::Cx& view_cx) { return TerminalView::create(std::move(args), view_cx); });
   const PaneId pane = view.id();

@@ -5,6 +5,7 @@
 #include "app/editor/buffer.h"
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/telemetry_event.h"
+#include "app/workspace/persistence/team_workflows_saver.h"
 #include "base/logging.h"
 
 namespace vorn::settings_modal {
@@ -122,11 +123,7 @@ void TeamsPageView::handle_action(const TeamsPageAction& action, Cx& cx) {
 }
 
 std::optional<teams::SaveWorkflows> TeamsPageView::save_workflows() const {
-  if (!handles_.model_event_sender) return std::nullopt;
-  return teams::SaveWorkflows(
-      [sender = *handles_.model_event_sender](std::vector<workflows::Workflow> workflows) {
-        return sender.send(sqlite::SaveWorkflows{std::move(workflows)});
-      });
+  return sqlite::team_workflows_saver(handles_.model_event_sender);
 }
 
 void TeamsPageView::load_user_teams(Cx& cx) {
