@@ -30,26 +30,16 @@ bool shows_logo(const Screenshot& shot) {
 class VornAboutPageTest : public VornProcessTest {};
 
 TEST_F(VornAboutPageTest, TheAboutPageShowsTheLogoAndTheVersion) {
-  // The page needs no shell: the window is enough.
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  vorn = start();
-  xid = window();
-  ASSERT_FALSE(xid.empty()) << "no window";
-  // Clicks before the first frames may be lost, so the way to the page is taken again until it
-  // shows.
+  // A command run first shows the window is drawn and takes input, so no click is lost.
+  ASSERT_NO_FATAL_FAILURE(open_ready("about-ready"));
+  click_at(xid, kAboutVornMenuX, kAboutVornMenuY);
+  click_at(xid, kAboutPreferencesX, kAboutPreferencesY);
+  click_at(xid, kAboutButtonX, kAboutButtonY);
   std::optional<Screenshot> shot;
-  bool shown = false;
-  for (int attempt = 0; attempt < 6 && !shown; ++attempt) {
-    click_at(xid, kAboutVornMenuX, kAboutVornMenuY);
-    click_at(xid, kAboutPreferencesX, kAboutPreferencesY);
-    click_at(xid, kAboutButtonX, kAboutButtonY);
-    shown = eventually(
-        [&] {
-          shot = Screenshot::of(xvfb.name(), xid);
-          return shot && shows_logo(*shot);
-        },
-        5s);
-  }
+  const bool shown = eventually([&] {
+    shot = Screenshot::of(xvfb.name(), xid);
+    return shot && shows_logo(*shot);
+  });
   if (!shown && shot) shot->save_for_failure("about");
   ASSERT_TRUE(shown) << "no logo on the page";
   vuvodo::linux_platform::expect_golden_image(
