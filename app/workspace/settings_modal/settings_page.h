@@ -8,6 +8,7 @@
 #include "app/workspace/settings_modal/appearance/appearance_page_view.h"
 #include "app/workspace/settings_modal/features/features_page_view.h"
 #include "app/workspace/settings_modal/keybindings/keybindings_view.h"
+#include "app/workspace/settings_modal/show_blocks_view.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -32,7 +33,7 @@ struct EmptySettingsPage {
 // `static V create(GlobalResourceHandles, V::Cx&)` and, when it refreshes on selection,
 // `void on_page_selected(V::Cx&)`.
 using AccountPageView = EmptySettingsPage<0>;
-using SharedBlocksPageView = EmptySettingsPage<1>;
+using SharedBlocksPageView = ShowBlocksView;
 using KeybindingsPageView = keybindings::KeybindingsView;
 using AboutPageView = EmptySettingsPage<3>;
 using TeamsPageView = EmptySettingsPage<4>;
