@@ -167,8 +167,11 @@ TEST_F(ShowBlocksViewTest, BlocksAreListedNewestFirstWithOneRequestAtATime) {
   share("tie first", "2024-02-01T00:00:00Z");
   share("newest", "2024-03-01T09:00:00+05:00");
   share("tie second", "2024-02-01T02:00:00+02:00");
-  select_page();
-  select_page();
+  // Both selections in one update, before the first answer can arrive.
+  with_page([](ShowBlocksView& view, ShowBlocksView::Cx& cx) {
+    view.on_page_selected(cx);
+    view.on_page_selected(cx);
+  });
   ASSERT_TRUE(wait([&] { return !holds<blocks_request::Loading>(); }));
   EXPECT_EQ(service.service.operation_requests("GetBlocksForUser").size(), 1u);
   EXPECT_EQ(rows(), (Strings{"newest", "tie first", "tie second", "oldest"}));
@@ -226,10 +229,17 @@ TEST_F(ShowBlocksViewTest, UnshareAsksFirstThenWithdrawsTheBlockShownInTheRow) {
   act_with(ShowBlocksAction{ShowBlocksAction::ConfirmUnshare{}});
   EXPECT_EQ(unshare_requests(), 0u);
 
-  unshare_row(1);
-  EXPECT_EQ(rows(), (Strings{"newer", "older (unsharing)"}));
-  // A row whose withdrawal runs is not withdrawn twice.
-  unshare_row(1);
+  // A row whose withdrawal runs is not withdrawn twice: both confirmations in one update,
+  // before the answer can arrive.
+  with_page([](ShowBlocksView& view, ShowBlocksView::Cx& cx) {
+    for (int twice = 0; twice < 2; ++twice) {
+      view.handle_action(ShowBlocksAction{ShowBlocksAction::OverflowClick{1}}, cx);
+      view.handle_action(ShowBlocksAction{ShowBlocksAction::Unshare{}}, cx);
+      view.handle_action(ShowBlocksAction{ShowBlocksAction::ConfirmUnshare{}}, cx);
+      EXPECT_EQ(std::get<blocks_request::Loaded>(view.request_state()).blocks[1].unshare_status,
+                UnshareStatus::Unsharing);
+    }
+  });
   ASSERT_TRUE(wait([&] { return rows().at(1) != "older (unsharing)"; }));
   EXPECT_EQ(rows(), (Strings{"newer", "older (gone)"}));
   EXPECT_EQ(toasts(), Strings{"Block was successfully unshared."});

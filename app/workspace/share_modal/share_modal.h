@@ -62,9 +62,6 @@ class ShareModal {
   const std::optional<ChosenBlock>& selected_block() const { return selected_block_; }
   float scroll_top() const { return scroll_top_; }
   const vuvodo::ViewHandle<toast_stack::ToastStack>& toast_stack() const { return toast_stack_; }
-  const terminal::SharedTerminalModel& model() const { return model_; }
-  const terminal::PaneSizeInfo& size_info() const { return size_info_; }
-  const terminal::Palette& colors() const { return colors_; }
 
  private:
   ShareModal(terminal::SharedTerminalModel model,

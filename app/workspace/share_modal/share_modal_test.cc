@@ -157,10 +157,13 @@ TEST_F(ShareModalTest, ALinkIsMadeCopiedAndAnnouncedAndCopiedAgainOnRequest) {
   open_for("ls");
   act(a::Copy{});
   EXPECT_EQ(platform->clipboard_writes(), 0u) << "nothing to copy before a link";
-  act(a::GenerateAndCopyLink{});
-  EXPECT_EQ(state(), ShareRequestState(sr::Pending{}));
-  // A second click while the request runs sends nothing.
-  act(a::GenerateAndCopyLink{});
+  // A second click while the request runs sends nothing; both in one update, before the answer
+  // can arrive.
+  with_modal([](ShareModal& view, ShareModal::Cx& cx) {
+    view.handle_action(a::GenerateAndCopyLink{}, cx);
+    EXPECT_EQ(view.request_state(), ShareRequestState(sr::Pending{}));
+    view.handle_action(a::GenerateAndCopyLink{}, cx);
+  });
   ASSERT_TRUE(wait_for_answer());
   const std::string link = service.service.url() + "/block/b1";
   EXPECT_EQ(state(), ShareRequestState(sr::Succeeded{link}));

@@ -47,11 +47,6 @@ class SingleBlock final : public vuvodo::ScrollableElement {
   std::optional<vuvodo::ScrollData> scroll_data() const override;
   void scroll_lines(float delta, vuvodo::EventContext& cx) override;
 
-  float max_scroll_top() const { return max_scroll_top_; }
-  std::optional<float> visible_lines() const { return visible_lines_; }
-  std::optional<float> total_lines() const { return total_lines_; }
-  bool block_gone() const { return block_gone_; }
-
  private:
   float line_height() const { return args_.size_info.cell_height; }
   // The position `delta` lines up from the current one, kept inside the block.
