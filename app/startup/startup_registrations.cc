@@ -23,6 +23,7 @@
 #include "app/workspace/pane_group/pane_group_bindings.h"
 #include "app/workspace/reward_view.h"
 #include "app/workspace/settings_modal/settings_action.h"
+#include "app/workspace/share_modal/share_modal.h"
 #include "app/workspace/theme_chooser/theme_chooser.h"
 #include "app/workspace/workspace_bindings.h"
 #include "ui/keymap/binding.h"
@@ -34,6 +35,7 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
     workspace::register_global_actions(registering, workspace::get_app_state);
   });
   pane_group::init(app);
+  share_modal::ShareModal::init(app);
   terminal::init(app);
   terminal::input::init(app);
   workflows::view::WorkflowsView::init(app);

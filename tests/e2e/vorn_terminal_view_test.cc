@@ -1,7 +1,7 @@
 // The terminal view of the real program, driven with the mouse and keys under Xvfb: a drag
 // across two blocks copies its text on select; the block menu's "Copy Command"; cmd-click on
 // links printed by the shell (a URL, a refused executable, a file opened in the editor at its
-// line and column); the find bar stepping through its matches.
+// line and column); the find bar stepping through its matches; the block menu's share modal.
 //
 // Places on screen are found by colour: the shell prints the text with a background of its own,
 // and the find's match highlights have theirs.
@@ -203,6 +203,33 @@ TEST_F(VornTerminalViewTest, TheBlockMenusCopyCommandCopiesTheCommand) {
     return trimmed(copied) == command;
   })) << "clipboard: "
       << copied;
+}
+
+TEST_F(VornTerminalViewTest, TheBlockMenusCreatePermalinkOpensTheShareModalOverTheBlock) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, print_on(kSecond, "share-block"), "printed"));
+  const std::optional<Box> block = wait_for_colour(kSecond);
+  ASSERT_TRUE(block) << "the printed line is not on screen";
+
+  move_to(block->center_x(), block->center_y());
+  (void)xdotool({"click", "3"});
+  std::this_thread::sleep_for(500ms);
+  // "Create Permalink..." is the fourth row of a single block's menu.
+  for (int row = 0; row < 4; ++row) (void)xdotool({"key", "Down"});
+  (void)xdotool({"key", "Return"});
+
+  // The modal dims the block behind it and shows it again in its preview.
+  std::optional<Box> preview;
+  EXPECT_TRUE(eventually([&] {
+    preview = wait_for_colour(kSecond);
+    return preview && *preview != *block;
+  })) << "the share modal's preview did not show the block";
+
+  (void)xdotool({"key", "Escape"});
+  EXPECT_TRUE(eventually([&] {
+    const std::optional<Box> now = wait_for_colour(kSecond);
+    return now && *now == *block;
+  })) << "escape did not close the share modal";
 }
 
 TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {

@@ -79,9 +79,12 @@ std::optional<std::vector<TerminalMenuItem>> block_menu_items(const BlockList& b
   }
   items.push_back(row(single ? "Copy Both" : "Copy Blocks", menu_action(cm::CopyBlocks{}), "cmd-c",
                       single && command_blank && output_blank));
-  // Sharing needs the cloud service, which the application does not reach yet.
+  // Only one block is shared, and never one whose command still runs.
+  const auto& last = *blocks.blocks().back();
+  const bool reaches_running_last =
+      last.is_active_and_long_running() && tail.value + 1 >= blocks.blocks().size();
   items.push_back(row("Create Permalink...", menu_action(cm::OpenShareModal{tail}), "cmd-shift-s",
-                      /*disabled=*/true));
+                      !single || reaches_running_last));
   if (single) {
     items.push_back(TerminalMenuItem::separator());
     for (TerminalMenuItem& item : prompt_copy_menu_items(blocks, prompt_position::Block{tail})) {

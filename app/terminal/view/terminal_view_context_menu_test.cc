@@ -75,8 +75,8 @@ TEST_F(TerminalViewContextMenuTest, OneSelectedBlockGetsItsCopyPromptAndPaneRows
   EXPECT_EQ(rows(),
             with_split_rows(
                 {"Copy Command [Ctrl+Alt+Shift+C]", "Copy Output [Ctrl+Alt+Shift+O]",
-                 "Copy Both [Ctrl+Shift+C]", "Create Permalink... [Ctrl+Alt+Shift+S] (disabled)",
-                 "---", "Copy Prompt", "Copy Working Directory", "---",
+                 "Copy Both [Ctrl+Shift+C]", "Create Permalink... [Ctrl+Alt+Shift+S]", "---",
+                 "Copy Prompt", "Copy Working Directory", "---",
                  "Find Within Block [Ctrl+Shift+F]", "Toggle Bookmark [Ctrl+Shift+B]"}));
 
   // A second right click on another block while the menu shows only closes it.

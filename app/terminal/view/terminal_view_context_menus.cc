@@ -175,6 +175,9 @@ void TerminalView::handle_menu_event(menu::MenuEvent event, Cx& cx) {
     case menu::MenuEvent::SelectionChanged:
       return;
     case menu::MenuEvent::Close:
+      // A chosen row's action has closed the menu already and may have moved the focus on (the
+      // share modal takes it); only a menu still open is closed here.
+      if (!context_menus_.is_open()) return;
       close_context_menu(cx);
       return;
     case menu::MenuEvent::Blurred:

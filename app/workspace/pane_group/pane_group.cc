@@ -100,11 +100,13 @@ class SavedSessions final : public PaneSessions {
 }  // namespace
 
 PaneGroup::PaneGroup(PaneGroupResources resources, std::shared_ptr<vuvodo::Background> background,
-                     vuvodo::ViewHandle<banner::Banner> banner, terminal::Palette share_palette)
+                     vuvodo::ViewHandle<banner::Banner> banner, terminal::Palette share_palette,
+                     vuvodo::ViewHandle<share_modal::ShareModal> share_modal)
     : resources_(std::move(resources)),
       background_(std::move(background)),
       default_shell_banner_(std::move(banner)),
-      share_palette_(share_palette) {}
+      share_palette_(share_palette),
+      share_modal_(std::move(share_modal)) {}
 
 PaneGroup::~PaneGroup() {
   for (auto& [pane, session] : sessions_) retire(std::move(session));
@@ -121,8 +123,19 @@ PaneGroup PaneGroup::create(PaneGroupArgs args, Cx& cx) {
                                   const banner::BannerAction& event, Cx& cx) {
     group.handle_user_default_shell_changed_banner_event(event, cx);
   });
+  auto share =
+      cx.add_typed_action_view<share_modal::ShareModal>([&](share_modal::ShareModal::Cx& share_cx) {
+        return share_modal::ShareModal::create(nullptr, args.resources.server_api,
+                                               args.resources.settings, {}, share_cx);
+      });
+  cx.subscribe_to_view(
+      share, [](PaneGroup& group, const auto&, const share_modal::ShareModalClosed&, Cx& cx) {
+        group.share_pane_.reset();
+        group.focus_pane_view(group.focused_pane_, cx);
+        cx.notify();
+      });
   PaneGroup group(std::move(args.resources), cx.app().background, std::move(banner),
-                  terminal::Palette(terminal::Colors::from(settings.theme)));
+                  terminal::Palette(terminal::Colors::from(settings.theme)), std::move(share));
   cx.spawn_stream_local(
       group.resources_.settings.subscribe(),
       [](PaneGroup& group, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
@@ -264,7 +277,7 @@ void PaneGroup::activate_pane(PaneId pane, Cx& cx) {
 }
 
 void PaneGroup::close_pane(PaneId pane, Cx& cx) {
-  if (share_pane_ == pane) share_pane_.reset();
+  close_share_modal_of(pane, cx);
   if (auto node = sessions_.extract(pane)) retire(std::move(node.mapped()));
   if (panes_.pane_count <= 1) {
     panes_.remove(pane);
@@ -348,11 +361,11 @@ void PaneGroup::handle_terminal_event(PaneId pane, const terminal::TerminalViewE
           cx.emit(ev::SaveRequested{});
         } else if constexpr (std::is_same_v<E, ve::BlocksCleared>) {
           send_blocks_deleted(pane);
+          close_share_modal_of(pane, cx);
         } else if constexpr (std::is_same_v<E, ve::TitleChanged>) {
           cx.emit(ev::Updated{});
         } else if constexpr (std::is_same_v<E, ve::ShareBlock>) {
-          share_pane_ = pane;
-          cx.notify();
+          open_share_modal(pane, value.block_index, cx);
         } else if constexpr (std::is_same_v<E, ve::SendNotification>) {
           cx.emit(ev::ShowNotification{value.title, value.body, pane});
         } else if constexpr (std::is_same_v<E, ve::SaveBlock>) {
@@ -485,6 +498,28 @@ void PaneGroup::set_state(PaneId pane, SplitPaneState state, Cx& cx) {
                  [state](TerminalView& terminal, TerminalView::Cx& view_cx) {
                    terminal.set_split_pane_state(state, view_cx);
                  });
+}
+
+void PaneGroup::open_share_modal(PaneId pane, terminal::BlockIndex index, Cx& cx) {
+  auto found = sessions_.find(pane);
+  if (found == sessions_.end() || !found->second.terminal_view) return;
+  const terminal::PaneSizeInfo size = cx.view(*found->second.terminal_view).size_info();
+  share_pane_ = pane;
+  cx.update_view(share_modal_, [&](share_modal::ShareModal& modal,
+                                   share_modal::ShareModal::Cx& mcx) {
+    modal.open_with_size_and_model_update(found->second.model, size, share_palette_, index, mcx);
+  });
+  cx.notify();
+}
+
+void PaneGroup::close_share_modal_of(PaneId pane, Cx& cx) {
+  if (share_pane_ != pane) return;
+  cx.update_view(
+      share_modal_, [](share_modal::ShareModal& modal, share_modal::ShareModal::Cx& mcx) {
+        modal.handle_action(share_modal::ShareModalAction{share_modal::share_modal_action::Close{}},
+                            mcx);
+      });
+  share_pane_.reset();
 }
 
 void PaneGroup::focus_pane_view(PaneId pane, Cx& cx) {
@@ -639,6 +674,7 @@ vuvodo::ElementBox PaneGroup::render(const vuvodo::AppContext& cx) const {
       cx.model(resources_.banner_state).state == banner::BannerState::Open) {
     stack.add_child(vuvodo::boxed(vuvodo::ChildView(default_shell_banner_.id())));
   }
+  if (share_pane_) stack.add_child(vuvodo::boxed(vuvodo::ChildView(share_modal_.id())));
   return vuvodo::boxed(std::move(stack));
 }
 

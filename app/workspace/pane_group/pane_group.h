@@ -31,6 +31,7 @@
 #include "app/workspace/pane_group/shell_launcher.h"
 #include "app/workspace/persistence/app_state.h"
 #include "app/workspace/persistence/writer.h"
+#include "app/workspace/share_modal/share_modal.h"
 #include "base/owned_private_file.h"
 #include "ui/core/background.h"
 #include "ui/core/handles.h"
@@ -167,6 +168,7 @@ class PaneGroup {
   const std::optional<PaneId>& notebook_pane() const { return notebook_pane_; }
   // The colours the tab's share modal paints a shared block with.
   const terminal::Palette& share_palette() const { return share_palette_; }
+  const vuvodo::ViewHandle<share_modal::ShareModal>& share_modal() const { return share_modal_; }
   const vuvodo::ViewHandle<banner::Banner>& default_shell_banner() const {
     return default_shell_banner_;
   }
@@ -175,7 +177,8 @@ class PaneGroup {
   class ContextSessions;
 
   PaneGroup(PaneGroupResources resources, std::shared_ptr<vuvodo::Background> background,
-            vuvodo::ViewHandle<banner::Banner> banner, terminal::Palette share_palette);
+            vuvodo::ViewHandle<banner::Banner> banner, terminal::Palette share_palette,
+            vuvodo::ViewHandle<share_modal::ShareModal> share_modal);
 
   // Starts a session and keeps it; a session that cannot start keeps its pane with the error.
   PaneId create_session(NewSession session, terminal::SplitPaneState state, Cx& cx);
@@ -190,6 +193,10 @@ class PaneGroup {
   void send_to_writer(sqlite::ModelEvent event, std::string_view what, PaneId pane);
   void adjust_focused_divider(Axis axis, float step, Cx& cx);
   void navigate_in_order(bool forward, Cx& cx);
+  // Opens the share modal for a block of `pane`'s session.
+  void open_share_modal(PaneId pane, terminal::BlockIndex index, Cx& cx);
+  // Closes the share modal when it shows a block of `pane`.
+  void close_share_modal_of(PaneId pane, Cx& cx);
 
   PaneGroupResources resources_;
   std::shared_ptr<vuvodo::Background> background_;
@@ -202,6 +209,7 @@ class PaneGroup {
   std::optional<DraggedBorder> dragged_border_;
   vuvodo::ViewHandle<banner::Banner> default_shell_banner_;
   terminal::Palette share_palette_;
+  vuvodo::ViewHandle<share_modal::ShareModal> share_modal_;
 };
 
 }  // namespace vorn::pane_group

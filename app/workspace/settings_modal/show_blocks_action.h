@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace vorn::settings_modal {
 
-// What the Shared blocks page's rows ask of the page.
+// What the Shared blocks page's rows, its overflow menu and its confirmation dialog ask of the
+// page.
 struct ShowBlocksAction {
   // Copy the block's link.
   struct CopyUrl {
@@ -20,7 +22,17 @@ struct ShowBlocksAction {
     size_t index = 0;
     friend bool operator==(const OverflowClick&, const OverflowClick&) = default;
   };
-  std::variant<CopyUrl, OverflowClick> value;
+  // The overflow menu's "Unshare": ask for a confirmation.
+  struct Unshare {
+    friend bool operator==(const Unshare&, const Unshare&) = default;
+  };
+  struct ConfirmUnshare {
+    friend bool operator==(const ConfirmUnshare&, const ConfirmUnshare&) = default;
+  };
+  struct CancelUnshare {
+    friend bool operator==(const CancelUnshare&, const CancelUnshare&) = default;
+  };
+  std::variant<CopyUrl, OverflowClick, Unshare, ConfirmUnshare, CancelUnshare> value;
   friend bool operator==(const ShowBlocksAction&, const ShowBlocksAction&) = default;
 };
 
@@ -35,6 +47,9 @@ struct fmt::formatter<vorn::settings_modal::ShowBlocksAction> : fmt::formatter<s
       return fmt::formatter<std::string>::format(fmt::format("OverflowClick({})", overflow->index),
                                                  ctx);
     }
-    return fmt::formatter<std::string>::format("CopyUrl", ctx);
+    static constexpr std::string_view kShowBlocksActionNames[] = {
+        "CopyUrl", "OverflowClick", "Unshare", "ConfirmUnshare", "CancelUnshare"};
+    return fmt::formatter<std::string>::format(
+        std::string(kShowBlocksActionNames[action.value.index()]), ctx);
   }
 };
