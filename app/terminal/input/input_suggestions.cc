@@ -52,11 +52,9 @@ InputSuggestions InputSuggestions::create(watch::Receiver<settings::Settings> se
   cx.spawn_stream_local(
       std::move(receiver),
       [](InputSuggestions& menu, vuvodo::ItemRange range, Cx& menu_cx) {
-        // Drawn again only when the selected row comes into view or leaves it: a range that
-        // changes from one layout to the next must not redraw without end.
-        const bool was_shown = menu.selected_row_visible();
+        if (menu.visible_range_ == range) return;
         menu.visible_range_ = range;
-        if (menu.selected_row_visible() != was_shown) menu_cx.notify();
+        menu_cx.notify();
       },
       [](InputSuggestions&, Cx&) {});
   return InputSuggestions(std::move(settings),

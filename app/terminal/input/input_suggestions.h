@@ -130,11 +130,6 @@ class InputSuggestions {
   bool wraps() const { return wrap_; }
   // The rows the list laid out last.
   std::optional<vuvodo::ItemRange> visible_range() const { return visible_range_; }
-  // Whether the selected row was among the rows the list laid out last.
-  bool selected_row_visible() const {
-    return selected_ && visible_range_ && visible_range_->start <= *selected_ &&
-           *selected_ < visible_range_->end && *selected_ < items_.size();
-  }
 
  private:
   InputSuggestions(watch::Receiver<settings::Settings> settings,

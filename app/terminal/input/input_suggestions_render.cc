@@ -208,13 +208,14 @@ ElementBox InputSuggestions::render(const vuvodo::AppContext& cx) const {
     stack.add_child(vuvodo::boxed(
         vuvodo::Container(
             vuvodo::Scrollable(scroll_state_,
-                               std::make_unique<vuvodo::UniformList>(vuvodo::UniformList(
-                                   list_state_, items_.size(), std::move(build))),
+                               std::make_unique<vuvodo::UniformList>(
+                                   vuvodo::UniformList(list_state_, items_.size(), std::move(build))
+                                       .notify_visible_items(visible_range_sender_)),
                                fills, kSuggestionsScrollbarWidth))
             .with_margin({.top = kSuggestionsListMargin, .bottom = kSuggestionsListMargin})));
     const SuggestionItem* item = selected_item();
-    // Selecting scrolls the row into view, so the popup goes beside its saved place.
-    if (item != nullptr && item->description) {
+    if (item != nullptr && item->description && visible_range_ &&
+        visible_range_->start <= *selected_ && *selected_ < visible_range_->end) {
       stack.add_positioned_child(render_popup(*item),
                                  vuvodo::OffsetPositioning{
                                      .x = {.saved_position_id = std::nullopt,

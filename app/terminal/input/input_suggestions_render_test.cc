@@ -123,14 +123,20 @@ TEST_F(InputSuggestionsRenderTest, IconsFollowTheFlagAndOnlyCompletionRowsHaveTh
 TEST_F(InputSuggestionsRenderTest, OnlyTheVisibleRowsAreBuiltAndTheSelectionIsScrolledIntoView) {
   open_completions("cat many/f");
   ASSERT_EQ(menu().items, 50u);
+  ASSERT_TRUE(menu().visible);
+  const vuvodo::ItemRange first = *menu().visible;
+  EXPECT_EQ(first.start, 0u);
+  EXPECT_LT(first.end, 20u);
 
   // Up from the first row wraps to the last, which becomes the bottom visible row.
   press("shift-tab");
   ASSERT_EQ(menu().selected, 49u);
+  EXPECT_EQ(menu().visible->end, 50u);
   const std::optional<vuvodo::RectF> last = saved_position("input_suggestions:index_49");
   const std::optional<vuvodo::RectF> top = saved_position("input_suggestions:index_0");
   ASSERT_TRUE(last && top);
   EXPECT_GT(last->min.y, top->min.y);
+  EXPECT_LE(menu().visible->end - menu().visible->start, first.end - first.start);
 }
 
 TEST_F(InputSuggestionsRenderTest, TheDescriptionPopupFollowsTheVisibleSelectedRow) {
@@ -142,6 +148,14 @@ TEST_F(InputSuggestionsRenderTest, TheDescriptionPopupFollowsTheVisibleSelectedR
   const vuvodo::RectF row = *saved_position("input_suggestions:index_0");
   EXPECT_EQ(shown->min.x, row.max.x + 10 + 13.5f) << "10 right of the list and its scroll bar";
   EXPECT_EQ(shown->min.y, row.min.y);
+
+  // Scrolled away from the selected row, the popup goes; the selection stays.
+  const vuvodo::Vector2F over_rows = (row.min + row.max) * 0.5f;
+  window->dispatch_event(vuvodo::event::ScrollWheel{over_rows, {0, -30}, false});
+  platform->run_until_idle();
+  ASSERT_GT(menu().visible->start, 0u);
+  EXPECT_EQ(menu().selected, 0u);
+  EXPECT_FALSE(popup());
 
   // Up wraps to the last row: scrolled into view and described beside it, kept inside the input.
   press("shift-tab");
