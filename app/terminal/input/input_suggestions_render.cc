@@ -38,11 +38,11 @@ constexpr float kSuggestionsListMargin = 6;
 constexpr float kSuggestionsPopupWidth = 300;
 constexpr float kSuggestionsPopupGap = 10;
 
-std::string row_position_key(std::size_t index) {
+std::string suggestion_row_position_key(std::size_t index) {
   return "input_suggestions:index_" + std::to_string(index);
 }
 
-const char* icon_path(ItemIconKind kind) {
+const char* suggestion_icon_path(ItemIconKind kind) {
   switch (kind) {
     case ItemIconKind::Flag:
       return "svg/completion-flag.svg";
@@ -61,12 +61,12 @@ const char* icon_path(ItemIconKind kind) {
 }
 
 // Files and folders are drawn a little smaller, with more room after them.
-ElementBox render_icon(ItemIconKind kind, base::ColorU color, float font_size) {
+ElementBox render_suggestion_icon(ItemIconKind kind, base::ColorU color, float font_size) {
   const bool file_like = kind == ItemIconKind::File || kind == ItemIconKind::Folder;
   const float side = font_size * (file_like ? 1.05f : 1.2f);
   return vuvodo::boxed(
       vuvodo::Container(vuvodo::ConstrainedBox(vuvodo::SizeConstraint::strict({side, side}),
-                                               vuvodo::Icon(icon_path(kind), color)))
+                                               vuvodo::Icon(suggestion_icon_path(kind), color)))
           .with_padding({.left = file_like ? 2.5f : 0.0f, .right = file_like ? 10.5f : 8.0f}));
 }
 
@@ -94,8 +94,8 @@ std::vector<ElementBox> InputSuggestions::render_rows(vuvodo::ItemRange range, f
 
     vuvodo::Flex row = vuvodo::Flex::row();
     if (icons && item.icon_kind) {
-      row.add_child(render_icon(*item.icon_kind, theme.main_text_color(row_fill).into_solid(),
-                                settings.font_size));
+      row.add_child(render_suggestion_icon(
+          *item.icon_kind, theme.main_text_color(row_fill).into_solid(), settings.font_size));
     }
     vuvodo::Text label = vuvodo::Text(base::with_control_pictures(shown),
                                       settings.monospace_font_family, settings.font_size)
@@ -138,7 +138,7 @@ std::vector<ElementBox> InputSuggestions::render_rows(vuvodo::ItemRange range, f
                   event_cx.dispatch_typed_action(
                       InputSuggestionsAction(suggestions_action::SelectAndConfirm{i}));
                 }),
-        row_position_key(i))));
+        suggestion_row_position_key(i))));
   }
   return rows;
 }
@@ -216,19 +216,20 @@ ElementBox InputSuggestions::render(const vuvodo::AppContext& cx) const {
     const SuggestionItem* item = selected_item();
     if (item != nullptr && item->description && visible_range_ &&
         visible_range_->start <= *selected_ && *selected_ < visible_range_->end) {
-      stack.add_positioned_child(render_popup(*item),
-                                 vuvodo::OffsetPositioning{
-                                     .x = {.saved_position_id = std::nullopt,
-                                           .offset = kSuggestionsPopupGap,
-                                           .bounded = false,
-                                           .anchor = vuvodo::XAxisAnchor::Right,
-                                           .child_anchor = vuvodo::XAxisAnchor::Left},
-                                     .y = {.saved_position_id = row_position_key(*selected_),
-                                           .offset = 0,
-                                           .bounded = true,
-                                           .anchor = vuvodo::YAxisAnchor::Top,
-                                           .child_anchor = vuvodo::YAxisAnchor::Top},
-                                 });
+      stack.add_positioned_child(
+          render_popup(*item),
+          vuvodo::OffsetPositioning{
+              .x = {.saved_position_id = std::nullopt,
+                    .offset = kSuggestionsPopupGap,
+                    .bounded = false,
+                    .anchor = vuvodo::XAxisAnchor::Right,
+                    .child_anchor = vuvodo::XAxisAnchor::Left},
+              .y = {.saved_position_id = suggestion_row_position_key(*selected_),
+                    .offset = 0,
+                    .bounded = true,
+                    .anchor = vuvodo::YAxisAnchor::Top,
+                    .child_anchor = vuvodo::YAxisAnchor::Top},
+          });
     }
     content = vuvodo::boxed(std::move(stack));
   }
