@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "app/completion/engine/completer.h"
 #include "app/completion/engine/local_test_session.h"
 #include "app/completion/generator_runs/generator_runner.h"
+#include "app/terminal/model/session/session.h"
 #include "base/subprocess.h"
 #include "base/test_temp_dir.h"
 
@@ -114,9 +117,14 @@ void BM_LsInALargeFolder(benchmark::State& state) {
     for (int i = 0; i < 10'000; ++i) made->write("file-" + std::to_string(i), "");
     return made;
   }();
-  const SessionContext context = local_test_context(
+  SessionContext context = local_test_context(
       folder->path(),
       std::make_shared<CommandRegistry>(std::vector<Signature>{}, GeneratorRegistry{}));
+  // The program's own local session lists the folder.
+  context.session = std::make_shared<vorn::terminal::Session>(
+      vorn::terminal::tty::Shell::Bash, std::nullopt, std::set<std::string>{}, std::nullopt,
+      vorn::terminal::HostInfo{}, std::nullopt, std::set<std::string>{},
+      std::map<std::string, std::string>{}, std::vector<std::string>{});
   const std::string line = "ls ";
   size_t count = 0;
   for (auto _ : state) {

@@ -52,7 +52,7 @@ Input Input::create(InputParts parts, Cx& cx) {
       [](Input& input, const vuvodo::ViewHandle<editor::EditorView>&,
          const editor::EditorViewEvent& event, Cx& cx) { input.handle_editor_event(event, cx); });
 
-  auto suggestions = cx.add_view<InputSuggestions>([&](InputSuggestions::Cx& menu_cx) {
+  auto suggestions = cx.add_typed_action_view<InputSuggestions>([&](InputSuggestions::Cx& menu_cx) {
     return InputSuggestions::create(parts.settings, menu_cx);
   });
   cx.subscribe_to_view(suggestions, [](Input& input, const vuvodo::ViewHandle<InputSuggestions>&,

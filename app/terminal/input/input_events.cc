@@ -68,7 +68,11 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
       }
     }
     ++buffer_version;
-    command_x_ray.reset();
+    if (command_x_ray) {
+      // The box over the word goes with it.
+      command_x_ray.reset();
+      cx.notify();
+    }
     if (workflows_state && editor_text(cx.app()).empty()) clear_current_workflow(cx);
     if (std::holds_alternative<suggestions_mode::History>(suggestions_mode)) {
       const SuggestionItem* selected = cx.view(input_suggestions).selected_item();

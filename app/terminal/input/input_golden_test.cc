@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/config/flag_states.h"
 #include "app/terminal/input/input_test_support.h"
 #include "app/widgets/testing/golden_fixture.h"
+#include "base/test_wait.h"
 
 namespace vorn::terminal::input {
 namespace {
@@ -12,7 +14,8 @@ class InputGoldenTest : public testing::InputFixture<widget_testing::WidgetGolde
 // an entry with an ESC shows its picture.
 TEST_P(InputGoldenTest, PromptAndHistoryMenu) {
   use_theme();
-  open_input({560, 260}, 150);
+  // The menu's height is its own cap, as over a terminal, not the window's.
+  open_input({560, 400}, 150);
   bootstrap(tty::Shell::Zsh, "5.8", {}, {"ls -la", "git status", "echo \x1b[31mred", "git stash"});
   {
     auto locked = model->lock();
@@ -26,6 +29,44 @@ TEST_P(InputGoldenTest, PromptAndHistoryMenu) {
   }
   press("up");
   expect_frame("terminal/input", "history_menu");
+}
+
+// The completion menu opened upward from the cursor over the catalogue's subcommands of git:
+// icons, a description beside each row as far as the menu is wide, the selected row described
+// in full beside the menu, and the scroll bar of a list longer than the menu.
+TEST_P(InputGoldenTest, CompletionMenuWithDescriptionPopup) {
+  features::FLAG_STATES().insert(features::FeatureFlag::CompletionIcons, true);
+  use_theme();
+  open_input({720, 440}, 210);
+  bootstrap(tty::Shell::Bash, "5.2");
+  type("git ");
+  press("tab");
+  ASSERT_TRUE(base::wait_until([&] {
+    platform->run_until_idle();
+    return read([](const Input& view, const vuvodo::AppContext&) {
+      return std::holds_alternative<suggestions_mode::TabCompletion>(view.suggestions_mode);
+    });
+  }));
+  platform->run_until_idle();
+  features::FLAG_STATES().insert(features::FeatureFlag::CompletionIcons, false);
+  expect_frame("terminal/input", "completion_menu");
+}
+
+// The command inspector's box above the word it explains: the word, its kind and what it does.
+TEST_P(InputGoldenTest, CommandInspectorBox) {
+  features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, true);
+  use_theme();
+  open_input({480, 220}, 120);
+  bootstrap(tty::Shell::Bash, "5.2");
+  type("git checkout main");
+  update([](Input& view, Input::Cx& cx) { view.show_x_ray_at_offset(6, false, cx); });
+  ASSERT_TRUE(base::wait_until([&] {
+    platform->run_until_idle();
+    return read(
+        [](const Input& view, const vuvodo::AppContext&) { return view.command_x_ray != nullptr; });
+  }));
+  platform->run_until_idle();
+  expect_frame("terminal/input", "command_inspector");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, InputGoldenTest,

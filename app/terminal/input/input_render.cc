@@ -6,6 +6,7 @@
 
 #include "app/settings/theme/element_fill.h"
 #include "app/terminal/elements/terminal_action.h"
+#include "app/terminal/input/command_inspector_box.h"
 #include "app/terminal/input/input.h"
 #include "app/terminal/input/input_layout.h"
 #include "app/terminal/input/input_prompt.h"
@@ -30,7 +31,6 @@ using vuvodo::Insets;
 
 constexpr float kSideInset = 20;
 constexpr float kMenuMargin = 12;
-constexpr float kCompletionMenuMaxWidth = 310;
 constexpr float kFrameBorder = 0.8f;
 
 }  // namespace
@@ -122,7 +122,13 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
 
   vuvodo::Stack stack;
   stack.add_child(std::move(main_child));
-  if (!unfocused && !std::holds_alternative<suggestions_mode::Closed>(suggestions_mode)) {
+  if (!unfocused && std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode)) {
+    // Opens upward from the cursor.
+    stack.add_positioned_child(render_input_suggestions_menu(current),
+                               vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
+                                   "editor:cursor_" + std::to_string(editor.id().value), {0, 0},
+                                   /*bounded=*/true, vuvodo::ChildAnchor::BottomLeft));
+  } else if (!unfocused && !std::holds_alternative<suggestions_mode::Closed>(suggestions_mode)) {
     // Opens upward from the input's top-left corner.
     stack.add_positioned_child(render_input_suggestions_menu(current),
                                vuvodo::OffsetPositioning{
@@ -154,6 +160,15 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
                                          .anchor = vuvodo::YAxisAnchor::Top,
                                          .child_anchor = vuvodo::YAxisAnchor::Bottom},
                                });
+  }
+
+  if (command_x_ray) {
+    // Above the inspected word, shown in an unfocused pane too.
+    stack.add_positioned_child(
+        render_command_inspector_box(*command_x_ray, current),
+        vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
+            "editor:command_x_ray_" + std::to_string(editor.id().value), {0, 0},
+            /*bounded=*/true, vuvodo::ChildAnchor::BottomLeft));
   }
 
   const theme::Fill outline = current.ui_builder.outline_color();

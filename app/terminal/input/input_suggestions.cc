@@ -3,14 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/settings/theme/element_fill.h"
-#include "app/terminal/input/input_layout.h"
-#include "base/char_positions.h"
 #include "base/control_pictures.h"
 #include "base/fuzzy_match.h"
-#include "ui/elements/container.h"
-#include "ui/elements/flex.h"
-#include "ui/elements/text.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
 namespace vorn::terminal::input {
@@ -18,12 +12,6 @@ namespace {
 
 using vuvodo::ui_components::accessibility_content;
 using vuvodo::ui_components::AccessibilityRole;
-
-constexpr float kRowLineHeightRatio = 1.2f;
-constexpr float kRowVerticalPadding = 4;
-constexpr float kRowHorizontalPadding = 8;
-constexpr float kEmptyPadding = 5;
-constexpr float kDescriptionGap = 10;
 
 std::string_view trim(std::string_view text) {
   constexpr std::string_view kBlank = " \t\n\r\f\v";
@@ -51,9 +39,32 @@ std::string debug_text(const SuggestionsEvent& event) {
   return std::visit(Name{}, event);
 }
 
+std::string debug_text(const InputSuggestionsAction& action) {
+  return fmt::format("SelectAndConfirm({})",
+                     std::get<suggestions_action::SelectAndConfirm>(action).index);
+}
+
 InputSuggestions InputSuggestions::create(watch::Receiver<settings::Settings> settings, Cx& cx) {
   settings.notify_view_on_change(cx);
-  return InputSuggestions(std::move(settings));
+  // The list reports the rows it laid out; the description beside the selected row is drawn
+  // only while that row is among them.
+  auto [sender, receiver] = base::make_channel<vuvodo::ItemRange>();
+  cx.spawn_stream_local(
+      std::move(receiver),
+      [](InputSuggestions& menu, vuvodo::ItemRange range, Cx& menu_cx) {
+        if (menu.visible_range_ == range) return;
+        menu.visible_range_ = range;
+        menu_cx.notify();
+      },
+      [](InputSuggestions&, Cx&) {});
+  return InputSuggestions(std::move(settings),
+                          vuvodo::WeakViewHandle<InputSuggestions>(cx.window_id(), cx.view_id()),
+                          std::move(sender));
+}
+
+void InputSuggestions::handle_action(const InputSuggestionsAction& action, Cx& cx) {
+  select_index(std::get<suggestions_action::SelectAndConfirm>(action).index, cx);
+  confirm(cx);
 }
 
 SuggestionItem completion_item(const completion::MatchedSuggestion& matched,
@@ -109,6 +120,7 @@ void InputSuggestions::set_items(std::vector<SuggestionItem> items, bool wrap, C
   items_ = std::move(items);
   selected_.reset();
   wrap_ = wrap;
+  list_state_ = std::make_shared<vuvodo::UniformListState>();
   // Completions start at the top; history rows at the newest, next to the input.
   if (!items_.empty()) select_index(wrap ? 0 : items_.size() - 1, cx);
   cx.notify();
@@ -193,6 +205,7 @@ void InputSuggestions::select(SelectDirection direction, Cx& cx) {
 void InputSuggestions::select_index(std::size_t index, Cx& cx) {
   if (index >= items_.size()) return;
   selected_ = index;
+  list_state_->scroll_to(index);
   cx.emit(suggestions_event::Selected{items_[index].text});
   cx.app().announce_action(accessibility_content(
       fmt::format("Suggestion: {}.\n", base::with_control_pictures(items_[index].text)),
@@ -213,67 +226,6 @@ void InputSuggestions::dismiss(Cx& cx) {
   cx.app().announce_action(
       accessibility_content("Closed suggestions.", "", AccessibilityRole::Action));
   cx.emit(suggestions_event::Dismissed{});
-}
-
-vuvodo::ElementBox InputSuggestions::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
-  const theme::VornTheme& theme = settings.ui_builder.theme;
-  const theme::Fill surface = settings.ui_builder.overlay_background();
-  if (items_.empty()) {
-    return vuvodo::boxed(
-        vuvodo::Container(
-            vuvodo::boxed(
-                vuvodo::Text("No suggestions", settings.monospace_font_family, settings.font_size)
-                    .with_color(theme.sub_text_color(surface).into_solid())
-                    .with_line_height_ratio(kRowLineHeightRatio)))
-            .with_padding({.top = kEmptyPadding,
-                           .left = kEmptyPadding,
-                           .bottom = kEmptyPadding,
-                           .right = kEmptyPadding}));
-  }
-  const float row_height = settings.font_size * kRowLineHeightRatio + 2 * kRowVerticalPadding;
-  const auto rows_that_fit =
-      std::max<std::size_t>(1, static_cast<std::size_t>(kSuggestionsMenuMaxHeight / row_height));
-  // The rows around the selection that fit: from the top while the selection is among them,
-  // else ending at it.
-  const std::size_t anchor = std::min(selected_.value_or(0), items_.size() - 1);
-  const std::size_t end = std::min(items_.size(), std::max(anchor + 1, rows_that_fit));
-  const std::size_t begin = end > rows_that_fit ? end - rows_that_fit : 0;
-
-  vuvodo::Flex column = vuvodo::Flex::column();
-  for (std::size_t i = begin; i < end; ++i) {
-    const SuggestionItem& item = items_[i];
-    const bool selected = selected_ == i;
-    const theme::Fill background =
-        selected ? theme.accent.with_opacity(40) : theme::Fill::solid(base::ColorU{0, 0, 0, 0});
-    const theme::Fill row_fill = selected ? surface.blend(background) : surface;
-    const std::string shown = base::with_control_pictures(item.shown_text());
-    vuvodo::Flex row = vuvodo::Flex::row();
-    row.add_child(vuvodo::boxed(
-        vuvodo::Text(shown, settings.monospace_font_family, settings.font_size)
-            .with_color(theme.sub_text_color(row_fill).into_solid())
-            .with_line_height_ratio(kRowLineHeightRatio)
-            .with_highlights({vuvodo::HighlightedRange{
-                {{vuvodo::fonts::Style::Normal, vuvodo::fonts::Weight::Bold},
-                 {theme.main_text_color(row_fill).into_solid(), std::nullopt}},
-                base::character_positions(item.shown_text(), item.highlight_indices)}})));
-    if (item.description) {
-      row.add_child(vuvodo::boxed(
-          vuvodo::Container(
-              vuvodo::boxed(
-                  vuvodo::Text(*item.description, settings.ui_font_family, settings.font_size)
-                      .with_color(theme.hint_text_color(row_fill).into_solid())
-                      .with_line_height_ratio(kRowLineHeightRatio)))
-              .with_padding({.left = kDescriptionGap})));
-    }
-    column.add_child(vuvodo::boxed(vuvodo::Container(vuvodo::boxed(std::move(row)))
-                                       .with_padding({.top = kRowVerticalPadding,
-                                                      .left = kRowHorizontalPadding,
-                                                      .bottom = kRowVerticalPadding,
-                                                      .right = kRowHorizontalPadding})
-                                       .with_background(theme::to_element_fill(background))));
-  }
-  return vuvodo::boxed(std::move(column));
 }
 
 }  // namespace vorn::terminal::input

@@ -129,7 +129,9 @@ GeneratorResults installed(std::string_view output) {
   return results;
 }
 
-constexpr std::string_view kWorkspaceMetadata = "cargo metadata --no-deps --format-version 1";
+// Offline: a keystroke must neither reach the network nor rewrite the lock file.
+constexpr std::string_view kWorkspaceMetadata =
+    "cargo metadata --offline --no-deps --format-version 1";
 
 }  // namespace
 
@@ -138,8 +140,9 @@ CommandGenerators cargo() {
       .add_generator("features_generators", {GeneratorScript::fixed(kWorkspaceMetadata), features})
       .add_generator("target_list",
                      {GeneratorScript::fixed("rustc --print target-list"), rust_targets})
-      .add_generator("dependencies",
-                     {GeneratorScript::fixed("cargo metadata --format-version 1"), dependencies})
+      .add_generator(
+          "dependencies",
+          {GeneratorScript::fixed("cargo metadata --offline --format-version 1"), dependencies})
       .add_generator("bin_list", {GeneratorScript::fixed(kWorkspaceMetadata), binaries})
       .add_generator("spec", {GeneratorScript::fixed("cargo install --list | \\grep -E "
                                                      "\"^[a-zA-Z\\\\-]+\\\\sv\" | cut -d ' ' -f 1"),

@@ -59,5 +59,19 @@ TEST(CargoGeneratorsTest, TargetsAndInstalledPackages) {
   EXPECT_EQ(generator(cargo, "spec").script.text_for({}).size(), 69u);
 }
 
+// Completion runs these as the user types: they must not reach the network or rewrite the lock
+// file.
+TEST(CargoGeneratorsTest, MetadataIsReadOffline) {
+  const CommandGenerators cargo = program_generators::cargo();
+  int metadata_scripts = 0;
+  for (const auto& [name, found] : cargo.generators) {
+    const std::string script = found.script.text_for({});
+    if (script.find("cargo metadata") == std::string::npos) continue;
+    ++metadata_scripts;
+    EXPECT_THAT(script, ::testing::HasSubstr(" --offline")) << name.text;
+  }
+  EXPECT_EQ(metadata_scripts, 3);
+}
+
 }  // namespace
 }  // namespace vorn::completion
