@@ -5,6 +5,7 @@
 
 #include "base/control_pictures.h"
 #include "base/fuzzy_match.h"
+#include "base/trim_blanks.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
 namespace vorn::terminal::input {
@@ -12,13 +13,6 @@ namespace {
 
 using vuvodo::ui_components::accessibility_content;
 using vuvodo::ui_components::AccessibilityRole;
-
-std::string_view trim(std::string_view text) {
-  constexpr std::string_view kBlank = " \t\n\r\f\v";
-  const std::size_t start = text.find_first_not_of(kBlank);
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(kBlank) - start + 1);
-}
 
 }  // namespace
 
@@ -141,20 +135,21 @@ void InputSuggestions::prefix_search_for_tab_completion(
 
 void InputSuggestions::prefix_search(std::string_view query,
                                      const std::vector<std::string_view>& texts, Cx& cx) {
-  const std::string_view prefix = trim(query);
+  const std::string_view prefix = base::trim_blanks(query);
   std::vector<std::size_t> highlighted(prefix.size());
   for (std::size_t i = 0; i < highlighted.size(); ++i) highlighted[i] = i;
   std::vector<SuggestionItem> kept;
   for (std::string_view text : texts) {
     if (!text.starts_with(prefix)) continue;
-    kept.push_back({.text = std::string(trim(text)), .highlight_indices = highlighted});
+    kept.push_back(
+        {.text = std::string(base::trim_blanks(text)), .highlight_indices = highlighted});
   }
   set_items(std::move(kept), /*wrap=*/false, cx);
 }
 
 void InputSuggestions::fuzzy_substring_search(std::string_view query,
                                               const std::vector<std::string_view>& texts, Cx& cx) {
-  const std::string_view pattern = trim(query);
+  const std::string_view pattern = base::trim_blanks(query);
   struct Scored {
     std::int64_t score;
     std::string_view text;

@@ -12,6 +12,7 @@
 #include "app/workspace/launch_config_save/launch_config_from_snapshot.h"
 #include "base/enum_names.h"
 #include "base/logging.h"
+#include "base/trim_blanks.h"
 #include "ui/core/entity_access.h"
 #include "ui/core/spawn.h"
 #include "ui/ui_components/accessibility_announcement.h"
@@ -30,10 +31,7 @@ spdlog::logger& launch_config_save_modal_log() {
 }  // namespace
 
 bool is_refused_file_name(std::string_view typed) {
-  const auto first = typed.find_first_not_of(" \t");
-  const auto last = typed.find_last_not_of(" \t");
-  const std::string_view trimmed =
-      first == std::string_view::npos ? std::string_view() : typed.substr(first, last - first + 1);
+  const std::string_view trimmed = base::trim_blanks(typed);
   return typed.find('/') != std::string_view::npos || typed.find('\0') != std::string_view::npos ||
          trimmed == "..";
 }
@@ -154,7 +152,8 @@ void LaunchConfigSaveModal::try_save_launch_config(Cx& cx) {
   }
   // The typed text names a file in the configurations folder, never one elsewhere.
   if (is_refused_file_name(typed)) {
-    launch_config_save_modal_log().error("Failed to save current session as template. error: refused file name");
+    launch_config_save_modal_log().error(
+        "Failed to save current session as template. error: refused file name");
     failed_save(cx);
     return;
   }
@@ -169,7 +168,8 @@ void LaunchConfigSaveModal::try_save_launch_config(Cx& cx) {
   base::Result<std::string> saved =
       user_config::save_new_launch_config(paths_, typed, std::move(config));
   if (!saved) {
-    launch_config_save_modal_log().error("Failed to save current session as template. error: {}", saved.error().to_string());
+    launch_config_save_modal_log().error("Failed to save current session as template. error: {}",
+                                         saved.error().to_string());
     failed_save(cx);
     return;
   }
