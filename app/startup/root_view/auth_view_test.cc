@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/config/channel_state.h"
+#include "app/services/server/test_memory_secure_storage.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "base/secret.h"
 #include "base/test_log_capture.h"
@@ -23,33 +24,25 @@ namespace {
 
 using Host = widget_testing::Host<AuthView, AuthViewAction>;
 
-// The desktop's secret store, in memory.
-class AuthViewSecrets final : public server::SecureStorage {
- public:
-  base::Result<void> write_to_secure_storage(std::string_view key,
-                                             std::string_view value) override {
-    std::lock_guard lock(mutex);
-    values[std::string(key)] = std::string(value);
-    return {};
-  }
-  base::Result<std::string> read_from_secure_storage(std::string_view key) override {
-    std::lock_guard lock(mutex);
-    auto found = values.find(std::string(key));
-    if (found == values.end()) return base::make_error("no such item");
-    return found->second;
-  }
-  base::Result<void> remove_from_secure_storage(std::string_view key) override {
-    std::lock_guard lock(mutex);
-    values.erase(std::string(key));
-    return {};
-  }
-  std::optional<std::string> value(const std::string& key) {
-    std::lock_guard lock(mutex);
-    auto found = values.find(key);
-    return found == values.end() ? std::nullopt : std::optional(found->second);
-  }
-  std::mutex mutex;
-  std::map<std::string, std::string> values;
+}
+base::Result<std::string> read_from_secure_storage(std::string_view key) override {
+  std::lock_guard lock(mutex);
+  auto found = values.find(std::string(key));
+  if (found == values.end()) return base::make_error("no such item");
+  return found->second;
+}
+base::Result<void> remove_from_secure_storage(std::string_view key) override {
+  std::lock_guard lock(mutex);
+  values.erase(std::string(key));
+  return {};
+}
+std::optional<std::string> value(const std::string& key) {
+  std::lock_guard lock(mutex);
+  auto found = values.find(key);
+  return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+std::mutex mutex;
+std::map<std::string, std::string> values;
 };
 
 class AuthViewTest : public widget_testing::WidgetTest {
@@ -111,7 +104,8 @@ class AuthViewTest : public widget_testing::WidgetTest {
 
   test_service::TestService service;
   std::shared_ptr<server::ServerApi> server_api = std::make_shared<server::ServerApi>();
-  std::shared_ptr<AuthViewSecrets> secrets = std::make_shared<AuthViewSecrets>();
+  std::shared_ptr<server::MemorySecureStorage> secrets =
+      std::make_shared<server::MemorySecureStorage>();
   std::optional<vuvodo::ViewHandle<Host>> host;
   std::optional<vuvodo::ViewHandle<AuthView>> view;
 };

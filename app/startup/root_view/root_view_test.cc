@@ -14,6 +14,7 @@
 
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
+#include "app/services/server/test_memory_secure_storage.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/startup/root_view/root_view_init.h"
 #include "app/startup/root_view/update_poll.h"
@@ -48,34 +49,25 @@ class FailingUpdater final : public autoupdate::Updater {
   std::atomic<int> checks = 0;
 };
 
-// The desktop's secret store, in memory; it can be locked.
-class MemorySecureStorage final : public server::SecureStorage {
- public:
-  base::Result<void> write_to_secure_storage(std::string_view key,
-                                             std::string_view value) override {
-    std::lock_guard lock(mutex);
-    if (locked) return base::make_error("the keyring is locked");
-    values[std::string(key)] = std::string(value);
-    return {};
-  }
-  base::Result<std::string> read_from_secure_storage(std::string_view key) override {
-    auto found = value(std::string(key));
-    if (!found) return base::make_error("no such item");
-    return *found;
-  }
-  base::Result<void> remove_from_secure_storage(std::string_view key) override {
-    std::lock_guard lock(mutex);
-    values.erase(std::string(key));
-    return {};
-  }
-  std::optional<std::string> value(const std::string& key) {
-    std::lock_guard lock(mutex);
-    auto found = values.find(key);
-    return found == values.end() ? std::nullopt : std::optional(found->second);
-  }
-  std::mutex mutex;
-  bool locked = false;
-  std::map<std::string, std::string> values;
+}
+base::Result<std::string> read_from_secure_storage(std::string_view key) override {
+  auto found = value(std::string(key));
+  if (!found) return base::make_error("no such item");
+  return *found;
+}
+base::Result<void> remove_from_secure_storage(std::string_view key) override {
+  std::lock_guard lock(mutex);
+  values.erase(std::string(key));
+  return {};
+}
+std::optional<std::string> value(const std::string& key) {
+  std::lock_guard lock(mutex);
+  auto found = values.find(key);
+  return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+std::mutex mutex;
+bool locked = false;
+std::map<std::string, std::string> values;
 };
 
 server::User signed_in_user() {
@@ -209,7 +201,8 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
   std::shared_ptr<pane_group::testing::NoShells> launcher =
       std::make_shared<pane_group::testing::NoShells>();
   std::shared_ptr<FailingUpdater> updater = std::make_shared<FailingUpdater>();
-  std::shared_ptr<MemorySecureStorage> secure_storage = std::make_shared<MemorySecureStorage>();
+  std::shared_ptr<server::MemorySecureStorage> secure_storage =
+      std::make_shared<server::MemorySecureStorage>();
   std::optional<vuvodo::ViewHandle<RootView>> root;
   std::vector<std::shared_ptr<vuvodo::platform::Window>> windows;
 };

@@ -81,6 +81,18 @@ struct ModelFixture : ListenerFixture {
     prompt.exit_code = exit_code;
     m->block_list_mut().precmd(prompt);
   }
+  // The index of the block whose command starts with `command`; a failure when none does.
+  BlockIndex block_running(std::string_view command) const {
+    auto m = model->lock();
+    const auto& blocks = m->block_list().blocks();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      if (blocks[i]->command_grid.contents_to_string(false, std::nullopt).starts_with(command)) {
+        return BlockIndex{i};
+      }
+    }
+    ADD_FAILURE() << "no block runs " << command;
+    return {};
+  }
 
   SharedModel model;
   Processor processor;

@@ -86,17 +86,6 @@ class ShareModalTest : public widget_testing::WidgetTest {
     info.cell_height = 16;
     return info;
   }
-  terminal::BlockIndex block_running(const std::string& command) {
-    auto locked = terminal.model->lock();
-    const auto& blocks = locked->block_list().blocks();
-    for (size_t i = 0; i < blocks.size(); ++i) {
-      if (blocks[i]->command_grid.contents_to_string(false, std::nullopt).starts_with(command)) {
-        return terminal::BlockIndex{i};
-      }
-    }
-    ADD_FAILURE() << command;
-    return {};
-  }
   template <typename F>
   void with_modal(F&& f) {
     app.update([&](vuvodo::MutableAppContext& store) {
@@ -105,7 +94,7 @@ class ShareModalTest : public widget_testing::WidgetTest {
     platform->run_until_idle();
   }
   void open_for(const std::string& command) {
-    const terminal::BlockIndex index = block_running(command);
+    const terminal::BlockIndex index = terminal.block_running(command);
     with_modal([&](ShareModal& view, ShareModal::Cx& cx) {
       view.open_with_size_and_model_update(
           terminal.model, size(), terminal::Palette(terminal::testing::plain_colors()), index, cx);

@@ -31,21 +31,9 @@ std::string preview_output_lines(int count) {
 
 class SingleBlockTest : public ::testing::Test {
  protected:
-  // The index of the block whose command grid starts with `command`.
-  terminal::BlockIndex block_running(const std::string& command) {
-    auto locked = terminal.model->lock();
-    const auto& blocks = locked->block_list().blocks();
-    for (size_t i = 0; i < blocks.size(); ++i) {
-      if (blocks[i]->command_grid.contents_to_string(false, std::nullopt).starts_with(command)) {
-        return terminal::BlockIndex{i};
-      }
-    }
-    ADD_FAILURE() << command;
-    return {};
-  }
-
   SingleBlockArgs args(const std::string& command, float scroll_top) {
-    auto chosen = choose_block(terminal.model->lock()->block_list(), block_running(command));
+    auto chosen =
+        choose_block(terminal.model->lock()->block_list(), terminal.block_running(command));
     EXPECT_TRUE(chosen);
     terminal::PaneSizeInfo size;
     size.cell_width = 8;
