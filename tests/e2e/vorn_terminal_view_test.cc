@@ -441,13 +441,15 @@ TEST_F(VornTerminalViewTest, ASelectionBecomesThePrimarySelectionWhichAMiddleCli
   vuvodo::linux_platform::testing::XclipOwner owner(xvfb.name(), "UTF8_STRING", source.string(),
                                                     "primary");
   ASSERT_TRUE(eventually([&] { return selection("primary") == "from-another-client\n"; }));
+  // A line to click on: the selected one is drawn in the selection's colour.
+  ASSERT_TRUE(run_command(xid, print_on(kSecond, "click-here"), "printed"));
   const fs::path pasted = root.path() / "pasted.txt";
   type_line(xid, "stty -echo; touch $E2E_DIR/ready; cat > $E2E_DIR/pasted.txt; stty echo");
   ASSERT_TRUE(eventually([&] { return fs::exists(root.path() / "ready"); }, 15s));
   // A key pressed before the command counts as running goes to the input.
   std::this_thread::sleep_for(1s);
-  const std::optional<Box> now = wait_for_colour(kFirst);
-  ASSERT_TRUE(now) << "the printed line left the screen";
+  const std::optional<Box> now = wait_for_colour(kSecond);
+  ASSERT_TRUE(now) << "the printed line is not on screen";
   move_to(now->center_x(), now->center_y());
   (void)xdotool({"click", "2"});
   const bool arrived =
