@@ -43,6 +43,18 @@ std::optional<std::string> AppMenuHost::signed_in_user_email() const {
 
 void AppMenuHost::show_error_toast(std::string_view message) {
   base::logger("vorn::app_menus")->error("{}", message);
+  std::optional<vuvodo::App> app = app_.lock();
+  if (!app) return;
+  app->update([&](vuvodo::MutableAppContext& cx) {
+    const std::optional<vuvodo::WindowId> active = cx.platform->active_window_id();
+    if (!active) return;
+    auto workspaces = cx.views_of_type<workspace::Workspace>(*active);
+    if (!workspaces || workspaces->empty()) return;
+    cx.update_view(workspaces->front(),
+                   [&](workspace::Workspace& shown, workspace::Workspace::Cx& wcx) {
+                     shown.show_error_toast(std::string(message), wcx);
+                   });
+  });
 }
 
 base::Result<void> AppMenuHost::open_url(std::string_view url) {

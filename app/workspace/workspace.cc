@@ -266,11 +266,13 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   auto settings_modal = cx.add_typed_action_view<SettingsModal>([&](SettingsModal::Cx& scx) {
     SettingsParentActions parent{
         vuvodo::share_action(WorkspaceAction{wa::ToggleNotifications{}}),
-        {vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemAgnostic}}),
+        {vuvodo::share_action(
+             WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemAgnostic}}),
          vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemLight}}),
-         vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemDark}})},
-        {vuvodo::share_action(WorkspaceAction{wa::CopyVersion{channel::kReleaseTag}}),
-         vuvodo::share_action(WorkspaceAction{wa::ShowInviteModal{}})}};
+          vuvodo::share_action(
+              WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemDark}})},
+         {vuvodo::share_action(WorkspaceAction{wa::CopyVersion{channel::kReleaseTag}}),
+          vuvodo::share_action(WorkspaceAction{wa::ShowInviteModal{}})}};
     return SettingsModal::create(
         r, std::move(parent),
         [](file_links::Editor editor) {
@@ -723,9 +725,21 @@ void Workspace::handle_split_pane_event(const vuvodo::ViewHandle<pane_group::Pan
               });
         } else if constexpr (std::is_same_v<E, ev::OpenFeaturesSettings>) {
           show_settings_modal_with_page("Features", cx);
+        } else if constexpr (std::is_same_v<E, ev::ShowErrorToast>) {
+          show_error_toast(value.message, cx);
         }
       },
       event);
+}
+
+void Workspace::show_error_toast(std::string message, Cx& cx) {
+  cx.update_view(
+      referral_modal_.toast_stack,
+      [&](toast_stack::ToastStack& stack, vuvodo::ViewContext<toast_stack::ToastStack>& scx) {
+        stack.add_toast(std::move(message), toast_stack::ToastFlavor::Error, scx);
+        scx.notify();
+      });
+  cx.notify();
 }
 
 }  // namespace vorn::workspace

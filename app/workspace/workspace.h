@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/editor/view/editor_view.h"
+#include "app/onboarding/resource_center/resource_center_view.h"
+#include "app/onboarding/tips/tips_view.h"
 #include "app/services/telemetry/telemetry_event.h"
 #include "app/terminal/model/session/history.h"
 #include "app/terminal/notebook/notebook_view.h"
@@ -31,8 +33,6 @@
 #include "app/workspace/pane_group/pane_group.h"
 #include "app/workspace/panel_state.h"
 #include "app/workspace/referral_view.h"
-#include "app/onboarding/resource_center/resource_center_view.h"
-#include "app/onboarding/tips/tips_view.h"
 #include "app/workspace/reward_view.h"
 #include "app/workspace/settings_modal.h"
 #include "app/workspace/tab_data.h"
@@ -51,8 +51,8 @@ using launch_config_palette::LaunchConfigPalette;
 using launch_config_save::LaunchConfigSaveModal;
 using navigation_palette::NavigationPalette;
 using palette::PaletteView;
-using search::view::CommandSearchView;
 using resource_center::ResourceCenterView;
+using search::view::CommandSearchView;
 using tips::TipsView;
 
 // The name of the global action that saves every window's layout.
@@ -126,6 +126,8 @@ class Workspace {
   void handle_palette_event(Cx& cx);
   void show_settings_modal(Cx& cx);
   void show_settings_modal_with_page(std::optional<std::string> page, Cx& cx);
+  // Shows `message` over the workspace as an error toast.
+  void show_error_toast(std::string message, Cx& cx);
   void show_keyboard_settings(Cx& cx);
   void handle_settings_view_event(const SettingsModal::Event& event, Cx& cx);
   void show_theme_chooser(ThemeChooserMode mode, Cx& cx);

@@ -101,6 +101,23 @@ void add_overlays(WorkspaceOverlays& overlays, vuvodo::Stack& stack) {
   add(overlays.referral_modal, true);
   add(overlays.reward_modal, true);
   add(overlays.launch_config_save_modal, false);
+  if (overlays.toasts) {
+    constexpr float kToastMaxWidth = 500;
+    constexpr float kToastBottomGap = 24;
+    stack.add_positioned_child(
+        vuvodo::boxed(vuvodo::ConstrainedBox({{0, 0}, {kToastMaxWidth, INFINITY}},
+                                             std::move(*overlays.toasts))),
+        {.x = {.saved_position_id = std::nullopt,
+               .offset = 0,
+               .bounded = true,
+               .anchor = vuvodo::XAxisAnchor::Middle,
+               .child_anchor = vuvodo::XAxisAnchor::Middle},
+         .y = {.saved_position_id = std::nullopt,
+               .offset = -kToastBottomGap,
+               .bounded = true,
+               .anchor = vuvodo::YAxisAnchor::Bottom,
+               .child_anchor = vuvodo::YAxisAnchor::Bottom}});
+  }
 }
 
 ElementBox layer_stack(WorkspaceRenderInput& input, const settings::Settings& settings) {

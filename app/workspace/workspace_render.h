@@ -24,6 +24,9 @@ struct WorkspaceOverlays {
   std::optional<vuvodo::ElementBox> referral_modal{};
   std::optional<vuvodo::ElementBox> reward_modal{};
   std::optional<vuvodo::ElementBox> launch_config_save_modal{};
+  // The toast stack while it holds a toast and no modal of its own shows it: over everything,
+  // at the bottom in the middle.
+  std::optional<vuvodo::ElementBox> toasts{};
 };
 
 // Where the workspace lies in its window; clicks come in window coordinates.

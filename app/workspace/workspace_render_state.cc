@@ -68,6 +68,8 @@ vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
   if (panel_state_.referral_modal_open) {
     overlays.referral_modal = render_referral_modal(referral_modal_.modal.child_view(),
                                                     referral_modal_.toast_stack.child_view());
+  } else if (!cx.view(referral_modal_.toast_stack).toasts().empty()) {
+    overlays.toasts = referral_modal_.toast_stack.child_view();
   }
   overlays.reward_modal = shown_if(panel_state_.reward_modal_open, reward_modal_);
   overlays.launch_config_save_modal =

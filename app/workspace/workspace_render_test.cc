@@ -186,5 +186,17 @@ TEST_F(WorkspaceRenderTest, OverlaysCoverTheContentInTheirOrder) {
   }
 }
 
+// A toast (a link that did not open) stands over the panes at the bottom, in the middle.
+TEST_F(WorkspaceRenderTest, AToastStandsAtTheBottomInTheMiddle) {
+  props = tabs_named({"one"});
+  open_workspace([](WorkspaceRenderInput& input) {
+    input.overlays.toasts = probe("toast", {300, 40});
+  });
+  const auto toast = saved_position("toast");
+  ASSERT_TRUE(toast);
+  EXPECT_FLOAT_EQ(toast->min.x, 300);
+  EXPECT_FLOAT_EQ(toast->max.y, 500 - 24);
+}
+
 }  // namespace
 }  // namespace vorn::workspace

@@ -206,7 +206,7 @@ TEST_P(TerminalViewShellTest, ARightClickOnABlockThenCopyCommandCopiesTheCommand
   press("down");
   press("enter");
   platform->run_until_idle();
-  const auto copied = platform->read_from_clipboard();
+  const auto copied = platform->read_from_clipboard().value();
   ASSERT_TRUE(std::holds_alternative<vuvodo::platform::PlainText>(copied));
   EXPECT_EQ(std::get<vuvodo::platform::PlainText>(copied).text, "echo picked");
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <future>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/vorn_process.h"
 
@@ -56,6 +57,23 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
   // The panes take typed commands again once the window is closed.
   click_at(xid, kCloseButtonX, kCloseButtonY);
   EXPECT_TRUE(run_command(xid, "echo after-settings", "after-settings"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The settings window, a view that has landed, takes the keyboard from the pane it opened over;
+// closed with Escape, it gives the keyboard back.
+TEST_F(VornSettingsWindowTest, PreferencesFromTheMenuTakeTheKeyboardAndEscapeGivesItBack) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("focus-ready"));
+  click_at(xid, kVornMenuX, kVornMenuY);
+  click_at(xid, kPreferencesItemX, kPreferencesItemY);
+  std::this_thread::sleep_for(1s);
+  // Had the pane kept the keyboard, Return would run this as a command.
+  (void)xdotool({"type", "--delay", "30", "stolenkeys"});
+  (void)xdotool({"key", "Return"});
+  (void)xdotool({"key", "Escape"});
+  EXPECT_TRUE(run_command(xid, "echo after-escape", "after-escape"))
+      << "the pane did not get the keyboard back";
+  EXPECT_TRUE(blocks_of("stolenkeys").empty()) << "the keys reached the shell";
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

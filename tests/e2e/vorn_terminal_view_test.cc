@@ -1,7 +1,9 @@
 // The terminal view of the real program, driven with the mouse and keys under Xvfb: a drag
 // across two blocks copies its text on select; the block menu's "Copy Command"; cmd-click on
 // links printed by the shell (a URL, a refused executable, a file opened in the editor at its
-// line and column); the find bar stepping through its matches; the block menu's share modal.
+// line and column); the find bar stepping through its matches; the block menu's share modal;
+// the X11 conventions (the primary selection and its middle-click paste, the bell's urgency
+// hint), the scroll bar of a long list and the toast of a link that does not open.
 //
 // Places on screen are found by colour: the shell prints the text with a background of its own,
 // and the find's match highlights have theirs.
@@ -22,6 +24,7 @@
 
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
+#include "ui/platform/linux/testing/xclip_owner.h"
 
 namespace vorn::e2e {
 namespace {
@@ -92,6 +95,14 @@ class VornTerminalViewTest : public VornProcessTest {
   }
 
   std::optional<Screenshot> shot() const { return Screenshot::of(xvfb.name(), xid); }
+
+  // The text of X selection `name` ("primary", "clipboard") as another client reads it.
+  std::string selection(const std::string& name) const {
+    base::ProcessOptions run = options();
+    run.timeout = 5s;
+    auto read = base::run_process({"xclip", "-o", "-selection", name}, run);
+    return read && read->succeeded() ? read->stdout_bytes : std::string();
+  }
 
   // Where `colour` shows, once it stays put: the window may still show the frame before the
   // command finished, with the input hidden and the output lower down.
@@ -432,6 +443,184 @@ TEST_F(VornTerminalViewTest, CombiningAccentsAreDrawnWithTheirBase) {
   EXPECT_GT(inked, 20);
   EXPECT_EQ(differing, 0) << "the marks are not drawn as the precomposed letters are";
   if (HasFailure()) now->save_for_failure("marks");
+}
+
+TEST_F(VornTerminalViewTest, ASelectionBecomesThePrimarySelectionWhichAMiddleClickPastes) {
+  extra_environment = {{"E2E_DIR", root.path().string()}};
+  defaults = {{"CopyOnSelect", "false"}, {"AutocompleteSymbols", "false"}};
+  write_user_defaults(defaults);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, "primary-words"), "printed"));
+  const std::optional<Box> line = wait_for_colour(kFirst);
+  ASSERT_TRUE(line) << "the printed line is not on screen";
+  move_to(line->left + 1, line->center_y());
+  (void)xdotool({"mousedown", "1"});
+  move_to(line->center_x(), line->center_y());
+  move_to(line->right - 1, line->center_y());
+  (void)xdotool({"mouseup", "1"});
+  EXPECT_TRUE(eventually([&] { return selection("primary") == "primary-words"; }))
+      << "primary: " << selection("primary");
+  // Copy on select is off: the clipboard is left alone.
+  EXPECT_EQ(selection("clipboard"), "");
+
+  // What another client selected reaches the running program.
+  const fs::path source = root.write("selected.txt", "from-another-client\n");
+  vuvodo::linux_platform::testing::XclipOwner owner(xvfb.name(), "UTF8_STRING", source.string(),
+                                                    "primary");
+  ASSERT_TRUE(eventually([&] { return selection("primary") == "from-another-client\n"; }));
+  // A line to click on: the selected one is drawn in the selection's colour.
+  ASSERT_TRUE(run_command(xid, print_on(kSecond, "click-here"), "printed"));
+  const fs::path pasted = root.path() / "pasted.txt";
+  type_line(xid, "stty -echo; touch $E2E_DIR/ready; cat > $E2E_DIR/pasted.txt; stty echo");
+  ASSERT_TRUE(eventually([&] { return fs::exists(root.path() / "ready"); }, 15s));
+  // A key pressed before the command counts as running goes to the input.
+  std::this_thread::sleep_for(1s);
+  const std::optional<Box> now = wait_for_colour(kSecond);
+  ASSERT_TRUE(now) << "the printed line is not on screen";
+  move_to(now->center_x(), now->center_y());
+  (void)xdotool({"click", "2"});
+  const bool arrived =
+      eventually([&] { return read_file(pasted) == "from-another-client\n"; }, 15s);
+  press(xid, "ctrl+d");
+  EXPECT_TRUE(arrived) << "cat read: " << read_file(pasted);
+}
+
+// With nothing to open ftp links the desktop refuses them, and the user sees why.
+TEST_F(VornTerminalViewTest, ALinkThatCannotBeOpenedShowsAToast) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, "ftp://127.0.0.1/file", Printer::Echo), "printed"));
+  ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
+  // The error toast's amber, blended over the window.
+  const auto amber = [](const Screenshot& shot) {
+    int count = 0;
+    for (int y = shot.height() / 2; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const Rgb p = shot.at(x, y);
+        count += p.r > 110 && p.r > p.g + 30 && p.g > p.b + 30;
+      }
+    }
+    return count;
+  };
+  const std::optional<Screenshot> before = shot();
+  ASSERT_TRUE(before);
+  (void)xdotool({"click", "2"});
+  std::optional<Screenshot> after;
+  EXPECT_TRUE(eventually(
+      [&] {
+        after = shot();
+        return after && amber(*after) > amber(*before) + 2000;
+      },
+      10s))
+      << "no toast";
+  if (HasFailure() && after) after->save_for_failure("no-toast");
+}
+
+// A run of rows of one colour in a column of the window.
+struct ColumnRun {
+  int first = 0, last = 0;
+  Rgb colour;
+  int length() const { return last - first + 1; }
+  bool operator==(const ColumnRun&) const = default;
+};
+std::vector<ColumnRun> column_runs(const Screenshot& shot, int x) {
+  std::vector<ColumnRun> runs;
+  for (int y = 0; y < shot.height(); ++y) {
+    if (runs.empty() || shot.at(x, y) != runs.back().colour) {
+      runs.push_back({y, y, shot.at(x, y)});
+    } else {
+      runs.back().last = y;
+    }
+  }
+  return runs;
+}
+
+// The thumb is the run that moved between the two shots, its colour and length kept; the rest
+// of the column (tabs, input, track) stays where it is.
+std::optional<std::pair<ColumnRun, ColumnRun>> moved_thumb(const Screenshot& before,
+                                                           const Screenshot& after, int x) {
+  const std::vector<ColumnRun> was = column_runs(before, x);
+  const std::vector<ColumnRun> is = column_runs(after, x);
+  const auto in = [](const std::vector<ColumnRun>& runs, const ColumnRun& run) {
+    return std::find(runs.begin(), runs.end(), run) != runs.end();
+  };
+  for (const ColumnRun& old_run : was) {
+    if (old_run.length() < 10 || in(is, old_run)) continue;
+    for (const ColumnRun& new_run : is) {
+      if (new_run.colour == old_run.colour && new_run.length() == old_run.length() &&
+          !in(was, new_run)) {
+        return std::pair{old_run, new_run};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+TEST_F(VornTerminalViewTest, AScrollBarShowsWhereTheViewIsInALongList) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "seq 1 400", "400"));
+  // The last frame of the command's end.
+  std::this_thread::sleep_for(1s);
+  const std::optional<Screenshot> bottom = shot();
+  ASSERT_TRUE(bottom);
+  // The thumb's middle, inside the 15-pixel gutter on the right.
+  const int x = bottom->width() - 8;
+
+  // Ten notches up: the thumb follows, from the bottom of the list towards its top.
+  move_to(bottom->width() / 2, bottom->height() / 2);
+  for (int notch = 0; notch < 10; ++notch) (void)xdotool({"click", "4"});
+  std::optional<Screenshot> scrolled;
+  std::optional<std::pair<ColumnRun, ColumnRun>> thumb;
+  EXPECT_TRUE(eventually(
+      [&] {
+        scrolled = shot();
+        return scrolled && (thumb = moved_thumb(*bottom, *scrolled, x)).has_value();
+      },
+      10s))
+      << "no thumb moved";
+  if (thumb) {
+    const auto& [was, is] = *thumb;
+    EXPECT_LT(is.first, was.first);
+    EXPECT_GT(was.first, bottom->height() / 2) << "the thumb was not at the bottom";
+    EXPECT_LT(was.length(), bottom->height() / 4);
+  }
+  if (HasFailure()) {
+    bottom->save_for_failure("at-the-bottom");
+    if (scrolled) scrolled->save_for_failure("scrolled");
+  }
+}
+
+// A bell marks the window for the window manager only while the user is elsewhere, and going
+// back to it clears the mark.
+TEST_F(VornTerminalViewTest, TheBellMarksTheWindowUrgentWhileTheKeyboardIsElsewhere) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  Display* display = XOpenDisplay(xvfb.name().c_str());
+  ASSERT_NE(display, nullptr);
+  const Window window = std::stoul(xid);
+  const auto urgent = [&] {
+    XWMHints* hints = XGetWMHints(display, window);
+    const bool marked = hints != nullptr && (hints->flags & XUrgencyHint) != 0;
+    if (hints != nullptr) XFree(hints);
+    return marked;
+  };
+  // Another client's window, for the keyboard to go to.
+  const Window other =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50, 0, 0, 0);
+  XMapWindow(display, other);
+  XSync(display, False);
+
+  ASSERT_TRUE(run_command(xid, "printf '\\a'; echo rang-here", "rang-here"));
+  EXPECT_FALSE(urgent()) << "the focused window was marked";
+
+  type_line(xid, "sleep 2; printf '\\a'; echo rang-away");
+  XSetInputFocus(display, other, RevertToParent, CurrentTime);
+  XSync(display, False);
+  EXPECT_TRUE(eventually(urgent, 15s)) << "the bell did not mark the window";
+  ASSERT_TRUE(eventually([&] { return !outputs_of("rang-away").empty(); }));
+
+  (void)xdotool({"windowfocus", "--sync", xid});
+  EXPECT_TRUE(eventually([&] { return !urgent(); }, 10s)) << "the mark stayed";
+  XDestroyWindow(display, other);
+  XCloseDisplay(display);
 }
 
 }  // namespace

@@ -18,8 +18,9 @@
 
 namespace vuvodo::platform {
 
-// The platform services the framework calls. Everything runs on the main thread and calls its
-// callbacks on the main thread.
+// The platform services the framework calls. They are called on the main thread unless one says
+// otherwise (clipboard reads and the font store may be used from the background pool); every
+// callback runs on the main thread.
 class Delegate {
  public:
   virtual ~Delegate() = default;
@@ -30,9 +31,15 @@ class Delegate {
   virtual bool is_ime_open() const = 0;
   virtual void set_cursor_shape(Cursor cursor) = 0;
   virtual void set_accessibility_contents(AccessibilityContent content) = 0;
-  // The general clipboard: copied files read as their paths, anything else as text.
-  virtual ClipboardContent read_from_clipboard() = 0;
+  // The general clipboard: copied files read as their paths, anything else as text. A read
+  // blocks while the clipboard's owner answers, so callers make it on the background pool; an
+  // error when the owner does not answer in time or offers more than a paste may take.
+  virtual base::Result<ClipboardContent> read_from_clipboard() = 0;
   virtual void write_to_clipboard(std::string_view text) = 0;
+  // The primary selection: what was last selected, which a middle click pastes. Read as the
+  // clipboard is.
+  virtual base::Result<ClipboardContent> read_from_primary_selection() = 0;
+  virtual void write_to_primary_selection(std::string_view text) = 0;
   // Hands a URL (http, https and mailto only) or an existing file or folder to the desktop's
   // opener; what would be run rather than shown is refused.
   virtual base::Result<void> open_url(std::string_view url) = 0;

@@ -33,6 +33,9 @@ enum class WindowCommand : uint8_t {
   Hide = 4,
   // Orders the window front, makes it key and brings the application forward.
   ShowAndFocus = 5,
+  // Marks the window as wanting the user (the window manager's urgency hint) until it is
+  // focused; nothing while it has the keyboard.
+  RequestAttention = 6,
 };
 
 // What a new window asks of the platform.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/editor/view/editor_view.h"
+#include "app/editor/view/paste_source.h"
 #include "app/editor/view/pasted_text.h"
 #include "app/editor/view/resolved.h"
 #include "base/logging.h"
@@ -119,9 +120,13 @@ void EditorView::paste(Cx& cx) {
   if (!editable) return;
   // A large paste comes from its owner in pieces: it is read off the main thread.
   cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
-           [](EditorView& self, vuvodo::platform::ClipboardContent content, Cx& cx) {
+           [](EditorView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
+             if (!content) {
+               report_paste_failure(content.error(), *cx.app().platform);
+               return;
+             }
              if (!self.editable) return;
-             const std::string text = pasted_text(content);
+             const std::string text = pasted_text(*content);
              self.insert(text, EditKind::Paste, true, cx);
              cx.app().platform->set_accessibility_contents(vuvodo::AccessibilityContent{
                  "Pasting: " + text, std::nullopt, "Action", std::nullopt});

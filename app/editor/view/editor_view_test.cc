@@ -182,7 +182,7 @@ TEST(EditorViewTest, CopyCutPasteAndTheKillBuffer) {
   std::vector<std::pair<std::size_t, std::size_t>> two_words{{0, 3}, {4, 7}};
   f.update([&](EditorView& view, EditorView::Cx& cx) { view.select_byte_ranges(two_words, cx); });
   f.act(Kind::Copy);
-  EXPECT_EQ(f.platform->read_from_clipboard(),
+  EXPECT_EQ(f.platform->read_from_clipboard().value(),
             vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"one\ntwo"}));
 
   // Cut-all-right goes to the kill buffer, never to the clipboard; yank brings it back.
@@ -218,7 +218,7 @@ TEST(EditorViewTest, WordCutsWriteTheClipboardEvenWhenEmpty) {
   f.act(Kind::CmdDown);
   f.act(Kind::CutWordLeft);
   EXPECT_EQ(f.text(), "one ");
-  EXPECT_EQ(f.platform->read_from_clipboard(),
+  EXPECT_EQ(f.platform->read_from_clipboard().value(),
             vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"two"}));
 }
 

@@ -271,7 +271,7 @@ bool AltScreenElement::handle_mouse(const vuvodo::DispatchedEvent& event,
   }
   if (std::holds_alternative<ev::MiddleMouseDown>(event)) {
     if (auto point = grid_point(*position)) {
-      dispatch(cx, MaybeLinkClick{{WithinModel<Point>::AltScreen{*point}}, true});
+      dispatch(cx, MiddleClick{{WithinModel<Point>::AltScreen{*point}}});
     }
     return true;
   }

@@ -180,7 +180,7 @@ bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event, vuvodo::
     const bool is_inside = inside(middle->position);
     if (is_inside) {
       if (auto grid_point = grid_point_at(middle->position)) {
-        dispatch(cx, MaybeLinkClick{{*grid_point}, true});
+        dispatch(cx, MiddleClick{{*grid_point}});
         return true;
       }
     }

@@ -11,7 +11,7 @@ namespace {
 
 namespace ta = terminal_action;
 
-constexpr std::array<std::string_view, 61> kVariantNames = {
+constexpr std::array<std::string_view, 62> kVariantNames = {
     "Scroll",
     "AltScroll",
     "JumpToPreviousCommand",
@@ -73,6 +73,7 @@ constexpr std::array<std::string_view, 61> kVariantNames = {
     "OpenLink",
     "AddTeamWorkflowButtonClicked",
     "CloseAddTeamWorkflowModal",
+    "MiddleClick",
 };
 static_assert(kVariantNames.size() == std::variant_size_v<TerminalAction>);
 
@@ -180,6 +181,8 @@ std::string debug_text(const TerminalAction& action) {
         } else if constexpr (std::is_same_v<T, ta::MaybeLinkClick>) {
           return fmt::format("MaybeLinkClick {{ position: {}, cmd_or_middle_click: {} }}",
                              within_model_text(value.position), value.cmd_or_middle_click);
+        } else if constexpr (std::is_same_v<T, ta::MiddleClick>) {
+          return fmt::format("MiddleClick {{ position: {} }}", within_model_text(value.position));
         } else if constexpr (std::is_same_v<T, ta::MaybeLinkHover>) {
           return fmt::format(
               "MaybeLinkHover {{ position: {}, from_editor: {} }}",

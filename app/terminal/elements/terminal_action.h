@@ -311,6 +311,11 @@ struct CloseAddTeamWorkflowModal {
   friend bool operator==(const CloseAddTeamWorkflowModal&,
                          const CloseAddTeamWorkflowModal&) = default;
 };
+// A middle click on the grid: it opens the link there, or else pastes the primary selection.
+struct MiddleClick {
+  WithinModel<Point> position;
+  friend bool operator==(const MiddleClick&, const MiddleClick&) = default;
+};
 }  // namespace terminal_action
 
 using TerminalAction = std::variant<
@@ -340,7 +345,8 @@ using TerminalAction = std::variant<
     terminal_action::NotificationsDiscoveryBanner, terminal_action::BookmarkBlock,
     terminal_action::NotificationsErrorBanner, terminal_action::SSHBanner,
     terminal_action::JumpToBookmark, terminal_action::OpenLink,
-    terminal_action::AddTeamWorkflowButtonClicked, terminal_action::CloseAddTeamWorkflowModal>;
+    terminal_action::AddTeamWorkflowButtonClicked, terminal_action::CloseAddTeamWorkflowModal,
+    terminal_action::MiddleClick>;
 
 // The variant's name, as debug output and announcements show it.
 std::string_view variant_name(const TerminalAction& action);

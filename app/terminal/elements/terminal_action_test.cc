@@ -22,7 +22,7 @@ const NotificationsTrigger kFailedAfter90s{
 const NotificationsTrigger kPasswordPrompt{NotificationsTrigger::PasswordPrompt{}};
 
 TEST(TerminalActionTest, VariantsKeepTheirDeclarationOrder) {
-  EXPECT_EQ(std::variant_size_v<TerminalAction>, 61u);
+  EXPECT_EQ(std::variant_size_v<TerminalAction>, 62u);
   EXPECT_EQ(TerminalAction(ta::Scroll{}).index(), 0u);
   EXPECT_EQ(TerminalAction(ta::InsertCommandCorrection{}).index(), 11u);
   EXPECT_EQ(TerminalAction(ta::PageDown{}).index(), 33u);
@@ -45,6 +45,8 @@ TEST(TerminalActionTest, DebugTexts) {
       {ta::MaybeLinkClick{on_alt_screen, true},
        "MaybeLinkClick { position: AltScreen(Point { row: 2, col: 5 }), cmd_or_middle_click: "
        "true }"},
+      {ta::MiddleClick{on_alt_screen},
+       "MiddleClick { position: AltScreen(Point { row: 2, col: 5 }) }"},
       {ta::MaybeLinkHover{std::nullopt, FromEditor::Yes},
        "MaybeLinkHover { position: None, from_editor: Yes }"},
       // No blank before the closing brace.

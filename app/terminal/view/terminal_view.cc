@@ -166,7 +166,12 @@ TerminalView::~TerminalView() {
       });
 }
 
-void TerminalView::ring_bell(Cx&) {}
+void TerminalView::ring_bell(Cx& cx) {
+  // The window manager marks the window until the user comes to it; a focused window is left
+  // as it is.
+  cx.app().perform_window_command(cx.window_id(),
+                                  vuvodo::platform::WindowCommand::RequestAttention);
+}
 
 vuvodo::Context TerminalView::keymap_context(const vuvodo::AppContext&) const {
   return terminal_keymap_context(block_selection_.selected_blocks, model_->lock()->block_list());

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/editor/view/paste_source.h"
 #include "app/services/server/server_api.h"
 #include "app/services/telemetry/event_values.h"
 #include "app/settings/lifecycle.h"
@@ -129,7 +130,7 @@ class TerminalView {
   void keydown_on_terminal(std::string bytes, Cx& cx);
   void typed_characters_on_terminal(std::string_view text, Cx& cx);
   void ctrl_d(Cx& cx);
-  void paste(Cx& cx);
+  void paste(Cx& cx, editor::PasteSource source = editor::PasteSource::Clipboard);
   void copy(Cx& cx);
   void scroll(float delta, Cx& cx);
   void alt_scroll(float delta, Cx& cx);
@@ -258,7 +259,8 @@ class TerminalView {
   void maybe_link_hover(const terminal_action::MaybeLinkHover& hover, Cx& cx);
   void handle_find_link(const FindLinkArg& request, Cx& cx);
   void handle_file_link_completed(const FileLinkResult& result, Cx& cx);
-  void maybe_link_click(const terminal_action::MaybeLinkClick& click, Cx& cx);
+  // True when the click opened the link under the pointer.
+  bool maybe_link_click(const terminal_action::MaybeLinkClick& click, Cx& cx);
   void open_link(const HighlightedLink& link, Cx& cx);
   std::optional<std::string> link_working_directory(const WithinModel<Point>& point,
                                                     const TerminalModel& model,

@@ -2,10 +2,12 @@
 // above the block list.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "app/terminal/elements/block_list_element.h"
+#include "app/terminal/view/block_list_composition.h"
 #include "app/terminal/view/inline_banner_contents.h"
 #include "app/terminal/view/terminal_view.h"
 #include "ui/core/action_registry.h"
@@ -89,7 +91,7 @@ std::map<uint64_t, vuvodo::ElementBox> TerminalView::render_inline_banners(
 vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRenderContext& context,
                                                            const settings::Settings& settings,
                                                            const vuvodo::AppContext&) const {
-  return vuvodo::boxed(with_block_hover(
+  auto element = std::make_unique<BlockListElement>(with_block_hover(
       BlockListElement(
           model_, context, block_list_mouse_states_, settings,
           [](const auto&, const auto&, const auto&, const auto&) {
@@ -98,6 +100,9 @@ vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRen
           [](const auto&, const auto&, const auto&) { return std::vector<vuvodo::ElementBox>{}; },
           screen_layout_channel_.sender())
           .with_inline_banners(render_inline_banners(settings))));
+  const BlockListFrame frame{visible_height_, size_info_.cell_height, &bookmarks_,
+                             block_list_scroll_state_};
+  return compose_block_list(std::move(element), model_->lock()->block_list(), frame, settings);
 }
 
 }  // namespace vorn::terminal

@@ -32,6 +32,10 @@ struct SplitUp {};
 struct ToggleMaximize {};
 struct PaneFocused {};
 struct OpenFeaturesSettings {};
+// A link the user clicked could not be opened; `message` says why, for the user.
+struct OpenLinkFailed {
+  std::string message;
+};
 }  // namespace view_event
 
 using TerminalViewEvent =
@@ -39,6 +43,7 @@ using TerminalViewEvent =
                  view_event::TitleChanged, view_event::ShareBlock, view_event::SendNotification,
                  view_event::SaveBlock, view_event::SplitRight, view_event::SplitLeft,
                  view_event::SplitDown, view_event::SplitUp, view_event::ToggleMaximize,
-                 view_event::PaneFocused, view_event::OpenFeaturesSettings>;
+                 view_event::PaneFocused, view_event::OpenFeaturesSettings,
+                 view_event::OpenLinkFailed>;
 
 }  // namespace vorn::terminal

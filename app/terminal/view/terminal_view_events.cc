@@ -187,11 +187,14 @@ void TerminalView::on_clipboard_load(const event::ClipboardLoad& load, Cx& cx) {
   // The model sends this only when the settings allow programs to read the clipboard. A store
   // the program made before it asked is still waiting on its own channel: it goes first.
   if (auto store = latest_events_->take_store(load.type)) handle_terminal_event(*store, cx);
-  cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
-           [formatter = load.formatter](TerminalView& self,
-                                        vuvodo::platform::ClipboardContent content, Cx& cx) {
-             self.write_to_pty((*formatter)(editor::pasted_text(content)), cx);
-           });
+  cx.spawn(
+      [platform = cx.app().platform] { return platform->read_from_clipboard(); },
+      [formatter = load.formatter](
+          TerminalView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
+        // The program waits for an answer: one it cannot read gets the empty clipboard.
+        if (!content) view_log().warn("Answering a clipboard read empty: it failed");
+        self.write_to_pty((*formatter)(content ? editor::pasted_text(*content) : ""), cx);
+      });
 }
 
 void TerminalView::on_ssh(const event::SSH& ssh, Cx& cx) {

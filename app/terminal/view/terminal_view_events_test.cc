@@ -124,11 +124,11 @@ TEST_F(TerminalViewEventsTest, WakeupsAreThrottledToOnePerFrameKeepingTheLast) {
 TEST_F(TerminalViewEventsTest, ClipboardStoreIsCapped) {
   open();
   send(event::ClipboardStore{ClipboardKind::Clipboard, "copied"});
-  EXPECT_EQ(platform->read_from_clipboard(),
+  EXPECT_EQ(platform->read_from_clipboard().value(),
             vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"copied"}));
   send(event::ClipboardStore{ClipboardKind::Clipboard,
                              std::string(TerminalView::kMaxClipboardStore + 1, 'x')});
-  EXPECT_EQ(platform->read_from_clipboard(),
+  EXPECT_EQ(platform->read_from_clipboard().value(),
             vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"copied"}));
 }
 

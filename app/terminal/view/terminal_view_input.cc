@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/editor/view/paste_source.h"
 #include "app/editor/view/pasted_text.h"
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "app/terminal/model/input/key_encoding.h"
@@ -103,26 +104,33 @@ void TerminalView::ctrl_d(Cx& cx) {
   model->set_ctrl_d_sent();
 }
 
-void TerminalView::paste(Cx& cx) {
+void TerminalView::paste(Cx& cx, editor::PasteSource source) {
   // A large paste comes from its owner in pieces: it is read off the main thread, and where it
   // goes is decided once it is here.
-  cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
-           [](TerminalView& self, vuvodo::platform::ClipboardContent content, Cx& cx) {
-             const std::string text = editor::pasted_text(content);
-             bool to_program = false;
-             uint32_t mode = 0;
-             {
-               auto model = self.model_->lock();
-               to_program = input_goes_to_program(*model);
-               mode = active_grid_mode(*model);
-             }
-             if (!to_program) {
-               self.insert_into_input(text, cx);
-               return;
-             }
-             self.clear_for_input();
-             self.write_to_pty(paste_bytes(text, mode), cx);
-           });
+  cx.spawn(
+      [platform = cx.app().platform, source] {
+        return editor::read_paste_source(source, *platform);
+      },
+      [](TerminalView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
+        if (!content) {
+          editor::report_paste_failure(content.error(), *cx.app().platform);
+          return;
+        }
+        const std::string text = editor::pasted_text(*content);
+        bool to_program = false;
+        uint32_t mode = 0;
+        {
+          auto model = self.model_->lock();
+          to_program = input_goes_to_program(*model);
+          mode = active_grid_mode(*model);
+        }
+        if (!to_program) {
+          self.insert_into_input(text, cx);
+          return;
+        }
+        self.clear_for_input();
+        self.write_to_pty(paste_bytes(text, mode), cx);
+      });
 }
 
 void TerminalView::copy(Cx& cx) {

@@ -107,6 +107,40 @@ TEST_F(TerminalViewInputTest, PasteAtThePromptNeverReachesTheShell) {
   EXPECT_TRUE(written().empty());
 }
 
+// A middle click away from any link pastes the primary selection where a paste goes.
+TEST_F(TerminalViewInputTest, AMiddleClickPastesThePrimarySelection) {
+  bootstrap();
+  open();
+  platform->set_clipboard(vuvodo::platform::PlainText{"from the clipboard"});
+  platform->set_primary_selection(vuvodo::platform::PlainText{"echo selected"});
+  act(a::MiddleClick{{WithinBlock<Point>{Point{}, BlockIndex{0}, GridType::Output}}});
+  EXPECT_EQ(input_text_becomes("echo selected"), "echo selected");
+
+  run_command();
+  act(a::MiddleClick{{WithinModel<Point>::AltScreen{Point{}}}});
+  EXPECT_EQ(first_written(), std::vector<std::string>{"echo selected"});
+}
+
+// The window shows nothing of a paste that failed: the desktop says why, and nothing is
+// inserted or written.
+TEST_F(TerminalViewInputTest, APasteThatCannotBeReadIsReported) {
+  for (const State state : {State::Prompt, State::Running}) {
+    TerminalViewFixture fixture;
+    fixture.enter(state);
+    fixture.open();
+    fixture.platform->fail_clipboard_reads("the clipboard's owner did not answer in time");
+    fixture.update([](TerminalView& view, TerminalView::Cx& cx) { view.paste(cx); });
+    fixture.platform->run_until([&] { return !fixture.platform->sent_notifications().empty(); },
+                                std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    ASSERT_EQ(fixture.platform->sent_notifications().size(), 1u);
+    EXPECT_EQ(fixture.platform->sent_notifications()[0].title, "Paste failed");
+    EXPECT_EQ(fixture.platform->sent_notifications()[0].body,
+              "Nothing was pasted: the clipboard's owner did not answer in time");
+    EXPECT_TRUE(fixture.written().empty());
+    EXPECT_EQ(fixture.input_text_becomes(""), "");
+  }
+}
+
 TEST_F(TerminalViewInputTest, InputClearsBlockSelectionAndFollowsTheBottom) {
   enter(State::Running);
   open();

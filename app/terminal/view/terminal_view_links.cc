@@ -85,6 +85,11 @@ bool TerminalView::handle_links_action(const TerminalAction& action, Cx& cx) {
     maybe_link_hover(*hover, cx);
   } else if (const auto* click = std::get_if<a::MaybeLinkClick>(&action)) {
     maybe_link_click(*click, cx);
+  } else if (const auto* middle = std::get_if<a::MiddleClick>(&action)) {
+    // A link under the pointer opens; anywhere else the click pastes, as in every X11 program.
+    if (!maybe_link_click({middle->position, true}, cx)) {
+      paste(cx, editor::PasteSource::PrimarySelection);
+    }
   } else if (const auto* open = std::get_if<a::OpenLink>(&action)) {
     links_.hovered_link.reset();
     cx.notify();
@@ -182,8 +187,8 @@ void TerminalView::handle_file_link_completed(const FileLinkResult& result, Cx& 
   if (std::exchange(links_.link_under_mouse, result.link) || result.link) cx.notify();
 }
 
-void TerminalView::maybe_link_click(const terminal_action::MaybeLinkClick& click, Cx& cx) {
-  if (has_text_selection(*model_->lock())) return;
+bool TerminalView::maybe_link_click(const terminal_action::MaybeLinkClick& click, Cx& cx) {
+  if (has_text_selection(*model_->lock())) return false;
   const bool flag = file_links_enabled();
   if (flag && settings_.read().link_tooltip && !click.cmd_or_middle_click &&
       links_.link_under_mouse) {
@@ -194,13 +199,15 @@ void TerminalView::maybe_link_click(const terminal_action::MaybeLinkClick& click
   } else {
     links_.hovered_link.reset();
   }
-  if (flag && !click.cmd_or_middle_click) return;
-  if (!links_.link_under_mouse) return;
+  if (flag && !click.cmd_or_middle_click) return false;
+  if (!links_.link_under_mouse) return false;
   const HighlightedLink link = *links_.link_under_mouse;
   server::send_usage_event(opened_link_event(link, "CmdClick"), cx, *server_api_);
-  if (link_contains(link, click.position)) open_link(link, cx);
+  const bool opens = link_contains(link, click.position);
+  if (opens) open_link(link, cx);
   links_.link_under_mouse.reset();
   cx.notify();
+  return opens;
 }
 
 void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
@@ -214,7 +221,8 @@ void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
       text = model->url_to_string(url->range);
     }
     if (auto opened = platform.open_url(text); !opened) {
-      view_log().info("Not opening a link: {}", opened.error().to_string());
+      view_log().info("Not opening a link");
+      cx.emit(view_event::OpenLinkFailed{"Could not open the link: " + opened.error().message()});
     }
     return;
   }
@@ -240,8 +248,10 @@ void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
       [](TerminalView&, std::optional<std::filesystem::path> for_default, Cx& cx) {
         if (!for_default) return;
         // The reason names the path, which came from program output: it stays out of the log.
-        if (!cx.app().platform->open_file_path(for_default->string())) {
+        if (auto opened = cx.app().platform->open_file_path(for_default->string()); !opened) {
           view_log().info("Not opening a file link");
+          cx.emit(
+              view_event::OpenLinkFailed{"Could not open the file: " + opened.error().message()});
         }
       });
   cx.notify();

@@ -184,6 +184,27 @@ TEST_F(LinksTest, APlainClickShowsTheTooltipAndACmdClickOpens) {
   EXPECT_EQ(platform->opened_urls(), std::vector<std::string>{"https://example.com/a"});
 }
 
+// A middle click on a link opens it and pastes nothing; a link the desktop cannot open is
+// reported to the workspace, which shows why.
+TEST_F(LinksTest, AMiddleClickOpensTheLinkUnderThePointerAndAFailureIsReported) {
+  platform->set_primary_selection(vuvodo::platform::PlainText{"not pasted"});
+  const size_t failed = TerminalViewEvent(view_event::OpenLinkFailed{}).index();
+  print("https://a.io/m ftp://a.io/f\r\n");
+  hover(output_point(1, 0, 3));
+  act(ta::MiddleClick{output_point(1, 0, 3)});
+  EXPECT_EQ(platform->opened_urls(), std::vector<std::string>{"https://a.io/m"});
+  EXPECT_EQ(event_count(failed), 0u);
+
+  hover(output_point(1, 0, 18));
+  ASSERT_TRUE(under_mouse());
+  act(ta::MiddleClick{output_point(1, 0, 18)});
+  EXPECT_EQ(platform->opened_urls().size(), 1u);
+  EXPECT_EQ(event_count(failed), 1u);
+  // A paste would be read on the pool meanwhile.
+  settle();
+  EXPECT_EQ(input_text_becomes(""), "");
+}
+
 TEST_F(LinksTest, WithoutFileLinksAnyClickOpensAUrl) {
   features::FLAG_STATES().insert(features::FeatureFlag::SupportFileLink, false);
   print("https://example.com/b src/a.c\r\n");

@@ -366,11 +366,12 @@ void TerminalView::end_text_selection(Cx& cx) {
   }
   state.is_selecting_text = false;
   state.text_selection_start.reset();
-  if (settings_.read().copy_on_select) {
-    // The clipboard is written after the lock is released, so the I/O thread never waits on
-    // the platform.
-    const std::optional<std::string> text = model_->lock()->selection_to_string();
-    if (text && !text->empty()) {
+  // The selection is written after the lock is released, so the I/O thread never waits on the
+  // platform. What was selected becomes the primary selection, as in every X11 program.
+  const std::optional<std::string> text = model_->lock()->selection_to_string();
+  if (text && !text->empty()) {
+    cx.app().platform->write_to_primary_selection(*text);
+    if (settings_.read().copy_on_select) {
       view_log().info("copying selection to clipboard");
       cx.app().platform->write_to_clipboard(*text);
     }

@@ -159,7 +159,8 @@ TEST_F(TerminalViewSelectionTest, ClearBufferDropsTheBlocksTheirBannersAndTheSel
   EXPECT_EQ(event_count(TerminalViewEvent(view_event::BlocksCleared{}).index()), 1u);
 }
 
-TEST_F(TerminalViewSelectionTest, EndingASelectionCopiesItWhenCopyOnSelectIsOn) {
+// The primary selection takes every selection; the clipboard only with copy on select.
+TEST_F(TerminalViewSelectionTest, EndingASelectionSetsThePrimaryAndCopiesWhenCopyOnSelectIsOn) {
   open_with_blocks({});
   feed("\x1b[?1049hhello world");
   // The alternate screen is drawn and its pane size settles first: a resize drops its
@@ -172,10 +173,12 @@ TEST_F(TerminalViewSelectionTest, EndingASelectionCopiesItWhenCopyOnSelectIsOn) 
   };
   select(at(0, 0), at(0, 4));
   EXPECT_EQ(clipboard(), "hello");
+  EXPECT_EQ(primary_selection(), "hello");
 
   settings.sender.update([](settings::Settings& s) { s.copy_on_select = false; });
   select(at(0, 6), at(0, 10));
   EXPECT_EQ(clipboard(), "hello");
+  EXPECT_EQ(primary_selection(), "world");
 
   base::LogCapture log("vorn::terminal::view");
   act(ta::AltSelect{SelectEnd{}});

@@ -52,8 +52,11 @@ struct BlockViewFixture : TerminalViewFixture {
     return *m->block_list().prev_non_hidden_block_from_index(m->block_list().blocks().size());
   }
 
-  std::string clipboard() {
-    const auto content = platform->read_from_clipboard();
+  std::string clipboard() { return text_of(platform->read_from_clipboard().value()); }
+  std::string primary_selection() {
+    return text_of(platform->read_from_primary_selection().value());
+  }
+  static std::string text_of(const vuvodo::platform::ClipboardContent& content) {
     const auto* text = std::get_if<vuvodo::platform::PlainText>(&content);
     return text != nullptr ? text->text : "(not text)";
   }

@@ -16,6 +16,7 @@ void open_logging_failure(MenuHost& host, std::string_view url) {
   if (base::Result<void> opened = host.open_url(url); !opened) {
     base::logger("vorn::app_menus")
         ->info("Failed to open webpage with error {}", opened.error().to_string());
+    host.show_error_toast("Could not open the page: " + opened.error().message());
   }
 }
 

@@ -387,6 +387,8 @@ void PaneGroup::handle_terminal_event(PaneId pane, const terminal::TerminalViewE
           activate_session_by_id(pane, cx);
         } else if constexpr (std::is_same_v<E, ve::OpenFeaturesSettings>) {
           cx.emit(ev::OpenFeaturesSettings{});
+        } else if constexpr (std::is_same_v<E, ve::OpenLinkFailed>) {
+          cx.emit(ev::ShowErrorToast{value.message});
         }
       },
       event);

@@ -91,12 +91,16 @@ struct ShowNotification {
   PaneId pane_id;
 };
 struct OpenFeaturesSettings {};
+// An error the workspace shows as a toast.
+struct ShowErrorToast {
+  std::string message;
+};
 }  // namespace pane_group_event
 
 using PaneGroupEvent =
     std::variant<pane_group_event::SaveRequested, pane_group_event::LastPaneClosed,
                  pane_group_event::Updated, pane_group_event::ShowNotification,
-                 pane_group_event::OpenFeaturesSettings>;
+                 pane_group_event::OpenFeaturesSettings, pane_group_event::ShowErrorToast>;
 
 // One pane's session. A session that could not start has no manager and no terminal view:
 // its pane shows why until it is closed.

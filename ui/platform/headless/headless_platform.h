@@ -37,10 +37,16 @@ class HeadlessPlatform final : public platform::Platform {
   bool is_ime_open() const override { return ime_open_; }
   void set_cursor_shape(Cursor cursor) override { cursors_.push_back(cursor); }
   void set_accessibility_contents(AccessibilityContent content) override;
-  platform::ClipboardContent read_from_clipboard() override { return clipboard_; }
+  base::Result<platform::ClipboardContent> read_from_clipboard() override { return clipboard_; }
   void write_to_clipboard(std::string_view text) override {
     clipboard_ = platform::PlainText{std::string(text)};
     ++clipboard_writes_;
+  }
+  base::Result<platform::ClipboardContent> read_from_primary_selection() override {
+    return primary_selection_;
+  }
+  void write_to_primary_selection(std::string_view text) override {
+    primary_selection_ = platform::PlainText{std::string(text)};
   }
   // Records what the desktop's opener would have been given; URLs are checked as it checks
   // them.
@@ -96,6 +102,13 @@ class HeadlessPlatform final : public platform::Platform {
   }
   // What the next clipboard read finds, as another application would leave it.
   void set_clipboard(platform::ClipboardContent content) { clipboard_ = std::move(content); }
+  // Makes clipboard reads fail with `message` until the next write or `set_clipboard`.
+  void fail_clipboard_reads(std::string message) {
+    clipboard_ = base::make_error(std::move(message));
+  }
+  void set_primary_selection(platform::ClipboardContent content) {
+    primary_selection_ = std::move(content);
+  }
   // Posts the delivery failure of every sent notification; each callback runs once.
   void fail_sent_notifications(const platform::NotificationSendError& error);
   // Posts the outcome of every pending permission request; each callback runs once.
@@ -137,7 +150,8 @@ class HeadlessPlatform final : public platform::Platform {
   std::vector<Cursor> cursors_;
   std::vector<AccessibilityContent> accessibility_contents_;
   std::vector<Keystroke> global_shortcuts_;
-  platform::ClipboardContent clipboard_ = platform::PlainText{};
+  base::Result<platform::ClipboardContent> clipboard_ = platform::PlainText{};
+  base::Result<platform::ClipboardContent> primary_selection_ = platform::PlainText{};
   size_t clipboard_writes_ = 0;
   std::vector<platform::UserNotification> sent_notifications_;
   std::vector<base::UniqueFunction<void(platform::NotificationSendError)>> notification_errors_;

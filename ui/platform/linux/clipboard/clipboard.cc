@@ -52,32 +52,37 @@ Clipboard::~Clipboard() {
   }
 }
 
-void Clipboard::write(std::string_view text) {
+void Clipboard::write(std::string_view text, Selection selection) {
   std::string copy(text);
-  if (SDL_SetClipboardText(copy.c_str()) != 0) {
-    clipboard_log()->error("cannot write the clipboard: {}", SDL_GetError());
+  const bool primary = selection == Selection::Primary;
+  if ((primary ? SDL_SetPrimarySelectionText(copy.c_str()) : SDL_SetClipboardText(copy.c_str())) !=
+      0) {
+    clipboard_log()->error("cannot write the {}: {}", primary ? "primary selection" : "clipboard",
+                           SDL_GetError());
   }
 }
 
-base::Result<platform::ClipboardContent> Clipboard::read() {
+base::Result<platform::ClipboardContent> Clipboard::read(Selection selection) {
+  const bool primary = selection == Selection::Primary;
   if (display_ == nullptr) {
-    char* text = SDL_GetClipboardText();
+    char* text = primary ? SDL_GetPrimarySelectionText() : SDL_GetClipboardText();
     platform::PlainText content{text != nullptr ? text : ""};
     SDL_free(text);
     return content;
   }
+  const char* name = primary ? "PRIMARY" : "CLIPBOARD";
   std::lock_guard lock(mutex_);
   const SelectionReadLimits limits;
-  auto list = read_selection(display_, window_, "CLIPBOARD", "text/uri-list", limits);
+  auto list = read_selection(display_, window_, name, "text/uri-list", limits);
   if (!list) return tl::unexpected(list.error());
   if (*list) {
     std::vector<std::string> paths = paths_from_uri_list(**list);
     if (!paths.empty()) return platform::Paths{std::move(paths)};
   }
-  auto text = read_selection(display_, window_, "CLIPBOARD", "UTF8_STRING", limits);
+  auto text = read_selection(display_, window_, name, "UTF8_STRING", limits);
   if (!text) return tl::unexpected(text.error());
   if (*text) return platform::PlainText{std::move(**text)};
-  auto latin1 = read_selection(display_, window_, "CLIPBOARD", "STRING", limits);
+  auto latin1 = read_selection(display_, window_, name, "STRING", limits);
   if (!latin1) return tl::unexpected(latin1.error());
   return platform::PlainText{*latin1 ? utf8_from_latin1(**latin1) : std::string()};
 }

@@ -55,9 +55,9 @@ class ClipboardTest : public ::testing::Test {
 
   // A read on another thread, as the views make it, while this one keeps SDL answering for our
   // own window (and first sends what SDL has queued, as the main loop would have).
-  base::Result<ClipboardContent> read() {
+  base::Result<ClipboardContent> read(Selection selection = Selection::Clipboard) {
     SDL_PumpEvents();
-    auto content = std::async(std::launch::async, [&] { return clipboard->read(); });
+    auto content = std::async(std::launch::async, [&] { return clipboard->read(selection); });
     while (content.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
       SDL_PumpEvents();
     }
@@ -66,22 +66,23 @@ class ClipboardTest : public ::testing::Test {
 
   // Reads until the content is `expected` or a few seconds pass (the peer takes the selection
   // a moment after it starts).
-  base::Result<ClipboardContent> read_until(const ClipboardContent& expected) {
+  base::Result<ClipboardContent> read_until(const ClipboardContent& expected,
+                                            Selection selection = Selection::Clipboard) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    base::Result<ClipboardContent> content = read();
+    base::Result<ClipboardContent> content = read(selection);
     while (content != expected && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      content = read();
+      content = read(selection);
     }
     return content;
   }
 
-  // xclip's output for the clipboard, while this thread keeps SDL answering.
-  std::string xclip_output() {
+  // xclip's output for the selection, while this thread keeps SDL answering.
+  std::string xclip_output(const std::string& selection = "clipboard") {
     base::ProcessOptions options;
     options.environment = {{"DISPLAY", xvfb.name()}};
     auto output = std::async(std::launch::async, [&] {
-      return base::run_process({"xclip", "-o", "-selection", "clipboard"}, options);
+      return base::run_process({"xclip", "-o", "-selection", selection}, options);
     });
     while (output.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
       SDL_PumpEvents();
@@ -126,6 +127,27 @@ TEST_F(ClipboardTest, LargeTextArrivesWhole) {
     EXPECT_EQ(plain->text.size(), size);
     EXPECT_TRUE(plain->text == text);
   }
+}
+
+// What was selected goes to the primary selection and leaves the clipboard alone; a large
+// primary selection arrives in pieces, as a large clipboard does.
+TEST_F(ClipboardTest, ThePrimarySelectionIsItsOwnAndArrivesWhole) {
+  clipboard->write("on the clipboard");
+  clipboard->write("selected ✓", Selection::Primary);
+  EXPECT_EQ(read(Selection::Primary), ClipboardContent{PlainText{"selected ✓"}});
+  EXPECT_EQ(read(), ClipboardContent{PlainText{"on the clipboard"}});
+  EXPECT_EQ(xclip_output("primary"), "selected ✓");
+
+  std::string text;
+  for (std::size_t i = 0; text.size() < (std::size_t{1} << 20); ++i) {
+    text += "selected line " + std::to_string(i) + "\n";
+  }
+  auto file = dir.write("selected.txt", text);
+  XclipOwner owner(xvfb.name(), "UTF8_STRING", file.string(), "primary");
+  const auto content = read_until(PlainText{text}, Selection::Primary);
+  ASSERT_TRUE(content.has_value()) << content.error().message();
+  EXPECT_TRUE(*content == ClipboardContent{PlainText{text}});
+  EXPECT_EQ(read(), ClipboardContent{PlainText{"on the clipboard"}});
 }
 
 TEST_F(ClipboardTest, CopiedFilesReadAsTheirPathsInOrder) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Last: Xlib's macros clash with names in other headers.
 #include <X11/Xatom.h>
@@ -62,9 +63,15 @@ Property take_property(Display* display, Window window, Atom property, std::size
   return taken;
 }
 
-tl::unexpected<base::Error> too_large(const SelectionReadLimits& limits) {
-  return base::make_error(fmt::format("the clipboard holds more than the {} KiB a paste may take",
-                                      limits.max_bytes / 1024));
+// How errors name the selection to the user.
+std::string_view selection_user_name(std::string_view selection) {
+  return selection == "PRIMARY" ? "primary selection" : "clipboard";
+}
+
+tl::unexpected<base::Error> too_large(std::string_view selection,
+                                      const SelectionReadLimits& limits) {
+  return base::make_error(fmt::format("the {} holds more than the {} KiB a paste may take",
+                                      selection_user_name(selection), limits.max_bytes / 1024));
 }
 
 }  // namespace
@@ -96,14 +103,16 @@ base::Result<std::optional<std::string>> read_selection(Display* display, unsign
         return e.type == SelectionNotify && e.xselection.requestor == window;
       },
       event);
-  if (!answered) return base::make_error("the clipboard's owner did not answer in time");
+  if (!answered)
+    return base::make_error(
+        fmt::format("the {}'s owner did not answer in time", selection_user_name(selection_name)));
   if (event.xselection.property == None) return std::optional<std::string>();
 
   Property first = take_property(display, window, property, limits.max_bytes, false);
   if (first.type != incr) {
     XDeleteProperty(display, window, property);
     XFlush(display);
-    if (first.truncated) return too_large(limits);
+    if (first.truncated) return too_large(selection_name, limits);
     if (first.format != 8) return std::optional<std::string>();
     return std::optional<std::string>(std::move(first.bytes));
   }
@@ -121,11 +130,13 @@ base::Result<std::optional<std::string>> read_selection(Display* display, unsign
                  e.xproperty.atom == property && e.xproperty.state == PropertyNewValue;
         },
         event);
-    if (!arrived) return base::make_error("the clipboard's owner stopped sending");
+    if (!arrived)
+      return base::make_error(
+          fmt::format("the {}'s owner stopped sending", selection_user_name(selection_name)));
     Property piece =
         take_property(display, window, property, limits.max_bytes - content.size(), true);
     XFlush(display);
-    if (piece.truncated) return too_large(limits);
+    if (piece.truncated) return too_large(selection_name, limits);
     if (piece.bytes.empty()) break;
     content += piece.bytes;
   }

@@ -215,16 +215,16 @@ Clipboard& LinuxPlatform::clipboard() {
   return *clipboard_;
 }
 
-platform::ClipboardContent LinuxPlatform::read_from_clipboard() {
+base::Result<platform::ClipboardContent> LinuxPlatform::read_selection(Selection selection) {
   Clipboard& board = clipboard();
   base::Result<platform::ClipboardContent> content = platform::PlainText{};
   if (board.has_display() || is_main_thread()) {
-    content = board.read();
+    content = board.read(selection);
   } else {
     // Without X only SDL reads the clipboard, and only on the main thread.
     auto promise = std::make_shared<std::promise<base::Result<platform::ClipboardContent>>>();
     auto answer = promise->get_future();
-    run_on_main_thread([promise, &board] { promise->set_value(board.read()); });
+    run_on_main_thread([promise, &board, selection] { promise->set_value(board.read(selection)); });
     if (answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
       content = answer.get();
     } else {
@@ -233,15 +233,8 @@ platform::ClipboardContent LinuxPlatform::read_from_clipboard() {
   }
   if (!content) {
     linux_platform_log()->warn("cannot read the clipboard: {}", content.error().message());
-    // The paste does nothing, so the user is told why.
-    run_on_main_thread([this, reason = content.error().message()] {
-      send_desktop_notification(
-          {"Paste failed", "The clipboard could not be read: " + reason, std::nullopt},
-          [](platform::NotificationSendError) {});
-    });
-    return platform::PlainText{};
   }
-  return std::move(*content);
+  return content;
 }
 
 void LinuxPlatform::on_active_window_changed(base::UniqueFunction<void()> callback) {

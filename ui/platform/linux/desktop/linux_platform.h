@@ -46,10 +46,16 @@ class LinuxPlatform final : public platform::Platform {
   bool is_ime_open() const override;
   void set_cursor_shape(Cursor cursor) override { cursors_.set(cursor); }
   void set_accessibility_contents(AccessibilityContent content) override;
-  // Blocks while the owner answers, so views read it on the background pool. A read that fails
-  // gives empty text, and a desktop notification says why.
-  platform::ClipboardContent read_from_clipboard() override;
+  base::Result<platform::ClipboardContent> read_from_clipboard() override {
+    return read_selection(Selection::Clipboard);
+  }
   void write_to_clipboard(std::string_view text) override { clipboard().write(text); }
+  base::Result<platform::ClipboardContent> read_from_primary_selection() override {
+    return read_selection(Selection::Primary);
+  }
+  void write_to_primary_selection(std::string_view text) override {
+    clipboard().write(text, Selection::Primary);
+  }
   base::Result<void> open_url(std::string_view url) override { return opener_.open_url(url); }
   base::Result<void> open_file_path(std::string_view path) override {
     return opener_.open_file_path(path);
@@ -105,6 +111,7 @@ class LinuxPlatform final : public platform::Platform {
 
  private:
   LinuxPlatform(std::unique_ptr<SdlApp> app, std::string app_name);
+  base::Result<platform::ClipboardContent> read_selection(Selection selection);
   GlobalHotkeys& hotkeys();
   DesktopNotifier& notifier();
   SdlWindow* key_window() const;

@@ -12,10 +12,12 @@ extern char** environ;
 
 namespace vuvodo::linux_platform::testing {
 
-// xclip as the other client: it owns the clipboard with the file's bytes until it is stopped.
+// xclip as the other client: it owns the selection ("clipboard" or "primary") with the file's
+// bytes until it is stopped.
 class XclipOwner {
  public:
-  XclipOwner(const std::string& display, const std::string& target, const std::string& file) {
+  XclipOwner(const std::string& display, const std::string& target, const std::string& file,
+             const std::string& selection = "clipboard") {
     std::string display_var = "DISPLAY=" + display;
     std::vector<std::string> env = {display_var};
     for (char** var = environ; *var != nullptr; ++var) {
@@ -29,8 +31,9 @@ class XclipOwner {
     }
     envp.push_back(nullptr);
     // -quiet keeps it in the foreground, so the pid is the one that serves.
-    const char* argv[] = {"xclip",        "-quiet", "-selection", "clipboard", "-t",
-                          target.c_str(), "-i",     file.c_str(), nullptr};
+    const char* argv[] = {"xclip", "-quiet",       "-selection", selection.c_str(),
+                          "-t",    target.c_str(), "-i",         file.c_str(),
+                          nullptr};
     if (posix_spawnp(&pid_, "xclip", nullptr, nullptr, const_cast<char**>(argv), envp.data()) !=
         0) {
       pid_ = -1;

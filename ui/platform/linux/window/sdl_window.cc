@@ -146,6 +146,10 @@ void SdlWindow::perform(platform::WindowCommand command) {
       // Without a window manager to honour the raise, nothing would give it the keyboard.
       SDL_SetWindowInputFocus(window_);
       break;
+    case platform::WindowCommand::RequestAttention:
+      // SDL sets the urgency hint and clears it when the window is focused.
+      if ((flags & SDL_WINDOW_INPUT_FOCUS) == 0) SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED);
+      break;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "ui/platform/linux/font_store.h"
@@ -73,6 +74,7 @@ class SdlWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     guard_.cancel();
+    polls_.clear();
     windows_.reset();
     app_.reset();
   }
@@ -97,7 +99,21 @@ class SdlWindowTest : public ::testing::Test {
         [this, turns, step = std::move(step)]() mutable { later(turns - 1, std::move(step)); });
   }
 
+  // Runs `step` on the loop once `done` holds, looking every 20 ms.
+  void once(std::function<bool()> done, base::UniqueFunction<void()> step) {
+    if (done()) {
+      step();
+      return;
+    }
+    polls_.push_back(app_->dispatch().main_thread_timers().schedule(
+        std::chrono::steady_clock::now() + milliseconds(20),
+        [this, done = std::move(done), step = std::move(step)]() mutable {
+          once(std::move(done), std::move(step));
+        }));
+  }
+
   testing::XvfbDisplay xvfb_;
+  std::vector<base::TimerHandle> polls_;
   std::shared_ptr<fonts::Cache> fonts_ =
       std::make_shared<fonts::Cache>(std::make_shared<FontStore>());
   std::unique_ptr<SdlApp> app_;
@@ -240,6 +256,67 @@ TEST_F(SdlWindowTest, WindowManagerCloseIsTheCloseCommand) {
   XCloseDisplay(display);
   EXPECT_EQ(actions, std::vector<StandardAction>{StandardAction::Close});
   EXPECT_TRUE(will_close);
+}
+
+// The bell's request: the window manager marks a window without the keyboard until the user
+// comes to it; a window that has the keyboard is left alone.
+TEST_F(SdlWindowTest, AskingForAttentionMarksTheWindowOnlyUntilItHasTheKeyboard) {
+  auto window = open();
+  ASSERT_TRUE(window);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  const ::Window xid = x_window_of(window->sdl_window());
+  // Another client's window, to give the keyboard to.
+  const ::Window other =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 400, 20, 50, 50, 0, 0, 0);
+  XMapWindow(display, other);
+  XSync(display, False);
+  const auto urgent = [&] {
+    XSync(display, False);
+    XWMHints* hints = XGetWMHints(display, xid);
+    const bool marked = hints != nullptr && (hints->flags & XUrgencyHint) != 0;
+    if (hints != nullptr) XFree(hints);
+    return marked;
+  };
+  const auto has_keyboard = [&] {
+    return (SDL_GetWindowFlags(window->sdl_window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  };
+  const auto focus = [&](::Window target) {
+    XSetInputFocus(display, target, RevertToParent, CurrentTime);
+    XSync(display, False);
+  };
+  bool urgent_while_focused = true;
+  bool urgent_once_left = false;
+  bool urgent_once_back = true;
+  app_->on_finish_launching([&] {
+    focus(xid);
+    once(has_keyboard, [&] {
+      window->perform(platform::WindowCommand::RequestAttention);
+      later(3, [&] {
+        urgent_while_focused = urgent();
+        focus(other);
+        once([&] { return !has_keyboard(); },
+             [&] {
+               window->perform(platform::WindowCommand::RequestAttention);
+               once(urgent, [&] {
+                 urgent_once_left = true;
+                 focus(xid);
+                 once([&] { return !urgent(); },
+                      [&] {
+                        urgent_once_back = false;
+                        app_->terminate();
+                      });
+               });
+             });
+      });
+    });
+  });
+  app_->run();
+  XDestroyWindow(display, other);
+  XCloseDisplay(display);
+  EXPECT_FALSE(urgent_while_focused);
+  EXPECT_TRUE(urgent_once_left);
+  EXPECT_FALSE(urgent_once_back);
 }
 
 }  // namespace
