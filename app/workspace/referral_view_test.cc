@@ -226,7 +226,7 @@ TEST_F(ReferralViewTest, CopyLinkPutsTheLinkOnTheClipboardAndSaysSo) {
   focus_and_load();
   click_saved("referral_view:copy_link");
   platform->run_until_idle();
-  EXPECT_EQ(platform->read_from_clipboard(),
+  EXPECT_EQ(platform->read_from_clipboard().value(),
             vuvodo::platform::ClipboardContent(
                 vuvodo::platform::PlainText{signed_in.service.url() + "/referral/ADA1"}));
   EXPECT_EQ(toast_texts(), std::vector<std::string>{"Link copied."});

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/config/channel_state.h"
+#include "app/editor/view/paste_source.h"
 #include "app/services/telemetry/telemetry_event.h"
 #include "app/settings/keyboard/custom_action.h"
 #include "base/logging.h"
@@ -85,9 +86,13 @@ void AuthView::on_focus(Cx& cx) {
 
 void AuthView::handle_action(AuthViewAction, Cx& cx) {
   cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
-           [](AuthView& self, vuvodo::platform::ClipboardContent content, Cx& cx) {
+           [](AuthView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
+             if (!content) {
+               editor::report_paste_failure(content.error(), *cx.app().platform);
+               return;
+             }
              // Copied files are not a redirect.
-             if (auto* text = std::get_if<vuvodo::platform::PlainText>(&content)) {
+             if (auto* text = std::get_if<vuvodo::platform::PlainText>(&*content)) {
                self.handle_pasted_text(text->text, cx);
              }
            });

@@ -24,27 +24,6 @@ namespace {
 
 using Host = widget_testing::Host<AuthView, AuthViewAction>;
 
-}
-base::Result<std::string> read_from_secure_storage(std::string_view key) override {
-  std::lock_guard lock(mutex);
-  auto found = values.find(std::string(key));
-  if (found == values.end()) return base::make_error("no such item");
-  return found->second;
-}
-base::Result<void> remove_from_secure_storage(std::string_view key) override {
-  std::lock_guard lock(mutex);
-  values.erase(std::string(key));
-  return {};
-}
-std::optional<std::string> value(const std::string& key) {
-  std::lock_guard lock(mutex);
-  auto found = values.find(key);
-  return found == values.end() ? std::nullopt : std::optional(found->second);
-}
-std::mutex mutex;
-std::map<std::string, std::string> values;
-};
-
 class AuthViewTest : public widget_testing::WidgetTest {
  protected:
   AuthViewTest() {

@@ -49,27 +49,6 @@ class FailingUpdater final : public autoupdate::Updater {
   std::atomic<int> checks = 0;
 };
 
-}
-base::Result<std::string> read_from_secure_storage(std::string_view key) override {
-  auto found = value(std::string(key));
-  if (!found) return base::make_error("no such item");
-  return *found;
-}
-base::Result<void> remove_from_secure_storage(std::string_view key) override {
-  std::lock_guard lock(mutex);
-  values.erase(std::string(key));
-  return {};
-}
-std::optional<std::string> value(const std::string& key) {
-  std::lock_guard lock(mutex);
-  auto found = values.find(key);
-  return found == values.end() ? std::nullopt : std::optional(found->second);
-}
-std::mutex mutex;
-bool locked = false;
-std::map<std::string, std::string> values;
-};
-
 server::User signed_in_user() {
   return server::User{
       server::UserToken(server::UserTokenInner{}), base::Secret("refresh"), "user-1", {}, true};

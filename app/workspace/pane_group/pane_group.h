@@ -51,7 +51,7 @@ struct PaneGroupResources {
   // Absent when the session database could not be opened.
   std::optional<sqlite::WriterSender> model_event_sender;
   // The user's teams, for the team workflows and the add-to-team dialog; none means no team.
-  std::shared_ptr<teams::TeamsApi> teams_api;
+  std::shared_ptr<teams::TeamsApi> teams_api = nullptr;
   // The application's one state of the unsupported-shell banner.
   vuvodo::ModelHandle<ShellBannerState> banner_state;
   std::shared_ptr<settings::UserDefaultsStore> user_defaults;

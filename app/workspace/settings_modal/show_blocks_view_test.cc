@@ -186,7 +186,7 @@ TEST_F(ShowBlocksViewTest, BlocksAreListedNewestFirstWithOneRequestAtATime) {
 
 TEST_F(ShowBlocksViewTest, CopyLinkPutsTheLinkOnTheClipboardWithAToast) {
   act(ShowBlocksAction::CopyUrl{"https://x.test/block/b1"});
-  const auto content = platform->read_from_clipboard();
+  const auto content = platform->read_from_clipboard().value();
   ASSERT_TRUE(std::holds_alternative<vuvodo::platform::PlainText>(content));
   EXPECT_EQ(std::get<vuvodo::platform::PlainText>(content).text, "https://x.test/block/b1");
   EXPECT_EQ(toasts(), Strings{"Link copied."});

@@ -125,7 +125,7 @@ class ShareModalTest : public widget_testing::WidgetTest {
     });
   }
   std::string clipboard() {
-    const auto content = platform->read_from_clipboard();
+    const auto content = platform->read_from_clipboard().value();
     const auto* text = std::get_if<vuvodo::platform::PlainText>(&content);
     return text ? text->text : "";
   }

@@ -141,7 +141,7 @@ TEST_F(TeamsPageTest, WithoutATeamOneIsCreatedItsLinkCopiedAndLeavingEndsWithout
   EXPECT_EQ(requests("GetTeamsForUser"), reads);
 
   act({TeamsPageAction::CopyLink{"https://app.vorn.dev/team/invite"}});
-  EXPECT_EQ(std::get<vuvodo::platform::PlainText>(platform->read_from_clipboard()).text,
+  EXPECT_EQ(std::get<vuvodo::platform::PlainText>(platform->read_from_clipboard().value()).text,
             "https://app.vorn.dev/team/invite");
 
   act({TeamsPageAction::LeaveTeam{}});
