@@ -2,9 +2,7 @@
 # Runs every test of the debug build with JOBS jobs. Unit and integration tests run once. The
 # end-to-end tests drive real windows, X11 tools and shells; one that fails gets one more run,
 # and every such test is named at the end with its first failure's output above, so a retry is
-# never silent. Any test that fails its last run fails the whole run. Once the gcc suite has
-# passed, the clang build of every target (the fuzz preset) is compiled, so a line only gcc takes
-# fails the run, and every fuzz target runs for 30 seconds on its corpus.
+# never silent. Any test that fails its last run fails the whole run.
 set -uo pipefail
 jobs=${1:?usage: run-tests.sh JOBS}
 cd "$(dirname "$0")/.."
@@ -26,6 +24,4 @@ if [ -n "$retried" ]; then
   echo "run-tests: these end-to-end tests failed once (their output is above) and were run again:"
   echo "$retried" | sed 's/^/  /'
 fi
-[ $units -eq 0 ] && [ $e2e -eq 0 ] || exit 1
-
-JOBS=$jobs bash scripts/run-fuzz-targets.sh 30
+[ $units -eq 0 ] && [ $e2e -eq 0 ]

@@ -113,8 +113,11 @@ bool is_error(const NaturalLanguageSearchStage& stage) {
 }
 
 TEST_F(NaturalLanguageSearchViewTest, EnterAsksTheServiceAndCmdEnterInsertsTheAnswer) {
+  // The answer waits, so the search is still generating while the test looks at it and presses
+  // Enter again.
   fixture.service.script_path(
-      kGeneratePath, Answer{.body = R"({"response":"  tar -czf myfolder.tar.gz myfolder\n"})"});
+      kGeneratePath, Answer{.body = R"({"response":"  tar -czf myfolder.tar.gz myfolder\n"})",
+                            .delay = std::chrono::seconds(3)});
   // Nothing typed, nothing to insert yet.
   editor_event(view_event::Enter{}, "");
   editor_event(view_event::CmdEnter{}, "");
@@ -125,7 +128,7 @@ TEST_F(NaturalLanguageSearchViewTest, EnterAsksTheServiceAndCmdEnterInsertsTheAn
   EXPECT_EQ(stage(), NaturalLanguageSearchStage{stage::Generating{"archive myfolder with tar"}});
   EXPECT_EQ(last_announcement(), "Generating command...");
   editor_event(view_event::Enter{}, "something else");
-  ASSERT_TRUE(wait_for_stage(is_generated));
+  ASSERT_TRUE(wait_for_stage(is_generated, std::chrono::seconds(15)));
   EXPECT_EQ(stage(), (NaturalLanguageSearchStage{stage::Generated{
                          "archive myfolder with tar", "tar -czf myfolder.tar.gz myfolder"}}));
   EXPECT_EQ(last_announcement(), "Command generated: tar -czf myfolder.tar.gz myfolder");
