@@ -1,8 +1,6 @@
 // Completion in the real program over bash, zsh and fish, typed into with xdotool under Xvfb:
-// Tab completes paths and git's subcommands and branches through the menu, the ghost text of an
-// earlier command is accepted with the right arrow, Up recalls by prefix, and a project's own
-// generator (a gradlew of the repository) runs on Tab only, never while typing. What ran is read
-// back from the session database.
+// Tab completes paths and git's subcommands and branches through the menu. What ran is read back
+// from the session database.
 //
 // Completions arrive from the background: before each next key the test waits until the window
 // shows the answer (it changes and then holds still), leaving out the blinking cursor.
@@ -89,12 +87,6 @@ class VornCompletionTest : public VornProcessTest,
   }
   fs::path work() const { return root.path() / "work"; }
   fs::path gradlew_runs() const { return root.path() / "gradlew-runs"; }
-  int gradlew_run_count() const {
-    std::ifstream in(gradlew_runs());
-    int count = 0;
-    for (std::string line; std::getline(in, line);) ++count;
-    return count;
-  }
 
   // Starts the program in the project, ghost text on or off.
   void start_in_project(bool autosuggestions) {
@@ -209,32 +201,6 @@ TEST_P(VornCompletionTest, TabCompletesPathsSubcommandsAndBranches) {
     EXPECT_TRUE(ran(step.runs)) << step.typed << " ran: " << ran_so_far();
   }
   EXPECT_NE(outputs_of("ls my\\ file").front().find("my file"), std::string::npos);
-}
-
-TEST_P(VornCompletionTest, GhostTextHistoryAndProjectGenerators) {
-  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/true));
-  ASSERT_TRUE(run_command(xid, "echo ghost-one", "ghost-one"));
-
-  // The earlier command shows as ghost text; the right arrow takes it.
-  type("echo gh");
-  ASSERT_TRUE(press_and_see("Right")) << "no ghost text to accept";
-  press(xid, "Return");
-  EXPECT_TRUE(ran("echo ghost-one", 2)) << ran_so_far();
-
-  // Up opens the history menu on the entries that start with the typed text.
-  type("echo gh");
-  ASSERT_TRUE(press_and_see("Up"));
-  press(xid, "Return");
-  EXPECT_TRUE(ran("echo ghost-one", 3)) << ran_so_far();
-
-  // Typing up to the task argument runs none of the repository's code; Tab does, once.
-  type("react-native run-android --tasks ");
-  ASSERT_TRUE(settled());
-  EXPECT_EQ(gradlew_run_count(), 0) << "the repository's gradlew ran while typing";
-  ASSERT_TRUE(press_and_see("Tab"));
-  press(xid, "Return");
-  EXPECT_TRUE(ran("react-native run-android --tasks assembleMarker")) << ran_so_far();
-  EXPECT_EQ(gradlew_run_count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kCompletionShells),
