@@ -24,14 +24,9 @@ bool App::route_key_equivalent(WindowId window_id, const Keystroke& keystroke) c
 }
 
 bool App::captures_keystrokes(WindowId window_id) const {
-  std::shared_ptr<RefCell<Presenter>> presenter;
-  {
-    auto store = cell_->borrow();
-    auto found = store->presenters.find(window_id);
-    if (found == store->presenters.end()) return false;
-    presenter = found->second;
-  }
-  const SharedScene scene = presenter->borrow()->scene();
+  const std::shared_ptr<RefCell<Presenter>> window_presenter = presenter(window_id);
+  if (!window_presenter) return false;
+  const SharedScene scene = window_presenter->borrow()->scene();
   return scene != nullptr && scene->captures_keystrokes();
 }
 
