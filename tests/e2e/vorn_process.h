@@ -71,6 +71,15 @@ class VornProcessTest : public ::testing::Test {
     });
   }
 
+  // Starts the Local-channel copy of the program, the one that may be pointed at the loopback
+  // test service; its result arrives once it ends.
+  std::future<base::Result<base::ProcessOutput>> start_local(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), VORN_LOCAL_CHANNEL_EXECUTABLE);
+    return std::async(std::launch::async, [arguments, options = options()] {
+      return base::run_process(arguments, options);
+    });
+  }
+
   // Starts the program and waits until its first shell has run `echo <marker>`.
   void open_ready(const std::string& marker) {
     ASSERT_TRUE(xvfb.ok()) << xvfb.error();

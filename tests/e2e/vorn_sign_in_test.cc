@@ -47,13 +47,6 @@ class VornSignInTest : public VornProcessTest {
     extra_environment.emplace_back("VORN_LOOPBACK_IDENTITY_URL", service.url());
   }
 
-  std::future<base::Result<base::ProcessOutput>> start_local(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), VORN_LOCAL_CHANNEL_EXECUTABLE);
-    return std::async(std::launch::async, [arguments, options = options()] {
-      return base::run_process(arguments, options);
-    });
-  }
-
   // The URLs the program asked the browser to open, in order.
   std::vector<std::string> opened_in_browser() const {
     std::ifstream in(browser_record);
