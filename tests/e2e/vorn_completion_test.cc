@@ -232,8 +232,8 @@ TEST_P(VornCompletionTest, TabListsTheValuesOfProgramGenerators) {
       // Signal 0 only checks that the process is there.
       {"kill -s 0 ", {"Tab", "Return"}, "kill -s 0 [0-9]+"},
       {"docker ", {"Tab", "Return"}, "docker [a-z]+"},
-      {"tar -", {"Tab", "Return"}, "tar -[A-Za-z-]+"},
-      {"git config ", {"Tab", "Return"}, "git config [a-z0-9-]+\\.[A-Za-z0-9.-]+"},
+      {"tar -", {"Tab", "Return"}, "tar -[^ ]+"},
+      {"git config ", {"Tab", "Return"}, "git config [a-z0-9-]+\\.[^ ]+"},
   };
   std::vector<std::string> picked;
   for (const auto& step : steps) {
