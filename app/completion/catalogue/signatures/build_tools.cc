@@ -129,4 +129,55 @@ Signature phpunit_watcher() {
                                 arg("test", {generated("tests")}))})});
 }
 
+Signature mvn() {
+  const auto file = [](std::string_view name) { return arg(name, {files()}); };
+  return record(
+      "mvn", "Build Java projects with Maven",
+      {flag({"-am", "--also-make"}, "Also build the projects the listed ones need"),
+       flag({"-amd", "--also-make-dependents"},
+            "Also build the projects that need the listed ones"),
+       flag({"-B", "--batch-mode"}, "Run without questions or colour"),
+       option({"-b", "--builder"}, "Build strategy to use", arg("id")),
+       flag({"-C", "--strict-checksums"}, "Fail on checksums that do not match"),
+       flag({"-c", "--lax-checksums"}, "Warn on checksums that do not match"),
+       option({"--color"}, "Colour of the output", one_of("mode", {"auto", "always", "never"})),
+       flag({"-cpu", "--check-plugin-updates"}, "Has no effect"),
+       option({"-D", "--define"}, "Set a system property", arg("name=value")),
+       flag({"-e", "--errors"}, "Print error details"),
+       option({"-emp", "--encrypt-master-password"}, "Encrypt the master password",
+              arg("password")),
+       option({"-ep", "--encrypt-password"}, "Encrypt a server password", arg("password")),
+       option({"-f", "--file"}, "Use this POM file or folder", file("file")),
+       flag({"-fae", "--fail-at-end"}, "Fail only at the end, building what is not affected"),
+       flag({"-ff", "--fail-fast"}, "Stop at the first failure"),
+       flag({"-fn", "--fail-never"}, "Never fail the build"),
+       option({"-gs", "--global-settings"}, "Global settings file to use", file("file")),
+       option({"-gt", "--global-toolchains"}, "Global toolchains file to use", file("file")),
+       flag({"-h", "--help"}, "Show the help"),
+       option({"-l", "--log-file"}, "Write the build output to a file", file("file")),
+       flag({"-llr", "--legacy-local-repository"}, "Use Maven 2's local repository behaviour"),
+       flag({"-N", "--non-recursive"}, "Do not build sub-projects"),
+       flag({"-npr", "--no-plugin-registry"}, "Has no effect"),
+       flag({"-npu", "--no-plugin-updates"}, "Has no effect"),
+       flag({"-nsu", "--no-snapshot-updates"}, "Do not update snapshots"),
+       flag({"-ntp", "--no-transfer-progress"}, "Hide download and upload progress"),
+       flag({"-o", "--offline"}, "Work offline"),
+       option({"-P", "--activate-profiles"}, "Profiles to turn on, comma-separated",
+              arg("profiles")),
+       option({"-pl", "--projects"}, "Build only these projects, comma-separated", arg("projects")),
+       flag({"-q", "--quiet"}, "Print errors only"),
+       option({"-rf", "--resume-from"}, "Resume the build from this project", arg("project")),
+       option({"-s", "--settings"}, "User settings file to use", file("file")),
+       option({"-t", "--toolchains"}, "User toolchains file to use", file("file")),
+       option({"-T", "--threads"}, "Threads to build with, such as 2.0C per core", arg("count")),
+       flag({"-U", "--update-snapshots"},
+            "Check remote repositories for new releases and snapshots"),
+       flag({"-up", "--update-plugins"}, "Has no effect"),
+       flag({"-v", "--version"}, "Show the version and exit"),
+       flag({"-V", "--show-version"}, "Show the version and go on"),
+       flag({"-X", "--debug"}, "Print debug output")},
+      {optional_variadic(one_of("goal", {"clean", "validate", "compile", "test", "package",
+                                         "verify", "install", "deploy", "site"}))});
+}
+
 }  // namespace vorn::completion::signatures

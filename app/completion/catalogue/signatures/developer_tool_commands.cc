@@ -195,4 +195,43 @@ Signature clang() {
                 {variadic(arg("file", {files()}))});
 }
 
+Signature java() {
+  const auto path = [](std::string_view name) { return arg(name, {files(), folders()}); };
+  return record("java", "Launch a Java application",
+                {option({"-cp", "-classpath", "--class-path"},
+                        "Where to look for classes, :-separated", path("path")),
+                 option({"-p", "--module-path"}, "Folders of modules, :-separated", path("path")),
+                 option({"--upgrade-module-path"},
+                        "Folders of modules that replace upgradeable ones", path("path")),
+                 option({"--add-modules"}, "Resolve these root modules as well", arg("modules")),
+                 option({"--enable-native-access"},
+                        "Let these modules make restricted native calls", arg("modules")),
+                 flag({"--list-modules"}, "List the observable modules and exit"),
+                 option({"-d", "--describe-module"}, "Describe a module and exit", arg("module")),
+                 flag({"--dry-run"}, "Load the main class without running it"),
+                 flag({"--validate-modules"}, "Check every module and exit"),
+                 flag({"-verbose:class"}, "Report each class loaded"),
+                 flag({"-verbose:module"}, "Report module resolution"),
+                 flag({"-verbose:gc"}, "Report each garbage collection"),
+                 flag({"-verbose:jni"}, "Report native method use"),
+                 flag({"-version"}, "Print the version to standard error and exit"),
+                 flag({"--version"}, "Print the version and exit"),
+                 flag({"-showversion"}, "Print the version to standard error and go on"),
+                 flag({"--show-version"}, "Print the version and go on"),
+                 flag({"--show-module-resolution"}, "Show how modules are resolved at start-up"),
+                 flag({"-?", "-h", "-help"}, "Print the help to standard error"),
+                 flag({"--help"}, "Print the help"),
+                 flag({"-X"}, "Print the help of the extra options to standard error"),
+                 flag({"--help-extra"}, "Print the help of the extra options"),
+                 flag({"-ea", "-enableassertions"}, "Turn on assertions"),
+                 flag({"-da", "-disableassertions"}, "Turn off assertions"),
+                 flag({"-esa", "-enablesystemassertions"}, "Turn on system assertions"),
+                 flag({"-dsa", "-disablesystemassertions"}, "Turn off system assertions"),
+                 option({"-jar"}, "Run the main class of a JAR file", arg("jarfile", {files()})),
+                 option({"-m", "--module"}, "Run the main class of a module", arg("module")),
+                 flag({"-disable-@files"}, "Stop expanding argument files"),
+                 flag({"--enable-preview"}, "Allow this release's preview features")},
+                {optional(arg("main-class", {files()})), optional_variadic(arg("argument"))});
+}
+
 }  // namespace vorn::completion::signatures

@@ -299,9 +299,12 @@ Signature bc() {
       {optional_variadic(arg("file", {files()}))});
 }
 
-Signature vim() {
+namespace {
+
+// Debian's vi is Vim, so both names take Vim's options.
+Signature vim_of(std::string_view name, std::string_view description) {
   return record(
-      "vim", "Edit text with Vi IMproved",
+      name, description,
       {flag({"-v"}, "Start in Vi mode"),
        flag({"-e"}, "Start in Ex mode"),
        flag({"-E"}, "Start in improved Ex mode"),
@@ -335,6 +338,72 @@ Signature vim() {
        flag({"--clean"}, "Start with the defaults only"),
        flag({"-h", "--help"}, "Show help"),
        flag({"--version"}, "Print the version")},
+      {optional_variadic(arg("file", {files()}))});
+}
+
+}  // namespace
+
+Signature vim() { return vim_of("vim", "Edit text with Vi IMproved"); }
+
+Signature vi() { return vim_of("vi", "Edit text with vi"); }
+
+Signature nano() {
+  return record(
+      "nano", "Edit text with nano",
+      {flag({"-A", "--smarthome"}, "Smart Home key"),
+       flag({"-B", "--backup"}, "Keep backups of files it saves over"),
+       option({"-C", "--backupdir"}, "Folder for numbered backups", arg("dir", {folders()})),
+       flag({"-D", "--boldtext"}, "Bold text in place of reverse video"),
+       flag({"-E", "--tabstospaces"}, "Type spaces for tabs"),
+       flag({"-F", "--multibuffer"}, "Read files into new buffers"),
+       flag({"-G", "--locking"}, "Use lock files"),
+       flag({"-H", "--historylog"}, "Keep search and replace strings"),
+       flag({"-I", "--ignorercfiles"}, "Read no nanorc files"),
+       option({"-J", "--guidestripe"}, "Show a guide at this column", arg("number")),
+       flag({"-K", "--rawsequences"}, "Read keypad keys raw"),
+       flag({"-L", "--nonewlines"}, "Add no final newline"),
+       flag({"-M", "--trimblanks"}, "Trim trailing blanks when wrapping"),
+       flag({"-N", "--noconvert"}, "Keep DOS and Mac line ends"),
+       flag({"-O", "--bookstyle"}, "Leading blanks start a paragraph"),
+       flag({"-P", "--positionlog"}, "Remember the cursor position"),
+       option({"-Q", "--quotestr"}, "Pattern of quoted text", arg("regex")),
+       flag({"-R", "--restricted"}, "Limit access to the file system"),
+       flag({"-S", "--softwrap"}, "Show long lines on several rows"),
+       option({"-T", "--tabsize"}, "Width of a tab", arg("number")),
+       flag({"-U", "--quickblank"}, "Clear the status bar on the next key"),
+       flag({"-V", "--version"}, "Show the version and exit"),
+       flag({"-W", "--wordbounds"}, "Find word boundaries more carefully"),
+       option({"-X", "--wordchars"}, "Other characters that are part of words", arg("string")),
+       option({"-Y", "--syntax"}, "Syntax colouring to use", arg("name")),
+       flag({"-Z", "--zap"}, "Backspace and Delete erase a marked region"),
+       flag({"-a", "--atblanks"}, "Soft-wrap at blanks"),
+       flag({"-b", "--breaklonglines"}, "Hard-wrap long lines"),
+       flag({"-c", "--constantshow"}, "Always show the cursor position"),
+       flag({"-d", "--rebinddelete"}, "Fix Backspace and Delete mix-ups"),
+       flag({"-e", "--emptyline"}, "Keep the line under the title bar empty"),
+       option({"-f", "--rcfile"}, "Use only this configuration file", arg("file", {files()})),
+       flag({"-g", "--showcursor"}, "Show the cursor in the browser and help"),
+       flag({"-h", "--help"}, "Show the help and exit"),
+       flag({"-i", "--autoindent"}, "Indent new lines like the one before"),
+       flag({"-j", "--jumpyscrolling"}, "Scroll by half screens"),
+       flag({"-k", "--cutfromcursor"}, "Cut from the cursor to the line end"),
+       flag({"-l", "--linenumbers"}, "Show line numbers"),
+       flag({"-m", "--mouse"}, "Use the mouse"),
+       flag({"-n", "--noread"}, "Only write the file, never read it"),
+       option({"-o", "--operatingdir"}, "Work below this folder", arg("dir", {folders()})),
+       flag({"-p", "--preserve"}, "Leave ^Q and ^S to the terminal"),
+       flag({"-q", "--indicator"}, "Show a position indicator"),
+       option({"-r", "--fill"}, "Width for wrapping and justifying", arg("number")),
+       option({"-s", "--speller"}, "Spell checker to use", arg("program", {files()})),
+       flag({"-t", "--saveonexit"}, "Save changes on exit without asking"),
+       flag({"-u", "--unix"}, "Save in Unix format"),
+       flag({"-v", "--view"}, "Open read-only"),
+       flag({"-w", "--nowrap"}, "Do not hard-wrap long lines"),
+       flag({"-x", "--nohelp"}, "Hide the help lines"),
+       flag({"-y", "--afterends"}, "Ctrl+Right stops at word ends"),
+       flag({"-%", "--stateflags"}, "Show states on the title bar"),
+       flag({"-_", "--minibar"}, "Show a feedback bar at the bottom"),
+       flag({"-0", "--zero"}, "Hide every bar")},
       {optional_variadic(arg("file", {files()}))});
 }
 

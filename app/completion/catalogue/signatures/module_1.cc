@@ -24,7 +24,6 @@ Signature ansible_lint() {
 Signature eslint() { return record("eslint", "Find and fix problems in JavaScript code"); }
 Signature ts_node() { return record("ts-node", "Run TypeScript files directly with Node.js"); }
 Signature pathchk() { return record("pathchk", "Check whether file names are valid and portable"); }
-Signature whois() { return record("whois", "Look up the registration record of a domain"); }
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
 Signature exa() { return record("exa", "List files with colours and extra details"); }
 Signature create_nx_workspace() {
@@ -36,7 +35,6 @@ Signature rbenv() { return record("rbenv", "Manage Ruby versions per project"); 
 Signature npx() { return record("npx", "Run a command from an npm package"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
 Signature elixir() { return record("elixir", "Run Elixir scripts"); }
-Signature java() { return record("java", "Launch a Java application"); }
 Signature newman() { return record("newman", "Run Postman collections from the command line"); }
 Signature croc() { return record("croc", "Send files between computers securely"); }
 Signature mas() { return record("mas", "Manage Mac App Store applications"); }
@@ -47,7 +45,6 @@ Signature jest() { return record("jest", "Run JavaScript tests with Jest"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
 Signature fnm() { return record("fnm", "Manage Node.js versions quickly"); }
 Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }
-Signature dig() { return record("dig", "Query DNS name servers"); }
 Signature cloudflared() {
   return record("cloudflared", "Run Cloudflare Tunnel and Access clients");
 }
@@ -55,7 +52,6 @@ Signature ansible_playbook() {
   return record("ansible-playbook", "Run Ansible playbooks against hosts");
 }
 Signature appwrite() { return record("appwrite", "Manage Appwrite projects and resources"); }
-Signature screen() { return record("screen", "Run programs in detachable terminal sessions"); }
 Signature trivy() {
   return record("trivy", "Scan images, files and repositories for vulnerabilities");
 }

@@ -51,7 +51,6 @@ Signature xcode_select() {
   return record("xcode-select", "Choose the active Xcode developer folder");
 }
 Signature remix() { return record("remix", "Develop and build Remix apps"); }
-Signature nano() { return record("nano", "Edit text with nano"); }
 Signature swc() { return record("swc", "Compile JavaScript and TypeScript with SWC"); }
 Signature nocorrect() {
   return record("nocorrect", "Run a command without zsh spelling correction");

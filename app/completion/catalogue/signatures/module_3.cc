@@ -58,15 +58,12 @@ Signature cot() { return record("cot", "Open files in the CotEditor"); }
 Signature pass() {
   return record("pass", "Store passwords with the standard Unix password manager");
 }
-Signature psql() { return record("psql", "Use a PostgreSQL database interactively"); }
-Signature basenc() { return record("basenc", "Encode or decode data in a base encoding"); }
 Signature dart() { return record("dart", "Run and manage Dart programs"); }
 Signature rancher() { return record("rancher", "Manage Rancher clusters"); }
 Signature elm() { return record("elm", "Compile and manage Elm projects"); }
 Signature ganache_cli() { return record("ganache-cli", "Run a local Ethereum blockchain"); }
 Signature where() { return record("where", "Show every location of a command"); }
 Signature softwareupdate() { return record("softwareupdate", "Install macOS software updates"); }
-Signature gpg() { return record("gpg", "Encrypt, sign and verify with GnuPG"); }
 Signature okta() { return record("okta", "Manage Okta applications"); }
 Signature netlify() { return record("netlify", "Deploy and manage Netlify sites"); }
 

@@ -8,7 +8,6 @@ namespace {
 Signature wrangler() { return record("wrangler", "Develop and publish Cloudflare Workers"); }
 Signature step_zen() { return record("StepZen", "Build GraphQL APIs with StepZen"); }
 Signature knex() { return record("knex", "Run Knex.js migrations and seeds"); }
-Signature traceroute() { return record("traceroute", "Trace the route packets take to a host"); }
 Signature nr() { return record("nr", "Run package scripts with the right package manager"); }
 Signature lpass() { return record("lpass", "Use the LastPass password vault"); }
 Signature expo_cli() { return record("expo-cli", "Develop apps with Expo"); }
@@ -24,7 +23,6 @@ Signature create_t_3_app() { return record("create-t3-app", "Create a new T3 sta
 Signature omz() { return record("omz", "Manage Oh My Zsh"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature pmset() { return record("pmset", "Change macOS power settings"); }
-Signature mvn() { return record("mvn", "Build Java projects with Maven"); }
 Signature deno() { return record("deno", "Run JavaScript and TypeScript with Deno"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
 Signature mosh() { return record("mosh", "Log in to a remote machine over a mobile shell"); }

@@ -20,7 +20,6 @@ Signature rushx() { return record("rushx", "Run scripts of a Rush project"); }
 Signature yank() {
   return record("yank", "Copy a selected part of standard input to the clipboard");
 }
-Signature sysctl() { return record("sysctl", "Read or change kernel parameters"); }
 Signature repeat() { return record("repeat", "Run a command a number of times"); }
 Signature trash() { return record("trash", "Move files to the trash"); }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
@@ -47,7 +46,6 @@ Signature create_web_3_frontend() {
 Signature rclone() { return record("rclone", "Sync files with cloud storage"); }
 Signature pod() { return record("pod", "Manage CocoaPods dependencies"); }
 Signature op() { return record("op", "Use the 1Password vault"); }
-Signature vi() { return record("vi", "Edit text with vi"); }
 Signature eleventy() { return record("eleventy", "Build sites with Eleventy"); }
 Signature expo() { return record("expo", "Develop apps with Expo"); }
 Signature else_() { return record("else", "Begin the commands run when no condition held"); }
@@ -60,7 +58,6 @@ Signature kubecolor() { return record("kubecolor", "Run kubectl with coloured ou
 Signature rustup() { return record("rustup", "Manage Rust tool chains"); }
 Signature hub() { return record("git", "Use git with GitHub extensions"); }
 Signature asdf() { return record("asdf", "Manage versions of many tools"); }
-Signature nc() { return record("nc", "Read and write network connections"); }
 Signature amplify() { return record("amplify", "Build apps with AWS Amplify"); }
 Signature vapor() { return record("vapor", "Develop Vapor server apps"); }
 Signature dbt() { return record("dbt", "Transform warehouse data with dbt"); }

@@ -27,7 +27,6 @@ Signature ansible_galaxy() {
   return record("ansible-galaxy", "Manage Ansible roles and collections");
 }
 Signature dotenv() { return record("dotenv", "Run a command with variables from a .env file"); }
-Signature ping() { return record("ping", "Send ICMP echo requests to a host"); }
 Signature httpy() { return record("httpy", "Send HTTP requests"); }
 Signature osascript() {
   return record("osascript", "Run AppleScript and JavaScript for Automation");
@@ -50,7 +49,6 @@ Signature deta() { return record("deta", "Deploy apps on Deta"); }
 Signature create_react_app() { return record("create-react-app", "Create a new React app"); }
 Signature composer() { return record("composer", "Manage PHP dependencies"); }
 Signature ansible() { return record("ansible", "Run Ansible tasks on hosts"); }
-Signature w() { return record("w", "Show who is logged in and what they are doing"); }
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
@@ -71,7 +69,6 @@ Signature zapier_platform_cli() {
 }
 Signature rails() { return record("rails", "Develop Ruby on Rails apps"); }
 Signature until() { return record("until", "Run commands until a condition holds"); }
-Signature arch() { return record("arch", "Print the machine architecture"); }
 Signature gatsby() { return record("gatsby", "Develop and build Gatsby sites"); }
 Signature scc() { return record("scc", "Count lines of code and their complexity"); }
 

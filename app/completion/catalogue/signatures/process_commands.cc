@@ -210,4 +210,36 @@ Signature time() {
                 {arg("command"), optional_variadic(arg("args"))});
 }
 
+Signature sysctl() {
+  return record(
+      "sysctl", "Read or change kernel parameters",
+      {flag({"-a", "-A", "-X", "--all"}, "Show every parameter"),
+       flag({"--deprecated"}, "Include deprecated parameters"),
+       flag({"--dry-run"}, "Print the keys and values without writing them"),
+       flag({"-b", "--binary"}, "Print values without a newline"),
+       flag({"-e", "--ignore"}, "Ignore unknown parameters"),
+       flag({"-N", "--names"}, "Print names only"), flag({"-n", "--values"}, "Print values only"),
+       option({"-p", "-f", "--load"}, "Load settings from a file",
+              optional(arg("file", {files()}))),
+       flag({"--system"}, "Load settings from every system folder"),
+       option({"-r", "--pattern"}, "Only parameters matching this pattern", arg("expression")),
+       flag({"-q", "--quiet"}, "Do not echo the values set"),
+       flag({"-w", "--write"}, "Write the values given"), flag({"-o"}, "Does nothing"),
+       flag({"-x"}, "Does nothing"), flag({"-h", "-d", "--help"}, "Show the help text and exit"),
+       flag({"-V", "--version"}, "Show the version and exit")},
+      {optional_variadic(arg("variable[=value]"))});
+}
+
+Signature w() {
+  return record("w", "Show who is logged in and what they are doing",
+                {flag({"-h", "--no-header"}, "Print no header"),
+                 flag({"-u", "--no-current"}, "Ignore the current process's user name"),
+                 flag({"-s", "--short"}, "Short format"),
+                 flag({"-f", "--from"}, "Show the remote host field"),
+                 flag({"-o", "--old-style"}, "Old-style output"),
+                 flag({"-i", "--ip-addr"}, "Show IP addresses in place of host names"), help_flag(),
+                 flag({"-V", "--version"}, "Show the version and exit")},
+                {optional(arg("user"))});
+}
+
 }  // namespace vorn::completion::signatures

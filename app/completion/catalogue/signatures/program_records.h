@@ -64,6 +64,8 @@ Signature mknod();
 Signature pwd();
 Signature more();
 Signature hostname();
+Signature basenc();
+Signature arch();
 
 // Everyday tools.
 Signature less();
@@ -80,12 +82,19 @@ Signature base_32();
 Signature sftp();
 Signature bc();
 Signature vim();
+Signature vi();
+Signature nano();
 
 // Network.
 Signature curl();
 Signature wget();
 Signature scp();
 Signature rsync();
+Signature ping();
+Signature traceroute();
+Signature nc();
+Signature dig();
+Signature whois();
 
 // Processes.
 Signature kill();
@@ -96,6 +105,8 @@ Signature top();
 Signature htop();
 Signature clear();
 Signature time();
+Signature sysctl();
+Signature w();
 
 // Version control and hosting.
 Signature git();
@@ -115,6 +126,7 @@ Signature conda();
 Signature go();
 Signature bazel();
 Signature phpunit_watcher();
+Signature mvn();
 
 Signature python();
 Signature python_3();
@@ -123,6 +135,11 @@ Signature cmake();
 Signature rustc();
 Signature gcc();
 Signature clang();
+Signature java();
+
+// Databases and keys.
+Signature psql();
+Signature gpg();
 
 // Containers, clusters and clouds.
 Signature docker();
@@ -144,6 +161,7 @@ Signature ng();
 Signature ssh();
 Signature tmux();
 Signature tmuxinator();
+Signature screen();
 Signature man();
 Signature defaults();
 

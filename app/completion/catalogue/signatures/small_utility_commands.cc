@@ -337,4 +337,23 @@ Signature hostname() {
                 {optional(arg("name"))});
 }
 
+Signature basenc() {
+  return record(
+      "basenc", "Encode or decode data in a base encoding",
+      {flag({"--base64"}, "Base64, as base64 writes it"),
+       flag({"--base64url"}, "Base64 safe for file names and URLs"),
+       flag({"--base32"}, "Base32, as base32 writes it"),
+       flag({"--base32hex"}, "Base32 with the extended hex alphabet"),
+       flag({"--base16"}, "Hexadecimal"), flag({"--base2msbf"}, "Bits, most significant first"),
+       flag({"--base2lsbf"}, "Bits, least significant first"), flag({"-d", "--decode"}, "Decode"),
+       flag({"-i", "--ignore-garbage"}, "When decoding, skip characters outside the alphabet"),
+       option({"-w", "--wrap"}, "Wrap encoded lines after this many characters", arg("cols")),
+       flag({"--z85"}, "ZeroMQ's ascii85-like encoding"), help_flag(), version_flag()},
+      {optional(arg("file", {files()}))});
+}
+
+Signature arch() {
+  return record("arch", "Print the machine architecture", {help_flag(), version_flag()});
+}
+
 }  // namespace vorn::completion::signatures

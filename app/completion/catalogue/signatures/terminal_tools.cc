@@ -183,4 +183,45 @@ Signature defaults() {
       });
 }
 
+Signature screen() {
+  return record(
+      "screen", "Run programs in detachable terminal sessions",
+      {flag({"-4"}, "Resolve host names to IPv4 addresses only"),
+       flag({"-6"}, "Resolve host names to IPv6 addresses only"),
+       flag({"-a"}, "Put every capability in each window's termcap"),
+       flag({"-A"}, "Fit every window to the new display's size"),
+       option({"-c"}, "Read this configuration file instead of .screenrc", arg("file", {files()})),
+       flag({"-d"}, "Detach a session running elsewhere"),
+       flag({"-D"}, "Detach a session running elsewhere and log it out"),
+       flag({"-m"}, "Start a new session whatever $STY says"),
+       option({"-e"}, "Change the command characters", arg("xy")),
+       flag({"-f"}, "Turn flow control on"),
+       flag({"-fn"}, "Turn flow control off"),
+       flag({"-fa"}, "Set flow control to automatic"),
+       option({"-h"}, "Lines of scrollback history", arg("lines")),
+       flag({"-i"}, "Interrupt output sooner under flow control"),
+       flag({"-l"}, "Turn login mode on"),
+       flag({"-ln"}, "Turn login mode off"),
+       option({"-ls", "-list"}, "List the sessions and exit", optional(arg("match"))),
+       flag({"-L"}, "Log each window's output"),
+       option({"-Logfile"}, "Name of the log file", arg("file", {files()})),
+       flag({"-O"}, "Prefer optimal output to exact vt100 emulation"),
+       option({"-p"}, "Select this window if it exists", arg("window")),
+       flag({"-q"}, "Start quietly, failing with a status"),
+       flag({"-Q"}, "Send the answers of commands to the querying process"),
+       option({"-r"}, "Reattach to a detached session", optional(arg("session"))),
+       flag({"-R"}, "Reattach if possible, else start a new session"),
+       flag({"-RR"}, "Reattach to the first session, else start a new one"),
+       option({"-s"}, "Shell to run instead of $SHELL", arg("shell", {files()})),
+       option({"-S"}, "Name the session", arg("sockname")),
+       option({"-t"}, "Title of the window", arg("title")),
+       option({"-T"}, "$TERM of the windows", arg("term")),
+       flag({"-U"}, "Use UTF-8"),
+       flag({"-v"}, "Print the version"),
+       option({"-wipe"}, "Clean up dead sessions and exit", optional(arg("match"))),
+       flag({"-x"}, "Attach to a session that is not detached"),
+       flag({"-X"}, "Run a screen command in the given session")},
+      {optional(arg("command", {files()})), optional_variadic(arg("argument"))});
+}
+
 }  // namespace vorn::completion::signatures
