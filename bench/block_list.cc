@@ -2,10 +2,11 @@
 // output grid, re-measured after every operation), against the same bytes into a bare grid
 // handler: 64 MiB of dense ASCII lines into 200 x 50 with 10,000 lines of scrollback. The block
 // is either still hidden (its wakeup never fires) or visible and long-running, which takes the
-// full re-measure.
+// full re-measure. And the memory a long session's finished one-line blocks hold.
 #include "app/terminal/model/blocks/block_list.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "app/terminal/model/vt/single_screen_handler.h"
 #include "bench/firing_scheduler.h"
 #include "bench/idle_scheduler.h"
+#include "bench/one_line_blocks.h"
 #include "bench/terminal_input.h"
 
 namespace {
@@ -65,6 +67,32 @@ void BM_GridHandlerOutput(benchmark::State& state) {
   feed(state, receiver);
 }
 BENCHMARK(BM_GridHandlerOutput)->Unit(benchmark::kMillisecond);
+
+// The heap a list of N finished one-line blocks holds at 200 x 50 (target: 10,000 blocks in at
+// most 50 MB), per block and in all; the time is the making of the list.
+void BM_OneLineBlocksMemory(benchmark::State& state) {
+  const auto count = static_cast<size_t>(state.range(0));
+  double held = 0;
+  for (auto _ : state) {
+    // No receivers: the events the blocks send are dropped, not queued.
+    auto listener = make_channel_event_listener().first;
+    const size_t before = mallinfo2().uordblks;
+    BlockList list(std::nullopt, BlockSize{kSize, 10'000, BlockPadding{}, 0.9f}, listener,
+                   std::make_shared<bench::IdleScheduler>(), false, true,
+                   BlockListOptions{.faster_blocks = false});
+    list.bootstrapped(BootstrappedValue{});
+    bench::add_one_line_blocks(list, count);
+    held = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+    benchmark::DoNotOptimize(list.block_heights().summary());
+  }
+  state.counters["held_MB"] = held / 1e6;
+  state.counters["bytes_per_block"] = held / static_cast<double>(count);
+}
+BENCHMARK(BM_OneLineBlocksMemory)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

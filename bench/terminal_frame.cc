@@ -1,10 +1,12 @@
 // One frame of a 200 x 50 terminal pane over 10,000 lines of SGR-coloured history, scrolled
 // one line per frame: the block list element built, laid out and painted into a scene
 // (BuildLayoutPaint), and the same frame drawn offscreen on Mesa's software rasteriser
-// (DrawnFrame, which waits for the pixels).
+// (DrawnFrame, which waits for the pixels). The same two over lists of 1,000 and 10,000
+// finished one-line blocks (OneLineBlocks).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/model/vt/processor.h"
 #include "bench/idle_scheduler.h"
+#include "bench/one_line_blocks.h"
 #include "bench/software_target.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/layout_context.h"
@@ -65,7 +68,9 @@ struct Fixture {
   float total_lines = 0;
   size_t frame = 0;
 
-  Fixture() {
+  // `fill` adds the blocks to a bootstrapped list.
+  template <typename Fill>
+  explicit Fixture(Fill fill) {
     const auto hack = *store->load_font_family({"Hack"});
     settings =
         vorn::settings::Settings::create({hack, hack, hack}, vorn::user_config::VornConfig{});
@@ -79,15 +84,7 @@ struct Fixture {
     auto m = model->lock();
     BlockList& blocks = m->block_list_mut();
     blocks.bootstrapped(BootstrappedValue{});
-    blocks.precmd(PrecmdValue{});
-    blocks.start_active_block();
-    Processor processor;
-    DiscardingWriter replies;
-    processor.advance(*m, replies, std::string_view("cat build.log"));
-    blocks.preexec();
-    processor.advance(*m, replies, coloured_history());
-    blocks.block_finished(BlockFinishedValue{0});
-    blocks.precmd(PrecmdValue{});
+    fill(*m, blocks);
     total_lines = blocks.block_heights().summary().height;
     context.size_info.cell_width = kCellWidth;
     context.size_info.cell_height = kCellHeight;
@@ -115,19 +112,47 @@ struct Fixture {
   }
 };
 
-Fixture& fixture() {
-  static Fixture instance;
+void cat_coloured_history(TerminalModel& model, BlockList& blocks) {
+  blocks.precmd(PrecmdValue{});
+  blocks.start_active_block();
+  Processor processor;
+  DiscardingWriter replies;
+  processor.advance(model, replies, std::string_view("cat build.log"));
+  blocks.preexec();
+  processor.advance(model, replies, coloured_history());
+  blocks.block_finished(BlockFinishedValue{0});
+  blocks.precmd(PrecmdValue{});
+}
+
+Fixture& long_output() {
+  static Fixture instance(cat_coloured_history);
   return instance;
 }
 
-void BuildLayoutPaint(benchmark::State& state) {
-  Fixture& f = fixture();
+// One list per count, made when first asked for.
+Fixture& one_line_blocks(size_t count) {
+  static std::map<size_t, std::unique_ptr<Fixture>> lists;
+  std::unique_ptr<Fixture>& list = lists[count];
+  if (!list) {
+    list = std::make_unique<Fixture>(
+        [count](TerminalModel&, BlockList& blocks) { bench::add_one_line_blocks(blocks, count); });
+  }
+  return *list;
+}
+
+void build_layout_paint(benchmark::State& state, Fixture& f) {
   for (auto _ : state) benchmark::DoNotOptimize(f.next_frame());
 }
+
+void BuildLayoutPaint(benchmark::State& state) { build_layout_paint(state, long_output()); }
 BENCHMARK(BuildLayoutPaint)->Unit(benchmark::kMillisecond);
 
-void DrawnFrame(benchmark::State& state) {
-  Fixture& f = fixture();
+void BuildLayoutPaintOneLineBlocks(benchmark::State& state) {
+  build_layout_paint(state, one_line_blocks(static_cast<size_t>(state.range(0))));
+}
+BENCHMARK(BuildLayoutPaintOneLineBlocks)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void drawn_frame(benchmark::State& state, Fixture& f) {
   auto target =
       *bench::software_target({static_cast<int32_t>(kPane.x), static_cast<int32_t>(kPane.y)});
   vu::linux_platform::Renderer renderer(f.fonts, vu::fonts::ThinStrokes::Never);
@@ -140,6 +165,17 @@ void DrawnFrame(benchmark::State& state) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void DrawnFrame(benchmark::State& state) { drawn_frame(state, long_output()); }
 BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DrawnFrameOneLineBlocks(benchmark::State& state) {
+  drawn_frame(state, one_line_blocks(static_cast<size_t>(state.range(0))));
+}
+BENCHMARK(DrawnFrameOneLineBlocks)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -56,9 +56,7 @@ const BlockGrid& Block::grid(GridType type) const {
 }
 
 void Block::resize(const SizeInfo& size) {
-  for (BlockGrid* grid : {&prompt_grid, &command_grid, &output_grid}) {
-    grid->grid_handler_mut().resize(size);
-  }
+  for (BlockGrid* grid : {&prompt_grid, &command_grid, &output_grid}) grid->resize(size);
 }
 
 void Block::start() {
@@ -98,6 +96,8 @@ void Block::finish(uint64_t exit_code) {
   state_ = state_ == BlockState::Executing ? BlockState::DoneWithExecution
                                            : BlockState::DoneWithNoExecution;
   model_log().info("Block finished with new state {}", to_string(state_));
+  // No output reaches a finished block: its screen-sized grids shrink to the rows it has.
+  for (BlockGrid* grid : {&prompt_grid, &command_grid, &output_grid}) grid->compact();
 
   std::optional<event::BaselineCommand> baseline;
   if (bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd && command_grid.started_at) {

@@ -18,7 +18,15 @@ class BlockGrid {
   BlockGrid(const SizeInfo& size, size_t scroll_limit, std::shared_ptr<EventListener> events);
 
   const GridHandler& grid_handler() const { return grid_handler_; }
-  GridHandler& grid_handler_mut() { return grid_handler_; }
+  // Writing to a compact section makes it whole again.
+  GridHandler& grid_handler_mut() {
+    grid_handler_.grid_mut().make_whole();
+    return grid_handler_;
+  }
+  // Keeps only the rows and cells in use, for a section that no output reaches any more.
+  void compact() { grid_handler_.grid_mut().compact(); }
+  // Follows a new pane size; a compact section stays compact.
+  void resize(const SizeInfo& size) { grid_handler_.resize(size); }
   const Grid& grid() const { return grid_handler_.grid(); }
 
   // Rows that have scrolled off the screen.

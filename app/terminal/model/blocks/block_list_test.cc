@@ -1,11 +1,14 @@
 #include "app/terminal/model/blocks/block_list.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
 #include "app/terminal/model/blocks/block_list_test_support.h"
+#include "app/terminal/model/grid/test_terminal.h"
 
 namespace vorn::terminal {
 namespace {
@@ -311,6 +314,64 @@ TEST(BlockList, ResizeReflowsEveryBlock) {
   EXPECT_FALSE(f.list.selection().has_value());
   EXPECT_FLOAT_EQ(f.items()[1].height, block.height());
   EXPECT_EQ(f.list.size().columns, 40u);
+}
+
+TEST(BlockList, FinishedBlocksKeepOnlyTheirRowsThroughResizes) {
+  std::string sixty;
+  std::string sixty_text;
+  for (int i = 1; i <= 60; ++i) {
+    sixty += std::to_string(i) + "\r\n";
+    sixty_text += (i > 1 ? "\n" : "") + std::to_string(i);
+  }
+  const std::string wrapped(100, 'x');
+  struct Case {
+    const char* command;
+    std::string output;
+    std::string text;
+    // Output rows at 80, 40 and 120 columns.
+    size_t rows[3];
+  };
+  const Case cases[] = {
+      {"true", "", "", {0, 0, 0}},
+      {"echo hi", "hi\r\n", "hi", {1, 1, 1}},
+      {"seq 60", sixty, sixty_text, {60, 60, 60}},
+      {"printf", wrapped + "\r\n", wrapped, {2, 3, 1}},
+  };
+  BlockListFixture f;  // 40 lines of 80 columns
+  f.bootstrap();
+  for (const Case& c : cases) f.run(c.command, c.output);
+  const SizeInfo sizes[] = {SizeInfo{10, 20, 40, 80}, SizeInfo{10, 20, 40, 40},
+                            SizeInfo{10, 20, 25, 120}};
+  for (size_t s = 0; s < 3; ++s) {
+    if (s > 0) f.list.resize(sizes[s]);
+    const std::vector<BlockHeightItem> items = f.items();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      const Block& block = *f.list.blocks()[i + 1];
+      SCOPED_TRACE(fmt::format("{} at {} columns", c.command, sizes[s].columns));
+      for (const BlockGrid* section :
+           {&block.prompt_grid, &block.command_grid, &block.output_grid}) {
+        EXPECT_TRUE(section->grid().is_compact());
+        EXPECT_EQ(section->grid().screen_lines(), sizes[s].lines);
+      }
+      EXPECT_EQ(block.command_grid.contents_to_string(false, std::nullopt), c.command);
+      EXPECT_EQ(block.output_grid.contents_to_string(false, std::nullopt), c.text);
+      EXPECT_EQ(block.output_grid.len(), c.rows[s]);
+      EXPECT_EQ(block.command_grid.len(), 1u);
+      EXPECT_EQ(items[i + 1], BlockHeightItem::block(block.height()));
+      EXPECT_FLOAT_EQ(block.output_grid_height(), static_cast<float>(c.rows[s]));
+      // Only the cells of the text are held (and the one that marks where the cursor got to),
+      // not the screens the sections were made with.
+      const auto text_cells = static_cast<size_t>(
+          std::count_if(c.text.begin(), c.text.end(), [](char ch) { return ch != '\n'; }));
+      EXPECT_LE(testing::stored_cells(block.command_grid.grid()),
+                std::string_view(c.command).size() + 1);
+      EXPECT_LE(testing::stored_cells(block.output_grid.grid()), text_cells + 1);
+    }
+  }
+  EXPECT_FALSE(f.list.active_block().command_grid.grid().is_compact());
+  // The block list's own screen-sized grids are those of the active block only.
+  EXPECT_EQ(f.list.active_block().output_grid.grid().lines(), 25u);
 }
 
 TEST(BlockList, TitlesAreNotGridOperations) {

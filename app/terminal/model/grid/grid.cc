@@ -90,4 +90,38 @@ void Grid::reset() {
   }
 }
 
+void Grid::compact() {
+  make_whole();
+  const size_t furthest =
+      std::max({cursor.point.line.value, saved_cursor.point.line.value, max_cursor.line.value});
+  std::vector<Row> rows = storage_.take_rows_oldest_first();
+  for (Row& row : rows) row.compact();
+  // Absolute rows keep their numbers: only rows below every cursor and every stored cell go.
+  size_t kept_lines = lines_;
+  while (kept_lines > furthest + 1) {
+    const Row& bottom = rows[rows.size() - 1 - (lines_ - kept_lines)];
+    if (bottom.stored_cells() > 0 || bottom.has_zero_width()) break;
+    --kept_lines;
+  }
+  rows.resize(rows.size() - (lines_ - kept_lines));
+  rows.shrink_to_fit();
+  storage_.replace_rows(std::move(rows));
+  storage_.set_visible_lines(kept_lines);
+  released_lines_ = lines_ - kept_lines;
+  lines_ = kept_lines;
+  compact_ = true;
+}
+
+void Grid::restore_released() {
+  std::vector<Row> rows = storage_.take_rows_oldest_first();
+  for (Row& row : rows) row.make_whole();
+  rows.reserve(rows.size() + released_lines_);
+  for (size_t i = 0; i < released_lines_; ++i) rows.emplace_back(columns_);
+  storage_.replace_rows(std::move(rows));
+  lines_ += released_lines_;
+  storage_.set_visible_lines(lines_);
+  released_lines_ = 0;
+  compact_ = false;
+}
+
 }  // namespace vorn::terminal

@@ -68,11 +68,27 @@ class Grid {
   void reset();
 
   // Changes the size. New lines are filled from history; with `reflow`, rows joined by
-  // WRAPLINE are re-wrapped to the new width and the cursors follow the text.
+  // WRAPLINE are re-wrapped to the new width and the cursors follow the text. A compact grid
+  // is made whole for it and compacted again after it.
   void resize(bool reflow, size_t lines, size_t columns);
+
+  // For a grid that is only read from now on (a finished block's): the blank rows below the
+  // last row in use and below every cursor are released, and each row stops storing its
+  // trailing default cells. Every row in use, every cell and every absolute row number read as
+  // before; `lines` counts only the screen lines kept.
+  void compact();
+  // Brings back every released row and cell; call before writing to a compact grid.
+  void make_whole() {
+    if (compact_) [[unlikely]]
+      restore_released();
+  }
+  bool is_compact() const { return compact_; }
+  // The screen's lines, those a compact grid released included.
+  size_t screen_lines() const { return lines_ + released_lines_; }
 
  private:
   void move_max_cursor(VisiblePoint to);
+  void restore_released();
   // The rows (oldest first) and cursor rows a column change starts from.
   struct ReflowInput {
     std::vector<Row> rows;
@@ -90,6 +106,9 @@ class Grid {
 
   Storage storage_;
   size_t lines_;
+  // The blank screen lines a compact grid does not keep.
+  size_t released_lines_ = 0;
+  bool compact_ = false;
   size_t columns_;
   size_t history_limit_;
 };

@@ -92,7 +92,7 @@ void GridHandler::resize(const SizeInfo& size) {
   set_cell_size(size);
   size_t lines = std::max<size_t>(size.lines, 1);
   size_t columns = std::max<size_t>(size.columns, 1);
-  if (lines == grid_.lines() && columns == grid_.columns()) {
+  if (lines == grid_.screen_lines() && columns == grid_.columns()) {
     grid_handler_log().debug("Term::resize dimensions unchanged");
     return;
   }
@@ -104,7 +104,7 @@ void GridHandler::resize(const SizeInfo& size) {
   }
   grid_.resize(!options_.alt_screen, lines, columns);
   region_start_ = VisibleLine(0);
-  region_end_ = VisibleLine(grid_.lines());
+  region_end_ = VisibleLine(grid_.screen_lines());
 }
 
 void GridHandler::set_cell_size(const SizeInfo& size) {

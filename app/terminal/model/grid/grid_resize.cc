@@ -17,6 +17,8 @@ Cell leading_wide_spacer() {
 void Grid::resize(bool reflow, size_t lines, size_t columns) {
   lines = std::max<size_t>(lines, 1);
   columns = std::max<size_t>(columns, 1);
+  const bool keep_compact = compact_;
+  make_whole();
   // Rows reset during the resize take the default background, not the program's.
   Cell saved_template = std::exchange(cursor.template_cell, Cell());
   if (lines > lines_) {
@@ -30,6 +32,7 @@ void Grid::resize(bool reflow, size_t lines, size_t columns) {
     shrink_columns(reflow, columns);
   }
   cursor.template_cell = std::move(saved_template);
+  if (keep_compact) compact();
 }
 
 void Grid::grow_lines(size_t lines) {

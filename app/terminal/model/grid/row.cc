@@ -37,6 +37,7 @@ std::span<const char32_t> Row::zero_width(size_t col) const {
 }
 
 void Row::push_zero_width(size_t col, char32_t c) {
+  make_whole();
   raise_occupied(col + 1);
   const auto column = static_cast<char32_t>(col);
   // Marks mostly follow the character just printed: at the last record or after it.
@@ -94,6 +95,7 @@ void Row::drop_extras(size_t from, size_t to) {
 }
 
 void Row::keep_wide_whole(size_t from, size_t to) {
+  make_whole();
   auto blank = [this](size_t col) {
     Cell& cell = at_mut(col);
     cell.c = U' ';
@@ -109,6 +111,7 @@ void Row::keep_wide_whole(size_t from, size_t to) {
 }
 
 void Row::reset(const Cell& template_cell) {
+  make_whole();
   // A copy, so that the stores to the cells need not reload it.
   const Color background = template_cell.bg;
   if (cells_.back().bg != background) {
@@ -120,6 +123,7 @@ void Row::reset(const Cell& template_cell) {
 }
 
 void Row::erase(size_t from, size_t to, Color background) {
+  make_whole();
   to = std::min(to, cells_.size());
   if (from >= to) return;
   raise_occupied(to);
@@ -128,6 +132,7 @@ void Row::erase(size_t from, size_t to, Color background) {
 }
 
 void Row::write_ascii(size_t col, std::span<const uint8_t> run, const Cell& template_cell) {
+  make_whole();
   const size_t end = col + run.size();
   raise_occupied(end);
   clear_zero_width(col, end);
@@ -172,6 +177,7 @@ void Row::prefetch_occupied(Access access) const {
 }
 
 void Row::shift_right(size_t col, size_t count) {
+  make_whole();
   const size_t size = cells_.size();
   if (col >= size || count == 0) return;
   count = std::min(count, size - col);
@@ -183,6 +189,7 @@ void Row::shift_right(size_t col, size_t count) {
 }
 
 void Row::shift_left(size_t col, size_t count) {
+  make_whole();
   const size_t size = cells_.size();
   if (col >= size || count == 0) return;
   count = std::min(count, size - col);
@@ -194,6 +201,7 @@ void Row::shift_left(size_t col, size_t count) {
 }
 
 Row Row::split_off(size_t col) {
+  make_whole();
   Row tail;
   if (col >= cells_.size()) return tail;
   tail.cells_.assign(cells_.begin() + static_cast<ptrdiff_t>(col), cells_.end());
@@ -212,6 +220,7 @@ Row Row::split_off(size_t col) {
 }
 
 std::optional<Row> Row::shrink(size_t columns) {
+  make_whole();
   if (cells_.size() <= columns) {
     return std::nullopt;
   }
@@ -226,6 +235,8 @@ std::optional<Row> Row::shrink(size_t columns) {
 }
 
 void Row::append(Row&& tail) {
+  make_whole();
+  tail.make_whole();
   const size_t offset = cells_.size();
   cells_.insert(cells_.end(), tail.cells_.begin(), tail.cells_.end());
   if (!tail.extras_.empty()) {
@@ -237,6 +248,8 @@ void Row::append(Row&& tail) {
 }
 
 void Row::prepend(Row&& head) {
+  make_whole();
+  head.make_whole();
   const size_t offset = head.cells_.size();
   cells_.insert(cells_.begin(), head.cells_.begin(), head.cells_.end());
   move_records(0, static_cast<int64_t>(offset));
@@ -246,11 +259,42 @@ void Row::prepend(Row&& head) {
 }
 
 size_t Row::line_length() const {
+  // The unstored cells of a compact row are default cells, which are empty.
   size_t n = cells_.size();
   while (n > 0 && is_empty(n - 1)) {
     --n;
   }
   return n;
+}
+
+std::vector<Cell> Row::cells() const {
+  std::vector<Cell> all(cells_);
+  all.resize(size());
+  return all;
+}
+
+void Row::compact() {
+  size_t kept = cells_.size();
+  while (kept > 0 && cells_[kept - 1] == kDefaultCell && zero_width(kept - 1).empty()) --kept;
+  unstored_ += static_cast<uint32_t>(cells_.size() - kept);
+  cells_.resize(kept);
+  cells_.shrink_to_fit();
+  extras_.shrink_to_fit();
+  set_occupied(occupied_);
+}
+
+void Row::store_unstored() {
+  cells_.resize(size());
+  unstored_ = 0;
+}
+
+bool operator==(const Row& a, const Row& b) {
+  if (a.size() != b.size() || a.extras_ != b.extras_) return false;
+  if (a.unstored_ == 0 && b.unstored_ == 0) return a.cells_ == b.cells_;
+  for (size_t col = 0; col < a.size(); ++col) {
+    if (a[col] != b[col]) return false;
+  }
+  return true;
 }
 
 }  // namespace vorn::terminal

@@ -11,35 +11,58 @@
 
 namespace vorn::terminal {
 
+// What a compact row's unstored cells read as.
+inline const Cell kDefaultCell{};
+
 // One line of cells. `occupied` counts the leading cells that may differ from a blank cell,
 // so that resetting touches only what may have changed. The zero-width characters of the
 // row's cells (combining marks and the like) are kept beside the cells: few cells carry any,
 // and the cells stay small. Every operation that moves, cuts or clears cells carries them along.
+//
+// A row that is only read from now on can be made compact: its trailing default cells are not
+// stored but still read as default cells, so readers see the same row. Any write makes it whole
+// again first.
 class Row {
  public:
   explicit Row(size_t columns) : cells_(std::max<size_t>(columns, 1)) {}
   // A row of no cells: only a piece cut off or being assembled during reflow.
   Row() = default;
 
-  size_t size() const { return cells_.size(); }
+  size_t size() const { return cells_.size() + unstored_; }
   size_t occupied() const { return occupied_; }
   void set_occupied(size_t n) { occupied_ = static_cast<uint32_t>(std::min(n, cells_.size())); }
 
-  const Cell& operator[](size_t col) const { return cells_[col]; }
+  const Cell& operator[](size_t col) const {
+    return col < cells_.size() ? cells_[col] : kDefaultCell;
+  }
   // Write access raises `occupied` to cover the cell. The cell's zero-width characters stay:
   // a writer that replaces the character drops them with `clear_zero_width`.
   Cell& at_mut(size_t col) {
+    make_whole();
     raise_occupied(col + 1);
     return cells_[col];
   }
   // Write access to every cell.
   std::span<Cell> cells_mut() {
+    make_whole();
     raise_occupied(cells_.size());
     return cells_;
   }
-  const std::vector<Cell>& cells() const { return cells_; }
-  const Cell& back() const { return cells_.back(); }
-  Cell& back_mut() { return at_mut(cells_.size() - 1); }
+  // Every cell, the unstored ones of a compact row included.
+  std::vector<Cell> cells() const;
+  const Cell& back() const { return unstored_ > 0 ? kDefaultCell : cells_.back(); }
+  Cell& back_mut() { return at_mut(size() - 1); }
+
+  // Stops storing the trailing default cells and gives back the spare capacity.
+  void compact();
+  bool is_compact() const { return unstored_ > 0; }
+  // The cells held in memory: fewer than `size` while compact.
+  size_t stored_cells() const { return cells_.size(); }
+  // Stores every cell again; writers call it before they touch the cells.
+  void make_whole() {
+    if (unstored_ > 0) [[unlikely]]
+      store_unstored();
+  }
 
   // The zero-width characters drawn over the cell at `col`, in arrival order; empty when it
   // has none.
@@ -54,7 +77,7 @@ class Row {
   bool has_zero_width() const { return !extras_.empty(); }
 
   // An empty cell with no zero-width characters over it.
-  bool is_empty(size_t col) const { return cells_[col].is_empty() && zero_width(col).empty(); }
+  bool is_empty(size_t col) const { return (*this)[col].is_empty() && zero_width(col).empty(); }
 
   // Blanks both halves of every double-width character that straddles an edge of [from, to),
   // so that an edit of those cells never leaves half of one behind.
@@ -88,17 +111,20 @@ class Row {
   // Puts another row's cells in front of this row's.
   void prepend(Row&& head);
   void push_back(const Cell& cell) {
+    make_whole();
     cells_.push_back(cell);
     raise_occupied(cells_.size());
   }
   void pop_back() {
+    make_whole();
     clear_zero_width(cells_.size() - 1, cells_.size());
     cells_.pop_back();
     set_occupied(occupied_);
   }
-  bool empty() const { return cells_.empty(); }
+  bool empty() const { return size() == 0; }
   // Pads with default cells to `columns`.
   void grow(size_t columns) {
+    make_whole();
     if (cells_.size() < columns) cells_.resize(columns);
   }
 
@@ -106,10 +132,9 @@ class Row {
   size_t line_length() const;
   bool is_all_empty() const { return line_length() == 0; }
 
-  // Same cells and zero-width characters; `occupied` is bookkeeping and not compared.
-  friend bool operator==(const Row& a, const Row& b) {
-    return a.cells_ == b.cells_ && a.extras_ == b.extras_;
-  }
+  // Same cells and zero-width characters; `occupied` and compactness are bookkeeping and not
+  // compared.
+  friend bool operator==(const Row& a, const Row& b);
 
  private:
   // The zero-width characters as records [column, count, characters...] in column order, in
@@ -118,6 +143,7 @@ class Row {
   static constexpr size_t kHead = 2;
 
   void raise_occupied(size_t n) { occupied_ = std::max(occupied_, static_cast<uint32_t>(n)); }
+  void store_unstored();
   void drop_extras(size_t from, size_t to);
   // The index of the first record whose column is at least `col`.
   size_t record_from(size_t col) const;
@@ -131,6 +157,8 @@ class Row {
   uint32_t occupied_ = 0;
   // The index of the last record, while there is one.
   uint32_t last_record_ = 0;
+  // Trailing default cells of a compact row that are not held in `cells_`.
+  uint32_t unstored_ = 0;
 };
 
 }  // namespace vorn::terminal

@@ -137,5 +137,92 @@ TEST(RowWriteAscii, TakesTheTemplateAndKeepsTheFurthestCursorMark) {
   EXPECT_EQ(row.occupied(), 3u);
 }
 
+// A row with text, a mark, a bold space and a coloured cell, then default cells to the edge.
+Row row_to_compact() {
+  Row row = row_of(U"ab+c", 12);
+  row.at_mut(4).flags = cell_flags::kBold;
+  row.at_mut(6).bg = Color::indexed(123);
+  return row;
+}
+
+TEST(RowCompaction, ReadsTheSameCellsAndStoresOnlyTheUsedOnes) {
+  const Row whole = row_to_compact();
+  Row compact = whole;
+  compact.compact();
+  EXPECT_TRUE(compact.is_compact());
+  EXPECT_EQ(compact.stored_cells(), 7u);
+  EXPECT_EQ(compact.size(), whole.size());
+  EXPECT_EQ(compact, whole);
+  EXPECT_EQ(compact.line_length(), whole.line_length());
+  EXPECT_EQ(compact.cells(), whole.cells());
+  EXPECT_EQ(compact.back(), whole.back());
+  for (size_t col = 0; col < whole.size(); ++col) {
+    EXPECT_EQ(compact[col], whole[col]) << col;
+    EXPECT_EQ(compact.is_empty(col), whole.is_empty(col)) << col;
+  }
+  // A row of default cells keeps none of them.
+  Row blank(12);
+  blank.compact();
+  EXPECT_EQ(blank.stored_cells(), 0u);
+  EXPECT_EQ(blank, Row(12));
+  EXPECT_TRUE(blank.is_all_empty());
+  // Same stored cells, different widths.
+  Row narrower = row_to_compact();
+  narrower.split_off(10);
+  narrower.compact();
+  EXPECT_NE(narrower, compact);
+}
+
+TEST(RowCompaction, EveryWriteWorksAsOnTheWholeRow) {
+  struct Case {
+    const char* name;
+    void (*apply)(Row&);
+  };
+  const Case cases[] = {
+      {"write past the stored cells", [](Row& r) { r.at_mut(10).c = U'z'; }},
+      {"write the last cell", [](Row& r) { r.back_mut().flags = cell_flags::kWrapline; }},
+      {"ascii over the edge of the stored cells",
+       [](Row& r) {
+         const uint8_t run[] = {'x', 'y', 'z'};
+         r.write_ascii(6, run, Cell());
+       }},
+      {"mark past the stored cells", [](Row& r) { r.push_zero_width(9, U'\u0301'); }},
+      {"reset to a coloured background", [](Row& r) { r.reset(Cell::blank(Color::indexed(99))); }},
+      {"erase to the end", [](Row& r) { r.erase(1, 12, Color::indexed(44)); }},
+      {"shift right", [](Row& r) { r.shift_right(0, 3); }},
+      {"shift left", [](Row& r) { r.shift_left(1, 2); }},
+      {"split off", [](Row& r) { EXPECT_EQ(r.split_off(5).size(), 7u); }},
+      {"shrink", [](Row& r) { EXPECT_TRUE(r.shrink(5)); }},
+      {"grow", [](Row& r) { r.grow(20); }},
+      {"append", [](Row& r) { r.append(row_of(U"q", 3)); }},
+      {"prepend", [](Row& r) { r.prepend(row_of(U"p", 2)); }},
+      {"push and pop",
+       [](Row& r) {
+         r.push_back(Cell());
+         r.pop_back();
+         r.pop_back();
+       }},
+      {"keep wide characters whole", [](Row& r) { r.keep_wide_whole(8, 11); }},
+  };
+  for (const Case& c : cases) {
+    Row whole = row_to_compact();
+    Row compact = whole;
+    compact.compact();
+    c.apply(whole);
+    c.apply(compact);
+    EXPECT_EQ(compact, whole) << c.name;
+    EXPECT_EQ(text_of(compact), text_of(whole)) << c.name;
+    EXPECT_FALSE(compact.is_compact()) << c.name;
+    EXPECT_EQ(compact.stored_cells(), whole.size()) << c.name;
+  }
+  // A compact row appended to another brings its unstored cells along.
+  Row head = row_of(U"h", 4);
+  Row tail = row_to_compact();
+  tail.compact();
+  head.append(std::move(tail));
+  EXPECT_EQ(head.size(), 16u);
+  EXPECT_EQ(text_of(head), U"h   ab+c");
+}
+
 }  // namespace
 }  // namespace vorn::terminal

@@ -26,6 +26,15 @@ class CollectingWriter final : public ReplyWriter {
   std::string bytes;
 };
 
+// The cells a grid holds in memory, over all its rows.
+inline size_t stored_cells(const Grid& grid) {
+  size_t n = 0;
+  for (size_t r = 0; r < grid.total_lines(); ++r) {
+    n += grid.absolute_row(AbsoluteRow(r)).stored_cells();
+  }
+  return n;
+}
+
 struct TestTerminal {
   explicit TestTerminal(size_t lines = 24, size_t columns = 80, GridHandlerOptions options = {})
       : handler(SizeInfo{10, 20, lines, columns}, options, events) {}
