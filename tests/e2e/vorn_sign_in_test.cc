@@ -48,10 +48,7 @@ class VornSignInTest : public VornProcessTest {
   }
 
   std::future<base::Result<base::ProcessOutput>> start_local(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), VORN_LOCAL_CHANNEL_EXECUTABLE);
-    return std::async(std::launch::async, [arguments, options = options()] {
-      return base::run_process(arguments, options);
-    });
+    return start_program(VORN_LOCAL_CHANNEL_EXECUTABLE, std::move(arguments));
   }
 
   // The URLs the program asked the browser to open, in order.
