@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/config/channel_state.h"
+#include "app/config/feature_flag.h"
 #include "app/config/service_endpoints.h"
 #include "app/startup/informational_options.h"
 #include "app/startup/run.h"
@@ -27,8 +29,19 @@ int main(int argc, char** argv) {
 #else
   const vorn::channel::Channel channel = vorn::channel::release_channel_of_build();
 #endif
-  vorn::channel::ChannelState::set(vorn::channel::build_channel_state(
-      channel, [](const char* name) { return std::getenv(name); }));
+  vorn::channel::ChannelState::Record record = vorn::channel::build_channel_state(
+      channel, [](const char* name) { return std::getenv(name); });
+#if defined(VORN_PROGRAM_FEATURES)
+  {
+    // The end-to-end tests' copies of the program switch on their flags when they are built;
+    // a name that is no flag does not compile.
+    using enum vorn::features::FeatureFlag;
+    for (const vorn::features::FeatureFlag flag : {VORN_PROGRAM_FEATURES}) {
+      record.additional_features.insert(flag);
+    }
+  }
+#endif
+  vorn::channel::ChannelState::set(std::move(record));
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (auto text = vorn::startup::informational_output(arguments)) {
     std::fputs(text->c_str(), stdout);

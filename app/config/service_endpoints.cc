@@ -115,6 +115,7 @@ ChannelState::Record build_channel_state(Channel channel,
   };
   loopback(kLoopbackServerRootVariable, record.server_root_url);
   loopback(kLoopbackIdentityVariable, record.firebase_auth_url);
+  loopback(kLoopbackAnalyticsVariable, record.segment_url);
   return record;
 }
 

@@ -12,6 +12,7 @@ namespace vorn::channel {
 // (the loopback test service, for tests and local trials).
 inline constexpr const char* kLoopbackServerRootVariable = "VORN_LOOPBACK_SERVER_ROOT_URL";
 inline constexpr const char* kLoopbackIdentityVariable = "VORN_LOOPBACK_IDENTITY_URL";
+inline constexpr const char* kLoopbackAnalyticsVariable = "VORN_LOOPBACK_ANALYTICS_URL";
 
 // The release channel the build was configured for; Stable unless configured otherwise.
 Channel release_channel_of_build();
@@ -24,8 +25,8 @@ bool is_allowed_service_url(std::string_view url);
 
 // The build's release channel with its endpoints and credentials. A configured service root or
 // identity base that may not be used is left empty, so nothing is sent there. On the Local and
-// Integration channels the two loopback variables, read through `getenv`, replace them when they
-// name a loopback address.
+// Integration channels the loopback variables, read through `getenv`, replace them and the
+// usage-analytics endpoint when they name a loopback address.
 ChannelState::Record build_channel_state(Channel channel,
                                          const std::function<const char*(const char*)>& getenv);
 

@@ -51,8 +51,10 @@ TEST(ServiceEndpointsTest, LoopbackVariablesCountOnlyOnLocalAndIntegration) {
       {Channel::Local, "https://service.example.com", "http://10.0.0.1:80", "", ""},
   };
   for (const auto& c : cases) {
+    // The analytics variable holds the identity's value and follows the same rules.
     std::map<std::string, const char*> environment{{kLoopbackServerRootVariable, c.root},
-                                                   {kLoopbackIdentityVariable, c.identity}};
+                                                   {kLoopbackIdentityVariable, c.identity},
+                                                   {kLoopbackAnalyticsVariable, c.identity}};
     const auto record = build_channel_state(c.channel, [&](const char* name) {
       auto it = environment.find(name);
       return it == environment.end() ? nullptr : it->second;
@@ -61,6 +63,7 @@ TEST(ServiceEndpointsTest, LoopbackVariablesCountOnlyOnLocalAndIntegration) {
     // The test build is configured with no service at all.
     EXPECT_EQ(record.server_root_url, c.want_root) << fmt::format("{}", c.channel);
     EXPECT_EQ(record.firebase_auth_url, c.want_identity) << fmt::format("{}", c.channel);
+    EXPECT_EQ(record.segment_url, c.want_identity) << fmt::format("{}", c.channel);
     // Developers' builds sign out from the menu; the released ones do not.
     EXPECT_EQ(record.show_signout_menu_item,
               c.channel == Channel::Local || c.channel == Channel::Integration)

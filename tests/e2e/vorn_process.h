@@ -65,7 +65,12 @@ class VornProcessTest : public ::testing::Test {
 
   // Starts the program; its result arrives once it ends.
   std::future<base::Result<base::ProcessOutput>> start(std::vector<std::string> arguments = {}) {
-    arguments.insert(arguments.begin(), VORN_EXECUTABLE);
+    return start_program(VORN_EXECUTABLE, std::move(arguments));
+  }
+  // Starts one of the program's test copies (built with other flags) the same way.
+  std::future<base::Result<base::ProcessOutput>> start_program(
+      const std::string& executable, std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), executable);
     return std::async(std::launch::async, [arguments, options = options()] {
       return base::run_process(arguments, options);
     });
@@ -74,16 +79,14 @@ class VornProcessTest : public ::testing::Test {
   // Starts the Local-channel copy of the program, the one that may be pointed at the loopback
   // test service; its result arrives once it ends.
   std::future<base::Result<base::ProcessOutput>> start_local(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), VORN_LOCAL_CHANNEL_EXECUTABLE);
-    return std::async(std::launch::async, [arguments, options = options()] {
-      return base::run_process(arguments, options);
-    });
+    return start_program(VORN_LOCAL_CHANNEL_EXECUTABLE, std::move(arguments));
   }
 
-  // Starts the program and waits until its first shell has run `echo <marker>`.
-  void open_ready(const std::string& marker) {
+  // Starts the program (or a test copy of it) and waits until its first shell has run
+  // `echo <marker>`.
+  void open_ready(const std::string& marker, const std::string& executable = VORN_EXECUTABLE) {
     ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-    vorn = start();
+    vorn = start_program(executable);
     xid = window();
     ASSERT_FALSE(xid.empty()) << "no window";
     ASSERT_TRUE(run_command(xid, "echo " + marker, marker));

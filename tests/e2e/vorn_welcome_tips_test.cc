@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "tests/e2e/vorn_process.h"
+#include "tests/e2e/window_screenshot.h"
+#include "ui/platform/linux/renderer/golden_image.h"
 
 namespace vorn::e2e {
 namespace {
@@ -36,6 +39,27 @@ class VornWelcomeTipsTest : public VornProcessTest {
     const auto at = text.find("Geometry: ");
     return at == std::string::npos ? 0 : std::stoi(text.substr(at + 10));
   }
+  // The tab bar's band around the pill.
+  Box pill_area() const {
+    const int right = window_width() - kPillRightInset;
+    return {right - 120 - 4, 24 + 1, right + 4, 24 + 34 - 2};
+  }
+  // The pill once it holds still and differs from `before`.
+  std::optional<vuvodo::Bitmap> pill_after(const std::optional<vuvodo::Bitmap>& before) const {
+    std::optional<vuvodo::Bitmap> pill;
+    eventually([&] {
+      auto shot = Screenshot::settled(xvfb.name(), xid, pill_area());
+      if (shot) pill = shot->bitmap_of(pill_area());
+      return pill && (!before || pill->rgba != before->rgba);
+    });
+    return pill;
+  }
+  void expect_pill(const std::optional<vuvodo::Bitmap>& pill, const std::string& name) const {
+    ASSERT_TRUE(pill) << name << " never held still";
+    vuvodo::linux_platform::expect_golden_image(
+        std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata", *pill, name);
+  }
+
   // A click on the pill; the checklist is drawn on the next frame.
   void open_checklist() {
     click_at(xid, window_width() - kPillRightInset - 120 / 2, kWelcomeTipsPillY);
@@ -84,6 +108,18 @@ TEST_F(VornWelcomeTipsTest, TheCommandPaletteIsATipTriedAndTheNextRunKeepsIt) {
   (void)xdotool({"key", "ctrl+shift+d"});
   EXPECT_TRUE(stored_tips_become({R"({"Action":"CommandPalette"})", R"({"Action":"SplitPane"})"}))
       << stored_tips().size();
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_F(VornWelcomeTipsTest, ThePillCountsTheChecklistTipsTried) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("tips-ready"));
+  const std::optional<vuvodo::Bitmap> none_tried = pill_after(std::nullopt);
+  ASSERT_NO_FATAL_FAILURE(expect_pill(none_tried, "welcome_tips_pill_0_of_6"));
+  (void)xdotool({"windowfocus", "--sync", xid});
+  (void)xdotool({"key", "ctrl+shift+p"});
+  (void)xdotool({"key", "Escape"});
+  ASSERT_TRUE(stored_tips_become({R"({"Action":"CommandPalette"})"})) << stored_tips().size();
+  ASSERT_NO_FATAL_FAILURE(expect_pill(pill_after(none_tried), "welcome_tips_pill_1_of_6"));
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/platform/linux/renderer/png_file.h"
@@ -67,6 +69,31 @@ class Screenshot {
     return shot;
   }
 
+  // What the window shows once it holds still: two shots 200 ms apart alike in `area` (the
+  // whole window by default) that show more than one colour there (a window before its first
+  // frame is one colour). None within 10 s.
+  static std::optional<Screenshot> settled(const std::string& display_name,
+                                           const std::string& xid,
+                                           std::optional<Box> area = std::nullopt) {
+    std::optional<Screenshot> last = of(display_name, xid);
+    for (int shot = 0; shot < 50; ++shot) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      std::optional<Screenshot> next = of(display_name, xid);
+      if (last && next && next->bitmap_.size == last->bitmap_.size) {
+        const Box box = area.value_or(next->whole());
+        const std::vector<Rgb> pixels = next->crop(box);
+        if (pixels == last->crop(box) &&
+            std::any_of(pixels.begin(), pixels.end(), [&](Rgb p) { return p != pixels[0]; })) {
+          return next;
+        }
+      }
+      last = std::move(next);
+    }
+    return std::nullopt;
+  }
+
+  Box whole() const { return {0, 0, width() - 1, height() - 1}; }
+  const vuvodo::Bitmap& bitmap() const { return bitmap_; }
   int width() const { return bitmap_.size.x; }
   int height() const { return bitmap_.size.y; }
   Rgb at(int x, int y) const {

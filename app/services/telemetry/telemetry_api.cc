@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/config/channel_state.h"
+#include "app/config/service_endpoints.h"
 #include "app/services/telemetry/unsent_events_file.h"
 #include "app/services/telemetry/upload_channel.h"
 #include "base/base64.h"
@@ -73,8 +74,13 @@ TelemetryApi::TelemetryApi() : client_(client_options()) {}
 
 bool TelemetryApi::upload_allowed() {
   using channel::ChannelState;
-  return !ChannelState::segment_url().empty() && !ChannelState::segment_write_key().empty() &&
-         channel_allows_upload();
+  const std::string_view url = ChannelState::segment_url();
+  // The developers' channels may use a service on this machine, which takes no write key.
+  const bool internal = ChannelState::channel() == channel::Channel::Local ||
+                        ChannelState::channel() == channel::Channel::Integration;
+  const bool keyed =
+      !ChannelState::segment_write_key().empty() || (internal && channel::is_loopback_url(url));
+  return !url.empty() && keyed && channel_allows_upload();
 }
 
 tl::expected<void, UploadError> TelemetryApi::flush_batcher(const Batch& batch) const {

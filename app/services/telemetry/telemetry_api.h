@@ -22,7 +22,8 @@ struct UploadError {
 // Moves queued usage events to the usage-analytics service. Holds no state besides its HTTP
 // client; each call builds its own batches. A failed upload keeps its events queued for the
 // next flush, and nothing leaves the machine while the service's address or write key is not
-// configured, or on an internal channel without the sandbox flag.
+// configured, or on an internal channel without the sandbox flag. The internal channels need no
+// key for a service on this machine.
 class TelemetryApi {
  public:
   TelemetryApi();

@@ -230,6 +230,21 @@ TEST_F(TelemetryApiTest, NothingLeavesWithoutAnEndpointAKeyOrOnAnInternalChannel
   EXPECT_EQ(received_names(server_), std::vector<std::string>{"Tab Creation"});
 }
 
+TEST_F(TelemetryApiTest, TheSandboxOfAnInternalChannelTakesALoopbackServiceWithoutAKey) {
+  features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, true);
+  for (const channel::Channel channel : {channel::Channel::Local, channel::Channel::Stable}) {
+    SCOPED_TRACE(fmt::format("{}", channel));
+    channel::ChannelState::Record without_key;
+    without_key.channel = channel;
+    without_key.segment_url = server_.url();
+    channel::ChannelState::set(without_key);
+    record(1, fmt::format("{} ", channel));
+    EXPECT_TRUE(api_.flush_events_to_segment());
+  }
+  features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, false);
+  EXPECT_EQ(received_names(server_), std::vector<std::string>{"Local 0"});
+}
+
 TEST_F(TelemetryApiTest, ASyncSendThatFailsJoinsTheQueue) {
   server_.answer("/v1/batch", Answer{.status = 400});
   auto sent = api_.track_event_sync("user", events::SelectTheme{"Dracula"});

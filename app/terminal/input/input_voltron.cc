@@ -3,7 +3,9 @@
 
 #include <utility>
 
+#include "app/config/flag_states.h"
 #include "app/editor/buffer_chars.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/telemetry_event.h"
 #include "app/settings/settings_setters.h"
@@ -19,6 +21,19 @@ using vuvodo::ui_components::internal_accessibility_content;
 using workflows::view::WorkflowsMoreInfoView;
 
 constexpr base::ColorU kWorkflowArgumentHighlight{0x42, 0xC0, 0xFA, 0x4D};
+
+// The welcome tip each of the panel's features teaches.
+tips::TipAction voltron_feature_tip(VoltronItem item) {
+  switch (item) {
+    case VoltronItem::AiCommands:
+      return tips::TipAction::AICommandSearch;
+    case VoltronItem::Workflows:
+      return tips::TipAction::Workflows;
+    case VoltronItem::History:
+      return tips::TipAction::HistorySearch;
+  }
+  return tips::TipAction::HistorySearch;
+}
 
 // The editor's highlighted runs in text order: the inserted arguments while they are intact.
 std::vector<std::pair<std::size_t, std::size_t>> highlighted_runs(const editor::EditorView& view,
@@ -56,6 +71,9 @@ void Input::select_and_refresh_voltron(VoltronItem item, Cx& cx) {
   cx.update_view(*voltron, [&](voltron::Voltron& panel, voltron::Voltron::Cx& panel_cx) {
     panel.select_and_refresh_by_name(item, std::move(metadata), panel_cx);
   });
+  if (!features::is_enabled(features::FeatureFlag::ResourceCenter)) {
+    tips::mark_feature_used(cx.app(), tips::Tip::action(voltron_feature_tip(item)));
+  }
   voltron_open = true;
   cx.notify();
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/config/flag_states.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/terminal/input/input_test_support.h"
 #include "app/terminal/workflows/workflows_test_support.h"
 
@@ -22,7 +25,8 @@ class InputVoltronFlags {
 
  private:
   static constexpr features::FeatureFlag kFlags[] = {features::FeatureFlag::VoltronCtrlR,
-                                                     features::FeatureFlag::Workflows};
+                                                     features::FeatureFlag::Workflows,
+                                                     features::FeatureFlag::OpenAI};
 };
 
 class InputVoltronTest : private InputVoltronFlags,
@@ -92,6 +96,55 @@ TEST_F(InputVoltronTest, AChosenWorkflowIsInsertedAndShiftTabWalksItsArguments) 
   EXPECT_FALSE(read([](const Input& view, const vuvodo::AppContext&) {
     return view.workflows_state.has_value();
   }));
+}
+
+// The application's tips model behind the marking action, as start-up wires it.
+class InputVoltronTipsTest : public InputVoltronTest {
+ protected:
+  InputVoltronTipsTest() {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      tips_model =
+          store.add_model<tips::TipsCompleted>([](vuvodo::ModelContext<tips::TipsCompleted>&) {
+            return tips::TipsCompleted::from_stored(std::nullopt, false, false, nullptr);
+          });
+      tips::register_mark_feature_used(store, *tips_model);
+    });
+  }
+  ~InputVoltronTipsTest() override {
+    features::FLAG_STATES().insert(features::FeatureFlag::ResourceCenter, false);
+  }
+
+  std::unordered_set<tips::Tip> tips_used() {
+    return read([&](const Input&, const vuvodo::AppContext& cx) {
+      return cx.model(*tips_model).features_used();
+    });
+  }
+
+  std::optional<vuvodo::ModelHandle<tips::TipsCompleted>> tips_model;
+};
+
+TEST_F(InputVoltronTipsTest, EachFeatureThePanelOpensMarksItsTipUnlessTheResourceCenterIsInUse) {
+  struct Case {
+    VoltronItem item;
+    tips::TipAction tip;
+  };
+  const Case cases[] = {
+      {VoltronItem::History, tips::TipAction::HistorySearch},
+      {VoltronItem::Workflows, tips::TipAction::Workflows},
+      {VoltronItem::AiCommands, tips::TipAction::AICommandSearch},
+  };
+  bootstrap(tty::Shell::Zsh, "5.8");
+  std::unordered_set<tips::Tip> expected;
+  for (const Case& c : cases) {
+    features::FLAG_STATES().insert(features::FeatureFlag::ResourceCenter, true);
+    update([&](Input& view, Input::Cx& cx) { view.select_and_refresh_voltron(c.item, cx); });
+    EXPECT_EQ(tips_used(), expected) << debug_text(c.item) << " with the resource center";
+
+    features::FLAG_STATES().insert(features::FeatureFlag::ResourceCenter, false);
+    update([&](Input& view, Input::Cx& cx) { view.select_and_refresh_voltron(c.item, cx); });
+    expected.insert(tips::Tip::action(c.tip));
+    EXPECT_EQ(tips_used(), expected) << debug_text(c.item);
+  }
 }
 
 }  // namespace
