@@ -184,9 +184,9 @@ TEST_F(TerminalViewEventsTest, TheInputFollowsThePromptTheSplitAndFinishedUserBl
             std::tuple(std::string("ls"), std::optional(SessionId{7}),
                        std::optional<std::string>("/tmp"), input::SplitPaneState::Unfocused));
   // Only a block of the user's own clears what is typed.
-  send(event::BlockFinished{std::nullopt, BootstrapStage::Bootstrapped});
+  send(event::BlockFinished{std::nullopt, BootstrapStage::Bootstrapped, ""});
   EXPECT_EQ(std::get<0>(input_state()), "ls");
-  send(event::BlockFinished{std::nullopt, BootstrapStage::PostBootstrapPrecmd});
+  send(event::BlockFinished{std::nullopt, BootstrapStage::PostBootstrapPrecmd, ""});
   EXPECT_EQ(std::get<0>(input_state()), "");
 }
 
