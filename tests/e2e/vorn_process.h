@@ -137,20 +137,30 @@ class VornProcessTest : public ::testing::Test {
     return count.empty() ? 0 : std::stoi(count.front());
   }
 
-  // Types `command` until a block of it whose output holds `expected` is stored (the first
-  // keys may come before the shell is ready); false when none came.
+  // Whether the shell of every pane in the saved layout has shown its first prompt: a pane's
+  // directory is saved then, and from then on its shell runs what the input hands it.
+  bool shells_ready() const {
+    const std::vector<std::string> panes = saved_values("SELECT COUNT(*) FROM pane_leaves");
+    const std::vector<std::string> waiting =
+        saved_values("SELECT COUNT(*) FROM pane_leaves WHERE cwd IS NULL");
+    return !panes.empty() && !waiting.empty() && std::stoi(panes.front()) > 0 &&
+           std::stoi(waiting.front()) == 0;
+  }
+
+  // Types `command` once, when the shells are ready, and waits until a block of it whose output
+  // holds `expected` is stored; false when none came.
   bool run_command(const std::string& xid, const std::string& command,
                    const std::string& expected) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
-      type_line(xid, command);
-      for (auto deadline = std::chrono::steady_clock::now() + 5s;
-           std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
-        for (const std::string& output : outputs_of(command)) {
-          if (output.find(expected) != std::string::npos) return true;
-        }
-      }
-    }
-    return false;
+    if (!eventually([&] { return shells_ready(); }, 30s)) return false;
+    type_line(xid, command);
+    return eventually(
+        [&] {
+          for (const std::string& output : outputs_of(command)) {
+            if (output.find(expected) != std::string::npos) return true;
+          }
+          return false;
+        },
+        30s);
   }
 
   pid_t pid_of(const std::string& xid) const {

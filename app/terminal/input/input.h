@@ -130,6 +130,8 @@ class Input {
   bool write_to_pty(std::string bytes, Cx& cx);
   void system_insert(std::string_view text, Cx& cx);
   void user_replace_editor_text(std::string_view text, Cx& cx);
+  // Keys the shell held for the user go in front of what the input holds, as typed.
+  void insert_typed_ahead(std::string_view text, Cx& cx);
   void set_pending_command(std::string text, Cx& cx);
   void execute_pending_command(Cx& cx);
 

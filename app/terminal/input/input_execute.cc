@@ -116,6 +116,16 @@ void Input::user_replace_editor_text(std::string_view text, Cx& cx) {
   cx.notify();
 }
 
+void Input::insert_typed_ahead(std::string_view text, Cx& cx) {
+  cx.focus(editor);
+  cx.update_view(editor, [&](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+    view.handle_action(editor::EditorActionKind::MoveToBufferStart, editor_cx);
+    view.user_insert(text, editor_cx);
+    view.handle_action(editor::EditorActionKind::MoveToBufferEnd, editor_cx);
+  });
+  cx.notify();
+}
+
 void Input::set_pending_command(std::string text, Cx& cx) {
   if (has_pending_command) {
     queued_pending_commands.push_back(std::move(text));

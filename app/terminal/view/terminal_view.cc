@@ -192,8 +192,11 @@ void TerminalView::focus(Cx& cx) {
     auto model = model_->lock();
     if (is_bootstrapped(model->block_list().bootstrap_stage())) {
       stays_here =
-          model->block_list().active_block().is_active_and_long_running() ||
+          keys_go_to_shell(*model) ||
           block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None;
+    } else {
+      // Keys typed during the bootstrap wait in the input; the keyboard stays there with them.
+      stays_here = !input_holds_early_keys_;
     }
   }
   last_focused_at_ = std::chrono::system_clock::now();

@@ -47,6 +47,7 @@
 #include "app/terminal/view/settings_writer.h"
 #include "app/terminal/view/split_pane_state.h"
 #include "app/terminal/view/terminal_view_event.h"
+#include "app/terminal/view/typeahead_keys.h"
 #include "ui/core/action_accessibility.h"
 #include "ui/core/background.h"
 #include "ui/core/handles.h"
@@ -95,6 +96,8 @@ class TerminalView {
   static constexpr std::chrono::nanoseconds kWakeupThrottle{16'666'000};
   static constexpr std::chrono::nanoseconds kBootstrapSlowAfter{7'000'000'000};
   static constexpr std::chrono::nanoseconds kPendingCommandDelay{100'000'000};
+  // A shell at its prompt echoes what it was typed well within this.
+  static constexpr std::chrono::nanoseconds kUnreadTypeaheadAfter{1'000'000'000};
   // A program may set the clipboard, but not with more than this.
   static constexpr size_t kMaxClipboardStore = 1 << 20;
 
@@ -201,6 +204,12 @@ class TerminalView {
   static vuvodo::ViewHandle<input::Input> create_input(
       const TerminalViewArgs& args, const vuvodo::ModelHandle<Sessions>& sessions, Cx& cx);
   void start_streams(EventReceivers receivers, Cx& cx);
+  // Keys go to the shell (or a program on the alternate screen) rather than to the input.
+  bool keys_go_to_shell(const TerminalModel& model) const;
+  // Keys written to the shell, followed for the typeahead.
+  void write_keys(std::string bytes, bool alt_screen, Cx& cx);
+  // Writes the keys when they go to the shell; false when they do not.
+  bool write_keys_if_for_shell(std::string bytes, Cx& cx);
   // Selection and the scroll position, before input goes to the shell.
   void clear_for_input();
   void emit_close(Cx& cx);
@@ -225,6 +234,10 @@ class TerminalView {
   void refresh_find_matches(Cx& cx);
   void handle_find_event(const find::Event& event, Cx& cx);
   void handle_typeahead_event(Cx& cx);
+  // Moves the line the shell holds to the input once its echo shows all of it.
+  void settle_typeahead(Cx& cx);
+  // A second after a prompt that keeps the keys, whether the shell echoed anything of them.
+  void check_unread_typeahead(Cx& cx);
   void handle_settings_update(const settings::Settings& next, const settings::Settings& previous,
                               Cx& cx);
   void maybe_send_block_completed_notification(const event::UserBlockCompleted& block, Cx& cx);
@@ -394,6 +407,9 @@ class TerminalView {
   SplitPaneState split_pane_state_ = SplitPaneState::NotSplit;
 
   bool bootstrapped_ = false;
+  // Keys went to the input. While the shell bootstraps they wait there, and the keyboard stays
+  // with them.
+  bool input_holds_early_keys_ = false;
   bool bootstrap_slow_banner_pending_ = false;
   std::optional<Clock::time_point> bootstrap_started_at_;
   std::optional<BootstrapFile> bootstrap_file_;
@@ -408,6 +424,11 @@ class TerminalView {
   // Block selection and copying, and the context menus.
   BlockSelectionState block_selection_;
   ContextMenuState context_menus_;
+
+  // Keys typed while the shell has a command, and the line it holds after it.
+  TypeaheadKeys typeahead_keys_;
+  // Which of the checks for unread typeahead is the current one.
+  uint64_t typeahead_check_ = 0;
 
   // Notifications and banners, timed watchers, corrections and typeahead.
   NotifyServices notify_services_;

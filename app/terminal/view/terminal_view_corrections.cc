@@ -8,6 +8,8 @@
 #include "app/terminal/elements/control_characters.h"
 #include "app/terminal/view/control_master_check.h"
 #include "app/terminal/view/terminal_view.h"
+#include "base/delay.h"
+#include "ui/core/spawn.h"
 
 namespace vorn::terminal {
 namespace {
@@ -71,14 +73,8 @@ void TerminalView::insert_command_correction(std::string_view text, Cx& cx) {
 
 void TerminalView::handle_typeahead_event(Cx& cx) {
   const std::string text = typed_ahead_text(model_->lock()->block_list());
-  if (!text.empty()) {
-    if (!matches_control_master_error(text)) {
-      // Typed ahead, it waits in the input for the user's own Enter.
-      const std::string clean = without_control_characters(text);
-      cx.update_view(input_, [&](input::Input& command_input, input::Input::Cx& input_cx) {
-        command_input.user_replace_editor_text(clean, input_cx);
-      });
-    } else if (!notify_.control_master_check_in_flight) {
+  if (matches_control_master_error(text)) {
+    if (!notify_.control_master_check_in_flight) {
       const SSHSession* remote = nullptr;
       if (current_prompt_info_ && current_prompt_info_->session_id) {
         const Sessions& known = cx.app().model(sessions_);
@@ -90,8 +86,49 @@ void TerminalView::handle_typeahead_event(Cx& cx) {
         check_control_master_async(*remote, cx);
       }
     }
+  } else if (typeahead_keys_.shell_owns_keys()) {
+    settle_typeahead(cx);
+    if (!typeahead_keys_.shell_owns_keys() &&
+        cx.app().check_view_or_child_focused(cx.window_id(), cx.view_id())) {
+      focus(cx);
+    }
   }
   cx.notify();
+}
+
+void TerminalView::settle_typeahead(Cx& cx) {
+  if (!typeahead_keys_.shell_owns_keys()) return;
+  const std::string echo = without_control_characters(typed_ahead_text(model_->lock()->block_list()));
+  const std::optional<std::string> line = typeahead_keys_.settle(echo);
+  if (!line) {
+    if (typeahead_keys_.handed_over()) return;
+    // The shell is back at a prompt but keeps the keys: unless it shows them soon, a program
+    // read them.
+    const uint64_t check = ++typeahead_check_;
+    cx.spawn_local(base::Delay(kUnreadTypeaheadAfter),
+                   [check](TerminalView& view, base::Elapsed, Cx& cx) {
+                     if (check == view.typeahead_check_) view.check_unread_typeahead(cx);
+                   });
+    return;
+  }
+  if (line->empty()) return;
+  // Whatever the input holds was typed after these keys.
+  cx.update_view(input_, [&](input::Input& command_input, input::Input::Cx& input_cx) {
+    command_input.insert_typed_ahead(*line, input_cx);
+  });
+}
+
+void TerminalView::check_unread_typeahead(Cx& cx) {
+  {
+    auto model = model_->lock();
+    const Block& active = model->block_list().active_block();
+    const bool idle_at_prompt = active.bootstrap_stage() == BootstrapStage::PostBootstrapPrecmd &&
+                                active.state() == BlockState::BeforeExecution &&
+                                active.precmd_received() && !active.command_grid.started;
+    if (!idle_at_prompt || !typed_ahead_text(model->block_list()).empty()) return;
+  }
+  typeahead_keys_.forget_unread();
+  if (cx.app().check_view_or_child_focused(cx.window_id(), cx.view_id())) focus(cx);
 }
 
 }  // namespace vorn::terminal

@@ -136,7 +136,12 @@ void TerminalView::init_history(SessionId session_id, const Session& session,
 
 void TerminalView::on_block_finished(const event::BlockFinished& finished, Cx& cx) {
   tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::CreateBlock);
-  input_block_finished(finished.bootstrap_stage == BootstrapStage::PostBootstrapPrecmd, cx);
+  // The input's text goes only with the command it handed over, never with one the shell ran
+  // from keys typed ahead.
+  const bool handed_over = finished.bootstrap_stage == BootstrapStage::PostBootstrapPrecmd &&
+                           typeahead_keys_.command_ended(finished.command);
+  input_block_finished(handed_over, cx);
+  settle_typeahead(cx);
   const bool find_has_focus = cx.app().check_view_or_child_focused(cx.window_id(), find_.id());
   if (cx.app().check_view_or_child_focused(cx.window_id(), cx.view_id()) && !find_has_focus) {
     focus(cx);

@@ -183,10 +183,17 @@ TEST_F(TerminalViewEventsTest, TheInputFollowsThePromptTheSplitAndFinishedUserBl
   EXPECT_EQ(input_state(),
             std::tuple(std::string("ls"), std::optional(SessionId{7}),
                        std::optional<std::string>("/tmp"), input::SplitPaneState::Unfocused));
-  // Only a block of the user's own clears what is typed.
-  send(event::BlockFinished{std::nullopt, BootstrapStage::Bootstrapped});
+  // Only the end of the command the input handed over clears what is typed.
+  send(event::BlockFinished{std::nullopt, BootstrapStage::Bootstrapped, ""});
   EXPECT_EQ(std::get<0>(input_state()), "ls");
-  send(event::BlockFinished{std::nullopt, BootstrapStage::PostBootstrapPrecmd});
+  send(event::BlockFinished{std::nullopt, BootstrapStage::PostBootstrapPrecmd, "pwd"});
+  EXPECT_EQ(std::get<0>(input_state()), "ls");
+  update([](TerminalView& terminal, TerminalView::Cx& cx) {
+    cx.update_view(terminal.command_input(), [](input::Input&, input::Input::Cx& input_cx) {
+      input_cx.emit(input::event::CommandExecuted{});
+    });
+  });
+  send(event::BlockFinished{std::nullopt, BootstrapStage::PostBootstrapPrecmd, "ls"});
   EXPECT_EQ(std::get<0>(input_state()), "");
 }
 

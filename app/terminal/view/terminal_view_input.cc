@@ -28,22 +28,6 @@ uint32_t active_grid_mode(const TerminalModel& model) {
   return model.block_list().active_block().active_grid().grid_handler().mode();
 }
 
-// Until the view has typed the bootstrap line, text typed into the shell would land ahead of it
-// and break it; from then on the shell reads it after the line.
-bool typing_reaches_shell(const TerminalModel& model) {
-  const BootstrapStage stage = model.block_list().bootstrap_stage();
-  return model.block_list().active_block().is_active_and_long_running() &&
-         stage != BootstrapStage::RestoreBlocks && stage != BootstrapStage::VornInput;
-}
-
-// Whether typing belongs to a program now: one on the alternate screen, or a command that runs
-// in a bootstrapped shell.
-bool input_goes_to_program(const TerminalModel& model) {
-  return model.alt_screen_active() ||
-         (model.block_list().active_block().is_active_and_long_running() &&
-          is_bootstrapped(model.block_list().bootstrap_stage()));
-}
-
 }  // namespace
 
 void TerminalView::clear_for_input() {
@@ -59,25 +43,45 @@ void TerminalView::write_to_pty(std::string bytes, Cx& cx) {
   handle_pty_outcome(terminal::write_to_pty(*notifier_, std::move(bytes)), cx);
 }
 
-void TerminalView::user_input_sequence(std::string_view suffix, Cx& cx) {
-  const std::string sequence = build_escape_sequence(active_grid_mode(*model_->lock()), suffix);
-  if (!is_long_running()) return;
-  clear_for_input();
-  write_to_pty(sequence, cx);
+bool TerminalView::keys_go_to_shell(const TerminalModel& model) const {
+  if (model.alt_screen_active()) return true;
+  // While the shell runs its bootstrap script, keys wait in the input: typed into the shell they
+  // would become part of the script.
+  if (!is_bootstrapped(model.block_list().bootstrap_stage())) return false;
+  return typeahead_keys_.shell_owns_keys() ||
+         model.block_list().active_block().is_active_and_long_running();
 }
 
-void TerminalView::control_sequence_on_terminal(std::string bytes, Cx& cx) {
-  if (!is_long_running()) return;
+void TerminalView::write_keys(std::string bytes, bool alt_screen, Cx& cx) {
   clear_for_input();
+  // A full-screen program reads its keys itself; only the shell's line is followed.
+  if (!alt_screen) typeahead_keys_.sent(bytes);
   write_to_pty(std::move(bytes), cx);
 }
 
-void TerminalView::keydown_on_terminal(std::string bytes, Cx& cx) {
-  if (is_long_running()) {
-    clear_for_input();
-    write_to_pty(std::move(bytes), cx);
-    return;
+bool TerminalView::write_keys_if_for_shell(std::string bytes, Cx& cx) {
+  bool to_shell = false;
+  bool alt_screen = false;
+  {
+    auto model = model_->lock();
+    to_shell = keys_go_to_shell(*model);
+    alt_screen = model->alt_screen_active();
   }
+  if (to_shell) write_keys(std::move(bytes), alt_screen, cx);
+  return to_shell;
+}
+
+void TerminalView::user_input_sequence(std::string_view suffix, Cx& cx) {
+  const std::string sequence = build_escape_sequence(active_grid_mode(*model_->lock()), suffix);
+  write_keys_if_for_shell(sequence, cx);
+}
+
+void TerminalView::control_sequence_on_terminal(std::string bytes, Cx& cx) {
+  write_keys_if_for_shell(std::move(bytes), cx);
+}
+
+void TerminalView::keydown_on_terminal(std::string bytes, Cx& cx) {
+  if (write_keys_if_for_shell(std::move(bytes), cx)) return;
   block_selection_.selected_blocks = SelectedBlocks();
   if (find_bar_shown_) refresh_find_scope(cx);
   cx.notify();
@@ -86,21 +90,17 @@ void TerminalView::keydown_on_terminal(std::string bytes, Cx& cx) {
 }
 
 void TerminalView::typed_characters_on_terminal(std::string_view text, Cx& cx) {
-  const bool to_shell = typing_reaches_shell(*model_->lock());
+  if (write_keys_if_for_shell(std::string(text), cx)) return;
   clear_for_input();
-  if (to_shell) {
-    write_to_pty(std::string(text), cx);
-  } else {
-    insert_into_input(text, cx);
-  }
+  input_holds_early_keys_ = true;
+  insert_into_input(text, cx);
 }
 
 void TerminalView::ctrl_d(Cx& cx) {
   auto model = model_->lock();
-  if (!input_goes_to_program(*model)) return;
-  clear_for_input();
+  if (!keys_go_to_shell(*model)) return;
   // Queuing never waits on the PTY, so holding the model lock here stalls nobody.
-  write_to_pty(std::string(kCtrlD), cx);
+  write_keys(std::string(kCtrlD), model->alt_screen_active(), cx);
   model->set_ctrl_d_sent();
 }
 
@@ -118,18 +118,20 @@ void TerminalView::paste(Cx& cx, editor::PasteSource source) {
         }
         const std::string text = editor::pasted_text(*content);
         bool to_program = false;
+        bool alt_screen = false;
         uint32_t mode = 0;
         {
           auto model = self.model_->lock();
-          to_program = input_goes_to_program(*model);
+          to_program = self.keys_go_to_shell(*model);
+          alt_screen = model->alt_screen_active();
           mode = active_grid_mode(*model);
         }
         if (!to_program) {
+          self.input_holds_early_keys_ = true;
           self.insert_into_input(text, cx);
           return;
         }
-        self.clear_for_input();
-        self.write_to_pty(paste_bytes(text, mode), cx);
+        self.write_keys(paste_bytes(text, mode), alt_screen, cx);
       });
 }
 

@@ -56,6 +56,8 @@ void TerminalView::handle_input_event(const input::Event& event, Cx& cx) {
       [&](const auto& e) {
         using E = std::decay_t<decltype(e)>;
         if constexpr (std::is_same_v<E, input::event::CommandExecuted>) {
+          // Keys typed from now on go to the shell, behind the command.
+          typeahead_keys_.hand_over();
           scroll_position_ = BlockListScrollPosition::follow_bottom();
           arm_command_watchers(cx);
           cx.focus_self();

@@ -184,6 +184,14 @@ TEST_F(TerminalViewNotifyTest, ClearingTheBlocksTakesTheBannersStates) {
 
 TEST_F(TerminalViewNotifyTest, TypeaheadGoesToTheInputWithoutRunning) {
   open_with(NotificationsMode::Disabled);
+  // Typed while a command ran, the keys went to the shell, which echoes them at its prompt.
+  update([](TerminalView& view, TerminalView::Cx& cx) {
+    cx.update_view(view.command_input(), [](input::Input&, input::Input::Cx& input_cx) {
+      input_cx.emit(input::event::CommandExecuted{});
+    });
+  });
+  act(terminal_action::TypedCharacters{"ls -la"});
+  EXPECT_EQ(written(), std::vector<std::string>{"ls -la"});
   {
     auto m = model->lock();
     m->block_list_mut().block_finished(BlockFinishedValue{0});

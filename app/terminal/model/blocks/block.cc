@@ -100,13 +100,18 @@ void Block::finish(uint64_t exit_code) {
   for (BlockGrid* grid : {&prompt_grid, &command_grid, &output_grid}) grid->compact();
 
   std::optional<event::BaselineCommand> baseline;
-  if (bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd && command_grid.started_at) {
-    std::string command = command_grid.contents_to_string(false, 1);
-    if (BASELINE_COMMANDS().contains(command)) {
-      baseline = event::BaselineCommand{command, *command_grid.started_at};
+  std::string shown_command;
+  if (bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd) {
+    shown_command = command_grid.contents_to_string(false, std::nullopt);
+    if (command_grid.started_at) {
+      std::string command = command_grid.contents_to_string(false, 1);
+      if (BASELINE_COMMANDS().contains(command)) {
+        baseline = event::BaselineCommand{command, *command_grid.started_at};
+      }
     }
   }
-  event_listener_->send_event(Event(event::BlockFinished{std::move(baseline), bootstrap_stage_}));
+  event_listener_->send_event(Event(
+      event::BlockFinished{std::move(baseline), bootstrap_stage_, std::move(shown_command)}));
 }
 
 void Block::precmd(const PrecmdValue& value) {

@@ -65,6 +65,8 @@ struct Bootstrapped {
 struct BlockFinished {
   std::optional<BaselineCommand> baseline_command;
   BootstrapStage bootstrap_stage = BootstrapStage::RestoreBlocks;
+  // The command line as a user's block shows it; empty for the other blocks.
+  std::string command;
 };
 struct BlockCompleted {
   BlockType block_type;
