@@ -10,6 +10,7 @@
 #include "ui/core/spawn.h"
 #include "ui/keymap/binding.h"
 #include "ui/ui_components/accessibility_announcement.h"
+#include "ui/ui_components/platform_browser_launcher.h"
 
 namespace vorn::auth {
 namespace {
@@ -48,13 +49,8 @@ base::Result<std::string> sign_in_page_url(bool signup) {
 
 AuthViewBody AuthViewBody::create(watch::Receiver<settings::Settings> settings,
                                   std::shared_ptr<server::ServerApi> server_api, Cx& cx) {
-  std::weak_ptr<vuvodo::platform::Platform> platform = cx.app().platform;
   return AuthViewBody(std::move(settings), std::move(server_api),
-                      [platform](std::string_view url) -> base::Result<void> {
-                        auto alive = platform.lock();
-                        if (!alive) return base::make_error("The application has ended");
-                        return alive->open_url(url);
-                      });
+                      vuvodo::ui_components::platform_browser_launcher(cx.app().platform));
 }
 
 void AuthViewBody::on_focus(Cx& cx) {

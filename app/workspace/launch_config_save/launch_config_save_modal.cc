@@ -16,6 +16,7 @@
 #include "ui/core/entity_access.h"
 #include "ui/core/spawn.h"
 #include "ui/ui_components/accessibility_announcement.h"
+#include "ui/ui_components/platform_browser_launcher.h"
 
 namespace vorn::launch_config_save {
 namespace {
@@ -53,13 +54,15 @@ LaunchConfigSaveModal::LaunchConfigSaveModal(watch::Receiver<settings::Settings>
                                              AppStateCollector collect_app_state,
                                              user_config::ConfigPaths paths,
                                              vuvodo::ViewHandle<editor::EditorView> editor,
-                                             vuvodo::ModelHandle<SnapshotTrigger> trigger)
+                                             vuvodo::ModelHandle<SnapshotTrigger> trigger,
+                                             vuvodo::ui_components::BrowserLauncher launcher)
     : settings_(std::move(settings)),
       server_api_(std::move(server_api)),
       collect_app_state_(std::move(collect_app_state)),
       paths_(std::move(paths)),
       editor_(std::move(editor)),
-      snapshot_trigger_(std::move(trigger)) {}
+      snapshot_trigger_(std::move(trigger)),
+      launcher_(std::move(launcher)) {}
 
 LaunchConfigSaveModal LaunchConfigSaveModal::create(watch::Receiver<settings::Settings> settings,
                                                     watch::Receiver<settings::Lifecycle> lifecycle,
@@ -76,7 +79,8 @@ LaunchConfigSaveModal LaunchConfigSaveModal::create(watch::Receiver<settings::Se
   });
   return LaunchConfigSaveModal(std::move(settings), std::move(server_api),
                                std::move(collect_app_state), std::move(paths), std::move(editor),
-                               std::move(trigger));
+                               std::move(trigger),
+                               vuvodo::ui_components::platform_browser_launcher(cx.app().platform));
 }
 
 void LaunchConfigSaveModal::on_focus(Cx& cx) {

@@ -19,6 +19,7 @@
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
 #include "ui/elements/mouse_state.h"
+#include "ui/ui_components/browser_launcher.h"
 
 namespace vorn::launch_config_save {
 
@@ -58,6 +59,9 @@ struct SnapshotTrigger {
 using AppStateCollector = std::function<app_state::AppState(vuvodo::MutableAppContext&)>;
 
 inline constexpr std::string_view kFileNameGhostText = "launch_config.yaml";
+// The documentation page on launch configurations, which the dialog links to.
+inline constexpr std::string_view kLaunchConfigurationsDocumentationUrl =
+    "https://docs.vorn.dev/features/sessions/launch-configurations";
 
 // The dialog that saves the open windows, tabs and panes as a launch-configuration file.
 class LaunchConfigSaveModal {
@@ -98,7 +102,8 @@ class LaunchConfigSaveModal {
                         std::shared_ptr<server::ServerApi> server_api,
                         AppStateCollector collect_app_state, user_config::ConfigPaths paths,
                         vuvodo::ViewHandle<editor::EditorView> editor,
-                        vuvodo::ModelHandle<SnapshotTrigger> trigger);
+                        vuvodo::ModelHandle<SnapshotTrigger> trigger,
+                        vuvodo::ui_components::BrowserLauncher launcher);
 
   void close(Cx& cx);
   void reset_editor(Cx& cx);
@@ -110,6 +115,7 @@ class LaunchConfigSaveModal {
   user_config::ConfigPaths paths_;
   vuvodo::ViewHandle<editor::EditorView> editor_;
   vuvodo::ModelHandle<SnapshotTrigger> snapshot_trigger_;
+  vuvodo::ui_components::BrowserLauncher launcher_;
   vuvodo::MouseStateHandle close_state_;
   vuvodo::MouseStateHandle link_state_;
   vuvodo::MouseStateHandle save_state_;

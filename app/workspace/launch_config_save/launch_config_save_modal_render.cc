@@ -12,6 +12,7 @@
 #include "ui/elements/save_position.h"
 #include "ui/elements/size_constraint.h"
 #include "ui/elements/text.h"
+#include "ui/ui_components/link.h"
 
 namespace vorn::launch_config_save {
 namespace {
@@ -57,10 +58,19 @@ vuvodo::ElementBox LaunchConfigSaveModal::render(const vuvodo::AppContext&) cons
               {{0, 0}, {vuvodo::kUnbounded, 60}},
               vuvodo::Container(std::move(header))
                   .with_padding({.top = 16, .left = 16, .bottom = 8, .right = 16})));
+  const ui_builder::LinkStyles link_styles = builder.link_styles();
   auto link = [&] {
-    return vuvodo::Container(
-               vuvodo::Text("Link to Documentation", current.ui_font_family, current.ui_font_size)
-                   .with_color(theme.accent.on_background(card_fill).into_solid()))
+    vuvodo::ui_components::Link documentation{
+        .text = "Link to Documentation",
+        .url = std::string(kLaunchConfigurationsDocumentationUrl),
+        .default_style = link_styles.normal,
+        .hovered_style = link_styles.hovered,
+        .clicked_style = link_styles.clicked,
+        .mouse_state = link_state_,
+        .launcher = launcher_};
+    return vuvodo::Container(vuvodo::Align(vuvodo::SavePosition(std::move(documentation).build(),
+                                                                "save_modal:documentation_link"),
+                                           {-1, 0}))
         .with_padding(vuvodo::Insets::uniform(16));
   };
   std::optional<std::pair<std::string, LaunchConfigSaveAction>> button;

@@ -151,5 +151,30 @@ TEST_F(LaunchConfigSaveModalTest, WithoutASnapshotSavingFailsAndClosingStartsOve
   EXPECT_FALSE(read([](const View& view) { return view.snapshot().has_value(); }));
 }
 
+// The documentation link opens its page through the platform's URL opener, before and after a
+// save, and leaves the dialog open; a failed save shows no link.
+TEST_F(LaunchConfigSaveModalTest, TheDocumentationLinkOpensItsPageInTheBrowser) {
+  open();
+  update([](View& view, View::Cx& cx) { view.prepare_to_open(cx); });
+  const std::vector<std::string> page = {
+      std::string(kLaunchConfigurationsDocumentationUrl)};
+  EXPECT_TRUE(logged([&] { click_saved("save_modal:documentation_link"); }).empty());
+  EXPECT_EQ(platform->opened_urls(), page);
+
+  save_as("documented");
+  ASSERT_EQ(state(), LaunchConfigSaveState::Success);
+  platform->run_until_idle();
+  EXPECT_TRUE(logged([&] { click_saved("save_modal:documentation_link"); }).empty());
+  EXPECT_EQ(platform->opened_urls().size(), 2u);
+  EXPECT_EQ(state(), LaunchConfigSaveState::Success) << "the link closed the dialog";
+
+  save_as("../outside");
+  ASSERT_EQ(state(), LaunchConfigSaveState::Failure);
+  platform->run_until_idle();
+  // Where the link was, nothing opens any more.
+  click_saved("save_modal:documentation_link");
+  EXPECT_EQ(platform->opened_urls().size(), 2u);
+}
+
 }  // namespace
 }  // namespace vorn::launch_config_save
