@@ -216,6 +216,8 @@ TEST_F(AuthViewTest, SigningOutForgetsTheTeamsOfTheAccountThatLeft) {
   EXPECT_FALSE(teams_api->get_team_workflows(std::nullopt));
   paste("vorndev://auth?refresh_token=refresh-2");
   ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
+  // The sign-in finishes on the main thread, which frees the process's sign-in for later tests.
+  settle();
   teams = teams_api->user_teams(std::nullopt);
   ASSERT_TRUE(teams) << teams.error().to_string();
   EXPECT_FALSE(*teams) << "the second account was shown " << (*teams)->at(0).name;
