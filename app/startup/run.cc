@@ -19,6 +19,7 @@
 #include "app/services/autoupdate/relaunch_wait.h"
 #include "app/services/hang_detector/beachball_tracking.h"
 #include "app/services/logging/crash_report_client.h"
+#include "app/services/logging/crash_report_user.h"
 #include "app/services/logging/init_logging.h"
 #include "app/services/logging/pending_crash_reports.h"
 #include "app/services/metrics_collector/metrics_collector.h"
@@ -185,6 +186,7 @@ base::Result<void> run_with_resources(Resources resources) {
     crash_reporting::send_pending_crash_reports(crash.get(), *folder);
   }
   const std::optional<server::User> user = resources.server_api->user();
+  if (crash && user) crash->set_user(crash_reporting::crash_report_user(*user));
 
   if (auto logging = init_logging(spdlog::level::info, LogEnvironment::of_process(),
                                   channel::ChannelState::logfile_name(), crash);
@@ -303,6 +305,7 @@ base::Result<void> run_with_resources(Resources resources) {
       .updater = autoupdate::make_updater([platform = std::weak_ptr(resources.platform)] {
         if (auto alive = platform.lock()) alive->terminate();
       }),
+      .crash_reports = crash,
   };
   const GlobalResourceHandles& handles = *kept_handles;
 

@@ -69,6 +69,11 @@ base::Result<void> TeamsApi::maybe_refresh_user_teams_and_cache_results(
 
 base::Result<void> TeamsApi::force_refresh_user_teams_and_cache_results(
     std::optional<SaveWorkflows> save) {
+  std::uint64_t asked_in = 0;
+  {
+    std::shared_lock lock(teams_lock_);
+    asked_in = generation_;
+  }
   auto data =
       api_->graphql_request(team_operation(kGetTeamsForUserQuery, "GetTeamsForUser", nullptr));
   if (!data) {
@@ -106,13 +111,12 @@ base::Result<void> TeamsApi::force_refresh_user_teams_and_cache_results(
   if (!teams.empty()) {
     fresh = UserTeams{std::move(teams), 0, clock_()};
   }
-  {
-    std::unique_lock lock(teams_lock_);
-    teams_cache_ = std::move(fresh);
-  }
   std::vector<workflows::Workflow> current;
   {
-    std::shared_lock lock(teams_lock_);
+    std::unique_lock lock(teams_lock_);
+    // Asked for before a sign-out: these teams are the previous account's.
+    if (generation_ != asked_in) return {};
+    teams_cache_ = std::move(fresh);
     if (teams_cache_) {
       current = teams_cache_->teams.front().workflows;
     }
@@ -120,7 +124,10 @@ base::Result<void> TeamsApi::force_refresh_user_teams_and_cache_results(
   if (save && *save && !(*save)(current)) {
     team_operations_log()->error("Error saving team workflows to cache: the writer has ended");
   }
-  set_workflows(std::move(current));
+  std::shared_lock teams_lock(teams_lock_);
+  if (generation_ != asked_in) return {};
+  std::unique_lock lock(workflows_lock_);
+  team_workflows_cache_ = std::move(current);
   return {};
 }
 
@@ -264,10 +271,9 @@ base::Result<void> TeamsApi::create_team_workflow(workflows::Workflow workflow,
 }
 
 void TeamsApi::clear() {
-  {
-    std::unique_lock lock(teams_lock_);
-    teams_cache_.reset();
-  }
+  std::unique_lock teams_lock(teams_lock_);
+  ++generation_;
+  teams_cache_.reset();
   std::unique_lock lock(workflows_lock_);
   team_workflows_cache_.reset();
 }

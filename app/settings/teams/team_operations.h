@@ -51,7 +51,8 @@ class TeamsApi {
   base::Result<bool> delete_workflow(std::int64_t workflow_id);
   base::Result<void> create_team_workflow(workflows::Workflow workflow, std::int64_t team_id);
 
-  // Forgets both caches, so the next account never sees this one's teams.
+  // Forgets both caches, so the next account never sees this one's teams; an answer to a
+  // request sent before is not cached.
   void clear();
 
  private:
@@ -61,8 +62,11 @@ class TeamsApi {
 
   std::shared_ptr<const server::ServerApi> api_;
   Clock clock_;
+  // Taken before `workflows_lock_` where both are held.
   mutable std::shared_mutex teams_lock_;
   std::optional<UserTeams> teams_cache_;
+  // Counts the clears; a refresh caches its answer only when none came since it asked.
+  std::uint64_t generation_ = 0;
   mutable std::shared_mutex workflows_lock_;
   std::optional<std::vector<workflows::Workflow>> team_workflows_cache_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "app/services/server/test_signed_in_service.h"
 
 namespace vorn::teams {
@@ -68,6 +70,36 @@ TEST_F(TeamOperationsTest, TheTeamListIsReusedForTenSeconds) {
   EXPECT_EQ(workflows->at(0).name, "deploy");
   teams_.clear();
   EXPECT_FALSE(teams_.get_team_workflows(std::nullopt));
+}
+
+// A sign-out clears the caches while the previous account's team list may still be on its way:
+// that answer must not be cached for the next account.
+TEST_F(TeamOperationsTest, ARefreshAnsweredAfterAClearCachesNothing) {
+  fixture_.service.script_operation(
+      "GetTeamsForUser",
+      Answer{.body = R"({"data":{"user":{"teams":[{"id":7,"name":"Previous","creatorId":1,
+                 "members":[],"workflows":[{"data":"{\"name\":\"old\",\"command\":\"ls\"}"}]}]}}})",
+             .delay = 500ms});
+  std::vector<std::vector<workflows::Workflow>> saved;
+  SaveWorkflows save = [&](std::vector<workflows::Workflow> w) {
+    saved.push_back(std::move(w));
+    return true;
+  };
+  std::thread refresh([&] { EXPECT_TRUE(teams_.force_refresh_user_teams_and_cache_results(save)); });
+  while (team_requests() == 0) std::this_thread::sleep_for(1ms);
+  teams_.clear();
+  refresh.join();
+  EXPECT_TRUE(saved.empty()) << "the previous account's workflows went to the database";
+  // Signed out, nothing cached is left to fall back on.
+  fixture_.api->set_user(std::nullopt);
+  EXPECT_FALSE(teams_.get_team_workflows(std::nullopt));
+  // The clock stands still, yet the next account's list is asked for again.
+  fixture_.api->set_user(server::testing::SignedInService::user_expiring_in(1h));
+  fixture_.service.script_operation(
+      "GetTeamsForUser", Answer{.body = R"({"data":{"user":{"teams":[]}}})"});
+  auto teams = teams_.user_teams(std::nullopt);
+  ASSERT_TRUE(teams) << teams.error().to_string();
+  EXPECT_FALSE(*teams);
 }
 
 TEST_F(TeamOperationsTest, AnswersWithoutTeams) {

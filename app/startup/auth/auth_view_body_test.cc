@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "app/config/channel_state.h"
+#include "app/config/test_loopback_channel.h"
 #include "app/widgets/testing/widget_fixture.h"
-#include "base/secret.h"
 #include "tools/test_service/test_service.h"
 #include "ui/telemetry/telemetry.h"
 
@@ -26,14 +26,8 @@ class AuthViewBodyTest : public widget_testing::WidgetTest {
  protected:
   ~AuthViewBodyTest() override { channel::ChannelState::set({}); }
 
-  // A build of `channel` whose service and analytics are the loopback service.
   void configure(channel::Channel channel) {
-    channel::ChannelState::Record record;
-    record.channel = channel;
-    record.server_root_url = service.url();
-    record.segment_url = service.url();
-    record.segment_write_key = base::Secret(std::string("write-key"));
-    channel::ChannelState::set(record);
+    channel::testing::use_loopback_service(channel, service.url());
   }
 
   void open() {

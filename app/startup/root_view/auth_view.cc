@@ -4,6 +4,7 @@
 
 #include "app/config/channel_state.h"
 #include "app/editor/view/paste_source.h"
+#include "app/services/logging/crash_report_user.h"
 #include "app/services/telemetry/telemetry_event.h"
 #include "app/settings/keyboard/custom_action.h"
 #include "base/logging.h"
@@ -57,6 +58,8 @@ nlohmann::json auth_identify_profile(const server::User& user) {
 
 AuthView AuthView::create(std::shared_ptr<server::ServerApi> server_api,
                           std::shared_ptr<server::SecureStorage> secure_storage,
+                          std::shared_ptr<teams::TeamsApi> teams_api,
+                          std::shared_ptr<crash_reporting::CrashReportClient> crash_reports,
                           watch::Receiver<settings::Settings> settings, Cx& cx) {
   using auth::AuthViewBody;
   auto body = cx.add_typed_action_view<AuthViewBody>([&](AuthViewBody::Cx& body_cx) {
@@ -72,7 +75,8 @@ AuthView AuthView::create(std::shared_ptr<server::ServerApi> server_api,
         .with_modal_style({.width = 324, .height = 565})
         .with_body_style({.height = 495, .padding = vuvodo::ui_components::Coords{0, 0, 0, 0}});
   });
-  return AuthView(std::move(modal), std::move(server_api), std::move(secure_storage));
+  return AuthView(std::move(modal), std::move(server_api), std::move(secure_storage),
+                  std::move(teams_api), std::move(crash_reports));
 }
 
 vuvodo::ViewHandle<auth::AuthViewBody> AuthView::body(const vuvodo::AppContext& cx) const {
@@ -118,8 +122,10 @@ void AuthView::handle_pasted_text(std::string_view text, Cx& cx) {
 void AuthView::logout(Cx& cx) {
   sign_in_gate() = SignInGate{};
   cx.spawn(
-      [api = server_api_, storage = secure_storage_]() -> base::Result<void> {
+      [api = server_api_, storage = secure_storage_, teams = teams_api_]() -> base::Result<void> {
         api->set_user(std::nullopt);
+        // The next account must not see this one's teams.
+        if (teams) teams->clear();
         if (!storage) return {};
         return storage->remove_from_secure_storage("User");
       },
@@ -170,6 +176,7 @@ void AuthView::handle_logged_in_user(std::optional<server::User> user, Cx& cx) {
   if (!user) {
     return;
   }
+  if (crash_reports_) crash_reports_->set_user(crash_reporting::crash_report_user(*user));
   // Secret storage only; with none the user stays signed in for this run.
   cx.spawn(
       [storage = secure_storage_, json = user->to_json()]() -> base::Result<void> {

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "app/services/logging/crash_report_client.h"
 #include "app/services/server/secure_storage.h"
 #include "app/services/server/server_api.h"
 #include "app/settings/settings.h"
+#include "app/settings/teams/team_operations.h"
 #include "app/settings/watch/channel.h"
 #include "app/startup/auth/auth_view_body.h"
 #include "app/widgets/modal/modal.h"
@@ -32,8 +34,12 @@ class AuthView {
   using Cx = vuvodo::ViewContext<AuthView>;
 
   static std::string_view ui_name() { return "AuthView"; }
+  // `teams_api` is cleared at sign-out and `crash_reports` (none while crash reporting is off)
+  // learns who signed in.
   static AuthView create(std::shared_ptr<server::ServerApi> server_api,
                          std::shared_ptr<server::SecureStorage> secure_storage,
+                         std::shared_ptr<teams::TeamsApi> teams_api,
+                         std::shared_ptr<crash_reporting::CrashReportClient> crash_reports,
                          watch::Receiver<settings::Settings> settings, Cx& cx);
 
   vuvodo::ElementBox render(const vuvodo::AppContext&) const { return modal_.child_view(); }
@@ -44,7 +50,8 @@ class AuthView {
   // The sign-in screen inside the modal.
   vuvodo::ViewHandle<auth::AuthViewBody> body(const vuvodo::AppContext& cx) const;
 
-  // Forgets the signed-in user (off the main thread: a request may hold the user for a while).
+  // Forgets the signed-in user and their teams (off the main thread: a request may hold the
+  // user for a while).
   void logout(Cx& cx);
   // The URL itself carries credentials and is never logged; the error says why it was refused.
   base::Result<void> handle_auth_redirect(std::string_view url, Cx& cx);
@@ -57,14 +64,20 @@ class AuthView {
  private:
   AuthView(vuvodo::ViewHandle<modal::Modal<auth::AuthViewBody>> modal,
            std::shared_ptr<server::ServerApi> server_api,
-           std::shared_ptr<server::SecureStorage> secure_storage)
+           std::shared_ptr<server::SecureStorage> secure_storage,
+           std::shared_ptr<teams::TeamsApi> teams_api,
+           std::shared_ptr<crash_reporting::CrashReportClient> crash_reports)
       : modal_(std::move(modal)),
         server_api_(std::move(server_api)),
-        secure_storage_(std::move(secure_storage)) {}
+        secure_storage_(std::move(secure_storage)),
+        teams_api_(std::move(teams_api)),
+        crash_reports_(std::move(crash_reports)) {}
 
   vuvodo::ViewHandle<modal::Modal<auth::AuthViewBody>> modal_;
   std::shared_ptr<server::ServerApi> server_api_;
   std::shared_ptr<server::SecureStorage> secure_storage_;
+  std::shared_ptr<teams::TeamsApi> teams_api_;
+  std::shared_ptr<crash_reporting::CrashReportClient> crash_reports_;
 };
 
 // Registers, once at start-up, the key bindings of the sign-in view and its screen.

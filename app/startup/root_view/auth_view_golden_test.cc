@@ -17,8 +17,8 @@ class AuthViewGoldenTest : public widget_testing::WidgetGoldenTest {
     auto host = open_host<AuthView, AuthViewAction>(
         [&](vuvodo::ViewContext<AuthHost>& cx) {
           return cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
-            return AuthView::create(std::make_shared<server::ServerApi>(), nullptr,
-                                    settings.receiver, auth_cx);
+            return AuthView::create(std::make_shared<server::ServerApi>(), nullptr, nullptr,
+                                    nullptr, settings.receiver, auth_cx);
           });
         },
         {400, 640});

@@ -13,6 +13,9 @@
 #include <thread>
 
 #include "app/config/channel_state.h"
+#include "app/config/test_loopback_channel.h"
+#include "app/services/logging/crash_report_client.h"
+#include "app/services/logging/test_report_server.h"
 #include "app/services/server/test_memory_secure_storage.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "base/secret.h"
@@ -39,20 +42,15 @@ class AuthViewTest : public widget_testing::WidgetTest {
   ~AuthViewTest() override { channel::ChannelState::set({}); }
 
   void configure(channel::Channel channel) {
-    channel::ChannelState::Record record;
-    record.channel = channel;
-    record.server_root_url = service.url();
-    record.firebase_auth_url = service.url();
-    record.segment_url = service.url();
-    record.segment_write_key = base::Secret(std::string("write-key"));
-    channel::ChannelState::set(record);
+    channel::testing::use_loopback_service(channel, service.url());
   }
 
   void open() {
     host = open_host<AuthView, AuthViewAction>(
         [&](vuvodo::ViewContext<Host>& cx) {
           return cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
-            return AuthView::create(server_api, secrets, settings.receiver, auth_cx);
+            return AuthView::create(server_api, secrets, teams_api, crash_reports,
+                                    settings.receiver, auth_cx);
           });
         },
         {400, 640});
@@ -85,6 +83,10 @@ class AuthViewTest : public widget_testing::WidgetTest {
   std::shared_ptr<server::ServerApi> server_api = std::make_shared<server::ServerApi>();
   std::shared_ptr<server::MemorySecureStorage> secrets =
       std::make_shared<server::MemorySecureStorage>();
+  // The team list is reused for as long as this clock stands still.
+  std::shared_ptr<teams::TeamsApi> teams_api = std::make_shared<teams::TeamsApi>(
+      server_api, [] { return std::chrono::steady_clock::time_point(); });
+  std::shared_ptr<crash_reporting::CrashReportClient> crash_reports;
   std::optional<vuvodo::ViewHandle<Host>> host;
   std::optional<vuvodo::ViewHandle<AuthView>> view;
 };
@@ -179,6 +181,71 @@ TEST_F(AuthViewTest, APastedRedirectSignsInWithoutASignInPageAndTellsAnalyticsNo
     }
   }
   EXPECT_TRUE(identified);
+}
+
+// The team client outlives a sign-out, so the next account must not be shown the cached teams
+// of the one before.
+TEST_F(AuthViewTest, SigningOutForgetsTheTeamsOfTheAccountThatLeft) {
+  test_service::Account second;
+  second.member_id = 2;
+  second.local_id = "local-2";
+  second.email = "user2@example.com";
+  second.refresh_token = "refresh-2";
+  second.id_token = "id-token-2";
+  service.add_account(second);
+  test_service::TeamRecord team;
+  team.name = "First's team";
+  team.creator_id = 1;
+  team.member_ids = {1};
+  team.workflows = {{0, R"({"name":"deploy","command":"make deploy"})"}};
+  service.add_team(team);
+  configure(channel::Channel::Dev);
+  open();
+  paste("vorndev://auth?refresh_token=refresh%2B1");
+  ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
+  auto teams = teams_api->user_teams(std::nullopt);
+  ASSERT_TRUE(teams && *teams) << "the first account's team was not read";
+  ASSERT_EQ((*teams)->at(0).name, "First's team");
+
+  app.update([&](vuvodo::MutableAppContext& store) {
+    store.update_view(*view, [](AuthView& v, AuthView::Cx& cx) { v.logout(cx); });
+  });
+  ASSERT_TRUE(wait_for([&] { return !server_api->user().has_value(); }));
+  settle();
+  // Signed out, the saved team workflows are gone too.
+  EXPECT_FALSE(teams_api->get_team_workflows(std::nullopt));
+  paste("vorndev://auth?refresh_token=refresh-2");
+  ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
+  // The sign-in finishes on the main thread, which frees the process's sign-in for later tests.
+  settle();
+  teams = teams_api->user_teams(std::nullopt);
+  ASSERT_TRUE(teams) << teams.error().to_string();
+  EXPECT_FALSE(*teams) << "the second account was shown " << (*teams)->at(0).name;
+}
+
+// Later crash reports name who signed in: id, e-mail and name, never a token.
+TEST_F(AuthViewTest, ASignInNamesTheUserInLaterCrashReports) {
+  crash_reporting::ReportServer reports;
+  auto started = crash_reporting::CrashReportClient::start(
+      {.dsn = base::Secret(reports.dsn("crash-key")), .release = "v0", .environment = "local"});
+  ASSERT_TRUE(started);
+  crash_reports = *started;
+  configure(channel::Channel::Dev);
+  open();
+  paste("vorndev://auth?refresh_token=refresh%2B1");
+  ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
+  settle();
+  crash_reports->capture_event("error", "after the sign-in", "vorn::test");
+  ASSERT_TRUE(wait_for([&] { return !reports.bodies().empty(); }));
+  const std::string body = reports.bodies().front();
+  const nlohmann::json event = crash_reporting::event_of(body);
+  EXPECT_EQ(event["user"],
+            (nlohmann::json{
+                {"id", "local-1"}, {"email", "user1@example.com"}, {"username", "User One"}}));
+  EXPECT_EQ(event["extra"], (nlohmann::json{{"Display Name", "User One"}}));
+  EXPECT_THAT(body, ::testing::Not(::testing::HasSubstr("id-token-1")));
+  EXPECT_THAT(body, ::testing::Not(::testing::HasSubstr("refresh")));
+  crash_reports->close();
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
   }
 
   auto auth_view = cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
-    return AuthView::create(handles.server_api, handles.secure_storage, settings.receiver, auth_cx);
+    return AuthView::create(handles.server_api, handles.secure_storage, handles.teams_api,
+                            handles.crash_reports, settings.receiver, auth_cx);
   });
   cx.subscribe_to_view(auth_view, [](RootView& self, const auto&, const AuthView::Event&, Cx& cx) {
     self.handle_auth_view_event(cx);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/services/autoupdate/updater.h"
+#include "app/services/logging/crash_report_client.h"
 #include "app/settings/referral/referral_theme_status.h"
 #include "app/services/server/secure_storage.h"
 #include "app/services/server/server_api.h"
@@ -47,6 +48,8 @@ struct GlobalResourceHandles {
   // Where the signed-in user is kept; none keeps nothing.
   std::shared_ptr<server::SecureStorage> secure_storage = nullptr;
   std::shared_ptr<autoupdate::Updater> updater = std::make_shared<autoupdate::NoUpdater>();
+  // The in-process crash-report client; none while crash reporting is off.
+  std::shared_ptr<crash_reporting::CrashReportClient> crash_reports = nullptr;
   std::shared_ptr<const pane_group::ShellLauncher> shell_launcher =
       std::make_shared<pane_group::AccountShellLauncher>();
   // Where the shells' start-up scripts are written.
