@@ -10,7 +10,7 @@
 
 #include "app/settings/theme/vorn_theme_config.h"
 #include "app/startup/desktop_secure_storage.h"
-#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/vorn_loopback_service_test.h"
 #include "tools/test_service/test_service.h"
 #include "ui/platform/linux/secure_storage/secure_storage.h"
 #include "ui/platform/linux/testing/keyring_daemon.h"
@@ -26,19 +26,9 @@ constexpr const char* kGeneratePath = "/generate_command_with_natural_language";
 // More accent pixels than before the answer: the button's fill is on screen.
 constexpr int kButtonPixels = 1500;
 
-class VornNaturalLanguageSearchTest : public VornProcessTest {
+class VornNaturalLanguageSearchTest : public VornLoopbackServiceTest {
  protected:
   VornNaturalLanguageSearchTest() {
-    test_service::Account account;
-    account.member_id = 1;
-    account.local_id = "local-ada";
-    account.email = "ada@example.com";
-    account.display_name = "Ada";
-    account.refresh_token = "refresh-ada";
-    account.id_token = "id-token-ada";
-    service.add_account(account);
-    extra_environment.emplace_back("VORN_LOOPBACK_SERVER_ROOT_URL", service.url());
-    extra_environment.emplace_back("VORN_LOOPBACK_IDENTITY_URL", service.url());
     const base::ColorU solid = theme::built_in_theme(theme::ThemeKind::Dark).accent.into_solid();
     accent = {solid.r, solid.g, solid.b};
   }
@@ -75,7 +65,6 @@ class VornNaturalLanguageSearchTest : public VornProcessTest {
     return count;
   }
 
-  test_service::TestService service;
   Rgb accent;
 };
 

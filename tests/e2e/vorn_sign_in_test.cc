@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/startup/desktop_secure_storage.h"
-#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/vorn_loopback_service_test.h"
 #include "tools/test_service/test_service.h"
 #include "ui/platform/linux/secure_storage/secure_storage.h"
 #include "ui/platform/linux/testing/keyring_daemon.h"
@@ -31,21 +31,9 @@ constexpr int kVornMenuX = 21, kVornMenuY = 8;
 constexpr int kDebugItemX = 51, kDebugItemY = 206;
 constexpr int kSignOutItemX = 51, kSignOutItemY = 38;
 
-class VornSignInTest : public VornProcessTest {
+class VornSignInTest : public VornLoopbackServiceTest {
  protected:
-  VornSignInTest() {
-    test_service::Account account;
-    account.member_id = 1;
-    account.local_id = "local-ada";
-    account.email = "ada@example.com";
-    account.display_name = "Ada";
-    account.refresh_token = "refresh-ada";
-    account.id_token = "id-token-ada";
-    service.add_account(account);
-    browser_record = fake_program("xdg-open");
-    extra_environment.emplace_back("VORN_LOOPBACK_SERVER_ROOT_URL", service.url());
-    extra_environment.emplace_back("VORN_LOOPBACK_IDENTITY_URL", service.url());
-  }
+  VornSignInTest() { browser_record = fake_program("xdg-open"); }
 
   // The URLs the program asked the browser to open, in order.
   std::vector<std::string> opened_in_browser() const {
@@ -96,7 +84,6 @@ class VornSignInTest : public VornProcessTest {
     }
   }
 
-  test_service::TestService service;
   fs::path browser_record;
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// The real program's Local-channel copy pointed at the loopback test service, whose one account
+// is Ada: the frame of the end-to-end tests that run signed in.
+
+#include "tests/e2e/vorn_process.h"
+#include "tools/test_service/test_service.h"
+
+namespace vorn::e2e {
+
+class VornLoopbackServiceTest : public VornProcessTest {
+ protected:
+  VornLoopbackServiceTest() {
+    test_service::Account account;
+    account.member_id = 1;
+    account.local_id = "local-ada";
+    account.email = "ada@example.com";
+    account.display_name = "Ada";
+    account.refresh_token = "refresh-ada";
+    account.id_token = "id-token-ada";
+    service.add_account(account);
+    extra_environment.emplace_back("VORN_LOOPBACK_SERVER_ROOT_URL", service.url());
+    extra_environment.emplace_back("VORN_LOOPBACK_IDENTITY_URL", service.url());
+  }
+
+  test_service::TestService service;
+};
+
+}  // namespace vorn::e2e
