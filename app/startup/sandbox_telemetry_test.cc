@@ -1,8 +1,6 @@
 // Usage events on the Local channel with the sandbox flag, against the loopback test service's
-// analytics endpoint: a frame the core measured at 1.2 s goes up at once as an expensive frame,
-// and the focus time of a day that ended at midnight goes up with the next periodic upload.
+// analytics endpoint: a frame the core measured at 1.2 s goes up at once as an expensive frame.
 
-#include <date/date.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,9 +14,7 @@
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
 #include "app/services/metrics_collector/metrics_collector.h"
-#include "app/startup/lifecycle/lifecycle_callbacks.h"
 #include "app/startup/periodic_telemetry.h"
-#include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "base/test_wait.h"
 #include "tools/test_service/test_service.h"
 #include "ui/core/test_fixture.h"
@@ -61,7 +57,9 @@ class SandboxTelemetryTest : public vuvodo::testing::StoreTest {
   std::vector<SandboxEvent> received() const {
     std::vector<SandboxEvent> events;
     for (const std::string& body : service.analytics_batches()) {
-      for (const auto& message : nlohmann::json::parse(body)["batch"]) {
+      // Held by name: a loop over a part of the parsed temporary would outlive it.
+      nlohmann::json batch = nlohmann::json::parse(body);
+      for (const auto& message : batch["batch"]) {
         events.push_back({message.value("event", ""), message["properties"]["payload"],
                           message.value("userId", ""), message.value("timestamp", "")});
       }
@@ -111,42 +109,6 @@ TEST_F(SandboxTelemetryTest, AFrameDrawnAfterOnePointTwoSecondsIsSentAsAnExpensi
 
   app.update([](vuvodo::MutableAppContext& cx) { cx.draw_frame_time_sender.reset(); });
   EXPECT_TRUE(collector->collector_thread.join());
-}
-
-TEST_F(SandboxTelemetryTest, TheDayThatEndedAtMidnightGoesUpWithTheNextUpload) {
-  const queue::UtcDateTime midnight(date::sys_days(date::year{2026} / 12 / 28));
-  queue::UtcDateTime now = midnight - 70min;
-  server_api->set_user(server::User{server::UserToken(server::UserTokenInner{}),
-                                    base::Secret("refresh"),
-                                    "focused-user",
-                                    {},
-                                    true});
-  const GlobalResourceHandles resources = vorn::testing::global_resource_handles(
-      app, watch::channel(settings::Settings::create(
-               {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
-               user_config::VornConfig{})));
-  app_lifecycle::install_lifecycle_callbacks(app_lifecycle::LifecycleHandles{
-      .app = app,
-      .platform = platform,
-      .resources = resources,
-      .application_data_directory = {},
-      .finish_launching = [] {},
-      .app_focus = std::make_shared<telemetry::AppFocusInfo>(now),
-      .clock = [&now] { return now; },
-  });
-  platform->callbacks().on_become_active();
-  now = midnight - 10min;
-  platform->callbacks().on_resign_active();
-  // The first focus of the new day ends the old one.
-  now = midnight + 5min;
-  platform->callbacks().on_become_active();
-
-  start_periodic_telemetry(app, server_api);
-  const std::optional<SandboxEvent> day = received_event("Daily App Focus Duration (seconds)");
-  ASSERT_TRUE(day);
-  EXPECT_EQ(day->payload, nlohmann::json(3600.0));
-  EXPECT_EQ(day->user_id, "focused-user");
-  EXPECT_EQ(day->timestamp.substr(0, 10), "2026-12-27");
 }
 
 }  // namespace

@@ -148,19 +148,27 @@ class VornProcessTest : public ::testing::Test {
   }
 
   // Types `command` once, when the shells are ready, and waits until a block of it whose output
-  // holds `expected` is stored; false when none came.
+  // holds `expected` is stored; false when none came. A restored layout already holds its panes'
+  // directories, so the keys may still come before the shell's first prompt: they wait in the
+  // input, and Return there leaves the command in it, so Return is pressed again, as a user
+  // would, while no block has come.
   bool run_command(const std::string& xid, const std::string& command,
                    const std::string& expected) {
     if (!eventually([&] { return shells_ready(); }, 30s)) return false;
     type_line(xid, command);
-    return eventually(
-        [&] {
-          for (const std::string& output : outputs_of(command)) {
-            if (output.find(expected) != std::string::npos) return true;
-          }
-          return false;
-        },
-        30s);
+    const auto ran = [&] {
+      for (const std::string& output : outputs_of(command)) {
+        if (output.find(expected) != std::string::npos) return true;
+      }
+      return false;
+    };
+    for (int presses = 0; presses < 10; ++presses) {
+      if (eventually(ran, 3s)) return true;
+      if (!outputs_of(command).empty()) return eventually(ran, 30s);
+      (void)xdotool({"windowfocus", "--sync", xid});
+      (void)xdotool({"key", "Return"});
+    }
+    return false;
   }
 
   pid_t pid_of(const std::string& xid) const {

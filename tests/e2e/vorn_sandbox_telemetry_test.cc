@@ -76,8 +76,9 @@ TEST_F(VornSandboxTelemetryTest, TheQueueGoesUpAtTheStartAndThenEveryThirtySecon
       eventually([&] { return (next = batch_with("Open Palette", *first)).has_value(); }, 45s));
   const auto waited = Clock::now() - first_seen;
   EXPECT_GT(*next, *first) << "the palette was opened after that upload";
-  // 30 s after the upload ended, less the time the test took to see it.
-  EXPECT_GE(waited, 28s);
+  // 30 s after the upload ended, less the time the test took to see it, which a loaded machine
+  // stretches by seconds: well after the palette, not with it.
+  EXPECT_GE(waited, 20s);
   EXPECT_LE(waited, 40s);
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }

@@ -135,7 +135,9 @@ TEST_F(VornSignInTest, SignsInThroughTheBrowserKeepsTheUserAndSignsOut) {
   EXPECT_EQ(opened_in_browser().size(), 1u) << "no second sign-in";
 
   // Signing out from the menu removes the user from the keyring and shows the sign-in screen,
-  // where enter opens the sign-up page.
+  // where enter opens the sign-up page. The menus are clicked once the window runs its shell:
+  // a click before its first frames reaches no menu.
+  ASSERT_TRUE(run_command(second_window, "echo restored-ada", "restored-ada"));
   click_at(second_window, kVornMenuX, kVornMenuY);
   click_at(second_window, kDebugItemX, kDebugItemY);
   click_at(second_window, kSignOutItemX, kSignOutItemY);

@@ -360,13 +360,14 @@ TEST(BlockList, FinishedBlocksKeepOnlyTheirRowsThroughResizes) {
       EXPECT_EQ(block.command_grid.len(), 1u);
       EXPECT_EQ(items[i + 1], BlockHeightItem::block(block.height()));
       EXPECT_FLOAT_EQ(block.output_grid_height(), static_cast<float>(c.rows[s]));
-      // Only the cells of the text are held (and the one that marks where the cursor got to),
-      // not the screens the sections were made with.
+      // Only about the cells of the text are held (a resize's reflow may leave a cell more on a
+      // row, and one marks where the cursor got to), never the screens the sections were made
+      // with.
       const auto text_cells = static_cast<size_t>(
           std::count_if(c.text.begin(), c.text.end(), [](char ch) { return ch != '\n'; }));
       EXPECT_LE(testing::stored_cells(block.command_grid.grid()),
                 std::string_view(c.command).size() + 1);
-      EXPECT_LE(testing::stored_cells(block.output_grid.grid()), text_cells + 1);
+      EXPECT_LE(testing::stored_cells(block.output_grid.grid()), text_cells + c.rows[s] + 1);
     }
   }
   EXPECT_FALSE(f.list.active_block().command_grid.grid().is_compact());
