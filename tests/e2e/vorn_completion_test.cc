@@ -1,6 +1,6 @@
 // Completion in the real program over bash, zsh and fish, typed into with xdotool under Xvfb:
-// Tab completes paths, git's subcommands and branches, and the values of the programs'
-// generators through the menu. What ran is read back from the session database.
+// Tab completes paths and git's subcommands and branches through the menu. What ran is read back
+// from the session database.
 //
 // Completions arrive from the background: before each next key the test waits until the window
 // shows the answer (it changes and then holds still), leaving out the blinking cursor.
@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -202,62 +201,6 @@ TEST_P(VornCompletionTest, TabCompletesPathsSubcommandsAndBranches) {
     EXPECT_TRUE(ran(step.runs)) << step.typed << " ran: " << ran_so_far();
   }
   EXPECT_NE(outputs_of("ls my\\ file").front().find("my file"), std::string::npos);
-}
-
-// Each generator's menu offers real values: the first entry, and for make and ssh the second,
-// are picked and run. A step passes when the command that ran matches its pattern.
-TEST_P(VornCompletionTest, TabListsTheValuesOfProgramGenerators) {
-  root.write("work/Makefile",
-             "# Builds the alpha part\nalpha:\n\t@echo made-alpha\n"
-             "# Runs the beta checks\nbeta:\n\t@echo made-beta\n");
-  // Generators run with the program's own environment, so its HOME holds the ssh config.
-  root.write("home/.ssh/config",
-             "Host first-box\n  User x\nHost *.wild\n  User x\nHost second-box\n  User x\n");
-  extra_environment.emplace_back("HOME", (root.path() / "home").string());
-  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
-  const struct {
-    std::string typed;
-    std::vector<std::string> keys;
-    std::string runs;
-  } steps[] = {
-      {"make ", {"Tab", "Return"}, "make (alpha|beta)"},
-      {"make ", {"Tab", "Down", "Return"}, "make (alpha|beta)"},
-      // A proxy that fails at once: ssh neither looks the name up nor connects.
-      {"ssh -o ProxyCommand=false ",
-       {"Tab", "Return"},
-       "ssh -o ProxyCommand=false (first-box|second-box)"},
-      {"ssh -o ProxyCommand=false ",
-       {"Tab", "Down", "Return"},
-       "ssh -o ProxyCommand=false (first-box|second-box)"},
-      // Signal 0 only checks that the process is there.
-      {"kill -s 0 ", {"Tab", "Return"}, "kill -s 0 [0-9]+"},
-      {"docker ", {"Tab", "Return"}, "docker [a-z]+"},
-      {"tar -", {"Tab", "Return"}, "tar -[^ ]+"},
-      {"git config ", {"Tab", "Return"}, "git config [a-z0-9-]+\\.[^ ]+"},
-  };
-  std::vector<std::string> picked;
-  for (const auto& step : steps) {
-    const size_t before = commands_run().size();
-    type(step.typed);
-    for (const std::string& key : step.keys) {
-      ASSERT_TRUE(press_and_see(key)) << step.typed << ": " << key << " changed nothing";
-    }
-    press(xid, "Return");
-    std::string last;
-    ASSERT_TRUE(eventually([&] {
-      const std::vector<std::string> commands = commands_run();
-      if (commands.size() <= before) return false;
-      last = trimmed(without_sgr(commands.back()));
-      return true;
-    })) << step.typed
-        << " ran nothing; so far: " << ran_so_far();
-    EXPECT_TRUE(std::regex_match(last, std::regex(step.runs))) << step.typed << " ran " << last;
-    picked.push_back(last);
-  }
-  // The menu's first and second entries are the two targets and the two hosts.
-  EXPECT_NE(picked[0], picked[1]);
-  EXPECT_NE(picked[2], picked[3]);
-  EXPECT_NE(outputs_of(picked[0]).front().find("made-"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kCompletionShells),

@@ -81,6 +81,7 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
   // Outside the repository its workflows are gone: nothing matches and nothing is inserted.
   // The command typed once right after Escape closes the panel does not run (a fault in where
   // those keys go, found once commands were typed only once); this part waits for its mending.
+  EXPECT_TRUE(quit(vorn, xid).has_value());
   GTEST_SKIP() << "keys typed just after Escape closes the workflows panel do not run a command";
   ASSERT_TRUE(run_command(xid, "cd " + (root.path() / "outside").string() + " && echo out", "out"));
   keys("ctrl+alt+r");
