@@ -1,5 +1,7 @@
 #include "base/char_positions.h"
 
+#include "base/utf8.h"
+
 namespace base {
 
 std::vector<std::size_t> character_positions(std::string_view text,
@@ -9,7 +11,7 @@ std::vector<std::size_t> character_positions(std::string_view text,
   std::size_t character = 0;
   std::size_t next = 0;
   for (std::size_t at = 0; at < text.size() && next < bytes.size(); ++at) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+    if (is_utf8_continuation(text[at])) continue;
     while (next < bytes.size() && bytes[next] < at) ++next;
     if (next < bytes.size() && bytes[next] == at) out.push_back(character);
     ++character;

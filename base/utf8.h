@@ -26,6 +26,11 @@ inline void append_utf8(std::string& out, char32_t c) {
 }
 
 // The number of bytes `append_utf8` writes for `c`.
+// A byte inside a UTF-8 sequence, never the first of one.
+constexpr bool is_utf8_continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 inline size_t utf8_length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 
 // Whether `bytes` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).

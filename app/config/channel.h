@@ -22,6 +22,12 @@ inline constexpr std::array<base::EnumName<Channel>, 7> kChannelNames = {{
     {Channel::Local, "Local"},
 }};
 
+// The developers' own channels: their builds may use a service on this machine, and send usage
+// events only to the sandbox.
+constexpr bool is_internal(Channel channel) {
+  return channel == Channel::Local || channel == Channel::Integration;
+}
+
 // The name a channel's builds report themselves under, to telemetry and to crash reports.
 constexpr std::string_view release_mode(Channel channel) {
   switch (channel) {

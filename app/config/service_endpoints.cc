@@ -93,7 +93,7 @@ ChannelState::Record build_channel_state(Channel channel,
   record.channel = channel;
   record.server_root_url = checked_endpoint(record.server_root_url, "service root");
   record.firebase_auth_url = checked_endpoint(record.firebase_auth_url, "identity base");
-  if (channel != Channel::Local && channel != Channel::Integration) {
+  if (!is_internal(channel)) {
     return record;
   }
   // Developers' builds sign in and out again while trying things.

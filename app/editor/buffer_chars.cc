@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include "app/editor/words.h"
+#include "base/utf8.h"
 
 namespace vorn::editor {
 
@@ -25,7 +26,7 @@ char32_t decode_first(std::string_view& text) {
 
 char32_t decode_last(std::string_view& text) {
   std::size_t start = text.size() - 1;
-  while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+  while (start > 0 && base::is_utf8_continuation(text[start])) --start;
   std::string_view last = text.substr(start);
   text.remove_suffix(text.size() - start);
   return decode_first(last);

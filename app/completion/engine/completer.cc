@@ -12,6 +12,7 @@
 #include "app/completion/parser/parse_entry_points.h"
 #include "app/completion/parser/parser.h"
 #include "app/config/flag_states.h"
+#include "base/utf8.h"
 
 namespace vorn::completion {
 namespace {
@@ -21,7 +22,7 @@ using ResultsByType = std::map<SuggestionType, CompletionResults>;
 
 // Back to the first byte of the character `at` falls in.
 uint64_t previous_char_boundary(std::string_view text, uint64_t at) {
-  while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+  while (at > 0 && at < text.size() && base::is_utf8_continuation(text[at])) {
     --at;
   }
   return at;

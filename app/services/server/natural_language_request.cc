@@ -5,6 +5,7 @@
 #include "app/services/server/service_url.h"
 #include "base/json_text.h"
 #include "base/strict_json.h"
+#include "base/utf8.h"
 
 namespace vorn::server {
 namespace {
@@ -56,7 +57,7 @@ std::string trim_unicode_space(std::string_view text) {
   size_t end = text.size();
   while (end > begin) {
     size_t start = end - 1;
-    while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+    while (start > begin && base::is_utf8_continuation(text[start])) {
       --start;
     }
     auto [c, length] = decode_at(text, start);

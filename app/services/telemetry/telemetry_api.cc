@@ -1,9 +1,9 @@
 #include "app/services/telemetry/telemetry_api.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "app/config/channel_state.h"
 #include "app/config/service_endpoints.h"
@@ -76,10 +76,9 @@ bool TelemetryApi::upload_allowed() {
   using channel::ChannelState;
   const std::string_view url = ChannelState::segment_url();
   // The developers' channels may use a service on this machine, which takes no write key.
-  const bool internal = ChannelState::channel() == channel::Channel::Local ||
-                        ChannelState::channel() == channel::Channel::Integration;
   const bool keyed =
-      !ChannelState::segment_write_key().empty() || (internal && channel::is_loopback_url(url));
+      !ChannelState::segment_write_key().empty() ||
+      (channel::is_internal(ChannelState::channel()) && channel::is_loopback_url(url));
   return !url.empty() && keyed && channel_allows_upload();
 }
 
@@ -107,9 +106,8 @@ tl::expected<void, UploadError> TelemetryApi::flush_batcher(const Batch& batch) 
     return tl::unexpected(std::move(error));
   }
   if (response->status < 200 || response->status > 299) {
-    return tl::unexpected(
-        UploadError{false, fmt::format("HTTP status {} from the analytics service",
-                                       response->status)});
+    return tl::unexpected(UploadError{
+        false, fmt::format("HTTP status {} from the analytics service", response->status)});
   }
   return {};
 }
@@ -168,8 +166,8 @@ base::Result<void> TelemetryApi::flush_persisted_events_to_segment(
   }
   std::filesystem::remove(path, ec);
   if (ec) {
-    return base::make_error(fmt::format("cannot remove {}: {}", path.filename().string(),
-                                        ec.message()));
+    return base::make_error(
+        fmt::format("cannot remove {}: {}", path.filename().string(), ec.message()));
   }
   return {};
 }

@@ -6,10 +6,8 @@
 namespace vorn::telemetry {
 
 bool channel_allows_upload() {
-  using channel::Channel;
-  const Channel channel = channel::ChannelState::channel();
-  const bool internal = channel == Channel::Integration || channel == Channel::Local;
-  return !internal || features::is_enabled(features::FeatureFlag::WithSandboxSegment);
+  return !channel::is_internal(channel::ChannelState::channel()) ||
+         features::is_enabled(features::FeatureFlag::WithSandboxSegment);
 }
 
 }  // namespace vorn::telemetry

@@ -5,6 +5,7 @@
 
 #include "app/settings/theme/element_fill.h"
 #include "base/control_pictures.h"
+#include "base/utf8.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
@@ -19,16 +20,12 @@ constexpr std::size_t kInspectorTitleMaxBytes = 16;
 constexpr std::size_t kInspectorTitleKeptBytes = 13;
 constexpr float kInspectorBoxWidth = 240;
 
-bool is_inspector_title_continuation_byte(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 std::string command_inspector_title(std::string_view token) {
   if (token.size() <= kInspectorTitleMaxBytes) return std::string(token);
   std::size_t end = kInspectorTitleKeptBytes;
-  while (end > 0 && is_inspector_title_continuation_byte(token[end])) --end;
+  while (end > 0 && base::is_utf8_continuation(token[end])) --end;
   return std::string(token.substr(0, end)) + "...";
 }
 

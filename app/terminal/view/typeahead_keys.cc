@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/utf8.h"
+
 namespace vorn::terminal {
 namespace {
 
@@ -11,8 +13,6 @@ bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 // The keys with which the terminal's line discipline raises a signal and drops the input it
 // has queued: interrupt, quit and suspend.
 bool flushes_queued_input(char c) { return c == '\x03' || c == '\x1c' || c == '\x1a'; }
-
-bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // A block's command as the shell echoed it, without the line end and blanks after it.
 std::string_view without_trailing_blanks(std::string_view text) {
@@ -27,7 +27,7 @@ std::optional<std::string> shell_line_of(std::string_view keys) {
   std::string line;
   for (const char c : keys) {
     if (c == '\x7f' || c == '\b') {
-      while (!line.empty() && is_utf8_continuation(line.back())) line.pop_back();
+      while (!line.empty() && base::is_utf8_continuation(line.back())) line.pop_back();
       if (!line.empty()) line.pop_back();
     } else if (static_cast<unsigned char>(c) < 0x20) {
       // Escape sequences, Tab and the control keys edit the line in ways of the shell's own.

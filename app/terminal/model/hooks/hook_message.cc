@@ -4,6 +4,7 @@
 
 #include "base/hex.h"
 #include "base/strict_json.h"
+#include "base/utf8.h"
 
 namespace vorn::terminal {
 namespace {
@@ -25,8 +26,7 @@ std::pair<char32_t, size_t> first_code_point(std::string_view s) {
 }
 std::pair<char32_t, size_t> last_code_point(std::string_view s) {
   size_t start = s.size() - 1;
-  while (start > 0 && s.size() - start < 4 &&
-         (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) {
+  while (start > 0 && s.size() - start < 4 && base::is_utf8_continuation(s[start])) {
     --start;
   }
   auto [c, len] = first_code_point(s.substr(start));
