@@ -48,7 +48,7 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
   ASSERT_EQ(git_repository_init(&repository, repo.c_str(), 0), 0);
   git_repository_free(repository);
   root.write("repo/.vorn/workflows/hello.yaml",
-             "name: Greet from the repository\n"
+             "name: Greet from the qzxv repository\n"
              "command: echo {{greeting}}-{{who}}\n"
              "tags: [greetings]\n"
              "arguments:\n"
@@ -61,7 +61,7 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
 
   // The first argument is selected on insertion: typing replaces it.
   keys("ctrl+alt+r");
-  type("greet");
+  type("qzxv");
   keys("Return");
   type("hi");
   keys("Return");
@@ -70,7 +70,7 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
 
   // Shift-Tab moves on to the second argument; the first keeps its default.
   keys("ctrl+alt+r");
-  type("greet");
+  type("qzxv");
   keys("Return");
   keys("shift+Tab");
   type("bob");
@@ -79,13 +79,11 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
       << "shift-Tab did not select the second argument";
 
   // Outside the repository its workflows are gone: nothing matches and nothing is inserted.
-  // The command typed once right after Escape closes the panel does not run (a fault in where
-  // those keys go, found once commands were typed only once); this part waits for its mending.
-  EXPECT_TRUE(quit(vorn, xid).has_value());
-  GTEST_SKIP() << "keys typed just after Escape closes the workflows panel do not run a command";
+  // The query is one no built-in workflow matches, even fuzzily: a built-in one that matched
+  // would be inserted by Return, and what is typed next would fill its argument.
   ASSERT_TRUE(run_command(xid, "cd " + (root.path() / "outside").string() + " && echo out", "out"));
   keys("ctrl+alt+r");
-  type("greet");
+  type("qzxv");
   keys("Return");
   keys("Escape");
   ASSERT_TRUE(run_command(xid, "echo outside-done", "outside-done"));
