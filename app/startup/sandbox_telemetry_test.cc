@@ -1,6 +1,8 @@
 // Usage events on the Local channel with the sandbox flag, against the loopback test service's
-// analytics endpoint: a frame the core measured at 1.2 s goes up at once as an expensive frame.
+// analytics endpoint: a frame the core measured at 1.2 s goes up at once as an expensive frame,
+// and the focus time of a day that ended at midnight goes up with the next periodic upload.
 
+#include <date/date.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,7 +16,9 @@
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
 #include "app/services/metrics_collector/metrics_collector.h"
+#include "app/startup/lifecycle/lifecycle_callbacks.h"
 #include "app/startup/periodic_telemetry.h"
+#include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "base/test_wait.h"
 #include "tools/test_service/test_service.h"
 #include "ui/core/test_fixture.h"
@@ -109,6 +113,44 @@ TEST_F(SandboxTelemetryTest, AFrameDrawnAfterOnePointTwoSecondsIsSentAsAnExpensi
 
   app.update([](vuvodo::MutableAppContext& cx) { cx.draw_frame_time_sender.reset(); });
   EXPECT_TRUE(collector->collector_thread.join());
+}
+
+// The lifecycle reads the user from the resources' server API, the one the program signs in
+// with; the uploads go through the same one.
+TEST_F(SandboxTelemetryTest, TheDayThatEndedAtMidnightGoesUpWithTheNextUpload) {
+  const queue::UtcDateTime midnight(date::sys_days(date::year{2026} / 12 / 28));
+  queue::UtcDateTime now = midnight - 70min;
+  const GlobalResourceHandles resources = vorn::testing::global_resource_handles(
+      app, watch::channel(settings::Settings::create(
+               {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
+               user_config::VornConfig{})));
+  resources.server_api->set_user(server::User{server::UserToken(server::UserTokenInner{}),
+                                              base::Secret("refresh"),
+                                              "focused-user",
+                                              {},
+                                              true});
+  app_lifecycle::install_lifecycle_callbacks(app_lifecycle::LifecycleHandles{
+      .app = app,
+      .platform = platform,
+      .resources = resources,
+      .application_data_directory = {},
+      .finish_launching = [] {},
+      .app_focus = std::make_shared<telemetry::AppFocusInfo>(now),
+      .clock = [&now] { return now; },
+  });
+  platform->callbacks().on_become_active();
+  now = midnight - 10min;
+  platform->callbacks().on_resign_active();
+  // The first focus of the new day ends the old one.
+  now = midnight + 5min;
+  platform->callbacks().on_become_active();
+
+  start_periodic_telemetry(app, resources.server_api);
+  const std::optional<SandboxEvent> day = received_event("Daily App Focus Duration (seconds)");
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->payload, nlohmann::json(3600.0));
+  EXPECT_EQ(day->user_id, "focused-user");
+  EXPECT_EQ(day->timestamp.substr(0, 10), "2026-12-27");
 }
 
 }  // namespace
