@@ -1,19 +1,23 @@
 // Completion as the input asks for it: Tab on "git checkout " in a real repository with 200
 // branches, "ls " in a folder of 10,000 entries, and a keystroke's ghost text over 10,000
-// history entries plus the completer. The branch generator is timed on its own; the Tab case
-// replays its captured output so that only the engine is measured.
+// history entries plus the completer, through the input's own code. The branch generator is
+// timed on its own; the Tab case and the completer's own case replay its captured output so
+// that only the engine is measured.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/completion/catalogue/generators/program_generators.h"
 #include "app/completion/engine/completer.h"
 #include "app/completion/engine/local_test_session.h"
 #include "app/completion/generator_runs/generator_runner.h"
+#include "app/terminal/input/input_test_support.h"
 #include "app/terminal/model/session/session.h"
 #include "base/subprocess.h"
 #include "base/test_temp_dir.h"
@@ -136,25 +140,103 @@ void BM_LsInALargeFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_LsInALargeFolder)->Unit(benchmark::kMillisecond);
 
-// The main thread's part of a keystroke: the newest history command that continues the text,
-// over 10,000 entries none of which does.
-void BM_KeystrokeHistoryScan(benchmark::State& state) {
-  std::vector<std::string> history;
-  for (int i = 0; i < 10'000; ++i) history.push_back("make target-" + std::to_string(i));
-  std::vector<std::string_view> commands(history.begin(), history.end());
-  const std::string text = "git checkout fe";
-  for (auto _ : state) {
-    std::optional<std::string_view> found;
-    for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
-      if (command->starts_with(text)) {
-        found = *command;
-        break;
-      }
-    }
-    benchmark::DoNotOptimize(found);
+// The harness of the input's fixture, outside a test.
+struct AutosuggestionHarness : vorn::widget_testing::WidgetHarness {
+  virtual ~AutosuggestionHarness() = default;
+};
+
+// The command input of a bash session in the repository, whose history holds 10,000 commands
+// none of which continues "git checkout fe", so its ghost text comes from the completer.
+class AutosuggestionBench
+    : public vorn::terminal::input::testing::InputFixture<AutosuggestionHarness> {
+ public:
+  AutosuggestionBench() {
+    using vorn::terminal::Session;
+    std::vector<std::string> history;
+    for (int i = 0; i < 10'000; ++i) history.push_back("make target-" + std::to_string(i));
+    open_input({800, 200});
+    bootstrap(vorn::terminal::tty::Shell::Bash, "5.2", {}, std::move(history));
+    // What a real shell reports: its variables, aliases and functions.
+    std::set<std::string> variables;
+    std::map<std::string, std::string> aliases;
+    std::vector<std::string> functions;
+    for (int i = 0; i < 80; ++i) variables.insert("VARIABLE_" + std::to_string(i));
+    for (int i = 0; i < 30; ++i) aliases["a" + std::to_string(i)] = "ls -la " + std::to_string(i);
+    for (int i = 0; i < 200; ++i) functions.push_back("_function_" + std::to_string(i));
+    const Session session(vorn::terminal::tty::Shell::Bash, "5.2", {}, std::nullopt,
+                          vorn::terminal::HostInfo{}, std::nullopt, std::move(variables),
+                          std::move(aliases), std::move(functions));
+    app.update([&](vuvodo::MutableAppContext& store) {
+      store.update_model(*sessions, [&](vorn::terminal::Sessions& all, auto&) {
+        all.insert_or_assign(kSessionId, session);
+      });
+      input->update(store, [&](vorn::terminal::input::Input& view, auto&) {
+        view.active_session =
+            vorn::terminal::input::ActiveSession{kSessionId, repository().path().string()};
+      });
+    });
+    type("git checkout fe");
+    // The typing's own answer lands before the timed ones start.
+    await_ghost_text();
   }
+  // The main thread's part: the history scan, the completer's context and the task started.
+  void generate() {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      input->update(store,
+                    [](vorn::terminal::input::Input& view, vorn::terminal::input::Input::Cx& cx) {
+                      view.maybe_generate_autosuggestion(cx);
+                    });
+    });
+  }
+  void clear_ghost_text() {
+    edit([](vorn::editor::EditorView& view, vorn::editor::EditorView::Cx& cx) {
+      view.clear_autosuggestion(cx);
+    });
+  }
+  // Turns the loop until the completer's answer has painted the ghost text; false without one.
+  bool await_ghost_text() {
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < deadline;) {
+      platform->run_until_idle();
+      if (has_ghost_text()) return true;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return false;
+  }
+
+ private:
+  bool has_ghost_text() {
+    return read([](const vorn::terminal::input::Input& view, const vuvodo::AppContext& cx) {
+      const auto& state = cx.view(view.editor).autosuggestion_state();
+      return state && state->ghost_text.has_value();
+    });
+  }
+};
+
+// A keystroke's ghost text through the input's own code: the main thread's time (the target),
+// and apart from it the time until the completer's answer is painted, which includes the branch
+// generator's run.
+void BM_KeystrokeAutosuggestionMainThread(benchmark::State& state) {
+  AutosuggestionBench bench;
+  double to_ghost_text_ms = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.clear_ghost_text();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    bench.generate();
+    state.PauseTiming();
+    if (!bench.await_ghost_text()) {
+      state.SkipWithError("no ghost text");
+      break;
+    }
+    to_ghost_text_ms +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
+  }
+  state.counters["to_ghost_text_ms"] = to_ghost_text_ms / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_KeystrokeHistoryScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeAutosuggestionMainThread)->Unit(benchmark::kMicrosecond);
 
 // The completer's ghost text for the same keystroke, computed off the main thread.
 void BM_KeystrokeCompleterProposal(benchmark::State& state) {

@@ -1,7 +1,8 @@
-// An idle window at a prompt, as a user leaves it: once the terminal is ready and 12 s have
-// passed without input (past the cursor's 10 s blink), the window's pixels are grabbed every
-// 100 ms for 20 s and the process's CPU time is read from /proc. Target: no changed grab and
-// under 0.5 % of a core. vorn beside xterm in one Xvfb.
+// An idle focused window at a prompt, as a user leaves it: once the terminal is ready, its
+// process's CPU time is read from /proc while its cursor may still blink (the first 12 s, past
+// vorn's 10 s blink), and then, without input, the window's pixels are grabbed every 100 ms for
+// 60 s. Target for the 60 s: no changed grab (each change is a whole-window present under Xvfb)
+// and under 0.5 % of a core. vorn beside xterm and alacritty in one Xvfb.
 
 #include <benchmark/benchmark.h>
 
@@ -43,13 +44,19 @@ void idle(benchmark::State& state, const std::vector<std::string>& argv) {
     return;
   }
   const bench::WindowPixels& pixels = terminal.pixels();
+  const double ticks_per_second = static_cast<double>(sysconf(_SC_CLK_TCK));
   for (auto _ : state) {
+    const long blinking_ticks = cpu_ticks(terminal.pid());
+    const auto blinking = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(12));
     const long ticks_before = cpu_ticks(terminal.pid());
     const auto start = std::chrono::steady_clock::now();
+    state.counters["cpu_percent_first_12s"] =
+        100.0 * static_cast<double>(ticks_before - blinking_ticks) / ticks_per_second /
+        std::chrono::duration<double>(start - blinking).count();
     std::vector<char> last = pixels.grab();
     int changed = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       std::vector<char> now = pixels.grab();
       if (now != last) ++changed;
@@ -59,8 +66,7 @@ void idle(benchmark::State& state, const std::vector<std::string>& argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long ticks = cpu_ticks(terminal.pid()) - ticks_before;
     state.counters["changed_grabs"] = changed;
-    state.counters["cpu_percent"] =
-        100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+    state.counters["cpu_percent"] = 100.0 * static_cast<double>(ticks) / ticks_per_second / seconds;
   }
 }
 
@@ -71,5 +77,10 @@ void BM_XtermIdle(benchmark::State& state) {
   idle(state, {"xterm", "-geometry", "100x36", "-e", "bash", "--norc", "--noprofile"});
 }
 BENCHMARK(BM_XtermIdle)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_AlacrittyIdle(benchmark::State& state) {
+  idle(state, {"alacritty", "-e", "bash", "--norc", "--noprofile"});
+}
+BENCHMARK(BM_AlacrittyIdle)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Keystroke to echo as a user sees it, under Xvfb: from the start of `xdotool key x` to the first
 // changed pixel where the echo lands, found by polling XGetImage. vorn (its command input
-// echoes) beside xterm (bash's line editor echoes through the PTY), both over bash in one Xvfb.
+// echoes) beside xterm and alacritty (bash's line editor echoes through the PTY), all over bash
+// in one Xvfb.
 // Where the echo lands is found once, untimed, from a whole-window grab before and after a key;
 // the timed polls grab only that area (with a margin), so that the time to grab a window, which
 // grows with its size, neither delays the sighting nor differs between the terminals. Each
@@ -92,5 +93,13 @@ void BM_XtermKeystrokeToEcho(benchmark::State& state) {
   keystroke_to_echo(state, {"xterm", "-geometry", "100x36", "-e", "bash", "--norc", "--noprofile"});
 }
 BENCHMARK(BM_XtermKeystrokeToEcho)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+
+void BM_AlacrittyKeystrokeToEcho(benchmark::State& state) {
+  keystroke_to_echo(state, {"alacritty", "-e", "bash", "--norc", "--noprofile"});
+}
+BENCHMARK(BM_AlacrittyKeystrokeToEcho)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Start-up as a user sees it: from exec of `vorn` to the first frame that shows its shell's
-// prompt under Xvfb, beside `xterm -e zsh` to the same in the same run. Both shells read one
-// .zshrc whose precmd hook writes a byte to a FIFO; the prompt is on screen with the last change
-// of the window's pixels after that byte (the window then stays unchanged for 300 ms, less than
-// a cursor blink). The hook's own time is reported beside it.
+// prompt under Xvfb, beside `xterm -e zsh` and `alacritty -e zsh` to the same in the same run.
+// The shells read one .zshrc whose precmd hook writes a byte to a FIFO; the prompt is on screen
+// with the last change of the window's pixels after that byte (the window then stays unchanged
+// for 300 ms, less than a cursor blink). The hook's own time is reported beside it.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -179,5 +179,13 @@ void BM_XtermZshToFirstPrompt(benchmark::State& state) {
   run_to_first_prompt(state, {"xterm", "-e", "zsh"});
 }
 BENCHMARK(BM_XtermZshToFirstPrompt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void BM_AlacrittyZshToFirstPrompt(benchmark::State& state) {
+  run_to_first_prompt(state, {"alacritty", "-e", "zsh"});
+}
+BENCHMARK(BM_AlacrittyZshToFirstPrompt)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace
