@@ -16,6 +16,11 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
 #endif
+#if defined(VORN_TEST_RELEASE_TAG)
+// The public half of the key pair the build made for the update test's releases.
+#include "app/update_test_public_key.h"
+#include "base/hex.h"
+#endif
 
 int main(int argc, char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -26,11 +31,16 @@ int main(int argc, char** argv) {
 #if defined(VORN_LOCAL_CHANNEL_PROGRAM)
   // The end-to-end tests' copy of the program, fixed to the Local channel when it is built.
   const vorn::channel::Channel channel = vorn::channel::Channel::Local;
+#elif defined(VORN_TEST_RELEASE_TAG)
+  // The update test's copies of the program, Dev-channel bundles: Local and Integration have no
+  // releases to update to.
+  const vorn::channel::Channel channel = vorn::channel::Channel::Dev;
 #else
   const vorn::channel::Channel channel = vorn::channel::release_channel_of_build();
 #endif
-  vorn::channel::ChannelState::Record record = vorn::channel::build_channel_state(
-      channel, [](const char* name) { return std::getenv(name); });
+  const auto environment = [](const char* name) { return std::getenv(name); };
+  vorn::channel::ChannelState::Record record =
+      vorn::channel::build_channel_state(channel, environment);
 #if defined(VORN_PROGRAM_FEATURES)
   {
     // The end-to-end tests' copies of the program switch on their flags when they are built;
@@ -40,6 +50,15 @@ int main(int argc, char** argv) {
       record.additional_features.insert(flag);
     }
   }
+#endif
+#if defined(VORN_TEST_RELEASE_TAG)
+  // Their version and the key their releases must be signed with are fixed when they are
+  // built; only where the loopback service listens comes from the test.
+  record.release_tag = VORN_TEST_RELEASE_TAG;
+  record.release_public_key = base::hex_decode(VORN_TEST_RELEASE_PUBLIC_KEY).value_or("");
+  vorn::channel::use_loopback_releases(record, environment);
+  // The service is there only to tell the time an update is due by: nobody signs in.
+  record.skip_login = true;
 #endif
   vorn::channel::ChannelState::set(std::move(record));
   std::vector<std::string> arguments(argv + 1, argv + argc);

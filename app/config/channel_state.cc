@@ -1,10 +1,10 @@
 #include "app/config/channel_state.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace vorn::channel {
 namespace {
@@ -53,6 +53,9 @@ const base::Secret& ChannelState::segment_write_key() { return current().segment
 std::string_view ChannelState::segment_url() { return current().segment_url; }
 std::string_view ChannelState::firebase_auth_url() { return current().firebase_auth_url; }
 std::string_view ChannelState::channel_versions_url() { return current().channel_versions_url; }
+std::string_view ChannelState::release_tag() { return current().release_tag; }
+std::string_view ChannelState::release_base_url() { return current().release_base_url; }
+std::string_view ChannelState::release_public_key() { return current().release_public_key; }
 const base::Secret& ChannelState::sentry_url() { return current().sentry_url; }
 std::string_view ChannelState::logfile_name() { return current().logfile_name; }
 bool ChannelState::show_signout_menu_item() { return current().show_signout_menu_item; }
@@ -77,6 +80,6 @@ fmt::format_context::iterator fmt::formatter<vorn::channel::ChannelState::Record
       "sentry_url: {}, logfile_name: \"{}\", show_signout_menu_item: {}, "
       "show_autoupdate_menu_items: {}, skip_login: {} }}",
       r.channel, fmt::join(r.additional_features, ", "), r.firebase_api_key, r.server_root_url,
-      r.segment_write_key, r.segment_url, r.firebase_auth_url, r.channel_versions_url, r.sentry_url, r.logfile_name,
-      r.show_signout_menu_item, r.show_autoupdate_menu_items, r.skip_login);
+      r.segment_write_key, r.segment_url, r.firebase_auth_url, r.channel_versions_url, r.sentry_url,
+      r.logfile_name, r.show_signout_menu_item, r.show_autoupdate_menu_items, r.skip_login);
 }

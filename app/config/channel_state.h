@@ -4,21 +4,23 @@
 // feature flags, and the files embedded at build time (assets/). The bottom of app/: it
 // builds on base/ and ui/ only.
 
+#include <fmt/format.h>
+
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "app/config/channel.h"
 #include "app/config/feature_flag.h"
+#include "app/config/release_tag.h"
 #include "base/secret.h"
 
 namespace vorn::channel {
 
-// The process-wide record of the build's release channel: where it fetches updates, which
-// service it talks to, which credentials it presents, its log file and its menu entries.
+// The process-wide record of the build's release channel: its version, where it fetches updates
+// and the key they are signed with, which service it talks to, which credentials it presents,
+// its log file and its menu entries.
 // The entry point installs it once with `set`; everything else reads one field at a time.
 class ChannelState {
  public:
@@ -32,6 +34,12 @@ class ChannelState {
     std::string segment_url;
     std::string firebase_auth_url;
     std::string channel_versions_url;
+    // The version text compiled into the program.
+    std::string release_tag = std::string(kReleaseTag);
+    // The release bucket, and the raw Ed25519 key its releases are signed with; either empty
+    // means the build never checks for updates.
+    std::string release_base_url;
+    std::string release_public_key;
     // Its user part is the crash-report key.
     base::Secret sentry_url;
     std::string logfile_name;
@@ -52,6 +60,9 @@ class ChannelState {
   static std::string_view segment_url();
   static std::string_view firebase_auth_url();
   static std::string_view channel_versions_url();
+  static std::string_view release_tag();
+  static std::string_view release_base_url();
+  static std::string_view release_public_key();
   static const base::Secret& sentry_url();
   static std::string_view logfile_name();
   static bool show_signout_menu_item();

@@ -70,6 +70,25 @@ std::string checked_endpoint(std::string_view url, std::string_view what) {
   return "";
 }
 
+// The value of a loopback variable without its trailing slashes; none when it is unset or
+// names another host.
+std::optional<std::string> loopback_endpoint(
+    const char* variable, const std::function<const char*(const char*)>& getenv) {
+  const char* value = getenv(variable);
+  if (value == nullptr || *value == '\0') {
+    return std::nullopt;
+  }
+  if (!is_loopback_url(value)) {
+    service_endpoints_log()->warn("{} does not name a loopback address; it is ignored", variable);
+    return std::nullopt;
+  }
+  std::string url(value);
+  while (url.ends_with('/')) {
+    url.pop_back();
+  }
+  return url;
+}
+
 }  // namespace
 
 Channel release_channel_of_build() {
@@ -99,24 +118,23 @@ ChannelState::Record build_channel_state(Channel channel,
   // Developers' builds sign in and out again while trying things.
   record.show_signout_menu_item = true;
   auto loopback = [&](const char* variable, std::string& endpoint) {
-    const char* value = getenv(variable);
-    if (value == nullptr || *value == '\0') {
-      return;
-    }
-    if (!is_loopback_url(value)) {
-      service_endpoints_log()->warn("{} does not name a loopback address; it is ignored", variable);
-      return;
-    }
-    std::string url(value);
-    while (url.ends_with('/')) {
-      url.pop_back();
-    }
-    endpoint = std::move(url);
+    if (auto url = loopback_endpoint(variable, getenv)) endpoint = std::move(*url);
   };
   loopback(kLoopbackServerRootVariable, record.server_root_url);
   loopback(kLoopbackIdentityVariable, record.firebase_auth_url);
   loopback(kLoopbackAnalyticsVariable, record.segment_url);
   return record;
+}
+
+void use_loopback_releases(ChannelState::Record& record,
+                           const std::function<const char*(const char*)>& getenv) {
+  if (auto root = loopback_endpoint(kLoopbackServerRootVariable, getenv)) {
+    record.server_root_url = std::move(*root);
+  }
+  if (auto bucket = loopback_endpoint(kLoopbackReleasesVariable, getenv)) {
+    record.channel_versions_url = *bucket + "/channel_versions.json";
+    record.release_base_url = std::move(*bucket);
+  }
 }
 
 }  // namespace vorn::channel

@@ -13,6 +13,8 @@ namespace vorn::channel {
 inline constexpr const char* kLoopbackServerRootVariable = "VORN_LOOPBACK_SERVER_ROOT_URL";
 inline constexpr const char* kLoopbackIdentityVariable = "VORN_LOOPBACK_IDENTITY_URL";
 inline constexpr const char* kLoopbackAnalyticsVariable = "VORN_LOOPBACK_ANALYTICS_URL";
+// The release bucket of the update test's copies of the program.
+inline constexpr const char* kLoopbackReleasesVariable = "VORN_LOOPBACK_RELEASES_URL";
 
 // The release channel the build was configured for; Stable unless configured otherwise.
 Channel release_channel_of_build();
@@ -29,5 +31,12 @@ bool is_allowed_service_url(std::string_view url);
 // usage-analytics endpoint when they name a loopback address.
 ChannelState::Record build_channel_state(Channel channel,
                                          const std::function<const char*(const char*)>& getenv);
+
+// Only for the update test's copies of the program, which are Dev-channel bundles (Local and
+// Integration have no releases): the service root and the release bucket, with its version
+// list at "<bucket>/channel_versions.json", from the loopback variables when they name a
+// loopback address.
+void use_loopback_releases(ChannelState::Record& record,
+                           const std::function<const char*(const char*)>& getenv);
 
 }  // namespace vorn::channel

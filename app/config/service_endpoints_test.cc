@@ -71,5 +71,40 @@ TEST(ServiceEndpointsTest, LoopbackVariablesCountOnlyOnLocalAndIntegration) {
   }
 }
 
+TEST(ServiceEndpointsTest, OnlyTheUpdateTestsCopiesTakeTheReleaseBucketFromTheLoopback) {
+  struct LoopbackReleasesCase {
+    const char* releases;
+    const char* want_base;
+    const char* want_versions;
+  };
+  const LoopbackReleasesCase cases[] = {
+      {"http://127.0.0.1:4000/releases/", "http://127.0.0.1:4000/releases",
+       "http://127.0.0.1:4000/releases/channel_versions.json"},
+      {"https://releases.example.com", "", ""},
+      {nullptr, "", ""},
+  };
+  for (const auto& c : cases) {
+    const std::map<std::string, const char*> environment{
+        {kLoopbackServerRootVariable, "http://127.0.0.1:4000"},
+        {kLoopbackReleasesVariable, c.releases}};
+    const auto getenv = [&](const char* name) {
+      auto it = environment.find(name);
+      return it == environment.end() ? nullptr : it->second;
+    };
+    // No build reads the bucket from its environment, whatever its channel.
+    for (Channel channel : {Channel::Local, Channel::Dev, Channel::Stable}) {
+      const auto record = build_channel_state(channel, getenv);
+      EXPECT_EQ(record.release_base_url, "") << fmt::format("{}", channel);
+      EXPECT_EQ(record.channel_versions_url, "") << fmt::format("{}", channel);
+    }
+    auto record = build_channel_state(Channel::Dev, getenv);
+    use_loopback_releases(record, getenv);
+    const std::string what = c.releases ? c.releases : "unset";
+    EXPECT_EQ(record.server_root_url, "http://127.0.0.1:4000") << what;
+    EXPECT_EQ(record.release_base_url, c.want_base) << what;
+    EXPECT_EQ(record.channel_versions_url, c.want_versions) << what;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::channel

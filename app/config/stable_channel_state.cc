@@ -1,5 +1,6 @@
 #include "app/config/channel_state.h"
 #include "app/config/deployment_config.h"
+#include "base/hex.h"
 
 namespace vorn::channel {
 
@@ -13,6 +14,9 @@ ChannelState::Record stable_channel_state() {
       .segment_url = std::string(deployment::kSegmentUrl),
       .firebase_auth_url = std::string(deployment::kFirebaseAuthUrl),
       .channel_versions_url = std::string(deployment::kChannelVersionsUrl),
+      .release_tag = std::string(kReleaseTag),
+      .release_base_url = std::string(deployment::kReleaseBaseUrl),
+      .release_public_key = base::hex_decode(deployment::kReleasePublicKey).value_or(""),
       .sentry_url = base::Secret(std::string(deployment::kSentryUrl)),
       .logfile_name = "vorn.log",
       .show_signout_menu_item = false,

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/config/release_tag.h"
+#include "app/config/channel_state.h"
 
 namespace vorn::startup {
 
@@ -19,7 +19,7 @@ std::optional<std::string> informational_output(const std::vector<std::string>& 
           "  -V, --version  show the version and exit\n");
     }
     if (argument == "--version" || argument == "-V") {
-      return fmt::format("vorn {}\n", channel::kReleaseTag);
+      return fmt::format("vorn {}\n", channel::ChannelState::release_tag());
     }
   }
   return std::nullopt;

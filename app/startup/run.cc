@@ -13,7 +13,6 @@
 #include "app/config/assets/assets.h"
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
-#include "app/config/release_tag.h"
 #include "app/config/url_scheme.h"
 #include "app/services/autoupdate/make_updater.h"
 #include "app/services/autoupdate/relaunch_wait.h"
@@ -30,7 +29,6 @@
 #include "app/settings/keyboard/custom_keybindings.h"
 #include "app/settings/read_user_defaults.h"
 #include "app/settings/settings_setters.h"
-#include "ui/core/action_registry.h"
 #include "app/settings/user_config/config_paths.h"
 #include "app/settings/user_config/vorn_config.h"
 #include "app/startup/app_menu_host.h"
@@ -49,6 +47,7 @@
 #include "base/join_handle.h"
 #include "base/logging.h"
 #include "ui/assets/image_type.h"
+#include "ui/core/action_registry.h"
 #include "ui/platform/linux/app/system_theme.h"
 #include "ui/platform/linux/instance/instance_forwarding.h"
 #include "ui/platform/linux/user_defaults/user_defaults.h"
@@ -178,7 +177,7 @@ base::Result<void> run_with_resources(Resources resources) {
       features::is_enabled(features::FeatureFlag::CrashReporting),
       crash_reporting::CrashReportOptions{
           .dsn = channel::ChannelState::sentry_url(),
-          .release = std::string(channel::kReleaseTag),
+          .release = std::string(channel::ChannelState::release_tag()),
           .environment = std::string(channel::release_mode(channel::ChannelState::channel()))});
   std::shared_ptr<crash_reporting::CrashReportClient> crash =
       crash_client ? *crash_client : nullptr;
@@ -195,7 +194,7 @@ base::Result<void> run_with_resources(Resources resources) {
     return logging;
   }
   run_log()->info("Starting vorn with channel state {} and version Some(\"{}\")",
-                  channel::ChannelState::debug_str(), channel::kReleaseTag);
+                  channel::ChannelState::debug_str(), channel::ChannelState::release_tag());
 
   // Besides the embedded assets, the downloaded photos are drawn from their cache folder.
   std::vector<std::filesystem::path> picture_folders;
@@ -258,10 +257,9 @@ base::Result<void> run_with_resources(Resources resources) {
   keyboard::load_custom_keybindings(app);
 
   auto tips = app.add_model<tips::TipsCompleted>([&](auto&) {
-    return tips::TipsCompleted::from_stored(
-        initialized.on_startup.welcome_tips_features_used,
-        initialized.on_startup.show_completed_modal, initialized.on_startup.tips_completed,
-        user_defaults);
+    return tips::TipsCompleted::from_stored(initialized.on_startup.welcome_tips_features_used,
+                                            initialized.on_startup.show_completed_modal,
+                                            initialized.on_startup.tips_completed, user_defaults);
   });
   app.update([&](vuvodo::MutableAppContext& cx) { tips::register_mark_feature_used(cx, tips); });
   auto banner = app.add_model<pane_group::ShellBannerState>([&](auto&) {

@@ -5,7 +5,6 @@
 
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
-#include "app/config/release_tag.h"
 #include "ui/common/keystroke.h"
 
 namespace vorn::workspace {
@@ -26,7 +25,7 @@ Item note(std::string label) {
 }
 
 void add_update_rows(const UpdateStatus& update, std::vector<Item>& items) {
-  items.push_back(note("Current version is " + std::string(channel::kReleaseTag)));
+  items.push_back(note("Current version is " + std::string(channel::ChannelState::release_tag())));
   switch (update.stage) {
     case UpdateStage::AvailableButNotAuthorized:
       items.push_back(entry("Update Vorn Manually", wa::DownloadNewVersion{}));

@@ -5,7 +5,6 @@
 
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
-#include "app/config/release_tag.h"
 #include "app/editor/view/single_line_editor.h"
 #include "app/services/autoupdate/make_updater.h"
 #include "app/services/autoupdate/release_fetch.h"
@@ -221,7 +220,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       return ChangelogView::create(
           settings, r.lifecycle.receiver,
           [] { return autoupdate::get_current_changelog(autoupdate::process_updater_config()); },
-          channel::ChannelState::channel(), std::string(channel::kReleaseTag), vcx);
+          channel::ChannelState::channel(), std::string(channel::ChannelState::release_tag()), vcx);
     });
     cx.subscribe_to_view(
         changelog, [](Workspace& self, const auto&, const ChangelogView::Event& event, Cx& cx) {
@@ -269,10 +268,10 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
         {vuvodo::share_action(
              WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemAgnostic}}),
          vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemLight}}),
-          vuvodo::share_action(
-              WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemDark}})},
-         {vuvodo::share_action(WorkspaceAction{wa::CopyVersion{channel::kReleaseTag}}),
-          vuvodo::share_action(WorkspaceAction{wa::ShowInviteModal{}})}};
+         vuvodo::share_action(WorkspaceAction{wa::ShowThemeChooser{ThemeChooserMode::SystemDark}})},
+        {vuvodo::share_action(
+             WorkspaceAction{wa::CopyVersion{channel::ChannelState::release_tag()}}),
+         vuvodo::share_action(WorkspaceAction{wa::ShowInviteModal{}})}};
     return SettingsModal::create(
         r, std::move(parent),
         [](file_links::Editor editor) {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/config/assets/assets.h"
+#include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
-#include "app/config/release_tag.h"
 #include "app/services/autoupdate/bundle_updater.h"
 #include "app/services/autoupdate/update_announcement.h"
 #include "app/services/server/usage_event.h"
@@ -273,10 +273,11 @@ void Workspace::restore_previous_workspace_state(Cx& cx) {
 void Workspace::handle_changelog_event(const ChangelogView::Event& event, Cx& cx) {
   if (!changelog_modal_) return;
   const bool user_request = event.request == ChangelogRequestType::User;
-  if (user_request || (event.available && !settings::has_changelog_been_shown(
-                                              *resources_.user_defaults, channel::kReleaseTag))) {
+  if (user_request ||
+      (event.available && !settings::has_changelog_been_shown(
+                              *resources_.user_defaults, channel::ChannelState::release_tag()))) {
     panel_state_.changelog_modal_open = true;
-    settings::mark_changelog_shown(*resources_.user_defaults, channel::kReleaseTag);
+    settings::mark_changelog_shown(*resources_.user_defaults, channel::ChannelState::release_tag());
     cx.notify();
     cx.focus(*changelog_modal_);
   } else if (pending_reward_) {
@@ -351,9 +352,8 @@ void Workspace::toggle_welcome_tips_visiblity(Cx& cx) {
                                                                         : WelcomeTipsState::Open;
     if (welcome_tips_state_ == WelcomeTipsState::Open) {
       const tips::TipsActionTarget target{cx.window_id(), active_input_id(cx)};
-      cx.update_view(tips_view_, [&](TipsView& tips, TipsView::Cx&) {
-        tips.set_action_target(target);
-      });
+      cx.update_view(tips_view_,
+                     [&](TipsView& tips, TipsView::Cx&) { tips.set_action_target(target); });
       record(telemetry::events::OpenWelcomeTips{}, cx);
     }
   }

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <string_view>
 
 namespace test_service {
 namespace {
@@ -68,6 +70,36 @@ std::string percent_encode(const std::string& text) {
 bool is_scheme_name(const std::string& scheme) {
   return !scheme.empty() && std::all_of(scheme.begin(), scheme.end(),
                                         [](unsigned char c) { return std::islower(c) != 0; });
+}
+
+constexpr std::string_view kReleasesPrefix = "/releases/";
+
+// The file a request below "/releases/" names in the release directory; none for a path with
+// an empty, "." or ".." part.
+std::optional<std::filesystem::path> release_file(const std::filesystem::path& releases,
+                                                  std::string_view path) {
+  path.remove_prefix(kReleasesPrefix.size());
+  std::filesystem::path file = releases;
+  while (true) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    if (part.empty() || part == "." || part == "..") return std::nullopt;
+    file /= part;
+    if (slash == std::string_view::npos) return file;
+    path.remove_prefix(slash + 1);
+  }
+}
+
+Answer file_answer(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return client_error(404, "not found");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return client_error(500, "cannot read " + file.filename().string());
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  return Answer{.status = 200,
+                .body = std::move(bytes),
+                .content_type =
+                    file.extension() == ".json" ? "application/json" : "application/octet-stream"};
 }
 
 }  // namespace
@@ -137,6 +169,11 @@ std::optional<TeamRecord> TestService::team(std::int64_t id) const {
   return it == teams_.end() ? std::nullopt : std::optional<TeamRecord>(it->second);
 }
 
+void TestService::serve_releases(std::filesystem::path directory) {
+  std::lock_guard lock(mutex_);
+  releases_ = std::move(directory);
+}
+
 void TestService::script_operation(const std::string& operation_name, Answer answer) {
   std::lock_guard lock(mutex_);
   scripted_operations_[operation_name] = std::move(answer);
@@ -184,6 +221,8 @@ std::vector<std::string> TestService::analytics_batches() const {
 
 void TestService::handle(const httplib::Request& req, httplib::Response& res) {
   Answer answer;
+  // Read after the lock is given back: an archive may be large.
+  std::optional<std::filesystem::path> served_file;
   {
     std::lock_guard lock(mutex_);
     const auto mark = req.target.find('?');
@@ -214,6 +253,9 @@ void TestService::handle(const httplib::Request& req, httplib::Response& res) {
                                          });
                photo != accounts_.end()) {
       answer = Answer{.status = 200, .body = test_photo_png(), .content_type = "image/png"};
+    } else if (releases_ && req.method == "GET" && req.path.starts_with(kReleasesPrefix)) {
+      served_file = release_file(*releases_, req.path);
+      if (!served_file) answer = client_error(404, "not found");
     } else if (req.path == "/current_time") {
       answer = json_answer(200, json{{"current_time", "2026-01-01T00:00:00+00:00"}});
     } else if (req.path == "/generate_command_with_natural_language" && req.method == "POST") {
@@ -224,6 +266,7 @@ void TestService::handle(const httplib::Request& req, httplib::Response& res) {
       answer = client_error(404, "not found");
     }
   }
+  if (served_file) answer = file_answer(*served_file);
   if (answer.delay.count() > 0) {
     std::this_thread::sleep_for(answer.delay);
   }

@@ -10,6 +10,7 @@
 #include <httplib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -76,6 +77,11 @@ class TestService {
   std::int64_t add_team(TeamRecord team);
   std::optional<TeamRecord> team(std::int64_t id) const;
 
+  // Serves the files below `directory` at "/releases/...", as the release bucket does: the
+  // version list at "/releases/channel_versions.json", and each release's archive, signature and
+  // changelog at "/releases/<channel>/<version>/". No path leaves the directory.
+  void serve_releases(std::filesystem::path directory);
+
   // Answers every later request of the GraphQL operation, or of the path, with this instead.
   void script_operation(const std::string& operation_name, Answer answer);
   void script_path(const std::string& path, Answer answer);
@@ -112,6 +118,7 @@ class TestService {
   };
   std::vector<SharedBlock> shared_blocks_;
   std::int64_t next_block_id_ = 1;
+  std::optional<std::filesystem::path> releases_;
   std::map<std::string, Answer> scripted_operations_;
   std::map<std::string, Answer> scripted_paths_;
   std::vector<RecordedRequest> requests_;

@@ -1,8 +1,10 @@
-// vorn_test_service PORT_FILE: serves the loopback stand-in for the cloud, identity and
-// analytics services on 127.0.0.1 until SIGINT or SIGTERM, with one account whose refresh token
-// is "test-refresh-token". The chosen port goes to PORT_FILE. A Local or Integration build is
-// pointed at it with VORN_LOOPBACK_SERVER_ROOT_URL and VORN_LOOPBACK_IDENTITY_URL set to the
-// printed URL.
+// vorn_test_service PORT_FILE [RELEASE_DIR]: serves the loopback stand-in for the cloud, identity
+// and analytics services on 127.0.0.1 until SIGINT or SIGTERM, with one account whose refresh
+// token is "test-refresh-token". The chosen port goes to PORT_FILE. A Local or Integration build
+// is pointed at it with VORN_LOOPBACK_SERVER_ROOT_URL and VORN_LOOPBACK_IDENTITY_URL set to the
+// printed URL. With RELEASE_DIR, the files below it are served as the release bucket at
+// <URL>/releases (channel_versions.json, <channel>/<version>/<App>.tar.zst, its .sig and
+// changelog.json).
 
 #include <signal.h>
 
@@ -11,8 +13,8 @@
 #include "tools/test_service/test_service.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: vorn_test_service PORT_FILE\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: vorn_test_service PORT_FILE [RELEASE_DIR]\n");
     return 2;
   }
   sigset_t stop_signals;
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   account.referral_code = "ADA1";
   account.photo_path = "/photos/ada.png";
   service.add_account(account);
+  if (argc == 3) service.serve_releases(argv[2]);
   if (!test_service::write_port_file(argv[1], service.port())) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;

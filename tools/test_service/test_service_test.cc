@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/http_client.h"
+#include "base/test_temp_dir.h"
 
 namespace test_service {
 namespace {
@@ -123,6 +124,40 @@ TEST_F(TestServiceTest, IdentityRoutesCheckTheKeyAndTheRefreshToken) {
 TEST_F(TestServiceTest, AnalyticsBatchesAreRecorded) {
   EXPECT_EQ(post("/v1/batch", "", R"({"batch":[1]})").status, 200);
   EXPECT_EQ(service_.analytics_batches(), std::vector<std::string>{R"({"batch":[1]})"});
+}
+
+TEST_F(TestServiceTest, TheReleaseBucketServesFilesOfItsDirectoryOnly) {
+  base::TempDir dir;
+  const std::string archive("zstd\0bytes\xff", 11);
+  dir.write("releases/channel_versions.json", R"({"dev":{}})");
+  dir.write("releases/dev/v1/VornDev.tar.zst", archive);
+  dir.write("outside.txt", "secret");
+  service_.serve_releases(dir.path() / "releases");
+  httplib::Client bucket("127.0.0.1", service_.port());
+  const struct ReleaseFileCase {
+    const char* target;
+    int status;
+    std::string body;
+    const char* content_type;
+  } cases[] = {
+      {"/releases/channel_versions.json", 200, R"({"dev":{}})", "application/json"},
+      {"/releases/dev/v1/VornDev.tar.zst", 200, archive, "application/octet-stream"},
+      {"/releases/dev/v1/VornDev.tar.zst.sig", 404, "", nullptr},
+      {"/releases/dev", 404, "", nullptr},
+      {"/releases/dev//v1/VornDev.tar.zst", 404, "", nullptr},
+      {"/releases/../outside.txt", 404, "", nullptr},
+      {"/releases/dev/%2e%2e/%2E%2E/outside.txt", 404, "", nullptr},
+      {"/releases/./channel_versions.json", 404, "", nullptr},
+  };
+  for (const auto& c : cases) {
+    auto got = bucket.Get(c.target);
+    ASSERT_TRUE(got) << c.target;
+    EXPECT_EQ(got->status, c.status) << c.target;
+    if (c.content_type == nullptr) continue;
+    EXPECT_EQ(got->body, c.body) << c.target;
+    EXPECT_EQ(got->get_header_value("Content-Type"), c.content_type) << c.target;
+  }
+  EXPECT_EQ(service_.requests_to("/releases/channel_versions.json").size(), 1u);
 }
 
 }  // namespace

@@ -4,13 +4,10 @@
 #include <filesystem>
 
 #include "app/config/channel_state.h"
-#include "app/config/release_tag.h"
 #include "app/services/autoupdate/bundle_installer.h"
 #include "app/services/autoupdate/bundle_signature.h"
 #include "app/services/autoupdate/bundle_updater.h"
 #include "app/services/autoupdate/release_fetch.h"
-#include "app/services/autoupdate/update_config.h"
-#include "base/hex.h"
 
 namespace vorn::autoupdate {
 namespace {
@@ -27,10 +24,10 @@ std::filesystem::path running_executable() {
 UpdaterConfig process_updater_config() {
   UpdaterConfig config;
   config.channel = channel::ChannelState::channel();
-  config.release_tag = std::string(channel::kReleaseTag);
+  config.release_tag = std::string(channel::ChannelState::release_tag());
   config.channel_versions_url = std::string(channel::ChannelState::channel_versions_url());
-  config.release_base_url = std::string(update_config::kReleaseBaseUrl);
-  config.public_key = base::hex_decode(update_config::kReleasePublicKey).value_or("");
+  config.release_base_url = std::string(channel::ChannelState::release_base_url());
+  config.public_key = std::string(channel::ChannelState::release_public_key());
   return config;
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/config/channel_state.h"
-#include "app/config/release_tag.h"
 #include "base/date_time_text.h"
 #include "base/json_text.h"
 
@@ -40,7 +39,7 @@ BatchMessage form_track_message(std::string user_id, std::string name,
   BatchMessage properties = BatchMessage::object();
   properties["payload"] = payload ? to_ordered(*payload) : BatchMessage(nullptr);
   properties["release_mode"] = channel::release_mode(channel::ChannelState::channel());
-  properties["tag"] = channel::kReleaseTag;
+  properties["tag"] = channel::ChannelState::release_tag();
   BatchMessage message = BatchMessage::object();
   message["type"] = "track";
   message["userId"] = std::move(user_id);

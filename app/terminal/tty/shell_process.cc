@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/config/release_tag.h"
+#include "app/config/channel_state.h"
 #include "app/terminal/tty/hook_nonce.h"
 #include "base/logging.h"
 
@@ -60,7 +60,7 @@ base::Result<StartedShell> start_shell(const ShellLaunch& launch, const UserAcco
       {"TERM", "xterm-256color"},
       {"COLORTERM", "truecolor"},
       {"TERM_PROGRAM", "VornTerminal"},
-      {"TERM_PROGRAM_VERSION", std::string(channel::kReleaseTag)},
+      {"TERM_PROGRAM_VERSION", std::string(channel::ChannelState::release_tag())},
       {"LOGNAME", account.name},
       {"USER", account.name},
       {"HOME", account.home},

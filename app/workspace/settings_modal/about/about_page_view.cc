@@ -1,6 +1,6 @@
 #include "app/workspace/settings_modal/about/about_page_view.h"
 
-#include "app/config/release_tag.h"
+#include "app/config/channel_state.h"
 #include "base/contrast.h"
 #include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
@@ -34,7 +34,7 @@ vuvodo::ElementBox AboutPageView::render(const vuvodo::AppContext&) const {
           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
           .with_child(vuvodo::ConstrainedBox(
               {{0, 0}, {350, 100}}, vuvodo::Image(about_page_logo(current.theme)).with_opacity(1)))
-          .with_child(line(channel::kReleaseTag))
+          .with_child(line(channel::ChannelState::release_tag()))
           .with_child(line(kAboutLegalLine)),
       {0, 0}));
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/config/release_tag.h"
+#include "app/config/channel_state.h"
 #include "app/services/autoupdate/bundle_updater.h"
 #include "app/services/server/referral_operations.h"
 #include "app/services/server/user_photo.h"
@@ -165,7 +165,7 @@ vuvodo::ElementBox MainSettingsPageView::render_version_row(
   const AutoupdateState state = handles_.updater->get_update_state();
   std::optional<std::string> pending;
   if (auto release = autoupdate::pending_release(*handles_.updater)) pending = release->version;
-  VersionRow words = version_row(state, channel::kReleaseTag, pending);
+  VersionRow words = version_row(state, channel::ChannelState::release_tag(), pending);
   const base::ColorU text_color = page_text_color(settings);
   auto row = vuvodo::Flex::row().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start);
   if (state == AutoupdateState::AvailableButNotAuthorized ||
