@@ -1,6 +1,6 @@
 // Completion in the real program over bash, zsh and fish, typed into with xdotool under Xvfb:
-// Tab completes paths and git's subcommands and branches through the menu. What ran is read back
-// from the session database.
+// Tab completes paths, git's subcommands and branches, and the values of the programs'
+// generators through the menu. What ran is read back from the session database.
 //
 // Completions arrive from the background: before each next key the test waits until the window
 // shows the answer (it changes and then holds still), leaving out the blinking cursor.
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,16 +101,6 @@ class VornCompletionTest : public VornProcessTest,
   std::vector<std::string> commands_run() const {
     return saved_values("SELECT CAST(stylized_command AS TEXT) FROM blocks ORDER BY id");
   }
-  int runs_of(const std::string& command) const {
-    int count = 0;
-    for (const std::string& styled : commands_run()) {
-      count += trimmed(without_sgr(styled)) == command;
-    }
-    return count;
-  }
-  bool ran(const std::string& command, int times = 1) const {
-    return eventually([&] { return runs_of(command) >= times; });
-  }
   std::string ran_so_far() const {
     std::string all;
     for (const std::string& styled : commands_run()) all += "[" + without_sgr(styled) + "] ";
@@ -173,6 +164,52 @@ class VornCompletionTest : public VornProcessTest,
     (void)xdotool({"windowfocus", "--sync", xid});
     (void)xdotool({"type", "--delay", "40", text});
   }
+  // Types `typed`, presses `keys` one by one, each showing its effect, then Return; gives the
+  // command that ran, or nothing after a failure.
+  std::optional<std::string> run_through_menu(const std::string& typed,
+                                              const std::vector<std::string>& keys) const {
+    const size_t before = commands_run().size();
+    type(typed);
+    for (const std::string& key : keys) {
+      if (!press_and_see(key)) {
+        ADD_FAILURE() << typed << ": " << key << " changed nothing";
+        return std::nullopt;
+      }
+    }
+    press(xid, "Return");
+    std::string last;
+    if (!eventually([&] {
+          const std::vector<std::string> commands = commands_run();
+          if (commands.size() <= before) return false;
+          last = trimmed(without_sgr(commands.back()));
+          return true;
+        })) {
+      ADD_FAILURE() << typed << " ran nothing; so far: " << ran_so_far();
+      return std::nullopt;
+    }
+    return last;
+  }
+  // The commands that the menu's first and second entries run; each must match `pattern`.
+  std::vector<std::string> first_two_entries(const std::string& typed, const std::string& pattern) {
+    std::vector<std::string> picked;
+    for (const std::vector<std::string>& keys :
+         {std::vector<std::string>{"Tab"}, std::vector<std::string>{"Tab", "Down"}}) {
+      const std::optional<std::string> ran = run_through_menu(typed, keys);
+      if (!ran) return picked;
+      EXPECT_TRUE(std::regex_match(*ran, std::regex(pattern))) << typed << " ran " << *ran;
+      picked.push_back(*ran);
+    }
+    return picked;
+  }
+  // Starts the pane's shell with HOME at `home`, as a shell whose password entry names another
+  // home than the program's HOME would be.
+  void use_shell_home(const fs::path& home) {
+    const fs::path wrapper = root.path() / "shells" / GetParam().name;
+    root.write(wrapper.lexically_relative(root.path()),
+               "#!/bin/sh\nHOME='" + home.string() + "' exec '" + GetParam().path + "' \"$@\"\n",
+               fs::perms::owner_all);
+    extra_environment.front().second = wrapper.string();
+  }
 
   Rgb cursor_colour;
 };
@@ -193,14 +230,54 @@ TEST_P(VornCompletionTest, TabCompletesPathsSubcommandsAndBranches) {
       {"git checkout ", {"Tab", "Return"}, "git checkout zz-current"},
   };
   for (const auto& step : steps) {
-    type(step.typed);
-    for (const std::string& key : step.keys) {
-      ASSERT_TRUE(press_and_see(key)) << step.typed << ": " << key << " changed nothing";
-    }
-    press(xid, "Return");
-    EXPECT_TRUE(ran(step.runs)) << step.typed << " ran: " << ran_so_far();
+    const std::optional<std::string> ran = run_through_menu(step.typed, step.keys);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(*ran, step.runs) << step.typed;
   }
   EXPECT_NE(outputs_of("ls my\\ file").front().find("my file"), std::string::npos);
+}
+
+TEST_P(VornCompletionTest, MakeTabListsTheMakefilesTargets) {
+  root.write("work/Makefile",
+             "# Builds the alpha part\nalpha:\n\t@echo made-alpha\n"
+             "# Runs the beta checks\nbeta:\n\t@echo made-beta\n");
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const std::vector<std::string> picked = first_two_entries("make ", "make (alpha|beta)");
+  ASSERT_EQ(picked.size(), 2u);
+  EXPECT_NE(picked[0], picked[1]);
+  EXPECT_NE(outputs_of(picked[0]).front().find("made-"), std::string::npos);
+}
+
+TEST_P(VornCompletionTest, SshTabListsTheHostsOfTheShellsHome) {
+  root.write("home/.ssh/config",
+             "Host first-box\n  User x\nHost *.wild\n  User x\nHost second-box\n  User x\n");
+  use_shell_home(root.path() / "home");
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  // A proxy that fails at once: ssh neither looks the name up nor connects.
+  const std::vector<std::string> picked = first_two_entries(
+      "ssh -o ProxyCommand=false ", "ssh -o ProxyCommand=false (first-box|second-box)");
+  ASSERT_EQ(picked.size(), 2u);
+  EXPECT_NE(picked[0], picked[1]);
+}
+
+// Each program's menu offers real values; its first entry is picked and run.
+TEST_P(VornCompletionTest, TabListsPidsSubcommandsOptionsAndConfigKeys) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const struct {
+    std::string typed;
+    std::string runs;
+  } steps[] = {
+      // Signal 0 only checks that the process is there.
+      {"kill -s 0 ", "kill -s 0 [0-9]+"},
+      {"docker ", "docker [a-z]+"},
+      {"tar -", "tar -[^ ]+"},
+      {"git config ", "git config [a-z0-9-]+\\.[^ ]+"},
+  };
+  for (const auto& step : steps) {
+    const std::optional<std::string> ran = run_through_menu(step.typed, {"Tab"});
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(std::regex_match(*ran, std::regex(step.runs))) << step.typed << " ran " << *ran;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kCompletionShells),

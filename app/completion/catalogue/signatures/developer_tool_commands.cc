@@ -234,4 +234,73 @@ Signature java() {
                 {optional(arg("main-class", {files()})), optional_variadic(arg("argument"))});
 }
 
+Signature direnv() {
+  const Argument rc_file = optional(arg("path_to_rc", {files(), folders()}));
+  return record(
+      "direnv", "Load environment variables per directory", {}, {},
+      {
+          record("allow", "Let direnv load an .envrc or .env file", {}, {rc_file}),
+          record("permit", "Let direnv load an .envrc or .env file", {}, {rc_file}),
+          record("grant", "Let direnv load an .envrc or .env file", {}, {rc_file}),
+          record("block", "Stop direnv loading an .envrc or .env file", {}, {rc_file}),
+          record("deny", "Stop direnv loading an .envrc or .env file", {}, {rc_file}),
+          record("revoke", "Stop direnv loading an .envrc or .env file", {}, {rc_file}),
+          record("edit", "Edit an .envrc in the editor and allow it", {}, {rc_file}),
+          record("exec", "Run a command with the environment of a folder", {},
+                 {arg("dir", {folders()}), arg("command"), optional_variadic(arg("args"))}),
+          record("fetchurl", "Fetch a URL into direnv's store", {},
+                 {arg("url"), optional(arg("integrity-hash"))}),
+          record("help", "Show help", {}, {optional(arg("show_private"))}),
+          record("hook", "Print the hook that sets up a shell", {},
+                 {one_of("shell", {"bash", "zsh", "fish", "tcsh", "elvish"})}),
+          record("prune", "Forget allowed files that are gone"),
+          record("reload", "Load the environment again"),
+          record("status", "Print debugging status"),
+          record("stdlib", "Print the functions an .envrc can use"),
+          record("version", "Print the version, or check that it is recent enough", {},
+                 {optional(arg("version_at_least"))}),
+      });
+}
+
+Signature keytool() {
+  const Argument file = arg("file", {files()});
+  return record(
+      "keytool", "Manage Java keys and certificates",
+      {flag({"-certreq"}, "Write a certificate request"),
+       flag({"-changealias"}, "Rename an entry"),
+       flag({"-delete"}, "Delete an entry"),
+       flag({"-exportcert"}, "Export a certificate"),
+       flag({"-genkeypair"}, "Generate a key pair"),
+       flag({"-genseckey"}, "Generate a secret key"),
+       flag({"-gencert"}, "Make a certificate from a request"),
+       flag({"-importcert"}, "Import a certificate or chain"),
+       flag({"-importpass"}, "Import a password"),
+       flag({"-importkeystore"}, "Import entries of another keystore"),
+       flag({"-keypasswd"}, "Change the password of a key"),
+       flag({"-list"}, "List the entries of a keystore"),
+       flag({"-printcert"}, "Print a certificate"),
+       flag({"-printcertreq"}, "Print a certificate request"),
+       flag({"-printcrl"}, "Print a CRL file"),
+       flag({"-storepasswd"}, "Change the password of a keystore"),
+       flag({"-showinfo"}, "Show security information"),
+       option({"-alias"}, "Alias of the entry", arg("alias")),
+       option({"-destalias"}, "New alias", arg("alias")),
+       option({"-keystore"}, "Keystore file", file),
+       option({"-storetype"}, "Keystore type", one_of("type", {"PKCS12", "JKS", "JCEKS"})),
+       flag({"-cacerts"}, "Use the cacerts keystore"),
+       option({"-file"}, "Input or output file", file),
+       option({"-keyalg"}, "Key algorithm", one_of("alg", {"RSA", "EC", "DSA", "Ed25519"})),
+       option({"-keysize"}, "Key size in bits", arg("size")),
+       option({"-sigalg"}, "Signature algorithm", arg("alg")),
+       option({"-dname"}, "Distinguished name", arg("name")),
+       option({"-validity"}, "Days the certificate is valid", arg("days")),
+       option({"-ext"}, "X.509 extension", arg("value")),
+       flag({"-rfc"}, "Print in RFC style"),
+       flag({"-noprompt"}, "Do not ask"),
+       flag({"-trustcacerts"}, "Trust the certificates of cacerts"),
+       flag({"-v"}, "Print more detail"),
+       option({"-conf"}, "Read options from this file", arg("url")),
+       flag({"-?", "-h", "--help"}, "Show help")});
+}
+
 }  // namespace vorn::completion::signatures

@@ -77,4 +77,41 @@ Signature gpg() {
                 {input_files()});
 }
 
+Signature pass() {
+  const Argument name = arg("pass-name");
+  const Opt force = flag({"-f", "--force"}, "Overwrite without asking");
+  const Opt clip = option({"-c", "--clip"}, "Copy a line to the clipboard for 45 seconds",
+                          optional(arg("line-number")));
+  return record(
+      "pass", "Store passwords with the standard Unix password manager", {}, {optional(name)},
+      {
+          record("init", "Set up the store, or a folder of it, for GPG keys",
+                 {option({"-p", "--path"}, "Set up this sub-folder only", arg("sub-folder"))},
+                 {variadic(arg("gpg-id"))}),
+          record("ls", "List the passwords", {}, {optional(arg("subfolder"))}),
+          record("grep", "Search the decrypted passwords", {}, {arg("search-string")}),
+          record("find", "List the passwords whose names match", {}, {variadic(arg("pass-names"))}),
+          record("show", "Show a password",
+                 {clip, option({"-q", "--qrcode"}, "Show a line as a QR code",
+                               optional(arg("line-number")))},
+                 {name}),
+          record("insert", "Add a new password",
+                 {flag({"-e", "--echo"}, "Show the password as it is typed"),
+                  flag({"-m", "--multiline"}, "Read lines until end of input"), force},
+                 {name}),
+          record("edit", "Edit a password with the editor", {}, {name}),
+          record("generate", "Generate a new password",
+                 {flag({"-n", "--no-symbols"}, "Use no symbols"), clip,
+                  flag({"-i", "--in-place"}, "Replace only the first line"), force},
+                 {name, optional(arg("pass-length"))}),
+          record("rm", "Remove a password or folder",
+                 {flag({"-r", "--recursive"}, "Remove a folder and its contents"), force}, {name}),
+          record("mv", "Move or rename a password", {force}, {arg("old-path"), arg("new-path")}),
+          record("cp", "Copy a password", {force}, {arg("old-path"), arg("new-path")}),
+          record("git", "Run a git command in the store", {}, {variadic(arg("git-command-args"))}),
+          record("help", "Show help"),
+          record("version", "Show the version"),
+      });
+}
+
 }  // namespace vorn::completion::signatures

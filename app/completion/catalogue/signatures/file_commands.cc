@@ -228,4 +228,121 @@ Signature cat() {
                 {optional_variadic(arg("file", {files()}))});
 }
 
+Signature bat() {
+  const Argument when = one_of("when", {"auto", "never", "always"});
+  return record(
+      "bat", "Print files with syntax highlighting",
+      {flag({"-A", "--show-all"}, "Show non-printable characters"),
+       flag({"-p", "--plain"}, "Plain output; twice, no paging either"),
+       option({"-l", "--language"}, "Highlight as this language", arg("language")),
+       option({"-H", "--highlight-line"}, "Highlight these lines", arg("N:M")),
+       option({"--file-name"}, "Name to show for the input", arg("name")),
+       flag({"-d", "--diff"}, "Show only the lines changed against git"),
+       option({"--diff-context"}, "Lines of context around changes", arg("N")),
+       option({"--tabs"}, "Width of a tab", arg("T")),
+       option({"--wrap"}, "How to wrap long lines", one_of("mode", {"auto", "never", "character"})),
+       option({"--terminal-width"}, "Width of the output", arg("width")),
+       flag({"-n", "--number"}, "Show line numbers only"),
+       option({"--color"}, "When to colour", when),
+       option({"--italic-text"}, "When to write italics", one_of("when", {"always", "never"})),
+       option({"--decorations"}, "When to draw the decorations", when),
+       flag({"-f", "--force-colorization"}, "Colour and decorate even into a pipe"),
+       option({"--paging"}, "When to page", when),
+       option({"--pager"}, "Page through this command", arg("command")),
+       option({"-m", "--map-syntax"}, "Highlight matching files as a language", arg("glob:syntax")),
+       option({"--ignored-suffix"}, "Suffix to ignore when picking the language",
+              arg("ignored-suffix")),
+       option({"--theme"}, "Highlighting theme", arg("theme")),
+       flag({"--list-themes"}, "List the themes"),
+       option({"--style"}, "Decorations to show", arg("components")),
+       option({"-r", "--line-range"}, "Print only these lines", arg("N:M")),
+       flag({"-L", "--list-languages"}, "List the languages"),
+       flag({"-u", "--unbuffered"}, "Accepted and ignored"),
+       flag({"--diagnostic"}, "Print information for bug reports"),
+       flag({"--acknowledgements"}, "Show the acknowledgements"),
+       flag({"-h", "--help"}, "Show help and exit"),
+       flag({"-V", "--version"}, "Show the version and exit")},
+      {input_files()});
+}
+
+Signature zoxide() {
+  const Argument path = arg("path", {folders()});
+  return record(
+      "zoxide", "Jump to folders you use often",
+      {flag({"-h", "--help"}, "Show help"), flag({"-V", "--version"}, "Show the version")}, {},
+      {
+          record("add", "Add a folder or raise its rank", {}, {path}),
+          record("help", "Show help of a subcommand", {}, {optional(arg("subcommand"))}),
+          record("import", "Import the database of another tool",
+                 {flag({"--merge"}, "Merge with the current database")}, {arg("path", {files()})}),
+          record(
+              "init", "Print the set-up of a shell",
+              {option({"--cmd"}, "Name of the jump command", arg("cmd")),
+               option({"--hook"}, "When to add folders", one_of("hook", {"none", "prompt", "pwd"})),
+               flag({"--no-aliases"}, "Define no aliases")},
+              {one_of("shell", {"bash", "fish", "posix", "powershell", "zsh"})}),
+          record("query", "Search for a folder",
+                 {flag({"-i", "--interactive"}, "Pick with fzf"),
+                  flag({"-l", "--list"}, "List every match"),
+                  flag({"-s", "--score"}, "Print the scores")},
+                 {optional_variadic(arg("keywords"))}),
+          record("remove", "Remove a folder", {flag({"-i", "--interactive"}, "Pick with fzf")},
+                 {optional(path)}),
+      });
+}
+
+Signature exa() {
+  const Argument when = one_of("when", {"always", "auto", "never"});
+  return record(
+      "exa", "List files with colours and extra details",
+      {flag({"-?", "--help"}, "Show help"),
+       flag({"-v", "--version"}, "Show the version"),
+       flag({"-1", "--oneline"}, "One entry per line"),
+       flag({"-l", "--long"}, "Show details in a table"),
+       flag({"-G", "--grid"}, "Show entries as a grid"),
+       flag({"-x", "--across"}, "Fill the grid across"),
+       flag({"-R", "--recurse"}, "List folders recursively"),
+       flag({"-T", "--tree"}, "List folders as a tree"),
+       flag({"-F", "--classify"}, "Mark file types after names"),
+       option({"--color", "--colour"}, "When to colour", when),
+       flag({"--color-scale", "--colour-scale"}, "Colour file sizes by magnitude"),
+       flag({"--icons"}, "Show icons"),
+       flag({"--no-icons"}, "Show no icons"),
+       flag({"-a", "--all"}, "Show hidden files"),
+       flag({"-d", "--list-dirs"}, "List folders as files"),
+       option({"-L", "--level"}, "Depth of recursion", arg("depth")),
+       flag({"-r", "--reverse"}, "Reverse the order"),
+       option({"-s", "--sort"}, "Field to sort by",
+              one_of("field", {"name", "Name", "extension", "Extension", "size", "type", "modified",
+                               "accessed", "created", "inode", "none"})),
+       flag({"--group-directories-first"}, "Folders before files"),
+       flag({"-D", "--only-dirs"}, "List only folders"),
+       option({"-I", "--ignore-glob"}, "Skip files matching these patterns", arg("globs")),
+       flag({"--git-ignore"}, "Skip files .gitignore names"),
+       flag({"-b", "--binary"}, "Sizes with binary prefixes"),
+       flag({"-B", "--bytes"}, "Sizes in bytes"),
+       flag({"-g", "--group"}, "Show each file's group"),
+       flag({"-h", "--header"}, "Add a header row"),
+       flag({"-H", "--links"}, "Show hard link counts"),
+       flag({"-i", "--inode"}, "Show inode numbers"),
+       flag({"-m", "--modified"}, "Use the modified time"),
+       flag({"-n", "--numeric"}, "Numeric user and group IDs"),
+       flag({"-S", "--blocks"}, "Show file system blocks"),
+       option({"-t", "--time"}, "Time field to show",
+              one_of("field", {"modified", "accessed", "created"})),
+       flag({"-u", "--accessed"}, "Use the accessed time"),
+       flag({"-U", "--created"}, "Use the created time"),
+       flag({"--changed"}, "Use the changed time"),
+       option({"--time-style"}, "How to write times",
+              one_of("style", {"default", "iso", "long-iso", "full-iso"})),
+       flag({"--no-permissions"}, "Hide the permissions"),
+       flag({"--octal-permissions"}, "Show permissions in octal"),
+       flag({"--no-filesize"}, "Hide the size"),
+       flag({"--no-user"}, "Hide the user"),
+       flag({"--no-time"}, "Hide the time"),
+       flag({"--git"}, "Show each file's Git status"),
+       flag({"-@", "--extended"}, "Show extended attributes")},
+      {optional_variadic(arg("file", {files(), folders()}))});
+}
+
 }  // namespace vorn::completion::signatures

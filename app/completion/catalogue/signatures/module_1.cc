@@ -25,7 +25,6 @@ Signature eslint() { return record("eslint", "Find and fix problems in JavaScrip
 Signature ts_node() { return record("ts-node", "Run TypeScript files directly with Node.js"); }
 Signature pathchk() { return record("pathchk", "Check whether file names are valid and portable"); }
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
-Signature exa() { return record("exa", "List files with colours and extra details"); }
 Signature create_nx_workspace() {
   return record("create-nx-workspace", "Create a new Nx workspace");
 }
@@ -39,7 +38,6 @@ Signature newman() { return record("newman", "Run Postman collections from the c
 Signature croc() { return record("croc", "Send files between computers securely"); }
 Signature mas() { return record("mas", "Manage Mac App Store applications"); }
 Signature babel() { return record("babel", "Compile JavaScript with Babel"); }
-Signature direnv() { return record("direnv", "Load environment variables per directory"); }
 Signature swift() { return record("swift", "Build, run and test Swift code"); }
 Signature jest() { return record("jest", "Run JavaScript tests with Jest"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
@@ -58,8 +56,6 @@ Signature trivy() {
 Signature truffle() { return record("truffle", "Develop, test and deploy Ethereum contracts"); }
 Signature hexo() { return record("hexo", "Write and publish a Hexo blog"); }
 Signature vault() { return record("vault", "Store and access secrets with HashiCorp Vault"); }
-Signature black() { return record("black", "Format Python code"); }
-Signature pandoc() { return record("pandoc", "Convert documents between markup formats"); }
 Signature kool() { return record("kool", "Run development environments with Kool"); }
 Signature stripe() { return record("stripe", "Build and test Stripe integrations"); }
 Signature yo() { return record("yo", "Scaffold projects with Yeoman generators"); }

@@ -16,7 +16,6 @@ Signature iex() { return record("iex", "Start an interactive Elixir shell"); }
 Signature tccutil() { return record("tccutil", "Reset macOS privacy permissions"); }
 Signature exec() { return record("exec", "Replace the shell with a command"); }
 Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"); }
-Signature tldr() { return record("tldr", "Show short, practical examples of commands"); }
 Signature pipenv() {
   return record("pipenv", "Manage Python virtual environments and dependencies");
 }
@@ -36,9 +35,6 @@ Signature poetry() {
 Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature pnpx() { return record("pnpx", "Run a command from a package with pnpm"); }
 Signature dog() { return record("dog", "Query DNS servers"); }
-Signature docker_compose() {
-  return record("docker-compose", "Run multi-container Docker applications");
-}
 Signature nuxt() { return record("nuxt", "Develop and build Nuxt apps"); }
 Signature sam() { return record("sam", "Build and deploy AWS serverless applications"); }
 Signature vela() { return record("vela", "Manage KubeVela applications"); }
@@ -56,20 +52,14 @@ Signature nocorrect() {
   return record("nocorrect", "Run a command without zsh spelling correction");
 }
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
-Signature gradle() { return record("gradle", "Build projects with Gradle"); }
-Signature mysql() { return record("mysql", "Use a MySQL database from the command line"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
 Signature task() { return record("task", "Run the tasks of a Taskfile"); }
 Signature r() { return record("R", "Start the R environment"); }
-Signature ruby() { return record("ruby", "Run Ruby programs"); }
 Signature pre_commit() { return record("pre-commit", "Manage and run pre-commit hooks"); }
-Signature pgcli() { return record("pgcli", "Use PostgreSQL with completion and highlighting"); }
 Signature banner() { return record("banner", "Print text in large letters"); }
-Signature nvim() { return record("nvim", "Edit text with Neovim"); }
 Signature create_remix() { return record("create-remix", "Create a new Remix app"); }
 Signature dotnet() { return record("dotnet", "Build and run .NET applications"); }
 Signature fvm() { return record("fvm", "Manage Flutter SDK versions"); }
-Signature emacs() { return record("emacs", "Edit text with GNU Emacs"); }
 Signature turbo() { return record("turbo", "Run tasks in a Turborepo monorepo"); }
 
 }  // namespace

@@ -16,7 +16,6 @@ Signature wp() { return record("wp", "Manage WordPress sites"); }
 Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
 Signature ni() { return record("ni", "Install packages with the right package manager"); }
 Signature lp() { return record("lp", "Print files"); }
-Signature zoxide() { return record("zoxide", "Jump to folders you use often"); }
 Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"); }
 Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wallpaper"); }
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
@@ -37,7 +36,6 @@ Signature youtube_dl() {
 }
 Signature noglob() { return record("noglob", "Run a command without file name expansion"); }
 Signature robot() { return record("robot", "Run Robot Framework tests"); }
-Signature esbuild() { return record("esbuild", "Bundle and minify JavaScript quickly"); }
 Signature sequelize() { return record("sequelize", "Manage Sequelize models and migrations"); }
 Signature https() { return record("https", "Send HTTPS requests with HTTPie"); }
 Signature fzf_tmux() { return record("fzf-tmux", "Run fzf in a tmux pane"); }
@@ -49,15 +47,11 @@ Signature command() { return record("command", "Run a command, bypassing shell f
 Signature wasm_bindgen() {
   return record("wasm-bindgen", "Generate bindings between WebAssembly and JavaScript");
 }
-Signature ffmpeg() { return record("ffmpeg", "Convert and process audio and video"); }
 Signature preset() { return record("preset", "Apply presets to projects"); }
 Signature mix() { return record("mix", "Build and manage Elixir projects"); }
 Signature mackup() { return record("mackup", "Back up and sync application settings"); }
 Signature doppler() { return record("doppler", "Manage secrets with Doppler"); }
 Signature cot() { return record("cot", "Open files in the CotEditor"); }
-Signature pass() {
-  return record("pass", "Store passwords with the standard Unix password manager");
-}
 Signature dart() { return record("dart", "Run and manage Dart programs"); }
 Signature rancher() { return record("rancher", "Manage Rancher clusters"); }
 Signature elm() { return record("elm", "Compile and manage Elm projects"); }

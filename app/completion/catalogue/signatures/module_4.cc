@@ -25,7 +25,6 @@ Signature datree() { return record("datree", "Check Kubernetes configurations ag
 Signature pmset() { return record("pmset", "Change macOS power settings"); }
 Signature deno() { return record("deno", "Run JavaScript and TypeScript with Deno"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
-Signature mosh() { return record("mosh", "Log in to a remote machine over a mobile shell"); }
 Signature ns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature cdk() { return record("cdk", "Define cloud infrastructure with the AWS CDK"); }
 Signature oh_my_posh() { return record("oh-my-posh", "Render a customised shell prompt"); }
@@ -38,9 +37,7 @@ Signature whence() { return record("whence", "Describe how a command name is int
 Signature trunk() { return record("trunk", "Build and serve Rust WebAssembly apps"); }
 Signature cordova() { return record("cordova", "Build mobile apps with Cordova"); }
 Signature act() { return record("act", "Run GitHub Actions locally"); }
-Signature micro() { return record("micro", "Edit text with micro"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
-Signature http() { return record("http", "Send HTTP requests with HTTPie"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
 Signature subl() { return record("subl", "Open files in Sublime Text"); }
@@ -51,10 +48,8 @@ Signature xed() { return record("xed", "Open files in Xcode"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature kitty() { return record("kitty", "Start the kitty terminal"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
-Signature bundle() { return record("bundle", "Manage the gems of a Ruby project"); }
 Signature goreleaser() { return record("goreleaser", "Release Go projects"); }
 Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okteto"); }
-Signature rake() { return record("rake", "Run Ruby make tasks"); }
 Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
 Signature autojump() { return record("autojump", "Jump to a folder you visited often"); }
 Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }

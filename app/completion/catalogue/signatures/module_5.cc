@@ -6,7 +6,6 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature create_next_app() { return record("create-next-app", "Create a new Next.js app"); }
-Signature tsc() { return record("tsc", "Compile TypeScript"); }
 Signature code_insiders() {
   return record("code-insiders", "Open files in Visual Studio Code Insiders");
 }
@@ -29,7 +28,6 @@ Signature mikro_orm() { return record("mikro-orm", "Manage MikroORM schemas and 
 Signature aws() { return record("aws", "Manage Amazon Web Services"); }
 Signature tfenv() { return record("tfenv", "Manage Terraform versions"); }
 Signature pushd() { return record("pushd", "Push a folder onto the folder stack"); }
-Signature nginx() { return record("nginx", "Control the nginx web server"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }
 Signature nuxi() { return record("nuxi", "Develop Nuxt 3 apps"); }
 Signature wd() { return record("wd", "Warp to folders you marked"); }
@@ -43,7 +41,6 @@ Signature publish() { return record("publish", "Publish packages"); }
 Signature create_web_3_frontend() {
   return record("create-web3-frontend", "Create a web3 front end");
 }
-Signature rclone() { return record("rclone", "Sync files with cloud storage"); }
 Signature pod() { return record("pod", "Manage CocoaPods dependencies"); }
 Signature op() { return record("op", "Use the 1Password vault"); }
 Signature eleventy() { return record("eleventy", "Build sites with Eleventy"); }

@@ -19,7 +19,6 @@ Signature create_react_native_app() {
   return record("create-react-native-app", "Create a new React Native app");
 }
 Signature github() { return record("github", "Open GitHub Desktop"); }
-Signature jupyter() { return record("jupyter", "Run Jupyter notebooks and tools"); }
 Signature hb_service() { return record("hb-service", "Manage the Homebridge service"); }
 Signature tailwindcss() { return record("tailwindcss", "Build Tailwind CSS styles"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
@@ -32,23 +31,17 @@ Signature osascript() {
   return record("osascript", "Run AppleScript and JavaScript for Automation");
 }
 Signature grex() { return record("grex", "Generate regular expressions from examples"); }
-Signature bat() { return record("bat", "Print files with syntax highlighting"); }
 Signature twilio() { return record("twilio", "Manage Twilio resources"); }
 Signature z() { return record("z", "Jump to a folder you visited often"); }
-Signature adb() { return record("adb", "Talk to Android devices"); }
 Signature agrippa() { return record("agrippa", "Generate React components"); }
-Signature ag() { return record("ag", "Search code with The Silver Searcher"); }
 Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
 Signature git_flow() { return record("git-flow", "Use the git-flow branching model"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
-Signature keytool() { return record("keytool", "Manage Java keys and certificates"); }
 Signature pageres() { return record("pageres", "Capture screenshots of websites"); }
 Signature n() { return record("n", "Manage Node.js versions interactively"); }
 Signature vite() { return record("vite", "Develop and build front ends with Vite"); }
 Signature deta() { return record("deta", "Deploy apps on Deta"); }
 Signature create_react_app() { return record("create-react-app", "Create a new React app"); }
-Signature composer() { return record("composer", "Manage PHP dependencies"); }
-Signature ansible() { return record("ansible", "Run Ansible tasks on hosts"); }
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
@@ -58,7 +51,6 @@ Signature deployctl() { return record("deployctl", "Deploy to Deno Deploy"); }
 Signature tangram() {
   return record("tangram", "Train and deploy machine learning models with Tangram");
 }
-Signature pdfunite() { return record("pdfunite", "Join PDF files into one"); }
 Signature wifi_password() {
   return record("wifi-password", "Show the password of the current Wi-Fi network");
 }

@@ -8,15 +8,19 @@ namespace vorn::completion::signatures {
 // Files and folders.
 Signature cd();
 Signature ls();
+Signature exa();
+Signature zoxide();
 Signature cp();
 Signature mv();
 Signature rm();
 Signature mkdir();
 Signature cat();
+Signature bat();
 Signature grep();
 Signature find();
 Signature rg();
 Signature fd();
+Signature ag();
 Signature fzf();
 Signature tar();
 Signature touch();
@@ -85,6 +89,16 @@ Signature vim();
 Signature vi();
 Signature nano();
 
+// Editors.
+Signature nvim();
+Signature emacs();
+Signature micro();
+
+// Media and documents.
+Signature ffmpeg();
+Signature pandoc();
+Signature pdfunite();
+
 // Network.
 Signature curl();
 Signature wget();
@@ -95,6 +109,9 @@ Signature traceroute();
 Signature nc();
 Signature dig();
 Signature whois();
+Signature nginx();
+Signature mosh();
+Signature http();
 
 // Processes.
 Signature kill();
@@ -120,6 +137,8 @@ Signature yarn();
 Signature node();
 Signature pip();
 Signature pip_3();
+Signature black();
+Signature jupyter();
 Signature pyenv();
 Signature brew();
 Signature conda();
@@ -127,6 +146,10 @@ Signature go();
 Signature bazel();
 Signature phpunit_watcher();
 Signature mvn();
+Signature gradle();
+Signature composer();
+Signature tsc();
+Signature esbuild();
 
 Signature python();
 Signature python_3();
@@ -136,13 +159,26 @@ Signature rustc();
 Signature gcc();
 Signature clang();
 Signature java();
+Signature keytool();
+
+// Ruby.
+Signature ruby();
+Signature rake();
+Signature bundle();
+
+// Developer environments.
+Signature direnv();
 
 // Databases and keys.
 Signature psql();
+Signature mysql();
+Signature pgcli();
 Signature gpg();
+Signature pass();
 
 // Containers, clusters and clouds.
 Signature docker();
+Signature docker_compose();
 Signature kubectl();
 Signature kubectx();
 Signature kubens();
@@ -150,12 +186,15 @@ Signature terraform();
 Signature heroku();
 Signature bosh();
 Signature firebase();
+Signature ansible();
+Signature rclone();
 
 // App frameworks.
 Signature react_native();
 Signature nx();
 Signature flutter();
 Signature ng();
+Signature adb();
 
 // Remote shells, terminals and documentation.
 Signature ssh();
@@ -163,6 +202,7 @@ Signature tmux();
 Signature tmuxinator();
 Signature screen();
 Signature man();
+Signature tldr();
 Signature defaults();
 
 }  // namespace vorn::completion::signatures

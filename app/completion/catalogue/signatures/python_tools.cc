@@ -119,7 +119,8 @@ Signature conda() {
           record("deactivate", "Deactivate the current environment"),
           record("env", "Manage environments", {}, {},
                  {record("list", "List environments"),
-                  record("export", "Print an environment's package list, to recreate it from", {environment}),
+                  record("export", "Print an environment's package list, to recreate it from",
+                         {environment}),
                   record("remove", "Remove an environment", {environment}),
                   record("create", "Create an environment from a file",
                          {option({"-f", "--file"}, "Environment file", arg("file", {files()}))})}),
@@ -172,6 +173,82 @@ Signature brew() {
           record("update", "Fetch the newest Homebrew and formulae"),
           record("upgrade", "Upgrade outdated formulae", {},
                  {optional_variadic(arg("formula", {generated("outdated_formula_generator")}))}),
+      });
+}
+
+Signature black() {
+  return record(
+      "black", "Format Python code",
+      {option({"-c", "--code"}, "Format this code given as text", arg("code")),
+       option({"-l", "--line-length"}, "Characters per line", arg("integer")),
+       option({"-t", "--target-version"}, "Python versions the output must support",
+              one_of("version", {"py27", "py33", "py34", "py35", "py36", "py37", "py38", "py39",
+                                 "py310", "py311"})),
+       flag({"--pyi"}, "Format every input as a typing stub"),
+       flag({"--ipynb"}, "Format every input as a Jupyter notebook"),
+       flag({"-S", "--skip-string-normalization"}, "Keep the quotes and prefixes of strings"),
+       flag({"-C", "--skip-magic-trailing-comma"}, "Ignore trailing commas when splitting"),
+       flag({"--check"}, "Change nothing; exit 1 if a file would change"),
+       flag({"--diff"}, "Print a diff in place of writing files"),
+       flag({"--color"}, "Colour the diff"),
+       flag({"--no-color"}, "Do not colour the diff"),
+       flag({"--fast"}, "Skip the safety checks"),
+       flag({"--safe"}, "Check that the code still means the same"),
+       option({"--include"}, "Format only files matching this pattern", arg("regex")),
+       option({"--exclude"}, "Skip files matching this pattern", arg("regex")),
+       option({"--extend-exclude"}, "Skip these files as well", arg("regex")),
+       option({"--force-exclude"}, "Skip matching files even when named", arg("regex")),
+       option({"--stdin-filename"}, "Name of the file read from standard input", arg("filename")),
+       option({"-W", "--workers"}, "Number of processes", arg("integer")),
+       flag({"-q", "--quiet"}, "Print only errors"),
+       flag({"-v", "--verbose"}, "Print more detail"),
+       flag({"--version"}, "Show the version and exit"),
+       option({"--config"}, "Read options from this file", arg("file", {files()})),
+       flag({"-h", "--help"}, "Show help and exit")},
+      {optional_variadic(arg("src", {files(), folders()}))});
+}
+
+Signature jupyter() {
+  const std::vector<Opt> server = {
+      option({"--port"}, "Port to serve on", arg("port")),
+      option({"--ip"}, "Address to serve on", arg("ip")),
+      flag({"--no-browser"}, "Do not open a browser"),
+      option({"--notebook-dir"}, "Folder of the notebooks", arg("dir", {folders()})),
+      flag({"--allow-root"}, "Allow running as root"),
+      option({"--config"}, "Configuration file", arg("file", {files()}))};
+  return record(
+      "jupyter", "Run Jupyter notebooks and tools",
+      {flag({"-h", "--help"}, "Show help and exit"),
+       flag({"--version"}, "Show the versions and exit"),
+       flag({"--config-dir"}, "Print the configuration folder"),
+       flag({"--data-dir"}, "Print the data folder"),
+       flag({"--runtime-dir"}, "Print the runtime folder"),
+       flag({"--paths"}, "Print every search path"), flag({"--json"}, "Print the paths as JSON")},
+      {},
+      {
+          record("notebook", "Start the notebook server", server,
+                 {optional(arg("notebook", {files()}))}),
+          record("lab", "Start JupyterLab", server, {optional(arg("path", {files()}))}),
+          record("console", "Start a terminal console on a kernel",
+                 {option({"--kernel"}, "Kernel to start", arg("kernel")),
+                  option({"--existing"}, "Attach to a running kernel",
+                         optional(arg("connection_file", {files()})))}),
+          record("nbconvert", "Convert notebooks to other formats",
+                 {option({"--to"}, "Output format",
+                         one_of("format", {"asciidoc", "html", "latex", "markdown", "notebook",
+                                           "pdf", "python", "rst", "script", "slides", "webpdf"})),
+                  flag({"--execute"}, "Run the notebook first"),
+                  flag({"--inplace"}, "Write over the input notebook"),
+                  option({"--output"}, "Output file name", arg("name")),
+                  option({"--output-dir"}, "Output folder", arg("dir", {folders()}))},
+                 {variadic(arg("notebook", {files()}))}),
+          record("kernelspec", "Manage the installed kernels", {},
+                 {one_of("action", {"list", "install", "uninstall", "remove"})}),
+          record("migrate", "Move configuration from IPython"),
+          record("troubleshoot", "Print information for bug reports"),
+          record("trust", "Trust notebooks to run their output", {},
+                 {variadic(arg("notebook", {files()}))}),
+          record("server", "Start the Jupyter server", server),
       });
 }
 

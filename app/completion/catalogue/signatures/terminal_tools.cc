@@ -224,4 +224,19 @@ Signature screen() {
       {optional(arg("command", {files()})), optional_variadic(arg("argument"))});
 }
 
+Signature tldr() {
+  return record(
+      "tldr", "Show short, practical examples of commands",
+      {flag({"-h", "--help"}, "Show help and exit"),
+       flag({"-v", "--version"}, "Show the version and exit"),
+       flag({"-u", "--update"}, "Update the local page cache"),
+       option({"-p", "--platform"}, "Pages of this platform",
+              one_of("platform", {"linux", "osx", "windows", "sunos", "android", "common"})),
+       option({"-L", "--language"}, "Pages in this language", arg("locale")),
+       flag({"-a", "--about"}, "Show information about the program"),
+       option({"--auto-update-interval"}, "Update the cache after this many days", arg("days")),
+       flag({"--color"}, "Colour the output"), flag({"--no-color"}, "Do not colour the output")},
+      {variadic(arg("command"))});
+}
+
 }  // namespace vorn::completion::signatures

@@ -14,6 +14,8 @@ namespace vorn::terminal {
 struct LocalSession {
   std::string user;
   std::string machine;
+  // The shell's HOME as its bootstrap reported it; commands run for the session see it.
+  std::optional<std::string> home_dir = {};
 
   friend bool operator==(const LocalSession&, const LocalSession&) = default;
 };

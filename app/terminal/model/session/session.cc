@@ -180,6 +180,11 @@ base::Result<base::ProcessOutput> Session::execute_command(
   if (path_) {
     options.environment = {{"PATH", *path_}};
   }
+  // The shell's HOME, not the program's: `~/.ssh/config` is the file the user's ssh reads.
+  const auto& local = std::get<LocalSession>(host_info_.host);
+  if (local.home_dir && !local.home_dir->empty()) {
+    options.environment.emplace_back("HOME", *local.home_dir);
+  }
   auto output = base::run_process({"bash", "-c", std::string(command)}, options);
   if (!output) {
     session_log()->info("error executing local command");

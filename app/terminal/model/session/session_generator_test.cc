@@ -5,7 +5,9 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/completion/catalogue/all_generators.h"
 #include "app/completion/generator_runs/generator_runner.h"
@@ -21,11 +23,12 @@ using namespace std::chrono_literals;
 using completion::GeneratorResults;
 using completion::GeneratorRun;
 
-std::shared_ptr<const Session> local_session() {
+// `home_dir` is the HOME the shell reported, if any.
+std::shared_ptr<const Session> local_session(std::optional<std::string> home_dir = std::nullopt) {
   const char* path = std::getenv("PATH");
   return std::make_shared<const Session>(
       tty::Shell::Bash, std::nullopt, std::set<std::string>{}, std::nullopt,
-      HostInfo{LocalSession{"user", "machine"}},
+      HostInfo{LocalSession{"user", "machine", std::move(home_dir)}},
       path ? std::optional<std::string>(path) : std::nullopt, std::set<std::string>{},
       std::map<std::string, std::string>{}, std::vector<std::string>{});
 }
@@ -79,6 +82,23 @@ TEST(SessionGeneratorTest, CheckoutBranchesWithTheCurrentOneOnTop) {
   EXPECT_FALSE(by_value.at("feature").priority);
   EXPECT_EQ(by_value.at("odd;name").kind, completion::SuggestionKind::GitBranch);
   EXPECT_TRUE(results->preserve_order);
+}
+
+// The shell's HOME comes from the password entry and may differ from the program's: the hosts
+// are those of the config the shell's user has.
+TEST(SessionGeneratorTest, SshHostsComeFromTheConfigUnderTheSessionsHome) {
+  base::TempDir home;
+  home.write(".ssh/config", "Host first-box\n  User x\nHost *.wild\nHost other second-box\n");
+  const auto table = completion::generators().at("ssh").first;
+  const auto& hosts = table.at(completion::GeneratorName{"hosts"});
+  const auto results = completion::GENERATOR_RUNNER()
+                           .run({"hosts", hosts.script.text_for({"ssh"}), hosts.post_process,
+                                 local_session(home.path().string()), "/"})
+                           .get();
+  ASSERT_TRUE(results);
+  std::vector<std::string> values;
+  for (const auto& suggestion : results->suggestions) values.push_back(suggestion.value);
+  EXPECT_EQ(values, (std::vector<std::string>{"first-box", "second-box"}));
 }
 
 TEST(SessionGeneratorTest, ASlowGeneratorIsCutAndItsChildrenAreGone) {

@@ -112,7 +112,7 @@ void TerminalModel::bootstrapped(BootstrappedValue value) {
   auto env_names = value.env_var_names
                        ? split_names(*value.env_var_names, *shell == tty::Shell::Zsh ? ' ' : '\n')
                        : std::set<std::string>{};
-  HostInfo host{LocalSession{"local:user", "local:machine"}};
+  HostInfo host{LocalSession{"local:user", "local:machine", value.home_dir}};
   if (auto ssh = std::exchange(pending_ssh_, std::nullopt)) {
     host = HostInfo{SSHSession{ssh->socket_path.string(), ssh->user, ssh->machine, value.home_dir}};
   }
