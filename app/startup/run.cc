@@ -176,6 +176,7 @@ base::Result<void> run_with_resources(Resources resources) {
   auto& platform = *resources.platform;
   std::shared_ptr<crash_reporting::CrashReportClient> crash =
       startup::start_crash_reporting(*resources.server_api);
+  const std::optional<server::User> user = resources.server_api->user();
 
   if (auto logging = init_logging(spdlog::level::info, LogEnvironment::of_process(),
                                   channel::ChannelState::logfile_name(), crash);

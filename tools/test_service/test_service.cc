@@ -137,28 +137,6 @@ std::optional<TeamRecord> TestService::team(std::int64_t id) const {
   return it == teams_.end() ? std::nullopt : std::optional<TeamRecord>(it->second);
 }
 
-std::string TestService::add_shared_block(std::int64_t member_id, const SharedBlockRecord& block) {
-  std::lock_guard lock(mutex_);
-  SharedBlock shared{"b" + std::to_string(next_block_id_++), member_id,
-                     json{{"command", block.command},
-                          {"time_started_term", block.time_started_term},
-                          {"time_completed_term", block.time_completed_term}}};
-  shared_blocks_.push_back(shared);
-  return shared.id;
-}
-
-std::vector<SharedBlockRecord> TestService::shared_blocks(std::int64_t member_id) const {
-  std::lock_guard lock(mutex_);
-  std::vector<SharedBlockRecord> blocks;
-  for (const auto& block : shared_blocks_) {
-    if (block.owner != member_id) continue;
-    blocks.push_back({block.id, block.variables.value("command", ""),
-                      block.variables.value("time_started_term", ""),
-                      block.variables.value("time_completed_term", "")});
-  }
-  return blocks;
-}
-
 void TestService::script_operation(const std::string& operation_name, Answer answer) {
   std::lock_guard lock(mutex_);
   scripted_operations_[operation_name] = std::move(answer);

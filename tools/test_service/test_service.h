@@ -55,15 +55,6 @@ struct TeamRecord {
   std::vector<std::pair<std::int64_t, std::string>> workflows;
 };
 
-// A block an account shared, as the service keeps it.
-struct SharedBlockRecord {
-  std::string id;
-  std::string command;
-  // RFC 3339, as the program sends them.
-  std::string time_started_term;
-  std::string time_completed_term;
-};
-
 class TestService {
  public:
   TestService();
@@ -84,11 +75,6 @@ class TestService {
   // Creates a team; returns its id.
   std::int64_t add_team(TeamRecord team);
   std::optional<TeamRecord> team(std::int64_t id) const;
-  // Stores a block shared by the account of `member_id`, as its ShareBlock call would; returns
-  // the block's id.
-  std::string add_shared_block(std::int64_t member_id, const SharedBlockRecord& block);
-  // The blocks the account of `member_id` shares, in the order they were shared.
-  std::vector<SharedBlockRecord> shared_blocks(std::int64_t member_id) const;
 
   // Answers every later request of the GraphQL operation, or of the path, with this instead.
   void script_operation(const std::string& operation_name, Answer answer);
