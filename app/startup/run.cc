@@ -18,7 +18,6 @@
 #include "app/services/autoupdate/relaunch_wait.h"
 #include "app/services/hang_detector/beachball_tracking.h"
 #include "app/services/logging/crash_report_client.h"
-#include "app/services/logging/crash_report_user.h"
 #include "app/services/logging/init_logging.h"
 #include "app/services/logging/pending_crash_reports.h"
 #include "app/services/metrics_collector/metrics_collector.h"
@@ -32,6 +31,7 @@
 #include "app/settings/user_config/config_paths.h"
 #include "app/settings/user_config/vorn_config.h"
 #include "app/startup/app_menu_host.h"
+#include "app/startup/crash_reporting_start.h"
 #include "app/startup/desktop_secure_storage.h"
 #include "app/startup/first_frame.h"
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
@@ -173,19 +173,9 @@ base::Result<void> run(std::vector<std::string> arguments) {
 base::Result<void> run_with_resources(Resources resources) {
   const vuvodo::App& app = resources.app;
   auto& platform = *resources.platform;
-  auto crash_client = crash_reporting::init_client(
-      features::is_enabled(features::FeatureFlag::CrashReporting),
-      crash_reporting::CrashReportOptions{
-          .dsn = channel::ChannelState::sentry_url(),
-          .release = std::string(channel::ChannelState::release_tag()),
-          .environment = std::string(channel::release_mode(channel::ChannelState::channel()))});
   std::shared_ptr<crash_reporting::CrashReportClient> crash =
-      crash_client ? *crash_client : nullptr;
-  if (auto folder = crash_reporting::crash_report_folder()) {
-    crash_reporting::send_pending_crash_reports(crash.get(), *folder);
-  }
+      startup::start_crash_reporting(*resources.server_api);
   const std::optional<server::User> user = resources.server_api->user();
-  if (crash && user) crash->set_user(crash_reporting::crash_report_user(*user));
 
   if (auto logging = init_logging(spdlog::level::info, LogEnvironment::of_process(),
                                   channel::ChannelState::logfile_name(), crash);

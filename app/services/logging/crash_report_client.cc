@@ -133,6 +133,11 @@ void CrashReportClient::set_user(CrashReportUser user) {
   user_ = std::move(user);
 }
 
+void CrashReportClient::clear_user() {
+  std::lock_guard lock(mutex_);
+  user_.reset();
+}
+
 void CrashReportClient::capture_event(std::string_view level, std::string message,
                                       std::string_view logger) {
   std::lock_guard lock(mutex_);

@@ -69,6 +69,8 @@ class CrashReportClient {
   // the client's thread once the service has taken it.
   void capture_crash_report(std::string report, std::function<void()> on_delivered);
   void set_user(CrashReportUser user);
+  // After a sign-out: later reports name nobody.
+  void clear_user();
 
   // Sends what is still queued within the shutdown time-out, then stops; later events are
   // dropped.

@@ -48,6 +48,14 @@ GraphqlOperation team_operation(std::string_view query, std::string_view name,
                           .reads_data = true};
 }
 
+// Hands the workflows to the session database, when there is one.
+void save_team_workflows(const std::optional<SaveWorkflows>& save,
+                         std::vector<workflows::Workflow> workflows) {
+  if (save && *save && !(*save)(std::move(workflows))) {
+    team_operations_log()->error("Error saving team workflows to cache: the writer has ended");
+  }
+}
+
 }  // namespace
 
 TeamsApi::TeamsApi(std::shared_ptr<const server::ServerApi> api, Clock clock)
@@ -111,21 +119,16 @@ base::Result<void> TeamsApi::force_refresh_user_teams_and_cache_results(
   if (!teams.empty()) {
     fresh = UserTeams{std::move(teams), 0, clock_()};
   }
-  std::vector<workflows::Workflow> current;
-  {
-    std::unique_lock lock(teams_lock_);
-    // Asked for before a sign-out: these teams are the previous account's.
-    if (generation_ != asked_in) return {};
-    teams_cache_ = std::move(fresh);
-    if (teams_cache_) {
-      current = teams_cache_->teams.front().workflows;
-    }
-  }
-  if (save && *save && !(*save)(current)) {
-    team_operations_log()->error("Error saving team workflows to cache: the writer has ended");
-  }
-  std::shared_lock teams_lock(teams_lock_);
+  std::unique_lock teams_lock(teams_lock_);
+  // Asked for before a sign-out: these teams are the previous account's.
   if (generation_ != asked_in) return {};
+  teams_cache_ = std::move(fresh);
+  std::vector<workflows::Workflow> current;
+  if (teams_cache_) {
+    current = teams_cache_->teams.front().workflows;
+  }
+  // Saved under the lock, so a sign-out's clear cannot come between the check and the save.
+  save_team_workflows(save, current);
   std::unique_lock lock(workflows_lock_);
   team_workflows_cache_ = std::move(current);
   return {};
@@ -270,10 +273,11 @@ base::Result<void> TeamsApi::create_team_workflow(workflows::Workflow workflow,
   return {};
 }
 
-void TeamsApi::clear() {
+void TeamsApi::clear(const std::optional<SaveWorkflows>& save) {
   std::unique_lock teams_lock(teams_lock_);
   ++generation_;
   teams_cache_.reset();
+  save_team_workflows(save, {});
   std::unique_lock lock(workflows_lock_);
   team_workflows_cache_.reset();
 }

@@ -51,9 +51,9 @@ class TeamsApi {
   base::Result<bool> delete_workflow(std::int64_t workflow_id);
   base::Result<void> create_team_workflow(workflows::Workflow workflow, std::int64_t team_id);
 
-  // Forgets both caches, so the next account never sees this one's teams; an answer to a
-  // request sent before is not cached.
-  void clear();
+  // Forgets both caches and empties the saved workflows, so the next account never sees this
+  // one's teams; an answer to a request sent before is neither cached nor saved.
+  void clear(const std::optional<SaveWorkflows>& save);
 
  private:
   // Sends a mutation answered with a boolean; on true the teams are fetched again.

@@ -68,7 +68,7 @@ TEST_F(TeamOperationsTest, TheTeamListIsReusedForTenSeconds) {
   auto workflows = teams_.get_team_workflows(std::nullopt);
   ASSERT_TRUE(workflows);
   EXPECT_EQ(workflows->at(0).name, "deploy");
-  teams_.clear();
+  teams_.clear(std::nullopt);
   EXPECT_FALSE(teams_.get_team_workflows(std::nullopt));
 }
 
@@ -87,9 +87,11 @@ TEST_F(TeamOperationsTest, ARefreshAnsweredAfterAClearCachesNothing) {
   };
   std::thread refresh([&] { EXPECT_TRUE(teams_.force_refresh_user_teams_and_cache_results(save)); });
   while (team_requests() == 0) std::this_thread::sleep_for(1ms);
-  teams_.clear();
+  teams_.clear(save);
   refresh.join();
-  EXPECT_TRUE(saved.empty()) << "the previous account's workflows went to the database";
+  // Only the clear's empty list reached the database, never the previous account's workflows.
+  ASSERT_EQ(saved.size(), 1u) << "the previous account's workflows went to the database";
+  EXPECT_TRUE(saved.front().empty());
   // Signed out, nothing cached is left to fall back on.
   fixture_.api->set_user(std::nullopt);
   EXPECT_FALSE(teams_.get_team_workflows(std::nullopt));

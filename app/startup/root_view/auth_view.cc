@@ -59,6 +59,7 @@ nlohmann::json auth_identify_profile(const server::User& user) {
 AuthView AuthView::create(std::shared_ptr<server::ServerApi> server_api,
                           std::shared_ptr<server::SecureStorage> secure_storage,
                           std::shared_ptr<teams::TeamsApi> teams_api,
+                          std::optional<teams::SaveWorkflows> save_team_workflows,
                           std::shared_ptr<crash_reporting::CrashReportClient> crash_reports,
                           watch::Receiver<settings::Settings> settings, Cx& cx) {
   using auth::AuthViewBody;
@@ -76,7 +77,7 @@ AuthView AuthView::create(std::shared_ptr<server::ServerApi> server_api,
         .with_body_style({.height = 495, .padding = vuvodo::ui_components::Coords{0, 0, 0, 0}});
   });
   return AuthView(std::move(modal), std::move(server_api), std::move(secure_storage),
-                  std::move(teams_api), std::move(crash_reports));
+                  std::move(teams_api), std::move(save_team_workflows), std::move(crash_reports));
 }
 
 vuvodo::ViewHandle<auth::AuthViewBody> AuthView::body(const vuvodo::AppContext& cx) const {
@@ -122,10 +123,12 @@ void AuthView::handle_pasted_text(std::string_view text, Cx& cx) {
 void AuthView::logout(Cx& cx) {
   sign_in_gate() = SignInGate{};
   cx.spawn(
-      [api = server_api_, storage = secure_storage_, teams = teams_api_]() -> base::Result<void> {
+      [api = server_api_, storage = secure_storage_, teams = teams_api_,
+       save = save_team_workflows_, crash = crash_reports_]() -> base::Result<void> {
         api->set_user(std::nullopt);
-        // The next account must not see this one's teams.
-        if (teams) teams->clear();
+        // The next account must not see this one's teams, nor be named in its crash reports.
+        if (teams) teams->clear(save);
+        if (crash) crash->clear_user();
         if (!storage) return {};
         return storage->remove_from_secure_storage("User");
       },

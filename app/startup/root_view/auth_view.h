@@ -34,11 +34,13 @@ class AuthView {
   using Cx = vuvodo::ViewContext<AuthView>;
 
   static std::string_view ui_name() { return "AuthView"; }
-  // `teams_api` is cleared at sign-out and `crash_reports` (none while crash reporting is off)
-  // learns who signed in.
+  // At sign-out `teams_api` is cleared and the team workflows that `save_team_workflows` put
+  // in the session database are emptied; `crash_reports` (none while crash reporting is off)
+  // learns who signed in, and forgets them at sign-out.
   static AuthView create(std::shared_ptr<server::ServerApi> server_api,
                          std::shared_ptr<server::SecureStorage> secure_storage,
                          std::shared_ptr<teams::TeamsApi> teams_api,
+                         std::optional<teams::SaveWorkflows> save_team_workflows,
                          std::shared_ptr<crash_reporting::CrashReportClient> crash_reports,
                          watch::Receiver<settings::Settings> settings, Cx& cx);
 
@@ -50,8 +52,8 @@ class AuthView {
   // The sign-in screen inside the modal.
   vuvodo::ViewHandle<auth::AuthViewBody> body(const vuvodo::AppContext& cx) const;
 
-  // Forgets the signed-in user and their teams (off the main thread: a request may hold the
-  // user for a while).
+  // Forgets the signed-in user, their teams and their name in crash reports (off the main
+  // thread: a request may hold the user for a while).
   void logout(Cx& cx);
   // The URL itself carries credentials and is never logged; the error says why it was refused.
   base::Result<void> handle_auth_redirect(std::string_view url, Cx& cx);
@@ -66,17 +68,20 @@ class AuthView {
            std::shared_ptr<server::ServerApi> server_api,
            std::shared_ptr<server::SecureStorage> secure_storage,
            std::shared_ptr<teams::TeamsApi> teams_api,
+           std::optional<teams::SaveWorkflows> save_team_workflows,
            std::shared_ptr<crash_reporting::CrashReportClient> crash_reports)
       : modal_(std::move(modal)),
         server_api_(std::move(server_api)),
         secure_storage_(std::move(secure_storage)),
         teams_api_(std::move(teams_api)),
+        save_team_workflows_(std::move(save_team_workflows)),
         crash_reports_(std::move(crash_reports)) {}
 
   vuvodo::ViewHandle<modal::Modal<auth::AuthViewBody>> modal_;
   std::shared_ptr<server::ServerApi> server_api_;
   std::shared_ptr<server::SecureStorage> secure_storage_;
   std::shared_ptr<teams::TeamsApi> teams_api_;
+  std::optional<teams::SaveWorkflows> save_team_workflows_;
   std::shared_ptr<crash_reporting::CrashReportClient> crash_reports_;
 };
 

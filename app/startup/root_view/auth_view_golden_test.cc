@@ -18,7 +18,7 @@ class AuthViewGoldenTest : public widget_testing::WidgetGoldenTest {
         [&](vuvodo::ViewContext<AuthHost>& cx) {
           return cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
             return AuthView::create(std::make_shared<server::ServerApi>(), nullptr, nullptr,
-                                    nullptr, settings.receiver, auth_cx);
+                                    std::nullopt, nullptr, settings.receiver, auth_cx);
           });
         },
         {400, 640});

@@ -18,8 +18,12 @@
 #include "app/services/logging/test_report_server.h"
 #include "app/services/server/test_memory_secure_storage.h"
 #include "app/widgets/testing/widget_fixture.h"
+#include "app/workspace/persistence/team_workflows_saver.h"
+#include "app/workspace/persistence/test_support.h"
+#include "app/workspace/persistence/writer.h"
 #include "base/secret.h"
 #include "base/test_log_capture.h"
+#include "base/test_temp_dir.h"
 #include "tools/test_service/test_service.h"
 
 namespace vorn::root_view {
@@ -49,8 +53,8 @@ class AuthViewTest : public widget_testing::WidgetTest {
     host = open_host<AuthView, AuthViewAction>(
         [&](vuvodo::ViewContext<Host>& cx) {
           return cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
-            return AuthView::create(server_api, secrets, teams_api, crash_reports,
-                                    settings.receiver, auth_cx);
+            return AuthView::create(server_api, secrets, teams_api, save_team_workflows,
+                                    crash_reports, settings.receiver, auth_cx);
           });
         },
         {400, 640});
@@ -86,6 +90,8 @@ class AuthViewTest : public widget_testing::WidgetTest {
   // The team list is reused for as long as this clock stands still.
   std::shared_ptr<teams::TeamsApi> teams_api = std::make_shared<teams::TeamsApi>(
       server_api, [] { return std::chrono::steady_clock::time_point(); });
+  // Where a team refresh saves the workflows: none unless a test starts the database's writer.
+  std::optional<teams::SaveWorkflows> save_team_workflows;
   std::shared_ptr<crash_reporting::CrashReportClient> crash_reports;
   std::optional<vuvodo::ViewHandle<Host>> host;
   std::optional<vuvodo::ViewHandle<AuthView>> view;
@@ -183,9 +189,18 @@ TEST_F(AuthViewTest, APastedRedirectSignsInWithoutASignInPageAndTellsAnalyticsNo
   EXPECT_TRUE(identified);
 }
 
-// The team client outlives a sign-out, so the next account must not be shown the cached teams
-// of the one before.
+// The team client and the session database outlive a sign-out, so the next account must not be
+// shown the cached or saved teams of the one before.
 TEST_F(AuthViewTest, SigningOutForgetsTheTeamsOfTheAccountThatLeft) {
+  base::TempDir data;
+  const auto database = data.path() / "vorn.sqlite";
+  auto writer = sqlite::start_writer(sqlite::testing::open(database), [] { return true; });
+  ASSERT_TRUE(writer);
+  save_team_workflows = sqlite::team_workflows_saver(writer->sender());
+  const auto saved_workflows = [&] {
+    const auto db = sqlite::testing::open(database);
+    return sqlite::testing::column(*db, "SELECT COUNT(*) FROM workflows").at(0);
+  };
   test_service::Account second;
   second.member_id = 2;
   second.local_id = "local-2";
@@ -203,17 +218,20 @@ TEST_F(AuthViewTest, SigningOutForgetsTheTeamsOfTheAccountThatLeft) {
   open();
   paste("vorndev://auth?refresh_token=refresh%2B1");
   ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
-  auto teams = teams_api->user_teams(std::nullopt);
+  auto teams = teams_api->user_teams(save_team_workflows);
   ASSERT_TRUE(teams && *teams) << "the first account's team was not read";
   ASSERT_EQ((*teams)->at(0).name, "First's team");
+  ASSERT_TRUE(wait_for([&] { return saved_workflows() == "1"; }));
 
   app.update([&](vuvodo::MutableAppContext& store) {
     store.update_view(*view, [](AuthView& v, AuthView::Cx& cx) { v.logout(cx); });
   });
   ASSERT_TRUE(wait_for([&] { return !server_api->user().has_value(); }));
   settle();
-  // Signed out, the saved team workflows are gone too.
+  // Signed out, the team workflows are gone from the cache and from the database, which the
+  // next start would seed the team client from.
   EXPECT_FALSE(teams_api->get_team_workflows(std::nullopt));
+  EXPECT_TRUE(wait_for([&] { return saved_workflows() == "0"; }));
   paste("vorndev://auth?refresh_token=refresh-2");
   ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
   // The sign-in finishes on the main thread, which frees the process's sign-in for later tests.
@@ -223,8 +241,9 @@ TEST_F(AuthViewTest, SigningOutForgetsTheTeamsOfTheAccountThatLeft) {
   EXPECT_FALSE(*teams) << "the second account was shown " << (*teams)->at(0).name;
 }
 
-// Later crash reports name who signed in: id, e-mail and name, never a token.
-TEST_F(AuthViewTest, ASignInNamesTheUserInLaterCrashReports) {
+// Later crash reports name who signed in: id, e-mail and name, never a token; after the
+// sign-out they name nobody.
+TEST_F(AuthViewTest, ASignInNamesTheUserInLaterCrashReportsUntilTheSignOut) {
   crash_reporting::ReportServer reports;
   auto started = crash_reporting::CrashReportClient::start(
       {.dsn = base::Secret(reports.dsn("crash-key")), .release = "v0", .environment = "local"});
@@ -245,6 +264,17 @@ TEST_F(AuthViewTest, ASignInNamesTheUserInLaterCrashReports) {
   EXPECT_EQ(event["extra"], (nlohmann::json{{"Display Name", "User One"}}));
   EXPECT_THAT(body, ::testing::Not(::testing::HasSubstr("id-token-1")));
   EXPECT_THAT(body, ::testing::Not(::testing::HasSubstr("refresh")));
+
+  app.update([&](vuvodo::MutableAppContext& store) {
+    store.update_view(*view, [](AuthView& v, AuthView::Cx& cx) { v.logout(cx); });
+  });
+  ASSERT_TRUE(wait_for([&] { return !server_api->user().has_value(); }));
+  settle();
+  crash_reports->capture_event("error", "after the sign-out", "vorn::test");
+  ASSERT_TRUE(wait_for([&] { return reports.bodies().size() == 2; }));
+  const std::string after = reports.bodies().back();
+  EXPECT_FALSE(crash_reporting::event_of(after).contains("user")) << after;
+  EXPECT_THAT(after, ::testing::Not(::testing::HasSubstr("user1@example.com")));
   crash_reports->close();
 }
 

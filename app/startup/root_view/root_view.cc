@@ -7,6 +7,7 @@
 #include "app/settings/read_user_defaults.h"
 #include "app/startup/root_view/update_poll.h"
 #include "app/workspace/changelog_view.h"
+#include "app/workspace/persistence/team_workflows_saver.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
 
@@ -60,6 +61,7 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
 
   auto auth_view = cx.add_typed_action_view<AuthView>([&](AuthView::Cx& auth_cx) {
     return AuthView::create(handles.server_api, handles.secure_storage, handles.teams_api,
+                            sqlite::team_workflows_saver(handles.model_event_sender),
                             handles.crash_reports, settings.receiver, auth_cx);
   });
   cx.subscribe_to_view(auth_view, [](RootView& self, const auto&, const AuthView::Event&, Cx& cx) {

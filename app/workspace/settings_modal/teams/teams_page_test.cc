@@ -196,7 +196,7 @@ TEST_F(TeamsPageTest, FailuresEndInTheFailedStateAndAreLoggedOnce) {
     service_.service.script_operation(c.operation, c.answer);
     base::LogCapture captured("vorn::settings_modal::teams_page");
     // Past the ten seconds the team list is reused for.
-    handles_->teams_api->clear();
+    handles_->teams_api->clear(std::nullopt);
     select();
     ASSERT_TRUE(settles());
     act(c.action);
