@@ -23,6 +23,7 @@
 #include "base/test_temp_dir.h"
 #include "bench/block_list_pane.h"
 #include "bench/software_target.h"
+#include "bench/screen_mark.h"
 #include "bench/spawn_quietly.h"
 #include "bench/x11_terminal.h"
 #include "ui/platform/linux/renderer/renderer.h"
@@ -37,31 +38,6 @@ constexpr size_t kColumns = 200;
 constexpr size_t kLines = 50;
 constexpr size_t kMarkPixels = 2'000;
 
-struct RandomBytesMark {
-  const char* file;
-  const char* sgr;
-  bool (*matches)(uint8_t r, uint8_t g, uint8_t b);
-};
-
-const RandomBytesMark kRandomBytesMarks[] = {
-    {"red", "\x1b[48;2;255;0;0m",
-     [](uint8_t r, uint8_t g, uint8_t b) { return r >= 200 && g <= 60 && b <= 60; }},
-    {"blue", "\x1b[48;2;0;0;255m",
-     [](uint8_t r, uint8_t g, uint8_t b) { return b >= 200 && r <= 60 && g <= 60; }},
-};
-
-// Pixels are 32-bit little-endian: blue, green, red, unused.
-size_t count_random_bytes_mark(const std::vector<char>& pixels, const RandomBytesMark& mark) {
-  size_t count = 0;
-  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-    if (mark.matches(static_cast<uint8_t>(pixels[i + 2]), static_cast<uint8_t>(pixels[i + 1]),
-                     static_cast<uint8_t>(pixels[i]))) {
-      ++count;
-    }
-  }
-  return count;
-}
-
 struct RandomBytesFiles {
   base::TempDir dir;
   std::filesystem::path random;
@@ -72,7 +48,7 @@ struct RandomBytesFiles {
     for (char& byte : bytes) byte = static_cast<char>(rng() & 0xFF);
     random = dir.write("random.bin", bytes);
     this->bytes = std::move(bytes);
-    for (const RandomBytesMark& mark : kRandomBytesMarks) {
+    for (const bench::ScreenMark& mark : bench::kScreenMarks) {
       // CAN ends any sequence the bytes left open, ST any string, RIS the rest.
       dir.write(mark.file, std::string("\x18\x1b\\\x1b" "c") + mark.sgr + std::string(64, ' ') +
                                "\x1b[0m\r\n");
@@ -105,20 +81,20 @@ bench::XvfbDisplay& random_bytes_xvfb() {
 // The time until the mark shows, or why it could not be measured.
 std::variant<Clock::duration, std::string> random_bytes_in_window(bench::X11Terminal& terminal,
                                                                    size_t run) {
-  const RandomBytesMark& mark = kRandomBytesMarks[run % 2];
+  const bench::ScreenMark& mark = bench::kScreenMarks[run % 2];
   const auto& files = random_bytes_files();
   // The replies to queries among the bytes reach the shell as input once `cat` is done; `read`
   // takes them so that they never reach the next command line.
   bench::type(random_bytes_xvfb(), "cat " + files.random.string() + " " +
                                        (files.dir.path() / mark.file).string() +
                                        "; read -r -s -t 2 -d '' -n 1000000 _");
-  const size_t before = count_random_bytes_mark(terminal.pixels().settled(), mark);
+  const size_t before = bench::count_mark(terminal.pixels().settled(), mark);
   const auto start = Clock::now();
   const pid_t key = bench::spawn_quietly(
       bench::on_display(random_bytes_xvfb(), {"xdotool", "key", "Return"}), {});
   std::optional<Clock::time_point> shown;
   for (auto deadline = start + std::chrono::seconds(600); !shown && Clock::now() < deadline;) {
-    if (count_random_bytes_mark(terminal.pixels().grab(), mark) >= before + kMarkPixels) {
+    if (bench::count_mark(terminal.pixels().grab(), mark) >= before + kMarkPixels) {
       shown = Clock::now();
     }
   }
