@@ -16,6 +16,7 @@
 
 #include "base/test_temp_dir.h"
 #include "bench/eight_mib_file.h"
+#include "bench/screen_mark.h"
 #include "bench/spawn_quietly.h"
 #include "bench/x11_terminal.h"
 
@@ -33,36 +34,11 @@ bench::XvfbDisplay& xvfb() {
   return display;
 }
 
-struct Mark {
-  const char* file;
-  const char* sgr;
-  bool (*matches)(uint8_t r, uint8_t g, uint8_t b);
-};
-
-const Mark kMarks[] = {
-    {"red", "\x1b[48;2;255;0;0m",
-     [](uint8_t r, uint8_t g, uint8_t b) { return r >= 200 && g <= 60 && b <= 60; }},
-    {"blue", "\x1b[48;2;0;0;255m",
-     [](uint8_t r, uint8_t g, uint8_t b) { return b >= 200 && r <= 60 && g <= 60; }},
-};
-
-// Pixels are 32-bit little-endian: blue, green, red, unused.
-size_t count_mark(const std::vector<char>& pixels, const Mark& mark) {
-  size_t count = 0;
-  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-    if (mark.matches(static_cast<uint8_t>(pixels[i + 2]), static_cast<uint8_t>(pixels[i + 1]),
-                     static_cast<uint8_t>(pixels[i]))) {
-      ++count;
-    }
-  }
-  return count;
-}
-
 struct Files {
   base::TempDir dir;
   std::filesystem::path eight_mib = bench::write_eight_mib_file(dir);
   Files() {
-    for (const Mark& mark : kMarks) {
+    for (const bench::ScreenMark& mark : bench::kScreenMarks) {
       dir.write(mark.file, std::string(mark.sgr) + std::string(64, ' ') + "\x1b[0m\r\n");
     }
   }
@@ -92,16 +68,18 @@ void cat_to_screen(benchmark::State& state, const std::vector<std::string>& argv
   std::vector<double> samples;
   size_t run = 0;
   for (auto _ : state) {
-    const Mark& mark = kMarks[run++ % 2];
+    const bench::ScreenMark& mark = bench::kScreenMarks[run++ % 2];
     bench::type(xvfb(), "cat " + files().eight_mib.string() + " " +
                             (files().dir.path() / mark.file).string());
-    const size_t before = count_mark(terminal.pixels().settled(), mark);
+    const size_t before = bench::count_mark(terminal.pixels().settled(), mark);
     const auto start = Clock::now();
     const pid_t key =
         bench::spawn_quietly(bench::on_display(xvfb(), {"xdotool", "key", "Return"}), {});
     std::optional<Clock::time_point> shown;
     for (auto deadline = start + std::chrono::seconds(120); !shown && Clock::now() < deadline;) {
-      if (count_mark(terminal.pixels().grab(), mark) >= before + kMarkPixels) shown = Clock::now();
+      if (bench::count_mark(terminal.pixels().grab(), mark) >= before + kMarkPixels) {
+        shown = Clock::now();
+      }
     }
     int status = 0;
     ::waitpid(key, &status, 0);

@@ -10,32 +10,21 @@
 #include <memory>
 #include <string>
 
-#include "app/settings/settings.h"
-#include "app/settings/theme/vorn_theme_config.h"
-#include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/model/vt/processor.h"
-#include "bench/idle_scheduler.h"
+#include "bench/block_list_pane.h"
 #include "bench/one_line_blocks.h"
 #include "bench/software_target.h"
-#include "ui/core/app_context.h"
-#include "ui/elements/layout_context.h"
-#include "ui/elements/paint_context.h"
-#include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/renderer/offscreen_target.h"
 #include "ui/platform/linux/renderer/renderer.h"
-#include "ui/text_layout/layout_cache.h"
 
 namespace {
 
 using namespace vorn::terminal;
 namespace vu = vuvodo;
 
-constexpr size_t kColumns = 200;
-constexpr size_t kLines = 50;
-constexpr size_t kHistory = 10'000;
-constexpr float kCellWidth = 8;
-constexpr float kCellHeight = 16;
-constexpr vu::Vector2F kPane{kColumns * kCellWidth, kLines* kCellHeight};
+constexpr size_t kLines = bench::BlockListPane::kLines;
+constexpr size_t kHistory = bench::BlockListPane::kHistory;
+constexpr vu::Vector2F kPane = bench::BlockListPane::kSize;
 
 // Lines like `ls --color` and compiler output: several SGR runs per line.
 std::string coloured_history() {
@@ -51,64 +40,17 @@ std::string coloured_history() {
   return out;
 }
 
+// A pane whose frames go one line further down each time.
 struct Fixture {
-  std::shared_ptr<vu::linux_platform::FontStore> store =
-      std::make_shared<vu::linux_platform::FontStore>();
-  std::shared_ptr<vu::fonts::Cache> fonts = std::make_shared<vu::fonts::Cache>(store);
-  vorn::settings::Settings settings;
-  SharedModel model;
-  TerminalViewRenderContext context;
-  ScreenLayoutChannel layouts;
-  vu::assets::Cache assets;
-  vu::RenderedViews rendered;
-  vu::ViewParents parents;
-  vu::text_layout::LayoutCache text_layout{store};
-  vu::StackContext stack;
-  vu::AppContext app{fonts};
+  bench::BlockListPane pane;
   float total_lines = 0;
   size_t frame = 0;
 
-  // `fill` adds the blocks to a bootstrapped list.
   template <typename Fill>
-  explicit Fixture(Fill fill) {
-    const auto hack = *store->load_font_family({"Hack"});
-    settings =
-        vorn::settings::Settings::create({hack, hack, hack}, vorn::user_config::VornConfig{});
-    settings.theme = vorn::theme::built_in_theme(vorn::theme::ThemeKind::Dark);
-    const SizeInfo size{kCellWidth, kCellHeight, kLines, kColumns, kPane.x, kPane.y};
-    auto [listener, receivers] = make_channel_event_listener();
-    model = std::make_shared<::base::FairMutex<TerminalModel>>(
-        std::in_place, std::nullopt, BlockSize{size, kHistory, BlockPadding{}, 0.9f},
-        Colors::from(settings.theme), listener, std::make_shared<bench::IdleScheduler>(), false,
-        true, std::nullopt);
-    auto m = model->lock();
-    BlockList& blocks = m->block_list_mut();
-    blocks.bootstrapped(BootstrappedValue{});
-    fill(*m, blocks);
-    total_lines = blocks.block_heights().summary().height;
-    context.size_info.cell_width = kCellWidth;
-    context.size_info.cell_height = kCellHeight;
-    context.size_info.columns = kColumns;
-    context.size_info.lines = kLines;
-    context.size_info.width = kPane.x;
-    context.size_info.height = kPane.y;
-  }
+  explicit Fixture(Fill fill) : pane(fill), total_lines(pane.total_lines()) {}
 
-  // Builds, lays out and paints the next frame, one line further down.
   std::unique_ptr<vu::Scene> next_frame() {
-    context.scroll_position =
-        static_cast<float>(frame++ % static_cast<size_t>(total_lines - kLines));
-    BlockListElement element(model, context, {}, settings, nullptr, nullptr, layouts.sender());
-    auto scene = std::make_unique<vu::Scene>(1, vu::fonts::ThinStrokes::Never);
-    scene->start_layer(std::nullopt);
-    vu::LayoutContext layout(rendered, parents, *fonts, text_layout);
-    element.layout(vu::SizeConstraint::strict(kPane), layout, app);
-    vu::AfterLayoutContext after(rendered, *fonts);
-    element.after_layout(after, app);
-    vu::PaintContext cx(rendered, *fonts, assets, stack, *scene);
-    element.paint({0, 0}, cx, app);
-    scene->stop_layer();
-    return scene;
+    return pane.paint(static_cast<float>(frame++ % static_cast<size_t>(total_lines - kLines)));
   }
 };
 
@@ -155,7 +97,7 @@ BENCHMARK(BuildLayoutPaintOneLineBlocks)->Arg(1'000)->Arg(10'000)->Unit(benchmar
 void drawn_frame(benchmark::State& state, Fixture& f) {
   auto target =
       *bench::software_target({static_cast<int32_t>(kPane.x), static_cast<int32_t>(kPane.y)});
-  vu::linux_platform::Renderer renderer(f.fonts, vu::fonts::ThinStrokes::Never);
+  vu::linux_platform::Renderer renderer(f.pane.fonts, vu::fonts::ThinStrokes::Never);
   target->bind();
   for (auto _ : state) {
     auto scene = f.next_frame();
