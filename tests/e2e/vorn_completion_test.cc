@@ -189,11 +189,13 @@ class VornCompletionTest : public VornProcessTest,
     }
     return last;
   }
-  // The commands that the menu's first and second entries run; each must match `pattern`.
+  // The commands that the menu's first and second entries run (Return takes the entry, the
+  // next runs it); each must match `pattern`.
   std::vector<std::string> first_two_entries(const std::string& typed, const std::string& pattern) {
     std::vector<std::string> picked;
     for (const std::vector<std::string>& keys :
-         {std::vector<std::string>{"Tab"}, std::vector<std::string>{"Tab", "Down"}}) {
+         {std::vector<std::string>{"Tab", "Return"},
+          std::vector<std::string>{"Tab", "Down", "Return"}}) {
       const std::optional<std::string> ran = run_through_menu(typed, keys);
       if (!ran) return picked;
       EXPECT_TRUE(std::regex_match(*ran, std::regex(pattern))) << typed << " ran " << *ran;
@@ -260,7 +262,7 @@ TEST_P(VornCompletionTest, SshTabListsTheHostsOfTheShellsHome) {
   EXPECT_NE(picked[0], picked[1]);
 }
 
-// Each program's menu offers real values; its first entry is picked and run.
+// Each program's menu offers real values; its first entry is taken and run.
 TEST_P(VornCompletionTest, TabListsPidsSubcommandsOptionsAndConfigKeys) {
   ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
   const struct {
@@ -274,7 +276,7 @@ TEST_P(VornCompletionTest, TabListsPidsSubcommandsOptionsAndConfigKeys) {
       {"git config ", "git config [a-z0-9-]+\\.[^ ]+"},
   };
   for (const auto& step : steps) {
-    const std::optional<std::string> ran = run_through_menu(step.typed, {"Tab"});
+    const std::optional<std::string> ran = run_through_menu(step.typed, {"Tab", "Return"});
     ASSERT_TRUE(ran);
     EXPECT_TRUE(std::regex_match(*ran, std::regex(step.runs))) << step.typed << " ran " << *ran;
   }
