@@ -5,7 +5,6 @@
 // runs, so a run never sees the mark of the one before.
 
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,8 +15,8 @@
 
 #include "base/test_temp_dir.h"
 #include "bench/eight_mib_file.h"
+#include "bench/mark_after_return.h"
 #include "bench/screen_mark.h"
-#include "bench/spawn_quietly.h"
 #include "bench/x11_terminal.h"
 
 namespace {
@@ -26,8 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t kColumns = 200;
 constexpr size_t kLines = 50;
-// A 64-cell mark covers about 5,000 pixels even in xterm's 6 x 13 font.
-constexpr size_t kMarkPixels = 2'000;
 
 bench::XvfbDisplay& xvfb() {
   static bench::XvfbDisplay display(vuvodo::linux_platform::testing::XvfbScreen{2560, 1600});
@@ -72,22 +69,13 @@ void cat_to_screen(benchmark::State& state, const std::vector<std::string>& argv
     bench::type(xvfb(), "cat " + files().eight_mib.string() + " " +
                             (files().dir.path() / mark.file).string());
     const size_t before = bench::count_mark(terminal.pixels().settled(), mark);
-    const auto start = Clock::now();
-    const pid_t key =
-        bench::spawn_quietly(bench::on_display(xvfb(), {"xdotool", "key", "Return"}), {});
-    std::optional<Clock::time_point> shown;
-    for (auto deadline = start + std::chrono::seconds(120); !shown && Clock::now() < deadline;) {
-      if (bench::count_mark(terminal.pixels().grab(), mark) >= before + kMarkPixels) {
-        shown = Clock::now();
-      }
-    }
-    int status = 0;
-    ::waitpid(key, &status, 0);
+    const std::optional<Clock::duration> shown = bench::time_until_mark_after_return(
+        xvfb(), terminal, mark, before, std::chrono::seconds(120));
     if (!shown) {
       state.SkipWithError("the mark never showed within 120 s");
       break;
     }
-    const double seconds = std::chrono::duration<double>(*shown - start).count();
+    const double seconds = std::chrono::duration<double>(*shown).count();
     samples.push_back(seconds * 1000);
     state.SetIterationTime(seconds);
     terminal.pixels().settled();

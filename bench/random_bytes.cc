@@ -8,7 +8,6 @@
 // lookups and fallback fonts), encoding it (glyph rasterisation and atlas uploads) and drawing
 // it offscreen on Mesa's software rasteriser, with one frame per 128 KiB of input.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,8 +22,8 @@
 #include "base/test_temp_dir.h"
 #include "bench/block_list_pane.h"
 #include "bench/software_target.h"
+#include "bench/mark_after_return.h"
 #include "bench/screen_mark.h"
-#include "bench/spawn_quietly.h"
 #include "bench/x11_terminal.h"
 #include "ui/platform/linux/renderer/renderer.h"
 
@@ -36,7 +35,6 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kRandomBytes = 5u << 20;
 constexpr size_t kColumns = 200;
 constexpr size_t kLines = 50;
-constexpr size_t kMarkPixels = 2'000;
 
 struct RandomBytesFiles {
   base::TempDir dir;
@@ -89,22 +87,13 @@ std::variant<Clock::duration, std::string> random_bytes_in_window(bench::X11Term
                                        (files.dir.path() / mark.file).string() +
                                        "; read -r -s -t 2 -d '' -n 1000000 _");
   const size_t before = bench::count_mark(terminal.pixels().settled(), mark);
-  const auto start = Clock::now();
-  const pid_t key = bench::spawn_quietly(
-      bench::on_display(random_bytes_xvfb(), {"xdotool", "key", "Return"}), {});
-  std::optional<Clock::time_point> shown;
-  for (auto deadline = start + std::chrono::seconds(600); !shown && Clock::now() < deadline;) {
-    if (bench::count_mark(terminal.pixels().grab(), mark) >= before + kMarkPixels) {
-      shown = Clock::now();
-    }
-  }
-  int status = 0;
-  ::waitpid(key, &status, 0);
+  const std::optional<Clock::duration> shown = bench::time_until_mark_after_return(
+      random_bytes_xvfb(), terminal, mark, before, std::chrono::seconds(600));
   if (!shown) return std::string("the mark never showed within 600 s");
   // The shell's `read` gives up 2 s after the last reply.
   std::this_thread::sleep_for(std::chrono::seconds(3));
   terminal.pixels().settled();
-  return *shown - start;
+  return *shown;
 }
 
 // The two alternate within each iteration, so that the machine's load weighs on both alike.
