@@ -384,7 +384,14 @@ class VornProcessTest : public ::testing::Test {
   static bool runs_below(pid_t ancestor, const std::string& name) {
     const auto parent_and_name = [](pid_t pid) -> std::pair<pid_t, std::string> {
       std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
-      std::string stat((std::istreambuf_iterator<char>(stat_file)), {});
+      std::string stat;
+      // A process that ends between the open and the read fails the read (ESRCH), which the
+      // stream reports by throwing.
+      try {
+        stat.assign(std::istreambuf_iterator<char>(stat_file), {});
+      } catch (const std::ios_base::failure&) {
+        return {0, {}};
+      }
       // "pid (name) state ppid ...": the name itself may hold spaces and parentheses.
       const size_t open = stat.find('(');
       const size_t close = stat.rfind(')');
