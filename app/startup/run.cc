@@ -243,8 +243,10 @@ base::Result<void> run_with_resources(Resources resources) {
         settings::set_workflows_box_expanded_and_write_to_user_defaults(sender, *user_defaults,
                                                                         arg.expanded);
       });
-  // The user's own keys replace the defaults of the actions they name.
-  keyboard::load_custom_keybindings(app);
+  // The user's own keys replace the defaults of the actions they name; read once, at start.
+  if (features::is_enabled(features::FeatureFlag::KeybindingsSettings)) {
+    keyboard::load_custom_keybindings(app);
+  }
 
   auto tips = app.add_model<tips::TipsCompleted>([&](auto&) {
     return tips::TipsCompleted::from_stored(initialized.on_startup.welcome_tips_features_used,
