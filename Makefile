@@ -24,9 +24,12 @@ build: deps
 	cmake --build --preset debug -j $(JOBS)
 
 # Every test runs once, but for an end-to-end test that fails, which runs once more and is named
-# at the end of the run (scripts/run-tests.sh).
+# at the end of the run (scripts/run-tests.sh). Then clang must take every source the build
+# compiled, and each fuzz target runs for 30 seconds.
 test: build
 	bash scripts/run-tests.sh $(JOBS)
+	JOBS=$(JOBS) bash scripts/clang-check.sh build/debug
+	JOBS=$(JOBS) bash scripts/run-fuzz-targets.sh 30
 
 bench:
 	bash scripts/install-deps.sh --bench

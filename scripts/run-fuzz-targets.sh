@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset (clang with the sanitizers and libFuzzer's coverage: every target, so a
-# line only gcc takes fails here) and runs every fuzz target for SECONDS (default 60) on its seed
-# corpus under tests/fuzz/corpus/; fails when any target crashes, leaks, hangs or runs out of memory.
-# The inputs a run finds go to build/fuzz/runs/<target>/, never into the committed corpus; a
-# failing input is kept there as crash-*, leak-*, timeout-* or oom-*. JOBS targets run at once.
+# Builds the fuzz targets (the fuzz preset: clang with the sanitizers and libFuzzer's coverage)
+# and runs each for SECONDS (default 60) on its seed corpus under tests/fuzz/corpus/; fails when
+# any target crashes, leaks, hangs or runs out of memory. The inputs a run finds go to
+# build/fuzz/runs/<target>/, never into the committed corpus; a failing input is kept there as
+# crash-*, leak-*, timeout-* or oom-*. JOBS targets build and run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 jobs=${JOBS:-$(nproc)}
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
-
 runs=build/fuzz/runs
-rm -rf "$runs"
 targets=()
 for source in tests/fuzz/*_fuzz.cc; do
   name=$(basename "$source" _fuzz.cc)
@@ -22,9 +18,14 @@ for source in tests/fuzz/*_fuzz.cc; do
     echo "tests/fuzz/corpus/$name is missing: every fuzz target needs seed inputs" >&2
     exit 1
   fi
-  mkdir -p "$runs/$name/found"
   targets+=("$name")
 done
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target "${targets[@]/%/_fuzz}"
+
+rm -rf "$runs"
+for name in "${targets[@]}"; do mkdir -p "$runs/$name/found"; done
 
 # One target: the first corpus folder takes what the run finds, the second is only read. A hang
 # inside the allocator can keep libFuzzer's own timeout from firing, so the run is also killed
