@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/test_source_dir.h"
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
 #include "ui/platform/linux/renderer/golden_image.h"
@@ -43,7 +44,7 @@ TEST_F(VornAboutPageTest, TheAboutPageShowsTheLogoAndTheVersion) {
   if (!shown && shot) shot->save_for_failure("about");
   ASSERT_TRUE(shown) << "no logo on the page";
   vuvodo::linux_platform::expect_golden_image(
-      std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata",
+      base::test_source_dir() / "tests" / "e2e" / "testdata",
       shot->bitmap_of(kAboutPageArea), "about_page");
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/test_source_dir.h"
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
 #include "ui/platform/linux/renderer/golden_image.h"
@@ -31,7 +32,7 @@ class VornWelcomeScreenTest : public VornProcessTest {
   void expect_page(const std::optional<Screenshot>& shot, const std::string& name) const {
     ASSERT_TRUE(shot) << name << " never held still";
     vuvodo::linux_platform::expect_golden_image(
-        std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata", shot->bitmap(),
+        base::test_source_dir() / "tests" / "e2e" / "testdata", shot->bitmap(),
         name);
   }
 };

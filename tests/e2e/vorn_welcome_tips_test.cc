@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/test_source_dir.h"
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
 #include "ui/platform/linux/renderer/golden_image.h"
@@ -57,7 +58,7 @@ class VornWelcomeTipsTest : public VornProcessTest {
   void expect_pill(const std::optional<vuvodo::Bitmap>& pill, const std::string& name) const {
     ASSERT_TRUE(pill) << name << " never held still";
     vuvodo::linux_platform::expect_golden_image(
-        std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata", *pill, name);
+        base::test_source_dir() / "tests" / "e2e" / "testdata", *pill, name);
   }
 
   // A click on the pill; the checklist is drawn on the next frame.

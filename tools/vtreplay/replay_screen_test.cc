@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/terminal/model/grid/test_points.h"
+#include "base/test_source_dir.h"
 
 namespace vorn::terminal::replay {
 namespace {
@@ -14,7 +15,7 @@ using testing::at;
 using testing::on_screen;
 
 std::string read_capture(const std::string& name) {
-  std::ifstream file(std::string(VTREPLAY_TESTDATA) + "/" + name, std::ios::binary);
+  std::ifstream file(base::test_source_dir() / "tools/vtreplay/testdata" / name, std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();

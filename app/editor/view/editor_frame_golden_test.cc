@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/editor/view/editor_view_test_support.h"
+#include "base/test_source_dir.h"
 #include "ui/platform/linux/renderer/golden_image.h"
 #include "ui/platform/linux/renderer/offscreen_target.h"
 #include "ui/platform/linux/renderer/renderer.h"
@@ -42,7 +43,7 @@ TEST(EditorFrameGoldenTest, SelectionsCursorAndGhostText) {
   const vuvodo::Bitmap actual = (*target)->read_pixels();
 
   vuvodo::linux_platform::expect_golden_image(
-      std::filesystem::path(VORN_SOURCE_DIR) / "app/editor/view/testdata", actual, "editor_frame");
+      base::test_source_dir() / "app/editor/view/testdata", actual, "editor_frame");
 }
 
 }  // namespace

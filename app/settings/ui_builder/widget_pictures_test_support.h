@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/config/assets/asset_provider.h"
+#include "base/test_source_dir.h"
 #include "ui/assets/cache.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/layout_context.h"
@@ -26,7 +27,7 @@ class WidgetPicturesTest : public vuvodo::linux_platform::GlTest {
   // Compares with the golden of that name beside these tests.
   void expect_golden(const vuvodo::Bitmap& actual, const std::string& name) {
     vuvodo::linux_platform::expect_golden_image(
-        std::filesystem::path(VORN_SOURCE_DIR) / "app/settings/ui_builder/testdata", actual, name);
+        base::test_source_dir() / "app/settings/ui_builder/testdata", actual, name);
   }
 
   // Returns the element's size.

@@ -8,6 +8,7 @@
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/cursor_renderer.h"
 #include "app/terminal/elements/view_test_support.h"
+#include "base/test_source_dir.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/layout_context.h"
 #include "ui/platform/linux/renderer/gl_test_fixture.h"
@@ -67,7 +68,7 @@ class TerminalGoldenTest : public vuvodo::linux_platform::GlTest,
   // Compares with <what>_<theme>.png beside these tests.
   void expect_picture(const vuvodo::Bitmap& actual, const char* what) {
     vuvodo::linux_platform::expect_golden_image(
-        std::filesystem::path(VORN_SOURCE_DIR) / "app/terminal/elements/testdata", actual,
+        base::test_source_dir() / "app/terminal/elements/testdata", actual,
         std::string(what) + "_" + GetParam().name);
   }
 

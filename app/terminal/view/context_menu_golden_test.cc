@@ -5,6 +5,7 @@
 #include "app/settings/theme/element_fill.h"
 #include "app/settings/theme/vorn_theme_config.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
+#include "base/test_source_dir.h"
 #include "ui/platform/linux/renderer/gl_test_fixture.h"
 #include "ui/platform/linux/renderer/golden_image.h"
 #include "ui/platform/linux/renderer/renderer.h"
@@ -29,7 +30,7 @@ TEST_F(ContextMenuGoldenTest, BlockMenuOverTheBlockList) {
       app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
       vuvodo::fonts::ThinStrokes::OnLowDpiDisplays);
   vuvodo::linux_platform::expect_golden_image(
-      std::filesystem::path(VORN_SOURCE_DIR) / "app/terminal/view/testdata",
+      base::test_source_dir() / "app/terminal/view/testdata",
       draw(renderer, last_frame()), "block_context_menu-dark");
 }
 

@@ -7,6 +7,7 @@
 #include "app/terminal/elements/block_list_element.h"
 #include "app/terminal/elements/view_test_support.h"
 #include "app/terminal/view/inline_banner_contents.h"
+#include "base/test_source_dir.h"
 #include "ui/platform/linux/renderer/renderer.h"
 
 namespace vorn::terminal {
@@ -56,7 +57,7 @@ TEST_F(InlineBannerRowsPictureTest, DiscoveryAndCorrectionBannersBetweenBlocks) 
   scene.stop_layer();
   vuvodo::linux_platform::Renderer renderer(fonts, vuvodo::fonts::ThinStrokes::Never);
   vuvodo::linux_platform::expect_golden_image(
-      std::filesystem::path(VORN_SOURCE_DIR) / "app/terminal/view/testdata", draw(renderer, scene),
+      base::test_source_dir() / "app/terminal/view/testdata", draw(renderer, scene),
       "inline_banner_rows_dark");
 }
 

@@ -9,6 +9,7 @@
 #include "app/settings/theme/element_fill.h"
 #include "app/settings/theme/vorn_theme_config.h"
 #include "app/widgets/testing/widget_fixture.h"
+#include "base/test_source_dir.h"
 #include "ui/platform/linux/renderer/gl_test_fixture.h"
 #include "ui/platform/linux/renderer/renderer.h"
 
@@ -38,7 +39,7 @@ class WidgetGoldenTest : public vuvodo::linux_platform::GlTest,
         vuvodo::fonts::ThinStrokes::OnLowDpiDisplays);
     const std::string theme_name = GetParam() == theme::ThemeKind::Dark ? "dark" : "light";
     vuvodo::linux_platform::expect_golden_image(
-        std::filesystem::path(VORN_SOURCE_DIR) / "app" / module / "testdata",
+        base::test_source_dir() / "app" / module / "testdata",
         draw(renderer, last_frame()), name + "-" + theme_name);
   }
 };

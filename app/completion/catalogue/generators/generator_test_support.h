@@ -8,6 +8,7 @@
 
 #include "app/completion/signatures/command_generators.h"
 #include "base/read_file.h"
+#include "base/test_source_dir.h"
 
 // For the generator tests: a program's generators by name, the values and descriptions of
 // results, and the captured program output kept beside the tests.
@@ -68,8 +69,8 @@ inline void expect_generator_cases(const std::vector<GeneratorCase>& cases,
 }
 
 inline std::string fixture(std::string_view name) {
-  const std::string path = std::string(VORN_SOURCE_DIR) +
-                           "/app/completion/catalogue/generators/testdata/" + std::string(name);
+  const std::string path =
+      (base::test_source_dir() / "app/completion/catalogue/generators/testdata" / name).string();
   auto text = base::read_file(path, 1 << 20);
   if (!text) ADD_FAILURE() << "cannot read " << path;
   return text ? *text : std::string();

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/test_source_dir.h"
 #include "ui/fonts/cache.h"
 #include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/renderer/golden_image.h"
@@ -72,11 +73,11 @@ class GlTest : public ::testing::Test {
     return x;
   }
 
-#ifdef RENDERER_TESTDATA
+  // Against the renderer's own goldens.
   void expect_golden(const Bitmap& actual, const std::string& name, int tolerance = 8) {
-    expect_golden_image(RENDERER_TESTDATA, actual, name, tolerance);
+    expect_golden_image(base::test_source_dir() / "ui/platform/linux/renderer/testdata", actual,
+                        name, tolerance);
   }
-#endif
 
   Bitmap draw(Renderer& renderer, const Scene& scene) {
     target->bind();
