@@ -71,6 +71,23 @@ std::string read_file(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The smallest box holding every pixel that differs between two shots of one size.
+std::optional<Box> changed_area(const Screenshot& a, const Screenshot& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return std::nullopt;
+  std::optional<Box> box;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.at(x, y) == b.at(x, y)) continue;
+      if (!box) box = Box{x, y, x, y};
+      box->left = std::min(box->left, x);
+      box->right = std::max(box->right, x);
+      box->top = std::min(box->top, y);
+      box->bottom = std::max(box->bottom, y);
+    }
+  }
+  return box;
+}
+
 class VornTerminalViewTest : public VornProcessTest {
  protected:
   void SetUp() override {
@@ -483,6 +500,42 @@ TEST_F(VornTerminalViewTest, ASelectionBecomesThePrimarySelectionWhichAMiddleCli
       eventually([&] { return read_file(pasted) == "from-another-client\n"; }, 15s);
   press(xid, "ctrl+d");
   EXPECT_TRUE(arrived) << "cat read: " << read_file(pasted);
+}
+
+// The input is an X11 text field too: a word double-clicked there becomes the primary
+// selection, and a middle click over the input pastes the primary selection at its cursor.
+TEST_F(VornTerminalViewTest, AWordSelectedInTheInputIsThePrimarySelectionAndAMiddleClickPastes) {
+  defaults = {{"CopyOnSelect", "false"}, {"AutocompleteSymbols", "false"}};
+  write_user_defaults(defaults);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  const std::optional<Screenshot> empty = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(empty);
+  (void)xdotool({"windowfocus", "--sync", xid});
+  (void)xdotool({"type", "--delay", "40", "echo inputword"});
+  // Where the typed line shows: what changed since the input was empty.
+  std::optional<Box> typed;
+  ASSERT_TRUE(eventually([&] {
+    const std::optional<Screenshot> now = Screenshot::settled(xvfb.name(), xid);
+    typed = now ? changed_area(*empty, *now) : std::nullopt;
+    return typed && typed->right - typed->left > 60;
+  })) << "the typed line is not on screen";
+  // "inputword" is the right part of the line.
+  move_to(typed->left + (typed->right - typed->left) * 3 / 4, typed->center_y());
+  (void)xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  EXPECT_TRUE(eventually([&] { return selection("primary") == "inputword"; }))
+      << "primary: " << selection("primary");
+  EXPECT_EQ(selection("clipboard"), "");
+
+  const fs::path source = root.write("selected.txt", "-pasted");
+  vuvodo::linux_platform::testing::XclipOwner owner(xvfb.name(), "UTF8_STRING", source.string(),
+                                                    "primary");
+  ASSERT_TRUE(eventually([&] { return selection("primary") == "-pasted"; }));
+  press(xid, "End");
+  (void)xdotool({"click", "2"});
+  std::this_thread::sleep_for(1s);
+  press(xid, "Return");
+  EXPECT_TRUE(eventually([&] { return !outputs_of("echo inputword-pasted").empty(); }))
+      << "the pasted command did not run";
 }
 
 // With nothing to open ftp links the desktop refuses them, and the user sees why.

@@ -98,6 +98,10 @@ DisplayPoint EditorAction::point() const { return payload_of<DisplayPoint>(paylo
 const std::shared_ptr<const std::string>& EditorAction::keystroke() const {
   return payload_of<std::shared_ptr<const std::string>>(payload);
 }
+PasteSource EditorAction::paste_source() const {
+  const PasteSource* source = std::get_if<PasteSource>(&payload);
+  return source != nullptr ? *source : PasteSource::Clipboard;
+}
 
 }  // namespace vorn::editor
 
@@ -117,6 +121,8 @@ std::string fmt::formatter<vorn::editor::EditorAction>::debug_text(
           return fmt::format("{}({}, {})", action.name(), payload.row(), payload.column());
         } else if constexpr (std::is_same_v<T, std::shared_ptr<const std::string>>) {
           return fmt::format("{}({:?})", action.name(), payload ? *payload : std::string());
+        } else if constexpr (std::is_same_v<T, vorn::editor::PasteSource>) {
+          return fmt::format("{}(PrimarySelection)", action.name());
         } else {
           static constexpr std::array<std::string_view, 4> kSteps = {"Begin", "Update", "Extend",
                                                                      "End"};

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "app/editor/display_point.h"
+#include "app/editor/view/paste_source.h"
 #include "app/editor/view/select_action.h"
 #include "ui/common/geometry.h"
 
@@ -94,10 +95,10 @@ inline constexpr std::size_t kEditorActionCount = 69;
 extern const std::array<std::string_view, kEditorActionCount> kEditorActionNames;
 
 // One editor action: its kind and the payload the kind carries (a scroll position, a mouse
-// selection step, typed text, a display point or a shared keystroke text).
+// selection step, typed text, a display point, a shared keystroke text or where a paste reads).
 struct EditorAction {
   using Payload = std::variant<std::monostate, vuvodo::Vector2F, SelectAction, std::string,
-                               DisplayPoint, std::shared_ptr<const std::string>>;
+                               DisplayPoint, std::shared_ptr<const std::string>, PasteSource>;
 
   EditorActionKind kind;
   Payload payload;
@@ -114,6 +115,10 @@ struct EditorAction {
     return {EditorActionKind::UserInsert, std::move(text)};
   }
   static EditorAction at_point(EditorActionKind kind, DisplayPoint point) { return {kind, point}; }
+  // The paste of a middle click: what was last selected, not the clipboard.
+  static EditorAction paste_primary_selection() {
+    return {EditorActionKind::Paste, PasteSource::PrimarySelection};
+  }
   static EditorAction unhandled_modifier_key(std::string keystroke) {
     return {EditorActionKind::UnhandledModifierKey,
             std::make_shared<const std::string>(std::move(keystroke))};
@@ -126,6 +131,8 @@ struct EditorAction {
   const std::string& text() const;
   DisplayPoint point() const;
   const std::shared_ptr<const std::string>& keystroke() const;
+  // A paste without a source reads the clipboard.
+  PasteSource paste_source() const;
 };
 
 }  // namespace vorn::editor

@@ -170,6 +170,11 @@ bool EditorElement::dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo:
     if (down->click_count < 1 || down->click_count > 3) return false;
     return mouse_down(*down, view, cx, app);
   }
+  if (const auto* middle = std::get_if<vuvodo::event::MiddleMouseDown>(&event)) {
+    if (!paint_state_->bounds.contains(middle->position)) return false;
+    cx.dispatch_typed_action(EditorAction::paste_primary_selection());
+    return true;
+  }
   const bool selecting = view.model(app).pending_selection().has_value();
   if (std::holds_alternative<vuvodo::event::LeftMouseUp>(event)) {
     if (!selecting) return false;

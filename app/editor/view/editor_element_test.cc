@@ -222,6 +222,30 @@ TEST_F(EditorElementTest, ClicksPlaceSelectAndExtend) {
   EXPECT_FALSE(click({500, 300}));
 }
 
+// As in every X11 program: what the mouse selects becomes the primary selection, and a middle
+// click pastes it where the cursor is, leaving the clipboard alone.
+TEST_F(EditorElementTest, MouseSelectionsSetThePrimarySelectionAndAMiddleClickPastesIt) {
+  open({.text = "one two"});
+  const auto primary = [&] { return f->platform->read_from_primary_selection().value(); };
+  using vuvodo::platform::PlainText;
+  click(at(0, 5));  // a click selects nothing: the primary selection stays as it was
+  EXPECT_EQ(primary(), vuvodo::platform::ClipboardContent(PlainText{}));
+  click(at(0, 5), 2);
+  EXPECT_EQ(primary(), vuvodo::platform::ClipboardContent(PlainText{"two"}));
+  f->send(vuvodo::event::LeftMouseDown{at(0, 0), false, false, 1});
+  f->send(vuvodo::event::LeftMouseDragged{at(0, 2), false, false});
+  f->send(vuvodo::event::LeftMouseUp{at(0, 2), false, false});
+  EXPECT_EQ(primary(), vuvodo::platform::ClipboardContent(PlainText{"on"}));
+
+  f->platform->set_clipboard(PlainText{"clipboard"});
+  f->platform->set_primary_selection(PlainText{" middle"});
+  click({390, at(0, 0).y});
+  EXPECT_TRUE(f->send(vuvodo::event::MiddleMouseDown{at(0, 1), false, false, 1}));
+  EXPECT_EQ(f->text_becomes("one two middle"), "one two middle");
+  // Outside the element: left to others.
+  EXPECT_FALSE(f->send(vuvodo::event::MiddleMouseDown{{500, 300}, false, false, 1}));
+}
+
 TEST_F(EditorElementTest, DraggingBelowTheBottomSelectsAndScrolls) {
   std::string text;
   for (int i = 0; i < 50; ++i) text += "line " + std::to_string(i) + "\n";

@@ -110,7 +110,7 @@ class EditorView {
   void delete_forward(Cx& cx);
   void copy(Cx& cx);
   void cut(Cx& cx);
-  void paste(Cx& cx);
+  void paste(PasteSource source, Cx& cx);
   void yank(Cx& cx);
   void cut_word_left(Cx& cx) { word_edit(false, true, EditKind::CutWordLeft, cx); }
   void cut_word_right(Cx& cx) { word_edit(true, true, EditKind::CutWordRight, cx); }

@@ -46,6 +46,11 @@ void EditorView::handle_select(const SelectAction& step, Cx& cx) {
           scroll_state_->set_scroll_position(value.scroll_position);
         }
         if constexpr (std::is_same_v<T, SelectExtend>) cx.notify();
+        // What the mouse selected becomes the primary selection, as in every X11 program.
+        if constexpr (std::is_same_v<T, SelectEnd>) {
+          const std::string text = model(cx).selected_text(cx);
+          if (!text.empty()) cx.app().platform->write_to_primary_selection(text);
+        }
       },
       step);
 }
@@ -98,7 +103,7 @@ void EditorView::handle_action(const EditorAction& action, Cx& cx) {
     case Kind::Cut:
       return cut(cx);
     case Kind::Paste:
-      return paste(cx);
+      return paste(action.paste_source(), cx);
     case Kind::Yank:
       return yank(cx);
     case Kind::Newline:

@@ -116,10 +116,11 @@ void EditorView::cut(Cx& cx) {
   backspace(cx);
 }
 
-void EditorView::paste(Cx& cx) {
+void EditorView::paste(PasteSource source, Cx& cx) {
   if (!editable) return;
   // A large paste comes from its owner in pieces: it is read off the main thread.
-  cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
+  cx.spawn([platform = cx.app().platform,
+            source] { return read_paste_source(source, *platform); },
            [](EditorView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
              if (!content) {
                report_paste_failure(content.error(), *cx.app().platform);
