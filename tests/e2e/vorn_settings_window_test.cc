@@ -1,6 +1,7 @@
 // The settings window of the real program under Xvfb, opened from the main menu as a user does:
-// the font size typed on its Appearance page is stored and applied to the panes, and a hotkey
-// recorded and saved on its Features page opens the hotkey window.
+// the font size typed on its Appearance page is stored and applied to the panes, a font family
+// chosen there redraws the panes' text, a hotkey recorded and saved on its Features page opens
+// the hotkey window, and a key recorded for a command on its Keyboard shortcuts page runs it.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "tests/e2e/vorn_process.h"
+#include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
 namespace {
@@ -28,8 +30,39 @@ constexpr int kFeaturesButtonX = 214, kFeaturesButtonY = 232;
 constexpr int kPageX = 560, kPageY = 500;
 constexpr int kHotkeyRowX = 500, kHotkeyRowY = 557;
 constexpr int kSaveButtonX = 709, kSaveButtonY = 591;
+// The sidebar's button of the Keyboard shortcuts page; on Appearance, the terminal font's
+// dropdown and, once it is open, where the menu shows its third item: below the default one
+// and below the one after it.
+constexpr int kShortcutsPageX = 243, kShortcutsPageY = 300;
+constexpr int kFontDropdownX = 435, kFontDropdownY = 457;
+constexpr Box kLaterFonts{345, 532, 520, 552};
+// On Keyboard shortcuts: the first command row under the header, the line of its edit form that
+// holds "Reset to default", "Cancel" and "Save", and the right end of the rows.
+constexpr int kFirstShortcutX = 400, kFirstShortcutY = 285;
+constexpr int kEditButtonsY = 359;
+constexpr int kShortcutRowsRight = 805;
+// Somewhere the pointer hovers nothing: the empty end of the menu strip.
+constexpr int kRestX = 700, kRestY = 8;
+// A truecolour background no theme paints, behind a run of blank cells.
+constexpr Rgb kCellsColour{10, 200, 30};
+constexpr int kCellsShown = 40;
 
-class VornSettingsWindowTest : public VornProcessTest {};
+class VornSettingsWindowTest : public VornProcessTest {
+ protected:
+  // Prints a run of `kCellsShown` blank cells in `kCellsColour` in the first pane, from a script
+  // so that no quote or escape is typed into the input.
+  bool show_cells() {
+    const fs::path script = root.write(
+        "cells.sh", "printf '\\033[48;2;10;200;30m%40s\\033[0m\\n' ''\necho cells-shown\n");
+    return run_command(xid, "bash " + script.string(), "cells-shown");
+  }
+  // The window once it holds still, with the pointer parked where it hovers nothing.
+  std::optional<Screenshot> still_window() const {
+    (void)xdotool(
+        {"mousemove", "--sync", "--window", xid, std::to_string(kRestX), std::to_string(kRestY)});
+    return Screenshot::settled(xvfb.name(), xid);
+  }
+};
 
 TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
@@ -107,6 +140,107 @@ TEST_F(VornSettingsWindowTest, AHotkeySavedOnTheFeaturesPageOpensTheHotkeyWindow
   };
   (void)xdotool({"key", "ctrl+alt+j"});
   EXPECT_TRUE(eventually([&] { return visible_windows() == 2; })) << visible_windows();
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// DejaVu Sans Mono draws its glyphs unlike the default Hack, at the same cell size here: the
+// family shows in the text's pixels, the size in the width of the coloured cells.
+TEST_F(VornSettingsWindowTest, TheAppearancePageSetsThePanesFontFamilyAndSize) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("family-ready"));
+  ASSERT_TRUE(show_cells());
+  const std::optional<Screenshot> before = still_window();
+  ASSERT_TRUE(before);
+  const std::optional<Box> cells = before->find(kCellsColour);
+  ASSERT_TRUE(cells) << "no coloured cells";
+  // The blocks' text left of the window's buttons, down to the coloured cells.
+  const Box text{0, 60, cells->right, cells->bottom};
+
+  click_at(xid, kVornMenuX, kVornMenuY);
+  click_at(xid, kAppearanceItemX, kAppearanceItemY);
+  const std::optional<Screenshot> closed = still_window();
+  ASSERT_TRUE(closed);
+  click_at(xid, kFontDropdownX, kFontDropdownY);
+  // The families are listed in the background: the menu grows past the default item once they
+  // are.
+  const auto listed = [&] {
+    const std::optional<Screenshot> open = Screenshot::of(xvfb.name(), xid);
+    return open && open->crop(kLaterFonts) != closed->crop(kLaterFonts);
+  };
+  ASSERT_TRUE(eventually(listed)) << "the dropdown lists no family but the default";
+  (void)xdotool({"key", "Down", "Return"});
+  EXPECT_TRUE(eventually([&] { return user_default("FontName") == "\"DejaVu Sans Mono\""; }))
+      << user_default("FontName").value_or("none");
+  click_at(xid, kCloseButtonX, kCloseButtonY);
+  const std::optional<Screenshot> redrawn = still_window();
+  ASSERT_TRUE(redrawn);
+  EXPECT_TRUE(redrawn->crop(text) != before->crop(text)) << "the panes' text was not redrawn";
+
+  click_at(xid, kVornMenuX, kVornMenuY);
+  click_at(xid, kAppearanceItemX, kAppearanceItemY);
+  click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+  (void)xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace"});
+  (void)xdotool({"type", "--delay", "30", "16"});
+  (void)xdotool({"key", "Return"});
+  EXPECT_TRUE(eventually([&] { return user_default("FontSize") == "16.0"; }))
+      << user_default("FontSize").value_or("none");
+  click_at(xid, kCloseButtonX, kCloseButtonY);
+  const std::optional<Screenshot> after = still_window();
+  ASSERT_TRUE(after);
+  const std::optional<Box> wider = after->find(kCellsColour);
+  ASSERT_TRUE(wider) << "no coloured cells";
+  EXPECT_GE(wider->right - wider->left + 1, (cells->right - cells->left + 1) + kCellsShown)
+      << "the cells did not grow by a pixel each";
+  if (HasFailure()) redrawn->save_for_failure("redrawn");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The key is saved to the key-bindings file of the configuration directory, splits the pane at
+// once, and again after a restart, which reads it back from the file.
+TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePane) {
+  const fs::path config = root.path() / "home";
+  extra_environment = {{"VORN_CONFIG_DIR", config.string()}};
+  ASSERT_NO_FATAL_FAILURE(open_ready("shortcut-ready"));
+  ASSERT_EQ(saved_panes_become(1).size(), 1u);
+
+  click_at(xid, kVornMenuX, kVornMenuY);
+  click_at(xid, kPreferencesItemX, kPreferencesItemY);
+  click_at(xid, kShortcutsPageX, kShortcutsPageY);
+  // The page focuses its search; the one row left is the command's.
+  (void)xdotool({"type", "--delay", "30", "Split pane right"});
+  click_at(xid, kFirstShortcutX, kFirstShortcutY);
+  (void)xdotool({"key", "ctrl+alt+shift+u"});
+  // "Save" is the last label of the edit form's line: its right end is the rightmost pixel there
+  // unlike the line's fill.
+  const std::optional<Screenshot> form = still_window();
+  ASSERT_TRUE(form);
+  const Rgb fill = form->at(kFirstShortcutX - 50, kEditButtonsY);
+  int save_right = kShortcutRowsRight;
+  while (save_right > kFirstShortcutX && form->at(save_right, kEditButtonsY) == fill) --save_right;
+  ASSERT_GT(save_right, kFirstShortcutX) << "no edit form";
+  click_at(xid, save_right - 8, kEditButtonsY);
+
+  const fs::path file = config / ".vorn" / "keybindings.yaml";
+  const auto stored = [&] {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_TRUE(eventually([&] {
+    return stored() == "pane_group:add_right: \"ctrl-alt-shift-U\"\n";
+  })) << stored();
+
+  click_at(xid, kCloseButtonX, kCloseButtonY);
+  press(xid, "ctrl+alt+shift+u");
+  EXPECT_EQ(saved_panes_become(2).size(), 2u) << "the new key did not split the pane";
+  if (HasFailure()) form->save_for_failure("form");
+  ASSERT_TRUE(quit(vorn, xid).has_value());
+
+  // The file is read back at the next start: the key splits the restored panes again.
+  vorn = start();
+  xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window after the restart";
+  ASSERT_TRUE(eventually([&] { return shells_ready(); }, 30s));
+  press(xid, "ctrl+alt+shift+u");
+  EXPECT_EQ(saved_panes_become(3).size(), 3u) << "the stored key did not split the pane";
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
