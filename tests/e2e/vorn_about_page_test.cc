@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/test_source_dir.h"
+#include "tests/e2e/vorn_menu_places.h"
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
 #include "ui/platform/linux/renderer/golden_image.h"
@@ -13,10 +14,8 @@
 namespace vorn::e2e {
 namespace {
 
-// In the 1024 x 768 window: the "Vorn" menu, its "Preferences..." row, the page list's "About"
-// button (the sixth page, below "Keyboard shortcuts"), and the page area right of the list.
-constexpr int kAboutVornMenuX = 21, kAboutVornMenuY = 8;
-constexpr int kAboutPreferencesX = 51, kAboutPreferencesY = 70;
+// In the 1024 x 768 window: the page list's "About" button (the sixth page, below "Keyboard
+// shortcuts"), and the page area right of the list.
 constexpr int kAboutButtonX = 214, kAboutButtonY = 335;
 constexpr Box kAboutPageArea{330, 150, 800, 650};
 
@@ -33,8 +32,8 @@ class VornAboutPageTest : public VornProcessTest {};
 TEST_F(VornAboutPageTest, TheAboutPageShowsTheLogoAndTheVersion) {
   // A command run first shows the window is drawn and takes input, so no click is lost.
   ASSERT_NO_FATAL_FAILURE(open_ready("about-ready"));
-  click_at(xid, kAboutVornMenuX, kAboutVornMenuY);
-  click_at(xid, kAboutPreferencesX, kAboutPreferencesY);
+  click_at(xid, kVornMenu.x, kVornMenu.y);
+  click_at(xid, kPreferencesItem.x, kPreferencesItem.y);
   click_at(xid, kAboutButtonX, kAboutButtonY);
   std::optional<Screenshot> shot;
   const bool shown = eventually([&] {

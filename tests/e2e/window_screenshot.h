@@ -72,8 +72,7 @@ class Screenshot {
   // What the window shows once it holds still: two shots 200 ms apart alike in `area` (the
   // whole window by default) that show more than one colour there (a window before its first
   // frame is one colour). None within 10 s.
-  static std::optional<Screenshot> settled(const std::string& display_name,
-                                           const std::string& xid,
+  static std::optional<Screenshot> settled(const std::string& display_name, const std::string& xid,
                                            std::optional<Box> area = std::nullopt) {
     std::optional<Screenshot> last = of(display_name, xid);
     for (int shot = 0; shot < 50; ++shot) {
@@ -101,16 +100,18 @@ class Screenshot {
     return {p[0], p[1], p[2]};
   }
 
-  // The lowest band of rows where the colour is painted (the newest text printed with it), as
-  // the box around its pixels there.
-  std::optional<Box> find(Rgb colour) const {
-    int bottom = height() - 1;
-    while (bottom >= 0 && !row_has(bottom, colour)) --bottom;
-    if (bottom < 0) return std::nullopt;
-    Box box{width(), bottom, 0, bottom};
-    for (int y = bottom; y >= 0 && row_has(y, colour); --y) {
+  // The lowest band of rows where the colour is painted (the newest text printed with it) in
+  // `area` (the whole window by default), as the box around its pixels there.
+  std::optional<Box> find(Rgb colour, std::optional<Box> area = std::nullopt) const {
+    const Box within = area.value_or(whole());
+    const auto row_has_in = [&](int y) { return row_has(y, colour, within.left, within.right); };
+    int bottom = within.bottom;
+    while (bottom >= within.top && !row_has_in(bottom)) --bottom;
+    if (bottom < within.top) return std::nullopt;
+    Box box{within.right + 1, bottom, within.left - 1, bottom};
+    for (int y = bottom; y >= within.top && row_has_in(y); --y) {
       box.top = y;
-      for (int x = 0; x < width(); ++x) {
+      for (int x = within.left; x <= within.right; ++x) {
         if (at(x, y) != colour) continue;
         box.left = std::min(box.left, x);
         box.right = std::max(box.right, x);
@@ -119,8 +120,11 @@ class Screenshot {
     return box;
   }
 
-  bool row_has(int y, Rgb colour) const {
-    for (int x = 0; x < width(); ++x) {
+  // Whether row `y` shows the colour between columns `left` and `right` (the whole row by
+  // default).
+  bool row_has(int y, Rgb colour, int left = 0, int right = -1) const {
+    if (right < 0) right = width() - 1;
+    for (int x = left; x <= right; ++x) {
       if (at(x, y) == colour) return true;
     }
     return false;

@@ -169,6 +169,11 @@ std::optional<TeamRecord> TestService::team(std::int64_t id) const {
   return it == teams_.end() ? std::nullopt : std::optional<TeamRecord>(it->second);
 }
 
+std::vector<SharedBlockRecord> TestService::shared_blocks() const {
+  std::lock_guard lock(mutex_);
+  return shared_blocks_;
+}
+
 void TestService::serve_releases(std::filesystem::path directory) {
   std::lock_guard lock(mutex_);
   releases_ = std::move(directory);
@@ -441,7 +446,7 @@ Answer TestService::answer_graphql(const httplib::Request& req) {
     if (!variables.is_object() || !variables.contains("command")) {
       return client_error(400, "a block needs its command");
     }
-    SharedBlock block{"b" + std::to_string(next_block_id_++), caller->member_id, variables};
+    SharedBlockRecord block{"b" + std::to_string(next_block_id_++), caller->member_id, variables};
     shared_blocks_.push_back(block);
     return data({{"shareBlock", "/block/" + block.id}});
   }
@@ -459,7 +464,7 @@ Answer TestService::answer_graphql(const httplib::Request& req) {
   }
   if (operation == "UnshareBlock") {
     const std::string id = variables.is_object() ? variables.value("id", "") : "";
-    const auto removed = std::erase_if(shared_blocks_, [&](const SharedBlock& block) {
+    const auto removed = std::erase_if(shared_blocks_, [&](const SharedBlockRecord& block) {
       return block.id == id && block.owner == caller->member_id;
     });
     return data({{"unshareBlock", removed > 0}});

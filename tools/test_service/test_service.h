@@ -56,6 +56,14 @@ struct TeamRecord {
   std::vector<std::pair<std::int64_t, std::string>> workflows;
 };
 
+// A block someone shared: the id its link ends in, its owner's member id and the variables of
+// the ShareBlock request that made it.
+struct SharedBlockRecord {
+  std::string id;
+  std::int64_t owner = 0;
+  nlohmann::json variables;
+};
+
 class TestService {
  public:
   TestService();
@@ -76,6 +84,8 @@ class TestService {
   // Creates a team; returns its id.
   std::int64_t add_team(TeamRecord team);
   std::optional<TeamRecord> team(std::int64_t id) const;
+  // The blocks shared and not unshared, oldest first.
+  std::vector<SharedBlockRecord> shared_blocks() const;
 
   // Serves the files below `directory` at "/releases/...", as the release bucket does: the
   // version list at "/releases/channel_versions.json", and each release's archive, signature and
@@ -111,12 +121,7 @@ class TestService {
   std::map<std::int64_t, TeamRecord> teams_;
   std::int64_t next_team_id_ = 1;
   std::int64_t next_workflow_id_ = 1;
-  struct SharedBlock {
-    std::string id;
-    std::int64_t owner = 0;
-    nlohmann::json variables;
-  };
-  std::vector<SharedBlock> shared_blocks_;
+  std::vector<SharedBlockRecord> shared_blocks_;
   std::int64_t next_block_id_ = 1;
   std::optional<std::filesystem::path> releases_;
   std::map<std::string, Answer> scripted_operations_;

@@ -82,6 +82,18 @@ TEST_F(TestServiceTest, OnlyTheRightPeopleMayChangeATeam) {
   EXPECT_EQ(service_.team(team_)->workflows.size(), 1u);
 }
 
+TEST_F(TestServiceTest, OnlyTheOwnerUnsharesABlock) {
+  ASSERT_EQ(graphql("t1", "ShareBlock", {{"command", "ls"}}), 200);
+  ASSERT_EQ(service_.shared_blocks().size(), 1u);
+  const SharedBlockRecord shared = service_.shared_blocks()[0];
+  EXPECT_EQ(shared.owner, 1);
+  EXPECT_EQ(shared.variables.value("command", ""), "ls");
+  EXPECT_EQ(graphql("t2", "UnshareBlock", {{"id", shared.id}}), 200);
+  EXPECT_EQ(service_.shared_blocks().size(), 1u) << "unshared by another member";
+  EXPECT_EQ(graphql("t1", "UnshareBlock", {{"id", shared.id}}), 200);
+  EXPECT_TRUE(service_.shared_blocks().empty());
+}
+
 TEST_F(TestServiceTest, SignInPagesRedirectToTheSchemeWithTheAccountsRefreshToken) {
   service_.set_sign_in_account("r2");
   httplib::Client browser("127.0.0.1", service_.port());

@@ -1,0 +1,64 @@
+// The Account page of the real program's settings window under Xvfb, signed in against the
+// loopback test service: the user's photo, fetched from the address the identity service gave,
+// shows with the "Logged in as" line beside it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "tests/e2e/vorn_signed_in_settings_test.h"
+#include "ui/platform/linux/renderer/golden_image.h"
+
+namespace vorn::e2e {
+namespace {
+
+// The test service's photo is mostly this orange.
+constexpr Rgb kPhotoOrange{240, 170, 60};
+constexpr int kShownPhotoSize = 65;
+// The photo, its margin of 15 and the "Logged in as Ada" line.
+constexpr int kIdentityRowWidth = 240;
+
+class VornAccountPageTest : public VornSignedInSettingsTest {
+ protected:
+  VornAccountPageTest() : VornSignedInSettingsTest("/photos/ada.png") {}
+};
+
+// Whether `area` holds a light pixel, as the page's text is drawn on its dark surface.
+bool shows_text(const Screenshot& shot, const Box& area) {
+  for (const Rgb& pixel : shot.crop(area)) {
+    if (pixel.r > 200 && pixel.g > 200 && pixel.b > 200) return true;
+  }
+  return false;
+}
+
+TEST_F(VornAccountPageTest, ShowsThePhotoBesideTheLoggedInLine) {
+  ASSERT_NO_FATAL_FAILURE(sign_in("account-ready"));
+  const std::optional<Box> page = open_settings_page(0);
+  ASSERT_TRUE(page);
+  auto photo = look_for(
+      [&](const Screenshot& shot) -> std::optional<Box> {
+        auto band = shot.find(kPhotoOrange, *page);
+        // The line is to the right of the photo, level with its top.
+        if (!band || band->right - band->left < kShownPhotoSize / 2) return std::nullopt;
+        const Box beside{band->right + 10, band->top, std::min(band->right + 200, page->right),
+                         band->top + 20};
+        return shows_text(shot, beside) ? band : std::nullopt;
+      },
+      "no-photo");
+  ASSERT_TRUE(photo) << "no photo with the line beside it";
+  EXPECT_FALSE(service.requests_to("/photos/ada.png").empty());
+  // The photo and "Logged in as Ada" beside it, as the golden shows them.
+  auto shot = Screenshot::of(xvfb.name(), xid);
+  ASSERT_TRUE(shot);
+  vuvodo::linux_platform::expect_golden_image(
+      std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata",
+      shot->bitmap_of(
+          Box{photo->left, photo->top, photo->left + kIdentityRowWidth - 1, photo->bottom}),
+      "account_identity_row");
+  ASSERT_TRUE(quit(vorn, xid));
+}
+
+}  // namespace
+}  // namespace vorn::e2e
