@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/test_source_dir.h"
 #include "tests/e2e/vorn_signed_in_settings_test.h"
 #include "ui/platform/linux/renderer/golden_image.h"
 
@@ -53,7 +54,7 @@ TEST_F(VornAccountPageTest, ShowsThePhotoBesideTheLoggedInLine) {
   auto shot = Screenshot::of(xvfb.name(), xid);
   ASSERT_TRUE(shot);
   vuvodo::linux_platform::expect_golden_image(
-      std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata",
+      base::test_source_dir() / "tests" / "e2e" / "testdata",
       shot->bitmap_of(
           Box{photo->left, photo->top, photo->left + kIdentityRowWidth - 1, photo->bottom}),
       "account_identity_row");
