@@ -1,6 +1,7 @@
 // Completion in the real program over bash, zsh and fish, typed into with xdotool under Xvfb:
 // Tab completes paths, git's subcommands and branches, and the values of the programs'
-// generators through the menu. What ran is read back from the session database.
+// generators through the menu; ghost text and Up offer earlier commands; a generator that runs
+// the project's own code waits for Tab. What ran is read back from the session database.
 //
 // Completions arrive from the background: before each next key the test waits until the window
 // shows the answer (it changes and then holds still), leaving out the blinking cursor.
