@@ -1,12 +1,14 @@
 // Completion in the real program over bash, zsh and fish, typed into with xdotool under Xvfb:
 // Tab completes paths, git's subcommands and branches, and the values of the programs'
-// generators through the menu. What ran is read back from the session database.
+// generators through the menu; ghost text and Up offer earlier commands; a generator that runs
+// the project's own code waits for Tab. What ran is read back from the session database.
 //
 // Completions arrive from the background: before each next key the test waits until the window
 // shows the answer (it changes and then holds still), leaving out the blinking cursor.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -120,10 +122,18 @@ class VornCompletionTest : public VornProcessTest,
     }
     return false;
   }
-  // Pixels that differ between two shots, away from the cursor in either.
-  int changed_pixels(const Screenshot& a, const Screenshot& b) const {
-    if (a.width() != b.width() || a.height() != b.height()) return a.width() * a.height();
-    int changed = 0;
+  // Where two shots differ, away from the cursor in either.
+  struct Change {
+    int pixels = 0;
+    // The leftmost and rightmost changed columns; -1 when nothing changed.
+    int left = -1;
+    int right = -1;
+  };
+  Change change_between(const Screenshot& a, const Screenshot& b) const {
+    if (a.width() != b.width() || a.height() != b.height()) {
+      return {a.width() * a.height(), 0, a.width() - 1};
+    }
+    Change change;
     for (int y = 0; y < a.height(); ++y) {
       for (int x = 0; x < a.width(); ++x) {
         const Rgb p = a.at(x, y), q = b.at(x, y);
@@ -131,10 +141,16 @@ class VornCompletionTest : public VornProcessTest,
             std::abs(p.b - q.b) <= kPixelTolerance) {
           continue;
         }
-        if (!near_cursor(a, x, y) && !near_cursor(b, x, y)) ++changed;
+        if (near_cursor(a, x, y) || near_cursor(b, x, y)) continue;
+        ++change.pixels;
+        change.left = change.left < 0 ? x : std::min(change.left, x);
+        change.right = std::max(change.right, x);
       }
     }
-    return changed;
+    return change;
+  }
+  int changed_pixels(const Screenshot& a, const Screenshot& b) const {
+    return change_between(a, b).pixels;
   }
   // The window once it holds still.
   std::optional<Screenshot> settled() const {
@@ -176,6 +192,11 @@ class VornCompletionTest : public VornProcessTest,
         return std::nullopt;
       }
     }
+    return return_runs(before, typed);
+  }
+  // Presses Return and gives the command that ran after the first `before` ones, or nothing
+  // when none did (`typed` names the failure).
+  std::optional<std::string> return_runs(size_t before, const std::string& typed) const {
     press(xid, "Return");
     std::string last;
     if (!eventually([&] {
@@ -188,6 +209,13 @@ class VornCompletionTest : public VornProcessTest,
       return std::nullopt;
     }
     return last;
+  }
+  // The lines of a file; none while it is missing.
+  static std::vector<std::string> lines_of(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
   }
   // The commands that the menu's first and second entries run (Return takes the entry, the
   // next runs it); each must match `pattern`.
@@ -280,6 +308,78 @@ TEST_P(VornCompletionTest, TabListsPidsSubcommandsOptionsAndConfigKeys) {
     ASSERT_TRUE(ran);
     EXPECT_TRUE(std::regex_match(*ran, std::regex(step.runs))) << step.typed << " ran " << *ran;
   }
+}
+
+// Ghost text reaches past what was typed: further right than as many characters that no earlier
+// command continues. Right takes it and Return runs the whole command.
+TEST_P(VornCompletionTest, GhostTextOfAnEarlierCommandIsTakenWithRight) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/true));
+  ASSERT_TRUE(run_command(xid, "echo ghost-marker-one", "ghost-marker-one"));
+  const std::optional<Screenshot> empty = settled();
+  ASSERT_TRUE(empty);
+  type("echo zq");
+  const std::optional<Screenshot> typed_only = settled();
+  ASSERT_TRUE(typed_only);
+  const Change typing = change_between(*empty, *typed_only);
+  ASSERT_GE(typing.left, 0) << "the typing changed nothing";
+  const int cell = (typing.right - typing.left + 1) / 7;
+  (void)xdotool({"key", "--repeat", "7", "--delay", "40", "BackSpace"});
+  ASSERT_TRUE(eventually([&] {
+    const std::optional<Screenshot> now = settled();
+    return now && changed_pixels(*empty, *now) < kChangedPixels;
+  })) << "the line was not emptied";
+
+  const size_t before = commands_run().size();
+  type("echo gh");
+  const std::optional<Screenshot> with_ghost = settled();
+  ASSERT_TRUE(with_ghost);
+  const int ghost_reaches = change_between(*empty, *with_ghost).right;
+  // "ost-marker-one" is fourteen characters past the typed ones; five are clear of any glyph's
+  // overhang.
+  EXPECT_GT(ghost_reaches, typing.right + 5 * cell)
+      << "typing alone reaches column " << typing.right << ", a character is " << cell;
+  ASSERT_TRUE(press_and_see("Right")) << "Right took no ghost text";
+  const std::optional<std::string> ran = return_runs(before, "echo gh");
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "echo ghost-marker-one");
+  EXPECT_EQ(outputs_of("echo ghost-marker-one").size(), 2u);
+}
+
+// Up shows the newest earlier command that starts with the typed text; each Up an older one,
+// staying at the oldest of them. Return runs the one shown.
+TEST_P(VornCompletionTest, UpWalksTheEarlierCommandsStartingWithTheTypedText) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  ASSERT_TRUE(run_command(xid, "echo history-first", "history-first"));
+  ASSERT_TRUE(run_command(xid, "echo history-second", "history-second"));
+  const size_t before = commands_run().size();
+  type("echo hi");
+  ASSERT_TRUE(press_and_see("Up")) << "Up opened no menu";
+  ASSERT_TRUE(press_and_see("Up")) << "Up chose no older command";
+  // Past the oldest match lie only commands of another start (echo completion-ready, cd).
+  press(xid, "Up");
+  ASSERT_TRUE(settled());
+  const std::optional<std::string> ran = return_runs(before, "echo hi");
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "echo history-first");
+  EXPECT_EQ(outputs_of("echo history-first").size(), 2u);
+}
+
+// The react-native task list comes from the project's own gradlew: typing its words, ghost text
+// on, never runs it; Tab does, once. The menu lists the task first, above the options that may
+// follow as well: Return takes it, the next runs the line.
+TEST_P(VornCompletionTest, ProjectGeneratorRunsOnTabAndNeverWhileTyping) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/true));
+  const size_t before = commands_run().size();
+  type("react-native run-android --tasks ");
+  ASSERT_TRUE(settled());
+  EXPECT_FALSE(fs::exists(gradlew_runs())) << "gradlew ran while typing";
+  ASSERT_TRUE(press_and_see("Tab")) << "Tab opened no menu";
+  // A run started by the typing would have finished by now and left a second line.
+  EXPECT_EQ(lines_of(gradlew_runs()), std::vector<std::string>{"ran"});
+  ASSERT_TRUE(press_and_see("Return")) << "Return took no entry";
+  const std::optional<std::string> ran = return_runs(before, "react-native run-android --tasks");
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "react-native run-android --tasks assembleMarker");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kCompletionShells),
