@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/completion/catalogue/all_generators.h"
+#include "app/completion/classify/classify_command.h"
+#include "app/completion/parser/parse_entry_points.h"
 #include "app/completion/registry/command_registry.h"
 
 namespace vorn::completion {
@@ -658,6 +660,62 @@ TEST(CatalogueTest, InlineRecordsCarryOnlyTheirTexts) {
     } else if (signature.name == "mask") {
       EXPECT_EQ(signature, Signature{.name = "mask"});
     }
+  }
+}
+
+// A real command line, the (sub)command it must reach and, when given, an option and the word
+// it must take as its value.
+struct TypedLine {
+  std::string line;
+  std::string command;
+  std::string option = {};
+  std::string value = {};
+};
+
+TEST(CatalogueTest, RecordsClassifyTypedLines) {
+  const std::vector<TypedLine> cases = {
+      {"poetry add --group dev requests", "poetry add", "group", "dev"},
+      {"poetry self show plugins", "poetry self show plugins"},
+      {"pipenv install -d --python 3.11 flask", "pipenv install", "python", "3.11"},
+      {"pre-commit run --hook-stage manual --all-files", "pre-commit run", "hook-stage", "manual"},
+      {"aws s3 cp --profile prod notes.txt s3://bucket/notes.txt", "aws s3 cp", "profile", "prod"},
+      {"aws sts get-caller-identity --output json", "aws sts get-caller-identity", "output",
+       "json"},
+      {"git-flow release finish -T v1.2.0 1.2.0", "git-flow release finish", "T", "v1.2.0"},
+      {"R CMD INSTALL -l lib pkg.tar.gz", "R CMD INSTALL", "l", "lib"},
+      {"django-admin migrate --database replica shop", "django-admin migrate", "database",
+       "replica"},
+      {"rails server -p 4000 -e production", "rails server", "p", "4000"},
+      {"rails db:migrate", "rails db:migrate"},
+      {"hugo server -D --port 1314", "hugo server", "port", "1314"},
+      {"hugo new site blog", "hugo new site"},
+      {"wrk -t 4 -c 100 -d 30s http://127.0.0.1:8080/", "wrk", "d", "30s"},
+      {"youtube-dl -x --audio-format mp3 https://example.com/v", "youtube-dl", "audio-format",
+       "mp3"},
+      {"lp -d office -n 2 report.pdf", "lp", "n", "2"},
+      {"kitty +kitten icat photo.png", "kitty +kitten"},
+      {"kitty @ set-font-size -a 14", "kitty @ set-font-size"},
+      {"elixir --sname worker script.exs", "elixir", "sname", "worker"},
+      {"clojure -m app.core input.edn", "clojure", "m", "app.core"},
+      {"autojump -a src", "autojump", "a", "src"},
+      {"trash -rf build", "trash"},
+  };
+  const CommandRegistry& registry = *GLOBAL_REGISTRY();
+  for (const TypedLine& typed : cases) {
+    const auto classified = classify_command(*parse_for_completions(typed.line), registry);
+    ASSERT_TRUE(classified) << typed.line;
+    const auto& [command, error] = *classified;
+    EXPECT_EQ(error, std::nullopt) << typed.line;
+    const auto* shell = std::get_if<hir::ShellCommand>(&command);
+    ASSERT_NE(shell, nullptr) << typed.line;
+    EXPECT_EQ(shell->name, typed.command) << typed.line;
+    if (typed.option.empty()) continue;
+    const hir::NamedValue* named =
+        shell->args.named ? shell->args.named->get(typed.option) : nullptr;
+    ASSERT_NE(named, nullptr) << typed.line;
+    const auto* present = std::get_if<hir::PresentValue>(named);
+    ASSERT_NE(present, nullptr) << typed.line;
+    EXPECT_EQ(present->value.expr, (hir::Expression{hir::PlainWord{typed.value}})) << typed.line;
   }
 }
 

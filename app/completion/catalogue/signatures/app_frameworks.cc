@@ -257,4 +257,90 @@ Signature adb() {
       });
 }
 
+Signature hugo() {
+  const std::vector<Opt> build = {
+      option({"-b", "--baseURL"}, "Root URL of the site", arg("url")),
+      flag({"-D", "--buildDrafts"}, "Include drafts"),
+      flag({"-E", "--buildExpired"}, "Include expired content"),
+      flag({"-F", "--buildFuture"}, "Include content dated in the future"),
+      option({"--cacheDir"}, "Folder of the cache", arg("dir", {folders()})),
+      flag({"--cleanDestinationDir"}, "Remove files from the destination that the source lacks"),
+      option({"--config"}, "Configuration files", arg("file", {files()})),
+      option({"-c", "--contentDir"}, "Folder of the content", arg("dir", {folders()})),
+      option({"-d", "--destination"}, "Write the site to this folder", arg("dir", {folders()})),
+      option({"-e", "--environment"}, "Build environment", arg("name")),
+      flag({"--gc"}, "Remove unused cache files afterwards"),
+      flag({"--minify"}, "Minify the output"),
+      option({"-s", "--source"}, "Folder of the site", arg("dir", {folders()})),
+      option({"-t", "--theme"}, "Themes to use", arg("theme")),
+      option({"--themesDir"}, "Folder of the themes", arg("dir", {folders()})),
+      flag({"--quiet"}, "Print nothing"),
+      flag({"-v", "--verbose"}, "Print more"),
+      flag({"--debug"}, "Print debugging output"),
+      flag({"--enableGitInfo"}, "Add the git history to pages"),
+      flag({"--templateMetrics"}, "Print how long templates take"),
+      flag({"-h", "--help"}, "Show help")};
+  std::vector<Opt> serve = build;
+  for (Opt server_option : {option({"-p", "--port"}, "Listen on this port", arg("port")),
+                            option({"--bind"}, "Listen on this address", arg("ip")),
+                            flag({"--disableFastRender"}, "Render everything again on each change"),
+                            flag({"--disableLiveReload"}, "Do not reload the browser on changes"),
+                            flag({"--navigateToChanged"}, "Go to the changed page on reload"),
+                            flag({"--renderToDisk"}, "Serve from disk, not memory"),
+                            flag({"-w", "--watch"}, "Rebuild on changes")}) {
+    serve.push_back(std::move(server_option));
+  }
+  std::vector<Opt> main_options = build;
+  main_options.push_back(flag({"-w", "--watch"}, "Rebuild on changes"));
+  const Opt help = flag({"-h", "--help"}, "Show help");
+  return record(
+      "hugo", "Build websites with Hugo", main_options, {},
+      {
+          record("server", "Build the site and serve it, rebuilding on changes", serve),
+          record("new", "Create content, a site or a theme",
+                 {option({"-k", "--kind"}, "Archetype to start from", arg("kind")),
+                  flag({"-f", "--force"}, "Overwrite a file that exists"), help},
+                 {optional(arg("path", {files()}))},
+                 {record("site", "Create a site skeleton",
+                         {flag({"-f", "--force"}, "Create in a folder that is not empty"),
+                          option({"--format"}, "Format of the configuration file",
+                                 one_of("format", {"toml", "yaml", "json"})),
+                          help},
+                         {arg("path", {folders()})}),
+                  record("theme", "Create a theme skeleton", {help}, {arg("name")})}),
+          record("config", "Print the site's configuration", {help}),
+          record("convert", "Convert the front matter of the content", {help}, {},
+                 {record("toJSON", "Convert to JSON"), record("toTOML", "Convert to TOML"),
+                  record("toYAML", "Convert to YAML")}),
+          record("deploy", "Upload the site to a cloud provider",
+                 {flag({"--dryRun"}, "Show what would change"),
+                  option({"--target"}, "Deploy to this target", arg("target")),
+                  flag({"--confirm"}, "Ask before changing anything"), help}),
+          record("env", "Print the version and environment"),
+          record("gen", "Generate documentation and highlighting styles", {help}, {},
+                 {record("chromastyles", "Print the CSS of a highlighting style"),
+                  record("doc", "Write the Markdown documentation of the commands"),
+                  record("man", "Write the manual pages of the commands")}),
+          record("import", "Import a site from another tool", {help}, {},
+                 {record("jekyll", "Import a Jekyll site", {},
+                         {arg("source", {folders()}), arg("target", {folders()})})}),
+          record("list", "List content", {help}, {},
+                 {record("all", "List every page"), record("drafts", "List the drafts"),
+                  record("expired", "List the expired pages"),
+                  record("future", "List the pages dated in the future")}),
+          record("mod", "Manage Hugo modules", {help}, {},
+                 {record("clean", "Delete the module cache"),
+                  record("get", "Fetch and update the modules",
+                         {flag({"-u"}, "Update to newer versions")},
+                         {optional_variadic(arg("module"))}),
+                  record("graph", "Print the module dependency graph"),
+                  record("init", "Make the project a module", {}, {optional(arg("path"))}),
+                  record("tidy", "Remove unused entries of go.mod and go.sum"),
+                  record("vendor", "Copy the modules into _vendor"),
+                  record("verify", "Check the modules against their checksums")}),
+          record("version", "Print the version"),
+          record("help", "Show help on a command", {}, {optional(arg("command"))}),
+      });
+}
+
 }  // namespace vorn::completion::signatures

@@ -329,4 +329,206 @@ Signature rclone() {
       });
 }
 
+namespace {
+
+// The options aws accepts after any command, so they complete where users type them.
+std::vector<Opt> aws_common_options() {
+  return {
+      option({"--profile"}, "Use this named profile", arg("profile")),
+      option({"--region"}, "Use this region", arg("region")),
+      option({"--output"}, "Print in this format",
+             one_of("format", {"json", "text", "table", "yaml", "yaml-stream"})),
+      option({"--query"}, "Filter the reply with a JMESPath query", arg("query")),
+      option({"--endpoint-url"}, "Send requests to this URL", arg("url")),
+      flag({"--debug"}, "Log every step of the request"),
+      flag({"--no-paginate"}, "Fetch only the first page of results"),
+      flag({"--no-cli-pager"}, "Print without a pager"),
+      flag({"--no-verify-ssl"}, "Do not check TLS certificates"),
+      flag({"--no-sign-request"}, "Send requests without credentials"),
+      option({"--ca-bundle"}, "Check TLS certificates against this bundle", arg("file", {files()})),
+      option({"--color"}, "When to colour the output", one_of("when", {"on", "off", "auto"})),
+      option({"--cli-read-timeout"}, "Seconds to wait for a reply", arg("seconds")),
+      option({"--cli-connect-timeout"}, "Seconds to wait for a connection", arg("seconds")),
+      option({"--cli-binary-format"}, "How binary values are given",
+             one_of("format", {"base64", "raw-in-base64-out"})),
+      flag({"--cli-auto-prompt"}, "Prompt for the command's parameters"),
+      flag({"--no-cli-auto-prompt"}, "Do not prompt for parameters"),
+  };
+}
+
+// A command of a service, with the options every command takes.
+Signature aws_command(std::string_view name, std::string_view description,
+                      std::vector<Opt> options = {}, std::vector<Argument> arguments = {}) {
+  for (Opt& common : aws_common_options()) options.push_back(std::move(common));
+  return record(name, description, std::move(options), std::move(arguments));
+}
+
+Signature aws_s3() {
+  const Argument path = arg("path", {files(), folders()});
+  const std::vector<Opt> transfer = {
+      flag({"--recursive"}, "Work on every file under the folder or prefix"),
+      flag({"--dryrun"}, "Show what would happen without doing it"),
+      flag({"--quiet"}, "Print nothing about the transfers"),
+      option({"--include"}, "Include files matching this pattern", arg("pattern")),
+      option({"--exclude"}, "Leave out files matching this pattern", arg("pattern")),
+      option({"--acl"}, "Access control of the uploaded objects",
+             one_of("acl", {"private", "public-read", "public-read-write", "authenticated-read",
+                            "bucket-owner-read", "bucket-owner-full-control"})),
+      option({"--storage-class"}, "Storage class of the uploaded objects",
+             one_of("class", {"STANDARD", "REDUCED_REDUNDANCY", "STANDARD_IA", "ONEZONE_IA",
+                              "INTELLIGENT_TIERING", "GLACIER", "DEEP_ARCHIVE", "GLACIER_IR"})),
+      option({"--content-type"}, "Content type of the uploaded objects", arg("type")),
+      option({"--cache-control"}, "Caching header of the uploaded objects", arg("value")),
+      flag({"--only-show-errors"}, "Print only errors and warnings"),
+      flag({"--no-progress"}, "Do not show the transfer progress"),
+      flag({"--follow-symlinks"}, "Follow symbolic links"),
+      flag({"--no-follow-symlinks"}, "Do not follow symbolic links")};
+  std::vector<Opt> sync = transfer;
+  sync.push_back(flag({"--delete"}, "Remove files at the destination that the source lacks"));
+  sync.push_back(flag({"--size-only"}, "Compare files by size only"));
+  sync.push_back(flag({"--exact-timestamps"}, "Compare modification times exactly"));
+  return record(
+      "s3", "Work with S3 buckets and objects", {}, {},
+      {
+          aws_command("ls", "List buckets, or the objects under a prefix",
+                      {flag({"--recursive"}, "List every object under the prefix"),
+                       flag({"--human-readable"}, "Print sizes in readable units"),
+                       flag({"--summarize"}, "Print the object count and total size")},
+                      {optional(arg("s3_uri"))}),
+          aws_command("cp", "Copy files to, from or within S3", transfer, {path, path}),
+          aws_command("mv", "Move files to, from or within S3", transfer, {path, path}),
+          aws_command(
+              "rm", "Delete objects",
+              {flag({"--recursive"}, "Delete every object under the prefix"),
+               flag({"--dryrun"}, "Show what would happen without doing it"),
+               flag({"--quiet"}, "Print nothing about the deletions"),
+               option({"--include"}, "Include objects matching this pattern", arg("pattern")),
+               option({"--exclude"}, "Leave out objects matching this pattern", arg("pattern"))},
+              {arg("s3_uri")}),
+          aws_command("sync", "Copy what changed between a folder and a prefix", sync,
+                      {path, path}),
+          aws_command("mb", "Make a bucket", {}, {arg("s3_uri")}),
+          aws_command("rb", "Remove an empty bucket",
+                      {flag({"--force"}, "Delete the bucket's objects first")}, {arg("s3_uri")}),
+          aws_command("presign", "Print a time-limited URL for an object",
+                      {option({"--expires-in"}, "Seconds the URL stays valid", arg("seconds"))},
+                      {arg("s3_uri")}),
+          aws_command("website", "Set up a bucket as a static website",
+                      {option({"--index-document"}, "Page served for folders", arg("key")),
+                       option({"--error-document"}, "Page served on errors", arg("key"))},
+                      {arg("s3_uri")}),
+      });
+}
+
+Signature aws_configure() {
+  Signature configure = aws_command("configure", "Set up credentials and defaults");
+  configure.subcommands = std::vector<Signature>{
+      aws_command("list", "Show where each setting comes from"),
+      aws_command("list-profiles", "List the configured profiles"),
+      aws_command("get", "Print one setting", {}, {arg("name")}),
+      aws_command("set", "Change one setting", {},
+                  {arg("name", {literal("region"), literal("output")}), arg("value")}),
+      aws_command("sso", "Set up a profile that signs in through SSO"),
+      aws_command("import", "Import credentials from a CSV file",
+                  {option({"--csv"}, "The file to read", arg("file", {files()}))}),
+  };
+  return configure;
+}
+
+Signature aws_ec2() {
+  const Opt ids = option({"--instance-ids"}, "The instances", variadic(arg("id")));
+  const Opt filters = option({"--filters"}, "Only what matches these filters",
+                             variadic(arg("Name=name,Values=values")));
+  return record("ec2", "Manage EC2 virtual machines", {}, {},
+                {
+                    aws_command("describe-instances", "Describe instances", {ids, filters}),
+                    aws_command("start-instances", "Start stopped instances", {ids}),
+                    aws_command("stop-instances", "Stop running instances", {ids}),
+                    aws_command("reboot-instances", "Reboot instances", {ids}),
+                    aws_command("terminate-instances", "Delete instances", {ids}),
+                    aws_command("describe-images", "Describe machine images", {filters}),
+                    aws_command("describe-security-groups", "Describe security groups", {filters}),
+                    aws_command("describe-vpcs", "Describe virtual networks", {filters}),
+                    aws_command("describe-regions", "List the regions"),
+                });
+}
+
+Signature aws_lambda() {
+  const Opt function = option({"--function-name"}, "The function", arg("name"));
+  return record(
+      "lambda", "Manage Lambda functions", {}, {},
+      {
+          aws_command("list-functions", "List functions"),
+          aws_command("get-function", "Describe a function", {function}),
+          aws_command("invoke", "Call a function and save its reply",
+                      {function, option({"--payload"}, "Input of the call", arg("json")),
+                       option({"--invocation-type"}, "How to call",
+                              one_of("type", {"RequestResponse", "Event", "DryRun"}))},
+                      {arg("outfile", {files()})}),
+          aws_command(
+              "update-function-code", "Upload new code for a function",
+              {function, option({"--zip-file"}, "Code archive, as fileb://path", arg("file")),
+               flag({"--publish"}, "Publish a new version")}),
+          aws_command("delete-function", "Delete a function", {function}),
+      });
+}
+
+Signature aws_cloudformation() {
+  const Opt stack = option({"--stack-name"}, "The stack", arg("name"));
+  return record(
+      "cloudformation", "Manage CloudFormation stacks", {}, {},
+      {
+          aws_command(
+              "deploy", "Create or update a stack from a template",
+              {stack, option({"--template-file"}, "The template", arg("file", {files()})),
+               option({"--parameter-overrides"}, "Template parameters", variadic(arg("key=value"))),
+               option({"--capabilities"}, "Capabilities the stack needs",
+                      variadic(one_of("capability", {"CAPABILITY_IAM", "CAPABILITY_NAMED_IAM",
+                                                     "CAPABILITY_AUTO_EXPAND"}))),
+               flag({"--no-execute-changeset"}, "Create the change set only")}),
+          aws_command("describe-stacks", "Describe stacks", {stack}),
+          aws_command("delete-stack", "Delete a stack", {stack}),
+          aws_command("list-stacks", "List stacks"),
+          aws_command(
+              "validate-template", "Check a template",
+              {option({"--template-body"}, "The template, as file://path", arg("template"))}),
+      });
+}
+
+}  // namespace
+
+Signature aws() {
+  std::vector<Opt> options = aws_common_options();
+  options.push_back(flag({"--version"}, "Print the version"));
+  return record(
+      "aws", "Manage Amazon Web Services", std::move(options), {},
+      {
+          aws_s3(),
+          aws_configure(),
+          aws_ec2(),
+          aws_lambda(),
+          aws_cloudformation(),
+          record("sts", "Ask about the signed-in identity", {}, {},
+                 {aws_command("get-caller-identity", "Print the account and identity in use")}),
+          record("iam", "Manage users, roles and policies", {}, {},
+                 {aws_command("list-users", "List users"), aws_command("list-roles", "List roles"),
+                  aws_command("get-user", "Describe a user",
+                              {option({"--user-name"}, "The user", arg("name"))})}),
+          record("logs", "Read CloudWatch logs", {}, {},
+                 {aws_command("tail", "Print the events of a log group",
+                              {flag({"--follow"}, "Keep printing new events"),
+                               option({"--since"}, "Start this long ago", arg("time"))},
+                              {arg("group_name")}),
+                  aws_command("describe-log-groups", "List log groups")}),
+          record("sso", "Sign in through IAM Identity Center", {}, {},
+                 {aws_command("login", "Sign in and cache a token"),
+                  aws_command("logout", "Remove the cached tokens")}),
+          record("eks", "Manage Kubernetes clusters", {}, {},
+                 {aws_command("list-clusters", "List clusters"),
+                  aws_command("update-kubeconfig", "Add a cluster to the kubeconfig",
+                              {option({"--name"}, "The cluster", arg("name"))})}),
+          record("help", "Show help", {}, {optional(arg("command"))}),
+      });
+}
+
 }  // namespace vorn::completion::signatures

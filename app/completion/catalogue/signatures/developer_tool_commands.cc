@@ -303,4 +303,112 @@ Signature keytool() {
        flag({"-?", "-h", "--help"}, "Show help")});
 }
 
+Signature elixir() {
+  const Argument path = arg("path", {folders()});
+  return record(
+      "elixir", "Run Elixir scripts",
+      {option({"-e", "--eval"}, "Run this code", arg("code")),
+       flag({"-h", "--help"}, "Show help"),
+       option({"-r"}, "Require these files first", arg("file", {files()})),
+       option({"-S"}, "Find this script on PATH and run it", arg("script")),
+       option({"-pr"}, "Require these files first, in parallel", arg("file", {files()})),
+       option({"-pa"}, "Put a folder in front of the code path", path),
+       option({"-pz"}, "Put a folder at the end of the code path", path),
+       flag({"-v", "--version"}, "Print the Erlang and Elixir versions"),
+       option({"--app"}, "Start this application and what it needs", arg("app")),
+       option({"--erl"}, "Pass these switches to Erlang", arg("switches")),
+       option({"--logger-otp-reports"}, "Turn OTP reports on or off",
+              one_of("bool", {"true", "false"})),
+       option({"--logger-sasl-reports"}, "Turn SASL reports on or off",
+              one_of("bool", {"true", "false"})),
+       flag({"--no-halt"}, "Keep the Erlang VM running after the script"),
+       flag({"--short-version"}, "Print the Elixir version"),
+       flag({"--hidden"}, "Start a hidden node"),
+       option({"--name"}, "Start a distributed node with this name", arg("name")),
+       option({"--sname"}, "Start a distributed node with this short name", arg("name")),
+       option({"--boot"}, "Start from this boot file", arg("file", {files()})),
+       option({"--boot-var"}, "Set a variable of the boot script", arg("var value")),
+       option({"--erl-config"}, "Read this Erlang configuration file", arg("file", {files()})),
+       option({"--pipe-to"}, "Run in the background, piping to this folder", arg("dir"))},
+      {optional(arg("script", {files()})), optional_variadic(arg("argument"))});
+}
+
+Signature clojure() {
+  return record(
+      "clojure", "Run Clojure programs",
+      {option({"-cp", "-classpath"}, "Search classes in these folders and archives",
+              arg("classpath", {files(), folders()})),
+       option({"-i", "--init"}, "Load this file first", arg("path", {files()})),
+       option({"-e", "--eval"}, "Evaluate this code and print what is not nil", arg("code")),
+       option({"--report"}, "Where to report an uncaught exception",
+              one_of("target", {"file", "stderr", "none"})),
+       option({"-m", "--main"}, "Call the -main function of this namespace", arg("namespace")),
+       flag({"-r", "--repl"}, "Start a REPL"), flag({"-h", "-?", "--help"}, "Show help")},
+      {optional(arg("script", {files(), literal("-", "Read the script from standard input")})),
+       optional_variadic(arg("argument"))});
+}
+
+Signature r() {
+  const Argument package = arg("package", {files(), folders()});
+  return record(
+      "R", "Start the R environment",
+      {flag({"-h", "--help"}, "Show help"),
+       flag({"--version"}, "Print the version"),
+       option({"--encoding"}, "Encoding of standard input", arg("encoding")),
+       flag({"--save"}, "Save the workspace at the end"),
+       flag({"--no-save"}, "Do not save the workspace"),
+       flag({"--no-environ"}, "Skip the site and user environment files"),
+       flag({"--no-site-file"}, "Skip the site-wide profile"),
+       flag({"--no-init-file"}, "Skip the user's profile"),
+       flag({"--restore"}, "Restore the saved workspace"),
+       flag({"--no-restore-data"}, "Do not restore the saved workspace"),
+       flag({"--no-restore-history"}, "Do not restore the history"),
+       flag({"--no-restore"}, "Restore nothing"),
+       flag({"--vanilla"}, "Start clean: no profiles, no saving, no restoring"),
+       flag({"--no-readline"}, "Do not use readline for editing"),
+       flag({"-q", "--quiet", "--silent"}, "Print no start-up message"),
+       flag({"-s", "--no-echo"}, "Run as quietly as possible"),
+       flag({"--interactive"}, "Run an interactive session"),
+       flag({"--verbose"}, "Print more about the progress"),
+       option({"-d", "--debugger"}, "Run R under this debugger", arg("name")),
+       option({"-g", "--gui"}, "Graphical interface to use", one_of("type", {"X11", "Tk"})),
+       option({"--arch"}, "Run this sub-architecture", arg("name")),
+       flag({"--args"}, "Pass the rest of the line to R untouched"),
+       option({"-f", "--file"}, "Read the input from this file", arg("file", {files()})),
+       option({"-e"}, "Run this expression and exit", arg("expression"))},
+      {},
+      {record(
+          "CMD", "Run an R tool", {}, {},
+          {record("BATCH", "Run an R script without interaction", {},
+                  {arg("infile", {files()}), optional(arg("outfile", {files()}))}),
+           record(
+               "INSTALL", "Install add-on packages",
+               {option({"-l", "--library"}, "Install into this library", arg("dir", {folders()})),
+                flag({"--no-test-load"}, "Do not try loading the installed package")},
+               {variadic(package)}),
+           record(
+               "REMOVE", "Remove add-on packages",
+               {option({"-l", "--library"}, "Remove from this library", arg("dir", {folders()}))},
+               {variadic(arg("package"))}),
+           record("build", "Build add-on packages", {}, {variadic(package)}),
+           record("check", "Check add-on packages",
+                  {flag({"--as-cran"}, "Check as CRAN does"),
+                   flag({"--no-manual"}, "Do not build the manual")},
+                  {variadic(package)}),
+           record("SHLIB", "Build a shared library for dynamic loading", {},
+                  {variadic(arg("file", {files()}))}),
+           record("COMPILE", "Compile files for use with R", {},
+                  {variadic(arg("file", {files()}))}),
+           record("Rd2pdf", "Turn Rd documentation into PDF", {}, {variadic(package)}),
+           record("Rd2txt", "Turn Rd documentation into text", {}, {arg("file", {files()})}),
+           record("Rdconv", "Convert Rd documentation to other formats", {},
+                  {arg("file", {files()})}),
+           record("Sweave", "Process Sweave documents", {}, {arg("file", {files()})}),
+           record("Stangle", "Extract the R code of Sweave documents", {},
+                  {arg("file", {files()})}),
+           record("Rprof", "Summarise an R profiling file", {}, {optional(arg("file", {files()}))}),
+           record("config", "Print a setting of the R build", {}, {arg("variable")}),
+           record("javareconf", "Update the Java settings")})});
+}
+
 }  // namespace vorn::completion::signatures

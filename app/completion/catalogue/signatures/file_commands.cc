@@ -345,4 +345,30 @@ Signature exa() {
       {optional_variadic(arg("file", {files(), folders()}))});
 }
 
+Signature trash() {
+  return record("trash", "Move files to the trash",
+                {flag({"-h", "--help"}, "Show help"), flag({"--version"}, "Print the version"),
+                 flag({"-v", "--verbose"}, "Say what is done"),
+                 option({"--trash-dir"}, "Use this trash folder", arg("dir", {folders()})),
+                 flag({"-d", "--directory"}, "Ignored, as rm takes it"),
+                 flag({"-f", "--force"}, "Ignored, as rm takes it"),
+                 flag({"-i", "--interactive"}, "Ignored, as rm takes it"),
+                 flag({"-r", "-R", "--recursive"}, "Ignored, as rm takes it")},
+                {variadic(arg("file", {files(), folders()}))});
+}
+
+Signature autojump() {
+  return record(
+      "autojump", "Jump to a folder you visited often",
+      {flag({"-h", "--help"}, "Show help"),
+       option({"-a", "--add"}, "Add a folder to the database", arg("directory", {folders()})),
+       option({"-i", "--increase"}, "Raise the current folder's weight", optional(arg("weight"))),
+       option({"-d", "--decrease"}, "Lower the current folder's weight", optional(arg("weight"))),
+       flag({"--complete"}, "Print completions of the words"),
+       flag({"--purge"}, "Remove folders that no longer exist"),
+       flag({"-s", "--stat"}, "Show the folders and their weights"),
+       flag({"-v", "--version"}, "Print the version")},
+      {optional_variadic(arg("directory", {folders()}))});
+}
+
 }  // namespace vorn::completion::signatures

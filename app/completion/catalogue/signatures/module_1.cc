@@ -33,7 +33,6 @@ Signature vr() { return record("vr", "Run the scripts of a Velociraptor configur
 Signature rbenv() { return record("rbenv", "Manage Ruby versions per project"); }
 Signature npx() { return record("npx", "Run a command from an npm package"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
-Signature elixir() { return record("elixir", "Run Elixir scripts"); }
 Signature newman() { return record("newman", "Run Postman collections from the command line"); }
 Signature croc() { return record("croc", "Send files between computers securely"); }
 Signature mas() { return record("mas", "Manage Mac App Store applications"); }

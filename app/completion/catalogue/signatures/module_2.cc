@@ -16,9 +16,6 @@ Signature iex() { return record("iex", "Start an interactive Elixir shell"); }
 Signature tccutil() { return record("tccutil", "Reset macOS privacy permissions"); }
 Signature exec() { return record("exec", "Replace the shell with a command"); }
 Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"); }
-Signature pipenv() {
-  return record("pipenv", "Manage Python virtual environments and dependencies");
-}
 Signature vimr() { return record("vimr", "Open files in the VimR editor"); }
 Signature vultr_cli() { return record("vultr-cli", "Manage Vultr cloud resources"); }
 Signature pnpm() { return record("pnpm", "Install and manage packages with pnpm"); }
@@ -28,10 +25,6 @@ Signature open() { return record("open", "Open files and URLs with their default
 Signature source() { return record("source", "Run the commands of a file in the current shell"); }
 Signature nvm() { return record("nvm", "Manage Node.js versions"); }
 Signature assimp() { return record("assimp", "Convert and inspect 3D model files"); }
-Signature clojure() { return record("clojure", "Run Clojure programs"); }
-Signature poetry() {
-  return record("poetry", "Manage Python packages and dependencies with Poetry");
-}
 Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature pnpx() { return record("pnpx", "Run a command from a package with pnpm"); }
 Signature dog() { return record("dog", "Query DNS servers"); }
@@ -54,8 +47,6 @@ Signature nocorrect() {
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
 Signature task() { return record("task", "Run the tasks of a Taskfile"); }
-Signature r() { return record("R", "Start the R environment"); }
-Signature pre_commit() { return record("pre-commit", "Manage and run pre-commit hooks"); }
 Signature banner() { return record("banner", "Print text in large letters"); }
 Signature create_remix() { return record("create-remix", "Create a new Remix app"); }
 Signature dotnet() { return record("dotnet", "Build and run .NET applications"); }

@@ -15,7 +15,6 @@ Signature fastlane() { return record("fastlane", "Automate building and releasin
 Signature wp() { return record("wp", "Manage WordPress sites"); }
 Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
 Signature ni() { return record("ni", "Install packages with the right package manager"); }
-Signature lp() { return record("lp", "Print files"); }
 Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"); }
 Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wallpaper"); }
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
@@ -31,16 +30,12 @@ Signature dateseq() { return record("dateseq", "Print a sequence of dates"); }
 Signature mongosh() { return record("mongosh", "Use MongoDB from an interactive shell"); }
 Signature opa() { return record("opa", "Evaluate Open Policy Agent policies"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
-Signature youtube_dl() {
-  return record("youtube-dl", "Download videos from YouTube and other sites");
-}
 Signature noglob() { return record("noglob", "Run a command without file name expansion"); }
 Signature robot() { return record("robot", "Run Robot Framework tests"); }
 Signature sequelize() { return record("sequelize", "Manage Sequelize models and migrations"); }
 Signature https() { return record("https", "Send HTTPS requests with HTTPie"); }
 Signature fzf_tmux() { return record("fzf-tmux", "Run fzf in a tmux pane"); }
 Signature degit() { return record("degit", "Copy a git repository without its history"); }
-Signature django_admin() { return record("django-admin", "Manage Django projects"); }
 Signature xcodebuild() { return record("xcodebuild", "Build Xcode projects"); }
 Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
 Signature command() { return record("command", "Run a command, bypassing shell functions"); }

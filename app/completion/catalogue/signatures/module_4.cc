@@ -46,12 +46,10 @@ Signature create_completion_spec() {
 }
 Signature xed() { return record("xed", "Open files in Xcode"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
-Signature kitty() { return record("kitty", "Start the kitty terminal"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
 Signature goreleaser() { return record("goreleaser", "Release Go projects"); }
 Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okteto"); }
 Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
-Signature autojump() { return record("autojump", "Jump to a folder you visited often"); }
 Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
 Signature tailscale() { return record("tailscale", "Manage a Tailscale network connection"); }
@@ -59,7 +57,6 @@ Signature watson() { return record("watson", "Track the time spent on projects")
 Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
 Signature just() { return record("just", "Run the recipes of a justfile"); }
 Signature ignite_cli() { return record("ignite-cli", "Create React Native apps with Ignite"); }
-Signature hugo() { return record("hugo", "Build websites with Hugo"); }
 
 }  // namespace
 

@@ -20,12 +20,10 @@ Signature yank() {
   return record("yank", "Copy a selected part of standard input to the clipboard");
 }
 Signature repeat() { return record("repeat", "Run a command a number of times"); }
-Signature trash() { return record("trash", "Move files to the trash"); }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
 Signature gltfjsx() { return record("gltfjsx", "Turn glTF models into React components"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
 Signature mikro_orm() { return record("mikro-orm", "Manage MikroORM schemas and migrations"); }
-Signature aws() { return record("aws", "Manage Amazon Web Services"); }
 Signature tfenv() { return record("tfenv", "Manage Terraform versions"); }
 Signature pushd() { return record("pushd", "Push a folder onto the folder stack"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }
@@ -47,7 +45,6 @@ Signature eleventy() { return record("eleventy", "Build sites with Eleventy"); }
 Signature expo() { return record("expo", "Develop apps with Expo"); }
 Signature else_() { return record("else", "Begin the commands run when no condition held"); }
 Signature terragrunt() { return record("terragrunt", "Run Terraform with Terragrunt"); }
-Signature wrk() { return record("wrk", "Benchmark an HTTP server"); }
 Signature while_() { return record("while", "Run commands while a condition holds"); }
 Signature graphcdn() { return record("graphcdn", "Manage GraphCDN services"); }
 Signature pulumi() { return record("pulumi", "Manage cloud infrastructure with Pulumi"); }

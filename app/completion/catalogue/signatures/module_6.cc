@@ -35,7 +35,6 @@ Signature twilio() { return record("twilio", "Manage Twilio resources"); }
 Signature z() { return record("z", "Jump to a folder you visited often"); }
 Signature agrippa() { return record("agrippa", "Generate React components"); }
 Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
-Signature git_flow() { return record("git-flow", "Use the git-flow branching model"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
 Signature pageres() { return record("pageres", "Capture screenshots of websites"); }
 Signature n() { return record("n", "Manage Node.js versions interactively"); }
@@ -59,7 +58,6 @@ Signature afplay() { return record("afplay", "Play audio files on macOS"); }
 Signature zapier_platform_cli() {
   return record("zapier-platform-cli", "Build Zapier integrations");
 }
-Signature rails() { return record("rails", "Develop Ruby on Rails apps"); }
 Signature until() { return record("until", "Run commands until a condition holds"); }
 Signature gatsby() { return record("gatsby", "Develop and build Gatsby sites"); }
 Signature scc() { return record("scc", "Count lines of code and their complexity"); }

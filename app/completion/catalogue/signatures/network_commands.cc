@@ -510,4 +510,18 @@ Signature http() {
       {arg("url"), optional_variadic(arg("request_item"))});
 }
 
+Signature wrk() {
+  return record(
+      "wrk", "Benchmark an HTTP server",
+      {option({"-c", "--connections"}, "Connections to keep open", arg("count")),
+       option({"-d", "--duration"}, "How long to run, such as 30s or 2m", arg("duration")),
+       option({"-t", "--threads"}, "Threads to use", arg("count")),
+       option({"-s", "--script"}, "Load this Lua script", arg("file", {files()})),
+       option({"-H", "--header"}, "Add this header to each request", arg("header")),
+       flag({"--latency"}, "Print the latency distribution"),
+       option({"--timeout"}, "Time to wait for a reply", arg("duration")),
+       flag({"-v", "--version"}, "Print the version")},
+      {arg("url")});
+}
+
 }  // namespace vorn::completion::signatures

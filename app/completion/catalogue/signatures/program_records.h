@@ -9,6 +9,8 @@ namespace vorn::completion::signatures {
 Signature cd();
 Signature ls();
 Signature exa();
+Signature trash();
+Signature autojump();
 Signature zoxide();
 Signature cp();
 Signature mv();
@@ -98,6 +100,8 @@ Signature micro();
 Signature ffmpeg();
 Signature pandoc();
 Signature pdfunite();
+Signature youtube_dl();
+Signature lp();
 
 // Network.
 Signature curl();
@@ -112,6 +116,7 @@ Signature whois();
 Signature nginx();
 Signature mosh();
 Signature http();
+Signature wrk();
 
 // Processes.
 Signature kill();
@@ -128,6 +133,7 @@ Signature w();
 // Version control and hosting.
 Signature git();
 Signature gh();
+Signature git_flow();
 
 // Build tools and package managers.
 Signature make();
@@ -139,6 +145,10 @@ Signature pip();
 Signature pip_3();
 Signature black();
 Signature jupyter();
+Signature poetry();
+Signature pipenv();
+Signature pre_commit();
+Signature django_admin();
 Signature pyenv();
 Signature brew();
 Signature conda();
@@ -161,10 +171,16 @@ Signature clang();
 Signature java();
 Signature keytool();
 
+// Language runtimes.
+Signature elixir();
+Signature clojure();
+Signature r();
+
 // Ruby.
 Signature ruby();
 Signature rake();
 Signature bundle();
+Signature rails();
 
 // Developer environments.
 Signature direnv();
@@ -188,6 +204,7 @@ Signature bosh();
 Signature firebase();
 Signature ansible();
 Signature rclone();
+Signature aws();
 
 // App frameworks.
 Signature react_native();
@@ -195,6 +212,7 @@ Signature nx();
 Signature flutter();
 Signature ng();
 Signature adb();
+Signature hugo();
 
 // Remote shells, terminals and documentation.
 Signature ssh();
@@ -204,5 +222,6 @@ Signature screen();
 Signature man();
 Signature tldr();
 Signature defaults();
+Signature kitty();
 
 }  // namespace vorn::completion::signatures

@@ -252,4 +252,459 @@ Signature jupyter() {
       });
 }
 
+namespace {
+
+// The dependency-group choices of poetry install, update and show.
+std::vector<Opt> poetry_groups() {
+  return {
+      option({"--with"}, "Include these optional groups", arg("groups")),
+      option({"--without"}, "Leave out these groups", arg("groups")),
+      option({"--only"}, "Use only these groups", arg("groups")),
+  };
+}
+
+std::vector<Opt> with_poetry_groups(std::vector<Opt> options) {
+  for (Opt& group : poetry_groups()) options.push_back(std::move(group));
+  return options;
+}
+
+// The options pipenv takes at every level.
+std::vector<Opt> pipenv_common_options(std::vector<Opt> options) {
+  for (Opt common :
+       {option({"--python"}, "Python version of the virtual environment", arg("version")),
+        flag({"--clear"}, "Clear the pipenv and pip caches"), flag({"-q", "--quiet"}, "Print less"),
+        flag({"-v", "--verbose"}, "Print more"),
+        option({"--pypi-mirror"}, "Use this PyPI mirror", arg("url")),
+        flag({"-h", "--help"}, "Show help")}) {
+    options.push_back(std::move(common));
+  }
+  return options;
+}
+
+// The options of pipenv's commands that install or lock packages.
+std::vector<Opt> pipenv_install_options() {
+  return pipenv_common_options({
+      flag({"-d", "--dev"}, "Include the development packages"),
+      option({"--categories"}, "Use these package categories", arg("categories")),
+      flag({"--system"}, "Install into the system Python"),
+      flag({"--deploy"}, "Stop if Pipfile.lock is out of date"),
+      flag({"--site-packages"}, "Let the environment see the system packages"),
+      flag({"--no-site-packages"}, "Hide the system packages from the environment"),
+      flag({"--skip-lock"}, "Install from the Pipfile without locking"),
+      flag({"--ignore-pipfile"}, "Install from Pipfile.lock only"),
+      flag({"--pre"}, "Allow pre-release versions"),
+      flag({"--keep-outdated"}, "Keep outdated dependencies in the lock"),
+      flag({"--selective-upgrade"}, "Upgrade only the named packages"),
+      option({"-r", "--requirements"}, "Import a requirements file", arg("file", {files()})),
+      option({"-e", "--editable"}, "Install a project in editable mode", arg("path", {folders()})),
+      option({"-i", "--index"}, "Use this package index", arg("url")),
+      option({"--extra-pip-args"}, "Pass these arguments to pip", arg("args")),
+  });
+}
+
+std::vector<Opt> pre_commit_config_options(std::vector<Opt> options) {
+  options.push_back(flag({"-h", "--help"}, "Show help"));
+  options.push_back(option({"--color"}, "When to colour the output",
+                           one_of("when", {"auto", "always", "never"})));
+  options.push_back(
+      option({"-c", "--config"}, "Use this configuration file", arg("file", {files()})));
+  return options;
+}
+
+Argument pre_commit_hook_type() {
+  return one_of("hook_type",
+                {"pre-commit", "pre-merge-commit", "pre-push", "prepare-commit-msg", "commit-msg",
+                 "post-commit", "post-checkout", "post-merge", "post-rewrite"});
+}
+
+// The options every django-admin command takes.
+std::vector<Opt> django_common_options(std::vector<Opt> options) {
+  for (Opt common :
+       {flag({"-h", "--help"}, "Show help"), flag({"--version"}, "Print the Django version"),
+        option({"-v", "--verbosity"}, "How much to print", one_of("level", {"0", "1", "2", "3"})),
+        option({"--settings"}, "Python path of the settings module", arg("module")),
+        option({"--pythonpath"}, "Add this folder to the Python path", arg("dir", {folders()})),
+        flag({"--traceback"}, "Print a traceback on errors"),
+        flag({"--no-color"}, "Print without colour"),
+        flag({"--force-color"}, "Colour the output even when not a terminal")}) {
+    options.push_back(std::move(common));
+  }
+  return options;
+}
+
+Signature django_command(std::string_view name, std::string_view description,
+                         std::vector<Opt> options = {}, std::vector<Argument> arguments = {}) {
+  return record(name, description, django_common_options(std::move(options)), std::move(arguments));
+}
+
+}  // namespace
+
+Signature poetry() {
+  const Argument package = variadic(arg("package"));
+  const Opt dry_run = flag({"--dry-run"}, "Show what would change without changing it");
+  const Opt group = option({"-G", "--group"}, "The dependency group", arg("group"));
+  return record(
+      "poetry", "Manage Python packages and dependencies with Poetry",
+      {flag({"-h", "--help"}, "Show help"), flag({"-q", "--quiet"}, "Print nothing"),
+       flag({"-V", "--version"}, "Print the version"), flag({"--ansi"}, "Colour the output"),
+       flag({"--no-ansi"}, "Print without colour"),
+       flag({"-n", "--no-interaction"}, "Ask no questions"),
+       flag({"--no-plugins"}, "Load no plugins"), flag({"--no-cache"}, "Use no source caches"),
+       option({"-C", "--directory"}, "Run in this folder", arg("dir", {folders()})),
+       flag({"-v", "--verbose"}, "Print more; repeat for more still")},
+      {},
+      {
+          record("about", "Show information about Poetry"),
+          record("add", "Add dependencies to pyproject.toml and install them",
+                 {group, flag({"-e", "--editable"}, "Add path or VCS dependencies as editable"),
+                  option({"-E", "--extras"}, "Extras to turn on", arg("extras")),
+                  flag({"--optional"}, "Add as an optional dependency"),
+                  option({"--python"}, "Python versions the dependency is for", arg("version")),
+                  option({"--platform"}, "Platforms the dependency is for", arg("platform")),
+                  option({"--source"}, "Install from this source", arg("source")),
+                  flag({"--allow-prereleases"}, "Accept pre-release versions"), dry_run,
+                  flag({"--lock"}, "Only update the lock file")},
+                 {package}),
+          record("build", "Build the package as a source archive and a wheel",
+                 {option({"-f", "--format"}, "Build only this format",
+                         one_of("format", {"sdist", "wheel"}))}),
+          record("check", "Check that pyproject.toml is valid"),
+          record("config", "Show or change the settings",
+                 {flag({"--list"}, "List the settings"), flag({"--unset"}, "Remove the setting"),
+                  flag({"--local"}, "Change the project's settings only")},
+                 {optional(arg("key")), optional_variadic(arg("value"))}),
+          record("export", "Export the lock file in another format",
+                 with_poetry_groups(
+                     {option({"-f", "--format"}, "Format to export",
+                             one_of("format", {"requirements.txt", "constraints.txt"})),
+                      option({"-o", "--output"}, "Write to this file", arg("file", {files()})),
+                      flag({"--without-hashes"}, "Leave out the hashes"),
+                      flag({"--with-credentials"}, "Include the sources' sign-in details"),
+                      option({"-E", "--extras"}, "Extras to include", arg("extras")),
+                      flag({"--all-extras"}, "Include every extra")})),
+          record("help", "Show help on a command", {}, {optional(arg("command"))}),
+          record(
+              "init", "Create a pyproject.toml in this folder",
+              {option({"--name"}, "Name of the package", arg("name")),
+               option({"--description"}, "Description of the package", arg("text")),
+               option({"--author"}, "Author of the package", arg("author")),
+               option({"--python"}, "Python versions the package supports", arg("version")),
+               option({"--dependency"}, "Require this package", arg("package")),
+               option({"--dev-dependency"}, "Require this package for development", arg("package")),
+               option({"-l", "--license"}, "License of the package", arg("license"))}),
+          record(
+              "install", "Install the project's dependencies",
+              with_poetry_groups({flag({"--sync"}, "Remove what the lock file does not name"),
+                                  flag({"--no-root"}, "Do not install the project itself"),
+                                  flag({"--only-root"}, "Install only the project itself"), dry_run,
+                                  option({"-E", "--extras"}, "Extras to install", arg("extras")),
+                                  flag({"--all-extras"}, "Install every extra")})),
+          record("list", "List the commands"),
+          record("lock", "Lock the dependencies",
+                 {flag({"--no-update"}, "Keep the locked versions"),
+                  flag({"--check"}, "Check that the lock file matches pyproject.toml")}),
+          record("new", "Create a Python project",
+                 {option({"--name"}, "Name of the package", arg("name")),
+                  flag({"--src"}, "Put the code under src/"),
+                  option({"--readme"}, "Format of the readme", one_of("format", {"md", "rst"}))},
+                 {arg("path", {folders()})}),
+          record("publish", "Upload the package to a repository",
+                 {option({"-r", "--repository"}, "Upload to this repository", arg("repository")),
+                  flag({"--build"}, "Build the package first"),
+                  flag({"--dry-run"}, "Do everything but the upload"),
+                  flag({"--skip-existing"}, "Skip files the repository already has"),
+                  option({"--cert"}, "Check the repository against this CA file",
+                         arg("file", {files()})),
+                  option({"--client-cert"}, "Present this client certificate",
+                         arg("file", {files()}))}),
+          record("remove", "Remove dependencies", {group, dry_run}, {package}),
+          record("run", "Run a command in the project's environment", {},
+                 {arg("command"), optional_variadic(arg("argument"))}),
+          record("search", "Search the package repositories", {}, {arg("query")}),
+          record("shell", "Start a shell in the project's environment"),
+          record("show", "Show the installed packages",
+                 with_poetry_groups({flag({"-t", "--tree"}, "Print the dependencies as a tree"),
+                                     flag({"--why"}, "Show why each package is installed"),
+                                     flag({"-l", "--latest"}, "Show the newest versions"),
+                                     flag({"-o", "--outdated"}, "Show only outdated packages"),
+                                     flag({"-a", "--all"}, "Include packages for other systems")}),
+                 {optional(arg("package"))}),
+          record("update", "Update the dependencies within their constraints",
+                 with_poetry_groups({dry_run, flag({"--lock"}, "Only update the lock file")}),
+                 {optional_variadic(arg("package"))}),
+          record("version", "Show or bump the project's version",
+                 {flag({"-s", "--short"}, "Print only the version"),
+                  flag({"--dry-run"}, "Show the new version without writing it")},
+                 {optional(arg("rule", {literal("patch"), literal("minor"), literal("major"),
+                                        literal("prepatch"), literal("preminor"),
+                                        literal("premajor"), literal("prerelease")}))}),
+          record("cache", "Manage the caches", {}, {},
+                 {record("clear", "Clear a cache", {flag({"--all"}, "Clear all of it")},
+                         {arg("cache")}),
+                  record("list", "List the caches")}),
+          record(
+              "env", "Manage the project's virtual environments", {}, {},
+              {record("info", "Show the current environment",
+                      {flag({"-p", "--path"}, "Print only its path")}),
+               record("list", "List the project's environments",
+                      {flag({"--full-path"}, "Print full paths")}),
+               record("remove", "Remove environments",
+                      {flag({"--all"}, "Remove every environment of the project")},
+                      {optional_variadic(arg("python"))}),
+               record("use", "Use or create the environment of this Python", {}, {arg("python")})}),
+          record("self", "Manage Poetry's own installation", {}, {},
+                 {record("add", "Add packages to Poetry's environment", {}, {package}),
+                  record("remove", "Remove packages from Poetry's environment", {}, {package}),
+                  record("show", "Show Poetry's packages", {}, {},
+                         {record("plugins", "Show the installed plugins")}),
+                  record("update", "Update Poetry", {flag({"--preview"}, "Allow previews")})}),
+          record("source", "Manage the project's package sources", {}, {},
+                 {record("add", "Add a source",
+                         {flag({"-d", "--default"}, "Make it the default source"),
+                          flag({"-s", "--secondary"}, "Make it a secondary source")},
+                         {arg("name"), optional(arg("url"))}),
+                  record("remove", "Remove a source", {}, {arg("name")}),
+                  record("show", "Show the sources", {}, {optional_variadic(arg("name"))})}),
+      });
+}
+
+Signature pipenv() {
+  const Argument package = optional_variadic(arg("package"));
+  return record(
+      "pipenv", "Manage Python virtual environments and dependencies",
+      pipenv_common_options({flag({"--where"}, "Print the project folder"),
+                             flag({"--venv"}, "Print the virtual environment's folder"),
+                             flag({"--py"}, "Print the Python interpreter"),
+                             flag({"--envs"}, "List the environment variables pipenv reads"),
+                             flag({"--rm"}, "Remove the virtual environment"),
+                             flag({"--bare"}, "Print as little as possible"),
+                             flag({"--man"}, "Show the manual"),
+                             flag({"--support"}, "Print details for a bug report"),
+                             flag({"--site-packages"}, "Let the environment see system packages"),
+                             flag({"--no-site-packages"}, "Hide the system packages"),
+                             flag({"--version"}, "Print the version")}),
+      {},
+      {
+          record("check", "Check the installed packages for known vulnerabilities",
+                 pipenv_common_options(
+                     {flag({"--system"}, "Check the system Python"),
+                      option({"-i", "--ignore"}, "Ignore this vulnerability", arg("id")),
+                      option({"--output"}, "Print in this format",
+                             one_of("format", {"default", "json", "full-report", "bare", "screen",
+                                               "text", "minimal"}))})),
+          record("clean", "Remove packages the lock file does not name",
+                 pipenv_common_options({flag({"--dry-run"}, "Only list what would go")})),
+          record("graph", "Show the installed packages as a tree",
+                 {flag({"--bare"}, "Print less"), flag({"--json"}, "Print JSON"),
+                  flag({"--json-tree"}, "Print a JSON tree"),
+                  flag({"--reverse"}, "Show what depends on each package"),
+                  flag({"-h", "--help"}, "Show help")}),
+          record("install", "Install packages and add them to the Pipfile",
+                 pipenv_install_options(), {package}),
+          record("lock", "Write Pipfile.lock",
+                 pipenv_common_options({flag({"-d", "--dev"}, "Include the development packages"),
+                                        flag({"--pre"}, "Allow pre-release versions")})),
+          record("open", "Open a module in the editor", pipenv_common_options({}), {arg("module")}),
+          record("requirements", "Print a requirements file from Pipfile.lock",
+                 pipenv_common_options({flag({"--dev"}, "Include the development packages"),
+                                        flag({"--dev-only"}, "Only the development packages"),
+                                        flag({"--hash"}, "Include the hashes")})),
+          record("run", "Run a command in the virtual environment", pipenv_common_options({}),
+                 {arg("command"), optional_variadic(arg("argument"))}),
+          record("scripts", "List the scripts of the Pipfile", pipenv_common_options({})),
+          record("shell", "Start a shell in the virtual environment",
+                 pipenv_common_options({flag({"--fancy"}, "Start the shell in fancy mode")})),
+          record("sync", "Install what Pipfile.lock names",
+                 pipenv_common_options({flag({"-d", "--dev"}, "Include the development packages"),
+                                        flag({"--system"}, "Install into the system Python")})),
+          record(
+              "uninstall", "Remove packages and drop them from the Pipfile",
+              pipenv_common_options({flag({"--all"}, "Remove every package from the environment"),
+                                     flag({"--all-dev"}, "Remove every development package"),
+                                     flag({"--skip-lock"}, "Do not lock afterwards")}),
+              {package}),
+          record("update", "Lock, then install what the lock names", pipenv_install_options(),
+                 {package}),
+          record("verify", "Check that Pipfile.lock matches the Pipfile",
+                 pipenv_common_options({})),
+      });
+}
+
+Signature pre_commit() {
+  const Argument repo = arg("repo", {folders()});
+  return record(
+      "pre-commit", "Manage and run pre-commit hooks",
+      {flag({"-h", "--help"}, "Show help"), flag({"-V", "--version"}, "Print the version")}, {},
+      {
+          record("autoupdate", "Update the hooks' repositories to their newest versions",
+                 pre_commit_config_options(
+                     {flag({"--bleeding-edge"}, "Update to the newest commit, not the newest tag"),
+                      flag({"--freeze"}, "Pin commit hashes in place of tags"),
+                      option({"--repo"}, "Update only this repository", arg("url"))})),
+          record("clean", "Remove the cached hook environments", pre_commit_config_options({})),
+          record("gc", "Remove cached repositories no longer used", pre_commit_config_options({})),
+          record(
+              "init-templatedir", "Install the hook script in a git template folder",
+              pre_commit_config_options(
+                  {option({"-t", "--hook-type"}, "Hook to install", pre_commit_hook_type()),
+                   flag({"--no-allow-missing-config"}, "Fail when the configuration is missing")}),
+              {arg("directory", {folders()})}),
+          record("install", "Install the pre-commit script in the repository",
+                 pre_commit_config_options(
+                     {flag({"-f", "--overwrite"}, "Replace existing hooks"),
+                      flag({"--install-hooks"}, "Set up the hook environments as well"),
+                      option({"-t", "--hook-type"}, "Hook to install", pre_commit_hook_type()),
+                      flag({"--allow-missing-config"}, "Allow a missing configuration file")})),
+          record("install-hooks", "Set up the environments of every configured hook",
+                 pre_commit_config_options({})),
+          record("migrate-config", "Move the configuration to the newer layout",
+                 pre_commit_config_options({})),
+          record(
+              "run", "Run hooks",
+              pre_commit_config_options(
+                  {flag({"-v", "--verbose"}, "Print each hook's output"),
+                   flag({"-a", "--all-files"}, "Run on every file of the repository"),
+                   option({"--files"}, "Run on these files", variadic(arg("file", {files()}))),
+                   flag({"--show-diff-on-failure"}, "Print the changes when a hook fails"),
+                   option({"--hook-stage"}, "Run the hooks of this stage",
+                          one_of("stage", {"commit", "merge-commit", "prepare-commit-msg",
+                                           "commit-msg", "post-commit", "manual", "post-checkout",
+                                           "push", "post-merge", "post-rewrite"})),
+                   option({"-s", "--from-ref", "--source"}, "Check the changes from this ref",
+                          arg("ref")),
+                   option({"-o", "--to-ref", "--origin"}, "Check the changes up to this ref",
+                          arg("ref"))}),
+              {optional(arg("hook"))}),
+          record("sample-config", "Print a sample configuration file"),
+          record("try-repo", "Try the hooks of a repository without configuring it",
+                 pre_commit_config_options(
+                     {option({"--ref", "--rev"}, "Use this revision", arg("ref")),
+                      flag({"-a", "--all-files"}, "Run on every file of the repository"),
+                      option({"--files"}, "Run on these files", variadic(arg("file", {files()}))),
+                      flag({"-v", "--verbose"}, "Print each hook's output")}),
+                 {repo, optional(arg("hook"))}),
+          record("uninstall", "Remove the pre-commit script from the repository",
+                 pre_commit_config_options(
+                     {option({"-t", "--hook-type"}, "Hook to remove", pre_commit_hook_type())})),
+          record("validate-config", "Check configuration files", {},
+                 {optional_variadic(arg("file", {files()}))}),
+          record("validate-manifest", "Check hook manifest files", {},
+                 {optional_variadic(arg("file", {files()}))}),
+          record("help", "Show help on a command", {}, {optional(arg("command"))}),
+      });
+}
+
+Signature django_admin() {
+  const Argument app = arg("app_label");
+  const Opt no_input = flag({"--noinput", "--no-input"}, "Ask no questions");
+  const Opt database = option({"--database"}, "Work on this database", arg("database"));
+  const Opt skip_checks = flag({"--skip-checks"}, "Skip the system checks");
+  return record(
+      "django-admin", "Manage Django projects", django_common_options({}), {},
+      {
+          django_command("check", "Look for problems in the project",
+                         {option({"-t", "--tag"}, "Run only checks with this tag", arg("tag")),
+                          flag({"--list-tags"}, "List the check tags"),
+                          flag({"--deploy"}, "Run the deployment checks too")},
+                         {optional_variadic(app)}),
+          django_command("compilemessages", "Compile translation files",
+                         {option({"-l", "--locale"}, "Only this locale", arg("locale"))}),
+          django_command("createcachetable", "Create the cache tables", {database}),
+          django_command("dbshell", "Open the database's own client", {database}),
+          django_command("diffsettings", "Show how the settings differ from the defaults",
+                         {flag({"--all"}, "Show every setting")}),
+          django_command(
+              "dumpdata", "Print the database's contents",
+              {option({"--format"}, "Output format",
+                      one_of("format", {"json", "jsonl", "xml", "yaml"})),
+               option({"--indent"}, "Indent the output by this much", arg("spaces")), database,
+               option({"-e", "--exclude"}, "Leave out this app or model", arg("app_label")),
+               flag({"--natural-foreign"}, "Use natural foreign keys"),
+               flag({"--natural-primary"}, "Use natural primary keys"),
+               option({"-o", "--output"}, "Write to this file", arg("file", {files()})),
+               skip_checks},
+              {optional_variadic(arg("app_label[.ModelName]"))}),
+          django_command("flush", "Delete every row of the database", {no_input, database}),
+          django_command("inspectdb", "Print models for an existing database", {database},
+                         {optional_variadic(arg("table"))}),
+          django_command(
+              "loaddata", "Load fixtures into the database",
+              {database, option({"--app"}, "Only look in this app's fixtures", arg("app_label")),
+               flag({"-i", "--ignorenonexistent"}, "Ignore fields the models lack"),
+               option({"-e", "--exclude"}, "Leave out this app or model", arg("app_label")),
+               skip_checks},
+              {variadic(arg("fixture", {files()}))}),
+          django_command("makemessages", "Collect the strings to translate",
+                         {option({"-l", "--locale"}, "Only this locale", arg("locale")),
+                          flag({"-a", "--all"}, "Every locale")}),
+          django_command(
+              "makemigrations", "Write migrations for model changes",
+              {flag({"--dry-run"}, "Show the migrations without writing them"),
+               flag({"--merge"}, "Resolve conflicting migrations"),
+               flag({"--empty"}, "Write an empty migration"), no_input,
+               option({"-n", "--name"}, "Name of the migration", arg("name")),
+               flag({"--check"}, "Fail when model changes lack migrations"), skip_checks},
+              {optional_variadic(app)}),
+          django_command("migrate", "Bring the database up to date with the migrations",
+                         {no_input, database,
+                          flag({"--fake"}, "Mark migrations as applied without running them"),
+                          flag({"--fake-initial"}, "Skip initial migrations whose tables exist"),
+                          flag({"--plan"}, "Show what would run"),
+                          flag({"--run-syncdb"}, "Create tables for apps without migrations"),
+                          flag({"--check"}, "Fail when migrations are unapplied"), skip_checks},
+                         {optional(app), optional(arg("migration_name"))}),
+          django_command("runserver", "Start the development web server",
+                         {flag({"-6", "--ipv6"}, "Listen on IPv6"),
+                          flag({"--nothreading"}, "Serve one request at a time"),
+                          flag({"--noreload"}, "Do not reload on code changes"), skip_checks},
+                         {optional(arg("addrport"))}),
+          django_command("sendtestemail", "Send a test email",
+                         {flag({"--managers"}, "Send to the managers"),
+                          flag({"--admins"}, "Send to the admins")},
+                         {optional_variadic(arg("email"))}),
+          django_command("shell", "Start a Python shell with the project loaded",
+                         {option({"-i", "--interface"}, "Shell to use",
+                                 one_of("interface", {"ipython", "bpython", "python"})),
+                          option({"-c", "--command"}, "Run this code and exit", arg("code")),
+                          flag({"--no-startup"}, "Skip the PYTHONSTARTUP script")}),
+          django_command("showmigrations", "List the migrations and whether they ran",
+                         {database, flag({"-l", "--list"}, "List by app"),
+                          flag({"-p", "--plan"}, "List in the order they run")},
+                         {optional_variadic(app)}),
+          django_command("sqlflush", "Print the SQL that flush would run", {database}),
+          django_command("sqlmigrate", "Print the SQL of a migration",
+                         {database, flag({"--backwards"}, "The SQL that undoes it")},
+                         {app, arg("migration_name")}),
+          django_command("sqlsequencereset", "Print the SQL that resets sequences", {database},
+                         {variadic(app)}),
+          django_command("squashmigrations", "Merge migrations into one",
+                         {no_input, flag({"--no-optimize"}, "Do not optimise the result")},
+                         {app, variadic(arg("migration_name"))}),
+          django_command("startapp", "Create an app",
+                         {option({"--template"}, "Start from this template", arg("path")),
+                          option({"-e", "--extension"}, "Render files with these extensions",
+                                 arg("extensions")),
+                          option({"-n", "--name"}, "Render files with these names", arg("files"))},
+                         {arg("name"), optional(arg("directory", {folders()}))}),
+          django_command("startproject", "Create a project",
+                         {option({"--template"}, "Start from this template", arg("path")),
+                          option({"-e", "--extension"}, "Render files with these extensions",
+                                 arg("extensions")),
+                          option({"-n", "--name"}, "Render files with these names", arg("files"))},
+                         {arg("name"), optional(arg("directory", {folders()}))}),
+          django_command(
+              "test", "Run the tests",
+              {no_input, flag({"--failfast"}, "Stop at the first failure"),
+               option({"--testrunner"}, "Use this test runner class", arg("class")),
+               flag({"--keepdb"}, "Keep the test database"),
+               option({"--parallel"}, "Run in this many processes", optional(arg("count"))),
+               option({"--tag"}, "Run only tests with this tag", arg("tag")),
+               option({"--exclude-tag"}, "Skip tests with this tag", arg("tag"))},
+              {optional_variadic(arg("test_label"))}),
+          django_command("testserver", "Serve a fresh database loaded with fixtures",
+                         {no_input, option({"--addrport"}, "Address and port", arg("addrport"))},
+                         {variadic(arg("fixture", {files()}))}),
+      });
+}
+
 }  // namespace vorn::completion::signatures

@@ -161,4 +161,86 @@ Signature bundle() {
       });
 }
 
+Signature rails() {
+  const Opt environment =
+      option({"-e", "--environment"}, "Run in this environment",
+             arg("name", {literal("development"), literal("test"), literal("production")}));
+  const std::vector<Opt> generating = {
+      flag({"-f", "--force"}, "Overwrite files that exist"),
+      flag({"-p", "--pretend"}, "Show what would change without changing it"),
+      flag({"-q", "--quiet"}, "Print no status"), flag({"-s", "--skip"}, "Skip files that exist")};
+  const Argument generator = one_of(
+      "generator", {"application_record", "benchmark", "channel", "controller", "generator",
+                    "helper", "integration_test", "job", "mailbox", "mailer", "migration", "model",
+                    "resource", "scaffold", "scaffold_controller", "system_test", "task"});
+  std::vector<Opt> new_app = generating;
+  for (Opt option_of_new :
+       {option({"-d", "--database"}, "Set up this database",
+               one_of("database", {"mysql", "postgresql", "sqlite3", "oracle", "sqlserver"})),
+        option({"-m", "--template"}, "Apply this application template", arg("template")),
+        option({"-r", "--ruby"}, "Use this Ruby", arg("path", {files()})),
+        flag({"-G", "--skip-git"}, "Do not set up git"),
+        flag({"-M", "--skip-action-mailer"}, "Leave out Action Mailer"),
+        flag({"-O", "--skip-active-record"}, "Leave out Active Record"),
+        flag({"-C", "--skip-action-cable"}, "Leave out Action Cable"),
+        flag({"-J", "--skip-javascript"}, "Leave out JavaScript"),
+        flag({"-T", "--skip-test"}, "Leave out the test files"),
+        flag({"-B", "--skip-bundle"}, "Do not run bundle install"),
+        flag({"--api"}, "Set up a smaller app that serves an API"),
+        flag({"--minimal"}, "Set up a minimal app"),
+        flag({"--skip-system-test"}, "Leave out the system tests"),
+        option({"--webpack"}, "Set up webpack for this framework",
+               one_of("framework", {"react", "vue", "angular", "elm", "stimulus"})),
+        flag({"--dev"}, "Point the Gemfile at a Rails checkout"),
+        flag({"--edge"}, "Point the Gemfile at the Rails repository")}) {
+    new_app.push_back(std::move(option_of_new));
+  }
+  return record(
+      "rails", "Develop Ruby on Rails apps",
+      {flag({"-h", "--help"}, "Show help"), flag({"-v", "--version"}, "Print the version")}, {},
+      {
+          record("new", "Create a Rails app", new_app, {arg("app_path", {folders()})}),
+          record(
+              "server", "Start the web server",
+              {option({"-p", "--port"}, "Listen on this port", arg("port")),
+               option({"-b", "--binding"}, "Listen on this address", arg("ip")), environment,
+               flag({"-d", "--daemon"}, "Run in the background"),
+               option({"-P", "--pid"}, "Write the process ID to this file", arg("file", {files()})),
+               option({"-u", "--using"}, "Use this web server", arg("server")),
+               flag({"--early-hints"}, "Send early hints")}),
+          record("console", "Start a Ruby console with the app loaded",
+                 {environment, flag({"-s", "--sandbox"}, "Undo every change on exit")}),
+          record("generate", "Create code from a generator", generating,
+                 {generator, optional_variadic(arg("argument"))}),
+          record("destroy", "Remove what a generator created", generating,
+                 {generator, optional_variadic(arg("argument"))}),
+          record("dbconsole", "Open the database's own client", {environment}),
+          record("runner", "Run Ruby code with the app loaded", {environment},
+                 {arg("code_or_file", {files()})}),
+          record(
+              "routes", "List the routes",
+              {option({"-c", "--controller"}, "Only this controller's routes", arg("controller")),
+               option({"-g", "--grep"}, "Only routes matching this pattern", arg("pattern")),
+               flag({"-E", "--expanded"}, "Print each route in full")}),
+          record("test", "Run the tests",
+                 {environment, flag({"-f", "--fail-fast"}, "Stop at the first failure"),
+                  flag({"-v", "--verbose"}, "Print each test's name"),
+                  option({"-n", "--name"}, "Only tests with this name", arg("pattern"))},
+                 {optional_variadic(arg("path", {files(), folders()}))}),
+          record("db:migrate", "Run the pending migrations"),
+          record("db:rollback", "Undo the last migration"),
+          record("db:create", "Create the database"),
+          record("db:drop", "Delete the database"),
+          record("db:seed", "Load the seed data"),
+          record("db:setup", "Create the database, load the schema and seed it"),
+          record("db:reset", "Drop and set up the database again"),
+          record("assets:precompile", "Compile the assets"),
+          record("credentials:edit", "Edit the encrypted credentials in an editor", {environment}),
+          record("credentials:show", "Print the decrypted credentials", {environment}),
+          record("about", "Show the versions of Rails and its parts"),
+          record("stats", "Show code statistics"),
+          record("notes", "List the TODO and FIXME notes"),
+      });
+}
+
 }  // namespace vorn::completion::signatures
