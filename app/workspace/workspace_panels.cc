@@ -6,6 +6,7 @@
 #include "app/config/assets/assets.h"
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/services/autoupdate/bundle_updater.h"
 #include "app/services/autoupdate/update_announcement.h"
 #include "app/services/server/usage_event.h"
@@ -372,6 +373,8 @@ void Workspace::handle_welcome_tips_event(const TipsView::Event& event, Cx& cx) 
 }
 
 void Workspace::toggle_resource_center(Cx& cx) {
+  // A panel that is not drawn must not take the keyboard focus from the shell.
+  if (!tips::resource_center_in_use(resources_.settings.receiver.read())) return;
   panel_state_.resource_center_open = !panel_state_.resource_center_open;
   if (panel_state_.resource_center_open) {
     const tips::TipsActionTarget target{cx.window_id(), active_input_id(cx)};

@@ -333,6 +333,24 @@ TEST_F(WorkspaceTest, ThePillOpensTheChecklistWhoseSkipButtonEndsTheTips) {
       app.update([&](vuvodo::MutableAppContext& store) { return store.model(model).completed(); }));
 }
 
+// Its key is bound in every build; a panel that is not drawn must not take the keys.
+TEST_F(WorkspaceTest, TheResourceCenterOpensAndTakesTheFocusOnlyWhereItIsOffered) {
+  for (const bool offered : {false, true}) {
+    SCOPED_TRACE(offered ? "offered" : "not offered");
+    settings.sender.update([&](settings::Settings& s) { s.onboarding_features_enabled = offered; });
+    open();
+    act(wa::ToggleResourceCenter{});
+    EXPECT_EQ(ws().panel_state().resource_center_open, offered);
+    const vuvodo::EntityId center = ws().resource_center().id();
+    EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
+      return store.check_view_or_child_focused(window_id, center);
+    }),
+              offered);
+    act(wa::ToggleResourceCenter{});
+    EXPECT_FALSE(ws().panel_state().resource_center_open);
+  }
+}
+
 TEST_F(WorkspaceTest, ARestoredWindowWhoseTabsAllFailedOpensOneNewTab) {
   open(src::Restored{app_state::WindowSnapshot{}, std::make_shared<const app_state::BlockLists>()});
   EXPECT_EQ(ws().tabs().size(), 1U);

@@ -135,7 +135,11 @@ void TerminalView::init_history(SessionId session_id, const Session& session,
 }
 
 void TerminalView::on_block_finished(const event::BlockFinished& finished, Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::CreateBlock);
+  // Only a command the user ran creates a block: the bootstrap's own blocks finish before the
+  // first prompt, and would tick the tip before the user did anything.
+  if (finished.bootstrap_stage == BootstrapStage::PostBootstrapPrecmd) {
+    tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::CreateBlock);
+  }
   // The input's text goes only with the command it handed over, never with one the shell ran
   // from keys typed ahead.
   const bool handed_over = finished.bootstrap_stage == BootstrapStage::PostBootstrapPrecmd &&

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "app/config/assets/assets.h"
+#include "app/onboarding/tips/tips_completed.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "base/test_log_capture.h"
 
@@ -195,6 +196,34 @@ TEST_F(TerminalViewEventsTest, TheInputFollowsThePromptTheSplitAndFinishedUserBl
   });
   send(event::BlockFinished{std::nullopt, BootstrapStage::PostBootstrapPrecmd, "ls"});
   EXPECT_EQ(std::get<0>(input_state()), "");
+}
+
+// The application's tips model behind the marking action, as start-up wires it, with the
+// resource center offered.
+TEST_F(TerminalViewEventsTest, OnlyABlockOfACommandTheUserRanIsTheFirstBlockCreated) {
+  settings.sender.update([](settings::Settings& s) { s.onboarding_features_enabled = true; });
+  const auto tips_model = app.update([](vuvodo::MutableAppContext& store) {
+    auto model =
+        store.add_model<tips::TipsCompleted>([](vuvodo::ModelContext<tips::TipsCompleted>&) {
+          return tips::TipsCompleted::from_stored(std::nullopt, false, false, nullptr);
+        });
+    tips::register_mark_feature_used(store, model);
+    return model;
+  });
+  const auto created = [&] {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      return store.model(tips_model).uses(tips::Tip::hint(tips::TipHint::CreateBlock));
+    });
+  };
+  open();
+  for (const BootstrapStage stage :
+       {BootstrapStage::RestoreBlocks, BootstrapStage::VornInput, BootstrapStage::ScriptExecution,
+        BootstrapStage::Bootstrapped}) {
+    send(event::BlockFinished{std::nullopt, stage, ""});
+    EXPECT_FALSE(created()) << to_string(stage);
+  }
+  send(event::BlockFinished{std::nullopt, BootstrapStage::PostBootstrapPrecmd, "ls"});
+  EXPECT_TRUE(created());
 }
 
 TEST_F(TerminalViewEventsTest, CompletedBlocksAreSavedByKind) {

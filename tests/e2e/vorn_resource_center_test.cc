@@ -1,0 +1,112 @@
+// The resource center of the real program under Xvfb. It is offered while the user defaults hold
+// "OnboardingFeaturesEnabled": Ctrl+Shift+? opens it beside the pane at "Getting Started" with
+// none of its five tips tried, Escape and the same key close it, and a tip tried meanwhile moves
+// its count. Without that preference the key shows nothing and the shell keeps the keys. The
+// panel is compared with goldens.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/window_screenshot.h"
+#include "ui/platform/linux/renderer/golden_image.h"
+
+namespace vorn::e2e {
+namespace {
+
+// The panel is 280 px wide at the window's right edge, under the 24 px menu strip and the 34 px
+// tab bar, down to the window's bottom.
+constexpr int kPanelWidth = 280;
+constexpr int kPanelTop = 24 + 34;
+// "ctrl-shift-?" as a US layout types it.
+constexpr const char* kResourceCenterKeys = "ctrl+shift+slash";
+
+class VornResourceCenterTest : public VornProcessTest {
+ protected:
+  // Starts the program and waits for its shell's first prompt, running no command: a finished
+  // block would be a tip tried.
+  void open_idle() {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    vorn = start();
+    xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(eventually([&] { return shells_ready(); }, 30s)) << "no prompt";
+  }
+
+  Box panel_area() const {
+    const auto [width, height] = window_size(xid);
+    return {width - kPanelWidth, kPanelTop, width - 1, height - 1};
+  }
+  // The panel's place once it holds still, differing from `before` when one is given.
+  std::optional<vuvodo::Bitmap> panel_after(const std::optional<vuvodo::Bitmap>& before) const {
+    std::optional<vuvodo::Bitmap> panel;
+    eventually([&] {
+      const Box area = panel_area();
+      auto shot = Screenshot::settled(xvfb.name(), xid, area);
+      if (shot) panel = shot->bitmap_of(area);
+      return panel && (!before || panel->rgba != before->rgba);
+    });
+    return panel;
+  }
+  void expect_panel(const std::optional<vuvodo::Bitmap>& panel, const std::string& name) const {
+    ASSERT_TRUE(panel) << name << " never held still";
+    vuvodo::linux_platform::expect_golden_image(
+        std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata", *panel, name);
+  }
+  void press_keys(const std::string& keys) const {
+    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"key", keys});
+  }
+  static bool same_pixels(const std::optional<vuvodo::Bitmap>& a,
+                          const std::optional<vuvodo::Bitmap>& b) {
+    return a && b && a->size == b->size && a->rgba == b->rgba;
+  }
+  bool stored_tips_become(const std::string& json) const {
+    return eventually([&] { return user_default("WelcomeTipsFeaturesUsed") == json; });
+  }
+};
+
+TEST_F(VornResourceCenterTest, TheKeyOpensItAtNoneOfFiveAndEscapeOrTheKeyClosesIt) {
+  write_user_defaults({{"OnboardingFeaturesEnabled", "true"}});
+  ASSERT_NO_FATAL_FAILURE(open_idle());
+  EXPECT_EQ(user_default("WelcomeTipsFeaturesUsed"), std::nullopt);
+  const std::optional<vuvodo::Bitmap> closed = panel_after(std::nullopt);
+  ASSERT_TRUE(closed) << "the window never held still";
+
+  press_keys(kResourceCenterKeys);
+  const std::optional<vuvodo::Bitmap> none_tried = panel_after(closed);
+  ASSERT_NO_FATAL_FAILURE(expect_panel(none_tried, "resource_center_getting_started_0_of_5"));
+  press_keys("Escape");
+  EXPECT_TRUE(same_pixels(panel_after(none_tried), closed)) << "Escape left it open";
+
+  // The command palette is one of the five.
+  press_keys("ctrl+shift+p");
+  press_keys("Escape");
+  ASSERT_TRUE(stored_tips_become(R"([{"Action":"CommandPalette"}])"))
+      << user_default("WelcomeTipsFeaturesUsed").value_or("nothing stored");
+  press_keys(kResourceCenterKeys);
+  const std::optional<vuvodo::Bitmap> one_tried = panel_after(closed);
+  ASSERT_NO_FATAL_FAILURE(expect_panel(one_tried, "resource_center_getting_started_1_of_5"));
+  press_keys(kResourceCenterKeys);
+  EXPECT_TRUE(same_pixels(panel_after(one_tried), closed)) << "the key left it open";
+
+  // Closed, it hands the keys back to the shell.
+  EXPECT_TRUE(run_command(xid, "echo after-the-center", "after-the-center"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+TEST_F(VornResourceCenterTest, WithoutTheOnboardingSettingTheKeyShowsNothingAndTheShellKeepsKeys) {
+  ASSERT_NO_FATAL_FAILURE(open_idle());
+  const std::optional<vuvodo::Bitmap> before = panel_after(std::nullopt);
+  ASSERT_TRUE(before) << "the window never held still";
+  press_keys(kResourceCenterKeys);
+  EXPECT_TRUE(same_pixels(panel_after(std::nullopt), before)) << "something was drawn";
+  EXPECT_TRUE(run_command(xid, "echo no-center", "no-center"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::e2e
