@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/test_source_dir.h"
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
 #include "ui/platform/linux/renderer/golden_image.h"
@@ -54,7 +55,7 @@ class VornResourceCenterTest : public VornProcessTest {
   void expect_panel(const std::optional<vuvodo::Bitmap>& panel, const std::string& name) const {
     ASSERT_TRUE(panel) << name << " never held still";
     vuvodo::linux_platform::expect_golden_image(
-        std::filesystem::path(VORN_SOURCE_DIR) / "tests" / "e2e" / "testdata", *panel, name);
+        base::test_source_dir() / "tests" / "e2e" / "testdata", *panel, name);
   }
   void press_keys(const std::string& keys) const {
     (void)xdotool({"windowfocus", "--sync", xid});
