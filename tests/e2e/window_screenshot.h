@@ -149,7 +149,10 @@ class Screenshot {
   // Beside the test's log, named after the test, for a failure to be looked at.
   void save_for_failure(const std::string& what) const {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path path = fs::current_path() / fmt::format("{}.{}.png", test->name(), what);
+    // A parameterised test's name holds a "/".
+    std::string name = test->name();
+    std::replace(name.begin(), name.end(), '/', '.');
+    const fs::path path = fs::current_path() / fmt::format("{}.{}.png", name, what);
     if (vuvodo::linux_platform::write_png(path, bitmap_)) {
       ADD_FAILURE() << "what the window showed: " << path.string();
     }
