@@ -24,6 +24,14 @@ std::uint32_t first_non_blank_column(const Model& model, const vuvodo::AppContex
   return *length;
 }
 
+// After a selection made with the mouse (a drag, a double or triple click): what it selected
+// becomes the primary selection, as in every X11 program.
+void share_as_primary_selection(const EditorView& view, EditorView::Cx& cx) {
+  if (!view.editable) return;
+  const std::string text = view.model(cx).selected_text(cx);
+  if (!text.empty()) cx.app().platform->write_to_primary_selection(text);
+}
+
 }  // namespace
 
 void EditorView::focus_by_mouse(Cx& cx) {
@@ -46,11 +54,7 @@ void EditorView::handle_select(const SelectAction& step, Cx& cx) {
           scroll_state_->set_scroll_position(value.scroll_position);
         }
         if constexpr (std::is_same_v<T, SelectExtend>) cx.notify();
-        // What the mouse selected becomes the primary selection, as in every X11 program.
-        if constexpr (std::is_same_v<T, SelectEnd>) {
-          const std::string text = model(cx).selected_text(cx);
-          if (!text.empty()) cx.app().platform->write_to_primary_selection(text);
-        }
+        if constexpr (std::is_same_v<T, SelectEnd>) share_as_primary_selection(*this, cx);
       },
       step);
 }
@@ -177,9 +181,11 @@ void EditorView::handle_action(const EditorAction& action, Cx& cx) {
     case Kind::SelectRight:
       return move([](Model& m, ModelCx& cx) { m.select_right(cx); });
     case Kind::SelectWord:
-      return move([point = action.point()](Model& m, ModelCx& cx) { m.select_word(cx, point); });
+      move([point = action.point()](Model& m, ModelCx& cx) { m.select_word(cx, point); });
+      return share_as_primary_selection(*this, cx);
     case Kind::SelectLine:
-      return move([point = action.point()](Model& m, ModelCx& cx) { m.select_line(cx, point); });
+      move([point = action.point()](Model& m, ModelCx& cx) { m.select_line(cx, point); });
+      return share_as_primary_selection(*this, cx);
     case Kind::SelectAll:
       return move([](Model& m, ModelCx& cx) { m.select_all(cx); });
     case Kind::AddCursorAbove:

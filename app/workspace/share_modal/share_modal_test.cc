@@ -180,9 +180,14 @@ TEST_F(ShareModalTest, AFailedRequestOffersTryAgainAndCopiesNothing) {
 TEST_F(ShareModalTest, CloseForgetsTheBlockAndAnAnswerArrivingAfterwardIsDropped) {
   open_for("ls");
   act(a::Scroll{2.5f});
-  act(a::GenerateAndCopyLink{});
-  const std::uint64_t request =
-      read([](const ShareModal& view, auto&) { return view.current_request(); });
+  // Sent without running the main queue after it, so the answer cannot arrive before the Escape.
+  std::uint64_t request = 0;
+  app.update([&](vuvodo::MutableAppContext& store) {
+    modal->update(store, [&](ShareModal& view, ShareModal::Cx& cx) {
+      view.handle_action(a::GenerateAndCopyLink{}, cx);
+      request = view.current_request();
+    });
+  });
   EXPECT_EQ(logged([&] { press("escape"); }), std::vector<std::string>{"event Close"});
   EXPECT_EQ(state(), ShareRequestState(sr::NotStarted{}));
   read([](const ShareModal& view, auto&) {
