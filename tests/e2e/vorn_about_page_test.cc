@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "base/test_source_dir.h"
 #include "tests/e2e/vorn_menu_places.h"
@@ -19,12 +21,16 @@ namespace {
 constexpr int kAboutButtonX = 214, kAboutButtonY = 335;
 constexpr Box kAboutPageArea{330, 150, 800, 650};
 
-// The logo's blue corner: much blue and green, little red.
+// The logo's two corners: its blue one (much blue and green, little red) and its purple one
+// (much red and blue, little green). The Account page's buttons are as blue; no page but About
+// shows both.
 bool shows_logo(const Screenshot& shot) {
+  bool blue = false, purple = false;
   for (const Rgb& pixel : shot.crop(kAboutPageArea)) {
-    if (pixel.b > 200 && pixel.g > 150 && pixel.r < 80) return true;
+    blue = blue || (pixel.b > 200 && pixel.g > 150 && pixel.r < 80);
+    purple = purple || (pixel.r > 150 && pixel.b > 200 && pixel.g < 120);
   }
-  return false;
+  return blue && purple;
 }
 
 class VornAboutPageTest : public VornProcessTest {};
@@ -34,9 +40,11 @@ TEST_F(VornAboutPageTest, TheAboutPageShowsTheLogoAndTheVersion) {
   ASSERT_NO_FATAL_FAILURE(open_ready("about-ready"));
   click_at(xid, kVornMenu.x, kVornMenu.y);
   click_at(xid, kPreferencesItem.x, kPreferencesItem.y);
-  click_at(xid, kAboutButtonX, kAboutButtonY);
   std::optional<Screenshot> shot;
+  // A click before the window has opened is lost: the button is clicked until the page shows.
   const bool shown = eventually([&] {
+    click_at(xid, kAboutButtonX, kAboutButtonY);
+    std::this_thread::sleep_for(300ms);
     shot = Screenshot::of(xvfb.name(), xid);
     return shot && shows_logo(*shot);
   });
