@@ -11,10 +11,12 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/vorn_process.h"
+#include "tests/e2e/window_manager.h"
 
 namespace vorn::e2e {
 namespace {
@@ -28,9 +30,10 @@ class VornPalettesTest : public VornProcessTest {
     first_pane = panes[0].uuid;
   }
 
-  // Opens the command palette and chooses the first row the query leaves.
-  void choose(const std::string& query) {
-    (void)xdotool({"windowfocus", "--sync", xid});
+  // Opens the command palette in `window` (the first one by default) and chooses the first row
+  // the query leaves.
+  void choose(const std::string& query, std::string window = {}) {
+    (void)xdotool({"windowfocus", "--sync", window.empty() ? xid : window});
     (void)xdotool({"key", "ctrl+shift+p"});
     (void)xdotool({"type", "--delay", "30", query});
     (void)xdotool({"key", "Return"});
@@ -39,6 +42,22 @@ class VornPalettesTest : public VornProcessTest {
   int saved_windows() const {
     const std::vector<std::string> count = saved_values("SELECT COUNT(*) FROM windows");
     return count.empty() ? -1 : std::stoi(count.front());
+  }
+
+  // The window the window manager has made active.
+  std::string active_window() const {
+    auto active = xdotool({"getactivewindow"});
+    return active && active->succeeded() ? trimmed(active->stdout_bytes) : std::string();
+  }
+  // A shown window of the program other than the first one.
+  std::string other_window() const {
+    auto found = xdotool({"search", "--onlyvisible", "--class", "vorn"});
+    if (!found || !found->succeeded()) return {};
+    std::istringstream lines(found->stdout_bytes);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line != xid) return line;
+    }
+    return {};
   }
 
   std::string first_pane;
@@ -94,6 +113,40 @@ TEST_F(VornPalettesTest, TheNavigationPaletteFocusesTheChosenSession) {
       [&] {
         return panes_that_ran("echo typed-after-navigation") ==
                std::vector<std::string>{first_pane};
+      },
+      60s))
+      << "the command did not run in the chosen session";
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// Under a window manager, "@" in the second window lists the session of the first one too; choosing
+// it by its last command raises the first window and focuses that pane, so that keys typed next,
+// wherever the window manager sends them, run there.
+TEST_F(VornPalettesTest, TheNavigationPaletteRaisesTheWindowOfTheChosenSession) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  WindowManager openbox(xvfb.name(), root.path() / "openbox");
+  ASSERT_TRUE(openbox.started()) << "openbox did not start";
+  ASSERT_TRUE(eventually([&] { return managed(xvfb.name()); })) << "openbox never took the screen";
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(run_command(xid, "echo in-first-window", "in-first-window"));
+
+  press(xid, "ctrl+shift+n");
+  ASSERT_TRUE(eventually([&] { return saved_windows() == 2; }, 30s)) << saved_windows();
+  std::string second;
+  ASSERT_TRUE(eventually([&] { return !(second = other_window()).empty(); }));
+  EXPECT_TRUE(eventually([&] { return active_window() == second; }))
+      << "the new window did not become active: " << active_window();
+  ASSERT_TRUE(run_command(second, "echo in-second-window", "in-second-window"));
+
+  choose("@in-first-window", second);
+  EXPECT_TRUE(eventually([&] { return active_window() == xid; }))
+      << "the chosen session's window was not raised: " << active_window();
+  // No focus request of the test's own: the keys go where the window manager sends them.
+  (void)xdotool({"type", "--delay", "30", "echo typed-after-raise"});
+  (void)xdotool({"key", "Return"});
+  EXPECT_TRUE(eventually(
+      [&] {
+        return panes_that_ran("echo typed-after-raise") == std::vector<std::string>{first_pane};
       },
       60s))
       << "the command did not run in the chosen session";

@@ -18,10 +18,10 @@ namespace vorn::app_menus::testing {
 namespace {
 
 using features::FeatureFlag;
+using keyboard::CustomAction;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using keyboard::CustomAction;
 using vuvodo::platform::MainMenu;
 using vuvodo::platform::PopupMenuItem;
 
@@ -202,6 +202,13 @@ TEST_F(FixedItemsTest, NewWindowOpensThenSavesWhenThereIsAWriter) {
   host->has_writer = false;
   choose(menus, "File", "New Window");
   EXPECT_THAT(*log, ElementsAre("root_view:open_new handles"));
+}
+
+// cmd-n is pressed as Ctrl+Shift+N; the router must find the item by those keys.
+TEST_F(FixedItemsTest, TheNewWindowKeysOpenAWindow) {
+  install({FeatureFlag::NewMacMenus});
+  EXPECT_TRUE(press("cmd-n"));
+  EXPECT_THAT(*log, ElementsAre("root_view:open_new handles", "workspace:save_app writer"));
 }
 
 TEST_F(FixedItemsTest, LaunchConfigurationItems) {

@@ -52,8 +52,10 @@ void make_new_elements_menu_items(std::vector<MenuItem>& items, const vuvodo::Ap
       save_app(*app, *host);
     }
   };
+  // Parsed, so that the item holds the keys pressed for cmd-n (Ctrl+Shift+N), which is what the
+  // key-equivalent router compares a key-down with.
   items.push_back({CustomMenuItem::create("New Window", std::move(open_new), no_update,
-                                          vuvodo::Keystroke{.cmd = true, .key = "n"})});
+                                          *vuvodo::Keystroke::parse("cmd-n"))});
   items.push_back(fixed_custom_item("New Tab", custom_shortcut(keyboard::CustomAction::NewTab),
                                     keyboard::CustomAction::NewTab, app));
   if (!features::is_enabled(features::FeatureFlag::LaunchConfigs)) {
