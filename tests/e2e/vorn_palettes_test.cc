@@ -1,8 +1,8 @@
-// The palettes of the real program under Xvfb, opened from the keyboard as a user does (Super
-// is the command key on this build): the command palette runs the chosen binding on the pane
-// that had the focus, and the launch-configuration palette lists the configurations of the
-// configuration folder and opens the chosen one. What the program did is read back from its
-// session database.
+// The palettes of the real program under Xvfb, opened from the keyboard as a user does
+// (Ctrl+Shift stands for the command key on this build): the command palette runs the chosen
+// binding on the pane that had the focus, and the launch-configuration palette lists the
+// configurations of the configuration folder and opens the chosen one. What the program did is
+// read back from its session database.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -56,6 +56,18 @@ class VornSettingsWindowTest : public VornProcessTest {
         "cells.sh", "printf '\\033[48;2;10;200;30m%40s\\033[0m\\n' ''\necho cells-shown\n");
     return run_command(xid, "bash " + script.string(), "cells-shown");
   }
+  // Closes the settings window and gives the window once the pane's coloured cells show again:
+  // the window over them dims every colour, and on a loaded machine it may still hold still
+  // for a while before the click is handled.
+  std::optional<Screenshot> window_after_closing() {
+    click_at(xid, kCloseButtonX, kCloseButtonY);
+    std::optional<Screenshot> shot;
+    const bool closed = eventually([&] {
+      shot = still_window();
+      return shot && shot->find(kCellsColour).has_value();
+    });
+    return closed ? shot : std::nullopt;
+  }
   // The window once it holds still, with the pointer parked where it hovers nothing.
   std::optional<Screenshot> still_window() const {
     (void)xdotool(
@@ -170,9 +182,8 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageSetsThePanesFontFamilyAndSize) {
   (void)xdotool({"key", "Down", "Return"});
   EXPECT_TRUE(eventually([&] { return user_default("FontName") == "\"DejaVu Sans Mono\""; }))
       << user_default("FontName").value_or("none");
-  click_at(xid, kCloseButtonX, kCloseButtonY);
-  const std::optional<Screenshot> redrawn = still_window();
-  ASSERT_TRUE(redrawn);
+  const std::optional<Screenshot> redrawn = window_after_closing();
+  ASSERT_TRUE(redrawn) << "the settings window did not close";
   EXPECT_TRUE(redrawn->crop(text) != before->crop(text)) << "the panes' text was not redrawn";
 
   click_at(xid, kVornMenuX, kVornMenuY);
@@ -183,9 +194,8 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageSetsThePanesFontFamilyAndSize) {
   (void)xdotool({"key", "Return"});
   EXPECT_TRUE(eventually([&] { return user_default("FontSize") == "16.0"; }))
       << user_default("FontSize").value_or("none");
-  click_at(xid, kCloseButtonX, kCloseButtonY);
-  const std::optional<Screenshot> after = still_window();
-  ASSERT_TRUE(after);
+  const std::optional<Screenshot> after = window_after_closing();
+  ASSERT_TRUE(after) << "the settings window did not close";
   const std::optional<Box> wider = after->find(kCellsColour);
   ASSERT_TRUE(wider) << "no coloured cells";
   EXPECT_GE(wider->right - wider->left + 1, (cells->right - cells->left + 1) + kCellsShown)
