@@ -16,6 +16,7 @@
 
 #include "app/settings/theme/vorn_theme_config.h"
 #include "base/subprocess.h"
+#include "tests/e2e/shells_under_test.h"
 #include "tests/e2e/vorn_process.h"
 
 // Last: Xlib's macros clash with the names of the headers above.
@@ -24,25 +25,10 @@
 namespace vorn::e2e {
 namespace {
 
-struct CorrectionShell {
-  std::string name;
-  std::string path;
-};
-
-std::ostream& operator<<(std::ostream& out, const CorrectionShell& shell) {
-  return out << shell.name;
-}
-
-const CorrectionShell kCorrectionShells[] = {
-    {"bash", "/bin/bash"},
-    {"zsh", "/bin/zsh"},
-    {"fish", "/usr/bin/fish"},
-};
-
 Rgb rgb_of(base::ColorU colour) { return {colour.r, colour.g, colour.b}; }
 
 class VornCommandCorrectionsTest : public VornProcessTest,
-                                   public ::testing::WithParamInterface<CorrectionShell> {
+                                   public ::testing::WithParamInterface<ShellUnderTest> {
  protected:
   VornCommandCorrectionsTest() {
     const theme::VornTheme dark = theme::built_in_theme(theme::ThemeKind::Dark);
@@ -178,8 +164,8 @@ TEST_P(VornCommandCorrectionsTest, AMistypedGitCommandOffersItsCorrectionWhichRu
   EXPECT_EQ(blocks_of("git stauts").size(), 1u) << "the mistyped command ran again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shells, VornCommandCorrectionsTest, ::testing::ValuesIn(kCorrectionShells),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shells, VornCommandCorrectionsTest,
+                         ::testing::ValuesIn(kShellsUnderTest), shell_name);
 
 }  // namespace
 }  // namespace vorn::e2e

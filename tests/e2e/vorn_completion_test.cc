@@ -21,26 +21,12 @@
 
 #include "app/settings/theme/vorn_theme_config.h"
 #include "base/subprocess.h"
+#include "tests/e2e/shells_under_test.h"
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
 namespace {
-
-struct CompletionShell {
-  std::string name;
-  std::string path;
-};
-
-std::ostream& operator<<(std::ostream& out, const CompletionShell& shell) {
-  return out << shell.name;
-}
-
-const CompletionShell kCompletionShells[] = {
-    {"bash", "/bin/bash"},
-    {"zsh", "/bin/zsh"},
-    {"fish", "/usr/bin/fish"},
-};
 
 // Pixels that differ by more than this in a channel count as changed.
 constexpr int kPixelTolerance = 8;
@@ -48,7 +34,7 @@ constexpr int kPixelTolerance = 8;
 constexpr int kChangedPixels = 25;
 
 class VornCompletionTest : public VornProcessTest,
-                           public ::testing::WithParamInterface<CompletionShell> {
+                           public ::testing::WithParamInterface<ShellUnderTest> {
  protected:
   VornCompletionTest() {
     extra_environment = {{"VORN_SHELL_PATH", GetParam().path}};
@@ -382,10 +368,8 @@ TEST_P(VornCompletionTest, ProjectGeneratorRunsOnTabAndNeverWhileTyping) {
   EXPECT_EQ(*ran, "react-native run-android --tasks assembleMarker");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kCompletionShells),
-                         [](const ::testing::TestParamInfo<CompletionShell>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kShellsUnderTest),
+                         shell_name);
 
 }  // namespace
 }  // namespace vorn::e2e

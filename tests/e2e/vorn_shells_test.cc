@@ -15,26 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/shells_under_test.h"
 #include "tests/e2e/vorn_process.h"
 
 namespace vorn::e2e {
 namespace {
 
-struct ShellCase {
-  std::string name;
-  std::string path;
-};
-
-std::ostream& operator<<(std::ostream& out, const ShellCase& shell) { return out << shell.name; }
-
-const ShellCase kShells[] = {
-    {"bash", "/bin/bash"},
-    {"zsh", "/bin/zsh"},
-    {"fish", "/usr/bin/fish"},
-};
-
 // A stored output without its line ends and trailing blanks.
-class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterface<ShellCase> {
+class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterface<ShellUnderTest> {
  protected:
   VornShellsTest() {
     // Commands name their files through this variable, which keeps what is typed short.
@@ -177,8 +165,8 @@ TEST_P(VornShellsTest, CtrlCInterruptsACommandAndExitEndsTheProgram) {
   EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shells, VornShellsTest, ::testing::ValuesIn(kShells),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shells, VornShellsTest, ::testing::ValuesIn(kShellsUnderTest),
+                         shell_name);
 
 struct KeyBytes {
   std::string name;
