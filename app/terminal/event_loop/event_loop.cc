@@ -19,6 +19,11 @@ spdlog::logger& loop_log() {
   return *logger;
 }
 
+// Replies written in one turn of the loop at most. A program that reads them as fast as they
+// come would otherwise take the whole queue before the loop reads on in its output, where its
+// end (and the order to drop the rest) may already wait.
+constexpr size_t kRepliesPerTurn = 16 * 1024;
+
 tty::PtySize pty_size(const SizeInfo& size) {
   return {static_cast<uint32_t>(size.lines), static_cast<uint32_t>(size.columns), size.width,
           size.height};
@@ -104,9 +109,10 @@ bool EventLoop::drain_recv_channel() {
 bool EventLoop::has_pending_writes() const { return !input_queue_.empty() || !replies_.empty(); }
 
 bool EventLoop::write_pending() {
+  size_t replies_written = 0;
   while (true) {
     const bool input = !input_queue_.empty();
-    if (!input && replies_.empty()) return true;
+    if (!input && (replies_.empty() || replies_written >= kRepliesPerTurn)) return true;
     // Input may land between two replies, or inside one the program has left half read.
     const std::string_view bytes =
         input ? std::string_view(input_queue_.front()).substr(written_of_input_) : replies_.front();
@@ -118,6 +124,7 @@ bool EventLoop::write_pending() {
     if (*written == 0) return true;  // full: the next writable readiness goes on
     if (!input) {
       replies_.consume(*written);
+      replies_written += *written;
       continue;
     }
     written_of_input_ += *written;
