@@ -5,6 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "ui/platform/linux/app/x11_press_time.h"
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -31,6 +34,8 @@ base::Result<std::unique_ptr<SdlApp>> SdlApp::create() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return base::make_error(std::string("cannot start SDL: ") + SDL_GetError());
   }
+  // The X server's events, for the time each click happened.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   // With no display SDL falls back to a driver that shows nothing; unless that driver was asked
   // for, a program started so would wait forever with no window.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -221,7 +226,17 @@ void SdlApp::turn() {
   }
 }
 
-void SdlApp::handle(const SDL_Event& event) {
+void SdlApp::handle(const SDL_Event& received) {
+  // SDL sends the server's event just before the button event it makes of it.
+  if (received.type == SDL_SYSWMEVENT) {
+    press_time_ = x11_button_press_time(received);
+    return;
+  }
+  SDL_Event event = received;
+  if (auto press_time = std::exchange(press_time_, std::nullopt);
+      press_time && event.type == SDL_MOUSEBUTTONDOWN) {
+    event.button.timestamp = *press_time;
+  }
   switch (event.type) {
     case SDL_QUIT:
       quitting_ = true;

@@ -71,7 +71,7 @@ class SdlApp final : public platform::App {
 
  private:
   SdlApp();
-  void handle(const SDL_Event& event);
+  void handle(const SDL_Event& received);
   void finish_turn();
   void report_window_event(uint8_t window_event);
   // One sleep until an event, a timer deadline, a GLib source or a watched descriptor, then
@@ -93,6 +93,8 @@ class SdlApp final : public platform::App {
   std::vector<std::pair<int, std::function<void()>>> watched_;
   std::unique_ptr<DescriptorWatch> watch_;
 
+  // When the X server saw the press SDL is about to send as a button event.
+  std::optional<uint32_t> press_time_;
   std::optional<uint32_t> focused_;
   bool was_active_ = false;
   std::optional<uint32_t> reported_focus_;

@@ -111,7 +111,7 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN: {
       mouse_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
       auto m = modifiers();
-      uint32_t clicks = event.button.clicks;
+      uint32_t clicks = clicks_.press(event.button.button, mouse_, event.button.timestamp);
       if (event.button.button == SDL_BUTTON_LEFT && !m.ctrl) {
         out.push_back({event::LeftMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
       } else if (event.button.button == SDL_BUTTON_LEFT ||

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/common/event.h"
+#include "ui/platform/linux/window/click_counter.h"
 #include "ui/platform/linux/window/key_names.h"
 
 namespace vuvodo::linux_platform {
@@ -42,6 +43,7 @@ class InputConverter {
 
   std::vector<std::string> dropped_;
   Vector2F mouse_;
+  ClickCounter clicks_;
   // Taken into each key-down before its text arrives, so the key that commits the last
   // uncommitted text still counts as composing.
   bool composing_ = false;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,21 +54,51 @@ class WindowInputTest : public ::testing::Test {
     app_.reset();
   }
 
-  // Runs the loop while another thread drives xdotool with each argument list in turn.
-  void drive(std::vector<std::vector<std::string>> commands) {
-    std::thread driver([this, commands = std::move(commands)] {
+  // Runs the loop while another thread focuses the window and then drives xdotool with each
+  // argument list in turn. With `stalled`, the loop is held busy from the focus until the last
+  // command has run, as a loop that is busy drawing reads what the user did only later.
+  void drive(std::vector<std::vector<std::string>> commands, bool stalled = false) {
+    std::promise<void> released;
+    std::thread driver([&, commands = std::move(commands)] {
       auto focus = base::run_process({"xdotool", "windowfocus", "--sync", xid_});
       EXPECT_TRUE(focus && focus->succeeded()) << (focus ? focus->stdout_bytes : "");
+      wait_until_the_loop_saw_the_focus();
+      if (stalled) {
+        std::promise<void> held;
+        app_->dispatch().run_on_main_thread([&] {
+          held.set_value();
+          released.get_future().wait();
+        });
+        held.get_future().wait();
+      }
       for (auto command : commands) {
         command.insert(command.begin(), "xdotool");
         auto ran = base::run_process(command);
         EXPECT_TRUE(ran && ran->succeeded()) << command[1];
+      }
+      if (stalled) {
+        released.set_value();
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       app_->dispatch().run_on_main_thread([this] { app_->terminate(); });
     });
     app_->run();
     driver.join();
+  }
+
+  // SDL drops a click it reads within 10 ms of the focus arriving (the click that focused the
+  // window), so the clicks start only once the loop has taken the focus in, and a moment after.
+  void wait_until_the_loop_saw_the_focus() {
+    for (int tries = 0; tries < 250; ++tries) {
+      std::promise<bool> active;
+      app_->dispatch().run_on_main_thread([&] { active.set_value(app_->is_active()); });
+      if (active.get_future().get()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "the window never had the focus";
   }
 
   template <typename T>
@@ -185,19 +216,35 @@ TEST_F(WindowInputTest, AltIsAModifierAndAltGrTypesCharacters) {
   EXPECT_FALSE(keys[1].details.right_alt);
 }
 
-TEST_F(WindowInputTest, ClicksCountAndTheWheelKeepsItsSign) {
+class WindowClickTest : public WindowInputTest, public ::testing::WithParamInterface<bool> {};
+
+// A double click, a pause, a triple click and two wheel notches, read as they come or all at
+// once by a loop that was busy: the clicks count by when they happened either way.
+TEST_P(WindowClickTest, ClicksCountAndTheWheelKeepsItsSign) {
   drive({{"mousemove", "--window", xid_, "40", "30"},
          {"click", "--repeat", "2", "--delay", "60", "1"},
          {"sleep", "0.8"},
          {"click", "--repeat", "3", "--delay", "60", "1"},
+         {"mousemove", "--window", xid_, "200", "30"},
+         {"click", "1"},
+         {"click", "3"},
          {"click", "4"},
-         {"click", "5"}});
+         {"click", "5"}},
+        GetParam());
   std::vector<uint32_t> counts;
+  std::vector<Vector2F> positions;
   for (const auto& down : all_of<event::LeftMouseDown>()) {
-    EXPECT_EQ(down.position, (Vector2F{40, 30}));
+    positions.push_back(down.position);
     counts.push_back(down.click_count);
   }
-  EXPECT_EQ(counts, (std::vector<uint32_t>{1, 2, 1, 2, 3}));
+  EXPECT_EQ(counts, (std::vector<uint32_t>{1, 2, 1, 2, 3, 1}));
+  std::vector<Vector2F> expected_positions(5, Vector2F{40, 30});
+  expected_positions.push_back({200, 30});
+  EXPECT_EQ(positions, expected_positions);
+  // Another button at once after a left click starts its own count.
+  auto secondary = all_of<event::RightMouseDown>();
+  ASSERT_EQ(secondary.size(), 1u);
+  EXPECT_EQ(secondary[0].click_count, 1u);
   auto wheel = all_of<event::ScrollWheel>();
   ASSERT_EQ(wheel.size(), 2u);
   // Wheel up scrolls towards the top: positive, like a trackpad pushed away; a notch is the
@@ -206,6 +253,9 @@ TEST_F(WindowInputTest, ClicksCountAndTheWheelKeepsItsSign) {
   EXPECT_EQ(wheel[1].delta.y, -3.0f);
   EXPECT_FALSE(wheel[0].precise);
 }
+
+INSTANTIATE_TEST_SUITE_P(Loop, WindowClickTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ReadLate" : "ReadAtOnce"; });
 
 TEST_F(WindowInputTest, DroppedFilesArriveAsOneEvent) {
   uint32_t id = SDL_GetWindowID(window_->sdl_window());
