@@ -17,6 +17,12 @@ std::vector<char32_t> decode(std::string_view text) {
   chars.reserve(text.size());
   size_t at = 0;
   while (at < text.size()) {
+    // Most texts are ASCII, whose bytes are their characters.
+    if (const auto byte = static_cast<unsigned char>(text[at]); byte < 0x80) {
+      chars.push_back(byte);
+      ++at;
+      continue;
+    }
     size_t length = utf8_sequence_length(text, at);
     if (length == 0) {
       chars.push_back(0xFFFD);
@@ -32,7 +38,19 @@ std::vector<char32_t> decode(std::string_view text) {
   return chars;
 }
 
+// The classes of ASCII characters without a lookup, as Unicode's categories give them.
+CharClass classify_ascii(char32_t c) {
+  if (c >= 'a' && c <= 'z') return CharClass::Lower;
+  if (c >= 'A' && c <= 'Z') return CharClass::Upper;
+  if (c >= '0' && c <= '9') return CharClass::Number;
+  if (c == ' ' || c < 0x20 || c == 0x7F) return CharClass::White;
+  return CharClass::Punctuation;
+}
+
 CharClass classify(char32_t c) {
+  if (c < 0x80) {
+    return classify_ascii(c);
+  }
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
     case UTF8PROC_CATEGORY_LU:
     case UTF8PROC_CATEGORY_LT:
@@ -58,6 +76,9 @@ CharClass classify(char32_t c) {
 }
 
 char32_t fold(char32_t c) {
+  if (c < 0x80) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+  }
   return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
 }
 
