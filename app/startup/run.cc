@@ -153,7 +153,9 @@ base::Result<void> run(std::vector<std::string> arguments) {
                    removed.error().to_string().c_str());
     }
   }
-  auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn");
+  // The class the desktop entry names, whatever the executable is called (a bundle's is named
+  // after its channel).
+  auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn", "vorn");
   if (!platform) return tl::unexpected(platform.error());
   auto app = vuvodo::App::create(*platform);
   if (!app) return tl::unexpected(app.error());

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace test_service {
@@ -93,9 +92,12 @@ std::optional<std::filesystem::path> release_file(const std::filesystem::path& r
 Answer file_answer(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return client_error(404, "not found");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return client_error(500, "cannot read " + file.filename().string());
-  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  // Release archives run to hundreds of megabytes: read at once, not a character at a time.
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::string bytes(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
+  if (!in || !in.seekg(0) || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    return client_error(500, "cannot read " + file.filename().string());
+  }
   return Answer{.status = 200,
                 .body = std::move(bytes),
                 .content_type =

@@ -3,6 +3,7 @@
 #include <glib.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,8 @@ std::shared_ptr<spdlog::logger> logger() {
   return log;
 }
 
+constexpr const char* kX11ClassVariable = "SDL_VIDEO_X11_WMCLASS";
+
 void run_if_set(base::UniqueFunction<void()>& callback) {
   if (callback) {
     callback();
@@ -28,10 +31,18 @@ void run_if_set(base::UniqueFunction<void()>& callback) {
 
 }  // namespace
 
-base::Result<std::unique_ptr<SdlApp>> SdlApp::create() {
+base::Result<std::unique_ptr<SdlApp>> SdlApp::create(std::string_view window_class) {
   // Closing the last window is the framework's Close command, not a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  // By default the class is the executable's name, which a bundle names after its channel, so
+  // its windows would not match their desktop entry. SDL reads it from the environment when
+  // video starts; it is taken out again so that programs run in the shells keep their own. A
+  // class the user set wins.
+  const bool sets_class = !window_class.empty() && std::getenv(kX11ClassVariable) == nullptr;
+  if (sets_class) ::setenv(kX11ClassVariable, std::string(window_class).c_str(), 0);
+  const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (sets_class) ::unsetenv(kX11ClassVariable);
+  if (started != 0) {
     return base::make_error(std::string("cannot start SDL: ") + SDL_GetError());
   }
   // The X server's events, for the time each click happened.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,8 +24,9 @@ namespace vuvodo::linux_platform {
 // replies and notification clicks arrive), and reports the application's lifecycle.
 class SdlApp final : public platform::App {
  public:
-  // Initialises SDL's video and event subsystems on the calling thread, the main thread.
-  static base::Result<std::unique_ptr<SdlApp>> create();
+  // Initialises SDL's video and event subsystems on the calling thread, the main thread. The
+  // windows' X11 class is `window_class`, or the executable's file name when it is empty.
+  static base::Result<std::unique_ptr<SdlApp>> create(std::string_view window_class = {});
   ~SdlApp() override;
   SdlApp(const SdlApp&) = delete;
   SdlApp& operator=(const SdlApp&) = delete;

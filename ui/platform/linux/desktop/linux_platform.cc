@@ -28,8 +28,9 @@ bool looks_like_url(const std::string& argument) {
 
 }  // namespace
 
-base::Result<std::shared_ptr<LinuxPlatform>> LinuxPlatform::create(std::string app_name) {
-  auto app = SdlApp::create();
+base::Result<std::shared_ptr<LinuxPlatform>> LinuxPlatform::create(std::string app_name,
+                                                                   std::string_view window_class) {
+  auto app = SdlApp::create(window_class);
   if (!app) {
     return tl::unexpected(app.error());
   }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/error.h"
@@ -30,8 +31,10 @@ namespace vuvodo::linux_platform {
 // pays only for the window.
 class LinuxPlatform final : public platform::Platform {
  public:
-  // Starts SDL on the calling thread, which becomes the main thread.
-  static base::Result<std::shared_ptr<LinuxPlatform>> create(std::string app_name);
+  // Starts SDL on the calling thread, which becomes the main thread; `window_class` as in
+  // `SdlApp::create`.
+  static base::Result<std::shared_ptr<LinuxPlatform>> create(std::string app_name,
+                                                             std::string_view window_class = {});
   ~LinuxPlatform() override;
 
   // platform::DispatchDelegate

@@ -1,0 +1,224 @@
+// The self-update of the real program under Xvfb. The older Dev-channel test bundle is installed
+// from its signed archive into a temp dir and started from its bin/; the loopback test service
+// publishes the newer release. The program downloads and verifies it, offers it in its banner,
+// and when the user takes it comes back as the newer version with the user's session. A release
+// whose signature does not hold is refused and the running version stays.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/services/autoupdate/bundle_archive.h"
+#include "app/services/autoupdate/bundle_manifest.h"
+#include "tests/e2e/vorn_loopback_service_test.h"
+#include "tests/e2e/window_screenshot.h"
+
+namespace vorn::e2e {
+namespace {
+
+constexpr const char* kOldTag = VORN_UPDATE_OLD_TAG;
+constexpr const char* kNewTag = VORN_UPDATE_NEW_TAG;
+// The banner of an update past its deadline, and its button's white label.
+constexpr Rgb kOverdueBanner{143, 103, 33};
+constexpr Rgb kWhite{255, 255, 255};
+
+std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class VornSelfUpdateTest : public VornLoopbackServiceTest {
+ protected:
+  VornSelfUpdateTest() {
+    fs::create_directories(bundle());
+    if (auto installed = autoupdate::extract_bundle_archive(VORN_UPDATE_OLD_ARCHIVE, bundle());
+        !installed) {
+      ADD_FAILURE() << "cannot install the old bundle: " << installed.error().to_string();
+    }
+    // The download directory, there rather than in the machine's /tmp.
+    fs::create_directories(root.path() / "tmp");
+    extra_environment.emplace_back("TMPDIR", (root.path() / "tmp").string());
+    service.serve_releases(root.path() / "releases");
+    extra_environment.emplace_back("VORN_LOOPBACK_RELEASES_URL", service.url() + "/releases");
+  }
+
+  ~VornSelfUpdateTest() override {
+    if (relaunched > 0) ::kill(relaunched, SIGTERM);
+    (void)ended(relaunched);
+  }
+
+  fs::path bundle() const { return root.path() / "opt" / "VornDev"; }
+  fs::path log_file() const { return root.path() / "vorn-output.log"; }
+  std::string log() const { return file_text(log_file()); }
+
+  // Publishes the newer release on the dev channel, due by a time the service's clock (at
+  // 2026-01-01) has passed, so the banner offers it as soon as it is installed. A `signature`
+  // replaces the archive's own.
+  void publish_new_release(const std::optional<std::string>& signature = std::nullopt) {
+    const fs::path release = fs::path("releases") / "dev" / kNewTag;
+    fs::create_directories(root.path() / release);
+    const std::string archive = VORN_UPDATE_NEW_ARCHIVE;
+    fs::create_symlink(archive, root.path() / release / "VornDev.tar.zst");
+    if (signature) {
+      root.write(release / "VornDev.tar.zst.sig", *signature);
+    } else {
+      fs::create_symlink(archive + ".sig", root.path() / release / "VornDev.tar.zst.sig");
+    }
+    std::ostringstream versions;
+    versions << "{";
+    for (const char* channel : {"preview", "canary", "beta", "stable"}) {
+      versions << "\"" << channel << "\": {\"version\": \"" << kOldTag << "\"}, ";
+    }
+    versions << "\"dev\": {\"version\": \"" << kNewTag
+             << "\", \"update_by\": \"2025-12-01T00:00:00+00:00\"}}";
+    root.write("releases/channel_versions.json", versions.str());
+  }
+
+  // Starts the program from the bundle's bin/ and waits until its shell has run `echo
+  // <marker>`. Its output goes to a file, which the relaunched instance inherits and which,
+  // unlike the pipe of a run, outlives the first one. The window is found by the class of the
+  // desktop entry, though the bundle's executable is named "dev".
+  void start_bundle(const std::string& marker) {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    vorn = start_program("/bin/sh", {"-c", "exec \"$0\" >>\"$1\" 2>&1",
+                                     (bundle() / "bin" / "dev").string(), log_file().string()});
+    xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window\n" << log();
+    ASSERT_TRUE(run_command(xid, "echo " + marker, marker)) << log();
+  }
+
+  // A shown window of the program other than `old_xid`, owned by another process; empty when
+  // none came.
+  std::string other_window(const std::string& old_xid, pid_t old_pid) const {
+    std::string found;
+    eventually(
+        [&] {
+          auto listed = xdotool({"search", "--onlyvisible", "--class", "vorn"});
+          if (!listed || !listed->succeeded()) return false;
+          std::istringstream lines(listed->stdout_bytes);
+          for (std::string line; std::getline(lines, line);) {
+            const pid_t pid = pid_of(line);
+            if (line != old_xid && pid > 0 && pid != old_pid) found = line;
+          }
+          return !found.empty();
+        },
+        60s);
+    return found;
+  }
+
+  // Waits until process `pid` (not a child of the test) has gone.
+  static bool ended(pid_t pid) {
+    return pid <= 0 || eventually([&] { return ::kill(pid, 0) != 0; }, 30s);
+  }
+
+  pid_t relaunched = -1;
+};
+
+TEST_F(VornSelfUpdateTest, TheBannerInstallsTheNewerReleaseAndRelaunchesIntoIt) {
+  publish_new_release();
+  ASSERT_NO_FATAL_FAILURE(start_bundle("before-update"));
+  press(xid, "ctrl+shift+t");
+  ASSERT_TRUE(saved_tabs_become(2)) << log();
+  const pid_t old_pid = pid_of(xid);
+
+  // The update is downloaded, verified and swapped in before the banner offers it.
+  std::optional<Screenshot> shot;
+  std::optional<Box> banner;
+  const bool offered = eventually(
+      [&] {
+        shot = Screenshot::of(xvfb.name(), xid);
+        banner = shot ? shot->find(kOverdueBanner) : std::nullopt;
+        return banner && banner->bottom - banner->top >= 30 && banner->right - banner->left > 500;
+      },
+      60s);
+  if (!offered && shot) shot->save_for_failure("no-banner");
+  ASSERT_TRUE(offered) << log();
+  EXPECT_NE(file_text(bundle() / autoupdate::kBundleManifestName).find(kNewTag), std::string::npos);
+  // The button sits at the banner's right end: its label's last white column is on it.
+  int label_end = -1;
+  for (int x = banner->left; x <= banner->right; ++x) {
+    for (int y = banner->top; y <= banner->bottom; ++y) {
+      if (shot->at(x, y) == kWhite) label_end = x;
+    }
+  }
+  ASSERT_GT(label_end, banner->center_x());
+  click_at(xid, label_end, banner->center_y());
+
+  const std::string new_xid = other_window(xid, old_pid);
+  ASSERT_FALSE(new_xid.empty()) << "no relaunched window\n" << log();
+  relaunched = pid_of(new_xid);
+  ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "the old instance still runs";
+  auto first = vorn.get();
+  ASSERT_TRUE(first.has_value()) << first.error().to_string();
+  EXPECT_EQ(first->exit_code, 0);
+
+  // The new instance runs the bundle's executable, which is the newer version.
+  std::error_code error;
+  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(relaunched) + "/exe", error),
+            bundle() / "bin" / "dev");
+  EXPECT_TRUE(eventually([&] {
+    return log().find(std::string("and version Some(\"") + kNewTag + "\")") != std::string::npos;
+  })) << log();
+  // The old executable, moved aside by the swap, is gone after the new start.
+  EXPECT_FALSE(fs::exists(bundle() / "bin" / "old"));
+
+  // The session came back: both tabs and the block from before the update, and its shell runs.
+  ASSERT_TRUE(run_command(new_xid, "echo after-update", "after-update")) << log();
+  EXPECT_EQ(saved_tabs(), 2);
+  EXPECT_EQ(outputs_of("echo before-update").size(), 1u);
+
+  ::kill(relaunched, SIGTERM);
+  EXPECT_TRUE(ended(relaunched));
+  relaunched = -1;
+}
+
+TEST_F(VornSelfUpdateTest, AReleaseWhoseSignatureDoesNotHoldIsRefused) {
+  std::string signature = file_text(std::string(VORN_UPDATE_NEW_ARCHIVE) + ".sig");
+  ASSERT_FALSE(signature.empty());
+  signature[0] = static_cast<char>(signature[0] ^ 0x01);
+  publish_new_release(signature);
+  auto before = autoupdate::scan_bundle_tree(bundle());
+  ASSERT_TRUE(before) << before.error().to_string();
+  const std::string manifest = file_text(bundle() / autoupdate::kBundleManifestName);
+
+  ASSERT_NO_FATAL_FAILURE(start_bundle("signature-check"));
+  const std::string refused =
+      std::string("Refusing the release ") + kNewTag + ": the signature does not match";
+  ASSERT_TRUE(eventually([&] { return log().find(refused) != std::string::npos; }, 60s)) << log();
+  // The download directory the check cleaned up.
+  const std::string cleaning = "Cleaning up download dir \"";
+  ASSERT_TRUE(eventually([&] { return log().find(cleaning) != std::string::npos; })) << log();
+  const std::string text = log();
+  const size_t from = text.find(cleaning) + cleaning.size();
+  const fs::path download_dir = text.substr(from, text.find('"', from) - from);
+  EXPECT_EQ(download_dir.parent_path(), root.path() / "tmp");
+  EXPECT_TRUE(eventually([&] { return !fs::exists(download_dir); }));
+
+  // Nothing was unpacked or swapped: the bundle is as it was and nothing is staged beside it.
+  auto after = autoupdate::scan_bundle_tree(bundle());
+  ASSERT_TRUE(after) << after.error().to_string();
+  EXPECT_EQ(*after, *before);
+  EXPECT_EQ(file_text(bundle() / autoupdate::kBundleManifestName), manifest);
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(bundle().parent_path())) {
+    beside.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(beside, std::vector<std::string>{"VornDev"});
+  EXPECT_EQ(log().find("Renaming new app"), std::string::npos);
+  // The running version stays and offers nothing.
+  auto shot = Screenshot::of(xvfb.name(), xid);
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_FALSE(shot->find(kOverdueBanner).has_value());
+  EXPECT_TRUE(run_command(xid, "echo still-running", "still-running")) << log();
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::e2e
