@@ -8,15 +8,20 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/settings/launch_config/launch_config_file.h"
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_manager.h"
+#include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
 namespace {
@@ -30,14 +35,65 @@ class VornPalettesTest : public VornProcessTest {
     first_pane = panes[0].uuid;
   }
 
-  // Opens the command palette in `window` (the first one by default) and chooses the first row
-  // the query leaves.
-  void choose(const std::string& query, std::string window = {}) {
+  // Opens the command palette in `window` (the first one by default) and types the query.
+  void open_palette(const std::string& query, std::string window = {}) {
     (void)xdotool({"windowfocus", "--sync", window.empty() ? xid : window});
     (void)xdotool({"key", "ctrl+shift+p"});
     (void)xdotool({"type", "--delay", "30", query});
+  }
+  // Opens the command palette and chooses the first row the query leaves.
+  void choose(const std::string& query, std::string window = {}) {
+    open_palette(query, std::move(window));
     (void)xdotool({"key", "Return"});
   }
+
+  // The lowest band of the default theme's accent in the window: the palette's first row (the
+  // selected one, or the strip that says nothing matches) while the palette is open, whose
+  // list is the lowest thing drawn in the accent.
+  std::optional<Box> lowest_accent() const {
+    const std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid);
+    return shot ? shot->find(kAccent) : std::nullopt;
+  }
+  static bool is_palette_row(const Box& box) { return box.right - box.left > 500; }
+
+  // The palette's "+": the bluish pixels of its anti-aliased icon at the right end of the query
+  // row, which lies above the first row of the list.
+  std::optional<Box> new_config_button() const {
+    const std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid);
+    if (!shot) return std::nullopt;
+    const std::optional<Box> row = shot->find(kAccent);
+    if (!row || !is_palette_row(*row)) return std::nullopt;
+    std::optional<Box> icon;
+    for (int y = std::max(0, row->top - 60); y < row->top; ++y) {
+      for (int x = row->center_x(); x <= row->right; ++x) {
+        const Rgb p = shot->at(x, y);
+        if (p.b < 120 || p.b < p.r + 80) continue;
+        if (!icon) icon = Box{x, y, x, y};
+        icon = Box{std::min(icon->left, x), std::min(icon->top, y), std::max(icon->right, x),
+                   std::max(icon->bottom, y)};
+      }
+    }
+    return icon;
+  }
+
+  // The pills drawn on the right half of the palette's first row: the runs of another colour
+  // than the row's, at least 20 wide, along a line through their upper part (above their text).
+  int pills_in(const Box& row) const {
+    const std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid);
+    if (!shot) return -1;
+    int pills = 0, run = 0;
+    for (int x = row.center_x(); x <= row.right + 1; ++x) {
+      if (x <= row.right && shot->at(x, row.top + 10) != kAccent) {
+        ++run;
+        continue;
+      }
+      pills += run >= 20;
+      run = 0;
+    }
+    return pills;
+  }
+
+  static constexpr Rgb kAccent{0, 194, 255};
 
   int saved_windows() const {
     const std::vector<std::string> count = saved_values("SELECT COUNT(*) FROM windows");
@@ -93,6 +149,134 @@ TEST_F(VornPalettesTest, TheLaunchConfigurationPaletteOpensTheChosenConfiguratio
       << fmt::format("{}",
                      fmt::join(saved_values("SELECT IFNULL(cwd, 'NULL') FROM pane_leaves"), ", "));
   EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The "+" of the launch-configuration palette saves the windows as they are, a tab split in two
+// and a second tab, each pane in a directory of its own; "#" then lists the file with its window
+// and tab pills, and choosing it opens that layout again in a new window.
+TEST_F(VornPalettesTest, TheLaunchConfigurationPaletteSavesTheLayoutAndReopensIt) {
+  const fs::path home = root.path() / "home";
+  const fs::path left = root.path() / "left", right = root.path() / "right",
+                 second = root.path() / "second";
+  // The configuration folder is there before the start: one made later is noticed only at the
+  // watcher's next retry, minutes later.
+  const fs::path configs = home / ".vorn" / "launch_configurations";
+  for (const fs::path& directory : {configs, left, right, second}) {
+    fs::create_directories(directory);
+  }
+  extra_environment = {{"VORN_CONFIG_DIR", home.string()}};
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(run_command(xid, "cd " + left.string() + " && echo in-left", "in-left"));
+  choose("split pane right");
+  ASSERT_EQ(saved_panes_become(2).size(), 2u) << "the split did not run";
+  ASSERT_TRUE(run_command(xid, "cd " + right.string() + " && echo in-right", "in-right"));
+  press(xid, "ctrl+shift+t");
+  ASSERT_TRUE(saved_tabs_become(2)) << saved_tabs();
+  ASSERT_TRUE(run_command(xid, "cd " + second.string() + " && echo in-second", "in-second"));
+  ASSERT_TRUE(eventually(
+      [&] { return panes_in(left) == 1 && panes_in(right) == 1 && panes_in(second) == 1; }));
+
+  open_palette("#");
+  std::optional<Box> plus;
+  ASSERT_TRUE(eventually([&] { return (plus = new_config_button()).has_value(); }))
+      << "no launch-configuration palette with its \"+\"";
+  click_at(xid, plus->center_x(), plus->center_y());
+  // The dialog dims the rest of the window: its "Save Configuration" button, below the tab bar,
+  // is then the lowest accent left.
+  ASSERT_TRUE(eventually([&] {
+    const std::optional<Box> accent = lowest_accent();
+    return accent && !is_palette_row(*accent) && accent->top > 150;
+  })) << "the save dialog did not open";
+  (void)xdotool({"type", "--delay", "30", "saved_layout"});
+  (void)xdotool({"key", "Return"});
+
+  const fs::path saved = configs / "saved_layout.yaml";
+  ASSERT_TRUE(eventually([&] { return fs::exists(saved); })) << "nothing saved";
+  std::string text;
+  ASSERT_TRUE(eventually([&] {
+    std::ifstream in(saved);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return text.find("second") != std::string::npos;
+  })) << text;
+  // The header, line for line; lines 9 and 20 hold a web address and an example path.
+  const std::vector<std::string> header = {
+      "# Vorn Launch Configuration",
+      "#",
+      "#",
+      "# Use this to start a certain configuration of windows, tabs, and panes",
+      "# Open the launch configuration palette to access and open any launch configuration",
+      "#",
+      "# This file defines your launch configuration",
+      "# More on how to do so here: ",
+      "# https://",
+      "#",
+      "# All launch configurations are stored under ~/.vorn/launch_configurations/",
+      "# Edit them anytime!",
+      "# ",
+      "# You can also add commands that run on-start for your launch configurations like so:",
+      "# ---",
+      "# name: Example with Command",
+      "# windows:",
+      "#  - tabs:",
+      "#      - layout:",
+      "#          cwd: /",
+      "#          commands:",
+      "#            - exec: code .",
+      "",
+      "---",
+  };
+  std::istringstream lines(text);
+  for (size_t i = 0; i < header.size(); ++i) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << "the file ends at line " << i + 1;
+    if (i == 8 || i == 19) {
+      EXPECT_EQ(line.rfind(header[i], 0), 0u) << "line " << i + 1 << ": " << line;
+    } else {
+      EXPECT_EQ(line, header[i]) << "line " << i + 1;
+    }
+  }
+  namespace lc = launch_config;
+  const auto pane = [](const fs::path& directory) {
+    return lc::PaneTemplateType{lc::PaneTemplate{directory.string(), {}}};
+  };
+  const lc::LaunchConfig expected{
+      "Saved Layout",
+      {lc::WindowTemplate{{
+          lc::TabTemplate{std::nullopt,
+                          lc::PaneTemplateType{lc::PaneBranchTemplate{
+                              lc::SplitDirection::Horizontal, {pane(left), pane(right)}}},
+                          std::nullopt},
+          lc::TabTemplate{std::nullopt, pane(second), std::nullopt},
+      }}}};
+  const base::Result<lc::LaunchConfig> read = lc::read_launch_config(text);
+  ASSERT_TRUE(read.has_value()) << read.error().to_string() << "\n" << text;
+  EXPECT_EQ(*read, expected) << text;
+
+  (void)xdotool({"key", "Escape"});
+  // Undimmed again, the lowest accent is back in the tab bar.
+  ASSERT_TRUE(eventually([&] {
+    const std::optional<Box> accent = lowest_accent();
+    return accent && accent->top < 100;
+  })) << "the save dialog did not close";
+  open_palette("#saved");
+  std::optional<Box> row;
+  ASSERT_TRUE(eventually([&] { return (row = lowest_accent()) && is_palette_row(*row); }))
+      << "the saved configuration is not listed";
+  EXPECT_TRUE(eventually([&] { return pills_in(*row) == 2; })) << pills_in(*row);
+  if (HasFailure()) {
+    if (auto shot = Screenshot::of(xvfb.name(), xid)) shot->save_for_failure("listed");
+  }
+  (void)xdotool({"key", "Return"});
+  // The new window holds the saved layout: each directory has a second pane.
+  EXPECT_TRUE(eventually([&] { return saved_windows() == 2; }, 60s)) << saved_windows();
+  EXPECT_TRUE(eventually(
+      [&] { return panes_in(left) == 2 && panes_in(right) == 2 && panes_in(second) == 2; }, 60s))
+      << fmt::format("{}",
+                     fmt::join(saved_values("SELECT IFNULL(cwd, 'NULL') FROM pane_leaves"), ", "));
+  EXPECT_EQ(saved_tabs(), 4);
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  if (HasFailure()) ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes;
 }
 
 // "@" turns the command palette into the sessions of every window; choosing the session of the

@@ -238,11 +238,12 @@ class VornProcessTest : public ::testing::Test {
   }
 
   // A program named `name`, first on the PATH of a later `start`, that appends each argument
-  // it is run with, one a line, to the file it returns.
-  fs::path fake_program(const std::string& name) {
+  // it is run with, one a line, to the file it returns, and then exits with `exit_status`.
+  fs::path fake_program(const std::string& name, int exit_status = 0) {
     const fs::path record = root.path() / (name + ".argv");
     root.write("fake-bin/" + name,
-               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.string() + "'\n",
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.string() + "'\nexit " +
+                   std::to_string(exit_status) + "\n",
                fs::perms::owner_all);
     const std::string bin = (root.path() / "fake-bin").string();
     const char* path = std::getenv("PATH");

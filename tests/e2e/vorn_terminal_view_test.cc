@@ -167,6 +167,33 @@ class VornTerminalViewTest : public VornProcessTest {
     return false;
   }
 
+  // Middle-clicks the highlighted link and waits for the error toast, the amber of which is blended
+  // over the window's lower half.
+  bool toast_follows_click() const {
+    const auto amber = [](const Screenshot& shot) {
+      int count = 0;
+      for (int y = shot.height() / 2; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+          const Rgb p = shot.at(x, y);
+          count += p.r > 110 && p.r > p.g + 30 && p.g > p.b + 30;
+        }
+      }
+      return count;
+    };
+    const std::optional<Screenshot> before = shot();
+    if (!before) return false;
+    (void)xdotool({"click", "2"});
+    std::optional<Screenshot> after;
+    const bool shown = eventually(
+        [&] {
+          after = shot();
+          return after && amber(*after) > amber(*before) + 2000;
+        },
+        10s);
+    if (!shown && after) after->save_for_failure("no-toast");
+    return shown;
+  }
+
   void cmd_click() const {
     (void)xdotool({"keydown", "super"});
     (void)xdotool({"click", "1"});
@@ -543,29 +570,19 @@ TEST_F(VornTerminalViewTest, ALinkThatCannotBeOpenedShowsAToast) {
   ASSERT_NO_FATAL_FAILURE(launch());
   ASSERT_TRUE(run_command(xid, print_on(kFirst, "ftp://127.0.0.1/file", Printer::Echo), "printed"));
   ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
-  // The error toast's amber, blended over the window.
-  const auto amber = [](const Screenshot& shot) {
-    int count = 0;
-    for (int y = shot.height() / 2; y < shot.height(); ++y) {
-      for (int x = 0; x < shot.width(); ++x) {
-        const Rgb p = shot.at(x, y);
-        count += p.r > 110 && p.r > p.g + 30 && p.g > p.b + 30;
-      }
-    }
-    return count;
-  };
-  const std::optional<Screenshot> before = shot();
-  ASSERT_TRUE(before);
-  (void)xdotool({"click", "2"});
-  std::optional<Screenshot> after;
-  EXPECT_TRUE(eventually(
-      [&] {
-        after = shot();
-        return after && amber(*after) > amber(*before) + 2000;
-      },
-      10s))
-      << "no toast";
-  if (HasFailure() && after) after->save_for_failure("no-toast");
+  EXPECT_TRUE(toast_follows_click()) << "no toast";
+}
+
+// The desktop's opener starts but finds nothing to open the link with (xdg-open's exit status
+// 4): the user is told as when it cannot start at all.
+TEST_F(VornTerminalViewTest, ALinkWhoseOpenerFailsOnceStartedShowsAToast) {
+  const fs::path opened = fake_program("xdg-open", 4);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  const std::string url = "http://127.0.0.1:9/no-handler";
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, url, Printer::Echo), "printed"));
+  ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
+  EXPECT_TRUE(toast_follows_click()) << "no toast";
+  EXPECT_EQ(read_file(opened), url + "\n") << "the opener was not run with the link";
 }
 
 // A run of rows of one colour in a column of the window.

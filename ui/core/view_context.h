@@ -115,6 +115,20 @@ class ViewContext : public EntityContext {
         call_back_later<platform::RequestPermissionsOutcome>(std::forward<F>(on_outcome)));
   }
 
+  // The desktop's opener (Delegate::open_url, open_file_path); `on_late_failure(T&, base::Error,
+  // ViewContext<T>&)` runs at most once, when the opener started and then failed, and not at all
+  // when this view is gone by then.
+  template <typename F>
+  base::Result<void> open_url(std::string_view url, F&& on_late_failure) {
+    return store_.platform->open_url(
+        url, call_back_later<base::Error>(std::forward<F>(on_late_failure)));
+  }
+  template <typename F>
+  base::Result<void> open_file_path(std::string_view path, F&& on_late_failure) {
+    return store_.platform->open_file_path(
+        path, call_back_later<base::Error>(std::forward<F>(on_late_failure)));
+  }
+
   // Queues an event for this view's subscribers.
   template <typename E = typename T::Event>
   void emit(std::type_identity_t<E> event) {

@@ -18,6 +18,9 @@
 
 namespace vuvodo::platform {
 
+// Told why the desktop's opener, once started, could not open what it was given.
+using LateOpenFailure = base::UniqueFunction<void(base::Error)>;
+
 // The platform services the framework calls. They are called on the main thread unless one says
 // otherwise (clipboard reads and the font store may be used from the background pool); every
 // callback runs on the main thread.
@@ -41,9 +44,14 @@ class Delegate {
   virtual base::Result<ClipboardContent> read_from_primary_selection() = 0;
   virtual void write_to_primary_selection(std::string_view text) = 0;
   // Hands a URL (http, https and mailto only) or an existing file or folder to the desktop's
-  // opener; what would be run rather than shown is refused.
-  virtual base::Result<void> open_url(std::string_view url) = 0;
-  virtual base::Result<void> open_file_path(std::string_view path) = 0;
+  // opener; what would be run rather than shown is refused. The error tells what failed at once;
+  // `on_late_failure` runs at most once, when the opener started and then failed.
+  virtual base::Result<void> open_url(std::string_view url, LateOpenFailure on_late_failure) = 0;
+  virtual base::Result<void> open_file_path(std::string_view path,
+                                            LateOpenFailure on_late_failure) = 0;
+  // For callers that act only on what fails at once.
+  base::Result<void> open_url(std::string_view url) { return open_url(url, {}); }
+  base::Result<void> open_file_path(std::string_view path) { return open_file_path(path, {}); }
   // The key window when it is one of ours.
   virtual std::optional<WindowId> active_window_id() const = 0;
   // Displays by index, the primary display first. The active display holds the key window, or

@@ -27,6 +27,9 @@ constexpr base::ColorU kLine{0, 128, 255, 255};
 
 UiComponentStyles hack() { return {.font_family_id = ComponentHarness::family()}; }
 
+// Nothing here asks to hear of a late failure, so nothing is ever posted.
+void post_nowhere(base::UniqueFunction<void()>) {}
+
 // The desktop opener run with a stand-in program that writes down what it was handed.
 struct RecordingOpener {
   RecordingOpener()
@@ -34,9 +37,9 @@ struct RecordingOpener {
             "opener",
             "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.out.tmp\" && mv \"$0.out.tmp\" \"$0.out\"\n",
             std::filesystem::perms::owner_all)),
-        opener(script.string()) {}
+        opener(post_nowhere, script.string()) {}
   BrowserLauncher launcher() const {
-    return [this](std::string_view url) { return opener.open_url(url); };
+    return [this](std::string_view url) { return opener.open_url(url, nullptr); };
   }
   std::optional<std::string> opened() const {
     std::ifstream in(script.string() + ".out");
@@ -88,10 +91,10 @@ TEST(LinkTest, AClickOpensAnAllowedUrlAndLogsEveryFailure) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingOpener recorder;
-    linux_platform::SystemOpener broken("/nonexistent/opener");
+    linux_platform::SystemOpener broken(post_nowhere, "/nonexistent/opener");
     BrowserLauncher launcher =
         c.broken_launcher
-            ? BrowserLauncher([&](std::string_view url) { return broken.open_url(url); })
+            ? BrowserLauncher([&](std::string_view url) { return broken.open_url(url, nullptr); })
             : recorder.launcher();
     base::LogCapture log("vuvodo::ui_components::link");
     ComponentHarness harness;

@@ -34,6 +34,14 @@ bool names_existing_grid(const WithinModel<Point>& point, const TerminalModel& m
   return !in_block || in_block->block_index.value < model.block_list().blocks().size();
 }
 
+// The same toast whether the desktop's opener could not start or failed once started. The
+// reason may name a path from program output, so it stays out of the log.
+void tell_link_not_opened(std::string_view what, const base::Error& error, TerminalView::Cx& cx) {
+  view_log().info("Not opening a {}", what);
+  cx.emit(view_event::OpenLinkFailed{"Could not open the " + std::string(what) + ": " +
+                                     error.message()});
+}
+
 std::vector<FileLinkCandidate> file_link_candidates(const WithinModel<Point>& point,
                                                     const TerminalModel& model) {
   std::vector<FileLinkCandidate> out;
@@ -211,7 +219,6 @@ bool TerminalView::maybe_link_click(const terminal_action::MaybeLinkClick& click
 }
 
 void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
-  vuvodo::platform::Delegate& platform = *cx.app().platform;
   if (const auto* url = std::get_if<HighlightedUrl>(&link.value)) {
     std::string text;
     {
@@ -220,9 +227,11 @@ void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
       if (in_block && in_block->block_index.value >= model->block_list().blocks().size()) return;
       text = model->url_to_string(url->range);
     }
-    if (auto opened = platform.open_url(text); !opened) {
-      view_log().info("Not opening a link");
-      cx.emit(view_event::OpenLinkFailed{"Could not open the link: " + opened.error().message()});
+    const auto failed_late = [](TerminalView&, base::Error error, Cx& cx) {
+      tell_link_not_opened("link", error, cx);
+    };
+    if (auto opened = cx.open_url(text, failed_late); !opened) {
+      tell_link_not_opened("link", opened.error(), cx);
     }
     return;
   }
@@ -247,11 +256,11 @@ void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
       },
       [](TerminalView&, std::optional<std::filesystem::path> for_default, Cx& cx) {
         if (!for_default) return;
-        // The reason names the path, which came from program output: it stays out of the log.
-        if (auto opened = cx.app().platform->open_file_path(for_default->string()); !opened) {
-          view_log().info("Not opening a file link");
-          cx.emit(
-              view_event::OpenLinkFailed{"Could not open the file: " + opened.error().message()});
+        const auto failed_late = [](TerminalView&, base::Error error, Cx& cx) {
+          tell_link_not_opened("file", error, cx);
+        };
+        if (auto opened = cx.open_file_path(for_default->string(), failed_late); !opened) {
+          tell_link_not_opened("file", opened.error(), cx);
         }
       });
   cx.notify();

@@ -82,7 +82,7 @@ void HeadlessPlatform::unregister_global_shortcut(const Keystroke& keystroke) {
   std::erase(global_shortcuts_, keystroke);
 }
 
-base::Result<void> HeadlessPlatform::open_url(std::string_view url) {
+base::Result<void> HeadlessPlatform::open_url(std::string_view url, platform::LateOpenFailure) {
   if (base::Result<void> openable = check_openable_url(url); !openable) return openable;
   opened_urls_.emplace_back(url);
   return {};

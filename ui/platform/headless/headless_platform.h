@@ -49,9 +49,11 @@ class HeadlessPlatform final : public platform::Platform {
     primary_selection_ = platform::PlainText{std::string(text)};
   }
   // Records what the desktop's opener would have been given; URLs are checked as it checks
-  // them.
-  base::Result<void> open_url(std::string_view url) override;
-  base::Result<void> open_file_path(std::string_view path) override {
+  // them. Nothing is started, so nothing fails later.
+  using platform::Delegate::open_file_path;
+  using platform::Delegate::open_url;
+  base::Result<void> open_url(std::string_view url, platform::LateOpenFailure) override;
+  base::Result<void> open_file_path(std::string_view path, platform::LateOpenFailure) override {
     opened_paths_.emplace_back(path);
     return {};
   }

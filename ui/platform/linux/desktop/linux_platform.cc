@@ -41,7 +41,9 @@ LinuxPlatform::LinuxPlatform(std::unique_ptr<SdlApp> app, std::string app_name)
     : app_(std::move(app)),
       app_name_(std::move(app_name)),
       display_name_(std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : ""),
-      windows_(*app_) {
+      windows_(*app_),
+      // The opener goes before the loop's queue, so it never posts to a queue that is gone.
+      opener_([this](base::UniqueFunction<void()> task) { run_on_main_thread(std::move(task)); }) {
   app_->on_active_window_changed([this] { report_active_window_changed(); });
 }
 

@@ -59,9 +59,15 @@ class LinuxPlatform final : public platform::Platform {
   void write_to_primary_selection(std::string_view text) override {
     clipboard().write(text, Selection::Primary);
   }
-  base::Result<void> open_url(std::string_view url) override { return opener_.open_url(url); }
-  base::Result<void> open_file_path(std::string_view path) override {
-    return opener_.open_file_path(path);
+  using platform::Delegate::open_file_path;
+  using platform::Delegate::open_url;
+  base::Result<void> open_url(std::string_view url,
+                              platform::LateOpenFailure on_late_failure) override {
+    return opener_.open_url(url, std::move(on_late_failure));
+  }
+  base::Result<void> open_file_path(std::string_view path,
+                                    platform::LateOpenFailure on_late_failure) override {
+    return opener_.open_file_path(path, std::move(on_late_failure));
   }
   std::optional<WindowId> active_window_id() const override;
   RectF active_display_bounds() const override;
