@@ -19,6 +19,8 @@ void report_first_frame(const vuvodo::App& app, std::chrono::steady_clock::time_
                         bool is_session_restoration_on) {
   app.on_first_frame_drawn(
       [app, start, server_api = std::move(server_api), is_session_restoration_on] {
+        // Only for a signed-in user; the stored one may have been restored only just before.
+        if (!server_api->user()) return;
         const telemetry::events::AppStartup event{
             .info = {.is_session_restoration_on = is_session_restoration_on,
                      .ms_to_first_frame =

@@ -39,6 +39,7 @@
 #include "app/startup/periodic_telemetry.h"
 #include "app/startup/root_view/root_view_arguments.h"
 #include "app/startup/startup_registrations.h"
+#include "app/startup/stored_user_restore.h"
 #include "app/widgets/banner/banner_state.h"
 #include "app/workspace/app_menus/menu_bar.h"
 #include "app/workspace/persistence/initialize.h"
@@ -115,17 +116,6 @@ std::optional<base::JoinHandle> start_frame_time_metrics(
   return std::move(collector->collector_thread);
 }
 
-// The user signed in at an earlier run, from the desktop's secret store. Without a service
-// nobody can be signed in, so the store is not asked.
-void restore_stored_user(server::ServerApi& server_api) {
-  if (channel::ChannelState::server_root_url().empty()) return;
-  auto stored = startup::desktop_secure_storage()->read_from_secure_storage("User");
-  if (!stored) {
-    run_log()->info("Failed to read User from secure storage {}", stored.error().to_string());
-    return;
-  }
-  if (auto user = server::User::from_json(*stored)) server_api.set_user(std::move(*user));
-}
 }  // namespace
 
 base::Result<void> run(std::vector<std::string> arguments) {
@@ -161,7 +151,6 @@ base::Result<void> run(std::vector<std::string> arguments) {
   if (!app) return tl::unexpected(app.error());
   vuvodo::App::record_last_active_timestamp();
   auto server_api = std::make_shared<server::ServerApi>();
-  restore_stored_user(*server_api);
   flush_persisted_events(*app, server_api);
   startup::start_active_usage_telemetry(*app, server_api);
   startup::start_periodic_telemetry(*app, server_api);
@@ -177,7 +166,6 @@ base::Result<void> run_with_resources(Resources resources) {
   auto& platform = *resources.platform;
   std::shared_ptr<crash_reporting::CrashReportClient> crash =
       startup::start_crash_reporting(*resources.server_api);
-  const std::optional<server::User> user = resources.server_api->user();
 
   if (auto logging = init_logging(spdlog::level::info, LogEnvironment::of_process(),
                                   channel::ChannelState::logfile_name(), crash);
@@ -187,6 +175,7 @@ base::Result<void> run_with_resources(Resources resources) {
   }
   run_log()->info("Starting vorn with channel state {} and version Some(\"{}\")",
                   channel::ChannelState::debug_str(), channel::ChannelState::release_tag());
+  startup::restore_stored_user(app, resources.server_api, crash);
 
   // Besides the embedded assets, the downloaded photos are drawn from their cache folder.
   std::vector<std::filesystem::path> picture_folders;
@@ -231,7 +220,7 @@ base::Result<void> run_with_resources(Resources resources) {
   app.update([&](vuvodo::MutableAppContext& cx) {
     cx.accessibility_verbosity = settings_channel.receiver.read().a11y_verbosity;
   });
-  if (resources.start_time && user) {
+  if (resources.start_time) {
     startup::report_first_frame(app, *resources.start_time, resources.server_api, restore_session);
   }
   std::optional<base::JoinHandle> collector_thread =

@@ -100,9 +100,9 @@ class VornProcessTest : public ::testing::Test {
     return base::run_process(arguments, run);
   }
 
-  // The program's window, once it is shown.
-  std::string window() const {
-    auto found = xdotool({"search", "--sync", "--onlyvisible", "--class", "vorn"});
+  // The program's window, once it is shown; empty when none is within `timeout`.
+  std::string window(std::chrono::milliseconds timeout = 30s) const {
+    auto found = xdotool({"search", "--sync", "--onlyvisible", "--class", "vorn"}, timeout);
     if (!found || !found->succeeded()) return {};
     return found->stdout_bytes.substr(0, found->stdout_bytes.find('\n'));
   }

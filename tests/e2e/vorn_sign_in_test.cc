@@ -53,6 +53,25 @@ TEST_F(VornSignInTest, SignsInThroughTheBrowserKeepsTheUserAndSignsOut) {
   ASSERT_TRUE(quit(second, second_window));
 }
 
+// The keyring answers over the bus, and a busy one may take many seconds: the window opens
+// without waiting for it, and the user it kept is signed in once it answers. Without an answer
+// a call waits 25 s on the bus, so a window within 20 s opened without one.
+TEST_F(VornSignInTest, AKeyringSlowToAnswerHoldsBackNoWindowAndItsUserIsSignedIn) {
+  ASSERT_NO_FATAL_FAILURE(sign_in("kept-ada"));
+  ASSERT_TRUE(quit(vorn, xid));
+
+  keyring->pause();
+  auto second = start_local({});
+  const std::string shown = window(20s);
+  keyring->resume();
+  ASSERT_FALSE(shown.empty()) << "no window while the keyring did not answer";
+  EXPECT_TRUE(eventually([&] { return service.requests_to("/v1/token").size() == 2; }))
+      << "the kept user's tokens were not renewed";
+  ASSERT_TRUE(run_command(shown, "echo late-ada", "late-ada")) << "no workspace";
+  EXPECT_EQ(opened_in_browser().size(), 1u) << "no second sign-in";
+  ASSERT_TRUE(quit(second, shown));
+}
+
 // Any web page can open the URL scheme: a redirect that no sign-in of this program asked for
 // signs nobody in.
 TEST_F(VornSignInTest, ARedirectNobodyAskedForSignsNobodyIn) {

@@ -70,7 +70,6 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
 
   const bool skipped = sign_in_skipped();
   const bool signed_in = handles.server_api->user().has_value();
-  std::shared_ptr<server::ServerApi> server_api = handles.server_api;
   AuthOnboardingState chosen = [&]() -> AuthOnboardingState {
     next::WorkspaceArgs args{workspace::WorkspaceArgs{std::move(source), handles, nullptr}};
     if (!skipped && !signed_in) return state::Auth{std::move(args)};
@@ -106,14 +105,21 @@ RootView RootView::create(GlobalResourceHandles handles, workspace::NewWorkspace
           });
     }
   }
-  if (!skipped && signed_in) {
-    cx.spawn([server_api] { return server_api->refresh_user(); },
-             [](RootView& self, server::FetchResult<server::User> result, Cx& cx) {
-               self.on_user_refreshed(std::move(result), cx);
-             });
-  }
+  if (!skipped && signed_in) root.refresh_user(cx);
   if (features::is_enabled(features::FeatureFlag::Autoupdate)) poll_for_updates(root, cx);
   return root;
+}
+
+void RootView::refresh_user(Cx& cx) {
+  cx.spawn([server_api = server_api_] { return server_api->refresh_user(); },
+           [](RootView& self, server::FetchResult<server::User> result, Cx& cx) {
+             self.on_user_refreshed(std::move(result), cx);
+           });
+}
+
+vuvodo::ViewHandle<Workspace> RootView::workspace_of(WorkspaceOrWorkspaceArgs next, Cx& cx) {
+  if (auto* kept = std::get_if<next::Workspace>(&next)) return std::move(kept->workspace);
+  return build_workspace(std::move(std::get<next::WorkspaceArgs>(next).args), cx);
 }
 
 void RootView::toggle_shortcuts(bool visible, const watch::Sender<settings::Settings>& settings,
@@ -180,6 +186,19 @@ bool RootView::sign_out(Cx& cx) {
   return true;
 }
 
+bool RootView::take_stored_user(Cx& cx) {
+  auto* auth = std::get_if<state::Auth>(&state_);
+  if (auth == nullptr || sign_in_skipped() || !server_api_->user()) return true;
+  if (features::is_enabled(features::FeatureFlag::ForceWelcomeScreen)) {
+    state_ = state::Onboarding{std::move(auth->next)};
+  } else {
+    state_ = state::Workspace{workspace_of(std::move(auth->next), cx)};
+  }
+  refresh_user(cx);
+  focus(cx);
+  return true;
+}
+
 void RootView::handle_auth_view_event(Cx& cx) {
   if (auto* auth = std::get_if<state::Auth>(&state_)) {
     state_ = state::Onboarding{std::move(auth->next)};
@@ -189,11 +208,7 @@ void RootView::handle_auth_view_event(Cx& cx) {
 
 void RootView::handle_onboarding_view_event(Cx& cx) {
   if (auto* onboarding = std::get_if<state::Onboarding>(&state_)) {
-    auto* kept = std::get_if<next::Workspace>(&onboarding->next);
-    vuvodo::ViewHandle<Workspace> shown =
-        kept ? std::move(kept->workspace)
-             : build_workspace(std::move(std::get<next::WorkspaceArgs>(onboarding->next).args), cx);
-    state_ = state::Workspace{std::move(shown)};
+    state_ = state::Workspace{workspace_of(std::move(onboarding->next), cx)};
   }
   focus(cx);
 }

@@ -87,6 +87,9 @@ class RootView {
 
   // Window actions; each counts as handled.
   bool sign_out(Cx& cx);
+  // The user an earlier run kept was read only after the window opened on the sign-in screen:
+  // the window goes on as at a start that found the user at once.
+  bool take_stored_user(Cx& cx);
   bool handle_incoming_auth_url(const AuthUrl& url, Cx& cx);
   bool open_team_settings_menu(Cx& cx);
   bool handle_notification_click(const PaneViewLocator& pane, Cx& cx);
@@ -108,6 +111,11 @@ class RootView {
 
   void handle_auth_view_event(Cx& cx);
   void handle_onboarding_view_event(Cx& cx);
+  // Renews the signed-in user's tokens and account from the service.
+  void refresh_user(Cx& cx);
+  // The workspace a sign-out kept, or one built from the arguments.
+  static vuvodo::ViewHandle<workspace::Workspace> workspace_of(WorkspaceOrWorkspaceArgs next,
+                                                               Cx& cx);
   // The shortcut visibility goes into the settings from the background pool.
   static void toggle_shortcuts(bool visible, const watch::Sender<settings::Settings>& settings,
                                Cx& cx);

@@ -16,7 +16,7 @@
 
 namespace vorn::root_view {
 
-// Registers, once at start-up, the seven process-wide and the six per-window "root_view:"
+// Registers, once at start-up, the seven process-wide and the seven per-window "root_view:"
 // actions. Each checks its argument's type first: a dispatch with another type runs nothing and
 // logs "Could not downcast argument for action " and the name.
 template <RootViewInterface V>
@@ -47,6 +47,9 @@ void init(const vuvodo::App& app) {
   using Cx = vuvodo::ViewContext<V>;
   app.add_action<V, std::monostate>("root_view:sign_out", [](V& root, const std::monostate&,
                                                              Cx& cx) { return root.sign_out(cx); });
+  app.add_action<V, std::monostate>(
+      kStoredUserRestoredAction,
+      [](V& root, const std::monostate&, Cx& cx) { return root.take_stored_user(cx); });
   app.add_action<V, AuthUrl>(
       "root_view:handle_incoming_auth_url",
       [](V& root, const AuthUrl& url, Cx& cx) { return root.handle_incoming_auth_url(url, cx); });

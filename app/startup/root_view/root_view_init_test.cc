@@ -85,6 +85,7 @@ struct FakeRoot {
   }
 
   bool sign_out(vuvodo::ViewContext<FakeRoot>&) { return record("sign out"); }
+  bool take_stored_user(vuvodo::ViewContext<FakeRoot>&) { return record("stored user"); }
   bool handle_incoming_auth_url(const AuthUrl& url, vuvodo::ViewContext<FakeRoot>&) {
     return record("auth " + url.url);
   }
@@ -352,18 +353,20 @@ TEST_F(RootViewActionsTest, NewWindowsGetTheirPathOnlyWhenItIsADirectory) {
 TEST_F(RootViewActionsTest, WindowActionsReachTheRootViewWithTheirArgumentType) {
   const PaneViewLocator pane{vuvodo::EntityId{4}, vuvodo::EntityId{5}};
   EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
+  EXPECT_TRUE(dispatch("root_view:stored_user_restored", std::monostate{}));
   EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", AuthUrl{"vorn://auth/x"}));
   EXPECT_TRUE(dispatch("root_view:open_team_settings_menu", std::monostate{}));
   EXPECT_TRUE(dispatch("root_view:handle_notification_click", pane));
-  EXPECT_THAT(*root_log(),
-              ElementsAre("sign out", "auth vorn://auth/x", "team settings", "notification 5"));
+  EXPECT_THAT(*root_log(), ElementsAre("sign out", "stored user", "auth vorn://auth/x",
+                                       "team settings", "notification 5"));
 
   root_log()->clear();
   base::LogCapture errors("vuvodo::core");
   for (std::string_view name :
-       {"root_view:sign_out", "root_view:handle_incoming_auth_url",
-        "root_view:open_team_settings_menu", "root_view:handle_notification_click",
-        "root_view:add_session_at_path", "root_view:handle_pane_navigation_event"}) {
+       {"root_view:sign_out", "root_view:stored_user_restored",
+        "root_view:handle_incoming_auth_url", "root_view:open_team_settings_menu",
+        "root_view:handle_notification_click", "root_view:add_session_at_path",
+        "root_view:handle_pane_navigation_event"}) {
     EXPECT_FALSE(dispatch(name, 7)) << name;
     EXPECT_EQ(errors.count(fmt::format("error: Could not downcast argument for action {}", name)),
               1u);

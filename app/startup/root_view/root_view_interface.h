@@ -15,6 +15,9 @@
 
 namespace vorn::root_view {
 
+// Sent to every root view once the user an earlier run kept has been signed in.
+inline constexpr const char* kStoredUserRestoredAction = "root_view:stored_user_restored";
+
 // What the window actions and the update poll need of a window's top view. The root view shows
 // sign-in, onboarding or the window's workspace; the calls that reach the workspace do nothing
 // while it shows something else.
@@ -28,6 +31,7 @@ concept RootViewInterface = vuvodo::View<V> &&
   // The top view of a new window, whose workspace starts from `source`.
   { V::create(std::move(handles), std::move(source), cx) } -> std::same_as<V>;
   { root.sign_out(cx) } -> std::same_as<bool>;
+  { root.take_stored_user(cx) } -> std::same_as<bool>;
   { root.handle_incoming_auth_url(url, cx) } -> std::same_as<bool>;
   { root.open_team_settings_menu(cx) } -> std::same_as<bool>;
   { root.handle_notification_click(pane, cx) } -> std::same_as<bool>;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -245,6 +246,34 @@ TEST_F(RootViewTest, WithAServerAndNoUserAWindowShowsSignInAndBuildsNoWorkspace)
   ASSERT_TRUE(shown_workspace());
   EXPECT_EQ(tab_count(*shown_workspace()), 1u);
   EXPECT_TRUE(focus_in_workspace());
+}
+
+// The secret store answered after the window opened on the sign-in screen.
+TEST_F(RootViewTest, AStoredUserReadLateLeadsTheSignInScreenStraightToTheWorkspace) {
+  configure_server();
+  open();
+  EXPECT_TRUE(dispatch("root_view:stored_user_restored", std::monostate{}));
+  EXPECT_EQ(state_index(), 0u) << "the store held no user";
+  EXPECT_EQ(launcher->starts, 0);
+
+  server_api->set_user(signed_in_user());
+  base::LogCapture log("vorn::root_view");
+  EXPECT_TRUE(dispatch("root_view:stored_user_restored", std::monostate{}));
+  ASSERT_TRUE(shown_workspace()) << "no survey: the user had signed in at an earlier run";
+  EXPECT_EQ(tab_count(*shown_workspace()), 1u);
+  EXPECT_TRUE(focus_in_workspace());
+  // The restored user's tokens are renewed, as at a start that found the user at once; the
+  // service named here does not answer.
+  EXPECT_TRUE(wait_for([&] {
+    const auto lines = log.lines();
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("error: Failed to refresh user");
+    });
+  }));
+
+  const auto workspace = shown_workspace();
+  EXPECT_TRUE(dispatch("root_view:stored_user_restored", std::monostate{}));
+  EXPECT_EQ(shown_workspace()->id(), workspace->id()) << "a second answer changes nothing";
 }
 
 TEST_F(RootViewTest, SignOutKeepsTheWorkspaceForTheNextSignIn) {

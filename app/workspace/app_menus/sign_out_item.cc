@@ -1,9 +1,8 @@
 #include "app/workspace/app_menus/sign_out_item.h"
 
 #include <utility>
-#include <variant>
-#include <vector>
 
+#include "app/workspace/app_menus/root_view_dispatch.h"
 #include "app/workspace/app_menus/weak_app.h"
 #include "base/logging.h"
 
@@ -24,14 +23,7 @@ vuvodo::platform::MenuItem sign_out_item(std::string title, const vuvodo::App& a
       host->show_error_toast("Could not sign out");
       return;
     }
-    for (vuvodo::WindowId window_id : app->window_ids()) {
-      std::optional<vuvodo::EntityId> root = app->update(
-          [&](vuvodo::MutableAppContext& store) { return store.root_view_id(window_id); });
-      if (root) {
-        const std::vector<vuvodo::EntityId> chain{*root};
-        app->dispatch_action(window_id, chain, "root_view:sign_out", std::monostate{});
-      }
-    }
+    dispatch_to_every_root_view(*app, "root_view:sign_out");
   };
   return {vuvodo::platform::CustomMenuItem::create(
       std::move(title), std::move(sign_out), [](vuvodo::platform::MenuItemProperties&) {},

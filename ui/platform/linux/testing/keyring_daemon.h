@@ -89,6 +89,7 @@ class KeyringDaemon {
   }
   ~KeyringDaemon() {
     if (pid_ > 0) {
+      resume();
       ::kill(pid_, SIGTERM);
       int status = 0;
       ::waitpid(pid_, &status, 0);
@@ -96,6 +97,15 @@ class KeyringDaemon {
   }
 
   bool ok() const { return pid_ > 0 && bus_name_has_owner("org.freedesktop.secrets"); }
+
+  // A keyring that takes its time: stopped, the daemon answers nothing until it is resumed, and
+  // the calls made meanwhile wait on the bus.
+  void pause() const {
+    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+  }
+  void resume() const {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
+  }
 
  private:
   base::TempDir dir_;
