@@ -1,8 +1,9 @@
 // The self-update of the real program under Xvfb. The older Dev-channel test bundle is installed
 // from its signed archive into a temp dir and started from its bin/; the loopback test service
 // publishes the newer release. The program downloads and verifies it, offers it in its banner,
-// and when the user takes it comes back as the newer version with the user's session. A release
-// whose signature does not hold is refused and the running version stays.
+// and when the user takes it comes back as the newer version with the user's session, opening on
+// that version's changelog. A release whose signature does not hold is refused and the running
+// version stays.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,8 +18,10 @@
 
 #include "app/services/autoupdate/bundle_archive.h"
 #include "app/services/autoupdate/bundle_manifest.h"
+#include "base/test_source_dir.h"
 #include "tests/e2e/vorn_loopback_service_test.h"
 #include "tests/e2e/window_screenshot.h"
+#include "ui/platform/linux/renderer/golden_image.h"
 
 namespace vorn::e2e {
 namespace {
@@ -28,6 +31,8 @@ constexpr const char* kNewTag = VORN_UPDATE_NEW_TAG;
 // The banner of an update past its deadline, and its button's white label.
 constexpr Rgb kOverdueBanner{143, 103, 33};
 constexpr Rgb kWhite{255, 255, 255};
+// The changelog modal's frame in the restored 1024 x 768 window.
+constexpr Box kChangelogModal{247, 133, 776, 693};
 
 std::string file_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -79,6 +84,13 @@ class VornSelfUpdateTest : public VornLoopbackServiceTest {
     versions << "\"dev\": {\"version\": \"" << kNewTag
              << "\", \"update_by\": \"2025-12-01T00:00:00+00:00\"}}";
     root.write("releases/channel_versions.json", versions.str());
+    // Late on the 2nd west of UTC, already the 3rd in UTC: the header keeps the release's own
+    // day. The older release publishes none, so only the newer one opens on its changelog.
+    root.write(release / "changelog.json",
+               R"({"date": "2026-01-02T23:30:00-08:00", "sections": [)"
+               R"({"title": "New features", "items": ["Updates install themselves", )"
+               R"("Tabs come back after a restart"]}, )"
+               R"({"title": "Fixes", "items": ["Faster start-up"]}]})");
   }
 
   // Starts the program from the bundle's bin/ and waits until its shell has run `echo
@@ -168,6 +180,19 @@ TEST_F(VornSelfUpdateTest, TheBannerInstallsTheNewerReleaseAndRelaunchesIntoIt) 
   })) << log();
   // The old executable, moved aside by the swap, is gone after the new start.
   EXPECT_FALSE(fs::exists(bundle() / "bin" / "old"));
+
+  // The first start of the newer version opens on its changelog, which is then marked as shown.
+  ASSERT_TRUE(eventually([&] {
+    return log().find(std::string("Marking changelog ") + kNewTag + " as shown") !=
+           std::string::npos;
+  })) << log();
+  const auto changelog = Screenshot::settled(xvfb.name(), new_xid, kChangelogModal);
+  ASSERT_TRUE(changelog.has_value()) << "the changelog does not hold still";
+  vuvodo::linux_platform::expect_golden_image(
+      base::test_source_dir() / "tests" / "e2e" / "testdata", changelog->bitmap_of(kChangelogModal),
+      "self_update_changelog");
+  // Escape closes it and gives the keyboard back to the terminal.
+  press(new_xid, "Escape");
 
   // The session came back: both tabs and the block from before the update, and its shell runs.
   ASSERT_TRUE(run_command(new_xid, "echo after-update", "after-update")) << log();
