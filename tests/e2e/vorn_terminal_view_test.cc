@@ -3,7 +3,8 @@
 // links printed by the shell (a URL, a refused executable, a file opened in the editor at its
 // line and column); the find bar stepping through its matches; the block menu's share modal;
 // the X11 conventions (the primary selection and its middle-click paste, the bell's urgency
-// hint), the scroll bar of a long list and the toast of a link that does not open.
+// hint), the scroll bar of a long list and the toast of a link that does not open; the shell's
+// own prompt, wrapped in a narrowed pane, above the command typed under it.
 //
 // Places on screen are found by colour: the shell prints the text with a background of its own,
 // and the find's match highlights have theirs.
@@ -656,6 +657,86 @@ TEST_F(VornTerminalViewTest, AScrollBarShowsWhereTheViewIsInALongList) {
   if (HasFailure()) {
     bottom->save_for_failure("at-the-bottom");
     if (scrolled) scrolled->save_for_failure("scrolled");
+  }
+}
+
+constexpr Rgb kShellPrompt{90, 20, 140};
+
+// The rows from the top of the lowest stretch of rows showing `colour` to its bottom, across the
+// few pixels that may part one row of cells from the next; none when it is not shown.
+std::optional<std::pair<int, int>> lowest_rows_of(const Screenshot& shot, Rgb colour) {
+  constexpr int kLargestGap = 4;
+  int bottom = shot.height() - 1;
+  while (bottom >= 0 && !shot.row_has(bottom, colour)) --bottom;
+  if (bottom < 0) return std::nullopt;
+  int top = bottom;
+  for (int y = bottom - 1; y >= 0 && top - y <= kLargestGap; --y) {
+    if (shot.row_has(y, colour)) top = y;
+  }
+  return std::pair{top, bottom};
+}
+
+// The shell's own prompt, wrapped over several rows, re-wraps when the pane narrows and stays
+// above the command typed under it: the command's row lies below the prompt's last row and
+// holds none of the prompt's colour.
+TEST_F(VornTerminalViewTest, AWrappedShellPromptStaysAboveTheCommandInANarrowedPane) {
+  // Set from the environment, so that no bracket is typed; the shell sends it at each prompt.
+  const std::string text =
+      "a-shell-prompt-long-enough-to-wrap-over-several-rows-of-a-narrowed-pane/"
+      "with-a-second-part-that-makes-sure-of-it/and-a-third-part-that-ends-here";
+  extra_environment = {
+      {"E2E_PROMPT", fmt::format("\\[\\e[48;2;{};{};{}m\\]{}\\[\\e[0m\\]\\$ ", kShellPrompt.r,
+                                 kShellPrompt.g, kShellPrompt.b, text)}};
+  defaults.emplace_back("HonorPS1", "true");
+  write_user_defaults(defaults);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "PS1=$E2E_PROMPT; echo prompt-set", "prompt-set"));
+  // The prompt's rows once they stay put.
+  const auto prompt_rows = [&] {
+    std::optional<std::pair<int, int>> rows;
+    if (const std::optional<Screenshot> settled = Screenshot::settled(xvfb.name(), xid)) {
+      rows = lowest_rows_of(*settled, kShellPrompt);
+    }
+    return rows;
+  };
+  std::optional<std::pair<int, int>> wide;
+  ASSERT_TRUE(eventually([&] { return (wide = prompt_rows()).has_value(); }))
+      << "the prompt is not on screen";
+
+  (void)xdotool({"windowfocus", "--sync", xid});
+  (void)xdotool({"type", "--delay", "30", "echo typed"});
+  const auto [width, height] = window_size(xid);
+  ASSERT_GT(width, 0);
+  (void)xdotool({"windowsize", xid, std::to_string(width / 2), std::to_string(height)});
+  ASSERT_TRUE(eventually([&] {
+    const std::optional<std::pair<int, int>> narrow = prompt_rows();
+    return narrow && narrow->second - narrow->first > wide->second - wide->first;
+  })) << "the prompt did not re-wrap";
+
+  // The command's row: where typing more changes the window.
+  const std::optional<Screenshot> before = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(before);
+  // Letters that reach above and below the line, so the change spans the row.
+  (void)xdotool({"type", "--delay", "30", " lifted-by"});
+  std::optional<Screenshot> after;
+  std::optional<Box> command;
+  ASSERT_TRUE(eventually([&] {
+    after = Screenshot::settled(xvfb.name(), xid);
+    return after && (command = changed_area(*before, *after)).has_value();
+  })) << "typing changed nothing";
+  const std::optional<std::pair<int, int>> prompt = lowest_rows_of(*after, kShellPrompt);
+  ASSERT_TRUE(prompt) << "the prompt is gone";
+  const int line = command->bottom - command->top + 1;
+  EXPECT_GE(prompt->second - prompt->first + 1, 2 * line) << "the prompt is not wrapped";
+  EXPECT_GT(command->top, prompt->second) << "the command is not below the prompt";
+  int overdrawn = 0;
+  for (int y = command->top; y <= command->bottom; ++y) {
+    overdrawn += after->row_has(y, kShellPrompt);
+  }
+  EXPECT_EQ(overdrawn, 0) << "the prompt is drawn in the command's rows";
+  if (HasFailure()) {
+    before->save_for_failure("before-typing");
+    after->save_for_failure("after-typing");
   }
 }
 
