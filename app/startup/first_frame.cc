@@ -4,6 +4,7 @@
 
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/telemetry_event.h"
+#include "base/startup_trace.h"
 
 namespace vorn::startup {
 
@@ -19,6 +20,7 @@ void report_first_frame(const vuvodo::App& app, std::chrono::steady_clock::time_
                         bool is_session_restoration_on) {
   app.on_first_frame_drawn(
       [app, start, server_api = std::move(server_api), is_session_restoration_on] {
+        base::startup_trace::mark("first frame");
         // Only for a signed-in user; the stored one may have been restored only just before.
         if (!server_api->user()) return;
         const telemetry::events::AppStartup event{

@@ -30,6 +30,7 @@
 #include "app/settings/settings_setters.h"
 #include "app/settings/user_config/config_paths.h"
 #include "app/settings/user_config/vorn_config.h"
+#include "app/settings/workflows/generated_workflows.h"
 #include "app/startup/app_menu_host.h"
 #include "app/startup/crash_reporting_start.h"
 #include "app/startup/desktop_secure_storage.h"
@@ -47,6 +48,7 @@
 #include "base/crash_capture.h"
 #include "base/join_handle.h"
 #include "base/logging.h"
+#include "base/startup_trace.h"
 #include "ui/assets/image_type.h"
 #include "ui/core/action_registry.h"
 #include "ui/platform/linux/app/system_theme.h"
@@ -103,6 +105,14 @@ void finish_within_timeout(std::string_view thread_name, base::UniqueFunction<vo
   }
 }
 
+// Every pane's input holds the built-in workflows, read from their YAML once: read them off the
+// main thread while the first window is made, before its first pane asks.
+void read_built_in_workflows_early(const vuvodo::App& app) {
+  app.update([](vuvodo::MutableAppContext& cx) {
+    cx.background->spawn([] { workflows::generated_workflows::workflows(); });
+  });
+}
+
 // With the flag on, frame draw times go to the collector thread, which is kept for the exit.
 std::optional<base::JoinHandle> start_frame_time_metrics(
     const vuvodo::App& app, std::shared_ptr<const server::ServerApi> server_api) {
@@ -120,6 +130,7 @@ std::optional<base::JoinHandle> start_frame_time_metrics(
 
 base::Result<void> run(std::vector<std::string> arguments) {
   const auto start_time = std::chrono::steady_clock::now();
+  base::startup_trace::mark("main");
   // Started by a relaunch: the old instance still holds the database, the telemetry file, the
   // hotkey and the single-instance socket until it has quit.
   autoupdate::wait_for_relaunching_instance();
@@ -147,9 +158,12 @@ base::Result<void> run(std::vector<std::string> arguments) {
   // after its channel).
   auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn", "vorn");
   if (!platform) return tl::unexpected(platform.error());
+  base::startup_trace::mark("platform");
   auto app = vuvodo::App::create(*platform);
   if (!app) return tl::unexpected(app.error());
+  base::startup_trace::mark("app");
   vuvodo::App::record_last_active_timestamp();
+  read_built_in_workflows_early(*app);
   auto server_api = std::make_shared<server::ServerApi>();
   flush_persisted_events(*app, server_api);
   startup::start_active_usage_telemetry(*app, server_api);
@@ -175,6 +189,7 @@ base::Result<void> run_with_resources(Resources resources) {
   }
   run_log()->info("Starting vorn with channel state {} and version Some(\"{}\")",
                   channel::ChannelState::debug_str(), channel::ChannelState::release_tag());
+  base::startup_trace::mark("logging");
   startup::restore_stored_user(app, resources.server_api, crash);
 
   // Besides the embedded assets, the downloaded photos are drawn from their cache folder.
@@ -190,6 +205,7 @@ base::Result<void> run_with_resources(Resources resources) {
     if (crash) crash->close();
     return tl::unexpected(fonts.error());
   }
+  base::startup_trace::mark("fonts");
   // Made (0700) once here; the settings read it and the session database lives in it.
   const base::Result<std::filesystem::path> data_directory = sqlite::application_data_directory();
   auto user_defaults = std::make_shared<settings::FileUserDefaults>(
@@ -201,6 +217,7 @@ base::Result<void> run_with_resources(Resources resources) {
       *user_defaults, startup_facts(platform, data_directory));
   const watch::Channel<settings::Settings> settings_channel = initialized.channel;
   const bool restore_session = initialized.on_startup.restore_session;
+  base::startup_trace::mark("settings");
 
   settings::StartedVornConfigWatcher watcher =
       settings::start_vorn_config_watcher(config, settings_channel.sender);
@@ -264,6 +281,7 @@ base::Result<void> run_with_resources(Resources resources) {
           },
       .restore_session =
           [settings = settings_channel.receiver] { return settings.read().restore_session; }});
+  base::startup_trace::mark("session database");
   std::optional<sqlite::WriterSender> writer_sender;
   if (database.writer) writer_sender = database.writer->sender();
 
@@ -294,6 +312,7 @@ base::Result<void> run_with_resources(Resources resources) {
       app, app_menus::MenuBarSources{.settings = settings_channel,
                                      .host = std::make_shared<startup::AppMenuHost>(app, handles),
                                      .launch_configs = config->config.launch_configs}));
+  base::startup_trace::mark("menu bar");
   if (features::is_enabled(features::FeatureFlag::TrackBeachballs)) {
     hang_detector::setup_beachball_tracking(platform.main_thread_timers(),
                                             channel::ChannelState::channel());
@@ -318,6 +337,7 @@ base::Result<void> run_with_resources(Resources resources) {
   }
   platform.open_arguments(resources.arguments);
 
+  base::startup_trace::mark("event loop");
   platform.run();
 
   // Exit path: the windows' views go first, so whatever they send on the way out is queued too;

@@ -66,6 +66,8 @@ void App::on_frame_drawn(WindowId window_id) const {
       callback();
     }
   }
+  base::logger("vuvodo::core")
+      ->debug("window {} drew frame {}", window_id, ++store->frames_drawn[window_id]);
   size_t redraws = std::exchange(store->redraw_counts[window_id], 0);
   if (redraws > 1) {
     base::logger("vuvodo::core")

@@ -90,6 +90,7 @@ void MutableAppContext::clear_window_state(WindowId window_id) {
   // The other per-window tables go too, so nothing of a closed window lingers.
   auto frame_callbacks = next_frame_callbacks.extract(window_id);
   redraw_counts.erase(window_id);
+  frames_drawn.erase(window_id);
   last_mouse_moved_events.erase(window_id);
   key_binding_disabled_windows.erase(window_id);
 }

@@ -110,6 +110,8 @@ class MutableAppContext : public AppContext {
   std::unordered_map<WindowId, std::vector<base::UniqueFunction<void()>>> next_frame_callbacks;
   std::optional<base::Sender<DrawFrameTimeMs>> draw_frame_time_sender;
   std::unordered_map<WindowId, size_t> redraw_counts;
+  // Frames each window has drawn, for the debug log: an idle window draws none.
+  std::unordered_map<WindowId, std::uint64_t> frames_drawn;
   base::UniqueFunction<void(Event&)> event_munger;
   fonts::ThinStrokes thin_strokes = fonts::ThinStrokes::OnLowDpiDisplays;
   bool flushing_effects = false;

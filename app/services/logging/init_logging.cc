@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,11 +14,28 @@
 
 namespace vorn {
 
+namespace {
+
+// A level named by the user; a name spdlog does not know is reported and left out, as spdlog
+// would read it as "off" and silence the log.
+std::optional<spdlog::level::level_enum> level_named(const char* name) {
+  if (name == nullptr || *name == '\0') return std::nullopt;
+  const spdlog::level::level_enum level = spdlog::level::from_str(name);
+  if (level == spdlog::level::off && std::string_view(name) != "off") {
+    std::fprintf(stderr, "VORN_LOG: unknown level \"%s\", ignored\n", name);
+    return std::nullopt;
+  }
+  return level;
+}
+
+}  // namespace
+
 LogEnvironment LogEnvironment::of_process() {
   return LogEnvironment{
       .stdout_is_tty = ::isatty(STDOUT_FILENO) == 1,
       .in_ci = std::getenv("CI") != nullptr,
       .in_integration = std::getenv("VORN_INTEGRATION") != nullptr,
+      .level = level_named(std::getenv("VORN_LOG")),
   };
 }
 
@@ -44,7 +62,7 @@ base::Result<void> init_logging(spdlog::level::level_enum level, const LogEnviro
   fmt::print("stdout is a tty {}, in CI {}.  using logfile: {}\n", env.stdout_is_tty, env.in_ci,
              use_file);
   std::fflush(stdout);
-  base::LogOptions options{.level = level};
+  base::LogOptions options{.level = env.level.value_or(level)};
   if (use_file) {
     auto file = create_log_file(logfile_name);
     if (!file) {

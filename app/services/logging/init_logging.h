@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <spdlog/common.h>
@@ -19,6 +20,8 @@ struct LogEnvironment {
   bool stdout_is_tty = false;
   bool in_ci = false;           // "CI" set, whatever its value
   bool in_integration = false;  // "VORN_INTEGRATION" set
+  // "VORN_LOG" (trace, debug, info, warning, error, critical or off) over the caller's level.
+  std::optional<spdlog::level::level_enum> level = std::nullopt;
   static LogEnvironment of_process();
 };
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,6 +100,34 @@ TEST_F(InitLogging, InCiTheRecordsGoToTheTerminalAndNoFileIsMade) {
   EXPECT_THAT(out, HasSubstr("stdout is a tty false, in CI true.  using logfile: false\n"));
   EXPECT_THAT(out, HasSubstr("INFO"));
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "state"));
+}
+
+TEST_F(InitLogging, VornLogNamesTheLevelAndAnUnknownNameLeavesTheCallersLevel) {
+  struct Case {
+    const char* value;
+    std::optional<spdlog::level::level_enum> level;
+  };
+  const Case cases[] = {{nullptr, std::nullopt},
+                        {"", std::nullopt},
+                        {"debug", spdlog::level::debug},
+                        {"trace", spdlog::level::trace},
+                        {"off", spdlog::level::off},
+                        {"verbose", std::nullopt}};
+  for (const Case& c : cases) {
+    env_.set("VORN_LOG", c.value);
+    EXPECT_EQ(LogEnvironment::of_process().level, c.level) << (c.value ? c.value : "unset");
+  }
+
+  env_.set("XDG_STATE_HOME", (dir_.path() / "state").c_str());
+  base::TempDir streams_dir;
+  {
+    base::CapturedStreams streams(streams_dir);
+    ASSERT_TRUE(init_logging(spdlog::level::info, {.level = spdlog::level::debug}, "vorn.log",
+                             nullptr));
+    base::logger("vorn::test")->debug("shown at debug");
+    base::logger("vorn::test")->flush();
+  }
+  EXPECT_THAT(dir_.read(dir_.path() / "state" / "vorn" / "vorn.log"), HasSubstr("shown at debug"));
 }
 
 TEST_F(InitLogging, WithoutAHomeDirectoryItFails) {

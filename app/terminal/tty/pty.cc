@@ -13,6 +13,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/startup_trace.h"
+
 namespace vorn::terminal::tty {
 namespace {
 
@@ -212,6 +214,7 @@ base::Result<Pty> Pty::spawn(const ChildCommand& command, const PtySize& size) {
     return base::make_error(std::move(message));
   }
 
+  base::startup_trace::mark("shell started");
   // The pid cannot be reused before we reap it, so opening the pidfd now is race-free.
   int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (pidfd < 0) {

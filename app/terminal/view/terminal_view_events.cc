@@ -14,6 +14,7 @@
 #include "base/delay.h"
 #include "base/fatal.h"
 #include "base/logging.h"
+#include "base/startup_trace.h"
 #include "ui/core/spawn.h"
 
 namespace vorn::terminal {
@@ -67,6 +68,7 @@ void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
         } else if constexpr (std::is_same_v<E, event::InitShell>) {
           // The model applies the session's nonce rules before it sends this; the view types
           // a script only in answer to it.
+          base::startup_trace::mark("shell asked for its bootstrap");
           write_bootstrap_script(e.shell, cx);
           bootstrap_started_at_ = Clock::now();
           input_bootstrap_started(cx);
@@ -96,6 +98,8 @@ void TerminalView::on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& 
     });
   }
   bootstrapped_ = true;
+  base::startup_trace::mark("shell bootstrapped");
+  cx.on_next_frame_drawn([] { base::startup_trace::finish("first frame with the prompt"); });
   if (std::exchange(bootstrap_slow_banner_pending_, false)) cx.notify();
   if (bootstrapped.session) {
     const Session& session = *bootstrapped.session;

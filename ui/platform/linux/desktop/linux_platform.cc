@@ -11,6 +11,7 @@
 #include "base/logging.h"
 #include "base/utf8.h"
 #include "ui/platform/linux/desktop/sdl_displays.h"
+#include "ui/platform/linux/window/gl_driver_preload.h"
 #include "ui/platform/linux/window/sdl_window.h"
 
 namespace vuvodo::linux_platform {
@@ -34,6 +35,8 @@ base::Result<std::shared_ptr<LinuxPlatform>> LinuxPlatform::create(std::string a
   if (!app) {
     return tl::unexpected(app.error());
   }
+  // After SDL's own start, whose library loads would otherwise wait for it.
+  preload_gl_driver();
   return std::shared_ptr<LinuxPlatform>(new LinuxPlatform(std::move(*app), std::move(app_name)));
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/startup_trace.h"
 #include "ui/platform/linux/window/sticky_panel.h"
 
 namespace vuvodo::linux_platform {
@@ -61,10 +62,12 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
   if (window == nullptr) {
     return base::make_error(std::string("cannot open a window: ") + SDL_GetError());
   }
+  base::startup_trace::mark("window");
   if (auto context = windows.context_for(window); !context) {
     SDL_DestroyWindow(window);
     return tl::unexpected(context.error());
   }
+  base::startup_trace::mark("GL context");
   if (options.style == platform::WindowStyle::Normal) {
     SDL_RaiseWindow(window);
   } else if (options.style == platform::WindowStyle::Pinned) {
