@@ -56,18 +56,46 @@ GLuint link(const char* label, const char* vertex_source, const char* vertex_nam
   return program;
 }
 
-void float_attribute(GLuint location, GLint components, GLsizei stride, size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offset));
-  glVertexAttribDivisor(location, 1);
+void instance_attributes(GLuint first_location, GLuint last_location) {
+  for (GLuint location = first_location; location <= last_location; ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, 1);
+  }
 }
 
-void uint_attribute(GLuint location, GLsizei stride, size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribIPointer(location, 1, GL_UNSIGNED_INT, stride,
-                         reinterpret_cast<const void*>(offset));
-  glVertexAttribDivisor(location, 1);
+void float_attribute(GLuint location, GLint components, GLsizei stride, size_t offset) {
+  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));
+}
+
+// The rect records' attributes, pointed at the record `first` of the bound instance buffer.
+void point_rect_attributes(size_t first) {
+  constexpr GLsizei kRect = sizeof(PerRectUniforms);
+  const size_t base = first * sizeof(PerRectUniforms);
+  float_attribute(1, 4, kRect, base + offsetof(PerRectUniforms, origin));
+  float_attribute(2, 4, kRect, base + offsetof(PerRectUniforms, corner_radius_top));
+  float_attribute(3, 4, kRect, base + offsetof(PerRectUniforms, border_bottom));
+  float_attribute(4, 2, kRect, base + offsetof(PerRectUniforms, background_end));
+  float_attribute(5, 4, kRect, base + offsetof(PerRectUniforms, background_start_color));
+  float_attribute(6, 4, kRect, base + offsetof(PerRectUniforms, background_end_color));
+  float_attribute(7, 4, kRect, base + offsetof(PerRectUniforms, border_start));
+  float_attribute(8, 4, kRect, base + offsetof(PerRectUniforms, border_start_color));
+  float_attribute(9, 4, kRect, base + offsetof(PerRectUniforms, border_end_color));
+  float_attribute(10, 4, kRect, base + offsetof(PerRectUniforms, icon_color));
+  glVertexAttribIPointer(11, 1, GL_UNSIGNED_INT, kRect,
+                         reinterpret_cast<const void*>(base + offsetof(PerRectUniforms, is_icon)));
+  float_attribute(12, 2, kRect, base + offsetof(PerRectUniforms, drop_shadow_offsets));
+  float_attribute(13, 4, kRect, base + offsetof(PerRectUniforms, drop_shadow_color));
+  float_attribute(14, 2, kRect, base + offsetof(PerRectUniforms, drop_shadow_sigma));
+}
+
+void point_glyph_attributes(size_t first) {
+  constexpr GLsizei kGlyph = sizeof(PerGlyphUniforms);
+  const size_t base = first * sizeof(PerGlyphUniforms);
+  float_attribute(1, 4, kGlyph, base + offsetof(PerGlyphUniforms, origin));
+  float_attribute(2, 4, kGlyph, base + offsetof(PerGlyphUniforms, uv_left));
+  float_attribute(3, 2, kGlyph, base + offsetof(PerGlyphUniforms, fade_start));
+  float_attribute(4, 4, kGlyph, base + offsetof(PerGlyphUniforms, color));
 }
 
 // The shared quad at location 0 and the index buffer, then the instance buffer bound for the
@@ -81,12 +109,19 @@ void bind_quad(GLuint vertex_array, GLuint vertices, GLuint indices, GLuint inst
   glBindBuffer(GL_ARRAY_BUFFER, instances);
 }
 
+// The whole frame's records in one upload: rewriting a buffer that an earlier draw of the same
+// frame reads makes a software rasteriser finish everything queued first. The store only grows,
+// so a steady frame allocates nothing.
 template <typename Record>
-void upload_instances(GLuint buffer, const Record* records, size_t count) {
+void upload_instances(GLuint buffer, size_t& capacity, const std::vector<Record>& records) {
+  const size_t bytes = records.size() * sizeof(Record);
+  if (bytes == 0) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  // Orphan the old store so the driver need not wait for the previous draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Record)), records,
-               GL_STREAM_DRAW);
+  if (bytes > capacity) {
+    capacity = std::max(bytes, 2 * capacity);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), records.data());
 }
 
 std::optional<ScissorRect> intersect(const ScissorRect& a, const ScissorRect& b) {
@@ -139,9 +174,12 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
                             "rect_fragment_shader");
   image_program_.name = link("Images", rect_vertex_shader, "rect_vertex_shader",
                              image_fragment_shader, "image_fragment_shader");
-  glyph_program_.name = link("Glyphs", glyph_vertex_shader, "glyph_vertex_shader",
-                             glyph_fragment_shader, "glyph_fragment_shader");
-  for (Program* program : {&rect_program_, &image_program_, &glyph_program_}) {
+  mask_glyph_program_.name = link("Mask glyphs", glyph_vertex_shader, "glyph_vertex_shader",
+                                  mask_glyph_fragment_shader, "mask_glyph_fragment_shader");
+  color_glyph_program_.name = link("Color glyphs", glyph_vertex_shader, "glyph_vertex_shader",
+                                   color_glyph_fragment_shader, "color_glyph_fragment_shader");
+  for (Program* program :
+       {&rect_program_, &image_program_, &mask_glyph_program_, &color_glyph_program_}) {
     program->viewport_size = glGetUniformLocation(program->name, "viewport_size");
     glUseProgram(program->name);
     if (GLint sampler = glGetUniformLocation(program->name, "color_texture"); sampler >= 0) {
@@ -156,33 +194,16 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
   glGenBuffers(1, &rect_instances_);
   glGenBuffers(1, &glyph_instances_);
 
-  constexpr GLsizei kRect = sizeof(PerRectUniforms);
   glGenVertexArrays(1, &rect_vertex_array_);
   bind_quad(rect_vertex_array_, quad_vertices_, quad_indices_, rect_instances_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuadIndices, kQuadIndices, GL_STATIC_DRAW);
-  float_attribute(1, 4, kRect, offsetof(PerRectUniforms, origin));
-  float_attribute(2, 4, kRect, offsetof(PerRectUniforms, corner_radius_top));
-  float_attribute(3, 4, kRect, offsetof(PerRectUniforms, border_bottom));
-  float_attribute(4, 2, kRect, offsetof(PerRectUniforms, background_end));
-  float_attribute(5, 4, kRect, offsetof(PerRectUniforms, background_start_color));
-  float_attribute(6, 4, kRect, offsetof(PerRectUniforms, background_end_color));
-  float_attribute(7, 4, kRect, offsetof(PerRectUniforms, border_start));
-  float_attribute(8, 4, kRect, offsetof(PerRectUniforms, border_start_color));
-  float_attribute(9, 4, kRect, offsetof(PerRectUniforms, border_end_color));
-  float_attribute(10, 4, kRect, offsetof(PerRectUniforms, icon_color));
-  uint_attribute(11, kRect, offsetof(PerRectUniforms, is_icon));
-  float_attribute(12, 2, kRect, offsetof(PerRectUniforms, drop_shadow_offsets));
-  float_attribute(13, 4, kRect, offsetof(PerRectUniforms, drop_shadow_color));
-  float_attribute(14, 2, kRect, offsetof(PerRectUniforms, drop_shadow_sigma));
+  instance_attributes(1, 14);
+  point_rect_attributes(0);
 
-  constexpr GLsizei kGlyph = sizeof(PerGlyphUniforms);
   glGenVertexArrays(1, &glyph_vertex_array_);
   bind_quad(glyph_vertex_array_, quad_vertices_, quad_indices_, glyph_instances_);
-  float_attribute(1, 4, kGlyph, offsetof(PerGlyphUniforms, origin));
-  float_attribute(2, 4, kGlyph, offsetof(PerGlyphUniforms, uv_left));
-  float_attribute(3, 2, kGlyph, offsetof(PerGlyphUniforms, fade_start));
-  float_attribute(4, 4, kGlyph, offsetof(PerGlyphUniforms, color));
-  uint_attribute(5, kGlyph, offsetof(PerGlyphUniforms, is_emoji));
+  instance_attributes(1, 4);
+  point_glyph_attributes(0);
   glBindVertexArray(0);
 }
 
@@ -193,7 +214,8 @@ Renderer::~Renderer() {
   glDeleteBuffers(4, buffers);
   glDeleteProgram(rect_program_.name);
   glDeleteProgram(image_program_.name);
-  glDeleteProgram(glyph_program_.name);
+  glDeleteProgram(mask_glyph_program_.name);
+  glDeleteProgram(color_glyph_program_.name);
 }
 
 void Renderer::use(const Program& program, Vector2F drawable_size) {
@@ -358,6 +380,8 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
+  upload_instances(rect_instances_, rect_instances_capacity_, rect_records_);
+  upload_instances(glyph_instances_, glyph_instances_capacity_, glyph_records_);
   std::vector<ScissorRect> visible;
   for (const Draw& draw : draws_) {
     // The rectangles are disjoint, so drawing each in turn keeps every pixel's order of draws.
@@ -376,26 +400,32 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
       case Draw::Kind::Rects:
         use(rect_program_, drawable_size);
         glBindVertexArray(rect_vertex_array_);
-        upload_instances(rect_instances_, rect_records_.data() + draw.first, draw.count);
+        glBindBuffer(GL_ARRAY_BUFFER, rect_instances_);
+        point_rect_attributes(draw.first);
         draw_visible(draw.count);
         break;
       case Draw::Kind::Image: {
         use(image_program_, drawable_size);
         glBindVertexArray(rect_vertex_array_);
-        upload_instances(rect_instances_, rect_records_.data() + draw.first, 1);
+        glBindBuffer(GL_ARRAY_BUFFER, rect_instances_);
+        point_rect_attributes(draw.first);
         // Images are uploaded afresh every frame; nothing of them stays on the GPU.
         GlTexture texture(GL_RGBA8, GL_RGBA, draw.image->size.x, draw.image->size.y,
                           draw.image->rgba.data());
         draw_visible(1);
         break;
       }
-      case Draw::Kind::Glyphs:
-        use(glyph_program_, drawable_size);
+      case Draw::Kind::Glyphs: {
+        const Atlas& atlas = glyph_cache_.atlas(draw.atlas);
+        use(atlas.kind() == AtlasKind::Mask ? mask_glyph_program_ : color_glyph_program_,
+            drawable_size);
         glBindVertexArray(glyph_vertex_array_);
-        glBindTexture(GL_TEXTURE_2D, glyph_cache_.atlas(draw.atlas).texture().name());
-        upload_instances(glyph_instances_, glyph_records_.data() + draw.first, draw.count);
+        glBindBuffer(GL_ARRAY_BUFFER, glyph_instances_);
+        point_glyph_attributes(draw.first);
+        glBindTexture(GL_TEXTURE_2D, atlas.texture().name());
         draw_visible(draw.count);
         break;
+      }
     }
   }
   glDisable(GL_SCISSOR_TEST);

@@ -66,13 +66,16 @@ class Renderer {
 
   Program rect_program_;
   Program image_program_;
-  Program glyph_program_;
+  Program mask_glyph_program_;
+  Program color_glyph_program_;
   GLuint quad_vertices_ = 0;
   GLuint quad_indices_ = 0;
   GLuint rect_vertex_array_ = 0;
   GLuint glyph_vertex_array_ = 0;
   GLuint rect_instances_ = 0;
   GLuint glyph_instances_ = 0;
+  size_t rect_instances_capacity_ = 0;
+  size_t glyph_instances_capacity_ = 0;
   GlyphCache glyph_cache_;
   // The encoded frame; reused between frames so encoding allocates nothing once warm.
   std::vector<Draw> draws_;

@@ -220,14 +220,12 @@ layout(location = 1) in vec4 origin_size;
 layout(location = 2) in vec4 uv;
 layout(location = 3) in vec2 fade;
 layout(location = 4) in vec4 color_in;
-layout(location = 5) in uint is_emoji_in;
 
 uniform vec2 viewport_size;
 
 out vec2 texture_coordinate;
 out float fade_alpha;
 flat out vec4 color;
-flat out uint is_emoji;
 
 void main() {
   // The sub-pixel part of the position is in the raster; the quad sits on whole pixels.
@@ -239,27 +237,34 @@ void main() {
   // Linear in x, so interpolation is exact; the fragment stage clamps.
   fade_alpha = span != 0.0 ? (pixel.x - fade.y) / span : 1.0;
   color = color_in;
-  is_emoji = is_emoji_in;
 }
 )";
 
-const char* const glyph_fragment_shader = R"(#version 330 core
+// Each atlas holds one kind of glyph image, so each kind has its own program and no pixel pays
+// for the other's branch.
+const char* const mask_glyph_fragment_shader = R"(#version 330 core
 in vec2 texture_coordinate;
 in float fade_alpha;
 flat in vec4 color;
-flat in uint is_emoji;
+uniform sampler2D color_texture;
+out vec4 frag_color;
+
+void main() {
+  // Mask atlases hold coverage in their single channel.
+  float coverage = texture(color_texture, texture_coordinate).r;
+  frag_color = vec4(color.rgb, color.a * coverage * clamp(fade_alpha, 0.0, 1.0));
+}
+)";
+
+const char* const color_glyph_fragment_shader = R"(#version 330 core
+in vec2 texture_coordinate;
+in float fade_alpha;
 uniform sampler2D color_texture;
 out vec4 frag_color;
 
 void main() {
   vec4 texel = texture(color_texture, texture_coordinate);
-  float fade = clamp(fade_alpha, 0.0, 1.0);
-  if (is_emoji != 0u) {
-    frag_color = vec4(texel.rgb, texel.a * fade);
-  } else {
-    // Mask atlases hold coverage in their single channel.
-    frag_color = vec4(color.rgb, color.a * texel.r * fade);
-  }
+  frag_color = vec4(texel.rgb, texel.a * clamp(fade_alpha, 0.0, 1.0));
 }
 )";
 

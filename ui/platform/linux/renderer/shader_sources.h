@@ -7,6 +7,7 @@ extern const char* const rect_vertex_shader;
 extern const char* const rect_fragment_shader;
 extern const char* const image_fragment_shader;
 extern const char* const glyph_vertex_shader;
-extern const char* const glyph_fragment_shader;
+extern const char* const mask_glyph_fragment_shader;
+extern const char* const color_glyph_fragment_shader;
 
 }  // namespace vuvodo::linux_platform
