@@ -17,8 +17,9 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-constexpr float kQuadVertices[8] = {0, 0, 1, 0, 0, 1, 1, 1};
-constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 1};
+// The two triangles of a quad over its four corner vertices.
+constexpr uint32_t kQuadIndices[6] = {0, 1, 2, 2, 3, 1};
+constexpr size_t kCorners = 4;
 // Past this many distinct failing glyphs the record starts over.
 constexpr size_t kMaxReportedGlyphs = 4096;
 
@@ -56,10 +57,9 @@ GLuint link(const char* label, const char* vertex_source, const char* vertex_nam
   return program;
 }
 
-void instance_attributes(GLuint first_location, GLuint last_location) {
+void enable_attributes(GLuint first_location, GLuint last_location) {
   for (GLuint location = first_location; location <= last_location; ++location) {
     glEnableVertexAttribArray(location);
-    glVertexAttribDivisor(location, 1);
   }
 }
 
@@ -68,7 +68,7 @@ void float_attribute(GLuint location, GLint components, GLsizei stride, size_t o
                         reinterpret_cast<const void*>(offset));
 }
 
-// The rect records' attributes, pointed at the record `first` of the bound instance buffer.
+// The rect records' attributes, pointed at the vertex `first` of the bound vertex buffer.
 void point_rect_attributes(size_t first) {
   constexpr GLsizei kRect = sizeof(PerRectUniforms);
   const size_t base = first * sizeof(PerRectUniforms);
@@ -98,30 +98,55 @@ void point_glyph_attributes(size_t first) {
   float_attribute(4, 4, kGlyph, base + offsetof(PerGlyphUniforms, color));
 }
 
-// The shared quad at location 0 and the index buffer, then the instance buffer bound for the
-// caller's attributes.
-void bind_quad(GLuint vertex_array, GLuint vertices, GLuint indices, GLuint instances) {
+// The shared quad indices, then the vertex buffer bound for the caller's attributes.
+void bind_quads(GLuint vertex_array, GLuint indices, GLuint vertices) {
   glBindVertexArray(vertex_array);
-  glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
 }
 
-// The whole frame's records in one upload: rewriting a buffer that an earlier draw of the same
-// frame reads makes a software rasteriser finish everything queued first. The store only grows,
-// so a steady frame allocates nothing.
+// Grows `buffer` to `bytes` at least, doubling, through a binding no vertex array keeps.
+void reserve_buffer(GLuint buffer, size_t& capacity, size_t bytes) {
+  if (bytes <= capacity) return;
+  capacity = std::max(bytes, 2 * capacity);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+  glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+}
+
+// The whole frame's records in one upload, each once per corner of its quad: a software
+// rasteriser runs its whole vertex pipeline once per instance of an instanced draw, so quads are
+// plain triangles. Rewriting a buffer that an earlier draw of the same frame reads would make it
+// finish everything queued first. The store only grows, so a steady frame allocates nothing.
 template <typename Record>
-void upload_instances(GLuint buffer, size_t& capacity, const std::vector<Record>& records) {
-  const size_t bytes = records.size() * sizeof(Record);
+void upload_quads(GLuint buffer, size_t& capacity, const std::vector<Record>& records) {
+  const size_t bytes = records.size() * kCorners * sizeof(Record);
   if (bytes == 0) return;
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  if (bytes > capacity) {
-    capacity = std::max(bytes, 2 * capacity);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  reserve_buffer(buffer, capacity, bytes);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+  void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+  if (!mapped) {
+    base::logger("vuvodo::platform::renderer")
+        ->error("Unable to map {} bytes of vertices: GL error {:#x}", bytes, glGetError());
+    return;
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), records.data());
+  auto* vertex = static_cast<Record*>(mapped);
+  for (const Record& record : records) {
+    for (size_t corner = 0; corner < kCorners; ++corner) *vertex++ = record;
+  }
+  glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+}
+
+// Indices for `quads` quads at least in the shared index buffer.
+void reserve_quad_indices(GLuint buffer, size_t& capacity, size_t quads) {
+  const size_t bytes = quads * sizeof kQuadIndices;
+  if (bytes <= capacity) return;
+  reserve_buffer(buffer, capacity, bytes);
+  std::vector<uint32_t> indices(capacity / sizeof(uint32_t));
+  for (size_t i = 0; i < indices.size(); ++i) {
+    indices[i] = static_cast<uint32_t>(i / 6 * kCorners) + kQuadIndices[i % 6];
+  }
+  glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(capacity), indices.data());
 }
 
 std::optional<ScissorRect> intersect(const ScissorRect& a, const ScissorRect& b) {
@@ -162,8 +187,8 @@ int64_t to_pixel(float value, bool round_up) {
   return static_cast<int64_t>(std::clamp(whole, -2147483648.0, 2147483647.0));
 }
 
-void draw_instances(size_t count) {
-  glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+void draw_quads(size_t count) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace
@@ -187,22 +212,18 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
     }
   }
 
-  glGenBuffers(1, &quad_vertices_);
-  glBindBuffer(GL_ARRAY_BUFFER, quad_vertices_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof kQuadVertices, kQuadVertices, GL_STATIC_DRAW);
   glGenBuffers(1, &quad_indices_);
-  glGenBuffers(1, &rect_instances_);
-  glGenBuffers(1, &glyph_instances_);
+  glGenBuffers(1, &rect_vertices_);
+  glGenBuffers(1, &glyph_vertices_);
 
   glGenVertexArrays(1, &rect_vertex_array_);
-  bind_quad(rect_vertex_array_, quad_vertices_, quad_indices_, rect_instances_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuadIndices, kQuadIndices, GL_STATIC_DRAW);
-  instance_attributes(1, 14);
+  bind_quads(rect_vertex_array_, quad_indices_, rect_vertices_);
+  enable_attributes(1, 14);
   point_rect_attributes(0);
 
   glGenVertexArrays(1, &glyph_vertex_array_);
-  bind_quad(glyph_vertex_array_, quad_vertices_, quad_indices_, glyph_instances_);
-  instance_attributes(1, 4);
+  bind_quads(glyph_vertex_array_, quad_indices_, glyph_vertices_);
+  enable_attributes(1, 4);
   point_glyph_attributes(0);
   glBindVertexArray(0);
 }
@@ -210,8 +231,8 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
 Renderer::~Renderer() {
   glDeleteVertexArrays(1, &rect_vertex_array_);
   glDeleteVertexArrays(1, &glyph_vertex_array_);
-  const GLuint buffers[] = {quad_vertices_, quad_indices_, rect_instances_, glyph_instances_};
-  glDeleteBuffers(4, buffers);
+  const GLuint buffers[] = {quad_indices_, rect_vertices_, glyph_vertices_};
+  glDeleteBuffers(3, buffers);
   glDeleteProgram(rect_program_.name);
   glDeleteProgram(image_program_.name);
   glDeleteProgram(mask_glyph_program_.name);
@@ -380,8 +401,11 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  upload_instances(rect_instances_, rect_instances_capacity_, rect_records_);
-  upload_instances(glyph_instances_, glyph_instances_capacity_, glyph_records_);
+  upload_quads(rect_vertices_, rect_vertices_capacity_, rect_records_);
+  upload_quads(glyph_vertices_, glyph_vertices_capacity_, glyph_records_);
+  size_t most_quads = 0;
+  for (const Draw& draw : draws_) most_quads = std::max(most_quads, draw.count);
+  reserve_quad_indices(quad_indices_, quad_indices_capacity_, most_quads);
   std::vector<ScissorRect> visible;
   for (const Draw& draw : draws_) {
     // The rectangles are disjoint, so drawing each in turn keeps every pixel's order of draws.
@@ -393,22 +417,22 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
     const auto draw_visible = [&](size_t count) {
       for (const ScissorRect& part : visible) {
         set_scissor(part, drawable_size);
-        draw_instances(count);
+        draw_quads(count);
       }
     };
     switch (draw.kind) {
       case Draw::Kind::Rects:
         use(rect_program_, drawable_size);
         glBindVertexArray(rect_vertex_array_);
-        glBindBuffer(GL_ARRAY_BUFFER, rect_instances_);
-        point_rect_attributes(draw.first);
+        glBindBuffer(GL_ARRAY_BUFFER, rect_vertices_);
+        point_rect_attributes(draw.first * kCorners);
         draw_visible(draw.count);
         break;
       case Draw::Kind::Image: {
         use(image_program_, drawable_size);
         glBindVertexArray(rect_vertex_array_);
-        glBindBuffer(GL_ARRAY_BUFFER, rect_instances_);
-        point_rect_attributes(draw.first);
+        glBindBuffer(GL_ARRAY_BUFFER, rect_vertices_);
+        point_rect_attributes(draw.first * kCorners);
         // Images are uploaded afresh every frame; nothing of them stays on the GPU.
         GlTexture texture(GL_RGBA8, GL_RGBA, draw.image->size.x, draw.image->size.y,
                           draw.image->rgba.data());
@@ -420,8 +444,8 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
         use(atlas.kind() == AtlasKind::Mask ? mask_glyph_program_ : color_glyph_program_,
             drawable_size);
         glBindVertexArray(glyph_vertex_array_);
-        glBindBuffer(GL_ARRAY_BUFFER, glyph_instances_);
-        point_glyph_attributes(draw.first);
+        glBindBuffer(GL_ARRAY_BUFFER, glyph_vertices_);
+        point_glyph_attributes(draw.first * kCorners);
         glBindTexture(GL_TEXTURE_2D, atlas.texture().name());
         draw_visible(draw.count);
         break;

@@ -45,7 +45,7 @@ class Renderer {
     GLint viewport_size = -1;
   };
 
-  // One instanced draw over a run of the frame's records, under its layer's scissor.
+  // One draw of a quad each over a run of the frame's records, under its layer's scissor.
   struct Draw {
     enum class Kind : uint8_t { Rects, Image, Glyphs };
     Kind kind = Kind::Rects;
@@ -68,14 +68,16 @@ class Renderer {
   Program image_program_;
   Program mask_glyph_program_;
   Program color_glyph_program_;
-  GLuint quad_vertices_ = 0;
   GLuint quad_indices_ = 0;
   GLuint rect_vertex_array_ = 0;
   GLuint glyph_vertex_array_ = 0;
-  GLuint rect_instances_ = 0;
-  GLuint glyph_instances_ = 0;
-  size_t rect_instances_capacity_ = 0;
-  size_t glyph_instances_capacity_ = 0;
+  // Each record once per corner of its quad.
+  GLuint rect_vertices_ = 0;
+  GLuint glyph_vertices_ = 0;
+  // Bytes allocated in each buffer.
+  size_t quad_indices_capacity_ = 0;
+  size_t rect_vertices_capacity_ = 0;
+  size_t glyph_vertices_capacity_ = 0;
   GlyphCache glyph_cache_;
   // The encoded frame; reused between frames so encoding allocates nothing once warm.
   std::vector<Draw> draws_;

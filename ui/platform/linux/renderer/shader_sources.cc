@@ -3,7 +3,6 @@
 namespace vuvodo::linux_platform {
 
 const char* const rect_vertex_shader = R"(#version 330 core
-layout(location = 0) in vec2 corner;
 layout(location = 1) in vec4 origin_size;
 layout(location = 2) in vec4 radii_borders_tr;   // radius top, radius bottom, border top, right
 layout(location = 3) in vec4 borders_bl_bg_start; // border bottom, left, background start
@@ -20,6 +19,10 @@ layout(location = 13) in vec4 drop_shadow_color_in;
 layout(location = 14) in vec2 drop_shadow_sigma_padding;
 
 uniform vec2 viewport_size;
+
+// Each quad is four vertices that carry its whole record; the vertex's place among them gives
+// its corner.
+vec2 quad_corner() { return vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1); }
 
 out vec2 pixel_position;
 flat out vec2 rect_origin;
@@ -45,6 +48,7 @@ flat out float drop_shadow_sigma;
 flat out float drop_shadow_padding_factor;
 
 void main() {
+  vec2 corner = quad_corner();
   vec2 origin = origin_size.xy;
   vec2 size = origin_size.zw;
   // A shadow's blur reaches beyond its box: grow the quad by three sigma on every side.
@@ -215,7 +219,6 @@ void main() {
 )";
 
 const char* const glyph_vertex_shader = R"(#version 330 core
-layout(location = 0) in vec2 corner;
 layout(location = 1) in vec4 origin_size;
 layout(location = 2) in vec4 uv;
 layout(location = 3) in vec2 fade;
@@ -223,11 +226,16 @@ layout(location = 4) in vec4 color_in;
 
 uniform vec2 viewport_size;
 
+// Each quad is four vertices that carry its whole record; the vertex's place among them gives
+// its corner.
+vec2 quad_corner() { return vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1); }
+
 out vec2 texture_coordinate;
 out float fade_alpha;
 flat out vec4 color;
 
 void main() {
+  vec2 corner = quad_corner();
   // The sub-pixel part of the position is in the raster; the quad sits on whole pixels.
   vec2 pixel = floor(origin_size.xy) + corner * origin_size.zw;
   vec2 clip = pixel / viewport_size * 2.0 - 1.0;
