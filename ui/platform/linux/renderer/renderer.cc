@@ -23,9 +23,15 @@ constexpr size_t kCorners = 4;
 // Past this many distinct failing glyphs the record starts over.
 constexpr size_t kMaxReportedGlyphs = 4096;
 
-GLuint compile(GLenum kind, const char* source, const char* name) {
+// `defines` go right after the source's first line, its #version, which must come first.
+GLuint compile(GLenum kind, const char* source, const char* name, const char* defines = "") {
+  const char* line_end = std::strchr(source, '\n');
+  const size_t version_length = line_end ? static_cast<size_t>(line_end - source) + 1 : 0;
+  const std::string full =
+      std::string(source, version_length) + defines + std::string(source + version_length);
+  const char* text = full.c_str();
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -38,9 +44,10 @@ GLuint compile(GLenum kind, const char* source, const char* name) {
 }
 
 GLuint link(const char* label, const char* vertex_source, const char* vertex_name,
-            const char* fragment_source, const char* fragment_name) {
+            const char* fragment_source, const char* fragment_name,
+            const char* fragment_defines = "") {
   GLuint vertex = compile(GL_VERTEX_SHADER, vertex_source, vertex_name);
-  GLuint fragment = compile(GL_FRAGMENT_SHADER, fragment_source, fragment_name);
+  GLuint fragment = compile(GL_FRAGMENT_SHADER, fragment_source, fragment_name, fragment_defines);
   GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
@@ -124,7 +131,7 @@ void upload_quads(GLuint buffer, size_t& capacity, const std::vector<Record>& re
   reserve_buffer(buffer, capacity, bytes);
   glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
   void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
-                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
   if (!mapped) {
     base::logger("vuvodo::platform::renderer")
         ->error("Unable to map {} bytes of vertices: GL error {:#x}", bytes, glGetError());
@@ -197,14 +204,19 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
     : glyph_cache_(thin_strokes, std::move(fonts)) {
   rect_program_.name = link("Rects", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
                             "rect_fragment_shader");
+  // Shadows have a program of their own: a software rasteriser would run the blur for every
+  // pixel of every box too, shadow or not.
+  shadow_program_.name =
+      link("Shadows", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
+           "rect_fragment_shader", "#define DROP_SHADOWS\n");
   image_program_.name = link("Images", rect_vertex_shader, "rect_vertex_shader",
                              image_fragment_shader, "image_fragment_shader");
   mask_glyph_program_.name = link("Mask glyphs", glyph_vertex_shader, "glyph_vertex_shader",
                                   mask_glyph_fragment_shader, "mask_glyph_fragment_shader");
   color_glyph_program_.name = link("Color glyphs", glyph_vertex_shader, "glyph_vertex_shader",
                                    color_glyph_fragment_shader, "color_glyph_fragment_shader");
-  for (Program* program :
-       {&rect_program_, &image_program_, &mask_glyph_program_, &color_glyph_program_}) {
+  for (Program* program : {&rect_program_, &shadow_program_, &image_program_, &mask_glyph_program_,
+                           &color_glyph_program_}) {
     program->viewport_size = glGetUniformLocation(program->name, "viewport_size");
     glUseProgram(program->name);
     if (GLint sampler = glGetUniformLocation(program->name, "color_texture"); sampler >= 0) {
@@ -234,6 +246,7 @@ Renderer::~Renderer() {
   const GLuint buffers[] = {quad_indices_, rect_vertices_, glyph_vertices_};
   glDeleteBuffers(3, buffers);
   glDeleteProgram(rect_program_.name);
+  glDeleteProgram(shadow_program_.name);
   glDeleteProgram(image_program_.name);
   glDeleteProgram(mask_glyph_program_.name);
   glDeleteProgram(color_glyph_program_.name);
@@ -325,11 +338,17 @@ void Renderer::encode_layer(const Layer& layer, float scale, Vector2F drawable_s
   Draw draw;
   draw.scissor = *scissor;
 
-  if (!layer.rects.empty()) {
-    draw.kind = Draw::Kind::Rects;
-    draw.first = rect_records_.size();
-    for (const scene::Rect& rect : layer.rects) push_rect_records(rect, scale, rect_records_);
-    draw.count = rect_records_.size() - draw.first;
+  const size_t first_rect = rect_records_.size();
+  for (const scene::Rect& rect : layer.rects) push_rect_records(rect, scale, rect_records_);
+  // Shadows and boxes take turns in runs, each a draw of its own, so their order stays.
+  const auto kind_of = [this](size_t record) {
+    return rect_records_[record].drop_shadow_color.a > 0 ? Draw::Kind::Shadows : Draw::Kind::Rects;
+  };
+  for (size_t end = first_rect; end < rect_records_.size();) {
+    draw.kind = kind_of(end);
+    draw.first = end;
+    while (end < rect_records_.size() && kind_of(end) == draw.kind) ++end;
+    draw.count = end - draw.first;
     draws_.push_back(draw);
   }
   const auto push_image = [&](const PerRectUniforms& record, const SharedBitmap& asset) {
@@ -422,7 +441,8 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
     };
     switch (draw.kind) {
       case Draw::Kind::Rects:
-        use(rect_program_, drawable_size);
+      case Draw::Kind::Shadows:
+        use(draw.kind == Draw::Kind::Shadows ? shadow_program_ : rect_program_, drawable_size);
         glBindVertexArray(rect_vertex_array_);
         glBindBuffer(GL_ARRAY_BUFFER, rect_vertices_);
         point_rect_attributes(draw.first * kCorners);

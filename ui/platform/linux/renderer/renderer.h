@@ -47,7 +47,7 @@ class Renderer {
 
   // One draw of a quad each over a run of the frame's records, under its layer's scissor.
   struct Draw {
-    enum class Kind : uint8_t { Rects, Image, Glyphs };
+    enum class Kind : uint8_t { Rects, Shadows, Image, Glyphs };
     Kind kind = Kind::Rects;
     ScissorRect scissor;
     size_t first = 0;
@@ -65,6 +65,7 @@ class Renderer {
   void use(const Program& program, Vector2F drawable_size);
 
   Program rect_program_;
+  Program shadow_program_;
   Program image_program_;
   Program mask_glyph_program_;
   Program color_glyph_program_;

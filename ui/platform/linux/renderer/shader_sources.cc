@@ -169,13 +169,12 @@ vec4 over(vec4 top, vec4 bottom) {
 }
 
 void main() {
-  if (drop_shadow_color.a > 0.0) {
-    float corner = min(corner_radius_top, min(rect_corner.x, rect_corner.y));
-    float coverage = roundedBoxShadow(rect_origin, rect_origin + rect_size, pixel_position,
-                                      drop_shadow_sigma, corner);
-    frag_color = vec4(drop_shadow_color.rgb, drop_shadow_color.a * coverage);
-    return;
-  }
+#ifdef DROP_SHADOWS
+  float corner = min(corner_radius_top, min(rect_corner.x, rect_corner.y));
+  float coverage = roundedBoxShadow(rect_origin, rect_origin + rect_size, pixel_position,
+                                    drop_shadow_sigma, corner);
+  frag_color = vec4(drop_shadow_color.rgb, drop_shadow_color.a * coverage);
+#else
   vec2 p = pixel_position - rect_center;
   float outer = clamp(0.5 - rounded_box_distance(p, rect_corner, corner_radius_top,
                                                   corner_radius_bottom), 0.0, 1.0);
@@ -196,6 +195,7 @@ void main() {
   vec4 color = over(vec4(background.rgb, background.a * inner),
                     vec4(border.rgb, border.a * (1.0 - inner)));
   frag_color = vec4(color.rgb, color.a * outer);
+#endif
 }
 )";
 
