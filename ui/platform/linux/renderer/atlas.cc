@@ -12,7 +12,9 @@ GLenum pixel_format(AtlasKind kind) { return kind == AtlasKind::Mask ? GL_RED : 
 }  // namespace
 
 Atlas::Atlas(int32_t size, TextureId id, AtlasKind kind)
-    : texture_(internal_format(kind), pixel_format(kind), size, size, nullptr),
+    // Glyph quads map texels one to one onto whole pixels, so nearest sampling reads the same
+    // values as linear at a fraction of a software rasteriser's cost.
+    : texture_(internal_format(kind), pixel_format(kind), size, size, nullptr, GL_NEAREST),
       id_(id),
       kind_(kind),
       width_(size),

@@ -10,8 +10,9 @@ namespace vuvodo::linux_platform {
 class GlTexture {
  public:
   GlTexture() = default;
-  // Allocates `width` × `height` texels of `internal_format`, linearly filtered, clamped.
-  GlTexture(GLint internal_format, GLenum format, int width, int height, const void* pixels);
+  // Allocates `width` × `height` texels of `internal_format`, sampled with `filter`, clamped.
+  GlTexture(GLint internal_format, GLenum format, int width, int height, const void* pixels,
+            GLint filter = GL_LINEAR);
   ~GlTexture();
   GlTexture(GlTexture&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
   GlTexture& operator=(GlTexture&& other) noexcept;

@@ -17,14 +17,21 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-constexpr float kQuadVertices[8] = {0, 0, 1, 0, 0, 1, 1, 1};
-constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 1};
+// The two triangles of a quad over its four corner vertices.
+constexpr uint32_t kQuadIndices[6] = {0, 1, 2, 2, 3, 1};
+constexpr size_t kCorners = 4;
 // Past this many distinct failing glyphs the record starts over.
 constexpr size_t kMaxReportedGlyphs = 4096;
 
-GLuint compile(GLenum kind, const char* source, const char* name) {
+// `defines` go right after the source's first line, its #version, which must come first.
+GLuint compile(GLenum kind, const char* source, const char* name, const char* defines = "") {
+  const char* line_end = std::strchr(source, '\n');
+  const size_t version_length = line_end ? static_cast<size_t>(line_end - source) + 1 : 0;
+  const std::string full =
+      std::string(source, version_length) + defines + std::string(source + version_length);
+  const char* text = full.c_str();
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -37,9 +44,10 @@ GLuint compile(GLenum kind, const char* source, const char* name) {
 }
 
 GLuint link(const char* label, const char* vertex_source, const char* vertex_name,
-            const char* fragment_source, const char* fragment_name) {
+            const char* fragment_source, const char* fragment_name,
+            const char* fragment_defines = "") {
   GLuint vertex = compile(GL_VERTEX_SHADER, vertex_source, vertex_name);
-  GLuint fragment = compile(GL_FRAGMENT_SHADER, fragment_source, fragment_name);
+  GLuint fragment = compile(GL_FRAGMENT_SHADER, fragment_source, fragment_name, fragment_defines);
   GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
@@ -56,37 +64,96 @@ GLuint link(const char* label, const char* vertex_source, const char* vertex_nam
   return program;
 }
 
+void enable_attributes(GLuint first_location, GLuint last_location) {
+  for (GLuint location = first_location; location <= last_location; ++location) {
+    glEnableVertexAttribArray(location);
+  }
+}
+
 void float_attribute(GLuint location, GLint components, GLsizei stride, size_t offset) {
-  glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offset));
-  glVertexAttribDivisor(location, 1);
 }
 
-void uint_attribute(GLuint location, GLsizei stride, size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribIPointer(location, 1, GL_UNSIGNED_INT, stride,
-                         reinterpret_cast<const void*>(offset));
-  glVertexAttribDivisor(location, 1);
+// The rect records' attributes, pointed at the vertex `first` of the bound vertex buffer.
+void point_rect_attributes(size_t first) {
+  constexpr GLsizei kRect = sizeof(PerRectUniforms);
+  const size_t base = first * sizeof(PerRectUniforms);
+  float_attribute(1, 4, kRect, base + offsetof(PerRectUniforms, origin));
+  float_attribute(2, 4, kRect, base + offsetof(PerRectUniforms, corner_radius_top));
+  float_attribute(3, 4, kRect, base + offsetof(PerRectUniforms, border_bottom));
+  float_attribute(4, 2, kRect, base + offsetof(PerRectUniforms, background_end));
+  float_attribute(5, 4, kRect, base + offsetof(PerRectUniforms, background_start_color));
+  float_attribute(6, 4, kRect, base + offsetof(PerRectUniforms, background_end_color));
+  float_attribute(7, 4, kRect, base + offsetof(PerRectUniforms, border_start));
+  float_attribute(8, 4, kRect, base + offsetof(PerRectUniforms, border_start_color));
+  float_attribute(9, 4, kRect, base + offsetof(PerRectUniforms, border_end_color));
+  float_attribute(10, 4, kRect, base + offsetof(PerRectUniforms, icon_color));
+  glVertexAttribIPointer(11, 1, GL_UNSIGNED_INT, kRect,
+                         reinterpret_cast<const void*>(base + offsetof(PerRectUniforms, is_icon)));
+  float_attribute(12, 2, kRect, base + offsetof(PerRectUniforms, drop_shadow_offsets));
+  float_attribute(13, 4, kRect, base + offsetof(PerRectUniforms, drop_shadow_color));
+  float_attribute(14, 2, kRect, base + offsetof(PerRectUniforms, drop_shadow_sigma));
 }
 
-// The shared quad at location 0 and the index buffer, then the instance buffer bound for the
-// caller's attributes.
-void bind_quad(GLuint vertex_array, GLuint vertices, GLuint indices, GLuint instances) {
+void point_glyph_attributes(size_t first) {
+  constexpr GLsizei kGlyph = sizeof(PerGlyphUniforms);
+  const size_t base = first * sizeof(PerGlyphUniforms);
+  float_attribute(1, 4, kGlyph, base + offsetof(PerGlyphUniforms, origin));
+  float_attribute(2, 4, kGlyph, base + offsetof(PerGlyphUniforms, uv_left));
+  float_attribute(3, 2, kGlyph, base + offsetof(PerGlyphUniforms, fade_start));
+  float_attribute(4, 4, kGlyph, base + offsetof(PerGlyphUniforms, color));
+}
+
+// The shared quad indices, then the vertex buffer bound for the caller's attributes.
+void bind_quads(GLuint vertex_array, GLuint indices, GLuint vertices) {
   glBindVertexArray(vertex_array);
-  glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
 }
 
+// Grows `buffer` to `bytes` at least, doubling, through a binding no vertex array keeps.
+void reserve_buffer(GLuint buffer, size_t& capacity, size_t bytes) {
+  if (bytes <= capacity) return;
+  capacity = std::max(bytes, 2 * capacity);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+  glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+}
+
+// The whole frame's records in one upload, each once per corner of its quad: a software
+// rasteriser runs its whole vertex pipeline once per instance of an instanced draw, so quads are
+// plain triangles. Rewriting a buffer that an earlier draw of the same frame reads would make it
+// finish everything queued first. The store only grows, so a steady frame allocates nothing.
 template <typename Record>
-void upload_instances(GLuint buffer, const Record* records, size_t count) {
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  // Orphan the old store so the driver need not wait for the previous draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Record)), records,
-               GL_STREAM_DRAW);
+void upload_quads(GLuint buffer, size_t& capacity, const std::vector<Record>& records) {
+  const size_t bytes = records.size() * kCorners * sizeof(Record);
+  if (bytes == 0) return;
+  reserve_buffer(buffer, capacity, bytes);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+  void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+  if (!mapped) {
+    base::logger("vuvodo::platform::renderer")
+        ->error("Unable to map {} bytes of vertices: GL error {:#x}", bytes, glGetError());
+    return;
+  }
+  auto* vertex = static_cast<Record*>(mapped);
+  for (const Record& record : records) {
+    for (size_t corner = 0; corner < kCorners; ++corner) *vertex++ = record;
+  }
+  glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+}
+
+// Indices for `quads` quads at least in the shared index buffer.
+void reserve_quad_indices(GLuint buffer, size_t& capacity, size_t quads) {
+  const size_t bytes = quads * sizeof kQuadIndices;
+  if (bytes <= capacity) return;
+  reserve_buffer(buffer, capacity, bytes);
+  std::vector<uint32_t> indices(capacity / sizeof(uint32_t));
+  for (size_t i = 0; i < indices.size(); ++i) {
+    indices[i] = static_cast<uint32_t>(i / 6 * kCorners) + kQuadIndices[i % 6];
+  }
+  glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(capacity), indices.data());
 }
 
 std::optional<ScissorRect> intersect(const ScissorRect& a, const ScissorRect& b) {
@@ -127,8 +194,8 @@ int64_t to_pixel(float value, bool round_up) {
   return static_cast<int64_t>(std::clamp(whole, -2147483648.0, 2147483647.0));
 }
 
-void draw_instances(size_t count) {
-  glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+void draw_quads(size_t count) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace
@@ -137,11 +204,19 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
     : glyph_cache_(thin_strokes, std::move(fonts)) {
   rect_program_.name = link("Rects", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
                             "rect_fragment_shader");
+  // Shadows have a program of their own: a software rasteriser would run the blur for every
+  // pixel of every box too, shadow or not.
+  shadow_program_.name =
+      link("Shadows", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
+           "rect_fragment_shader", "#define DROP_SHADOWS\n");
   image_program_.name = link("Images", rect_vertex_shader, "rect_vertex_shader",
                              image_fragment_shader, "image_fragment_shader");
-  glyph_program_.name = link("Glyphs", glyph_vertex_shader, "glyph_vertex_shader",
-                             glyph_fragment_shader, "glyph_fragment_shader");
-  for (Program* program : {&rect_program_, &image_program_, &glyph_program_}) {
+  mask_glyph_program_.name = link("Mask glyphs", glyph_vertex_shader, "glyph_vertex_shader",
+                                  mask_glyph_fragment_shader, "mask_glyph_fragment_shader");
+  color_glyph_program_.name = link("Color glyphs", glyph_vertex_shader, "glyph_vertex_shader",
+                                   color_glyph_fragment_shader, "color_glyph_fragment_shader");
+  for (Program* program : {&rect_program_, &shadow_program_, &image_program_, &mask_glyph_program_,
+                           &color_glyph_program_}) {
     program->viewport_size = glGetUniformLocation(program->name, "viewport_size");
     glUseProgram(program->name);
     if (GLint sampler = glGetUniformLocation(program->name, "color_texture"); sampler >= 0) {
@@ -149,51 +224,32 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
     }
   }
 
-  glGenBuffers(1, &quad_vertices_);
-  glBindBuffer(GL_ARRAY_BUFFER, quad_vertices_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof kQuadVertices, kQuadVertices, GL_STATIC_DRAW);
   glGenBuffers(1, &quad_indices_);
-  glGenBuffers(1, &rect_instances_);
-  glGenBuffers(1, &glyph_instances_);
+  glGenBuffers(1, &rect_vertices_);
+  glGenBuffers(1, &glyph_vertices_);
 
-  constexpr GLsizei kRect = sizeof(PerRectUniforms);
   glGenVertexArrays(1, &rect_vertex_array_);
-  bind_quad(rect_vertex_array_, quad_vertices_, quad_indices_, rect_instances_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuadIndices, kQuadIndices, GL_STATIC_DRAW);
-  float_attribute(1, 4, kRect, offsetof(PerRectUniforms, origin));
-  float_attribute(2, 4, kRect, offsetof(PerRectUniforms, corner_radius_top));
-  float_attribute(3, 4, kRect, offsetof(PerRectUniforms, border_bottom));
-  float_attribute(4, 2, kRect, offsetof(PerRectUniforms, background_end));
-  float_attribute(5, 4, kRect, offsetof(PerRectUniforms, background_start_color));
-  float_attribute(6, 4, kRect, offsetof(PerRectUniforms, background_end_color));
-  float_attribute(7, 4, kRect, offsetof(PerRectUniforms, border_start));
-  float_attribute(8, 4, kRect, offsetof(PerRectUniforms, border_start_color));
-  float_attribute(9, 4, kRect, offsetof(PerRectUniforms, border_end_color));
-  float_attribute(10, 4, kRect, offsetof(PerRectUniforms, icon_color));
-  uint_attribute(11, kRect, offsetof(PerRectUniforms, is_icon));
-  float_attribute(12, 2, kRect, offsetof(PerRectUniforms, drop_shadow_offsets));
-  float_attribute(13, 4, kRect, offsetof(PerRectUniforms, drop_shadow_color));
-  float_attribute(14, 2, kRect, offsetof(PerRectUniforms, drop_shadow_sigma));
+  bind_quads(rect_vertex_array_, quad_indices_, rect_vertices_);
+  enable_attributes(1, 14);
+  point_rect_attributes(0);
 
-  constexpr GLsizei kGlyph = sizeof(PerGlyphUniforms);
   glGenVertexArrays(1, &glyph_vertex_array_);
-  bind_quad(glyph_vertex_array_, quad_vertices_, quad_indices_, glyph_instances_);
-  float_attribute(1, 4, kGlyph, offsetof(PerGlyphUniforms, origin));
-  float_attribute(2, 4, kGlyph, offsetof(PerGlyphUniforms, uv_left));
-  float_attribute(3, 2, kGlyph, offsetof(PerGlyphUniforms, fade_start));
-  float_attribute(4, 4, kGlyph, offsetof(PerGlyphUniforms, color));
-  uint_attribute(5, kGlyph, offsetof(PerGlyphUniforms, is_emoji));
+  bind_quads(glyph_vertex_array_, quad_indices_, glyph_vertices_);
+  enable_attributes(1, 4);
+  point_glyph_attributes(0);
   glBindVertexArray(0);
 }
 
 Renderer::~Renderer() {
   glDeleteVertexArrays(1, &rect_vertex_array_);
   glDeleteVertexArrays(1, &glyph_vertex_array_);
-  const GLuint buffers[] = {quad_vertices_, quad_indices_, rect_instances_, glyph_instances_};
-  glDeleteBuffers(4, buffers);
+  const GLuint buffers[] = {quad_indices_, rect_vertices_, glyph_vertices_};
+  glDeleteBuffers(3, buffers);
   glDeleteProgram(rect_program_.name);
+  glDeleteProgram(shadow_program_.name);
   glDeleteProgram(image_program_.name);
-  glDeleteProgram(glyph_program_.name);
+  glDeleteProgram(mask_glyph_program_.name);
+  glDeleteProgram(color_glyph_program_.name);
 }
 
 void Renderer::use(const Program& program, Vector2F drawable_size) {
@@ -282,11 +338,17 @@ void Renderer::encode_layer(const Layer& layer, float scale, Vector2F drawable_s
   Draw draw;
   draw.scissor = *scissor;
 
-  if (!layer.rects.empty()) {
-    draw.kind = Draw::Kind::Rects;
-    draw.first = rect_records_.size();
-    for (const scene::Rect& rect : layer.rects) push_rect_records(rect, scale, rect_records_);
-    draw.count = rect_records_.size() - draw.first;
+  const size_t first_rect = rect_records_.size();
+  for (const scene::Rect& rect : layer.rects) push_rect_records(rect, scale, rect_records_);
+  // Shadows and boxes take turns in runs, each a draw of its own, so their order stays.
+  const auto kind_of = [this](size_t record) {
+    return rect_records_[record].drop_shadow_color.a > 0 ? Draw::Kind::Shadows : Draw::Kind::Rects;
+  };
+  for (size_t end = first_rect; end < rect_records_.size();) {
+    draw.kind = kind_of(end);
+    draw.first = end;
+    while (end < rect_records_.size() && kind_of(end) == draw.kind) ++end;
+    draw.count = end - draw.first;
     draws_.push_back(draw);
   }
   const auto push_image = [&](const PerRectUniforms& record, const SharedBitmap& asset) {
@@ -358,6 +420,11 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
+  upload_quads(rect_vertices_, rect_vertices_capacity_, rect_records_);
+  upload_quads(glyph_vertices_, glyph_vertices_capacity_, glyph_records_);
+  size_t most_quads = 0;
+  for (const Draw& draw : draws_) most_quads = std::max(most_quads, draw.count);
+  reserve_quad_indices(quad_indices_, quad_indices_capacity_, most_quads);
   std::vector<ScissorRect> visible;
   for (const Draw& draw : draws_) {
     // The rectangles are disjoint, so drawing each in turn keeps every pixel's order of draws.
@@ -369,33 +436,40 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
     const auto draw_visible = [&](size_t count) {
       for (const ScissorRect& part : visible) {
         set_scissor(part, drawable_size);
-        draw_instances(count);
+        draw_quads(count);
       }
     };
     switch (draw.kind) {
       case Draw::Kind::Rects:
-        use(rect_program_, drawable_size);
+      case Draw::Kind::Shadows:
+        use(draw.kind == Draw::Kind::Shadows ? shadow_program_ : rect_program_, drawable_size);
         glBindVertexArray(rect_vertex_array_);
-        upload_instances(rect_instances_, rect_records_.data() + draw.first, draw.count);
+        glBindBuffer(GL_ARRAY_BUFFER, rect_vertices_);
+        point_rect_attributes(draw.first * kCorners);
         draw_visible(draw.count);
         break;
       case Draw::Kind::Image: {
         use(image_program_, drawable_size);
         glBindVertexArray(rect_vertex_array_);
-        upload_instances(rect_instances_, rect_records_.data() + draw.first, 1);
+        glBindBuffer(GL_ARRAY_BUFFER, rect_vertices_);
+        point_rect_attributes(draw.first * kCorners);
         // Images are uploaded afresh every frame; nothing of them stays on the GPU.
         GlTexture texture(GL_RGBA8, GL_RGBA, draw.image->size.x, draw.image->size.y,
                           draw.image->rgba.data());
         draw_visible(1);
         break;
       }
-      case Draw::Kind::Glyphs:
-        use(glyph_program_, drawable_size);
+      case Draw::Kind::Glyphs: {
+        const Atlas& atlas = glyph_cache_.atlas(draw.atlas);
+        use(atlas.kind() == AtlasKind::Mask ? mask_glyph_program_ : color_glyph_program_,
+            drawable_size);
         glBindVertexArray(glyph_vertex_array_);
-        glBindTexture(GL_TEXTURE_2D, glyph_cache_.atlas(draw.atlas).texture().name());
-        upload_instances(glyph_instances_, glyph_records_.data() + draw.first, draw.count);
+        glBindBuffer(GL_ARRAY_BUFFER, glyph_vertices_);
+        point_glyph_attributes(draw.first * kCorners);
+        glBindTexture(GL_TEXTURE_2D, atlas.texture().name());
         draw_visible(draw.count);
         break;
+      }
     }
   }
   glDisable(GL_SCISSOR_TEST);

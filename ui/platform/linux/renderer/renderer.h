@@ -45,9 +45,9 @@ class Renderer {
     GLint viewport_size = -1;
   };
 
-  // One instanced draw over a run of the frame's records, under its layer's scissor.
+  // One draw of a quad each over a run of the frame's records, under its layer's scissor.
   struct Draw {
-    enum class Kind : uint8_t { Rects, Image, Glyphs };
+    enum class Kind : uint8_t { Rects, Shadows, Image, Glyphs };
     Kind kind = Kind::Rects;
     ScissorRect scissor;
     size_t first = 0;
@@ -65,14 +65,20 @@ class Renderer {
   void use(const Program& program, Vector2F drawable_size);
 
   Program rect_program_;
+  Program shadow_program_;
   Program image_program_;
-  Program glyph_program_;
-  GLuint quad_vertices_ = 0;
+  Program mask_glyph_program_;
+  Program color_glyph_program_;
   GLuint quad_indices_ = 0;
   GLuint rect_vertex_array_ = 0;
   GLuint glyph_vertex_array_ = 0;
-  GLuint rect_instances_ = 0;
-  GLuint glyph_instances_ = 0;
+  // Each record once per corner of its quad.
+  GLuint rect_vertices_ = 0;
+  GLuint glyph_vertices_ = 0;
+  // Bytes allocated in each buffer.
+  size_t quad_indices_capacity_ = 0;
+  size_t rect_vertices_capacity_ = 0;
+  size_t glyph_vertices_capacity_ = 0;
   GlyphCache glyph_cache_;
   // The encoded frame; reused between frames so encoding allocates nothing once warm.
   std::vector<Draw> draws_;

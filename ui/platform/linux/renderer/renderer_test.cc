@@ -41,6 +41,54 @@ TEST_F(RendererTest, RoundedBorderedGradientAndShadowedRects) {
   expect_golden(draw(renderer, scene), "rects");
 }
 
+// A later card's shadow falls over an earlier card, and each card over its own shadow: shadows
+// and boxes keep the order they were drawn in.
+TEST_F(RendererTest, ShadowsAndBoxesKeepTheirOrder) {
+  Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+  Scene scene(1, fonts::ThinStrokes::OnLowDpiDisplays);
+  scene.start_layer(std::nullopt);
+  auto& first = scene.draw_rect({{10, 10}, {60, 60}});
+  first.background = Fill::solid(kWhite);
+  first.drop_shadow = DropShadow{{0, 4}, 1, 0, {0, 0, 0, 255}};
+  auto& second = scene.draw_rect({{50, 20}, {90, 50}});
+  second.background = Fill::solid(kRed);
+  second.drop_shadow = DropShadow{{-8, 0}, 1, 0, {0, 0, 0, 255}};
+  scene.stop_layer();
+  const Bitmap pixels = draw(renderer, scene);
+  const auto at = [&](int x, int y) { return pixels.rgba.data() + (y * pixels.size.x + x) * 4; };
+  // The second card's shadow over the first card.
+  EXPECT_LT(at(46, 35)[0], 16);
+  // The first card over its own shadow, the second over its own.
+  EXPECT_EQ(at(30, 30)[0], kWhite.r);
+  EXPECT_EQ(at(70, 35)[0], kRed.r);
+  EXPECT_EQ(at(70, 35)[1], kRed.g);
+}
+
+// The buffers a frame's quads go up in grow when a later frame has more of them.
+TEST_F(RendererTest, ALargerFrameAfterASmallerOneDrawsEveryQuad) {
+  Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+  Scene small(1, fonts::ThinStrokes::OnLowDpiDisplays);
+  small.start_layer(std::nullopt);
+  small.draw_rect({{0, 0}, {4, 4}}).background = Fill::solid(kBlue);
+  small.stop_layer();
+  (void)draw(renderer, small);
+  // One quad per pixel of the target.
+  Scene large(1, fonts::ThinStrokes::OnLowDpiDisplays);
+  large.start_layer(std::nullopt);
+  for (int y = 0; y < kTargetSize.y; ++y) {
+    for (int x = 0; x < kTargetSize.x; ++x) {
+      const auto left = static_cast<float>(x);
+      const auto top = static_cast<float>(y);
+      large.draw_rect({{left, top}, {left + 1, top + 1}}).background = Fill::solid(kGreen);
+    }
+  }
+  large.stop_layer();
+  const Bitmap pixels = draw(renderer, large);
+  size_t green = 0;
+  for (size_t i = 0; i < pixels.rgba.size(); i += 4) green += pixels.rgba[i + 1] == kGreen.g;
+  EXPECT_EQ(green, pixels.rgba.size() / 4);
+}
+
 // A layer's clip is a scissor at device pixels; a child layer keeps its own clip and draws
 // over its parent.
 TEST_F(RendererTest, NestedClippedLayersAtScaleTwo) {

@@ -3,7 +3,6 @@
 namespace vuvodo::linux_platform {
 
 const char* const rect_vertex_shader = R"(#version 330 core
-layout(location = 0) in vec2 corner;
 layout(location = 1) in vec4 origin_size;
 layout(location = 2) in vec4 radii_borders_tr;   // radius top, radius bottom, border top, right
 layout(location = 3) in vec4 borders_bl_bg_start; // border bottom, left, background start
@@ -20,6 +19,10 @@ layout(location = 13) in vec4 drop_shadow_color_in;
 layout(location = 14) in vec2 drop_shadow_sigma_padding;
 
 uniform vec2 viewport_size;
+
+// Each quad is four vertices that carry its whole record; the vertex's place among them gives
+// its corner.
+vec2 quad_corner() { return vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1); }
 
 out vec2 pixel_position;
 flat out vec2 rect_origin;
@@ -45,6 +48,7 @@ flat out float drop_shadow_sigma;
 flat out float drop_shadow_padding_factor;
 
 void main() {
+  vec2 corner = quad_corner();
   vec2 origin = origin_size.xy;
   vec2 size = origin_size.zw;
   // A shadow's blur reaches beyond its box: grow the quad by three sigma on every side.
@@ -165,13 +169,12 @@ vec4 over(vec4 top, vec4 bottom) {
 }
 
 void main() {
-  if (drop_shadow_color.a > 0.0) {
-    float corner = min(corner_radius_top, min(rect_corner.x, rect_corner.y));
-    float coverage = roundedBoxShadow(rect_origin, rect_origin + rect_size, pixel_position,
-                                      drop_shadow_sigma, corner);
-    frag_color = vec4(drop_shadow_color.rgb, drop_shadow_color.a * coverage);
-    return;
-  }
+#ifdef DROP_SHADOWS
+  float corner = min(corner_radius_top, min(rect_corner.x, rect_corner.y));
+  float coverage = roundedBoxShadow(rect_origin, rect_origin + rect_size, pixel_position,
+                                    drop_shadow_sigma, corner);
+  frag_color = vec4(drop_shadow_color.rgb, drop_shadow_color.a * coverage);
+#else
   vec2 p = pixel_position - rect_center;
   float outer = clamp(0.5 - rounded_box_distance(p, rect_corner, corner_radius_top,
                                                   corner_radius_bottom), 0.0, 1.0);
@@ -192,6 +195,7 @@ void main() {
   vec4 color = over(vec4(background.rgb, background.a * inner),
                     vec4(border.rgb, border.a * (1.0 - inner)));
   frag_color = vec4(color.rgb, color.a * outer);
+#endif
 }
 )";
 
@@ -215,21 +219,23 @@ void main() {
 )";
 
 const char* const glyph_vertex_shader = R"(#version 330 core
-layout(location = 0) in vec2 corner;
 layout(location = 1) in vec4 origin_size;
 layout(location = 2) in vec4 uv;
 layout(location = 3) in vec2 fade;
 layout(location = 4) in vec4 color_in;
-layout(location = 5) in uint is_emoji_in;
 
 uniform vec2 viewport_size;
+
+// Each quad is four vertices that carry its whole record; the vertex's place among them gives
+// its corner.
+vec2 quad_corner() { return vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1); }
 
 out vec2 texture_coordinate;
 out float fade_alpha;
 flat out vec4 color;
-flat out uint is_emoji;
 
 void main() {
+  vec2 corner = quad_corner();
   // The sub-pixel part of the position is in the raster; the quad sits on whole pixels.
   vec2 pixel = floor(origin_size.xy) + corner * origin_size.zw;
   vec2 clip = pixel / viewport_size * 2.0 - 1.0;
@@ -239,27 +245,34 @@ void main() {
   // Linear in x, so interpolation is exact; the fragment stage clamps.
   fade_alpha = span != 0.0 ? (pixel.x - fade.y) / span : 1.0;
   color = color_in;
-  is_emoji = is_emoji_in;
 }
 )";
 
-const char* const glyph_fragment_shader = R"(#version 330 core
+// Each atlas holds one kind of glyph image, so each kind has its own program and no pixel pays
+// for the other's branch.
+const char* const mask_glyph_fragment_shader = R"(#version 330 core
 in vec2 texture_coordinate;
 in float fade_alpha;
 flat in vec4 color;
-flat in uint is_emoji;
+uniform sampler2D color_texture;
+out vec4 frag_color;
+
+void main() {
+  // Mask atlases hold coverage in their single channel.
+  float coverage = texture(color_texture, texture_coordinate).r;
+  frag_color = vec4(color.rgb, color.a * coverage * clamp(fade_alpha, 0.0, 1.0));
+}
+)";
+
+const char* const color_glyph_fragment_shader = R"(#version 330 core
+in vec2 texture_coordinate;
+in float fade_alpha;
 uniform sampler2D color_texture;
 out vec4 frag_color;
 
 void main() {
   vec4 texel = texture(color_texture, texture_coordinate);
-  float fade = clamp(fade_alpha, 0.0, 1.0);
-  if (is_emoji != 0u) {
-    frag_color = vec4(texel.rgb, texel.a * fade);
-  } else {
-    // Mask atlases hold coverage in their single channel.
-    frag_color = vec4(color.rgb, color.a * texel.r * fade);
-  }
+  frag_color = vec4(texel.rgb, texel.a * clamp(fade_alpha, 0.0, 1.0));
 }
 )";
 
