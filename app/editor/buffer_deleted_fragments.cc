@@ -6,6 +6,7 @@
 // insertion's anchors are sent to a grave: the fragment kept there.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/editor/buffer.h"
@@ -36,12 +37,17 @@ void Buffer::pack_deleted_at(std::size_t offset) {
   const Fragment* left = cursor.item();
   if (!left || !left->is_visible() || cursor.seek_position().value + left->len() != offset) return;
   const Fragment visible = *left;
+  auto before = cursor;
+  before.prev();
+  // None before the sentinel, which keeps the least id.
+  const std::optional<FragmentId> before_id =
+      before.item() ? std::optional<FragmentId>(before.item()->id) : std::nullopt;
   std::vector<Fragment> run;  // moved from below
   for (cursor.next(); cursor.item() && !cursor.item()->is_visible(); cursor.next()) {
     run.push_back(*cursor.item());
   }
   if (run.size() < 2) return;
-  const FragmentId first_id = run.front().id;
+  const FragmentId after_id = cursor.item() ? cursor.item()->id : FragmentId::max_value();
   const std::size_t run_length = run.size();
 
   // Adjacent pieces of one insertion join; the piece deleted last gives the joined one its
@@ -109,14 +115,18 @@ void Buffer::pack_deleted_at(std::size_t offset) {
     splits.replace(CharOffset{join.window_start}, Bias::Right, join.pieces, std::span(split));
   }
 
-  // The first kept fragment takes the run's first id, so that ids at a place typed over and
-  // over stay as short as they were.
-  if (kept.size() > 1 && kept[1].id != first_id) {
-    Fragment& first = kept[1];
-    first.id = first_id;
-    InsertionSplit split[] = {{first.len(), first.id}};
-    insertion_splits_.at(first.insertion->id)
-        .replace(CharOffset{first.text.start()}, Bias::Right, 1, std::span(split));
+  // The kept fragments take ids afresh between the ones around them, where that makes an id
+  // shorter or the order needs it: a new fragment gets an id between its neighbours', so ids
+  // at a place typed over again and again would otherwise grow a digit every few edits.
+  const FragmentId* left_id = before_id ? &*before_id : &kept.front().id;
+  for (std::size_t i = before_id ? 0 : 1; i < kept.size(); left_id = &kept[i++].id) {
+    Fragment& fragment = kept[i];
+    FragmentId id = FragmentId::between(*left_id, after_id);
+    if (*left_id < fragment.id && fragment.id.digits().size() <= id.digits().size()) continue;
+    fragment.id = std::move(id);
+    InsertionSplit split[] = {{fragment.len(), fragment.id}};
+    insertion_splits_.at(fragment.insertion->id)
+        .replace(CharOffset{fragment.text.start()}, Bias::Right, 1, std::span(split));
   }
 
   // One grave for the run: the first the run's fragments had, the others forwarded to it.

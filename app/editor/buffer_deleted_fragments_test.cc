@@ -84,6 +84,57 @@ TEST(BufferDeletedFragmentsTest, TypingAndDeletingAtOnePlaceKeepsNoMoreThanOneDe
   }
 }
 
+TEST(BufferDeletedFragmentsTest, RetypingOneCharacterKeepsIdsShortAndAnchorsInPlace) {
+  struct Case {
+    const char* name;
+    void (*retype)(Buffer&);
+  };
+  const Case cases[] = {
+      {"typed over",
+       [](Buffer& buffer) {
+         ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{5, 6}}, "x", false));
+       }},
+      {"deleted and typed back",
+       [](Buffer& buffer) {
+         ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{5, 6}}, "", false));
+         ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{5, 5}}, "x", false));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Buffer buffer(0, "hello world");
+    const Anchor before = *buffer.anchor_at(4, Bias::Left);
+    const Anchor after = *buffer.anchor_at(7, Bias::Right);
+    // Both ends of characters typed along the way, which are deleted and dropped later.
+    std::vector<Anchor> typed;
+    for (int round = 0; round < 10'000; ++round) {
+      c.retype(buffer);
+      ASSERT_FALSE(HasFatalFailure());
+      if (round % 1'000 == 0) {
+        typed.push_back(*buffer.anchor_at(5, Bias::Right));
+        typed.push_back(*buffer.anchor_at(6, Bias::Left));
+      }
+    }
+    EXPECT_EQ(text_of(buffer), "helloxworld");
+    const Counts counts = counts_of(buffer);
+    // The sentinel, the base text's two visible pieces and its deleted space, the last typed
+    // character and the one deleted last.
+    EXPECT_LE(counts.fragments, 6u);
+    EXPECT_LE(counts.longest_id, 2u);
+
+    EXPECT_EQ(buffer.summary_for_anchor(before)->chars, 4u);
+    EXPECT_EQ(buffer.summary_for_anchor(after)->chars, 7u);
+    for (const Anchor& anchor : typed) {
+      base::Result<TextSummary> summary = buffer.summary_for_anchor(anchor);
+      ASSERT_TRUE(summary) << summary.error().message();
+      EXPECT_GE(summary->chars, 5u);
+      EXPECT_LE(summary->chars, 6u);
+      EXPECT_EQ(*buffer.cmp(before, anchor), std::strong_ordering::less);
+      EXPECT_EQ(*buffer.cmp(anchor, after), std::strong_ordering::less);
+    }
+  }
+}
+
 TEST(BufferDeletedFragmentsTest, ClearingTypedTextKeepsOneDeletedFragment) {
   Buffer buffer(0, "");
   for (int command = 0; command < 1'000; ++command) {
