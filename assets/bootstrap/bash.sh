@@ -6,7 +6,13 @@
  printf -v __vorn_session_id '%(%s)T%s' -1 "$RANDOM"
  __vorn_reply=
 
+ # The loop's cost grows with the square of the length: past a prompt's hooks, a pipe through od
+ # is cheaper.
  __vorn_hex() {
+   if ((${#1} > 512)); then
+     __vorn_reply=$(builtin printf '%s' "$1" | command od -An -v -tx1 | command tr -d ' \n')
+     return
+   fi
    local LC_ALL=C s=$1 i h out=
    for ((i = 0; i < ${#s}; i++)); do printf -v h '%02x' "'${s:i:1}"; out+=$h; done
    __vorn_reply=$out

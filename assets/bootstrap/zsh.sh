@@ -3,11 +3,14 @@
  # history-expansion character. The first line tolerates a stray carriage return in front.
  __vorn_nonce=; if [ -n "${VORN_HOOK_NONCE_FILE-}" ]; then IFS= read -r __vorn_nonce < "$VORN_HOOK_NONCE_FILE"; command rm -f -- "$VORN_HOOK_NONCE_FILE"; fi; unset VORN_HOOK_NONCE_FILE
  __vorn_session_id=${(%):-%D{%s}}$RANDOM
+ # Each byte's two hex digits, looked up: a loop that appends to a growing string takes the
+ # square of the length, and a hook carrying the path and the aliases runs to kilobytes.
+ typeset -gA __vorn_hex_digits
+ () { emulate -L zsh; setopt no_multibyte; local i; for (( i = 0; i < 256; i++ )); do __vorn_hex_digits[${(#)i}]=${(L)${(l:2::0:)$(( [##16] i ))}}; done }
  __vorn_hex() {
-  emulate -L zsh; setopt no_multibyte
-  local s=$1 c out= i
-  for (( i = 1; i <= $#s; i++ )); do c=$s[i]; out+=${(l:2::0:)$(( [##16] #c ))}; done
-  REPLY=${(L)out}
+  emulate -L zsh; setopt no_multibyte extended_glob
+  local -a bytes=("${(@s::)1}")
+  REPLY=${(j::)bytes/(#m)*/$__vorn_hex_digits[$MATCH]}
  }
  __vorn_json_string() {
   emulate -L zsh; setopt extended_glob
