@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
 #include "ui/core/last_user_action.h"
 #include "ui/core/test_fixture.h"
 
@@ -97,20 +102,27 @@ TEST_F(WindowsTest, ClosingTheWindowForgetsIt) {
   EXPECT_EQ(app.presenter(window.window_id), nullptr);
 }
 
-TEST_F(WindowsTest, ARedrawOutpacingTheDisplayIsReportedWhenTheFrameIsDrawn) {
+// Each drawn frame is counted in the debug log (an idle window adds none); a redraw asked for more
+// than once before a frame is a warning.
+TEST_F(WindowsTest, DrawnFramesAreCountedAndARedrawOutpacingTheDisplayIsReported) {
   auto window = open_window();
   auto& platform_window = headless(*window.platform_window);
   platform_window.draw_frame();
   LogCapture capture("vuvodo::core");
   notify(window.root_view);
   platform_window.draw_frame();
-  EXPECT_TRUE(capture.lines().empty());
+  const std::vector<std::string> one_frame = capture.lines();
+  ASSERT_EQ(one_frame.size(), 1u);
+  const std::string prefix = fmt::format("debug window {} drew frame ", window.window_id);
+  ASSERT_TRUE(one_frame[0].starts_with(prefix)) << one_frame[0];
+  const int counted = std::stoi(one_frame[0].substr(prefix.size()));
   notify(window.root_view);
   notify(window.root_view);
   platform_window.draw_frame();
   EXPECT_EQ(capture.lines(),
-            std::vector<std::string>{"warning redraw_frame was called 2 times before the frame "
-                                     "was drawn"});
+            (std::vector<std::string>{
+                one_frame[0], prefix + std::to_string(counted + 1),
+                "warning redraw_frame was called 2 times before the frame was drawn"}));
 }
 
 TEST_F(WindowsTest, OneFrameTimeSamplePerDrawnFrame) {
