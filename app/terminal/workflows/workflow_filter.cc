@@ -9,13 +9,13 @@
 namespace vorn::workflows::view {
 namespace {
 
-// Only ASCII letters fold, so offsets into the folded text are offsets into the original.
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
+// Only ASCII letters fold, so offsets into the folded text are offsets into the original. Writes
+// into `out` so that one buffer serves every text of a keystroke.
+void ascii_lower_into(std::string_view text, std::string& out) {
+  out.assign(text);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return out;
 }
 
 void gather(const TagGroups& tags, WorkflowSource source, std::vector<ActiveWorkflow>& out) {
@@ -28,9 +28,10 @@ bool same_entry(const ActiveWorkflow& a, const ActiveWorkflow& b) {
   return a.source == b.source && (a.workflow == b.workflow || *a.workflow == *b.workflow);
 }
 
-bool tag_holds(const Workflow& workflow, const std::string& lower_query) {
+bool tag_holds(const Workflow& workflow, const std::string& lower_query, std::string& lowered) {
   return std::any_of(workflow.tags.begin(), workflow.tags.end(), [&](const std::string& tag) {
-    return ascii_lower(tag).find(lower_query) != std::string::npos;
+    ascii_lower_into(tag, lowered);
+    return lowered.find(lower_query) != std::string::npos;
   });
 }
 
@@ -81,23 +82,27 @@ std::vector<WorkflowMatch> filter_workflows(const std::vector<ActiveWorkflow>& a
                                             std::string_view query) {
   std::vector<WorkflowMatch> kept;
   kept.reserve(active.size());
-  const std::string lower_query = ascii_lower(query);
+  std::string lower_query;
+  ascii_lower_into(query, lower_query);
+  std::string lowered;
   for (std::size_t i = 0; i < active.size(); ++i) {
     if (query.empty()) {
       kept.push_back({i, WorkflowMatchKind::Unfiltered, 0, {}});
       continue;
     }
     const Workflow& workflow = *active[i].workflow;
+    ascii_lower_into(workflow.name, lowered);
     std::optional<base::FuzzyMatchResult> name =
-        base::match_indices_case_insensitive(ascii_lower(workflow.name), query);
+        base::match_indices_case_insensitive(lowered, query);
+    ascii_lower_into(workflow.command, lowered);
     std::optional<base::FuzzyMatchResult> command =
-        base::match_indices_case_insensitive(ascii_lower(workflow.command), query);
+        base::match_indices_case_insensitive(lowered, query);
     if (command && (!name || command->score > name->score)) {
       kept.push_back(
           {i, WorkflowMatchKind::Command, command->score, std::move(command->matched_indices)});
     } else if (name) {
       kept.push_back({i, WorkflowMatchKind::Name, name->score, std::move(name->matched_indices)});
-    } else if (tag_holds(workflow, lower_query)) {
+    } else if (tag_holds(workflow, lower_query, lowered)) {
       kept.push_back({i, WorkflowMatchKind::Tag, 0, {}});
     }
   }
