@@ -10,7 +10,7 @@ namespace vorn::workflows::view {
 namespace {
 
 // Only ASCII letters fold, so offsets into the folded text are offsets into the original. Writes
-// into `out` so that one buffer serves every text of a keystroke.
+// into `out` so that one buffer serves many texts.
 void ascii_lower_into(std::string_view text, std::string& out) {
   out.assign(text);
   for (char& c : out) {
@@ -20,7 +20,7 @@ void ascii_lower_into(std::string_view text, std::string& out) {
 
 void gather(const TagGroups& tags, WorkflowSource source, std::vector<ActiveWorkflow>& out) {
   for (const auto& [tag, list] : tags) {
-    for (const SharedWorkflow& workflow : list) out.push_back({workflow, source});
+    for (const SharedWorkflow& workflow : list) out.push_back({workflow, source, {}, {}});
   }
 }
 
@@ -64,7 +64,7 @@ std::vector<ActiveWorkflow> compute_active_workflows(const WorkflowGroups& group
       for (const auto& [source, tags] : groups) {
         if (auto found = tags.find(categories[type.category_index]); found != tags.end()) {
           for (const SharedWorkflow& workflow : found->second) {
-            gathered.push_back({workflow, source});
+            gathered.push_back({workflow, source, {}, {}});
           }
         }
       }
@@ -75,6 +75,10 @@ std::vector<ActiveWorkflow> compute_active_workflows(const WorkflowGroups& group
                      return name_before(a.workflow->name, b.workflow->name);
                    });
   gathered.erase(std::unique(gathered.begin(), gathered.end(), same_entry), gathered.end());
+  for (ActiveWorkflow& entry : gathered) {
+    ascii_lower_into(entry.workflow->name, entry.lower_name);
+    ascii_lower_into(entry.workflow->command, entry.lower_command);
+  }
   return gathered;
 }
 
@@ -91,12 +95,10 @@ std::vector<WorkflowMatch> filter_workflows(const std::vector<ActiveWorkflow>& a
       continue;
     }
     const Workflow& workflow = *active[i].workflow;
-    ascii_lower_into(workflow.name, lowered);
     std::optional<base::FuzzyMatchResult> name =
-        base::match_indices_case_insensitive(lowered, query);
-    ascii_lower_into(workflow.command, lowered);
+        base::match_indices_case_insensitive(active[i].lower_name, query);
     std::optional<base::FuzzyMatchResult> command =
-        base::match_indices_case_insensitive(lowered, query);
+        base::match_indices_case_insensitive(active[i].lower_command, query);
     if (command && (!name || command->score > name->score)) {
       kept.push_back(
           {i, WorkflowMatchKind::Command, command->score, std::move(command->matched_indices)});
