@@ -1,6 +1,7 @@
 #include "base/fuzzy_match.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/utf8.h"
 
@@ -12,16 +13,19 @@ std::optional<FuzzyMatchResult> match_internal(std::string_view text, std::strin
   if (!match) {
     return std::nullopt;
   }
-  FuzzyMatchResult result{match->score, {}};
-  // The indices ascend: one walk over the text finds every byte offset.
-  auto next = match->char_indices.begin();
+  // The indices ascend and no byte offset is below its character index: one walk over the text
+  // turns them into byte offsets in place.
+  FuzzyMatchResult result{match->score, std::move(match->char_indices)};
+  auto next = result.matched_indices.begin();
   size_t char_index = 0;
-  for (size_t at = 0; at < text.size() && next != match->char_indices.end(); ++char_index) {
+  for (size_t at = 0; at < text.size() && next != result.matched_indices.end(); ++char_index) {
     if (*next == char_index) {
-      result.matched_indices.push_back(at);
+      *next = at;
       ++next;
     }
-    at += std::max<size_t>(1, utf8_sequence_length(text, at));
+    at += static_cast<unsigned char>(text[at]) < 0x80
+              ? 1
+              : std::max<size_t>(1, utf8_sequence_length(text, at));
   }
   return result;
 }

@@ -126,6 +126,20 @@ TEST(FuzzyMatch, HugeTextsStillMatch) {
   EXPECT_EQ(match_indices_case_insensitive(text, "abcd"), std::nullopt);
 }
 
+TEST(FuzzyMatch, ResultsDoNotDependOnEarlierMatches) {
+  // Matches share their working buffers: a long, a non-ASCII or a failed match in between
+  // must leave nothing behind for the next one.
+  const auto fresh = match_indices_case_insensitive("git checkout main", "gcm");
+  ASSERT_TRUE(fresh);
+  const std::string long_text = "g" + std::string(5'000, 'x') + "cm";
+  EXPECT_TRUE(match_indices_case_insensitive(long_text, "gcm"));
+  EXPECT_TRUE(match_indices_case_insensitive("\u00E9g\u00E9c\u00E9m", "gcm"));
+  EXPECT_EQ(match_indices_case_insensitive("git", "gcm"), std::nullopt);
+  EXPECT_EQ(match_indices_case_insensitive("git checkout main", "gcm"), fresh);
+  EXPECT_EQ(match_indices_case_insensitive("gcm", "gcm")->matched_indices,
+            (std::vector<size_t>{0, 1, 2}));
+}
+
 TEST(FuzzyMatch, EmptyPatternMatchesEverything) {
   auto match = match_indices_case_insensitive("anything", "");
   ASSERT_TRUE(match);

@@ -12,9 +12,8 @@ namespace {
 
 enum class CharClass { White, Punctuation, Lower, Upper, Number };
 
-std::vector<char32_t> decode(std::string_view text) {
-  std::vector<char32_t> chars;
-  chars.reserve(text.size());
+void decode_into(std::string_view text, std::vector<char32_t>& chars) {
+  chars.clear();
   size_t at = 0;
   while (at < text.size()) {
     // Most texts are ASCII, whose bytes are their characters.
@@ -35,7 +34,6 @@ std::vector<char32_t> decode(std::string_view text) {
     chars.push_back(static_cast<char32_t>(c));
     at += length;
   }
-  return chars;
 }
 
 // The classes of ASCII characters without a lookup, as Unicode's categories give them.
@@ -106,23 +104,72 @@ bool ascii_may_match(std::string_view text, std::string_view pattern, bool ignor
   auto fold_ascii = [&](unsigned char c) {
     return ignore_case && c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
   };
-  size_t next = 0;
   for (unsigned char c : pattern) {
     if (c >= 0x80) return true;
   }
+  if (pattern.empty()) return true;
+  // Once every pattern byte is placed the rest of the text cannot change the answer.
+  size_t next = 0;
+  unsigned char wanted = fold_ascii(static_cast<unsigned char>(pattern[0]));
   for (unsigned char c : text) {
     if (c >= 0x80) return true;
-    if (next < pattern.size() &&
-        fold_ascii(c) == fold_ascii(static_cast<unsigned char>(pattern[next]))) {
-      ++next;
+    if (fold_ascii(c) == wanted) {
+      if (++next == pattern.size()) return true;
+      wanted = fold_ascii(static_cast<unsigned char>(pattern[next]));
     }
   }
-  return next == pattern.size();
+  return false;
 }
 
 constexpr int64_t kNone = std::numeric_limits<int64_t>::min() / 4;
 constexpr size_t kNoPredecessor = std::numeric_limits<size_t>::max();
 constexpr size_t kMaxTableCells = size_t{1} << 20;
+// Past these sizes a buffer is given back after the match, so one huge text does not stay held.
+constexpr size_t kKeptTableCells = size_t{1} << 16;
+constexpr size_t kKeptTextChars = size_t{1} << 14;
+
+// The buffers of a match, reused by every match on a thread: a long list is scored without an
+// allocation per text.
+struct MatchScratch {
+  std::vector<char32_t> text;
+  std::vector<char32_t> pattern;
+  std::vector<char32_t> text_keys;
+  std::vector<char32_t> pattern_keys;
+  std::vector<size_t> leftmost;
+  std::vector<int64_t> best;
+  std::vector<size_t> from;
+};
+
+// Lends the thread's buffers for one match and trims the oversized ones when it ends.
+class ScratchLease {
+ public:
+  ScratchLease() : scratch_(thread_scratch()) {}
+  ~ScratchLease() {
+    if (scratch_.best.capacity() > kKeptTableCells) {
+      scratch_.best = {};
+      scratch_.from = {};
+    }
+    if (scratch_.text.capacity() > kKeptTextChars) {
+      scratch_.text = {};
+      scratch_.text_keys = {};
+    }
+    if (scratch_.pattern.capacity() > kKeptTextChars) {
+      scratch_.pattern = {};
+      scratch_.pattern_keys = {};
+      scratch_.leftmost = {};
+    }
+  }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  MatchScratch* operator->() { return &scratch_; }
+
+ private:
+  static MatchScratch& thread_scratch() {
+    thread_local MatchScratch scratch;
+    return scratch;
+  }
+  MatchScratch& scratch_;
+};
 
 }  // namespace
 
@@ -132,25 +179,29 @@ std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_
   if (!ascii_may_match(text_bytes, pattern_bytes, ignore_case_)) {
     return std::nullopt;
   }
-  const std::vector<char32_t> text = decode(text_bytes);
-  const std::vector<char32_t> pattern = decode(pattern_bytes);
+  ScratchLease scratch;
+  decode_into(text_bytes, scratch->text);
+  decode_into(pattern_bytes, scratch->pattern);
+  const std::vector<char32_t>& text = scratch->text;
+  const std::vector<char32_t>& pattern = scratch->pattern;
   if (pattern.empty()) {
     return FuzzyCharMatch{};
   }
   // Folded once, not at every comparison of the table.
-  auto keys = [&](const std::vector<char32_t>& chars) {
-    std::vector<char32_t> folded = chars;
+  auto fold_into = [&](const std::vector<char32_t>& chars, std::vector<char32_t>& folded) {
+    folded.assign(chars.begin(), chars.end());
     if (ignore_case_) {
       for (char32_t& c : folded) c = fold(c);
     }
-    return folded;
   };
-  const std::vector<char32_t> text_keys = keys(text);
-  const std::vector<char32_t> pattern_keys = keys(pattern);
+  fold_into(text, scratch->text_keys);
+  fold_into(pattern, scratch->pattern_keys);
+  const std::vector<char32_t>& text_keys = scratch->text_keys;
+  const std::vector<char32_t>& pattern_keys = scratch->pattern_keys;
 
   // The leftmost placement: none means no match, and nothing before its start can be used.
-  std::vector<size_t> leftmost;
-  leftmost.reserve(pattern.size());
+  std::vector<size_t>& leftmost = scratch->leftmost;
+  leftmost.clear();
   for (size_t j = 0; j < text.size() && leftmost.size() < pattern.size(); ++j) {
     if (text_keys[j] == pattern_keys[leftmost.size()]) {
       leftmost.push_back(j);
@@ -162,17 +213,17 @@ std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_
 
   const size_t n = text.size();
   const size_t m = pattern.size();
-  std::vector<int64_t> bonus(n);
-  for (size_t j = 0; j < n; ++j) {
+  // Only the characters that some pattern character lands on need their bonus.
+  auto bonus_at = [&](size_t j) {
     std::optional<CharClass> previous;
     if (j > 0) {
       previous = classify(text[j - 1]);
     }
-    bonus[j] = position_bonus(scoring_, previous, classify(text[j]));
-  }
+    return position_bonus(scoring_, previous, classify(text[j]));
+  };
   auto match_score = [&](size_t i, size_t j) {
     int64_t score =
-        scoring_.score_match + bonus[j] * (i == 0 ? scoring_.bonus_first_char_multiplier : 1);
+        scoring_.score_match + bonus_at(j) * (i == 0 ? scoring_.bonus_first_char_multiplier : 1);
     if (ignore_case_ && text[j] != pattern[i]) {
       score += scoring_.penalty_case_mismatch;
     }
@@ -198,8 +249,10 @@ std::optional<FuzzyCharMatch> FuzzyMatcher::fuzzy_indices(std::string_view text_
 
   // Cell (i, j) of the tables, for text[first + j]: the best score of pattern[0..i] with
   // pattern[i] placed there, and where pattern[i - 1] then sits.
-  std::vector<int64_t> best(m * width, kNone);
-  std::vector<size_t> from(m * width, kNoPredecessor);
+  std::vector<int64_t>& best = scratch->best;
+  std::vector<size_t>& from = scratch->from;
+  best.assign(m * width, kNone);
+  from.assign(m * width, kNoPredecessor);
   for (size_t i = 0; i < m; ++i) {
     int64_t gap_score = kNone;
     size_t gap_from = kNoPredecessor;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_set>
+#include <utility>
 
 #include "app/completion/classify/classify_command.h"
 #include "app/completion/engine/argument_completion.h"
@@ -12,6 +13,7 @@
 #include "app/completion/parser/parse_entry_points.h"
 #include "app/completion/parser/parser.h"
 #include "app/config/flag_states.h"
+#include "base/stable_sort_by_key.h"
 #include "base/utf8.h"
 
 namespace vorn::completion {
@@ -79,9 +81,11 @@ ResultsByType completion_results_from_locations(std::string_view text,
   return by_type;
 }
 
-std::vector<MatchedSuggestion> ranked(const ResultsByType& by_type) {
+std::vector<MatchedSuggestion> ranked(ResultsByType by_type) {
   CollapsedCompletionResults all;
-  for (const auto& [type, results] : by_type) all.extend(CollapsedCompletionResults::from(results));
+  for (auto& [type, results] : by_type) {
+    all.extend(CollapsedCompletionResults::from(std::move(results)));
+  }
   std::vector<MatchedSuggestion> list = all.overall_top.in_priority_order();
   list.insert(list.end(), std::make_move_iterator(all.ordered.begin()),
               std::make_move_iterator(all.ordered.end()));
@@ -97,11 +101,9 @@ std::vector<MatchedSuggestion> ranked(const ResultsByType& by_type) {
     }
   }
   if (!features::is_enabled(features::FeatureFlag::OrderingCompletions)) {
-    std::ranges::stable_sort(unique, [](const MatchedSuggestion& a, const MatchedSuggestion& b) {
-      if (a.suggestion.suggestion_type != b.suggestion.suggestion_type) {
-        return a.suggestion.suggestion_type < b.suggestion.suggestion_type;
-      }
-      return display_order_less(a.suggestion.display_text(), b.suggestion.display_text());
+    base::stable_sort_by_key(unique, [](const MatchedSuggestion& matched) {
+      return std::pair(matched.suggestion.suggestion_type,
+                       without_trailing_slashes(matched.suggestion.display_text()));
     });
   }
   return unique;
@@ -139,9 +141,9 @@ std::optional<SuggestionResults> suggestions_internal(std::string_view text,
   if (classified && context.command_registry) {
     lookup = context.command_registry->signature_from_line(command_text);
   }
-  const ResultsByType by_type = completion_results_from_locations(
+  ResultsByType by_type = completion_results_from_locations(
       text, classified ? &*classified : nullptr, context, command, matcher, lookup, locations);
-  return SuggestionResults{span, ranked(by_type), matcher};
+  return SuggestionResults{span, ranked(std::move(by_type)), matcher};
 }
 
 }  // namespace

@@ -1,16 +1,30 @@
 #include "app/completion/engine/completion_results.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace vorn::completion {
+namespace {
+
+// A folder's listing is thousands of suggestions: they are moved along, never copied.
+void append_moved(std::vector<MatchedSuggestion>& to, std::vector<MatchedSuggestion>& from) {
+  if (to.empty()) {
+    to = std::move(from);
+    return;
+  }
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+}  // namespace
 
 void SuggestionSet::insert(MatchedSuggestion suggestion) {
   if (!seen_.insert(suggestion).second) return;
   items_.push_back(std::move(suggestion));
 }
 
-void SuggestionSet::unite(const SuggestionSet& other) {
-  for (const MatchedSuggestion& suggestion : other.items_) insert(suggestion);
+void SuggestionSet::unite(SuggestionSet other) {
+  for (MatchedSuggestion& suggestion : other.items_) insert(std::move(suggestion));
 }
 
 std::vector<MatchedSuggestion> SuggestionSet::in_priority_order() const {
@@ -47,12 +61,12 @@ void CompletionResults::insert(MatchedSuggestion suggestion) {
   }
 }
 
-void CompletionResults::extend(const CompletionResults& other) {
-  unranked.insert(unranked.end(), other.unranked.begin(), other.unranked.end());
-  overall_top.unite(other.overall_top);
-  overall_bottom.unite(other.overall_bottom);
-  group_top.unite(other.group_top);
-  group_bottom.unite(other.group_bottom);
+void CompletionResults::extend(CompletionResults other) {
+  append_moved(unranked, other.unranked);
+  overall_top.unite(std::move(other.overall_top));
+  overall_bottom.unite(std::move(other.overall_bottom));
+  group_top.unite(std::move(other.group_top));
+  group_bottom.unite(std::move(other.group_bottom));
 }
 
 bool CompletionResults::empty() const {
@@ -60,22 +74,21 @@ bool CompletionResults::empty() const {
          group_bottom.empty();
 }
 
-CollapsedCompletionResults CollapsedCompletionResults::from(const CompletionResults& results) {
+CollapsedCompletionResults CollapsedCompletionResults::from(CompletionResults results) {
   CollapsedCompletionResults collapsed;
   collapsed.ordered = results.group_top.in_priority_order();
-  collapsed.ordered.insert(collapsed.ordered.end(), results.unranked.begin(),
-                           results.unranked.end());
+  append_moved(collapsed.ordered, results.unranked);
   std::vector<MatchedSuggestion> bottom = results.group_bottom.in_priority_order();
-  collapsed.ordered.insert(collapsed.ordered.end(), bottom.begin(), bottom.end());
-  collapsed.overall_top = results.overall_top;
-  collapsed.overall_bottom = results.overall_bottom;
+  append_moved(collapsed.ordered, bottom);
+  collapsed.overall_top = std::move(results.overall_top);
+  collapsed.overall_bottom = std::move(results.overall_bottom);
   return collapsed;
 }
 
-void CollapsedCompletionResults::extend(const CollapsedCompletionResults& other) {
-  ordered.insert(ordered.end(), other.ordered.begin(), other.ordered.end());
-  overall_top.unite(other.overall_top);
-  overall_bottom.unite(other.overall_bottom);
+void CollapsedCompletionResults::extend(CollapsedCompletionResults other) {
+  append_moved(ordered, other.ordered);
+  overall_top.unite(std::move(other.overall_top));
+  overall_bottom.unite(std::move(other.overall_bottom));
 }
 
 }  // namespace vorn::completion

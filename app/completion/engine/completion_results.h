@@ -12,7 +12,7 @@ namespace vorn::completion {
 class SuggestionSet {
  public:
   void insert(MatchedSuggestion suggestion);
-  void unite(const SuggestionSet& other);
+  void unite(SuggestionSet other);
   bool empty() const { return items_.empty(); }
   size_t size() const { return items_.size(); }
   // The members in priority order.
@@ -33,7 +33,7 @@ struct CompletionResults {
 
   static CompletionResults from(std::vector<MatchedSuggestion> suggestions);
   void insert(MatchedSuggestion suggestion);
-  void extend(const CompletionResults& other);
+  void extend(CompletionResults other);
   bool empty() const;
 };
 
@@ -43,8 +43,8 @@ struct CollapsedCompletionResults {
   SuggestionSet overall_top;
   SuggestionSet overall_bottom;
 
-  static CollapsedCompletionResults from(const CompletionResults& results);
-  void extend(const CollapsedCompletionResults& other);
+  static CollapsedCompletionResults from(CompletionResults results);
+  void extend(CollapsedCompletionResults other);
 };
 
 // Top before bottom, then the higher clamped value, then the smaller display text without its

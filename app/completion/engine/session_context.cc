@@ -74,6 +74,7 @@ std::vector<PathSuggestion> SessionContext::list_directory_contents(std::string_
   entries.push_back(PARENT_DIRECTORY_ENTRY());
 
   std::vector<PathSuggestion> suggestions;
+  suggestions.reserve(entries.size());
   for (completer::EngineDirEntry& entry : entries) {
     std::optional<base::MatchType> match =
         base::get_match_type(matcher, split.base_name, entry.file_name);
@@ -81,12 +82,13 @@ std::vector<PathSuggestion> SessionContext::list_directory_contents(std::string_
     if (entry.file_name.starts_with('.') && !split.base_name.starts_with('.')) continue;
     const bool directory = entry.file_type == completer::EngineFileType::Directory;
     std::string name = entry.file_name;
-    std::string full = std::string(split.typed_directory) + entry.file_name;
-    if (directory) {
-      name += '/';
-      full += '/';
-    }
-    Suggestion suggestion = Suggestion::make(base::shell_escape(name), base::shell_escape(full),
+    if (directory) name += '/';
+    std::string display = base::shell_escape(name);
+    // Nothing typed before the name: the replacement is the display, escaped once.
+    std::string replacement = split.typed_directory.empty()
+                                  ? display
+                                  : base::shell_escape(std::string(split.typed_directory) + name);
+    Suggestion suggestion = Suggestion::make(std::move(display), std::move(replacement),
                                              std::string(directory ? "Directory" : "File"),
                                              SuggestionType::Argument, std::nullopt);
     suggestion.is_path = true;
@@ -100,6 +102,7 @@ std::vector<MatchedSuggestion> SessionContext::sorted_directory_contents(
   std::vector<PathSuggestion> listed = list_directory_contents(path, matcher);
   sort_in_display_order(listed);
   std::vector<MatchedSuggestion> found;
+  found.reserve(listed.size());
   for (PathSuggestion& item : listed) found.push_back(std::move(item.suggestion));
   return found;
 }

@@ -1,6 +1,6 @@
 #include "app/completion/engine/suggestion.h"
 
-#include <algorithm>
+#include "base/stable_sort_by_key.h"
 
 namespace vorn::completion {
 
@@ -71,15 +71,14 @@ bool display_order_less(std::string_view a, std::string_view b) {
 }
 
 void sort_in_display_order(std::vector<MatchedSuggestion>& suggestions) {
-  std::ranges::stable_sort(suggestions, [](const MatchedSuggestion& a, const MatchedSuggestion& b) {
-    return display_order_less(a.suggestion.display_text(), b.suggestion.display_text());
+  base::stable_sort_by_key(suggestions, [](const MatchedSuggestion& matched) {
+    return without_trailing_slashes(matched.suggestion.display_text());
   });
 }
 
 void sort_in_display_order(std::vector<PathSuggestion>& suggestions) {
-  std::ranges::stable_sort(suggestions, [](const PathSuggestion& a, const PathSuggestion& b) {
-    return display_order_less(a.suggestion.suggestion.display_text(),
-                              b.suggestion.suggestion.display_text());
+  base::stable_sort_by_key(suggestions, [](const PathSuggestion& path) {
+    return without_trailing_slashes(path.suggestion.suggestion.display_text());
   });
 }
 

@@ -219,12 +219,12 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       char32_t shown = cell.c;
       if (!marks.empty()) {
         const std::optional<char32_t> composed = composed_character(cell.c, marks);
-        if (composed && cached_glyph(glyphs, font_cache, *style_fonts[key], *composed)) {
+        if (composed && glyphs.glyph(font_cache, *style_fonts[key], *composed)) {
           shown = *composed;
           marks = {};
         }
       }
-      const auto& glyph = cached_glyph(glyphs, font_cache, *style_fonts[key], shown);
+      const auto& glyph = glyphs.glyph(font_cache, *style_fonts[key], shown);
       if (!glyph) continue;
       const float w = cell.has(cell_flags::kWide) ? 2 * cell_w : cell_w;
       const Vector2F top_left{paint.origin.x + paint.padding_x + static_cast<float>(c) * cell_w,
@@ -232,7 +232,7 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       const Vector2F glyph_position{top_left.x, top_left.y + baseline};
       scene.draw_glyph(glyph_position, glyph->glyph_id, glyph->font_id, text, paint.font_size);
       for (char32_t mark : marks) {
-        const auto& mark_glyph = cached_glyph(glyphs, font_cache, *style_fonts[key], mark);
+        const auto& mark_glyph = glyphs.glyph(font_cache, *style_fonts[key], mark);
         if (!mark_glyph) continue;
         auto bounds = font_cache.glyph_typographic_bounds(mark_glyph->font_id, mark_glyph->glyph_id,
                                                           paint.font_size);

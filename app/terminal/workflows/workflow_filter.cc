@@ -9,18 +9,18 @@
 namespace vorn::workflows::view {
 namespace {
 
-// Only ASCII letters fold, so offsets into the folded text are offsets into the original.
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
+// Only ASCII letters fold, so offsets into the folded text are offsets into the original. Writes
+// into `out` so that one buffer serves many texts.
+void ascii_lower_into(std::string_view text, std::string& out) {
+  out.assign(text);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return out;
 }
 
 void gather(const TagGroups& tags, WorkflowSource source, std::vector<ActiveWorkflow>& out) {
   for (const auto& [tag, list] : tags) {
-    for (const SharedWorkflow& workflow : list) out.push_back({workflow, source});
+    for (const SharedWorkflow& workflow : list) out.push_back({workflow, source, {}, {}});
   }
 }
 
@@ -28,9 +28,10 @@ bool same_entry(const ActiveWorkflow& a, const ActiveWorkflow& b) {
   return a.source == b.source && (a.workflow == b.workflow || *a.workflow == *b.workflow);
 }
 
-bool tag_holds(const Workflow& workflow, const std::string& lower_query) {
+bool tag_holds(const Workflow& workflow, const std::string& lower_query, std::string& lowered) {
   return std::any_of(workflow.tags.begin(), workflow.tags.end(), [&](const std::string& tag) {
-    return ascii_lower(tag).find(lower_query) != std::string::npos;
+    ascii_lower_into(tag, lowered);
+    return lowered.find(lower_query) != std::string::npos;
   });
 }
 
@@ -63,7 +64,7 @@ std::vector<ActiveWorkflow> compute_active_workflows(const WorkflowGroups& group
       for (const auto& [source, tags] : groups) {
         if (auto found = tags.find(categories[type.category_index]); found != tags.end()) {
           for (const SharedWorkflow& workflow : found->second) {
-            gathered.push_back({workflow, source});
+            gathered.push_back({workflow, source, {}, {}});
           }
         }
       }
@@ -74,6 +75,10 @@ std::vector<ActiveWorkflow> compute_active_workflows(const WorkflowGroups& group
                      return name_before(a.workflow->name, b.workflow->name);
                    });
   gathered.erase(std::unique(gathered.begin(), gathered.end(), same_entry), gathered.end());
+  for (ActiveWorkflow& entry : gathered) {
+    ascii_lower_into(entry.workflow->name, entry.lower_name);
+    ascii_lower_into(entry.workflow->command, entry.lower_command);
+  }
   return gathered;
 }
 
@@ -81,7 +86,9 @@ std::vector<WorkflowMatch> filter_workflows(const std::vector<ActiveWorkflow>& a
                                             std::string_view query) {
   std::vector<WorkflowMatch> kept;
   kept.reserve(active.size());
-  const std::string lower_query = ascii_lower(query);
+  std::string lower_query;
+  ascii_lower_into(query, lower_query);
+  std::string lowered;
   for (std::size_t i = 0; i < active.size(); ++i) {
     if (query.empty()) {
       kept.push_back({i, WorkflowMatchKind::Unfiltered, 0, {}});
@@ -89,15 +96,15 @@ std::vector<WorkflowMatch> filter_workflows(const std::vector<ActiveWorkflow>& a
     }
     const Workflow& workflow = *active[i].workflow;
     std::optional<base::FuzzyMatchResult> name =
-        base::match_indices_case_insensitive(ascii_lower(workflow.name), query);
+        base::match_indices_case_insensitive(active[i].lower_name, query);
     std::optional<base::FuzzyMatchResult> command =
-        base::match_indices_case_insensitive(ascii_lower(workflow.command), query);
+        base::match_indices_case_insensitive(active[i].lower_command, query);
     if (command && (!name || command->score > name->score)) {
       kept.push_back(
           {i, WorkflowMatchKind::Command, command->score, std::move(command->matched_indices)});
     } else if (name) {
       kept.push_back({i, WorkflowMatchKind::Name, name->score, std::move(name->matched_indices)});
-    } else if (tag_holds(workflow, lower_query)) {
+    } else if (tag_holds(workflow, lower_query, lowered)) {
       kept.push_back({i, WorkflowMatchKind::Tag, 0, {}});
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace vorn::workflows::view {
 struct ActiveWorkflow {
   SharedWorkflow workflow;
   WorkflowSource source = WorkflowSource::BuiltIn;
+  // The name and the command with ASCII letters lowered, made once when the list is gathered
+  // rather than on every keystroke.
+  std::string lower_name;
+  std::string lower_command;
 };
 
 // The entries `type` shows, sorted by name (equal names keep the order gathered), with a

@@ -1,13 +1,14 @@
 #include "app/terminal/model/session/session.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <fmt/ranges.h>
 #include <pthread.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+#include <memory>
 #include <thread>
 
 #include "app/terminal/model/session/output_lines.h"
@@ -53,23 +54,33 @@ std::optional<std::vector<unsigned long>> version_parts(std::string_view version
   return parts;
 }
 
+struct DirCloser {
+  void operator()(DIR* dir) const { closedir(dir); }
+};
+
 std::optional<std::vector<completer::EngineDirEntry>> list_local_files(std::string_view directory) {
-  std::error_code error;
-  std::filesystem::directory_iterator entries(std::filesystem::path(directory), error);
-  if (error) {
+  // Read with readdir: a folder of thousands of entries builds no path object per entry.
+  const std::unique_ptr<DIR, DirCloser> dir(opendir(std::string(directory).c_str()));
+  if (dir == nullptr) {
     return std::nullopt;
   }
   std::vector<completer::EngineDirEntry> listed;
-  for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    if (error) {
-      break;
+  // A read error ends the listing with what was read.
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") {
+      continue;
     }
-    // The type readdir gave is used as it is; only a symbolic link costs a stat.
-    std::error_code type_error;
-    const bool is_directory = entries->is_directory(type_error);
-    listed.push_back({base::utf8_lossy(entries->path().filename().native()),
-                      is_directory ? completer::EngineFileType::Directory
-                                   : completer::EngineFileType::File});
+    // The type readdir gave is used as it is; only a symbolic link, or a file system that gives
+    // no type, costs a stat, which follows the link.
+    bool is_directory = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat info {};
+      is_directory =
+          fstatat(dirfd(dir.get()), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+    }
+    listed.push_back({base::utf8_lossy(name), is_directory ? completer::EngineFileType::Directory
+                                                           : completer::EngineFileType::File});
   }
   return listed;
 }
