@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -9,10 +10,11 @@ namespace base {
 
 // A stable sort for large records: each record's key is taken once, the keys are sorted with
 // their positions, and each record is then moved once into place, instead of being moved at
-// every step of a merge. The keys may refer into the records.
+// every step of a merge. The keys are values (a key returned by reference is copied); a view
+// may refer into the records.
 template <typename T, typename KeyOf>
 void stable_sort_by_key(std::vector<T>& items, KeyOf key_of) {
-  using Key = decltype(key_of(items.front()));
+  using Key = std::decay_t<decltype(key_of(items.front()))>;
   std::vector<std::pair<Key, size_t>> keys;
   keys.reserve(items.size());
   for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(key_of(items[i]), i);
