@@ -35,7 +35,6 @@
 #include "app/startup/crash_reporting_start.h"
 #include "app/startup/desktop_secure_storage.h"
 #include "app/startup/first_frame.h"
-#include "app/startup/global_actions/global_actions.h"
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
 #include "app/startup/option_as_meta.h"
 #include "app/startup/periodic_telemetry.h"
@@ -79,8 +78,8 @@ void flush_persisted_events(const vuvodo::App& app,
 settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& platform,
                                      const base::Result<std::filesystem::path>& data_directory) {
   settings::StartupFacts facts;
-  // Light until the desktop's portal answers (`follow_system_theme`).
-  facts.system_is_dark = false;
+  facts.system_is_dark =
+      vuvodo::linux_platform::system_theme() == vuvodo::linux_platform::SystemTheme::Dark;
   facts.display_count = platform.display_count();
   if (data_directory) facts.app_data_dir = *data_directory;
   facts.load_font_family = [fonts =
@@ -88,18 +87,6 @@ settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& plat
     return fonts->load_font_family(names);
   };
   return facts;
-}
-
-// The portal's colour scheme arrives while the first window is made, so start-up never waits for
-// D-Bus: a dark desktop then turns the theme as a later switch of the desktop's would.
-void follow_system_theme(const vuvodo::App& app,
-                         const watch::Channel<settings::Settings>& settings) {
-  vuvodo::linux_platform::read_system_theme(
-      [app, settings](vuvodo::linux_platform::SystemTheme theme) {
-        if (theme != vuvodo::linux_platform::SystemTheme::Dark) return;
-        app.dispatch_global_action("workspace:handle_system_theme_event",
-                                   workspace::SystemThemeEventArg{settings, true});
-      });
 }
 
 // Runs `finish`, a wait for one of our threads to end, and gives it a few seconds: the metrics
@@ -229,7 +216,6 @@ base::Result<void> run_with_resources(Resources resources) {
       settings::Settings::create({fonts->monospace, fonts->ui, fonts->rubik}, config->config),
       *user_defaults, startup_facts(platform, data_directory));
   const watch::Channel<settings::Settings> settings_channel = initialized.channel;
-  follow_system_theme(app, settings_channel);
   const bool restore_session = initialized.on_startup.restore_session;
   base::startup_trace::mark("settings");
 

@@ -29,94 +29,66 @@ bool is_dark(GVariant* value) {
   return dark;
 }
 
-// One read in flight: the bus first, then the portal's answer.
-struct ThemeRead {
-  std::function<void(SystemTheme)> answered;
-};
-
-void on_theme_reply(GObject* source, GAsyncResult* result, gpointer data) {
-  std::unique_ptr<ThemeRead> read(static_cast<ThemeRead*>(data));
-  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr);
-  // No portal, or none that knows the setting.
-  if (reply == nullptr) {
-    read->answered(SystemTheme::Light);
-    return;
-  }
-  GVariant* value = g_variant_get_child_value(reply, 0);
-  const bool dark = is_dark(value);
-  g_variant_unref(value);
-  g_variant_unref(reply);
-  read->answered(dark ? SystemTheme::Dark : SystemTheme::Light);
-}
-
-void on_theme_bus(GObject*, GAsyncResult* result, gpointer data) {
-  std::unique_ptr<ThemeRead> read(static_cast<ThemeRead*>(data));
-  GDBusConnection* bus = g_bus_get_finish(result, nullptr);
-  if (bus == nullptr) {
-    read->answered(SystemTheme::Light);
-    return;
-  }
-  g_dbus_connection_call(bus, kPortalName, kPortalPath, kSettings, "Read",
-                         g_variant_new("(ss)", kAppearance, kColorScheme), G_VARIANT_TYPE("(v)"),
-                         G_DBUS_CALL_FLAGS_NO_AUTO_START, kReadTimeoutMs, nullptr,
-                         on_theme_reply, read.release());
-  g_object_unref(bus);
-}
-
 }  // namespace
 
-void read_system_theme(std::function<void(SystemTheme)> answered) {
-  g_bus_get(G_BUS_TYPE_SESSION, nullptr, on_theme_bus, new ThemeRead{std::move(answered)});
+SystemTheme system_theme() {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus == nullptr) {
+    return SystemTheme::Light;
+  }
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, kPortalName, kPortalPath, kSettings, "Read", g_variant_new("(ss)", kAppearance, kColorScheme),
+      G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, kReadTimeoutMs, nullptr, nullptr);
+  g_object_unref(bus);
+  if (reply == nullptr) {
+    return SystemTheme::Light;
+  }
+  GVariant* value = g_variant_get_child_value(reply, 0);
+  bool dark = is_dark(value);
+  g_variant_unref(value);
+  g_variant_unref(reply);
+  return dark ? SystemTheme::Dark : SystemTheme::Light;
 }
 
 struct AppearanceWatch::State {
-  GCancellable* connecting = g_cancellable_new();
   GDBusConnection* bus = nullptr;
   guint subscription = 0;
   std::function<void(bool)> on_changed;
 };
 
 std::unique_ptr<AppearanceWatch> AppearanceWatch::start(std::function<void(bool dark)> on_changed) {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus == nullptr) {
+    return nullptr;
+  }
   std::unique_ptr<AppearanceWatch> watch(new AppearanceWatch());
   watch->state_ = std::make_unique<State>();
+  watch->state_->bus = bus;
   watch->state_->on_changed = std::move(on_changed);
-  // A watch dropped before the bus is reached cancels the connect, and its callback then touches
-  // nothing of it.
-  g_bus_get(
-      G_BUS_TYPE_SESSION, watch->state_->connecting,
-      [](GObject*, GAsyncResult* result, gpointer data) {
-        GDBusConnection* bus = g_bus_get_finish(result, nullptr);
-        if (bus == nullptr) return;
-        auto* state = static_cast<State*>(data);
-        state->bus = bus;
-        state->subscription = g_dbus_connection_signal_subscribe(
-            bus, nullptr, kSettings, "SettingChanged", kPortalPath, kAppearance,
-            G_DBUS_SIGNAL_FLAGS_NONE,
-            [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
-               GVariant* parameters, gpointer changed_data) {
-              if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) return;
-              const gchar* ns = nullptr;
-              const gchar* key = nullptr;
-              GVariant* value = nullptr;
-              g_variant_get(parameters, "(&s&sv)", &ns, &key, &value);
-              if (std::strcmp(ns, kAppearance) == 0 && std::strcmp(key, kColorScheme) == 0) {
-                static_cast<State*>(changed_data)->on_changed(is_dark(value));
-              }
-              g_variant_unref(value);
-            },
-            state, nullptr);
+  watch->state_->subscription = g_dbus_connection_signal_subscribe(
+      bus, nullptr, kSettings, "SettingChanged", kPortalPath, kAppearance,
+      G_DBUS_SIGNAL_FLAGS_NONE,
+      [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+         GVariant* parameters, gpointer data) {
+        if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) {
+          return;
+        }
+        const gchar* ns = nullptr;
+        const gchar* key = nullptr;
+        GVariant* value = nullptr;
+        g_variant_get(parameters, "(&s&sv)", &ns, &key, &value);
+        if (std::strcmp(ns, kAppearance) == 0 && std::strcmp(key, kColorScheme) == 0) {
+          static_cast<State*>(data)->on_changed(is_dark(value));
+        }
+        g_variant_unref(value);
       },
-      watch->state_.get());
+      watch->state_.get(), nullptr);
   return watch;
 }
 
 AppearanceWatch::~AppearanceWatch() {
-  g_cancellable_cancel(state_->connecting);
-  g_object_unref(state_->connecting);
-  if (state_->bus != nullptr) {
-    g_dbus_connection_signal_unsubscribe(state_->bus, state_->subscription);
-    g_object_unref(state_->bus);
-  }
+  g_dbus_connection_signal_unsubscribe(state_->bus, state_->subscription);
+  g_object_unref(state_->bus);
 }
 
 }  // namespace vuvodo::linux_platform

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <optional>
 #include <thread>
 
 namespace vuvodo::linux_platform {
@@ -93,33 +92,7 @@ class FakePortal {
   GDBusConnection* bus_ = nullptr;
 };
 
-// Iterates the default context, as the main loop does, until `answer` is set.
-void turn_until_answered(const std::optional<SystemTheme>& answer) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (!answer && std::chrono::steady_clock::now() < deadline) {
-    g_main_context_iteration(nullptr, FALSE);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
-
-std::optional<SystemTheme> read_theme() {
-  std::optional<SystemTheme> answer;
-  read_system_theme([&](SystemTheme theme) { answer = theme; });
-  turn_until_answered(answer);
-  return answer;
-}
-
-TEST(SystemTheme, LightWhenNoPortalAnswers) { EXPECT_EQ(read_theme(), SystemTheme::Light); }
-
-// Start-up asks and goes on: the answer comes in a later turn of the loop.
-TEST(SystemTheme, TheReadWaitsForNothing) {
-  FakePortal portal(1);
-  std::optional<SystemTheme> answer;
-  read_system_theme([&](SystemTheme theme) { answer = theme; });
-  EXPECT_FALSE(answer);
-  turn_until_answered(answer);
-  EXPECT_EQ(answer, SystemTheme::Dark);
-}
+TEST(SystemTheme, LightWhenNoPortalAnswers) { EXPECT_EQ(system_theme(), SystemTheme::Light); }
 
 TEST(SystemTheme, FollowsThePortalsColourScheme) {
   struct Case {
@@ -130,7 +103,7 @@ TEST(SystemTheme, FollowsThePortalsColourScheme) {
   const Case cases[] = {{1, SystemTheme::Dark}, {2, SystemTheme::Light}, {0, SystemTheme::Light}};
   for (const Case& c : cases) {
     FakePortal portal(c.scheme);
-    EXPECT_EQ(read_theme(), c.theme) << c.scheme;
+    EXPECT_EQ(system_theme(), c.theme) << c.scheme;
   }
 }
 
@@ -140,7 +113,7 @@ TEST(AppearanceWatch, ReportsChangesThroughTheDefaultContext) {
   auto watch = AppearanceWatch::start([&](bool dark) { seen.push_back(dark); });
   ASSERT_NE(watch, nullptr);
   // The subscription reaches the bus before the signal is sent.
-  EXPECT_EQ(read_theme(), SystemTheme::Light);
+  EXPECT_EQ(system_theme(), SystemTheme::Light);
   portal.change_to(1);
   portal.change_to(2);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
