@@ -43,7 +43,8 @@ class VornCommandCorrectionsTest : public VornProcessTest,
     if (!vorn.valid()) return;
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-    if (HasFailure()) ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes;
+    if (HasFailure())
+      ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes << ended->stderr_bytes;
   }
 
   fs::path repository() const { return root.path() / "repository"; }

@@ -109,7 +109,8 @@ class VornTerminalViewTest : public VornProcessTest {
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
     EXPECT_EQ(ended->exit_code, 0);
-    if (HasFailure()) ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes;
+    if (HasFailure())
+      ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes << ended->stderr_bytes;
   }
 
   std::optional<Screenshot> shot() const { return Screenshot::of(xvfb.name(), xid); }
@@ -330,7 +331,9 @@ TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
   EXPECT_NE(ended->stdout_bytes.find("Not opening a link that is no readable file or folder"),
             std::string::npos)
       << "the executable was not refused as a link";
-  if (HasFailure()) ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes;
+  if (HasFailure()) {
+    ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes << ended->stderr_bytes;
+  }
 }
 
 TEST_F(VornTerminalViewTest, FindStepsThroughTheMatchesWithItsCounter) {
