@@ -20,8 +20,10 @@ namespace {
 namespace tev = telemetry::events;
 using vuvodo::fonts::ThinStrokes;
 
+constexpr std::string_view kLogTarget = "vorn::settings_modal::appearance_page";
+
 spdlog::logger& appearance_page_log() {
-  static const auto logger = base::logger("vorn::settings_modal::appearance_page");
+  static const auto logger = base::logger(kLogTarget);
   return *logger;
 }
 
@@ -29,12 +31,12 @@ std::string shortest_text(float value) { return fmt::format("{}", value); }
 
 }  // namespace
 
-InstalledFonts load_installed_fonts(vuvodo::fonts::Cache& fonts) {
+InstalledFonts load_installed_fonts(vuvodo::fonts::Cache& fonts, spdlog::logger& log) {
   InstalledFonts loaded;
   for (const vuvodo::fonts::FontInfo& info : fonts.platform().load_all_fonts()) {
     auto family = fonts.platform().load_font_family({info.family_name});
     if (!family) {
-      appearance_page_log().warn("Failed to load font: {}", family.error().to_string());
+      log.warn("Failed to load font: {}", family.error().to_string());
       continue;
     }
     loaded.insert_or_assign(
@@ -103,8 +105,11 @@ AppearanceSettingsPageView AppearanceSettingsPageView::create(GlobalResourceHand
   on_field(page.line_height_editor_, false);
 
   // Listing and loading every family is slow: the page works with the default item meanwhile.
+  // The listing holds what it uses, the logger among them: it may still run while a quit frees
+  // the statics.
   std::shared_ptr<vuvodo::fonts::Cache> font_cache = cx.app().font_cache;
-  cx.spawn([font_cache] { return load_installed_fonts(*font_cache); },
+  cx.spawn([font_cache,
+            log = base::logger(kLogTarget)] { return load_installed_fonts(*font_cache, *log); },
            [](AppearanceSettingsPageView& self, InstalledFonts fonts, Cx& cx) {
              self.set_fonts(std::move(fonts), cx);
            });

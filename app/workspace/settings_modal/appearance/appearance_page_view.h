@@ -1,5 +1,7 @@
 #pragma once
 
+#include <spdlog/logger.h>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -36,9 +38,10 @@ inline constexpr std::string_view kDefaultFontName = "Hack";
 inline constexpr std::string_view kDefaultFontLabel = "Hack (default)";
 inline constexpr float kDefaultLineHeightRatio = 1.2f;
 
-// Every installed family the platform lists and can load, with whether it is monospaced. Slow:
-// run it on the background pool.
-InstalledFonts load_installed_fonts(vuvodo::fonts::Cache& fonts);
+// Every installed family the platform lists and can load, with whether it is monospaced; a
+// family that fails to load is logged to `log`. Slow: run it on the background pool, with a
+// logger the task holds, since a quit may free the statics while it runs.
+InstalledFonts load_installed_fonts(vuvodo::fonts::Cache& fonts, spdlog::logger& log);
 
 // The font dropdown's items after the default one: the families other than "Hack", only the
 // monospaced ones (and the selected one) while `monospace_only`, in byte order of their names.
