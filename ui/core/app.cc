@@ -66,12 +66,12 @@ void App::on_frame_drawn(WindowId window_id) const {
       callback();
     }
   }
-  base::logger("vuvodo::core")
-      ->debug("window {} drew frame {}", window_id, ++store->frames_drawn[window_id]);
+  // Looked up once: this runs for every frame, and a lookup takes the registry's lock.
+  static const auto log = base::logger("vuvodo::core");
+  log->debug("window {} drew frame {}", window_id, ++store->frames_drawn[window_id]);
   size_t redraws = std::exchange(store->redraw_counts[window_id], 0);
   if (redraws > 1) {
-    base::logger("vuvodo::core")
-        ->warn("redraw_frame was called {} times before the frame was drawn", redraws);
+    log->warn("redraw_frame was called {} times before the frame was drawn", redraws);
   }
 }
 
