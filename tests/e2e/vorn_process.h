@@ -40,7 +40,10 @@ using namespace std::chrono_literals;
 
 class VornProcessTest : public ::testing::Test {
  protected:
-  VornProcessTest() { ::mkdir((root.path() / "runtime").c_str(), 0700); }
+  VornProcessTest() {
+    ::mkdir((root.path() / "runtime").c_str(), 0700);
+    ::mkdir((root.path() / "home").c_str(), 0700);
+  }
 
   base::ProcessOptions options() const {
     base::ProcessOptions options;
@@ -53,6 +56,8 @@ class VornProcessTest : public ::testing::Test {
         {"XDG_STATE_HOME", (root.path() / "state").string()},
         {"XDG_CACHE_HOME", (root.path() / "cache").string()},
         {"XDG_RUNTIME_DIR", (root.path() / "runtime").string()},
+        // The shells read their rc files from here, never from the machine's own home.
+        {"HOME", (root.path() / "home").string()},
         {"VORN_SHELL_PATH", "/bin/bash"},
         {"HISTFILE", (root.path() / "bash_history").string()},
         {"DESKTOP_STARTUP_ID", "launcher-token"},

@@ -84,6 +84,26 @@ TEST_P(VornShellsTest, CommandsBecomeBlocksWithTheirOutputAndExitCode) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+// The pane's shell lives in the program's HOME, not the password entry's, and reads its rc file
+// there: a test never runs the machine's own rc files, and the history Vorn reads is the one the
+// shell writes.
+TEST_P(VornShellsTest, TheShellsHomeIsTheProgramsAndItsRcFileIsReadFromThere) {
+  const struct {
+    std::string shell, rc_file, line;
+  } rc_files[] = {
+      {"bash", "home/.bashrc", "rc_read=from-home\n"},
+      {"zsh", "home/.zshrc", "rc_read=from-home\n"},
+      {"fish", "config/fish/config.fish", "set rc_read from-home\n"},
+  };
+  for (const auto& rc : rc_files) {
+    if (rc.shell == GetParam().name) root.write(rc.rc_file, rc.line);
+  }
+  ASSERT_NO_FATAL_FAILURE(start_ready());
+  const std::string home = (root.path() / "home").string();
+  EXPECT_TRUE(run_command(xid, "echo \"$HOME:$rc_read\"", home + ":from-home"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 TEST_P(VornShellsTest, FullScreenProgramsTakeTheKeysAndGiveThePaneBack) {
   ASSERT_NO_FATAL_FAILURE(start_ready());
   EXPECT_EQ(start_and_quit("vim -u NONE -i NONE", "vim", {"Escape", "type::q!", "Return"}), "");

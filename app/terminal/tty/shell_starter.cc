@@ -104,6 +104,9 @@ base::Result<SessionShell> start_session_shell(const SessionShellOptions& option
   if (!account) {
     return tl::unexpected(account.error());
   }
+  // The shell gets the home every other part of the program reads (HOME, else the account's), so
+  // it reads the rc files and writes the history file that Vorn itself looks at.
+  account->home = base::HOME_DIR().value_or(account->home);
   auto choice = shell_starter(account->shell, options.shell_override, fallback_shell_path());
   if (!choice) {
     return tl::unexpected(choice.error());

@@ -55,6 +55,7 @@ inline std::optional<std::string> unhex(std::string_view digits) {
 // Points everything a shell may write under `home` and clears what would change how the
 // shells start, so that no test reaches the real user's files.
 inline void isolate_shell_environment(const std::filesystem::path& home) {
+  setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
   setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
   setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
