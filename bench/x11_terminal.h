@@ -144,9 +144,10 @@ class X11Terminal {
   // Starts `argv` (vorn's shell is bash too) and waits for its window; check `ok()`.
   X11Terminal(const XvfbDisplay& xvfb, const std::vector<std::string>& argv) : xvfb_(xvfb) {
     ::mkdir((root_.path() / "runtime").c_str(), 0700);
+    ::mkdir((root_.path() / "home").c_str(), 0700);
     const auto dir = [&](const char* name) { return (root_.path() / name).string(); };
     pid_ = spawn_quietly(on_display(xvfb, argv),
-                         {"SDL_VIDEODRIVER=x11", "VORN_SHELL_PATH=/bin/bash",
+                         {"SDL_VIDEODRIVER=x11", "VORN_SHELL_PATH=/bin/bash", "HOME=" + dir("home"),
                           "XDG_CONFIG_HOME=" + dir("config"), "XDG_DATA_HOME=" + dir("data"),
                           "XDG_STATE_HOME=" + dir("state"), "XDG_CACHE_HOME=" + dir("cache"),
                           "XDG_RUNTIME_DIR=" + dir("runtime"), "HISTFILE=" + dir("history")});

@@ -114,10 +114,10 @@ bool TerminalView::handle_links_action(const TerminalAction& action, Cx& cx) {
 void TerminalView::handle_screen_layout(const ScreenLayout& layout, Cx&) {
   if (const auto* blocks = std::get_if<BlockListScreen>(&layout.screen)) {
     visible_height_ = blocks->height;
-    links_.visible_links.update(*blocks, model_);
+    links_.visible_links.update(*blocks);
   } else {
     visible_height_ = std::get<AltScreenLayout>(layout.screen).height;
-    links_.visible_links.update_alt_screen(*model_->lock());
+    links_.visible_links.update_alt_screen();
   }
 }
 
@@ -169,7 +169,8 @@ std::optional<std::string> TerminalView::link_working_directory(
 
 void TerminalView::handle_find_link(const FindLinkArg& request, Cx& cx) {
   if (links_.link_under_mouse && link_contains(*links_.link_under_mouse, request.point)) return;
-  const std::optional<WithinModel<PointRange>> url = links_.visible_links.url_at(request.point);
+  const std::optional<WithinModel<PointRange>> url =
+      links_.visible_links.url_at(request.point, model_);
   auto model = model_->lock();
   if (!names_existing_grid(request.point, *model)) return;
   const std::optional<std::string> working_directory =

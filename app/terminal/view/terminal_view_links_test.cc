@@ -90,7 +90,8 @@ class LinksTest : public ::testing::Test, public TerminalViewFixture {
 
 TEST_F(LinksTest, AUrlOnScreenIsFoundWithoutSearchingAgainAndDropsOffIt) {
   print("go to https://example.com/a ok\r\n");
-  ASSERT_EQ(read([](const TerminalView& v) { return v.visible_links().links().size(); }), 1u);
+  // The layouts only note what is on screen; the first hover searches it.
+  EXPECT_EQ(read([](const TerminalView& v) { return v.visible_links().cached_blocks(); }), 0u);
   hover(output_point(1, 0, 10));
   auto link = under_mouse();
   ASSERT_TRUE(link);

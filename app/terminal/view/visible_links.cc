@@ -21,21 +21,38 @@ std::vector<WithinModel<PointRange>> in_model(std::vector<WithinBlock<PointRange
 
 }  // namespace
 
-void VisibleLinks::update(const BlockListScreen& screen, const SharedModel& model) {
+void VisibleLinks::update(const BlockListScreen& screen) {
   if (!screen.visible_block_range) {
     links_.clear();
+    unsearched_ = Searched{};
     return;
   }
-  const BlockRange range = *screen.visible_block_range;
-  // One lock for the whole update: each lock can wait behind a whole batch of the PTY reader.
+  unsearched_ = screen;
+}
+
+void VisibleLinks::update_alt_screen() { unsearched_ = AltScreen{}; }
+
+void VisibleLinks::search(const SharedModel& model) {
+  if (std::holds_alternative<Searched>(unsearched_)) return;
+  // One lock for the whole search: each lock can wait behind a whole batch of the PTY reader.
   auto locked = model->lock();
-  const size_t count = locked->block_list().blocks().size();
+  if (const auto* screen = std::get_if<BlockListScreen>(&unsearched_)) {
+    search_blocks(*screen, *locked);
+  } else {
+    search_alt_screen(*locked);
+  }
+  unsearched_ = Searched{};
+}
+
+void VisibleLinks::search_blocks(const BlockListScreen& screen, const TerminalModel& model) {
+  const BlockRange range = *screen.visible_block_range;
+  const size_t count = model.block_list().blocks().size();
   if (count < range.end.value) return;
   // A cleared list reuses indices: what is cached past its end belonged to other blocks.
   finished_.erase(finished_.lower_bound(BlockIndex{count}), finished_.end());
   links_.clear();
   for (BlockIndex index = range.start; index < range.end; index = BlockIndex{index.value + 1}) {
-    add_block(index, screen, locked->block_list());
+    add_block(index, screen, model.block_list());
   }
 }
 
@@ -79,7 +96,7 @@ void VisibleLinks::add_block(BlockIndex index, const BlockListScreen& screen,
   links_.insert(links_.end(), found.begin(), found.end());
 }
 
-void VisibleLinks::update_alt_screen(const TerminalModel& model) {
+void VisibleLinks::search_alt_screen(const TerminalModel& model) {
   view_log().debug("looking for urls in alt_screen");
   const GridHandler& grid = model.alt_screen().grid_handler();
   links_.clear();
@@ -94,7 +111,9 @@ void VisibleLinks::clear() {
   finished_.clear();
 }
 
-std::optional<WithinModel<PointRange>> VisibleLinks::url_at(const WithinModel<Point>& point) const {
+std::optional<WithinModel<PointRange>> VisibleLinks::url_at(const WithinModel<Point>& point,
+                                                            const SharedModel& model) {
+  search(model);
   auto found = std::find_if(links_.begin(), links_.end(),
                             [&](const auto& link) { return range_contains(link, point); });
   if (found == links_.end()) return std::nullopt;
