@@ -353,6 +353,10 @@ base::Result<void> run_with_resources(Resources resources) {
     for (const vuvodo::WindowId id : windows) cx.clear_window_state(id);
   });
   app.set_menu_bar({});
+  // No background work runs on while the statics are destroyed (and the leak checker stops the
+  // threads): the pool drops what is queued, and what holds the writer's sender with it, and
+  // waits for what is running.
+  app.update([](vuvodo::MutableAppContext& cx) { return cx.background; })->stop();
   kept_handles.reset();
   writer_sender.reset();
   if (database.writer) database.writer->finish();
