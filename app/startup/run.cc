@@ -92,17 +92,22 @@ settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& plat
 // Runs `finish`, a wait for one of our threads to end, and gives it a few seconds: the metrics
 // collector ends once no sender of its channel remains, and a sender still held somewhere, or an
 // upload that hangs, must not keep the process from ending.
+// The waiting thread is joined once the wait is over, so it is not still ending while the
+// statics are destroyed; only one that timed out is left behind.
 void finish_within_timeout(std::string_view thread_name, base::UniqueFunction<void()> finish) {
   auto finished = std::make_shared<std::promise<void>>();
   std::future<void> done = finished->get_future();
-  std::thread([finish = std::move(finish), finished]() mutable {
+  std::thread waiting([finish = std::move(finish), finished]() mutable {
     finish();
     finished->set_value();
-  }).detach();
+  });
   if (done.wait_for(kThreadExitTimeout) == std::future_status::timeout) {
     run_log()->error("The {} did not end within {} s; quitting without it", thread_name,
                      kThreadExitTimeout.count());
+    waiting.detach();
+    return;
   }
+  waiting.join();
 }
 
 // Every pane's input holds the built-in workflows, read from their YAML once: read them off the
@@ -353,6 +358,10 @@ base::Result<void> run_with_resources(Resources resources) {
     for (const vuvodo::WindowId id : windows) cx.clear_window_state(id);
   });
   app.set_menu_bar({});
+  // No background work runs on while the statics are destroyed (and the leak checker stops the
+  // threads): the pool drops what is queued, and what holds the writer's sender with it, and
+  // waits for what is running.
+  app.update([](vuvodo::MutableAppContext& cx) { return cx.background; })->stop();
   kept_handles.reset();
   writer_sender.reset();
   if (database.writer) database.writer->finish();

@@ -25,6 +25,7 @@
 
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
+#include "tests/e2e/x_errors.h"
 #include "ui/platform/linux/testing/xclip_owner.h"
 
 namespace vorn::e2e {
@@ -751,7 +752,9 @@ TEST_F(VornTerminalViewTest, TheBellMarksTheWindowUrgentWhileTheKeyboardIsElsewh
   ASSERT_NE(display, nullptr);
   const Window window = std::stoul(xid);
   const auto urgent = [&] {
-    XWMHints* hints = XGetWMHints(display, window);
+    XWMHints* hints = nullptr;
+    // The window may have gone with the program.
+    without_x_errors(display, [&] { hints = XGetWMHints(display, window); });
     const bool marked = hints != nullptr && (hints->flags & XUrgencyHint) != 0;
     if (hints != nullptr) XFree(hints);
     return marked;

@@ -11,6 +11,7 @@
 
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_manager.h"
+#include "tests/e2e/x_errors.h"
 
 namespace vorn::e2e {
 namespace {
@@ -22,8 +23,12 @@ std::pair<int, int> content_position(const std::string& display_name, const std:
   int x = -1;
   int y = -1;
   Window child = 0;
-  XTranslateCoordinates(display, std::stoul(xid), DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  const bool answered = without_x_errors(display, [&] {
+    XTranslateCoordinates(display, std::stoul(xid), DefaultRootWindow(display), 0, 0, &x, &y,
+                          &child);
+  });
   XCloseDisplay(display);
+  if (!answered) return {-1, -1};
   return {x, y};
 }
 

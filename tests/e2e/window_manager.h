@@ -15,6 +15,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "tests/e2e/x_errors.h"
+
 extern char** environ;
 
 namespace vorn::e2e {
@@ -64,11 +66,13 @@ inline bool managed(const std::string& display_name) {
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                           &type, &format, &items, &after, &data) == Success) {
-      found = items == 1;
-      if (data != nullptr) XFree(data);
-    }
+    int read = !Success;
+    without_x_errors(display, [&] {
+      read = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                &type, &format, &items, &after, &data);
+    });
+    if (read == Success) found = items == 1;
+    if (data != nullptr) XFree(data);
   }
   XCloseDisplay(display);
   return found;

@@ -22,6 +22,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "tests/e2e/x_errors.h"
+
 namespace vorn::e2e {
 
 namespace fs = std::filesystem;
@@ -41,30 +43,33 @@ struct Box {
 // What the window shows, read back from the X server.
 class Screenshot {
  public:
+  // None when the window has gone (or is not shown): the X server's error is caught.
   static std::optional<Screenshot> of(const std::string& display_name, const std::string& xid) {
     Display* display = XOpenDisplay(display_name.c_str());
     if (display == nullptr) return std::nullopt;
     const Window window = std::stoul(xid);
     XWindowAttributes attributes{};
-    std::optional<Screenshot> shot;
-    if (XGetWindowAttributes(display, window, &attributes) != 0) {
-      XImage* image =
+    XImage* image = nullptr;
+    const bool answered = without_x_errors(display, [&] {
+      if (XGetWindowAttributes(display, window, &attributes) == 0) return;
+      image =
           XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-      if (image != nullptr) {
-        vuvodo::Bitmap bitmap{{attributes.width, attributes.height}, {}};
-        bitmap.rgba.reserve(static_cast<size_t>(attributes.width) * attributes.height * 4);
-        for (int y = 0; y < attributes.height; ++y) {
-          for (int x = 0; x < attributes.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            bitmap.rgba.insert(bitmap.rgba.end(),
-                               {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
-                                static_cast<uint8_t>(pixel), 0xFF});
-          }
+    });
+    std::optional<Screenshot> shot;
+    if (answered && image != nullptr) {
+      vuvodo::Bitmap bitmap{{attributes.width, attributes.height}, {}};
+      bitmap.rgba.reserve(static_cast<size_t>(attributes.width) * attributes.height * 4);
+      for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+          const unsigned long pixel = XGetPixel(image, x, y);
+          bitmap.rgba.insert(bitmap.rgba.end(),
+                             {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                              static_cast<uint8_t>(pixel), 0xFF});
         }
-        shot = Screenshot(std::move(bitmap));
-        XDestroyImage(image);
       }
+      shot = Screenshot(std::move(bitmap));
     }
+    if (image != nullptr) XDestroyImage(image);
     XCloseDisplay(display);
     return shot;
   }

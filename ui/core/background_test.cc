@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <latch>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "base/test_wait.h"
 #include "base/thread_name.h"
@@ -67,22 +70,106 @@ INSTANTIATE_TEST_SUITE_P(
              "Processors";
     });
 
-TEST(BackgroundTest, WorkNotStartedWhenThePoolGoesIsDroppedUnrun) {
-  auto started = std::make_shared<std::latch>(1);
-  auto release = std::make_shared<std::latch>(1);
+// Shared with the work, which in a faulty pool could outlive the test's scope.
+struct Progress {
+  std::latch started{1};
+  std::latch release{1};
+  std::atomic<bool> finished{false};
+  std::atomic<bool> queued_ran{false};
+};
+
+TEST(BackgroundTest, WorkRunningWhenThePoolGoesHasFinishedAndWorkNotStartedIsDroppedUnrun) {
+  auto progress = std::make_shared<Progress>();
   auto never_run = std::make_shared<int>(0);
   std::weak_ptr<int> watch = never_run;
   {
     Background background(1);
-    background.spawn([started, release] {
-      started->count_down();
-      release->wait();
+    background.spawn([progress] {
+      progress->started.count_down();
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      progress->finished = true;
     });
-    started->wait();
-    background.spawn([held = std::move(never_run)] { ++*held; });
+    progress->started.wait();
+    background.spawn([progress, held = std::move(never_run)] {
+      ++*held;
+      progress->queued_ran = true;
+    });
   }
+  EXPECT_TRUE(progress->finished) << "the pool went while its work still ran";
+  EXPECT_FALSE(progress->queued_ran);
+  EXPECT_TRUE(watch.expired()) << "the queued work was kept";
+}
+
+TEST(BackgroundTest, LongWorkSeesTheStopAndTheStopDoesNotWaitForItToTimeOut) {
+  auto progress = std::make_shared<Progress>();
+  EXPECT_FALSE(Background::stop_requested()) << "off the pool";
+  const auto stopped_at = [&] {
+    Background background(2);
+    background.spawn([progress] {
+      progress->started.count_down();
+      while (!Background::stop_requested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      progress->finished = true;
+    });
+    progress->started.wait();
+    const auto start = std::chrono::steady_clock::now();
+    background.stop();
+    return std::chrono::steady_clock::now() - start;
+  }();
+  EXPECT_TRUE(progress->finished);
+  EXPECT_LT(stopped_at, std::chrono::milliseconds(500));
+}
+
+TEST(BackgroundTest, WorkSpawnedAfterTheStopIsDroppedUnrun) {
+  auto progress = std::make_shared<Progress>();
+  auto never_run = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = never_run;
+  Background background(1);
+  background.stop();
+  background.spawn([progress, held = std::move(never_run)] { progress->queued_ran = true; });
   EXPECT_TRUE(watch.expired());
-  release->count_down();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(progress->queued_ran);
+  background.stop();  // again: nothing to do
+}
+
+TEST(BackgroundTest, ThePoolGoneFromItsOwnWorkDoesNotWaitForThatWorker) {
+  auto progress = std::make_shared<Progress>();
+  auto background = std::make_shared<Background>(2);
+  background->spawn([progress, last = background]() mutable {
+    progress->started.wait();
+    last.reset();  // the last holder: the pool stops from its own worker
+    progress->finished = true;
+  });
+  background.reset();
+  const auto start = std::chrono::steady_clock::now();
+  progress->started.count_down();
+  EXPECT_TRUE(base::wait_until([&] { return progress->finished.load(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Background::kStopWait);
+}
+
+// Work that never looks at the stop holds the stop no longer than the bound; its worker ends
+// by itself once the work returns.
+TEST(BackgroundTest, TheStopWaitsForBusyWorkAtMostItsBound) {
+  auto progress = std::make_shared<Progress>();
+  const auto stopped_in = [&] {
+    Background background(1);
+    background.spawn([progress] {
+      progress->started.count_down();
+      progress->release.wait();
+      progress->finished = true;
+    });
+    progress->started.wait();
+    const auto start = std::chrono::steady_clock::now();
+    background.stop();
+    return std::chrono::steady_clock::now() - start;
+  }();
+  EXPECT_GE(stopped_in, Background::kStopWait);
+  EXPECT_LT(stopped_in, Background::kStopWait + std::chrono::seconds(1));
+  EXPECT_FALSE(progress->finished);
+  progress->release.count_down();
+  EXPECT_TRUE(base::wait_until([&] { return progress->finished.load(); }));
 }
 
 // The threads of this process that carry a worker's name (the kernel keeps its first 15 bytes).

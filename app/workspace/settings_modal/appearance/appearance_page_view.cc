@@ -12,6 +12,7 @@
 #include "app/settings/settings_setters.h"
 #include "app/workspace/settings_modal/appearance/font_field_values.h"
 #include "base/logging.h"
+#include "ui/core/background.h"
 
 namespace vorn::settings_modal {
 
@@ -34,6 +35,8 @@ std::string shortest_text(float value) { return fmt::format("{}", value); }
 InstalledFonts load_installed_fonts(vuvodo::fonts::Cache& fonts, spdlog::logger& log) {
   InstalledFonts loaded;
   for (const vuvodo::fonts::FontInfo& info : fonts.platform().load_all_fonts()) {
+    // A quit stops the pool: the page that asked is gone, and the quit waits for this.
+    if (vuvodo::Background::stop_requested()) return loaded;
     auto family = fonts.platform().load_font_family({info.family_name});
     if (!family) {
       log.warn("Failed to load font: {}", family.error().to_string());

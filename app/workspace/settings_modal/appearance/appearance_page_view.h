@@ -40,7 +40,7 @@ inline constexpr float kDefaultLineHeightRatio = 1.2f;
 
 // Every installed family the platform lists and can load, with whether it is monospaced; a
 // family that fails to load is logged to `log`. Slow: run it on the background pool, with a
-// logger the task holds, since a quit may free the statics while it runs.
+// logger the task holds; on the pool it ends early, with what it has, once the pool stops.
 InstalledFonts load_installed_fonts(vuvodo::fonts::Cache& fonts, spdlog::logger& log);
 
 // The font dropdown's items after the default one: the families other than "Hack", only the
