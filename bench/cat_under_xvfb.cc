@@ -47,30 +47,23 @@ const Files& files() {
 }
 
 void cat_to_screen(benchmark::State& state, const std::vector<std::string>& argv) {
-  if (!xvfb().ok()) {
-    state.SkipWithError(xvfb().error().c_str());
-    return;
-  }
-  bench::X11Terminal terminal(xvfb(), argv);
-  if (!terminal.ok() || !terminal.wait_until_ready()) {
-    state.SkipWithError("the terminal never echoed a key");
-    return;
-  }
-  if (auto error = terminal.fit_grid(kColumns, kLines)) {
+  const auto terminal = bench::start_ready_terminal(state, xvfb(), argv);
+  if (!terminal) return;
+  if (auto error = terminal->fit_grid(kColumns, kLines)) {
     state.SkipWithError(error->c_str());
     return;
   }
-  state.counters["window_width"] = terminal.pixels().width();
-  state.counters["window_height"] = terminal.pixels().height();
+  state.counters["window_width"] = terminal->pixels().width();
+  state.counters["window_height"] = terminal->pixels().height();
   std::vector<double> samples;
   size_t run = 0;
   for (auto _ : state) {
     const bench::ScreenMark& mark = bench::kScreenMarks[run++ % 2];
     bench::type(xvfb(), "cat " + files().eight_mib.string() + " " +
                             (files().dir.path() / mark.file).string());
-    const size_t before = bench::count_mark(terminal.pixels().settled(), mark);
+    const size_t before = bench::count_mark(terminal->pixels().settled(), mark);
     const std::optional<Clock::duration> shown = bench::time_until_mark_after_return(
-        xvfb(), terminal, mark, before, std::chrono::seconds(120));
+        xvfb(), *terminal, mark, before, std::chrono::seconds(120));
     if (!shown) {
       state.SkipWithError("the mark never showed within 120 s");
       break;
@@ -78,7 +71,7 @@ void cat_to_screen(benchmark::State& state, const std::vector<std::string>& argv
     const double seconds = std::chrono::duration<double>(*shown).count();
     samples.push_back(seconds * 1000);
     state.SetIterationTime(seconds);
-    terminal.pixels().settled();
+    terminal->pixels().settled();
   }
   if (!samples.empty()) {
     std::sort(samples.begin(), samples.end());

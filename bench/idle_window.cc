@@ -18,11 +18,6 @@
 
 namespace {
 
-bench::XvfbDisplay& xvfb() {
-  static bench::XvfbDisplay display;
-  return display;
-}
-
 // User and system CPU time of a process, in clock ticks.
 long cpu_ticks(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -34,22 +29,15 @@ long cpu_ticks(pid_t pid) {
 }
 
 void idle(benchmark::State& state, const std::vector<std::string>& argv) {
-  if (!xvfb().ok()) {
-    state.SkipWithError(xvfb().error().c_str());
-    return;
-  }
-  const bench::X11Terminal terminal(xvfb(), argv);
-  if (!terminal.ok() || !terminal.wait_until_ready()) {
-    state.SkipWithError("the terminal never echoed a key");
-    return;
-  }
-  const bench::WindowPixels& pixels = terminal.pixels();
+  const auto terminal = bench::start_ready_terminal(state, bench::default_xvfb(), argv);
+  if (!terminal) return;
+  const bench::WindowPixels& pixels = terminal->pixels();
   const double ticks_per_second = static_cast<double>(sysconf(_SC_CLK_TCK));
   for (auto _ : state) {
-    const long blinking_ticks = cpu_ticks(terminal.pid());
+    const long blinking_ticks = cpu_ticks(terminal->pid());
     const auto blinking = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(12));
-    const long ticks_before = cpu_ticks(terminal.pid());
+    const long ticks_before = cpu_ticks(terminal->pid());
     const auto start = std::chrono::steady_clock::now();
     state.counters["cpu_percent_first_12s"] =
         100.0 * static_cast<double>(ticks_before - blinking_ticks) / ticks_per_second /
@@ -64,7 +52,7 @@ void idle(benchmark::State& state, const std::vector<std::string>& argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long ticks = cpu_ticks(terminal.pid()) - ticks_before;
+    const long ticks = cpu_ticks(terminal->pid()) - ticks_before;
     state.counters["changed_grabs"] = changed;
     state.counters["cpu_percent"] = 100.0 * static_cast<double>(ticks) / ticks_per_second / seconds;
   }

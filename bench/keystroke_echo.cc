@@ -24,28 +24,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bench::XvfbDisplay& xvfb() {
-  static bench::XvfbDisplay display;
-  return display;
-}
-
 void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& argv) {
-  if (!xvfb().ok()) {
-    state.SkipWithError(xvfb().error().c_str());
-    return;
-  }
-  const bench::X11Terminal terminal(xvfb(), argv);
-  // The first key is typed once the shell is ready: until then it may change nothing.
-  if (!terminal.ok() || !terminal.wait_until_ready()) {
-    state.SkipWithError("the terminal never echoed a key");
-    return;
-  }
-  const bench::WindowPixels& pixels = terminal.pixels();
+  const bench::XvfbDisplay& xvfb = bench::default_xvfb();
+  const auto terminal = bench::start_ready_terminal(state, xvfb, argv);
+  if (!terminal) return;
+  const bench::WindowPixels& pixels = terminal->pixels();
   const std::vector<char> blank = pixels.settled();
-  bench::press(xvfb(), "x");
+  bench::press(xvfb, "x");
   pixels.changed_from(blank);
   bench::WindowPixels::Area echo = pixels.difference(blank, pixels.settled());
-  bench::press(xvfb(), "BackSpace");
+  bench::press(xvfb, "BackSpace");
   if (echo.width == 0) {
     state.SkipWithError("the key changed no pixel");
     return;
@@ -61,7 +49,7 @@ void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& 
     pixels.settled();
     const std::vector<char> before = pixels.grab(echo);
     const auto start = Clock::now();
-    const pid_t key = bench::spawn_quietly(bench::on_display(xvfb(), {"xdotool", "key", "x"}), {});
+    const pid_t key = bench::spawn_quietly(bench::on_display(xvfb, {"xdotool", "key", "x"}), {});
     const std::optional<Clock::time_point> echoed =
         pixels.changed_from(before, std::chrono::seconds(3), echo);
     int status = 0;
@@ -74,7 +62,7 @@ void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& 
     samples.push_back(seconds * 1000);
     state.SetIterationTime(seconds);
     const std::vector<char> typed = pixels.settled();
-    bench::press(xvfb(), "BackSpace");
+    bench::press(xvfb, "BackSpace");
     pixels.changed_from(typed);
   }
   if (!samples.empty()) {

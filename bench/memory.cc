@@ -17,11 +17,6 @@
 
 namespace {
 
-bench::XvfbDisplay& xvfb() {
-  static bench::XvfbDisplay display;
-  return display;
-}
-
 // The process's resident set, in megabytes, as /proc reports it; 0 when it cannot be read.
 double resident_megabytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -32,24 +27,18 @@ double resident_megabytes(pid_t pid) {
 }
 
 void resident(benchmark::State& state, const std::vector<std::string>& argv) {
-  if (!xvfb().ok()) {
-    state.SkipWithError(xvfb().error().c_str());
-    return;
-  }
-  const bench::X11Terminal terminal(xvfb(), argv);
-  if (!terminal.ok() || !terminal.wait_until_ready()) {
-    state.SkipWithError("the terminal never echoed a key");
-    return;
-  }
+  const bench::XvfbDisplay& xvfb = bench::default_xvfb();
+  const auto terminal = bench::start_ready_terminal(state, xvfb, argv);
+  if (!terminal) return;
   const base::TempDir dir;
   const std::filesystem::path done = dir.path() / "seq_done";
   for (auto _ : state) {
-    terminal.pixels().settled();
+    terminal->pixels().settled();
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    state.counters["idle_MB"] = resident_megabytes(terminal.pid());
+    state.counters["idle_MB"] = resident_megabytes(terminal->pid());
 
-    bench::type(xvfb(), "seq 1 1000000; touch " + done.string());
-    bench::press(xvfb(), "Return");
+    bench::type(xvfb, "seq 1 1000000; touch " + done.string());
+    bench::press(xvfb, "Return");
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
          !std::filesystem::exists(done) && std::chrono::steady_clock::now() < deadline;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -58,9 +47,9 @@ void resident(benchmark::State& state, const std::vector<std::string>& argv) {
       state.SkipWithError("seq never ended");
       return;
     }
-    terminal.pixels().settled(std::chrono::seconds(30));
+    terminal->pixels().settled(std::chrono::seconds(30));
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    state.counters["after_seq_MB"] = resident_megabytes(terminal.pid());
+    state.counters["after_seq_MB"] = resident_megabytes(terminal->pid());
   }
 }
 

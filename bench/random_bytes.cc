@@ -99,16 +99,9 @@ std::variant<Clock::duration, std::string> random_bytes_in_window(bench::X11Term
 // The two alternate within each iteration, so that the machine's load weighs on both alike.
 void BM_RandomBytesWindowAgainstModel(benchmark::State& state) {
   random_bytes_files();
-  if (!random_bytes_xvfb().ok()) {
-    state.SkipWithError(random_bytes_xvfb().error().c_str());
-    return;
-  }
-  bench::X11Terminal terminal(random_bytes_xvfb(), {VORN_EXECUTABLE});
-  if (!terminal.ok() || !terminal.wait_until_ready()) {
-    state.SkipWithError("the terminal never echoed a key");
-    return;
-  }
-  if (auto error = terminal.fit_grid(kColumns, kLines)) {
+  const auto terminal = bench::start_ready_terminal(state, random_bytes_xvfb(), {VORN_EXECUTABLE});
+  if (!terminal) return;
+  if (auto error = terminal->fit_grid(kColumns, kLines)) {
     state.SkipWithError(error->c_str());
     return;
   }
@@ -117,7 +110,7 @@ void BM_RandomBytesWindowAgainstModel(benchmark::State& state) {
   size_t run = 0;
   for (auto _ : state) {
     model_s.push_back(seconds(random_bytes_into_model()));
-    auto window = random_bytes_in_window(terminal, run++);
+    auto window = random_bytes_in_window(*terminal, run++);
     if (auto* error = std::get_if<std::string>(&window)) {
       state.SkipWithError(error->c_str());
       return;

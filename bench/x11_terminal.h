@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -247,5 +249,29 @@ class X11Terminal {
   std::optional<Window> window_;
   std::optional<WindowPixels> pixels_;
 };
+
+// The one Xvfb of a benchmark program whose terminals fit the default screen.
+inline XvfbDisplay& default_xvfb() {
+  static XvfbDisplay display;
+  return display;
+}
+
+// Starts `argv` on `xvfb` and waits until its shell takes keys; when it cannot, `state` is
+// skipped with the reason and there is no terminal.
+inline std::unique_ptr<X11Terminal> start_ready_terminal(benchmark::State& state,
+                                                         const XvfbDisplay& xvfb,
+                                                         const std::vector<std::string>& argv) {
+  if (!xvfb.ok()) {
+    state.SkipWithError(xvfb.error().c_str());
+    return nullptr;
+  }
+  auto terminal = std::make_unique<X11Terminal>(xvfb, argv);
+  // The first key is typed once the shell is ready: until then it may change nothing.
+  if (!terminal->ok() || !terminal->wait_until_ready()) {
+    state.SkipWithError("the terminal never echoed a key");
+    return nullptr;
+  }
+  return terminal;
+}
 
 }  // namespace bench

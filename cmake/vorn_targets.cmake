@@ -1,3 +1,9 @@
+# g++ 12's leak checker misreads the dynamic TLS blocks of some dlopened libraries (the GL
+# driver, librsvg) and, depending on memory layout, crashes at exit; not recording them keeps
+# every other root (static TLS included) scanned. Every test runs with it, and so does every
+# copy of the program an end-to-end test starts, which inherits it.
+set(VORN_TEST_ENVIRONMENT "LSAN_OPTIONS=intercept_tls_get_addr=0")
+
 # A unity build compiles a few sources as one. Xlib's headers define macros (None, Bool,
 # Always, ...) that break whatever follows them, so a source that includes them compiles alone.
 function(vorn_compile_x11_sources_alone)
@@ -56,11 +62,8 @@ function(vorn_tests name)
   if(ARG_RUN_UNDER)
     set_property(TARGET ${name}_tests PROPERTY CROSSCOMPILING_EMULATOR ${ARG_RUN_UNDER})
   endif()
-  # g++ 12's leak checker misreads the dynamic TLS blocks of some dlopened libraries (the GL
-  # driver, librsvg) and, depending on memory layout, crashes at exit; not recording them keeps
-  # every other root (static TLS included) scanned.
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-                       ENVIRONMENT "LSAN_OPTIONS=intercept_tls_get_addr=0")
+                       ENVIRONMENT "${VORN_TEST_ENVIRONMENT}")
 endfunction()
 
 # A Google Benchmark program from one file under bench/.

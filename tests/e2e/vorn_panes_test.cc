@@ -99,7 +99,7 @@ TEST_F(VornPanesTest, CtrlShiftWClosesTheFocusedPaneAndTheLastCloseEndsTheProgra
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after the last close";
   auto ended = vorn.get();
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+  EXPECT_TRUE(ended_cleanly(*ended));
 }
 
 // Going to the previous pane does not touch the activation history [A, B, C], so its

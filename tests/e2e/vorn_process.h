@@ -194,6 +194,17 @@ class VornProcessTest : public ::testing::Test {
     return vorn.get();
   }
 
+  // Whether the program ended with exit code 0; when not, the message holds its log and its
+  // stderr, where a sanitizer writes its report.
+  static ::testing::AssertionResult ended_cleanly(const base::ProcessOutput& ended) {
+    if (ended.succeeded()) return ::testing::AssertionSuccess();
+    const std::string how =
+        ended.exit_code ? "exit code " + std::to_string(*ended.exit_code) : std::string("a signal");
+    return ::testing::AssertionFailure() << "ended with " << how << "; the program's log:\n"
+                                         << ended.stdout_bytes << "\nits stderr:\n"
+                                         << ended.stderr_bytes;
+  }
+
   // The first column of each row `sql` gives in the session database, its `?`s bound to
   // `parameters`; nothing while the database is missing or the writer holds it.
   std::vector<std::string> saved_values(const std::string& sql,

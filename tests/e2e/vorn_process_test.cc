@@ -34,7 +34,7 @@ TEST_F(VornProcessTest, ACommandRunsAndExitInTheLastPaneEndsTheProgram) {
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after exit";
   auto ended = vorn.get();
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+  EXPECT_TRUE(ended_cleanly(*ended));
 }
 
 // A stray flow entry once drove the YAML parser into allocating until the program was killed.
@@ -52,7 +52,7 @@ TEST_F(VornProcessTest, AThemeOrWorkflowFileOfTwoCommasLeavesTheWindowOpening) {
   EXPECT_TRUE(run_command(xid, "echo still-here", "still-here"));
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0) << ended->stderr_bytes;
+  EXPECT_TRUE(ended_cleanly(*ended));
   EXPECT_NE(ended->stdout_bytes.find("broken.yaml"), std::string::npos)
       << "no error names the file:\n"
       << ended->stdout_bytes;
@@ -70,7 +70,7 @@ TEST_F(VornProcessTest, AQuitBySigtermKeepsTheLayoutForTheNextStart) {
     ASSERT_GT(pid_of(xid), 0);
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-    EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+    EXPECT_TRUE(ended_cleanly(*ended));
   }
   auto vorn = start();
   const std::string xid = window();
@@ -98,7 +98,7 @@ TEST_F(VornProcessTest, TabsOpenAndCloseFromTheKeyboard) {
 
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0);
+  EXPECT_TRUE(ended_cleanly(*ended));
 }
 
 TEST_F(VornProcessTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
@@ -112,7 +112,7 @@ TEST_F(VornProcessTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
 
   auto second = base::run_process({VORN_EXECUTABLE, place.string()}, options());
   ASSERT_TRUE(second.has_value()) << second.error().to_string();
-  EXPECT_EQ(second->exit_code, 0) << second->stdout_bytes;
+  EXPECT_TRUE(ended_cleanly(*second));
 
   // The new tab is shown and takes what is typed; its shell runs in the forwarded directory.
   EXPECT_TRUE(run_command(xid, "pwd; echo forwarded-pwd", place.string()))

@@ -54,7 +54,7 @@ TEST_F(VornQuitTest, SigtermKeepsATabOpenedJustBefore) {
   ASSERT_TRUE(eventually([&] { return shells_of(pid) == 2; })) << shells_of(pid);
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+  EXPECT_TRUE(ended_cleanly(*ended));
   EXPECT_EQ(saved_tabs(), 2);
 }
 
@@ -76,7 +76,7 @@ TEST_F(VornQuitTest, QuittingWithTheHotkeyOnEndsAtOnceWithTheLayoutSaved) {
 
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+  EXPECT_TRUE(ended_cleanly(*ended));
   EXPECT_EQ(ended->stdout_bytes.find("did not end within"), std::string::npos)
       << ended->stdout_bytes;
   EXPECT_EQ(saved_tabs(), 2);
@@ -110,7 +110,7 @@ TEST_P(VornLastPaneQuitTest, TheClosedPanesBlocksAreGoneOnceTheProgramHasEnded) 
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after the close";
   auto ended = vorn.get();
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+  EXPECT_TRUE(ended_cleanly(*ended));
   EXPECT_TRUE(blocks_of("echo closing-pane").empty()) << ended->stdout_bytes << ended->stderr_bytes;
 }
 

@@ -169,7 +169,7 @@ TEST_F(VornSelfUpdateTest, TheBannerInstallsTheNewerReleaseAndRelaunchesIntoIt) 
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "the old instance still runs";
   auto first = vorn.get();
   ASSERT_TRUE(first.has_value()) << first.error().to_string();
-  EXPECT_EQ(first->exit_code, 0);
+  EXPECT_TRUE(ended_cleanly(*first));
 
   // The new instance runs the bundle's executable, which is the newer version.
   std::error_code error;

@@ -182,7 +182,7 @@ TEST_P(VornShellsTest, CtrlCInterruptsACommandAndExitEndsTheProgram) {
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "still running after exit";
   auto ended = vorn.get();
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+  EXPECT_TRUE(ended_cleanly(*ended));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, VornShellsTest, ::testing::ValuesIn(kShellsUnderTest),

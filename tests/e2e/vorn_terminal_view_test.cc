@@ -109,7 +109,7 @@ class VornTerminalViewTest : public VornProcessTest {
     if (!vorn.valid()) return;
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-    EXPECT_EQ(ended->exit_code, 0);
+    EXPECT_TRUE(ended_cleanly(*ended));
     if (HasFailure())
       ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes << ended->stderr_bytes;
   }

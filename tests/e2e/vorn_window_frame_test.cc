@@ -50,7 +50,7 @@ TEST_F(VornWindowFrameTest, ARestartUnderAWindowManagerKeepsTheWindowInPlace) {
     places.push_back(content_position(xvfb.name(), xid));
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-    EXPECT_EQ(ended->exit_code, 0) << ended->stdout_bytes << ended->stderr_bytes;
+    EXPECT_TRUE(ended_cleanly(*ended));
   }
   EXPECT_EQ(places[1], places[0]) << "moved to " << places[1].first << "," << places[1].second
                                   << " from " << places[0].first << "," << places[0].second;

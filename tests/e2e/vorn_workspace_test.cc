@@ -106,7 +106,7 @@ TEST_F(VornWorkspaceTest, ClicksOnTheTabBarSwitchTabsAndAMiddleClickClosesOne) {
 
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0);
+  EXPECT_TRUE(ended_cleanly(*ended));
 }
 
 // "Rename tab" from the tab's right-click menu; Enter commits the title, which the next start
@@ -130,7 +130,7 @@ TEST_F(VornWorkspaceTest, ARenamedTabKeepsItsTitleAfterARestart) {
 
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-    EXPECT_EQ(ended->exit_code, 0);
+    EXPECT_TRUE(ended_cleanly(*ended));
   }
   auto vorn = start();
   const std::string xid = window();
@@ -179,7 +179,7 @@ TEST_F(VornWorkspaceTest, TheMenusKeyEquivalentsWorkWithNoMenuOpen) {
 
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0);
+  EXPECT_TRUE(ended_cleanly(*ended));
 }
 
 // A key the user gave an action in keybindings.yaml runs it from the first start.
@@ -253,7 +253,7 @@ TEST_F(VornWorkspaceTest, TheMenuOfATabThatClosedClosesNoOtherTab) {
   EXPECT_EQ(saved_tabs(), 1);
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_EQ(ended->exit_code, 0);
+  EXPECT_TRUE(ended_cleanly(*ended));
 }
 
 // A background tab whose shell ends leaves the saved layout at once, so no later start brings it
@@ -308,7 +308,7 @@ TEST_F(VornWorkspaceTest, AFileGivenToASecondLaunchOpensATabWhereItLies) {
 
   auto second = base::run_process({VORN_EXECUTABLE, (project / "notes.txt").string()}, options());
   ASSERT_TRUE(second.has_value()) << second.error().to_string();
-  EXPECT_EQ(second->exit_code, 0) << second->stderr_bytes;
+  EXPECT_TRUE(ended_cleanly(*second));
   const bool tabs_saved = saved_tabs_become(2);
   // The new tab is the active one, its shell in the file's folder.
   const bool opened = run_command(xid, "pwd", project.string());
