@@ -43,8 +43,7 @@ class VornCommandCorrectionsTest : public VornProcessTest,
     if (!vorn.valid()) return;
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-    if (HasFailure())
-      ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes << ended->stderr_bytes;
+    if (HasFailure()) ADD_FAILURE() << output_of(*ended);
   }
 
   fs::path repository() const { return root.path() / "repository"; }

@@ -276,8 +276,7 @@ TEST_F(VornPalettesTest, TheLaunchConfigurationPaletteSavesTheLayoutAndReopensIt
   EXPECT_EQ(saved_tabs(), 4);
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  if (HasFailure())
-    ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes << ended->stderr_bytes;
+  if (HasFailure()) ADD_FAILURE() << output_of(*ended);
 }
 
 // "@" turns the command palette into the sessions of every window; choosing the session of the

@@ -194,15 +194,18 @@ class VornProcessTest : public ::testing::Test {
     return vorn.get();
   }
 
-  // Whether the program ended with exit code 0; when not, the message holds its log and its
-  // stderr, where a sanitizer writes its report.
+  // The program's log and its stderr, where a sanitizer writes its report, for a failure's
+  // message.
+  static std::string output_of(const base::ProcessOutput& ended) {
+    return "the program's log:\n" + ended.stdout_bytes + "\nits stderr:\n" + ended.stderr_bytes;
+  }
+
+  // Whether the program ended with exit code 0; when not, the message holds its output.
   static ::testing::AssertionResult ended_cleanly(const base::ProcessOutput& ended) {
     if (ended.succeeded()) return ::testing::AssertionSuccess();
     const std::string how =
         ended.exit_code ? "exit code " + std::to_string(*ended.exit_code) : std::string("a signal");
-    return ::testing::AssertionFailure() << "ended with " << how << "; the program's log:\n"
-                                         << ended.stdout_bytes << "\nits stderr:\n"
-                                         << ended.stderr_bytes;
+    return ::testing::AssertionFailure() << "ended with " << how << "; " << output_of(ended);
   }
 
   // The first column of each row `sql` gives in the session database, its `?`s bound to

@@ -110,8 +110,7 @@ class VornTerminalViewTest : public VornProcessTest {
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
     EXPECT_TRUE(ended_cleanly(*ended));
-    if (HasFailure())
-      ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes << ended->stderr_bytes;
+    if (HasFailure()) ADD_FAILURE() << output_of(*ended);
   }
 
   std::optional<Screenshot> shot() const { return Screenshot::of(xvfb.name(), xid); }
@@ -333,7 +332,7 @@ TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
             std::string::npos)
       << "the executable was not refused as a link";
   if (HasFailure()) {
-    ADD_FAILURE() << "the program's log:\n" << ended->stdout_bytes << ended->stderr_bytes;
+    ADD_FAILURE() << output_of(*ended);
   }
 }
 
