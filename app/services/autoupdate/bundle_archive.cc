@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "base/read_file.h"
@@ -22,9 +23,21 @@ struct ArchiveCloser {
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
 
-base::Error archive_error(archive* a, std::string_view what) {
+std::string archive_text(archive* a, std::string_view what) {
   const char* text = archive_error_string(a);
-  return base::Error(fmt::format("{}: {}", what, text != nullptr ? text : "unknown error"));
+  return fmt::format("{}: {}", what, text != nullptr ? text : "unknown error");
+}
+
+base::Error archive_error(archive* a, std::string_view what) {
+  return base::Error(archive_text(a, what));
+}
+
+// libarchive's text for a failed write to disk is only "Write failed": the system's reason (a
+// full disk, a file size limit) is what tells the user what to do.
+base::Error disk_error(archive* writer, std::string_view what) {
+  const int code = archive_errno(writer);
+  if (code <= 0) return archive_error(writer, what);
+  return base::Error(fmt::format("{} ({})", archive_text(writer, what), std::strerror(code)));
 }
 
 la_ssize_t append_to_string(archive*, void* out, const void* bytes, size_t size) {
@@ -175,7 +188,7 @@ base::Result<void> extract_bundle_archive(const fs::path& archive_path,
     const std::string inside = (root / archive_entry_pathname(entry)).string();
     archive_entry_set_pathname(entry, inside.c_str());
     if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
-      return tl::unexpected(archive_error(writer.get(), "cannot unpack an entry"));
+      return tl::unexpected(disk_error(writer.get(), "cannot unpack an entry"));
     }
     const void* block = nullptr;
     size_t size = 0;
@@ -185,15 +198,15 @@ base::Result<void> extract_bundle_archive(const fs::path& archive_path,
       if (read != ARCHIVE_OK)
         return tl::unexpected(archive_error(reader.get(), "cannot read an entry"));
       if (archive_write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK) {
-        return tl::unexpected(archive_error(writer.get(), "cannot write an entry"));
+        return tl::unexpected(disk_error(writer.get(), "cannot write an entry"));
       }
     }
     if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
-      return tl::unexpected(archive_error(writer.get(), "cannot finish an entry"));
+      return tl::unexpected(disk_error(writer.get(), "cannot finish an entry"));
     }
   }
   if (archive_write_close(writer.get()) != ARCHIVE_OK) {
-    return tl::unexpected(archive_error(writer.get(), "cannot finish unpacking"));
+    return tl::unexpected(disk_error(writer.get(), "cannot finish unpacking"));
   }
   return {};
 }

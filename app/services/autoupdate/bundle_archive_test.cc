@@ -1,7 +1,11 @@
 #include "app/services/autoupdate/bundle_archive.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "app/services/autoupdate/test_release_bundle.h"
@@ -77,6 +81,31 @@ TEST_F(BundleArchiveTest, AnythingButAZstdTarIsRefused) {
   fs::create_directories(out);
   EXPECT_FALSE(extract_bundle_archive(dir.path() / "release.tar.zst", out));
   EXPECT_TRUE(fs::is_empty(out));
+}
+
+// A file size limit fails the unpacking's writes as a full disk does; the error then names the
+// system's reason, not only libarchive's "Write failed".
+TEST_F(BundleArchiveTest, AWriteThatFailsSaysWhy) {
+  using Kind = BundleEntry::Kind;
+  auto bytes =
+      write_bundle_archive({{{"big", Kind::File, 0644, "", ""}, std::string(1 << 16, 'x')}});
+  ASSERT_TRUE(bytes) << bytes.error().to_string();
+  std::ofstream(dir.path() / "release.tar.zst", std::ios::binary) << *bytes;
+  fs::create_directories(out);
+
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto extracted = extract_bundle_archive(dir.path() / "release.tar.zst", out);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, old_handler);
+
+  ASSERT_FALSE(extracted);
+  EXPECT_NE(extracted.error().to_string().find(std::strerror(EFBIG)), std::string::npos)
+      << extracted.error().to_string();
 }
 
 }  // namespace
