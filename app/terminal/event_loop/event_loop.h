@@ -39,7 +39,7 @@ struct EventLoopOptions {
   // The script handed to a shell whose InitShell the model takes, queued for the PTY as soon
   // as the hook is parsed, so the shell runs it while the window is still being made. Without
   // one nothing is written.
-  PrepareBootstrap bootstrap;
+  PrepareBootstrap bootstrap = nullptr;
 };
 
 // Everything one session's "PTY reader" thread owns: it reads the shell's output and parses it
