@@ -113,6 +113,9 @@ void run_to_first_prompt(benchmark::State& state, std::vector<std::string> argv)
     state.SkipWithError("cannot open the display");
     return;
   }
+  // A window the tree listed may be gone when it is read (a program's short-lived window):
+  // Xlib's default handler would end the benchmark, but it only means the window is not ours.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   double hook_ms = 0;
   for (auto _ : state) {
     Sandbox sandbox;

@@ -1,5 +1,6 @@
 #include "app/startup/run.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -41,6 +42,7 @@
 #include "app/startup/root_view/root_view_arguments.h"
 #include "app/startup/startup_registrations.h"
 #include "app/startup/stored_user_restore.h"
+#include "app/startup/system_theme_read.h"
 #include "app/widgets/banner/banner_state.h"
 #include "app/workspace/app_menus/menu_bar.h"
 #include "app/workspace/persistence/initialize.h"
@@ -78,8 +80,6 @@ void flush_persisted_events(const vuvodo::App& app,
 settings::StartupFacts startup_facts(vuvodo::linux_platform::LinuxPlatform& platform,
                                      const base::Result<std::filesystem::path>& data_directory) {
   settings::StartupFacts facts;
-  facts.system_is_dark =
-      vuvodo::linux_platform::system_theme() == vuvodo::linux_platform::SystemTheme::Dark;
   facts.display_count = platform.display_count();
   if (data_directory) facts.app_data_dir = *data_directory;
   facts.load_font_family = [fonts =
@@ -223,6 +223,13 @@ base::Result<void> run_with_resources(Resources resources) {
   const watch::Channel<settings::Settings> settings_channel = initialized.channel;
   const bool restore_session = initialized.on_startup.restore_session;
   base::startup_trace::mark("settings");
+  auto appearance_changes = std::make_shared<std::uint64_t>(0);
+  startup::read_system_theme(
+      app, settings_channel,
+      [] {
+        return vuvodo::linux_platform::system_theme() == vuvodo::linux_platform::SystemTheme::Dark;
+      },
+      appearance_changes);
 
   settings::StartedVornConfigWatcher watcher =
       settings::start_vorn_config_watcher(config, settings_channel.sender);
@@ -335,7 +342,8 @@ base::Result<void> run_with_resources(Resources resources) {
             app.dispatch_global_action(
                 "root_view:open_from_restored",
                 root_view::OpenFromRestoredArg{handles, std::move(restored)});
-          }});
+          },
+      .appearance_changes = std::move(appearance_changes)});
   const std::string scheme(channel::url_scheme(channel::ChannelState::channel()));
   if (auto listening = platform.listen_for_other_launches(scheme, scheme); !listening) {
     run_log()->warn("Later launches start their own instance: {}", listening.error().to_string());

@@ -45,11 +45,12 @@ struct StartedTestShell {
 };
 
 // Starts the shell at `shell_path` for a throwaway account in `home`, whose rc file the caller
-// has written, with nothing of the real user's environment; `session` reads its PTY.
-inline base::Result<StartedTestShell> start_shell_session(TestSession& session,
-                                                          const std::filesystem::path& home,
-                                                          const std::string& shell_path,
-                                                          terminal::tty::PtySize size) {
+// has written, with nothing of the real user's environment; `session` reads its PTY. With
+// `bootstrap` the session hands the shell its script as the program's does; without it the
+// test answers InitShell itself.
+inline base::Result<StartedTestShell> start_shell_session(
+    TestSession& session, const std::filesystem::path& home, const std::string& shell_path,
+    terminal::tty::PtySize size, terminal::PrepareBootstrap bootstrap = nullptr) {
   terminal::tty::testing::isolate_shell_environment(home);
   terminal::tty::SessionShellOptions options;
   options.size = size;
@@ -62,6 +63,7 @@ inline base::Result<StartedTestShell> start_shell_session(TestSession& session,
   terminal::EventLoopOptions loop_options;
   loop_options.hook_nonce = started->started.hook_nonce;
   loop_options.nonce_file = std::move(started->started.nonce_file);
+  loop_options.bootstrap = std::move(bootstrap);
   session.start(std::move(started->started.pty), std::move(loop_options));
   return shell;
 }

@@ -1,6 +1,6 @@
-// The terminal view over real shells on real PTYs: it types each shell's bootstrap script itself,
-// in answer to the shell's InitShell, runs what is typed into its command input and hears the
-// session end.
+// The terminal view over real shells on real PTYs: the session hands each shell its bootstrap
+// script in answer to its InitShell, as the program's does; the view runs what is typed into its
+// command input and hears the session end.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "app/editor/view/editor_bindings.h"
 #include "app/terminal/input/input_bindings.h"
+#include "app/terminal/view/bootstrap_script.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "app/widgets/menu/menu_bindings.h"
@@ -53,9 +54,10 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
     const ShellCase& shell = GetParam();
     fs::create_directories((home.path() / shell.rc_file).parent_path());
     std::ofstream(home.path() / shell.rc_file) << shell.rc_text;
-    auto started = start_shell_session(session, home.path(), shell.path, {24, 80, 640, 384});
+    auto started = start_shell_session(session, home.path(), shell.path, {24, 80, 640, 384},
+                                       terminal::prepare_bootstrap(bootstrap_directory));
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
-    open_session_view(session, *terminal::tty::from_name(shell.name), bootstrap_directory);
+    open_session_view(session, *terminal::tty::from_name(shell.name));
   }
 
   // Runs the main loop (real time) until `done` holds.

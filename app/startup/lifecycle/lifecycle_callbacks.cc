@@ -168,6 +168,7 @@ void install_lifecycle_callbacks(LifecycleHandles handles) {
   callbacks.on_new_window = [shared] { new_window(*shared); };
   callbacks.on_open_urls = [shared](std::vector<std::string> texts) { open_urls(*shared, texts); };
   callbacks.on_os_appearance_changed = [shared](bool dark) {
+    ++*shared->appearance_changes;
     shared->app.dispatch_global_action(
         "workspace:handle_system_theme_event",
         workspace::SystemThemeEventArg{shared->resources.settings, dark});

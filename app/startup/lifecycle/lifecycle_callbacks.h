@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ struct LifecycleHandles {
   std::function<base::Result<std::filesystem::path>()> application_data_directory;
   // Start-up's last step once launching finished: crash reporting, then opening the windows.
   base::UniqueFunction<void()> finish_launching;
+  // Counts the appearance changes the desktop reported, on the main thread: start-up's own read
+  // of the appearance is stale once one came.
+  std::shared_ptr<std::uint64_t> appearance_changes = std::make_shared<std::uint64_t>(0);
   // The day's focused time; the clock is the callbacks' own so that tests can set it.
   std::shared_ptr<telemetry::AppFocusInfo> app_focus =
       std::make_shared<telemetry::AppFocusInfo>(vuvodo::telemetry::utc_now());

@@ -9,6 +9,7 @@
 
 #include "base/fatal.h"
 #include "base/logging.h"
+#include "base/startup_trace.h"
 #include "base/thread_name.h"
 
 namespace vorn::terminal {
@@ -81,13 +82,32 @@ EventLoop::ReadOutcome EventLoop::pty_read() {
   if (bytes.empty()) return outcome;
   if (recording_.is_open()) recording_.append(bytes);
   // Let go between slices, so a frame waiting for the model gets it between two of them.
+  std::optional<tty::Shell> asked;
+  bool bootstrapped = false;
   for (size_t at = 0; at < bytes.size(); at += kParseSliceSize) {
     auto model = model_->lock();
     processor_.advance(*model, replies_, bytes.substr(at, kParseSliceSize));
+    if (auto shell = model->take_bootstrap_request()) asked = shell;
+    bootstrapped = model->shell_bootstrapped();
+  }
+  if (asked) {
+    hand_bootstrap(*asked);
+  } else if (bootstrapped) {
+    // The shell has read the file it sourced.
+    bootstrap_file_.reset();
   }
   // What was read before an error still reaches the model, but nothing is woken for it.
   if (outcome != ReadOutcome::kError) listener_->send_event(event::Wakeup{});
   return outcome;
+}
+
+void EventLoop::hand_bootstrap(tty::Shell shell) {
+  if (!options_.bootstrap) return;
+  base::startup_trace::mark("shell asked for its bootstrap");
+  BootstrapInput input = options_.bootstrap(shell);
+  // The file of an earlier start goes before the new one is kept.
+  bootstrap_file_ = std::move(input.file);
+  if (!input.bytes.empty()) input_queue_.push_back(std::move(input.bytes));
 }
 
 bool EventLoop::drain_recv_channel() {

@@ -12,6 +12,7 @@
 #include "app/config/flag_states.h"
 #include "app/terminal/event_loop/notifier.h"
 #include "app/terminal/event_loop/pty_recording.h"
+#include "app/terminal/event_loop/shell_bootstrap.h"
 #include "app/terminal/model/blocks/channel_event_listener.h"
 #include "app/terminal/model/session/terminal_model.h"
 #include "app/terminal/model/vt/processor.h"
@@ -35,11 +36,16 @@ struct EventLoopOptions {
   std::function<bool()> recording_enabled = [] {
     return features::is_enabled(features::FeatureFlag::RecordingMode);
   };
+  // The script handed to a shell whose InitShell the model takes, queued for the PTY as soon
+  // as the hook is parsed, so the shell runs it while the window is still being made. Without
+  // one nothing is written.
+  PrepareBootstrap bootstrap = nullptr;
 };
 
 // Everything one session's "PTY reader" thread owns: it reads the shell's output and parses it
-// into the model under the model's fair mutex, writes the user's input and the terminal's
-// replies when the PTY takes them, applies size changes, and notices when the shell has gone.
+// into the model under the model's fair mutex, writes the user's input, the shell's bootstrap
+// and the terminal's replies when the PTY takes them, applies size changes, and notices when the
+// shell has gone. Only this thread writes to the PTY.
 class EventLoop {
  public:
   // The most read from the PTY before it is parsed.
@@ -69,6 +75,8 @@ class EventLoop {
   bool write_pending();
   bool has_pending_writes() const;
   void update_recording();
+  // Queues the bootstrap of the shell that asked for it, ahead of the user's later input.
+  void hand_bootstrap(tty::Shell shell);
   // The shell has gone: everything it printed is parsed, then the user interface is told.
   void report_child_exit();
 
@@ -85,6 +93,8 @@ class EventLoop {
   // a program that floods queries.
   std::deque<std::string> input_queue_;
   size_t written_of_input_ = 0;
+  // Kept until the shell reports its bootstrap done, or the next InitShell replaces it.
+  std::optional<BootstrapFile> bootstrap_file_;
   std::vector<char> read_buffer_;
   PtyRecording recording_;
   // Set when the recording file could not be created: not retried every turn, only once

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "app/terminal/event_loop/test_session.h"
+#include "app/terminal/tty/shell_starter.h"
 #include "base/hex.h"
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
@@ -17,6 +19,7 @@
 namespace vorn::terminal {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::TestSession;
 
 tty::Pty spawn(const std::string& script) {
@@ -143,6 +146,46 @@ TEST(EventLoop, RepliesLeftByAFinishedProgramNeverReachTheShell) {
   ASSERT_TRUE(std::regex_search(text, count, std::regex("before:([0-9]+)"))) << text;
   // Only what the PTY itself held when the program finished.
   EXPECT_LT(std::stoul(count[1]), 256u * 1024) << text;
+}
+
+// The shell is handed its script by the session's own thread as soon as its InitShell is parsed,
+// while nobody reads the session's events; an InitShell without the nonce after it is ignored,
+// and the file the script came in goes once the shell reports its bootstrap done.
+TEST(EventLoop, AShellIsHandedItsBootstrapWhenItAsks) {
+  base::TempDir dir;
+  const auto hook = [](std::string_view json) {
+    return "\\x1bP$d" + base::hex_encode(json) + "\\x9c";
+  };
+  const std::string init = hook(tty::init_shell_hook_text(tty::Shell::Fish));
+  const std::string bootstrapped =
+      hook(R"({"hook":"Bootstrapped","value":{"histfile":"","session_id":7,"shell":"fish",)"
+           R"("home_dir":"","path":"","shell_version":""},"nonce":"n0nce"})");
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  auto file_path = std::make_shared<std::string>();
+  TestSession session;
+  // Reports the bootstrap only after reading the file whose path it was typed.
+  session.start(
+      spawn(fmt::format("stty -echo; printf '{0}'; IFS= read -r file; printf '{0}';"
+                        "[ \"$(cat \"$file\")\" = 'echo script' ] && printf '{1}'; read -r wait",
+                        init, bootstrapped)),
+      {.hook_nonce = "n0nce", .bootstrap = [&dir, asked, file_path](tty::Shell shell) {
+         ++*asked;
+         EXPECT_EQ(shell, tty::Shell::Fish);
+         auto file = BootstrapFile::create(dir.path(), ".tmp", "echo script");
+         EXPECT_TRUE(file.has_value());
+         *file_path = file->path().string();
+         return BootstrapInput{file->path().string() + "\n", std::move(*file)};
+       }});
+  ASSERT_TRUE(session.wait_model([](const TerminalModel& model) {
+    return model.shell_bootstrapped();
+  })) << active_output(*session.model->lock());
+  EXPECT_TRUE(base::wait_until([&] { return !fs::exists(*file_path); })) << *file_path;
+  EXPECT_EQ(asked->load(), 1);
+  session.collect();
+  EXPECT_EQ(
+      std::count_if(session.events.begin(), session.events.end(),
+                    [](const Event& e) { return std::holds_alternative<event::InitShell>(e); }),
+      1);
 }
 
 TEST(EventLoop, ShutdownKillsTheShellAndDroppingJoins) {

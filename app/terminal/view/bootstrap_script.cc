@@ -26,4 +26,10 @@ BootstrapInput bootstrap_input(tty::Shell shell, std::string_view script,
   return {" " + paste_bytes(script, term_mode::kBracketedPaste) + "\n", std::nullopt};
 }
 
+PrepareBootstrap prepare_bootstrap(std::filesystem::path directory) {
+  return [directory = std::move(directory)](tty::Shell shell) {
+    return bootstrap_input(shell, bootstrap_script(shell), directory);
+  };
+}
+
 }  // namespace vorn::terminal

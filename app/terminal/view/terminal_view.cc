@@ -31,7 +31,6 @@ TerminalView::TerminalView(TerminalViewArgs args, vuvodo::WeakViewHandle<Termina
       history_(std::move(args.history)),
       background_(std::move(background)),
       shell_(args.shell),
-      bootstrap_directory_(std::move(args.bootstrap_directory)),
       self_(std::move(self)),
       sessions_(std::move(sessions)),
       input_(std::move(input)),

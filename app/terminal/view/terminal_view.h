@@ -37,7 +37,6 @@
 #include "app/terminal/view/block_list_scroll_position.h"
 #include "app/terminal/view/block_selection_state.h"
 #include "app/terminal/view/bookmarks.h"
-#include "app/terminal/view/bootstrap_script.h"
 #include "app/terminal/view/context_menu_items.h"
 #include "app/terminal/view/context_menu_state.h"
 #include "app/terminal/view/link_state.h"
@@ -73,8 +72,6 @@ struct TerminalViewArgs {
   vuvodo::ModelHandle<History> history;
   tty::Shell shell = tty::Shell::Zsh;
   PaneSizeInfo size_info;
-  // Where the fish script's file goes.
-  std::filesystem::path bootstrap_directory = base::runtime_or_temporary_directory();
   // The user's teams, for the team workflows and the add-to-team dialog; none means no team.
   std::shared_ptr<teams::TeamsApi> teams = nullptr;
   // Stores the team workflows a refresh of the teams fetched; none stores nothing.
@@ -155,9 +152,6 @@ class TerminalView {
   const ContextMenuState& context_menus() const { return context_menus_; }
   const BlockListScrollPosition& scroll_position() const { return scroll_position_; }
   bool bootstrap_slow_banner_pending() const { return bootstrap_slow_banner_pending_; }
-  const BootstrapFile* bootstrap_file() const {
-    return bootstrap_file_ ? &*bootstrap_file_ : nullptr;
-  }
   const vuvodo::ModelHandle<Sessions>& sessions() const { return sessions_; }
   const vuvodo::ViewHandle<input::Input>& command_input() const { return input_; }
   SplitPaneState split_pane_state() const { return split_pane_state_; }
@@ -216,7 +210,6 @@ class TerminalView {
   // The size of one character cell of the terminal font.
   vuvodo::Vector2F terminal_cell_size(Cx& cx) const;
   void handle_pty_outcome(PtyWriteOutcome outcome, Cx& cx);
-  void write_bootstrap_script(tty::Shell shell, Cx& cx);
   void on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& cx);
   void on_block_finished(const event::BlockFinished& finished, Cx& cx);
   void on_block_completed(const event::BlockCompleted& completed, Cx& cx);
@@ -374,7 +367,6 @@ class TerminalView {
   // For work that outlives the view.
   std::shared_ptr<vuvodo::Background> background_;
   tty::Shell shell_;
-  std::filesystem::path bootstrap_directory_;
   vuvodo::WeakViewHandle<TerminalView> self_;
   vuvodo::ModelHandle<Sessions> sessions_;
   vuvodo::ViewHandle<input::Input> input_;
@@ -412,7 +404,6 @@ class TerminalView {
   bool input_holds_early_keys_ = false;
   bool bootstrap_slow_banner_pending_ = false;
   std::optional<Clock::time_point> bootstrap_started_at_;
-  std::optional<BootstrapFile> bootstrap_file_;
   // Close goes to the pane group once, however many paths notice the session's end.
   bool close_emitted_ = false;
   // Without it the view's own settings changes are not made.

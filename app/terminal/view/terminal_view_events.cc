@@ -66,10 +66,8 @@ void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
         } else if constexpr (std::is_same_v<E, event::ChildExited>) {
           emit_close(cx);
         } else if constexpr (std::is_same_v<E, event::InitShell>) {
-          // The model applies the session's nonce rules before it sends this; the view types
-          // a script only in answer to it.
-          base::startup_trace::mark("shell asked for its bootstrap");
-          write_bootstrap_script(e.shell, cx);
+          // The model applies the session's nonce rules before it sends this, and the I/O
+          // thread has already queued the shell's script.
           bootstrap_started_at_ = Clock::now();
           input_bootstrap_started(cx);
         } else if constexpr (std::is_same_v<E, event::PreInteractiveSSHSession>) {
@@ -80,13 +78,6 @@ void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
         // MouseModeChanged arrives as a redraw; CursorBlinkingChanged needs nothing here.
       },
       event);
-}
-
-void TerminalView::write_bootstrap_script(tty::Shell shell, Cx& cx) {
-  BootstrapInput input = bootstrap_input(shell, bootstrap_script(shell), bootstrap_directory_);
-  // The file of an earlier start goes before the new one is kept.
-  bootstrap_file_ = std::move(input.file);
-  write_to_pty(std::move(input.bytes), cx);
 }
 
 void TerminalView::on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& cx) {
@@ -111,7 +102,6 @@ void TerminalView::on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& 
     server::send_usage_event(std::move(succeeded), cx, *server_api_);
     init_history(bootstrapped.session_id, session, bootstrapped.restored_block_commands, cx);
   }
-  bootstrap_file_.reset();
 }
 
 void TerminalView::init_history(SessionId session_id, const Session& session,

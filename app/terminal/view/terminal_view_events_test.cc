@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <tuple>
 
-#include "app/config/assets/assets.h"
 #include "app/onboarding/tips/tips_completed.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "base/test_log_capture.h"
 
 namespace vorn::terminal::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 class TerminalViewEventsTest : public ::testing::Test, public TerminalViewFixture {
  protected:
@@ -41,37 +37,6 @@ TEST_F(TerminalViewEventsTest, ATitleFloodIsShownOnceAsItsLastTitle) {
   platform->run_until_idle();
   EXPECT_EQ(read([](const TerminalView& view) { return view.title(); }), "t9999");
   EXPECT_EQ(event_count(index_of(view_event::TitleChanged{})), 1u);
-}
-
-TEST_F(TerminalViewEventsTest, ZshReceivesExactlyTheAssetsBytes) {
-  open();
-  send(event::InitShell{tty::Shell::Zsh});
-  EXPECT_EQ(written(), std::vector<std::string>{std::string(*Assets::get("bootstrap/zsh.sh"))});
-}
-
-TEST_F(TerminalViewEventsTest, FishSourcesAFileThatGoesAfterBootstrapped) {
-  std::string dir = (fs::temp_directory_path() / "vorn-view-XXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
-  bootstrap_directory = dir;
-  open(tty::Shell::Fish);
-  send(event::InitShell{tty::Shell::Fish});
-  const std::optional<fs::path> path = read([](const TerminalView& view) {
-    return view.bootstrap_file() ? std::optional(view.bootstrap_file()->path()) : std::nullopt;
-  });
-  ASSERT_TRUE(path.has_value());
-  EXPECT_EQ(written(), std::vector<std::string>{" source " + path->string() + "\n"});
-  EXPECT_TRUE(fs::exists(*path));
-  send(event::Bootstrapped{SessionId{1}, nullptr, {}});
-  EXPECT_FALSE(fs::exists(*path));
-  fs::remove_all(dir);
-}
-
-TEST_F(TerminalViewEventsTest, FishWithoutAWritableDirectoryGetsTheBracketedFallback) {
-  bootstrap_directory = "/nonexistent/vorn";
-  open(tty::Shell::Fish);
-  send(event::InitShell{tty::Shell::Fish});
-  const std::string script(*Assets::get("bootstrap/fish.sh"));
-  EXPECT_EQ(written(), std::vector<std::string>{" \x1b[200~" + script + "\x1b[201~\n"});
 }
 
 TEST_F(TerminalViewEventsTest, ChildExitedClosesOnce) {

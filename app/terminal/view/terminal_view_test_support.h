@@ -58,8 +58,7 @@ struct TerminalViewHost : widget_testing::WidgetHarness {
   }
 
   // A view over a session with a real shell, 24 × 80 cells of 8 × 16 pixels.
-  void open_session_view(TestSession& session, tty::Shell shell,
-                         std::filesystem::path bootstrap_directory) {
+  void open_session_view(TestSession& session, tty::Shell shell) {
     open_view(TerminalViewArgs{.model = session.model,
                                .notifier = session.manager->notifier(),
                                .receivers = std::move(*session.receivers),
@@ -68,8 +67,7 @@ struct TerminalViewHost : widget_testing::WidgetHarness {
                                .server_api = std::make_shared<server::ServerApi>(),
                                .history = history(),
                                .shell = shell,
-                               .size_info = PaneSizeInfo{{8, 16, 24, 80, 640, 384}, 20, 1},
-                               .bootstrap_directory = std::move(bootstrap_directory)},
+                               .size_info = PaneSizeInfo{{8, 16, 24, 80, 640, 384}, 20, 1}},
               {640, 420});
   }
 
@@ -98,8 +96,7 @@ struct TerminalViewFixture : TerminalViewHost {
                           .server_api = server_api,
                           .history = history(),
                           .shell = shell,
-                          .size_info = PaneSizeInfo{kSize, 20, 1},
-                          .bootstrap_directory = bootstrap_directory};
+                          .size_info = PaneSizeInfo{kSize, 20, 1}};
     open_view(std::move(args), window_size);
     platform->run_until_idle();
   }
@@ -191,7 +188,6 @@ struct TerminalViewFixture : TerminalViewHost {
   Processor processor;
   DiscardingWriter replies;
   std::shared_ptr<const server::ServerApi> server_api = std::make_shared<server::ServerApi>();
-  std::filesystem::path bootstrap_directory = std::filesystem::temp_directory_path();
 };
 
 }  // namespace vorn::terminal::testing

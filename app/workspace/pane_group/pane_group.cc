@@ -178,7 +178,8 @@ PaneId PaneGroup::create_session(NewSession session, SplitPaneState state, Cx& c
                                             ? existing_directory(*session.start_directory)
                                             : std::nullopt,
                      .restored_blocks = std::move(session.restored_blocks),
-                     .cell = terminal_cell_size(settings, *cx.app().font_cache)};
+                     .cell = terminal_cell_size(settings, *cx.app().font_cache),
+                     .bootstrap_directory = resources_.bootstrap_directory};
   auto running = start_session(settings, std::move(start), *resources_.shell_launcher);
   SessionData data{.uuid = session.uuid};
   if (!running) {
@@ -201,19 +202,18 @@ PaneId PaneGroup::create_session(NewSession session, SplitPaneState state, Cx& c
       mcx.notify();
     });
   }
-  terminal::TerminalViewArgs args{.model = running->model,
-                                  .notifier = running->manager->notifier(),
-                                  .receivers = std::move(running->receivers),
-                                  .settings = resources_.settings,
-                                  .lifecycle = resources_.lifecycle,
-                                  .server_api = resources_.server_api,
-                                  .history = resources_.history,
-                                  .shell = running->shell,
-                                  .size_info = running->size,
-                                  .bootstrap_directory = resources_.bootstrap_directory,
-                                  .teams = resources_.teams_api,
-                                  .save_team_workflows =
-                                      sqlite::team_workflows_saver(resources_.model_event_sender)};
+  terminal::TerminalViewArgs args{
+      .model = running->model,
+      .notifier = running->manager->notifier(),
+      .receivers = std::move(running->receivers),
+      .settings = resources_.settings,
+      .lifecycle = resources_.lifecycle,
+      .server_api = resources_.server_api,
+      .history = resources_.history,
+      .shell = running->shell,
+      .size_info = running->size,
+      .teams = resources_.teams_api,
+      .save_team_workflows = sqlite::team_workflows_saver(resources_.model_event_sender)};
   auto view = cx.add_typed_action_view<TerminalView>(
       [&](TerminalView::Cx& view_cx) { return TerminalView::create(std::move(args), view_cx); });
   const PaneId pane = view.id();

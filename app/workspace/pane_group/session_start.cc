@@ -6,6 +6,7 @@
 
 #include "app/terminal/model/session/palette.h"
 #include "app/terminal/view/block_padding.h"
+#include "app/terminal/view/bootstrap_script.h"
 #include "app/workspace/pane_group/initial_pane_size.h"
 #include "app/workspace/pane_group/timer_thread_scheduler.h"
 
@@ -49,6 +50,7 @@ base::Result<RunningSession> start_session(const settings::Settings& settings, S
   terminal::EventLoopOptions loop_options;
   loop_options.hook_nonce = shell->started.hook_nonce;
   loop_options.nonce_file = std::move(shell->started.nonce_file);
+  loop_options.bootstrap = terminal::prepare_bootstrap(std::move(start.bootstrap_directory));
   auto loop = std::make_unique<terminal::EventLoop>(std::move(shell->started.pty), model, listener,
                                                     std::move(loop_options));
   std::unique_ptr<terminal::TerminalManager> manager;

@@ -12,6 +12,7 @@
 #include "app/terminal/model/blocks/serialized_block.h"
 #include "app/workspace/pane_group/shell_launcher.h"
 #include "base/error.h"
+#include "base/owned_private_file.h"
 
 namespace vorn::pane_group {
 
@@ -22,6 +23,8 @@ struct SessionStart {
   std::optional<std::vector<terminal::SerializedBlock>> restored_blocks;
   // The size of one character cell of the terminal font.
   vuvodo::Vector2F cell;
+  // Where the fish script's file goes.
+  std::filesystem::path bootstrap_directory = base::runtime_or_temporary_directory();
 };
 
 // A shell on its PTY with its "PTY reader" thread, and the view's ends of its channels.

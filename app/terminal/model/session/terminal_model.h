@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -127,6 +128,13 @@ class TerminalModel final : public Handler {
   // no hook message is accepted.
   void set_hook_nonce(std::string nonce) { hook_reader_ = HookReader(std::move(nonce)); }
   void init_shell(InitShellValue value);
+  // The shell whose InitShell was taken since the last call: the I/O thread hands it its
+  // bootstrap as soon as the hook is parsed, instead of waiting for the user interface.
+  std::optional<tty::Shell> take_bootstrap_request() {
+    return std::exchange(bootstrap_request_, std::nullopt);
+  }
+  // The shell has run its bootstrap script.
+  bool shell_bootstrapped() const;
   void ssh(SSHValue value);
   void pre_interactive_ssh_session();
   void bootstrapped(BootstrappedValue value);
@@ -159,6 +167,7 @@ class TerminalModel final : public Handler {
   Palette colors_;
   PaletteOverrides color_overrides_;
   std::optional<tty::Shell> pending_shell_;
+  std::optional<tty::Shell> bootstrap_request_;
   bool ctrl_d_sent_ = false;
   // InitShell carries no nonce (the start line prints fixed text), so one without it is taken
   // only once per session and only before the bootstrap.

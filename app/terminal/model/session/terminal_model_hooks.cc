@@ -55,11 +55,14 @@ void TerminalModel::shell_hook(ReplyWriter& writer, std::string_view data) {
       std::move(*message));
 }
 
+bool TerminalModel::shell_bootstrapped() const {
+  const BootstrapStage stage = block_list_.bootstrap_stage();
+  return stage == BootstrapStage::Bootstrapped || stage == BootstrapStage::PostBootstrapPrecmd;
+}
+
 void TerminalModel::init_shell(InitShellValue value) {
   if (ctrl_d_sent_) return;
-  const BootstrapStage stage = block_list_.bootstrap_stage();
-  const bool bootstrapped =
-      stage == BootstrapStage::Bootstrapped || stage == BootstrapStage::PostBootstrapPrecmd;
+  const bool bootstrapped = shell_bootstrapped();
   if (!value.has_nonce && (init_shell_seen_ || bootstrapped)) {
     // Any program can print this text; only the start line's first announcement counts.
     if (ignored_init_shell_log_.admit()) {
@@ -71,6 +74,7 @@ void TerminalModel::init_shell(InitShellValue value) {
   pending_shell_ = tty::from_name(value.shell);
   if (bootstrapped) block_list_.restart_bootstrap();
   if (pending_shell_) {
+    bootstrap_request_ = pending_shell_;
     send(event::InitShell{*pending_shell_});
   } else {
     hooks_log().warn("InitShell named no supported shell");
