@@ -11,20 +11,19 @@ using base::sum_tree::Bias;
 using base::sum_tree::Empty;
 
 Buffer::Buffer(ReplicaId replica_id, std::string base_text)
-    : replica_id_(replica_id), local_clock_{replica_id, 1}, lamport_clock_{replica_id, 1} {
-  auto base = std::make_shared<Insertion>(
-      Insertion{Local(), Local(), 0, Text::from(std::move(base_text)), Lamport()});
+    : insertion_splits_(replica_id),
+      replica_id_(replica_id),
+      local_clock_{replica_id, 1},
+      lamport_clock_{replica_id, 1} {
+  auto base = std::make_shared<Insertion>(Insertion{Fragment::kBaseInsertionId, Local(), 0,
+                                                    Text::from(std::move(base_text)), Lamport()});
 
-  InsertionSplits splits;
-  splits.push({0, FragmentId::min_value()});
   Fragments fragments;
   fragments.push({FragmentId::min_value(), base, base->text.slice(0, 0), {}, false});
   if (base->text.len() > 0) {
     const FragmentId id = FragmentId::between(FragmentId::min_value(), FragmentId::max_value());
-    splits.push({base->text.len(), id});
     fragments.push({id, base, base->text, {}, false});
   }
-  insertion_splits_.emplace(base->id, std::move(splits));
   fragments_ = std::move(fragments);
   row_starts_ = RowStarts(base->text.as_str());
 }
@@ -100,13 +99,24 @@ base::Result<Anchor> Buffer::anchor_at(Point point, Bias bias) const {
 }
 
 base::Result<FragmentId> Buffer::fragment_id_for_anchor(const Anchor& anchor) const {
-  auto splits = insertion_splits_.find(anchor.insertion_id);
-  if (splits == insertion_splits_.end()) return buried_fragment_id(anchor);
-  auto cursor = splits->second.cursor<CharOffset, Empty>();
-  cursor.seek({anchor.offset}, anchor.bias);
-  const InsertionSplit* split = cursor.item();
-  if (!split) return base::make_error("split offset is out of range");
-  return split->fragment_id;
+  if (anchor.insertion_id != Fragment::kBaseInsertionId &&
+      !insertion_splits_.contains(anchor.insertion_id)) {
+    return buried_fragment_id(anchor);
+  }
+  return fragment_id_in(anchor.insertion_id, anchor.offset, anchor.bias);
+}
+
+base::Result<FragmentId> Buffer::fragment_id_in(Local insertion_id, std::size_t offset,
+                                                Bias bias) const {
+  if (insertion_id != Fragment::kBaseInsertionId) {
+    return insertion_splits_.fragment_id_at(insertion_id, offset, bias);
+  }
+  // Only base fragments move the seek, so it stops on the one a split tree of them would give.
+  auto cursor = fragments_.cursor<BaseOffset, Empty>();
+  cursor.seek({offset}, bias);
+  const Fragment* fragment = cursor.item();
+  if (!fragment) return base::make_error("split offset is out of range");
+  return fragment->id;
 }
 
 base::Result<TextSummary> Buffer::summary_for_anchor(const Anchor& anchor) const {

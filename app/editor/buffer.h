@@ -11,13 +11,13 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "app/editor/anchor.h"
 #include "app/editor/buffer_event.h"
 #include "app/editor/fragment.h"
+#include "app/editor/insertion_split_index.h"
 #include "app/editor/operation.h"
 #include "app/editor/row_starts.h"
 #include "app/editor/text.h"
@@ -33,15 +33,7 @@ class ModelContext;
 
 namespace vorn::editor {
 
-struct LocalHash {
-  std::size_t operator()(Local local) const {
-    return std::hash<std::uint64_t>()(local.value) ^ (std::size_t{local.replica_id} << 48);
-  }
-};
-
 using Fragments = base::sum_tree::SumTree<Fragment>;
-using InsertionSplits = base::sum_tree::SumTree<InsertionSplit>;
-using InsertionSplitMap = std::unordered_map<Local, InsertionSplits, LocalHash>;
 
 class CharsWithStyle;
 class TextStyleRuns;
@@ -118,6 +110,10 @@ class Buffer {
   void pack_deleted_at(std::size_t offset);
   // The fragment holding a dropped insertion's place.
   base::Result<FragmentId> buried_fragment_id(const Anchor& anchor) const;
+  // The fragment holding character `offset` of an insertion that has fragments, the one before
+  // it when the offset ends a fragment and the bias is left.
+  base::Result<FragmentId> fragment_id_in(Local insertion_id, std::size_t offset,
+                                          base::sum_tree::Bias bias) const;
 
   // Where dropped insertions lie: at a fragment kept from the deleted fragments they were among.
   // A grave merged into another place's grave forwards to it.
@@ -137,7 +133,7 @@ class Buffer {
   Fragments fragments_;
   // The visible text's rows, for conversions between offsets and points.
   RowStarts row_starts_;
-  InsertionSplitMap insertion_splits_;
+  InsertionSplitIndex insertion_splits_;  // of every insertion but the base
   Global version_;
   Local last_edit_;
   ReplicaId replica_id_;

@@ -23,7 +23,7 @@ Local newest_deletion(const Fragment& fragment) { return *fragment.deletions.rbe
 
 // The insertion has no other fragment. The base insertion also holds the sentinel.
 bool holds_whole_insertion(const Fragment& fragment) {
-  return fragment.insertion->id != Local() && fragment.text.start() == 0 &&
+  return !fragment.is_base() && fragment.text.start() == 0 &&
          fragment.text.end() == fragment.insertion->text.len();
 }
 
@@ -105,7 +105,9 @@ void Buffer::pack_deleted_at(std::size_t offset) {
   if (joins.empty() && dropped.empty()) return;
 
   for (const Join& join : joins) {
-    InsertionSplits& splits = insertion_splits_.at(join.insertion_id);
+    // The base insertion has no splits of its own to join.
+    if (join.insertion_id == Fragment::kBaseInsertionId) continue;
+    InsertionSplits& splits = insertion_splits_.splits(join.insertion_id);
     auto at = splits.cursor<CharOffset, Empty>();
     at.seek({join.window_start}, Bias::Right);
     std::size_t extent = 0;
@@ -124,9 +126,9 @@ void Buffer::pack_deleted_at(std::size_t offset) {
     FragmentId id = FragmentId::between(*left_id, after_id);
     if (*left_id < fragment.id && fragment.id.digits().size() <= id.digits().size()) continue;
     fragment.id = std::move(id);
+    if (fragment.is_base()) continue;
     InsertionSplit split[] = {{fragment.len(), fragment.id}};
-    insertion_splits_.at(fragment.insertion->id)
-        .replace(CharOffset{fragment.text.start()}, Bias::Right, 1, std::span(split));
+    insertion_splits_.replace(fragment.insertion->id, fragment.text.start(), 1, std::span(split));
   }
 
   // One grave for the run: the first the run's fragments had, the others forwarded to it.
@@ -174,14 +176,7 @@ base::Result<FragmentId> Buffer::buried_fragment_id(const Anchor& anchor) const 
   }
   std::uint32_t grave = it->grave;
   while (graves_[grave].forward) grave = *graves_[grave].forward;
-  auto splits = insertion_splits_.find(graves_[grave].insertion_id);
-  if (splits == insertion_splits_.end()) {
-    return base::make_error("split does not exist for insertion id");
-  }
-  auto cursor = splits->second.cursor<CharOffset, Empty>();
-  cursor.seek({graves_[grave].window_start}, Bias::Right);
-  if (!cursor.item()) return base::make_error("split offset is out of range");
-  return cursor.item()->fragment_id;
+  return fragment_id_in(graves_[grave].insertion_id, graves_[grave].window_start, Bias::Right);
 }
 
 }  // namespace vorn::editor

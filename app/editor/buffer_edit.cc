@@ -48,6 +48,48 @@ void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t insert
   }
 }
 
+// The summaries of the pieces that a cut `at` characters into a window of one-byte characters
+// makes, where the window's summary tells them: a piece within one row measures its length
+// alone, and the other piece is the window less that row's part, unless that part held the
+// window's longest row.
+struct CutSummaries {
+  std::optional<TextSummary> left;
+  std::optional<TextSummary> right;
+};
+
+TextSummary one_byte_row(std::size_t length) {
+  const auto columns = static_cast<std::uint32_t>(length);
+  return {length, length, {0, columns}, columns, {0, columns}};
+}
+
+CutSummaries cut_one_byte_window(const TextSummary& window, std::size_t at) {
+  CutSummaries pieces;
+  const std::size_t rest = window.chars - at;
+  if (window.lines.row == 0) {
+    pieces.left = one_byte_row(at);
+    pieces.right = one_byte_row(rest);
+  } else if (at <= window.first_line_len) {
+    pieces.left = one_byte_row(at);
+    if (window.rightmost_point.row > 0) {
+      TextSummary right = window;
+      right.chars -= at;
+      right.bytes -= at;
+      right.first_line_len -= static_cast<std::uint32_t>(at);
+      pieces.right = right;
+    }
+  } else if (rest <= window.lines.column) {
+    pieces.right = one_byte_row(rest);
+    if (window.rightmost_point.row < window.lines.row) {
+      TextSummary left = window;
+      left.chars -= rest;
+      left.bytes -= rest;
+      left.lines.column -= static_cast<std::uint32_t>(rest);
+      pieces.left = left;
+    }
+  }
+  return pieces;
+}
+
 }  // namespace
 
 class Buffer::EditBuilder {
@@ -88,12 +130,10 @@ class Buffer::EditBuilder {
   void commit() && {
     for (SplitChange& change : split_changes_) {
       if (change.replaced) {
-        buffer_.insertion_splits_[change.insertion_id].replace(
-            CharOffset{change.window_start}, Bias::Right, 1,
-            std::span(change.splits.data(), change.splits.size()));
+        buffer_.insertion_splits_.replace(change.insertion_id, change.window_start, 1,
+                                          std::span(change.splits.data(), change.splits.size()));
       } else {
-        buffer_.insertion_splits_.insert_or_assign(
-            change.insertion_id, InsertionSplits::from_item(change.splits.front()));
+        buffer_.insertion_splits_.insert(change.insertion_id, std::move(change.splits.front()));
       }
     }
   }
@@ -107,10 +147,16 @@ class Buffer::EditBuilder {
     std::size_t start;         // its visible start
     std::size_t window_start;  // its window start in its insertion before any cut
     Splits pieces;             // the pieces cut off its left, in order
-    // Visible one-byte characters on one row: every piece measures its length alone, so no
-    // piece needs a walk over its insertion's run index.
-    bool one_byte_row;
+    // The summary of its visible window, while it is known without a walk over its
+    // insertion's run index.
+    std::optional<TextSummary> window;
     std::size_t end() const { return start + fragment.visible_len(); }
+  };
+
+  // A piece cut off the fragment in hand, with its window's summary when that is known.
+  struct Piece {
+    Fragment fragment;
+    std::optional<TextSummary> window;
   };
 
   // The splits of one insertion to change at commit: the split of a cut fragment's old window
@@ -157,7 +203,8 @@ class Buffer::EditBuilder {
       load_current();
     }
     if (current_ && current_->start < range.start) {
-      push(cut(range.start), current_->one_byte_row);
+      Piece left = cut(range.start);
+      push(std::move(left.fragment), left.window);
     }
     args.start_id = last().insertion->id;
     args.start_offset = last().text.end();
@@ -178,9 +225,9 @@ class Buffer::EditBuilder {
       Fragment& fragment = current_->fragment;
       args.version_in_range.observe(fragment.insertion->id);
       if (current_->end() > range.end) {
-        Fragment left = cut(range.end);
+        Fragment left = std::move(cut(range.end).fragment);
         left.deletions.insert(local);
-        push(std::move(left), false);
+        push(std::move(left));
         args.end_id = fragment.insertion->id;
         args.end_offset = fragment.text.start();
         break;
@@ -241,11 +288,9 @@ class Buffer::EditBuilder {
   void load_current() {
     const Fragment& fragment = *cursor_->item();
     ++touched_;
-    const TextSummary& measured = cursor_->item_summary()->text;
-    const bool one_byte_row =
-        fragment.is_visible() && measured.lines.row == 0 && measured.bytes == measured.chars;
-    current_ =
-        Current{fragment, cursor_->seek_position().value, fragment.text.start(), {}, one_byte_row};
+    std::optional<TextSummary> window;
+    if (fragment.is_visible()) window = cursor_->item_summary()->text;
+    current_ = Current{fragment, cursor_->seek_position().value, fragment.text.start(), {}, window};
     cursor_->next();
   }
 
@@ -263,35 +308,36 @@ class Buffer::EditBuilder {
       split_changes_.push_back(
           {insertion_id, true, current.window_start, std::move(current.pieces)});
     }
-    push(std::move(current.fragment), current.one_byte_row);
+    push(std::move(current.fragment), current.window);
     return {};
   }
 
   // Cuts the fragment in hand at visible offset `at` (strictly inside it): returns the left
   // piece, with a new id after the last fragment; the fragment keeps the rest.
-  Fragment cut(std::size_t at) {
+  Piece cut(std::size_t at) {
     Fragment& fragment = current_->fragment;
     const Text& whole = fragment.insertion->text;
     const std::size_t split = fragment.text.start() + (at - current_->start);
-    Fragment left = fragment;
-    left.id = FragmentId::between(last().id, fragment.id);
-    left.text = whole.slice(fragment.text.start(), split);
+    Piece left{fragment, std::nullopt};
+    left.fragment.id = FragmentId::between(last().id, fragment.id);
+    left.fragment.text = whole.slice(fragment.text.start(), split);
     fragment.text = whole.slice(split, fragment.text.end());
+    std::optional<TextSummary>& window = current_->window;
+    if (window && window->bytes == window->chars) {
+      CutSummaries pieces = cut_one_byte_window(*window, at - current_->start);
+      left.window = pieces.left;
+      window = pieces.right;
+    } else {
+      window.reset();
+    }
     current_->start = at;
-    current_->pieces.push_back({left.len(), left.id});
+    // The base insertion's splits are read off the fragment tree itself.
+    if (!fragment.is_base()) current_->pieces.push_back({left.fragment.len(), left.fragment.id});
     return left;
   }
 
-  // `one_byte_row`: the fragment is a window of visible one-byte characters on one row.
-  void push(Fragment fragment, bool one_byte_row = false) {
-    if (one_byte_row && fragment.is_visible()) {
-      const std::size_t n = fragment.len();
-      const auto columns = static_cast<std::uint32_t>(n);
-      piece_summaries_.push_back(
-          fragment.summary_with({n, n, {0, columns}, columns, {0, columns}}));
-    } else {
-      piece_summaries_.push_back(fragment.summary());
-    }
+  void push(Fragment fragment, const std::optional<TextSummary>& window = std::nullopt) {
+    piece_summaries_.push_back(window ? fragment.summary_with(*window) : fragment.summary());
     pieces_.push_back(std::move(fragment));
   }
 

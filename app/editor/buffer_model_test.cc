@@ -42,6 +42,7 @@ void expect_summaries_cached(const Fragments& tree) {
     const FragmentSummary recomputed =
         node.is_leaf() ? node.items()[i].summary() : node.child_trees()[i].summary();
     ASSERT_EQ(cached.text, recomputed.text);
+    ASSERT_EQ(cached.base_chars, recomputed.base_chars);
     ASSERT_EQ(cached.max_fragment_id, recomputed.max_fragment_id);
     ASSERT_EQ(cached.max_version, recomputed.max_version);
     if (!node.is_leaf()) expect_summaries_cached(node.child_trees()[i]);

@@ -238,6 +238,29 @@ TEST(BufferEditTest, ARangeEndingInsideAFragmentDeletesOnlyItsLeftPiece) {
             (std::vector<std::pair<std::string, bool>>{{"", true}, {"ab", false}, {"cdef", true}}));
 }
 
+// A cut fragment's pieces are measured from the fragment's summary where one row is cut off:
+// each must measure as its text does, whichever row is cut and wherever the longest row is.
+TEST(BufferEditTest, CutPiecesMeasureAsTheirText) {
+  const std::string texts[] = {"abcdef",     "ab\ncdef", "abcdef\ngh", "a\nbcdef\ngh",
+                               "abc\n\nd\n", "\nab",     "ab\ncd",     "éa\nbc"};
+  for (const std::string& text : texts) {
+    const std::size_t length = Buffer(0, text).len();
+    for (std::size_t at = 0; at <= length; ++at) {
+      for (std::size_t deleted = 0; deleted <= 3 && at + deleted <= length; ++deleted) {
+        Buffer buffer(0, text);
+        ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{at, at + deleted}}, "x", false));
+        auto walk = buffer.fragments().cursor<CharOffset, base::sum_tree::Empty>();
+        walk.seek({0}, Bias::Left);
+        for (const Fragment* fragment = walk.item(); fragment;
+             walk.next(), fragment = walk.item()) {
+          ASSERT_EQ(walk.item_summary()->text, fragment->summary().text)
+              << text << " at " << at << " less " << deleted << ": " << fragment->text.as_str();
+        }
+      }
+    }
+  }
+}
+
 TEST(BufferEditTest, RangesOutOfBoundsOrOutOfOrderChangeNothing) {
   struct Case {
     std::vector<CharRange> ranges;
@@ -340,6 +363,51 @@ TEST(AnchorTest, AnAnchorInDeletedTextSitsWhereTheTextWas) {
   EXPECT_EQ(*buffer.cmp(after, inside), std::strong_ordering::greater);
   EXPECT_EQ(*buffer.cmp(Anchor::start(), inside), std::strong_ordering::less);
   EXPECT_EQ(*buffer.cmp(Anchor::end(), inside), std::strong_ordering::greater);
+}
+
+// The base insertion keeps no splits: its fragments, cut, deleted and packed, must still tile it
+// in document order, and every offset into it resolve to the fragment that holds it (the one
+// ending there, for a left bias).
+TEST(AnchorTest, BaseOffsetsResolveToTheFragmentHoldingThem) {
+  Buffer buffer(0, "0123456789abcdefghij");
+  const std::vector<std::vector<CharRange>> edits = {
+      {{3, 3}, {7, 7}}, {{5, 9}}, {{0, 2}, {12, 12}}, {{4, 6}}, {{4, 4}}, {{2, 10}}, {{1, 1}}};
+  for (const std::vector<CharRange>& ranges : edits) {
+    ASSERT_TRUE(buffer.edit(ranges, "xy", false));
+    // Takes back the first text typed and a base character after it, for packing to join.
+    const std::size_t start = ranges.front().start;
+    ASSERT_TRUE(
+        buffer.edit(std::vector<CharRange>{{start, std::min(start + 3, buffer.len())}}, "", false));
+    struct Window {
+      std::size_t start;
+      std::size_t end;
+      FragmentId id;
+    };
+    std::vector<Window> windows;
+    auto walk = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
+    while (const Fragment* fragment = walk.next_item()) {
+      if (!fragment->is_base()) continue;
+      ASSERT_EQ(fragment->text.start(), windows.empty() ? 0 : windows.back().end);
+      windows.push_back({fragment->text.start(), fragment->text.end(), fragment->id});
+    }
+    ASSERT_EQ(windows.back().end, 20u);
+    for (std::size_t offset = 0; offset <= 21; ++offset) {
+      for (Bias bias : {Bias::Left, Bias::Right}) {
+        const auto holds = [&](const Window& w) {
+          return offset < w.end || (offset == w.end && bias == Bias::Left);
+        };
+        const auto expected = std::find_if(windows.begin(), windows.end(), holds);
+        const base::Result<FragmentId> found =
+            buffer.fragment_id_for_anchor(Anchor::middle(Local(), offset, bias));
+        if (expected == windows.end()) {
+          EXPECT_EQ(found.error().message(), "split offset is out of range") << offset;
+        } else {
+          ASSERT_TRUE(found) << offset;
+          EXPECT_EQ(found->digits(), expected->id.digits()) << offset;
+        }
+      }
+    }
+  }
 }
 
 TEST(AnchorTest, AnchorsOfAnotherBufferFail) {

@@ -4,6 +4,7 @@ namespace vorn::editor {
 
 FragmentSummary& FragmentSummary::operator+=(const FragmentSummary& other) {
   text += other.text;
+  base_chars += other.base_chars;
   max_fragment_id = other.max_fragment_id;
   max_version.join(other.max_version);
   return *this;
@@ -13,6 +14,7 @@ FragmentSummary FragmentSummary::sum_of(std::span<const FragmentSummary> summari
   FragmentSummary sum;
   for (const FragmentSummary& summary : summaries) {
     sum.text += summary.text;
+    sum.base_chars += summary.base_chars;
     sum.max_version.join(summary.max_version);
   }
   if (!summaries.empty()) sum.max_fragment_id = summaries.back().max_fragment_id;
@@ -28,6 +30,7 @@ FragmentSummary Fragment::summary_with(const TextSummary& window) const {
   summary.max_version.observe(insertion->id);
   for (Local deletion : deletions) summary.max_version.observe(deletion);
   if (is_visible()) summary.text = window;
+  if (is_base()) summary.base_chars = len();
   summary.max_fragment_id = id;
   return summary;
 }

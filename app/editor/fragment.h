@@ -24,6 +24,10 @@ struct Insertion {
 
 struct FragmentSummary {
   TextSummary text;  // visible text only
+  // The base insertion's characters, deleted ones too. Its fragments lie in document order in
+  // the order of their windows and tile it, so a seek by these finds the fragment holding a
+  // base offset, and the base insertion, cut by nearly every edit, keeps no split tree.
+  std::size_t base_chars = 0;
   FragmentId max_fragment_id;
   Global max_version;
 
@@ -38,6 +42,9 @@ inline std::size_t chars_of(const FragmentSummary& summary) { return summary.tex
 // A piece of one insertion in document order. Deleted text stays, marked by the edits that
 // deleted it.
 struct Fragment {
+  // The id of the base insertion, the buffer's initial text.
+  static constexpr Local kBaseInsertionId{};
+
   FragmentId id;
   std::shared_ptr<const Insertion> insertion;
   Text text;  // a window onto the insertion's text
@@ -45,6 +52,7 @@ struct Fragment {
   bool style_reused = false;
 
   bool is_visible() const { return deletions.empty(); }
+  bool is_base() const { return insertion->id == kBaseInsertionId; }
   std::size_t len() const { return text.len(); }
   std::size_t visible_len() const { return is_visible() ? len() : 0; }
 
@@ -72,6 +80,13 @@ struct InsertionSplit {
   FragmentId fragment_id;
 
   InsertionSplitSummary summary() const { return {extent}; }
+};
+
+// Seeks the fragment tree by an offset into the base insertion.
+struct BaseOffset {
+  std::size_t value = 0;
+  void add_summary(const FragmentSummary& summary) { value += summary.base_chars; }
+  friend auto operator<=>(const BaseOffset&, const BaseOffset&) = default;
 };
 
 // Seeks the fragment tree by fragment id. It points at the id it reached, in the tree or in the

@@ -20,18 +20,20 @@ TextSummary Run::summary() const {
 namespace {
 
 // Invalid UTF-8 becomes U+FFFD, so every later byte computation stays on character boundaries.
+// Valid text, nearly all of it, is only read: the copy starts at the first invalid byte.
 std::string valid_utf8(std::string text) {
-  std::string valid;
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
   std::size_t position = 0;
+  std::string valid;
   bool changed = false;
   while (position < text.size()) {
     utf8proc_int32_t code_point = 0;
     const auto width = utf8proc_iterate(bytes + position, text.size() - position, &code_point);
     if (width > 0) {
-      valid.append(text, position, width);
+      if (changed) valid.append(text, position, width);
       position += width;
     } else {
+      if (!changed) valid.assign(text, 0, position);
       valid += "\xEF\xBF\xBD";
       position += 1;
       changed = true;
