@@ -61,7 +61,7 @@ class InputShellTest : public terminal::input::testing::InputFixture<ShellWidget
     if (pending) {
       update([&](Input& view, Input::Cx& cx) { view.set_pending_command(*pending, cx); });
     }
-    ASSERT_TRUE(driver_.answer_init_shell()) << output();
+    ASSERT_TRUE(driver_.wait_init_shell()) << output();
     auto bootstrapped = driver_.wait_bootstrapped();
     ASSERT_TRUE(bootstrapped) << output();
     register_session(*bootstrapped);

@@ -67,7 +67,7 @@ class ShellSessionTest : public ::testing::TestWithParam<ShellCase> {
     shell_pid_ = started->pid;
     driver_.watch_pty(started->master_fd);
 
-    auto shell = driver_.answer_init_shell();
+    auto shell = driver_.wait_init_shell();
     ASSERT_TRUE(shell.has_value()) << output();
     EXPECT_EQ(terminal::tty::shell_name(*shell), GetParam().name);
     bootstrapped_ = driver_.wait_bootstrapped();
@@ -207,7 +207,7 @@ TEST_P(FreshSessionTest, NothingIsShownBeforeTheFirstPrompt) {
     auto started = start_shell_session(session, home.path(), GetParam().path, {24, 80, 800, 480});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     driver.watch_pty(started->master_fd);
-    ASSERT_TRUE(driver.answer_init_shell());
+    ASSERT_TRUE(driver.wait_init_shell());
     ASSERT_TRUE(driver.wait_bootstrapped());
     ASSERT_TRUE(wait_first_prompt(session));
 

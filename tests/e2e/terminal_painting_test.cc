@@ -44,7 +44,7 @@ class TerminalPaintingTest : public ::testing::TestWithParam<PaintShell> {
     auto started = start_shell_session(session_, home_.path(), GetParam().path, {24, 80, 640, 384});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     driver_.watch_pty(started->master_fd);
-    ASSERT_TRUE(driver_.answer_init_shell());
+    ASSERT_TRUE(driver_.wait_init_shell());
     ASSERT_TRUE(driver_.wait_bootstrapped());
     ASSERT_TRUE(wait_first_prompt(session_));
     context_.size_info.cell_width = 8;

@@ -1,11 +1,9 @@
 #pragma once
 
-// Plays the terminal view's part for a real shell session: answers InitShell with the bootstrap
-// script, writes commands as the input does, and waits on the session's events with deadlines.
+// Plays the terminal view's part for a real shell session: writes commands as the input does,
+// and waits on the session's events with deadlines.
 
-#include <stdlib.h>
 #include <termios.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/config/assets/assets.h"
 #include "app/terminal/event_loop/test_session.h"
 #include "app/terminal/input/command_bytes.h"
 #include "app/terminal/model/session/session.h"
 #include "app/terminal/tty/shell_starter.h"
 #include "app/terminal/tty/shell_test_support.h"
+#include "app/terminal/view/bootstrap_script.h"
 
 namespace vorn::e2e {
 
@@ -45,12 +43,13 @@ struct StartedTestShell {
 };
 
 // Starts the shell at `shell_path` for a throwaway account in `home`, whose rc file the caller
-// has written, with nothing of the real user's environment; `session` reads its PTY. With
-// `bootstrap` the session hands the shell its script as the program's does; without it the
-// test answers InitShell itself.
+// has written, with nothing of the real user's environment; `session` reads its PTY and hands
+// the shell its script as the program's sessions do (fish's file in `bootstrap_directory`,
+// else in `home`).
 inline base::Result<StartedTestShell> start_shell_session(
     TestSession& session, const std::filesystem::path& home, const std::string& shell_path,
-    terminal::tty::PtySize size, terminal::PrepareBootstrap bootstrap = nullptr) {
+    terminal::tty::PtySize size,
+    const std::optional<std::filesystem::path>& bootstrap_directory = std::nullopt) {
   terminal::tty::testing::isolate_shell_environment(home);
   terminal::tty::SessionShellOptions options;
   options.size = size;
@@ -63,7 +62,7 @@ inline base::Result<StartedTestShell> start_shell_session(
   terminal::EventLoopOptions loop_options;
   loop_options.hook_nonce = started->started.hook_nonce;
   loop_options.nonce_file = std::move(started->started.nonce_file);
-  loop_options.bootstrap = std::move(bootstrap);
+  loop_options.bootstrap = terminal::prepare_bootstrap(bootstrap_directory.value_or(home));
   session.start(std::move(started->started.pty), std::move(loop_options));
   return shell;
 }
@@ -82,26 +81,10 @@ class TerminalViewDriver {
   TerminalViewDriver(TestSession& session, std::filesystem::path temp_dir)
       : session_(session), temp_dir_(std::move(temp_dir)) {}
 
-  // Waits for InitShell and types that shell's bootstrap script: zsh and bash read it as
-  // input, fish sources it from an exclusively created 0600 temporary file.
-  std::optional<terminal::tty::Shell> answer_init_shell() {
+  // Waits for the shell's InitShell, which the session answers with its script.
+  std::optional<terminal::tty::Shell> wait_init_shell() {
     auto init = session_.wait_for<terminal::event::InitShell>();
     if (!init) return std::nullopt;
-    const std::string name(terminal::tty::shell_name(init->shell));
-    auto script = Assets::get("bootstrap/" + name + ".sh");
-    if (!script) return std::nullopt;
-    if (init->shell != terminal::tty::Shell::Fish) {
-      write(std::string(*script));
-      return init->shell;
-    }
-    std::string path = (temp_dir_ / "vorn-bootstrap-XXXXXX").string();
-    const int fd = mkstemp(path.data());  // O_EXCL, mode 0600
-    if (fd < 0) return std::nullopt;
-    const bool written =
-        ::write(fd, script->data(), script->size()) == static_cast<ssize_t>(script->size());
-    ::close(fd);
-    if (!written) return std::nullopt;
-    write(" source " + path + "\n");
     return init->shell;
   }
 

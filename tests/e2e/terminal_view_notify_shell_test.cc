@@ -45,7 +45,7 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
     std::ofstream(home.path() / ".bashrc") << "PS1='vorn-prompt> '\n";
     auto started = start_shell_session(session, home.path(), "/bin/bash", {24, 80, 640, 384});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
-    open_session_view(session, terminal::tty::Shell::Bash, home.path());
+    open_session_view(session, terminal::tty::Shell::Bash);
     update([&](TerminalView& view, TerminalView::Cx&) {
       terminal::NotifyServices services;
       services.pty_fd = started->master_fd;

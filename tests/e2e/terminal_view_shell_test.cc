@@ -11,7 +11,6 @@
 
 #include "app/editor/view/editor_bindings.h"
 #include "app/terminal/input/input_bindings.h"
-#include "app/terminal/view/bootstrap_script.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "app/widgets/menu/menu_bindings.h"
@@ -55,7 +54,7 @@ class TerminalViewShellTest : public ::testing::TestWithParam<ShellCase>,
     fs::create_directories((home.path() / shell.rc_file).parent_path());
     std::ofstream(home.path() / shell.rc_file) << shell.rc_text;
     auto started = start_shell_session(session, home.path(), shell.path, {24, 80, 640, 384},
-                                       terminal::prepare_bootstrap(bootstrap_directory));
+                                       bootstrap_directory);
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     open_session_view(session, *terminal::tty::from_name(shell.name));
   }
