@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 
+#include "app/settings/settings_test_support.h"
 #include "app/startup/global_actions/global_actions.h"
 #include "ui/platform/headless/headless_platform.h"
 
@@ -38,9 +39,7 @@ class SystemThemeReadTest : public ::testing::Test {
       std::make_shared<vuvodo::headless::HeadlessPlatform>(
           vuvodo::headless::HeadlessClock::kManual);
   vuvodo::App app = *vuvodo::App::create(platform);
-  watch::Channel<Settings> settings = watch::channel(Settings::create(
-      {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
-      user_config::VornConfig{}));
+  watch::Channel<Settings> settings = watch::channel(settings::testing::default_settings());
   std::shared_ptr<std::uint64_t> changes = std::make_shared<std::uint64_t>(0);
 };
 

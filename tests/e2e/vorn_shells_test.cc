@@ -159,8 +159,10 @@ TEST_P(VornShellsTest, ResizingTheWindowChangesTheTerminalSizeOncePerNewSize) {
   EXPECT_LT(third.second, first.second);
 
   press(xid, "ctrl+c");
-  EXPECT_TRUE(run_command(xid, "echo after-resizes", "after-resizes"));
-  EXPECT_TRUE(quit(vorn, xid).has_value());
+  const bool ran = run_command(xid, "echo after-resizes", "after-resizes");
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_TRUE(ran) << output_of(*ended);
 }
 
 TEST_P(VornShellsTest, CtrlCInterruptsACommandAndExitEndsTheProgram) {
