@@ -52,8 +52,7 @@ class ViewBench : public vorn::terminal::testing::TerminalViewFixture {
                           .server_api = server_api,
                           .history = this->history(),
                           .shell = tty::Shell::Zsh,
-                          .size_info = PaneSizeInfo{size, 20, 1},
-                          .bootstrap_directory = bootstrap_directory};
+                          .size_info = PaneSizeInfo{size, 20, 1}};
     open_view(std::move(args), {2000, 1200});
     platform->run_until_idle();
     // Exactly 200 columns of the real font, beside the scrollbar's gutter.
