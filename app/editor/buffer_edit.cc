@@ -1,7 +1,12 @@
 // Buffer::edit: every range is cut out of the fragments it covers, which are marked deleted,
-// and the new text becomes a new insertion placed at the range's start. Ranges are applied one
-// by one to the live fragment tree, each replacing just the fragments it touches; the changed
-// insertion splits are gathered aside and stored only once every range has succeeded.
+// and the new text becomes a new insertion placed at the range's start. The ranges are worked
+// out in one pass: one cursor walks the old tree forward, never from its root again, and the
+// fragments the ranges change are pushed in order, in runs that each take the place of a
+// stretch of old fragments. The fragments between runs stay where they are. Only once every
+// range has succeeded are the runs put in place, last first, each where the old tree has it,
+// so an error leaves the buffer as it was. Building the new tree from slices of the old one
+// instead cost several times as much: a slice copies the leaves at its edges and re-links
+// nodes on both edges, where a replacement in place touches one path.
 
 #include <algorithm>
 #include <boost/container/small_vector.hpp>
@@ -38,7 +43,7 @@ base::Result<std::vector<CharRange>> ranges_to_process(std::span<const CharRange
 }
 
 // Offsets are given in the text before the edit: each range is moved by what the ranges before
-// it insert and remove, to where it lies when its turn comes.
+// it insert and remove, to where it lies in the text after the edit.
 void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t inserted_len) {
   std::size_t shift = 0;  // unsigned wrap-around keeps a negative shift exact
   for (CharRange& range : ranges) {
@@ -94,13 +99,12 @@ CutSummaries cut_one_byte_window(const TextSummary& window, std::size_t at) {
 
 class Buffer::EditBuilder {
  public:
-  explicit EditBuilder(Buffer& buffer, std::size_t ranges) : buffer_(buffer) {
+  explicit EditBuilder(Buffer& buffer, std::size_t ranges)
+      : buffer_(buffer), cursor_(buffer.fragments_) {
     split_changes_.reserve(2 * ranges);
-    applied_.reserve(2 * ranges);
-    // A cut, the new text and the rest of the cut fragment: most ranges need no more.
-    pieces_.reserve(4);
-    piece_summaries_.reserve(4);
-    removed_.reserve(2 * ranges);
+    // Per range a cut, the new text, a deleted piece and the fragments passed one by one.
+    pending_.reserve(4 * ranges);
+    pending_summaries_.reserve(4 * ranges);
   }
   EditBuilder(const EditBuilder&) = delete;
   EditBuilder& operator=(const EditBuilder&) = delete;
@@ -109,25 +113,34 @@ class Buffer::EditBuilder {
     if (split_changes_.capacity() <= kKeptScratchRanges) kept_scratch() = std::move(scratch_);
   }
 
-  // Applies the ranges, each already moved past the ones before it, in order. On an error the
-  // fragment tree is put back as it was.
+  // Works out the ranges (offsets into the text before the edit, sorted) in order; the buffer's
+  // tree is only read.
   base::Result<std::vector<Operation>> run(const std::vector<CharRange>& ranges,
                                            const Text& new_text) {
     std::vector<Operation> operations;
     operations.reserve(ranges.size());
     for (const CharRange& range : ranges) {
       base::Result<Operation> operation = edit_range(range, new_text);
-      if (!operation) {
-        undo();
-        return tl::unexpected(operation.error());
-      }
+      if (!operation) return tl::unexpected(operation.error());
       operations.push_back(std::move(*operation));
+    }
+    if (base::Result<void> flushed = flush_current(); !flushed) {
+      return tl::unexpected(flushed.error());
     }
     return operations;
   }
 
-  // Stores the insertion splits the edit changed.
+  // Puts each run of pushed fragments in place of the old fragments it replaces, last run
+  // first, so that the runs before it are still where the old tree has them; then stores the
+  // insertion splits the edit changed.
   void commit() && {
+    for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
+      const std::size_t end = run == runs_.rbegin() ? pending_.size() : (run - 1)->first;
+      buffer_.fragments_.replace(CharOffset{run->start}, Bias::Left, run->replaced,
+                                 std::span(pending_).subspan(run->first, end - run->first), nullptr,
+                                 std::span<const FragmentSummary>(pending_summaries_)
+                                     .subspan(run->first, end - run->first));
+    }
     for (SplitChange& change : split_changes_) {
       if (change.replaced) {
         buffer_.insertion_splits_.replace(change.insertion_id, change.window_start, 1,
@@ -141,10 +154,11 @@ class Buffer::EditBuilder {
  private:
   using Splits = boost::container::small_vector<InsertionSplit, 4>;
 
-  // The fragment in hand: copied from the tree, possibly cut on its left already.
+  // The fragment in hand: copied from the old tree, possibly cut on its left already. A range
+  // that ends inside it leaves the rest in hand for the ranges after it.
   struct Current {
     Fragment fragment;
-    std::size_t start;         // its visible start
+    std::size_t start;         // its visible start in the text before the edit
     std::size_t window_start;  // its window start in its insertion before any cut
     Splits pieces;             // the pieces cut off its left, in order
     // The summary of its visible window, while it is known without a walk over its
@@ -159,6 +173,15 @@ class Buffer::EditBuilder {
     std::optional<TextSummary> window;
   };
 
+  // Fragments pushed in place of `replaced` old ones, from the one a seek of the old tree to
+  // `start` with left bias stops on: those passed one by one and those loaded. A run ends where
+  // the cursor passes over old fragments, which stay as they are.
+  struct Run {
+    std::size_t start;
+    std::size_t replaced;
+    std::size_t first;  // its first fragment in `pending_`
+  };
+
   // The splits of one insertion to change at commit: the split of a cut fragment's old window
   // replaced by its pieces, or the splits of a new insertion.
   struct SplitChange {
@@ -166,16 +189,6 @@ class Buffer::EditBuilder {
     bool replaced;
     std::size_t window_start;
     Splits splits;
-  };
-
-  // A replacement made in the tree: where, how many fragments it put in and where in
-  // `removed_` those they took the place of are, to put back on an error.
-  struct Applied {
-    CharOffset start;
-    Bias bias;
-    std::size_t inserted;
-    std::size_t removed_start;
-    std::size_t removed_end;
   };
 
   base::Result<Operation> edit_range(const CharRange& range, const Text& new_text) {
@@ -186,39 +199,35 @@ class Buffer::EditBuilder {
     args.local_timestamp = local;
     args.lamport_timestamp = lamport;
 
-    // Read the tree; nothing changes until the range is fully worked out.
-    cursor_.emplace(buffer_.fragments_);
-    cursor_->seek({range.start}, Bias::Right);
-    left_cursor_.emplace(*cursor_);
-    left_cursor_->prev();
-    left_ = left_cursor_->item();
-    if (!left_) return base::make_error("New fragment tree should have at least one item");
-    pieces_.clear();
-    piece_summaries_.clear();
-    touched_ = 0;
-    restyled_.clear();
-    const Fragment* right = cursor_->item();
-
-    if (right && (cursor_->seek_position().value < range.start || range.start < range.end)) {
-      load_current();
+    if (base::Result<void> passed = pass_to(range.start); !passed) {
+      return tl::unexpected(passed.error());
     }
-    if (current_ && current_->start < range.start) {
+    if (!last()) return base::make_error("New fragment tree should have at least one item");
+    if (!current_ && cursor_.item()) load_current();
+    const bool cut_at_start = current_ && current_->start < range.start;
+    if (cut_at_start) {
       Piece left = cut(range.start);
       push(std::move(left.fragment), left.window);
     }
-    args.start_id = last().insertion->id;
-    args.start_offset = last().text.end();
+    args.start_id = last()->insertion->id;
+    args.start_offset = last()->text.end();
     args.end_id = args.start_id;
     args.end_offset = args.start_offset;
 
     if (new_text.len() > 0) {
       std::optional<vuvodo::TextStyle> style = new_text.style();
-      if (!style) {
-        style = range.start == range.end ? style_from_left_visible_or_recently_deleted_fragment()
-                                         : current_->fragment.text.style();
+      if (!style && cut_at_start) {
+        style = last()->text.style();
+      } else if (!style && range.start == range.end) {
+        base::Result<std::optional<vuvodo::TextStyle>> reused =
+            style_from_left_visible_or_recently_deleted_fragment();
+        if (!reused) return tl::unexpected(reused.error());
+        style = std::move(*reused);
+      } else if (!style) {
+        style = current_->fragment.text.style();
       }
-      const Fragment* next = current_ ? &current_->fragment : right;
-      push(build_fragment_to_insert(last(), next, new_text.with_style(style), local, lamport));
+      const Fragment* next = current_ ? &current_->fragment : nullptr;
+      push(build_fragment_to_insert(*last(), next, new_text.with_style(style), local, lamport));
     }
 
     while (current_ && current_->start < range.end) {
@@ -240,58 +249,52 @@ class Buffer::EditBuilder {
       if (base::Result<void> flushed = flush_current(); !flushed) {
         return tl::unexpected(flushed.error());
       }
-      if (cursor_->item() && cursor_->seek_position().value < range.end) load_current();
+      if (cursor_.item() && cursor_.seek_position().value < range.end) load_current();
     }
-    if (base::Result<void> flushed = flush_current(); !flushed) {
-      return tl::unexpected(flushed.error());
-    }
-
-    apply(range.start);
     return Operation{std::move(args)};
   }
 
-  // Puts the worked-out pieces in place of the fragments the range touched, or with none
-  // touched, before the fragment at the range's start. Positions are those of the read: the
-  // restyled fragment has no extent, so it moves nothing.
-  void apply(std::size_t start) {
-    cursor_.reset();
-    left_cursor_.reset();
-    if (const std::size_t count = restyled_.size(); count > 0) {
-      replace({start}, Bias::Left, count, restyled_);
+  // Moves past every fragment that ends at or before `start`. Those before the last one there
+  // stay as they are, whole subtrees at a time; the one ending there (or the sentinel) and the
+  // deleted ones after it are pushed one by one, since text typed at `start` looks back at them.
+  base::Result<void> pass_to(std::size_t start) {
+    if (current_) {
+      if (current_->end() > start) return {};
+      if (base::Result<void> flushed = flush_current(); !flushed) return flushed;
     }
-    replace({start}, Bias::Right, touched_, pieces_, piece_summaries_);
-  }
-
-  // Moves `fragments` into the tree; the vector keeps its room for the next range.
-  void replace(CharOffset start, Bias bias, std::size_t count, std::vector<Fragment>& fragments,
-               std::span<const FragmentSummary> summaries = {}) {
-    const std::size_t removed_start = removed_.size();
-    buffer_.fragments_.replace(start, bias, count, std::span(fragments), &removed_, summaries);
-    applied_.push_back({start, bias, fragments.size(), removed_start, removed_.size()});
-    fragments.clear();
-  }
-
-  // Takes every replacement back, newest first.
-  void undo() {
-    cursor_.reset();
-    left_cursor_.reset();
-    for (auto it = applied_.rbegin(); it != applied_.rend(); ++it) {
-      buffer_.fragments_.replace(
-          it->start, it->bias, it->inserted,
-          std::span(removed_).subspan(it->removed_start, it->removed_end - it->removed_start));
+    const Fragment* next = runs_.empty() ? nullptr : cursor_.item();
+    cursor_.summary<Empty>({start}, Bias::Left);
+    if (runs_.empty() || cursor_.item() != next) {
+      // Fragments were passed over: a new run of replacements starts here.
+      auto before = cursor_;
+      before.prev();
+      run_left_ = before.item();
+      runs_.push_back({start, 0, pending_.size()});
     }
-    applied_.clear();
+    for (const Fragment* fragment = cursor_.item();
+         fragment && cursor_.seek_position().value + fragment->visible_len() <= start;
+         fragment = cursor_.item()) {
+      pending_summaries_.push_back(*cursor_.item_summary());
+      pending_.push_back(*fragment);
+      ++runs_.back().replaced;
+      cursor_.next();
+    }
+    return {};
   }
 
-  const Fragment& last() const { return pieces_.empty() ? *left_ : pieces_.back(); }
+  // The fragment before the next one pushed: the last one pushed in this run, else the old
+  // fragment before the run.
+  const Fragment* last() const {
+    return pending_.size() > runs_.back().first ? &pending_.back() : run_left_;
+  }
 
   void load_current() {
-    const Fragment& fragment = *cursor_->item();
-    ++touched_;
+    const Fragment& fragment = *cursor_.item();
     std::optional<TextSummary> window;
-    if (fragment.is_visible()) window = cursor_->item_summary()->text;
-    current_ = Current{fragment, cursor_->seek_position().value, fragment.text.start(), {}, window};
-    cursor_->next();
+    if (fragment.is_visible()) window = cursor_.item_summary()->text;
+    current_ = Current{fragment, cursor_.seek_position().value, fragment.text.start(), {}, window};
+    ++runs_.back().replaced;
+    cursor_.next();
   }
 
   // Pushes the fragment in hand; if it was cut, its insertion's splits will list the pieces.
@@ -319,7 +322,7 @@ class Buffer::EditBuilder {
     const Text& whole = fragment.insertion->text;
     const std::size_t split = fragment.text.start() + (at - current_->start);
     Piece left{fragment, std::nullopt};
-    left.fragment.id = FragmentId::between(last().id, fragment.id);
+    left.fragment.id = FragmentId::between(last()->id, fragment.id);
     left.fragment.text = whole.slice(fragment.text.start(), split);
     fragment.text = whole.slice(split, fragment.text.end());
     std::optional<TextSummary>& window = current_->window;
@@ -337,8 +340,8 @@ class Buffer::EditBuilder {
   }
 
   void push(Fragment fragment, const std::optional<TextSummary>& window = std::nullopt) {
-    piece_summaries_.push_back(window ? fragment.summary_with(*window) : fragment.summary());
-    pieces_.push_back(std::move(fragment));
+    pending_summaries_.push_back(window ? fragment.summary_with(*window) : fragment.summary());
+    pending_.push_back(std::move(fragment));
   }
 
   Fragment build_fragment_to_insert(const Fragment& left, const Fragment* right, Text text,
@@ -352,51 +355,42 @@ class Buffer::EditBuilder {
 
   // Text typed right after a deletion takes the deleted text's style, once; otherwise the
   // style of the visible text to its left applies. Only an insertion at a fragment boundary
-  // gets here, so the fragments left of it are those before the cursor.
-  std::optional<vuvodo::TextStyle> style_from_left_visible_or_recently_deleted_fragment() {
-    if (!pieces_.empty()) return pieces_.back().text.style();
-    auto walk = *left_cursor_;
-    boost::container::small_vector<const Fragment*, 8> deleted;  // right to left
-    std::size_t candidate = 0;
-    std::optional<Local> newest;
+  // gets here, and the fragments it looks back at are the last ones pushed.
+  base::Result<std::optional<vuvodo::TextStyle>>
+  style_from_left_visible_or_recently_deleted_fragment() {
+    std::size_t visible = pending_.size();
+    std::optional<std::size_t> candidate;
+    Local newest;
     // Walking leftwards, a tie goes to the fragment further left.
-    for (const Fragment* fragment = walk.item(); fragment && !fragment->is_visible();
-         walk.prev(), fragment = walk.item()) {
-      const Local deletion = *fragment->deletions.rbegin();
-      if (!newest || deletion >= *newest) {
+    const std::size_t run_first = runs_.back().first;
+    for (; visible > run_first && !pending_[visible - 1].is_visible(); --visible) {
+      const Local deletion = *pending_[visible - 1].deletions.rbegin();
+      if (!candidate || deletion >= newest) {
         newest = deletion;
-        candidate = deleted.size();
+        candidate = visible - 1;
       }
-      deleted.push_back(fragment);
     }
-    // The sentinel is visible, so the walk ends on a fragment.
-    const Fragment& visible = *walk.item();
-    if (newest && !deleted[candidate]->style_reused) {
-      restyled_.push_back(visible);
-      for (std::size_t i = deleted.size(); i-- > candidate;) restyled_.push_back(*deleted[i]);
-      restyled_.back().style_reused = true;
-      return restyled_.back().text.style();
+    if (visible == run_first) return base::make_error("no visible fragment left of the insertion");
+    if (candidate && !pending_[*candidate].style_reused) {
+      pending_[*candidate].style_reused = true;
+      return pending_[*candidate].text.style();
     }
-    return visible.text.style();
+    return pending_[visible - 1].text.style();
   }
 
   // The edit's working lists, kept for the next edit on this thread once emptied, so that a
   // keystroke allocates only what it keeps. An edit that started while another held them would
   // get lists of its own.
   struct Scratch {
-    std::vector<Fragment> pieces;
-    std::vector<FragmentSummary> piece_summaries;
-    std::vector<Fragment> restyled;
+    std::vector<Run> runs;
+    std::vector<Fragment> pending;
+    std::vector<FragmentSummary> pending_summaries;
     std::vector<SplitChange> split_changes;
-    std::vector<Applied> applied;
-    std::vector<Fragment> removed;
     void clear() {
-      pieces.clear();
-      piece_summaries.clear();
-      restyled.clear();
+      runs.clear();
+      pending.clear();
+      pending_summaries.clear();
       split_changes.clear();
-      applied.clear();
-      removed.clear();
     }
   };
   // Lists grown by a very large edit are not kept.
@@ -413,19 +407,15 @@ class Buffer::EditBuilder {
 
   Buffer& buffer_;
   std::unique_ptr<Scratch> scratch_ = take_scratch();
-  std::optional<base::sum_tree::Cursor<Fragment, CharOffset, Empty>> cursor_;
-  std::optional<base::sum_tree::Cursor<Fragment, CharOffset, Empty>> left_cursor_;
-  const Fragment* left_ = nullptr;                    // the fragment before the range's start
-  std::vector<Fragment>& pieces_ = scratch_->pieces;  // what replaces the touched fragments
-  std::vector<FragmentSummary>& piece_summaries_ = scratch_->piece_summaries;
-  std::size_t touched_ = 0;  // how many fragments the pieces replace
-  // The visible fragment left of the range and the deleted ones after it up to one whose style
-  // is taken, marked so: they replace as many.
-  std::vector<Fragment>& restyled_ = scratch_->restyled;
+  // Walks the old tree forward, never from its root again.
+  base::sum_tree::Cursor<Fragment, CharOffset, Empty> cursor_;
+  std::vector<Run>& runs_ = scratch_->runs;
+  const Fragment* run_left_ = nullptr;  // the old fragment before the last run
+  // The fragments of every run in order, with their summaries.
+  std::vector<Fragment>& pending_ = scratch_->pending;
+  std::vector<FragmentSummary>& pending_summaries_ = scratch_->pending_summaries;
   std::optional<Current> current_;
   std::vector<SplitChange>& split_changes_ = scratch_->split_changes;
-  std::vector<Applied>& applied_ = scratch_->applied;
-  std::vector<Fragment>& removed_ = scratch_->removed;
 };
 
 base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ranges, Text new_text,
@@ -434,19 +424,22 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
   base::Result<std::vector<CharRange>> kept = ranges_to_process(ranges, new_text.len() > 0, len());
   if (!kept) return tl::unexpected(kept.error());
   if (kept->empty()) return std::vector<Operation>();
-  move_past_earlier_ranges(*kept, new_text.len());
 
   const Global old_version = version_;
   const Local old_local_clock = local_clock_;
   const Lamport old_lamport_clock = lamport_clock_;
-  EditBuilder builder(*this, kept->size());
-  base::Result<std::vector<Operation>> operations = builder.run(*kept, new_text);
-  if (!operations) {
-    local_clock_ = old_local_clock;
-    lamport_clock_ = old_lamport_clock;
-    return operations;
+  base::Result<std::vector<Operation>> operations;
+  {
+    EditBuilder builder(*this, kept->size());
+    operations = builder.run(*kept, new_text);
+    if (!operations) {
+      local_clock_ = old_local_clock;
+      lamport_clock_ = old_lamport_clock;
+      return operations;
+    }
+    std::move(builder).commit();
   }
-  std::move(builder).commit();
+  move_past_earlier_ranges(*kept, new_text.len());
   const std::vector<std::size_t> inserted_rows = row_starts_of(new_text.as_str());
   for (const CharRange& range : *kept) {
     row_starts_.replace(range.start, range.end, inserted_rows, new_text.len());

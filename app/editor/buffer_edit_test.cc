@@ -1,0 +1,176 @@
+// Multi-range edits, built in one pass over the ranges: ranges that share, touch or span
+// fragments, at either end of the text, checked against the same edits on a plain string.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/editor/buffer.h"
+#include "app/editor/buffer_test_support.h"
+#include "base/sum_tree/cursor.h"
+
+namespace vorn::editor::testing {
+namespace {
+
+using base::sum_tree::Bias;
+
+const vuvodo::TextStyle kRed{base::ColorU{255, 0, 0, 255}, std::nullopt};
+
+std::vector<std::vector<std::uint16_t>> fragment_ids(const Buffer& buffer) {
+  std::vector<std::vector<std::uint16_t>> ids;
+  auto cursor = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
+  while (const Fragment* fragment = cursor.next_item()) ids.push_back(fragment->id.digits());
+  return ids;
+}
+
+// The edit on a plain string: each range (offsets before the edit) replaced by `inserted`.
+std::string edited(const std::string& text, const std::vector<CharRange>& ranges,
+                   const std::string& inserted) {
+  std::string out;
+  std::size_t copied = 0;
+  for (const CharRange& range : ranges) {
+    if (inserted.empty() && range.end <= range.start) continue;
+    out += text.substr(copied, range.start - copied) + inserted;
+    copied = range.end;
+  }
+  return out + text.substr(copied);
+}
+
+// "llo TYPEDworld\nsecline\nthird": a base text cut by a typed insertion, with deleted text at
+// 0 ("he") and at 18 ("ond ").
+struct CutUpBuffer {
+  CutUpBuffer() {
+    apply({{6, 6}}, "TYPED");
+    apply({{0, 2}, {20, 24}}, "");
+  }
+
+  void apply(const std::vector<CharRange>& ranges, const std::string& inserted) {
+    base::Result<std::vector<Operation>> operations = buffer.edit(ranges, inserted, false);
+    ASSERT_TRUE(operations) << operations.error().message();
+    model = edited(model, ranges, inserted);
+  }
+
+  // The text, its positions and every anchor into it agree with the model; fragment ids
+  // increase and each fragment's cached summary is its own.
+  void expect_consistent() const {
+    ASSERT_EQ(text_of(buffer), model);
+    ASSERT_EQ(buffer.len(), model.size());
+    auto walk = buffer.fragments().cursor<CharOffset, base::sum_tree::Empty>();
+    walk.seek({0}, Bias::Left);
+    const Fragment* previous = nullptr;
+    for (const Fragment* fragment = walk.item(); fragment; walk.next(), fragment = walk.item()) {
+      if (previous) {
+        ASSERT_LT(previous->id, fragment->id);
+      }
+      ASSERT_EQ(walk.item_summary()->text, fragment->summary().text) << fragment->text.as_str();
+      previous = fragment;
+    }
+    Point point;
+    for (std::size_t offset = 0; offset <= model.size(); ++offset) {
+      ASSERT_EQ(*buffer.point_for_offset(offset), point) << offset;
+      ASSERT_EQ(*buffer.to_char_offset(point), offset);
+      for (Bias bias : {Bias::Left, Bias::Right}) {
+        const Anchor anchor = *buffer.anchor_at(offset, bias);
+        base::Result<TextSummary> summary = buffer.summary_for_anchor(anchor);
+        ASSERT_TRUE(summary) << offset << ": " << summary.error().message();
+        ASSERT_EQ(summary->chars, offset);
+      }
+      if (offset < model.size()) {
+        point =
+            model[offset] == '\n' ? Point{point.row + 1, 0} : Point{point.row, point.column + 1};
+      }
+    }
+  }
+
+  Buffer buffer{0, "hello world\nsecond line\nthird"};
+  std::string model = "hello world\nsecond line\nthird";
+};
+
+TEST(BufferMultiRangeEditTest, AgreesWithAString) {
+  struct Case {
+    const char* name;
+    std::vector<CharRange> ranges;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"two cuts in one typed insertion", {{5, 6}, {7, 7}}, "x"},
+      {"three cuts in one base fragment", {{10, 10}, {11, 12}, {13, 13}}, "-"},
+      {"ranges touching across fragments", {{2, 4}, {4, 9}, {9, 11}}, "-"},
+      {"inserts at one offset inside a fragment", {{11, 11}, {11, 11}}, "ab"},
+      {"inserts at 0 and at the end", {{0, 0}, {28, 28}}, "q"},
+      {"inserts at one offset where text was deleted", {{18, 18}, {18, 18}}, "z"},
+      {"a range at 0 and one to the end", {{0, 1}, {27, 28}}, "Q"},
+      {"one delete across fragments and deleted text", {{1, 20}}, ""},
+      {"deletes across ranges and fragments", {{0, 4}, {8, 15}, {17, 28}}, ""},
+      {"deletes touching at deleted text", {{15, 18}, {18, 21}}, ""},
+      {"everything replaced", {{0, 28}}, "new\n"},
+      {"line breaks in several places", {{3, 3}, {14, 15}, {22, 22}}, "\n"},
+      {"empty ranges without text do nothing", {{3, 3}, {5, 8}, {9, 9}}, ""},
+      {"many ranges", {{0, 1}, {1, 1}, {1, 2}, {5, 5}, {5, 6}, {8, 10}, {27, 28}}, "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CutUpBuffer cut_up;
+    ASSERT_NO_FATAL_FAILURE(cut_up.expect_consistent());
+    const Local next = cut_up.buffer.last_edit();
+    base::Result<std::vector<Operation>> operations = cut_up.buffer.edit(c.ranges, c.text, false);
+    ASSERT_TRUE(operations) << operations.error().message();
+    cut_up.model = edited(cut_up.model, c.ranges, c.text);
+    ASSERT_NO_FATAL_FAILURE(cut_up.expect_consistent());
+    // One operation per range worked on, in order, each with the next timestamp.
+    std::size_t worked_on = 0;
+    for (const CharRange& range : c.ranges) worked_on += !c.text.empty() || range.start < range.end;
+    ASSERT_EQ(operations->size(), worked_on);
+    for (std::size_t i = 0; i < operations->size(); ++i) {
+      EXPECT_EQ((*operations)[i].edit.local_timestamp, (Local{0, next.value + 1 + i}));
+    }
+    // The pieces the edit left are edited as well as any.
+    ASSERT_NO_FATAL_FAILURE(
+        cut_up.apply({{0, 0}, {cut_up.model.size() / 2, cut_up.model.size()}}, "after"));
+    ASSERT_NO_FATAL_FAILURE(cut_up.expect_consistent());
+  }
+}
+
+TEST(BufferMultiRangeEditTest, AnErrorInTheLastRangeChangesNothing) {
+  const std::vector<CharRange> cases[] = {
+      {{0, 1}, {5, 7}, {26, 29}},
+      {{0, 1}, {5, 7}, {6, 8}},
+      {{2, 2}, {11, 12}, {13, 12}},
+  };
+  for (const std::vector<CharRange>& ranges : cases) {
+    CutUpBuffer cut_up;
+    const Local last_edit = cut_up.buffer.last_edit();
+    const Global version = cut_up.buffer.version();
+    const std::vector<std::vector<std::uint16_t>> ids = fragment_ids(cut_up.buffer);
+    ASSERT_FALSE(cut_up.buffer.edit(ranges, "x", false));
+    EXPECT_EQ(cut_up.buffer.last_edit(), last_edit);
+    EXPECT_EQ(cut_up.buffer.version(), version);
+    EXPECT_EQ(fragment_ids(cut_up.buffer), ids);
+    ASSERT_NO_FATAL_FAILURE(cut_up.expect_consistent());
+    // The clocks were not moved on either.
+    ASSERT_NO_FATAL_FAILURE(cut_up.apply({{1, 1}}, "y"));
+    EXPECT_EQ(cut_up.buffer.last_edit(), (Local{0, last_edit.value + 1}));
+  }
+}
+
+// The style of deleted text is taken by the text typed there next, once, at every place of one
+// edit: the deleted fragments looked back at were pushed by the same edit's earlier ranges.
+TEST(BufferMultiRangeEditTest, TypingAtSeveralPlacesWhereStyledTextWasDeleted) {
+  Buffer buffer(0, "a b c");
+  const std::vector<CharRange> places = {{1, 1}, {3, 3}, {5, 5}};
+  ASSERT_TRUE(buffer.edit(places, Text::from("RR").with_style(kRed), false));
+  ASSERT_EQ(text_of(buffer), "aRR bRR cRR");
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{1, 3}, {5, 7}, {9, 11}}, "", false));
+  ASSERT_TRUE(buffer.edit(places, "x", false));
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{1, 1}, {4, 4}, {7, 7}}, "y", false));
+  std::vector<std::pair<std::string, vuvodo::TextStyle>> runs;
+  TextStyleRuns walk = buffer.text_style_runs();
+  while (std::optional<TextRun> run = walk.next()) runs.emplace_back(run->text, run->style);
+  EXPECT_EQ(runs,
+            (std::vector<std::pair<std::string, vuvodo::TextStyle>>{
+                {"ay", {}}, {"x", kRed}, {" by", {}}, {"x", kRed}, {" cy", {}}, {"x", kRed}}));
+}
+
+}  // namespace
+}  // namespace vorn::editor::testing
