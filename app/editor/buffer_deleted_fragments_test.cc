@@ -16,8 +16,6 @@ namespace {
 
 using base::sum_tree::Bias;
 
-const vuvodo::TextStyle kRed{base::ColorU{255, 0, 0, 255}, std::nullopt};
-
 struct Counts {
   std::size_t fragments = 0;
   std::size_t deleted = 0;

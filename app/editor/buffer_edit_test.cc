@@ -15,15 +15,6 @@ namespace {
 
 using base::sum_tree::Bias;
 
-const vuvodo::TextStyle kRed{base::ColorU{255, 0, 0, 255}, std::nullopt};
-
-std::vector<std::vector<std::uint16_t>> fragment_ids(const Buffer& buffer) {
-  std::vector<std::vector<std::uint16_t>> ids;
-  auto cursor = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
-  while (const Fragment* fragment = cursor.next_item()) ids.push_back(fragment->id.digits());
-  return ids;
-}
-
 // The edit on a plain string: each range (offsets before the edit) replaced by `inserted`.
 std::string edited(const std::string& text, const std::vector<CharRange>& ranges,
                    const std::string& inserted) {

@@ -15,16 +15,6 @@ namespace {
 
 using base::sum_tree::Bias;
 
-std::vector<std::vector<std::uint16_t>> fragment_ids(const Buffer& buffer) {
-  std::vector<std::vector<std::uint16_t>> ids;
-  auto cursor = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
-  while (const Fragment* fragment = cursor.next_item()) ids.push_back(fragment->id.digits());
-  return ids;
-}
-
-const vuvodo::TextStyle kRed{base::ColorU{255, 0, 0, 255}, std::nullopt};
-const vuvodo::TextStyle kBlue{base::ColorU{0, 0, 255, 255}, std::nullopt};
-
 TEST(BufferTest, NewEmptyBuffer) {
   const Buffer buffer(0, "");
   EXPECT_EQ(fragment_ids(buffer).size(), 1u);

@@ -13,11 +13,23 @@
 #include "app/editor/buffer_chars.h"
 #include "app/editor/buffer_event.h"
 #include "app/editor/display_map.h"
+#include "base/sum_tree/cursor.h"
 #include "ui/core/app.h"
 #include "ui/core/model_context.h"
 #include "ui/platform/headless/headless_platform.h"
 
 namespace vorn::editor::testing {
+
+inline const vuvodo::TextStyle kRed{base::ColorU{255, 0, 0, 255}, std::nullopt};
+inline const vuvodo::TextStyle kBlue{base::ColorU{0, 0, 255, 255}, std::nullopt};
+
+// The ids of the fragments in document order, deleted ones included.
+inline std::vector<std::vector<std::uint16_t>> fragment_ids(const Buffer& buffer) {
+  std::vector<std::vector<std::uint16_t>> ids;
+  auto cursor = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
+  while (const Fragment* fragment = cursor.next_item()) ids.push_back(fragment->id.digits());
+  return ids;
+}
 
 inline std::u32string chars_of_buffer(const Buffer& buffer) {
   std::u32string text;
