@@ -226,7 +226,11 @@ TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePa
   const Rgb fill = form->at(kFirstShortcutX - 50, kEditButtonsY);
   int save_right = kShortcutRowsRight;
   while (save_right > kFirstShortcutX && form->at(save_right, kEditButtonsY) == fill) --save_right;
-  ASSERT_GT(save_right, kFirstShortcutX) << "no edit form";
+  if (save_right <= kFirstShortcutX) {
+    form->save_for_failure("form");
+    auto ended = quit(vorn, xid);
+    FAIL() << "no edit form; " << (ended ? output_of(*ended) : ended.error().to_string());
+  }
   click_at(xid, save_right - 8, kEditButtonsY);
 
   const fs::path file = config / ".vorn" / "keybindings.yaml";
