@@ -217,6 +217,9 @@ TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePa
   click_at(xid, kShortcutsPageX, kShortcutsPageY);
   // The page focuses its search; the one row left is the command's.
   (void)xdotool({"type", "--delay", "30", "Split pane right"});
+  // A click is taken against the rows last drawn: wait until the filtered row is on screen, as a
+  // user would see it before clicking it.
+  ASSERT_TRUE(still_window());
   click_at(xid, kFirstShortcutX, kFirstShortcutY);
   (void)xdotool({"key", "ctrl+alt+shift+u"});
   // "Save" is the last label of the edit form's line: its right end is the rightmost pixel there
