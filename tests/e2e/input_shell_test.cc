@@ -134,9 +134,8 @@ class InputShellTest : public terminal::input::testing::InputFixture<ShellWidget
   }
 
   base::TempDir home_;
-  base::TempDir temp_;
   TestSession session_{terminal::SizeInfo{10, 20, 24, 80}};
-  TerminalViewDriver driver_{session_, temp_.path()};
+  TerminalViewDriver driver_{session_};
   Strings written;
 };
 

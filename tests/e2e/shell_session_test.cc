@@ -91,9 +91,8 @@ class ShellSessionTest : public ::testing::TestWithParam<ShellCase> {
   }
 
   base::TempDir home_;
-  base::TempDir temp_;
   TestSession session_{terminal::SizeInfo{10, 20, 24, 80}, GetParam().faster_blocks};
-  TerminalViewDriver driver_{session_, temp_.path()};
+  TerminalViewDriver driver_{session_};
   std::optional<event::Bootstrapped> bootstrapped_;
   pid_t shell_pid_ = -1;
 };
@@ -200,10 +199,9 @@ TEST_P(FreshSessionTest, NothingIsShownBeforeTheFirstPrompt) {
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE("session " + std::to_string(round + 1));
     base::TempDir home;
-    base::TempDir temp;
     home.write(GetParam().rc_file, GetParam().rc_text);
     TestSession session{terminal::SizeInfo{10, 20, 24, 80}, GetParam().faster_blocks};
-    TerminalViewDriver driver{session, temp.path()};
+    TerminalViewDriver driver{session};
     auto started = start_shell_session(session, home.path(), GetParam().path, {24, 80, 800, 480});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     driver.watch_pty(started->master_fd);

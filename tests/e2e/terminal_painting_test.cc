@@ -91,9 +91,8 @@ class TerminalPaintingTest : public ::testing::TestWithParam<PaintShell> {
   }
 
   base::TempDir home_;
-  base::TempDir temp_;
   terminal::testing::TestSession session_{terminal::SizeInfo{8, 16, 24, 80, 640, 384}};
-  TerminalViewDriver driver_{session_, temp_.path()};
+  TerminalViewDriver driver_{session_};
   terminal::TerminalViewRenderContext context_;
   settings::Settings settings_ = terminal::testing::test_settings();
   terminal::ScreenLayoutChannel layouts_;

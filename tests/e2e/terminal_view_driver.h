@@ -78,8 +78,7 @@ inline bool wait_first_prompt(TestSession& session) {
 
 class TerminalViewDriver {
  public:
-  TerminalViewDriver(TestSession& session, std::filesystem::path temp_dir)
-      : session_(session), temp_dir_(std::move(temp_dir)) {}
+  explicit TerminalViewDriver(TestSession& session) : session_(session) {}
 
   // Waits for the shell's InitShell, which the session answers with its script.
   std::optional<terminal::tty::Shell> wait_init_shell() {
@@ -145,7 +144,6 @@ class TerminalViewDriver {
 
  private:
   TestSession& session_;
-  std::filesystem::path temp_dir_;
   std::shared_ptr<terminal::Session> shell_session_;
   int master_fd_ = -1;
 };
