@@ -112,11 +112,11 @@ class HeadlessWorkspace : public WorkspaceHarness {
   // given a frame; false without one.
   template <typename Cause>
   bool to_scene(Cause&& cause) {
-    const size_t before = headless(*window).scenes().size();
+    const size_t before = headless(*window).scene_count();
     cause();
     for (auto deadline = Clock::now() + std::chrono::seconds(5); Clock::now() < deadline;) {
       platform->run_until_idle();
-      if (headless(*window).scenes().size() > before) return true;
+      if (headless(*window).scene_count() > before) return true;
       platform->advance_clock(std::chrono::milliseconds(1));
     }
     return false;

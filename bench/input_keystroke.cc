@@ -45,7 +45,7 @@ class KeystrokeBench : public input::testing::InputFixture<BenchHarness> {
       view.clear_buffer_and_reset_undo(cx);
     });
   }
-  std::size_t frames() { return headless(*window).scenes().size(); }
+  std::size_t frames() { return headless(*window).scene_count(); }
 };
 
 void BM_InputKeystroke(benchmark::State& state) {

@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "app/config/flag_states.h"
 #include "app/terminal/view/block_list_composition.h"
@@ -141,10 +140,11 @@ void BM_PointerMoveUntilPathHighlighted(benchmark::State& state) {
     bench.hover(row, toggle ? path_a : path_b);
     toggle = !toggle;
     main_thread += thread_cpu_seconds() - start;
-    // The worker's time is not the main thread's: only the handling of its answer is.
+    // The worker's time is not the main thread's: only the handling of its answer is. The
+    // main thread sleeps until the answer is posted, as the program's loop does.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (!bench.has_link() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::microseconds(50));
+      bench.platform->wait_for_task(deadline);
       start = thread_cpu_seconds();
       bench.platform->run_until_idle();
       main_thread += thread_cpu_seconds() - start;

@@ -128,16 +128,16 @@ TEST_F(EffectsTest, FocusIsCheckedAlongTheAncestors) {
 TEST_F(EffectsTest, NestedUpdatesRedrawTheWindowOnce) {
   auto window = open_window();
   auto& platform_window = headless(*window.platform_window);
-  size_t scenes = platform_window.scenes().size();
+  size_t scenes = platform_window.scene_count();
   log->clear();
   app.update([&](MutableAppContext& store) {
     window.root_view.update(store, [&](TestView&, ViewContext<TestView>& cx) {
       cx.notify();
       cx.notify();
     });
-    EXPECT_EQ(platform_window.scenes().size(), scenes);
+    EXPECT_EQ(platform_window.scene_count(), scenes);
   });
-  EXPECT_EQ(platform_window.scenes().size(), scenes + 1);
+  EXPECT_EQ(platform_window.scene_count(), scenes + 1);
   EXPECT_EQ(*log, std::vector<std::string>{"root render"});
 }
 

@@ -105,7 +105,7 @@ TEST_P(KeystrokeRecorderTest, AShownRecorderTakesTheKeysOfMenuItems) {
       key("cmd-f"))});
   app.set_menu_bar(std::move(bar));
   app.update([](MutableAppContext&) {});  // the window's first frame
-  ASSERT_EQ(headless(*added.platform_window).scenes().size(), 1u);
+  ASSERT_EQ(headless(*added.platform_window).scene_count(), 1u);
   EXPECT_EQ(app.captures_keystrokes(added.window_id), recording);
 
   added.platform_window->dispatch_event(event::KeyDown{key("cmd-f"), "f", {}, false});

@@ -37,7 +37,7 @@ TEST_F(WindowsTest, ANewWindowFocusesItsRootAndGetsItsFirstSceneAtTheNextFlush) 
   app.update([&](MutableAppContext& store) {
     EXPECT_EQ(store.windows.at(window.window_id).focused_view, window.root_view.id());
   });
-  EXPECT_EQ(platform_window.scenes().size(), 1u);
+  EXPECT_EQ(platform_window.scene_count(), 1u);
   EXPECT_TRUE(platform_window.has_pending_scene());
   platform_window.draw_frame();
   EXPECT_FALSE(platform_window.has_pending_scene());
@@ -70,13 +70,13 @@ TEST_F(WindowsTest, ResizeRelaysOutWithoutRenderingAndMoveStoresTheFrame) {
   auto& platform_window = headless(*window.platform_window);
   notify(window.root_view);
   log->clear();
-  size_t scenes = platform_window.scenes().size();
+  size_t scenes = platform_window.scene_count();
   platform_window.move_to(RectF{{10, 20}, {30, 40}});
   EXPECT_EQ(bounds(window.window_id), (RectF{{10, 20}, {30, 40}}));
   platform_window.resize({800, 600}, 2);
   EXPECT_EQ(bounds(window.window_id), (RectF{{10, 20}, {810, 620}}));
-  EXPECT_EQ(platform_window.scenes().size(), scenes + 1);
-  EXPECT_EQ(platform_window.scenes().back()->scale_factor(), 2);
+  EXPECT_EQ(platform_window.scene_count(), scenes + 1);
+  EXPECT_EQ(platform_window.last_scene()->scale_factor(), 2);
   EXPECT_TRUE(log->empty());
 }
 
@@ -85,14 +85,14 @@ TEST_F(WindowsTest, AViewNotifiedAndReleasedBeforeTheRedrawIsNotRendered) {
   auto& platform_window = headless(*window.platform_window);
   auto child = app.update(
       [&](MutableAppContext& store) { return add_child(store, window.window_id, "child"); });
-  size_t scenes = platform_window.scenes().size();
+  size_t scenes = platform_window.scene_count();
   LogCapture capture("vuvodo::presenter");
   app.update([&](MutableAppContext& store) {
     store.notify_view_observers(window.window_id, child.id());
     auto released = std::move(child);
   });
   EXPECT_TRUE(capture.lines().empty()) << "updated and removed together: never rendered";
-  EXPECT_EQ(platform_window.scenes().size(), scenes + 1);
+  EXPECT_EQ(platform_window.scene_count(), scenes + 1);
 }
 
 TEST_F(WindowsTest, ClosingTheWindowForgetsIt) {

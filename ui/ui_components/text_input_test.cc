@@ -45,8 +45,8 @@ class TextInputTest : public vuvodo::testing::StoreTest {
         });
     windows.push_back(added.platform_window);
     app.update([](MutableAppContext&) {});  // the first frame is built when the update ends
-    EXPECT_FALSE(headless(*added.platform_window).scenes().empty());
-    return headless(*added.platform_window).scenes().back();
+    EXPECT_NE(headless(*added.platform_window).scene_count(), 0u);
+    return headless(*added.platform_window).last_scene();
   }
   void TearDown() override {
     for (auto& window : windows) headless(*window).close();

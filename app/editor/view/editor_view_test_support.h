@@ -129,7 +129,7 @@ class EditorViewFixture {
   // The scene of the newest frame.
   const vuvodo::Scene& scene() {
     platform->run_until_idle();
-    return *platform_window->scenes().back();
+    return *platform_window->last_scene();
   }
   bool send(vuvodo::Event event) {
     const bool handled = platform_window->dispatch_event(std::move(event));

@@ -15,7 +15,7 @@ class TerminalViewEventsTest : public ::testing::Test, public TerminalViewFixtur
     listener.listener->send_event(std::move(event));
     platform->run_until_idle();
   }
-  size_t scenes() { return headless(*window).scenes().size(); }
+  size_t scenes() { return headless(*window).scene_count(); }
   static size_t index_of(TerminalViewEvent event) { return event.index(); }
 };
 

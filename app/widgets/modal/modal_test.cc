@@ -44,7 +44,7 @@ class ModalTest : public widget_testing::WidgetTest {
     return app.update(
         [&](vuvodo::MutableAppContext& store) { return store.view(*modal).styles(); });
   }
-  size_t frames() { return headless(*window).scenes().size(); }
+  size_t frames() { return headless(*window).scene_count(); }
   // Where the close button's icon was drawn.
   std::optional<vuvodo::RectF> close_icon() {
     for (const auto& layer : last_frame().layers()) {

@@ -175,7 +175,7 @@ class WidgetHarness {
   }
 
   // The last frame the window was given.
-  const vuvodo::Scene& last_frame() { return *headless(*window).scenes().back(); }
+  const vuvodo::Scene& last_frame() { return *headless(*window).last_scene(); }
 
   std::shared_ptr<vuvodo::headless::HeadlessPlatform> platform =
       std::make_shared<vuvodo::headless::HeadlessPlatform>(

@@ -20,8 +20,16 @@ HeadlessPlatform::HeadlessPlatform(HeadlessClock clock)
 bool HeadlessPlatform::is_main_thread() const { return std::this_thread::get_id() == main_thread_; }
 
 void HeadlessPlatform::run_on_main_thread(base::UniqueFunction<void()> task) {
-  std::lock_guard lock(queue_mutex_);
-  queue_.push_back(std::move(task));
+  {
+    std::lock_guard lock(queue_mutex_);
+    queue_.push_back(std::move(task));
+  }
+  task_posted_.notify_one();
+}
+
+bool HeadlessPlatform::wait_for_task(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(queue_mutex_);
+  return task_posted_.wait_until(lock, deadline, [this] { return !queue_.empty(); });
 }
 
 size_t HeadlessPlatform::run_until_idle() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -91,6 +92,9 @@ class HeadlessPlatform final : public platform::Platform {
   void advance_clock(std::chrono::steady_clock::duration by) { clock_offset_ += by.count(); }
   // Runs posted tasks until `done` holds or the deadline passes; true when `done` held.
   bool run_until(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
+  // Sleeps until a task is posted or the deadline passes, as a real main loop sleeps until it is
+  // woken; true when a task is waiting. Due timers do not wake it.
+  bool wait_for_task(std::chrono::steady_clock::time_point deadline);
 
   // What a test arranges.
   void fail_next_open_window(std::string message) { open_window_failure_ = std::move(message); }
@@ -142,6 +146,7 @@ class HeadlessPlatform final : public platform::Platform {
 
   std::mutex queue_mutex_;
   std::deque<base::UniqueFunction<void()>> queue_;
+  std::condition_variable task_posted_;
 
   std::optional<std::string> open_window_failure_;
   size_t close_ime_calls_ = 0;

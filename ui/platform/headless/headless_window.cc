@@ -44,7 +44,8 @@ bool HeadlessWindow::dispatch_event(Event event) {
 }
 
 void HeadlessWindow::render_scene(SharedScene scene) {
-  scenes_.push_back(std::move(scene));
+  last_scene_ = std::move(scene);
+  ++scene_count_;
   has_pending_scene_ = true;
 }
 

@@ -44,7 +44,10 @@ class HeadlessWindow final : public platform::Window,
   void close();
 
   const platform::WindowOptions& options() const { return options_; }
-  const std::vector<SharedScene>& scenes() const { return scenes_; }
+  // How many scenes the window was given, and the last of them; only the last is kept, as a
+  // real window keeps only what it shows.
+  size_t scene_count() const { return scene_count_; }
+  const SharedScene& last_scene() const { return last_scene_; }
   bool has_pending_scene() const { return has_pending_scene_; }
   // Every window-manager command asked of the window, in order.
   const std::vector<platform::WindowCommand>& commands() const { return commands_; }
@@ -55,7 +58,8 @@ class HeadlessWindow final : public platform::Window,
   Vector2F size_;
   Vector2F origin_;
   float scale_factor_ = 1;
-  std::vector<SharedScene> scenes_;
+  size_t scene_count_ = 0;
+  SharedScene last_scene_;
   bool has_pending_scene_ = false;
   std::vector<platform::WindowCommand> commands_;
   std::vector<RectF> requested_bounds_;
