@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/terminal/elements/cell_colors.h"
@@ -117,6 +118,64 @@ class BackgroundRun {
   Rgba color_;
 };
 
+// A cell's text and background colours. Runs of cells share their colours, so the last
+// answer is kept and reused while the cell's colours, flags and kind stay the same.
+class CellColors {
+ public:
+  explicit CellColors(const GridPaint& paint) : paint_(paint) {}
+
+  std::pair<Rgba, Rgba> of(const Cell& cell, CellKind kind) {
+    if (known_ && kind == kind_ && cell.fg == fg_ && cell.bg == bg_ && cell.flags == flags_) {
+      return answer_;
+    }
+    known_ = true;
+    kind_ = kind;
+    fg_ = cell.fg;
+    bg_ = cell.bg;
+    flags_ = cell.flags;
+    answer_ = resolve(cell, kind);
+    return answer_;
+  }
+
+ private:
+  std::pair<Rgba, Rgba> resolve(const Cell& cell, CellKind kind) const {
+    const bool inverse = cell.has(cell_flags::kReverse);
+    Rgba text;
+    Rgba background;
+    if (kind == CellKind::Match || kind == CellKind::FocusedMatch) {
+      const Rgba highlight = kind == CellKind::Match ? MATCH_COLOR : FOCUSED_MATCH_COLOR;
+      text = inverse ? highlight : kBlack;
+      background = inverse ? kBlack : highlight;
+    } else {
+      text = kind == CellKind::Link
+                 ? URL_COLOR
+                 : compute_fg_rgb(paint_.colors, paint_.overrides, cell.fg, cell.flags);
+      background = resolve_color(paint_.colors, paint_.overrides, cell.bg);
+      if (inverse) {
+        std::swap(text, background);
+        background.a = 0xFF;
+      } else {
+        background.a = cell.bg == Color(NamedColor::Background) ? 0 : 0xFF;
+      }
+    }
+    if (paint_.enforce_minimum_contrast && paint_.text_alpha == 0xFF) {
+      text.a = 0xFF;
+      text = base::on_background(text, background);
+    } else {
+      text.a = paint_.text_alpha;
+    }
+    return {text, background};
+  }
+
+  const GridPaint& paint_;
+  bool known_ = false;
+  CellKind kind_ = CellKind::Normal;
+  Color fg_;
+  Color bg_;
+  uint16_t flags_ = 0;
+  std::pair<Rgba, Rgba> answer_;
+};
+
 // Bold and italic each pick the face, whatever else the cell carries.
 int style_key(uint16_t flags) {
   return ((flags & cell_flags::kBold) ? 1 : 0) | ((flags & cell_flags::kItalic) ? 2 : 0);
@@ -154,13 +213,21 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
 
   MatchTracker matches(paint.matches, paint.start_row, end_row);
   BackgroundRun run(paint, columns, scene);
+  CellColors colors(paint);
   bool anchor_seen = false;
   const float cell_w = paint.cell_size.x;
   const float cell_h = paint.cell_size.y;
+  // Each column's left edge, worked out once for every row.
+  std::vector<float> column_left(columns);
+  for (size_t c = 0; c < columns; ++c) {
+    column_left[c] = paint.origin.x + paint.padding_x + static_cast<float>(c) * cell_w;
+  }
 
   for (AbsoluteRow r = paint.start_row; r < end_row; ++r) {
     const Row& row = grid.absolute_row(r);
     const size_t row_columns = std::min(columns, row.size());
+    const bool row_has_marks = row.has_zero_width();
+    const float row_top = paint.origin.y + static_cast<float>(r.value) * cell_h;
     for (size_t c = 0; c < row_columns; ++c) {
       const Point p{r, Column(c)};
       CellKind kind = matches.visit(p);
@@ -180,31 +247,7 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
         anchor_seen = true;
       }
 
-      const bool inverse = cell.has(cell_flags::kReverse);
-      Rgba text;
-      Rgba background;
-      if (kind == CellKind::Match || kind == CellKind::FocusedMatch) {
-        const Rgba highlight = kind == CellKind::Match ? MATCH_COLOR : FOCUSED_MATCH_COLOR;
-        text = inverse ? highlight : kBlack;
-        background = inverse ? kBlack : highlight;
-      } else {
-        text = kind == CellKind::Link
-                   ? URL_COLOR
-                   : compute_fg_rgb(paint.colors, paint.overrides, cell.fg, cell.flags);
-        background = resolve_color(paint.colors, paint.overrides, cell.bg);
-        if (inverse) {
-          std::swap(text, background);
-          background.a = 0xFF;
-        } else {
-          background.a = cell.bg == Color(NamedColor::Background) ? 0 : 0xFF;
-        }
-      }
-      if (paint.enforce_minimum_contrast && paint.text_alpha == 0xFF) {
-        text.a = 0xFF;
-        text = base::on_background(text, background);
-      } else {
-        text.a = paint.text_alpha;
-      }
+      const auto [text, background] = colors.of(cell, kind);
       run.add(p, background);
 
       // Hidden text keeps its place and background but shows nothing.
@@ -215,7 +258,8 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       }
       // Marks over the character: its precomposed form where Unicode has one and a font draws
       // it, else each mark's own glyph centred over the cell.
-      std::span<const char32_t> marks = row.zero_width(c);
+      std::span<const char32_t> marks;
+      if (row_has_marks) marks = row.zero_width(c);
       char32_t shown = cell.c;
       if (!marks.empty()) {
         const std::optional<char32_t> composed = composed_character(cell.c, marks);
@@ -227,8 +271,7 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       const auto& glyph = glyphs.glyph(font_cache, *style_fonts[key], shown);
       if (!glyph) continue;
       const float w = cell.has(cell_flags::kWide) ? 2 * cell_w : cell_w;
-      const Vector2F top_left{paint.origin.x + paint.padding_x + static_cast<float>(c) * cell_w,
-                              paint.origin.y + static_cast<float>(r.value) * cell_h};
+      const Vector2F top_left{column_left[c], row_top};
       const Vector2F glyph_position{top_left.x, top_left.y + baseline};
       scene.draw_glyph(glyph_position, glyph->glyph_id, glyph->font_id, text, paint.font_size);
       for (char32_t mark : marks) {
@@ -246,14 +289,16 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
                                           RectF::from_origin_and_size(glyph_position, {w, cell_h}));
       }
 
-      const float t = decoration_thickness(w);
       const bool underline = cell.has(cell_flags::kUnderline);
       const bool double_underline = cell.has(cell_flags::kDoubleUnderline);
+      const bool strike = cell.has(cell_flags::kStrike);
+      if (!underline && !double_underline && !strike && kind != CellKind::Link) continue;
+      const float t = decoration_thickness(w);
       if (underline) draw_bar(scene, {top_left.x, top_left.y + cell_h - t}, {w, t}, text);
       if (double_underline) {
         draw_bar(scene, {top_left.x, top_left.y + cell_h - 4 * t}, {w, 4 * t}, text);
       }
-      if (cell.has(cell_flags::kStrike)) {
+      if (strike) {
         draw_bar(scene, {top_left.x, top_left.y + 0.5f * cell_h - t}, {w, t}, text);
       }
       if (kind == CellKind::Link && !underline && !double_underline) {
