@@ -2,12 +2,14 @@
 // output grid, re-measured after every operation), against the same bytes into a bare grid
 // handler: 64 MiB of dense ASCII lines into 200 x 50 with 10,000 lines of scrollback. The block
 // is either still hidden (its wakeup never fires) or visible and long-running, which takes the
-// full re-measure. And the memory a long session's finished one-line blocks hold.
+// full re-measure. The memory a long session's finished one-line blocks hold, and the end of a
+// command after a long output.
 #include "app/terminal/model/blocks/block_list.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <memory>
 #include <string>
 
 #include "app/terminal/model/vt/processor.h"
@@ -93,6 +95,35 @@ BENCHMARK(BM_OneLineBlocksMemory)
     ->Arg(10'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The end of a command that printed 8 MiB into 200 x 50 with 10,000 lines of scrollback: the
+// block is finished (its grids compacted) and serialised for the history, all under the
+// session's model lock, so a frame waits for it.
+void BM_CommandEndAfterLongOutput(benchmark::State& state) {
+  const std::string output = bench::dense_ascii_lines(8u << 20);
+  Processor processor;
+  DiscardingWriter replies;
+  // Made and dropped while the clock is stopped.
+  std::unique_ptr<BlockList> list;
+  for (auto _ : state) {
+    state.PauseTiming();
+    list.reset();
+    list = std::make_unique<BlockList>(
+        std::nullopt, BlockSize{kSize, 10'000, BlockPadding{}, 0.9f},
+        make_channel_event_listener().first, std::make_shared<bench::IdleScheduler>(), false,
+        true, BlockListOptions{.faster_blocks = false});
+    list->bootstrapped(BootstrappedValue{});
+    list->precmd(PrecmdValue{});
+    list->start_active_block();
+    processor.advance(*list, replies, "cat eight_mib.txt");
+    list->preexec();
+    processor.advance(*list, replies, output);
+    state.ResumeTiming();
+    list->block_finished(BlockFinishedValue{0});
+    list->precmd(PrecmdValue{});
+  }
+}
+BENCHMARK(BM_CommandEndAfterLongOutput)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

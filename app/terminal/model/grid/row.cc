@@ -26,6 +26,26 @@ void fill_cells(Cell* out, size_t count, const Cell& value) {
 #endif
 }
 
+// A cell's character with its foreground, and its background, as two words.
+struct CellWords {
+  uint64_t head = 0;
+  uint32_t background = 0;
+
+  explicit CellWords(const Cell& cell) {
+    std::memcpy(&head, &cell, sizeof head);
+    std::memcpy(&background, &cell.bg, sizeof background);
+  }
+};
+
+// Whether the cell reads as `kDefaultCell`, in word compares rather than one per member:
+// compacting a finished block asks this of most of its cells.
+bool is_default_cell(const Cell& cell) {
+  static const CellWords kDefault(kDefaultCell);
+  const CellWords words(cell);
+  return words.head == kDefault.head && words.background == kDefault.background &&
+         cell.flags == 0;
+}
+
 }  // namespace
 
 std::span<const char32_t> Row::zero_width(size_t col) const {
@@ -275,7 +295,16 @@ std::vector<Cell> Row::cells() const {
 
 void Row::compact() {
   size_t kept = cells_.size();
-  while (kept > 0 && cells_[kept - 1] == kDefaultCell && zero_width(kept - 1).empty()) --kept;
+  // Past `occupied` every cell is the same blank, as `reset` relies on: when that blank is the
+  // default cell and no mark lies there, none of them needs a look.
+  if (occupied_ < kept && is_default_cell(cells_.back()) &&
+      (extras_.empty() || extras_[last_record_] < occupied_)) {
+    kept = occupied_;
+  }
+  while (kept > 0 && is_default_cell(cells_[kept - 1]) &&
+         (!has_zero_width() || zero_width(kept - 1).empty())) {
+    --kept;
+  }
   unstored_ += static_cast<uint32_t>(cells_.size() - kept);
   cells_.resize(kept);
   cells_.shrink_to_fit();

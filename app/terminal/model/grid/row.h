@@ -77,7 +77,9 @@ class Row {
   bool has_zero_width() const { return !extras_.empty(); }
 
   // An empty cell with no zero-width characters over it.
-  bool is_empty(size_t col) const { return (*this)[col].is_empty() && zero_width(col).empty(); }
+  bool is_empty(size_t col) const {
+    return (*this)[col].is_empty() && (!has_zero_width() || zero_width(col).empty());
+  }
 
   // Blanks both halves of every double-width character that straddles an edge of [from, to),
   // so that an edit of those cells never leaves half of one behind.
@@ -125,7 +127,10 @@ class Row {
   // Pads with default cells to `columns`.
   void grow(size_t columns) {
     make_whole();
-    if (cells_.size() < columns) cells_.resize(columns);
+    if (cells_.size() >= columns) return;
+    // The cells past `occupied` must stay one blank: a coloured one is not what is added.
+    if (!cells_.empty() && cells_.back() != kDefaultCell) raise_occupied(cells_.size());
+    cells_.resize(columns);
   }
 
   // Index one past the last non-empty cell.

@@ -224,5 +224,21 @@ TEST(RowCompaction, EveryWriteWorksAsOnTheWholeRow) {
   EXPECT_EQ(text_of(head), U"h   ab+c");
 }
 
+// A row cleared to a coloured background and then widened holds that blank beside the default
+// cells the widening added: a later clear and a compaction must each tell the two apart.
+TEST(RowCompaction, KeepsAColouredClearApartFromTheCellsAWideningAdded) {
+  const Color red = Color::indexed(1);
+  Row row(4);
+  row.reset(Cell::blank(red));
+  row.grow(6);
+  Row compact = row;
+  compact.compact();
+  EXPECT_EQ(compact, row);
+  EXPECT_EQ(compact[3].bg, red);
+  EXPECT_EQ(compact[4], kDefaultCell);
+  row.reset(Cell());
+  for (size_t col = 0; col < row.size(); ++col) EXPECT_EQ(row[col], kDefaultCell) << col;
+}
+
 }  // namespace
 }  // namespace vorn::terminal

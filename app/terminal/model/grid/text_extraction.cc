@@ -11,7 +11,7 @@ namespace {
 using namespace cell_flags;
 
 bool is_bare_space(const Row& row, size_t col) {
-  return row[col].c == U' ' && row.zero_width(col).empty();
+  return row[col].c == U' ' && (!row.has_zero_width() || row.zero_width(col).empty());
 }
 
 // words::is_word_separator of the editor's word boundaries.
@@ -26,7 +26,16 @@ bool stops_word(const Cell& cell) {
   return is_word_separator(cell.c) && !cell.has(kWide | kWideSpacer | kLeadingWideSpacer);
 }
 
+constexpr uint16_t kWrittenStyles =
+    kBold | kDim | kItalic | kUnderline | kDoubleUnderline | kReverse | kHidden | kStrike;
+
 void write_styled(std::string& out, const Cell& cell) {
+  // Most cells of a long output are plain; they need none of the work below.
+  if (cell.fg == Color(NamedColor::Foreground) && cell.bg == Color(NamedColor::Background) &&
+      !cell.has(kWrittenStyles)) {
+    base::append_utf8(out, cell.c);
+    return;
+  }
   std::string colors;
   bool fg_default = cell.fg == Color(NamedColor::Foreground);
   bool bg_default = cell.bg == Color(NamedColor::Background);
@@ -90,6 +99,9 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
   std::string out;
   if (start.row > end.row) return out;
   const size_t columns = grid_.columns();
+  // Room for plain text; a long output otherwise grows the string many times over.
+  out.reserve((std::min(end.row.value + 1, grid_.total_lines()) - start.row.value) *
+              (columns + 2));
   for (AbsoluteRow r = start.row; r <= end.row && r.value < grid_.total_lines(); ++r) {
     const Row& row = grid_.absolute_row(r);
     size_t first = r == start.row ? start.col.value : 0;
@@ -114,7 +126,9 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
       } else {
         base::append_utf8(out, cell.c);
       }
-      for (char32_t c : row.zero_width(col)) base::append_utf8(out, c);
+      if (row.has_zero_width()) {
+        for (char32_t c : row.zero_width(col)) base::append_utf8(out, c);
+      }
       if (cell.c == U'\t') after_tab = true;
     }
     bool continues = length > 0 && row[length - 1].has(kWrapline);
