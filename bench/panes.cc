@@ -130,8 +130,10 @@ class PanesBench : public BenchHarness {
     auto& headless_window = headless(*window);
     if (!headless_window.has_pending_scene()) return false;
     target->bind();
-    renderer->draw_scene_retained(headless_window.scenes().back(), target->drawable_size(),
-                                  *picture);
+    // The target holds the last picture, as a window's screen does: only the redrawn parts go.
+    const auto redrawn = renderer->draw_scene_retained(headless_window.last_scene(),
+                                                       target->drawable_size(), *picture);
+    picture->present(target->framebuffer(), redrawn);
     glFinish();
     headless_window.draw_frame();
     return true;

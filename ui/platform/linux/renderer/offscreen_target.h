@@ -22,6 +22,7 @@ class OffscreenTarget {
 
   // Binds the framebuffer for drawing.
   void bind() const;
+  GLuint framebuffer() const { return framebuffer_; }
   Vector2I size() const { return size_; }
   Vector2F drawable_size() const {
     return {static_cast<float>(size_.x), static_cast<float>(size_.y)};

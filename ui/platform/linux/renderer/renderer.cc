@@ -282,7 +282,7 @@ std::vector<ScissorRect> Renderer::draw_scene_retained(const SharedScene& scene,
   std::swap(frame.tiles_, tiles_);
   frame.shown_ = scene;
   frame.glyph_generation_ = glyph_cache_.generation();
-  frame.present(static_cast<GLuint>(presented));
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(presented));
   return damage;
 }
 

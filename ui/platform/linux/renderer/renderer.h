@@ -29,8 +29,9 @@ class Renderer {
   // Clears to opaque black and draws the scene's layers in order; `drawable_size` is the
   // bound framebuffer's size in device pixels.
   void draw_scene(const Scene& scene, Vector2F drawable_size);
-  // Draws into `frame` only the parts of the scene that differ from the picture it holds, then
-  // copies the picture into the framebuffer that was bound. Returns the redrawn rectangles.
+  // Draws into `frame` only the parts of the scene that differ from the picture it holds and
+  // binds again the framebuffer that was bound; the caller presents the picture from `frame`.
+  // Returns the redrawn rectangles.
   std::vector<ScissorRect> draw_scene_retained(const SharedScene& scene, Vector2F drawable_size,
                                                RetainedFrame& frame);
   // The CPU half of drawing: the layers' records and draws, ready to submit. Glyphs missing

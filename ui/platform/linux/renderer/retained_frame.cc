@@ -27,11 +27,23 @@ void RetainedFrame::bind(Vector2I size) {
 }
 
 void RetainedFrame::present(GLuint framebuffer) const {
+  const ScissorRect whole{0, 0, static_cast<uint64_t>(size_.x), static_cast<uint64_t>(size_.y)};
+  present(framebuffer, std::span(&whole, 1));
+}
+
+void RetainedFrame::present(GLuint framebuffer, std::span<const ScissorRect> parts) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  for (const ScissorRect& part : parts) {
+    // GL counts rows from the bottom.
+    const auto left = static_cast<GLint>(part.x);
+    const auto right = static_cast<GLint>(part.x + part.width);
+    const auto bottom = static_cast<GLint>(size_.y - static_cast<int64_t>(part.y + part.height));
+    const auto top = static_cast<GLint>(size_.y - static_cast<int64_t>(part.y));
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <span>
 
 #include "ui/common/geometry.h"
 #include "ui/platform/linux/renderer/damage_tiles.h"
@@ -24,6 +25,9 @@ class RetainedFrame {
   void bind(Vector2I size);
   // Copies the whole picture into `framebuffer`.
   void present(GLuint framebuffer) const;
+  // Copies only `parts` of the picture (rows from the top) into `framebuffer`, which must hold
+  // the rest of it already.
+  void present(GLuint framebuffer, std::span<const ScissorRect> parts) const;
   // Lets go of the GL objects without deleting them, for when their context cannot be made
   // current: they go with the context.
   void abandon_gl_objects() {

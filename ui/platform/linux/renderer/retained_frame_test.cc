@@ -97,8 +97,11 @@ TEST_P(RetainedFrameChangeTest, RedrawsTheChangedPartToTheWholeRedrawsPicture) {
   EXPECT_EQ(first[0], (ScissorRect{0, 0, 320, 200}));
   const Bitmap whole_before = draw(renderer, *before);
 
+  // The target holds the whole earlier picture: presenting the redrawn parts alone completes the
+  // new one, as a window's screen is brought up to date.
   target->bind();
   const auto damage = renderer.draw_scene_retained(after, target->drawable_size(), frame);
+  frame.present(target->framebuffer(), damage);
   const Bitmap retained = target->read_pixels();
   const Bitmap whole_after = draw(renderer, *after);
   ASSERT_EQ(retained.size, whole_after.size);
@@ -145,6 +148,7 @@ TEST_F(RetainedFrameTest, AnUnchangedSceneRedrawsNothingAndKeepsThePicture) {
   const SharedScene again = paint(picture);
   target->bind();
   EXPECT_TRUE(renderer.draw_scene_retained(again, target->drawable_size(), frame).empty());
+  frame.present(target->framebuffer());
   EXPECT_TRUE(target->read_pixels().rgba == draw(renderer, *again).rgba);
 }
 

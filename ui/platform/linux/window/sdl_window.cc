@@ -208,12 +208,24 @@ RectF SdlWindow::frame() const { return RectF::from_origin_and_size(origin(), si
 
 void SdlWindow::render_scene(SharedScene scene) { pending_ = std::move(scene); }
 
+Vector2I SdlWindow::drawable_size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return {width, height};
+}
+
+void SdlWindow::show_whole_picture(Vector2I size) {
+  picture_->present(0);
+  SDL_GL_SwapWindow(window_);
+  screen_size_ = size;
+}
+
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
   if (!pending_) {
     if (exposed_ && picture_ && SDL_GL_MakeCurrent(window_, context) == 0) {
       exposed_ = false;
-      picture_->present(0);
-      SDL_GL_SwapWindow(window_);
+      show_whole_picture(drawable_size());
     }
     return;
   }
@@ -221,16 +233,24 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   if (SDL_GL_MakeCurrent(window_, context) != 0) {
     return;
   }
-  exposed_ = false;
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(window_, &width, &height);
+  if (!screen_part_copy_) screen_part_copy_ = ScreenPartCopy::for_current_surface();
+  const Vector2I size = drawable_size();
   if (!picture_) picture_ = std::make_unique<RetainedFrame>();
   // The renderer may have last drawn into an offscreen target.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  windows_.renderer(fonts_).draw_scene_retained(
-      scene, {static_cast<float>(width), static_cast<float>(height)}, *picture_);
-  SDL_GL_SwapWindow(window_);
+  const std::vector<ScissorRect> redrawn = windows_.renderer(fonts_).draw_scene_retained(
+      scene, {static_cast<float>(size.x), static_cast<float>(size.y)}, *picture_);
+  // The screen holds the last picture unless it was uncovered or resized since: then only the
+  // redrawn parts need to reach it.
+  const bool screen_current = !exposed_ && screen_size_ && screen_size_->x == size.x &&
+                              screen_size_->y == size.y;
+  exposed_ = false;
+  if (screen_current && *screen_part_copy_) {
+    picture_->present(0, redrawn);
+    (*screen_part_copy_)->copy(redrawn, size.y);
+  } else {
+    show_whole_picture(size);
+  }
   if (frame_drawn_callback_) {
     frame_drawn_callback_();
   }
@@ -278,6 +298,7 @@ void SdlWindow::handle(const SDL_Event& event) {
   }
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      screen_size_.reset();
       // The view lays out again and hands over its scene; it is drawn after this turn.
       if (resize_callback_) {
         resize_callback_(*this);

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "base/error.h"
 #include "base/timer_queue.h"
 #include "ui/common/entity_id.h"
 #include "ui/platform/linux/renderer/retained_frame.h"
 #include "ui/platform/linux/window/input_converter.h"
+#include "ui/platform/linux/window/screen_part_copy.h"
 #include "ui/platform/linux/window/window_set.h"
 #include "ui/platform/window.h"
 
@@ -60,6 +63,10 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // (a selection keeps scrolling); a newer drag or the button's release ends the repeats.
   void schedule_synthetic_drag(event::LeftMouseDragged drag);
   RectF frame() const;
+  Vector2I drawable_size() const;
+  // Presents the kept picture whole and swaps: after a resize or an uncovering, the screen
+  // holds nothing to build on.
+  void show_whole_picture(Vector2I size);
 
   WindowSet& windows_;
   WindowId id_;
@@ -70,6 +77,11 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   std::unique_ptr<RetainedFrame> picture_;
   // Uncovered since the last present: the window system may have dropped its pixels.
   bool exposed_ = false;
+  // The drawable's size when the screen last got the whole picture; none once the window has
+  // changed size since, when only a whole picture may be shown.
+  std::optional<Vector2I> screen_size_;
+  // Looked up with the window's surface first current; empty where frames always swap.
+  std::optional<std::optional<ScreenPartCopy>> screen_part_copy_;
   InputConverter input_;
   uint64_t synthetic_drag_generation_ = 0;
   base::TimerHandle synthetic_drag_;
