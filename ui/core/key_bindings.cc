@@ -54,8 +54,16 @@ std::optional<BindingLens> MutableAppContext::active_binding_for_custom_action(u
   if (window == windows.end() || !window->second.focused_view) {
     return std::nullopt;
   }
-  return keystroke_matcher.active_binding_for_custom_tag(
-      tag, contexts_for_window_and_view(*window_id, *window->second.focused_view));
+  const std::pair<WindowId, EntityId> focused{*window_id, *window->second.focused_view};
+  if (!kept_focused_contexts_) {
+    return keystroke_matcher.active_binding_for_custom_tag(
+        tag, contexts_for_window_and_view(focused.first, focused.second));
+  }
+  if (kept_focused_contexts_->view != focused) {
+    kept_focused_contexts_->view = focused;
+    kept_focused_contexts_->contexts = contexts_for_window_and_view(focused.first, focused.second);
+  }
+  return keystroke_matcher.active_binding_for_custom_tag(tag, kept_focused_contexts_->contexts);
 }
 
 base::Result<bool> MutableAppContext::dispatch_keystroke(WindowId window_id,

@@ -18,9 +18,15 @@ bool App::route_key_equivalent(WindowId window_id, const Keystroke& keystroke) c
   if (!main_menu) {
     return false;
   }
-  return platform::route_key_equivalent(*main_menu, keystroke, [&](StandardAction action) {
+  cell_->borrow_mut()->start_keeping_focused_contexts();
+  platform::PopupMenuItem* item = platform::find_key_equivalent(*main_menu, keystroke);
+  // The item's action may change the focus and the views' contexts.
+  cell_->borrow_mut()->stop_keeping_focused_contexts();
+  if (!item) return false;
+  platform::fire_menu_item(*item, [&](StandardAction action) {
     perform_standard_action(window_id, action);
   });
+  return true;
 }
 
 bool App::captures_keystrokes(WindowId window_id) const {

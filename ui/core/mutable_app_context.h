@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <spdlog/common.h>
@@ -174,6 +175,11 @@ class MutableAppContext : public AppContext {
   std::vector<BindingLens> key_bindings_for_view(WindowId window_id, EntityId view_id) const;
   // The entry a custom tag fires for the active window's focused view.
   std::optional<BindingLens> active_binding_for_custom_action(uint64_t tag) const;
+  // While the menus are brought up to date for one key-down, every item asks for the focused
+  // view's keymap contexts and nothing can change them: between these two calls the first
+  // answer serves every item.
+  void start_keeping_focused_contexts() { kept_focused_contexts_.emplace(); }
+  void stop_keeping_focused_contexts() { kept_focused_contexts_.reset(); }
   // Offers a keystroke to the chain, focused view first, and dispatches what matches as a
   // typed action. True when an action was handled or some view waits for more keystrokes.
   base::Result<bool> dispatch_keystroke(WindowId window_id, std::span<const EntityId> chain,
@@ -271,6 +277,13 @@ class MutableAppContext : public AppContext {
   void schedule_timers(WindowId window_id, TimerRequests requests);
 
  private:
+  struct FocusedContexts {
+    std::optional<std::pair<WindowId, EntityId>> view;
+    std::vector<Context> contexts;
+  };
+  // Kept only between start_ and stop_keeping_focused_contexts.
+  mutable std::optional<FocusedContexts> kept_focused_contexts_;
+
   // Steps of add_window that need no view type: opening the platform window and wiring it up.
   std::shared_ptr<platform::Window> open_platform_window(WindowId window_id,
                                                          platform::WindowStyle style,

@@ -117,15 +117,21 @@ TEST(KeyEquivalentRouter, UpdatesBeforeMatchingAndReachesSubmenus) {
   MainMenu menu = make_main_menu(std::move(bar));
   std::vector<StandardAction> standard;
   auto on_standard = [&](StandardAction action) { standard.push_back(action); };
+  // What a key-down does: the item that takes it fires.
+  const auto route = [&](const Keystroke& keystroke) {
+    PopupMenuItem* item = find_key_equivalent(menu, keystroke);
+    if (item) fire_menu_item(*item, on_standard);
+    return item != nullptr;
+  };
 
-  EXPECT_FALSE(route_key_equivalent(menu, key("ctrl-left"), on_standard));
+  EXPECT_FALSE(route(key("ctrl-left")));
   enabled = true;
-  EXPECT_TRUE(route_key_equivalent(menu, key("ctrl-left"), on_standard));
+  EXPECT_TRUE(route(key("ctrl-left")));
   EXPECT_THAT(fired, ElementsAre("left"));
 
-  EXPECT_TRUE(route_key_equivalent(menu, key("cmd-q"), on_standard));
+  EXPECT_TRUE(route(key("cmd-q")));
   EXPECT_THAT(standard, ElementsAre(StandardAction::Quit));
-  EXPECT_FALSE(route_key_equivalent(menu, key("q"), on_standard));
+  EXPECT_FALSE(route(key("q")));
 }
 
 }  // namespace
