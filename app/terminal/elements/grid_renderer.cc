@@ -226,7 +226,6 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
   for (AbsoluteRow r = paint.start_row; r < end_row; ++r) {
     const Row& row = grid.absolute_row(r);
     const size_t row_columns = std::min(columns, row.size());
-    const bool row_has_marks = row.has_zero_width();
     const float row_top = paint.origin.y + static_cast<float>(r.value) * cell_h;
     for (size_t c = 0; c < row_columns; ++c) {
       const Point p{r, Column(c)};
@@ -258,8 +257,7 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
       }
       // Marks over the character: its precomposed form where Unicode has one and a font draws
       // it, else each mark's own glyph centred over the cell.
-      std::span<const char32_t> marks;
-      if (row_has_marks) marks = row.zero_width(c);
+      std::span<const char32_t> marks = row.zero_width(c);
       char32_t shown = cell.c;
       if (!marks.empty()) {
         const std::optional<char32_t> composed = composed_character(cell.c, marks);

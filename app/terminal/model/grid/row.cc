@@ -48,7 +48,7 @@ bool is_default_cell(const Cell& cell) {
 
 }  // namespace
 
-std::span<const char32_t> Row::zero_width(size_t col) const {
+std::span<const char32_t> Row::marks_at(size_t col) const {
   for (size_t i = 0; i < extras_.size(); i += kHead + extras_[i + 1]) {
     if (extras_[i] == col) return {extras_.data() + i + kHead, extras_[i + 1]};
     if (extras_[i] > col) break;
@@ -301,10 +301,7 @@ void Row::compact() {
       (extras_.empty() || extras_[last_record_] < occupied_)) {
     kept = occupied_;
   }
-  while (kept > 0 && is_default_cell(cells_[kept - 1]) &&
-         (!has_zero_width() || zero_width(kept - 1).empty())) {
-    --kept;
-  }
+  while (kept > 0 && is_default_cell(cells_[kept - 1]) && zero_width(kept - 1).empty()) --kept;
   unstored_ += static_cast<uint32_t>(cells_.size() - kept);
   cells_.resize(kept);
   cells_.shrink_to_fit();

@@ -66,7 +66,11 @@ class Row {
 
   // The zero-width characters drawn over the cell at `col`, in arrival order; empty when it
   // has none.
-  std::span<const char32_t> zero_width(size_t col) const;
+  std::span<const char32_t> zero_width(size_t col) const {
+    // Few rows carry any: the rest answer here, without a call.
+    if (extras_.empty()) return {};
+    return marks_at(col);
+  }
   void push_zero_width(size_t col, char32_t c);
   // Drops the zero-width characters of the cells [from, to).
   void clear_zero_width(size_t from, size_t to) {
@@ -78,7 +82,7 @@ class Row {
 
   // An empty cell with no zero-width characters over it.
   bool is_empty(size_t col) const {
-    return (*this)[col].is_empty() && (!has_zero_width() || zero_width(col).empty());
+    return (*this)[col].is_empty() && zero_width(col).empty();
   }
 
   // Blanks both halves of every double-width character that straddles an edge of [from, to),
@@ -147,6 +151,8 @@ class Row {
   using Extras = std::vector<char32_t>;
   static constexpr size_t kHead = 2;
 
+  // `zero_width` of a row that has marks.
+  std::span<const char32_t> marks_at(size_t col) const;
   void raise_occupied(size_t n) { occupied_ = std::max(occupied_, static_cast<uint32_t>(n)); }
   void store_unstored();
   void drop_extras(size_t from, size_t to);

@@ -11,7 +11,7 @@ namespace {
 using namespace cell_flags;
 
 bool is_bare_space(const Row& row, size_t col) {
-  return row[col].c == U' ' && (!row.has_zero_width() || row.zero_width(col).empty());
+  return row[col].c == U' ' && row.zero_width(col).empty();
 }
 
 // words::is_word_separator of the editor's word boundaries.
@@ -30,15 +30,14 @@ constexpr uint16_t kWrittenStyles =
     kBold | kDim | kItalic | kUnderline | kDoubleUnderline | kReverse | kHidden | kStrike;
 
 void write_styled(std::string& out, const Cell& cell) {
+  bool fg_default = cell.fg == Color(NamedColor::Foreground);
+  bool bg_default = cell.bg == Color(NamedColor::Background);
   // Most cells of a long output are plain; they need none of the work below.
-  if (cell.fg == Color(NamedColor::Foreground) && cell.bg == Color(NamedColor::Background) &&
-      !cell.has(kWrittenStyles)) {
+  if (fg_default && bg_default && !cell.has(kWrittenStyles)) {
     base::append_utf8(out, cell.c);
     return;
   }
   std::string colors;
-  bool fg_default = cell.fg == Color(NamedColor::Foreground);
-  bool bg_default = cell.bg == Color(NamedColor::Background);
   if (!fg_default) colors = color_to_escape_sequence("38;5", "38;2", cell.fg);
   if (!bg_default) {
     if (!colors.empty()) colors += ';';
@@ -126,9 +125,7 @@ std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colo
       } else {
         base::append_utf8(out, cell.c);
       }
-      if (row.has_zero_width()) {
-        for (char32_t c : row.zero_width(col)) base::append_utf8(out, c);
-      }
+      for (char32_t c : row.zero_width(col)) base::append_utf8(out, c);
       if (cell.c == U'\t') after_tab = true;
     }
     bool continues = length > 0 && row[length - 1].has(kWrapline);
