@@ -34,6 +34,9 @@ void run_if_set(base::UniqueFunction<void()>& callback) {
 base::Result<std::unique_ptr<SdlApp>> SdlApp::create(std::string_view window_class) {
   // Closing the last window is the framework's Close command, not a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SDL holds off the screen saver by default, as a game would; a terminal left open must not
+  // keep the screen from blanking and locking.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // By default the class is the executable's name, which a bundle names after its channel, so
   // its windows would not match their desktop entry. SDL reads it from the environment when
   // video starts; it is taken out again so that programs run in the shells keep their own. A

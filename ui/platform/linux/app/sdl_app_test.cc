@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <glib.h>
 #include <unistd.h>
 
@@ -44,6 +45,10 @@ class SdlAppTest : public ::testing::Test {
   std::unique_ptr<SdlApp> app_;
   bool gave_up_ = false;
 };
+
+TEST_F(SdlAppTest, LeavesTheScreenSaverToTheDesktop) {
+  EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+}
 
 TEST_F(SdlAppTest, LifecycleRunsInOrderAndPostedTasksNeverRunInline) {
   std::vector<std::string> log;
