@@ -1,6 +1,8 @@
 // One frame of a 200 × 50 terminal screen of text in varied SGR colours, drawn offscreen on
 // Mesa's software rasteriser. RenderFrame waits for the pixels; EncodeFrame times the CPU side
-// of encoding only: glyph lookups and the records and draws of every layer.
+// of encoding only: glyph lookups and the records and draws of every layer. TypedGlyphFrame
+// draws, over the kept picture of that screen, the frame after a character is typed at its
+// bottom and the one after it is erased, as a keystroke's echo redraws.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include "ui/platform/linux/font_store.h"
 #include "ui/platform/linux/renderer/offscreen_target.h"
 #include "ui/platform/linux/renderer/renderer.h"
+#include "ui/platform/linux/renderer/retained_frame.h"
 #include "ui/scene/scene.h"
 
 namespace {
@@ -26,44 +29,58 @@ struct Fixture {
   std::shared_ptr<fonts::Cache> fonts = std::make_shared<fonts::Cache>(store);
   std::unique_ptr<OffscreenTarget> target;
   std::unique_ptr<Renderer> renderer;
-  std::unique_ptr<Scene> scene;
+  std::shared_ptr<Scene> scene;
+  // The same screen with one more character typed on its last row.
+  std::shared_ptr<Scene> typed;
 
   Fixture() {
     const fonts::FamilyId family = *store->load_font_family({"Hack"});
-    const fonts::FontId hack = fonts->select_font(family, {});
-    const float cell_width = fonts->em_width(family, kFontSize);
-    const float line_height = kFontSize * 1.2f;
+    hack = fonts->select_font(family, {});
+    cell_width = fonts->em_width(family, kFontSize);
     target = *bench::software_target({static_cast<int32_t>(cell_width * kColumns) + 1,
-                                      static_cast<int32_t>(line_height * kRows) + 1});
+                                      static_cast<int32_t>(kLineHeight * kRows) + 1});
     renderer = std::make_unique<Renderer>(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
-    scene = std::make_unique<Scene>(1, fonts::ThinStrokes::OnLowDpiDisplays);
-    scene->start_layer(std::nullopt);
+    scene = paint(false);
+    typed = paint(true);
+    target->bind();
+    renderer->draw_scene(*scene, target->drawable_size());
+    glFinish();
+  }
+
+  std::shared_ptr<Scene> paint(bool with_typed_character) const {
+    auto painted = std::make_shared<Scene>(1, fonts::ThinStrokes::OnLowDpiDisplays);
+    painted->start_layer(std::nullopt);
     const base::ColorU palette[] = {{205, 49, 49, 255},   {13, 188, 121, 255}, {229, 229, 16, 255},
                                     {36, 114, 200, 255},  {188, 63, 188, 255}, {17, 168, 205, 255},
                                     {229, 229, 229, 255}, {102, 102, 102, 255}};
     const char* text = "drwxr-xr-x  5 user staff  160 Dec 19 07:31 build/  main.cc README.md $?";
     size_t next = 0;
     for (int row = 0; row < kRows; ++row) {
-      const float y = line_height * row;
+      const float y = kLineHeight * row;
       // SGR backgrounds on some runs.
       if (row % 3 == 0) {
-        scene->draw_rect({{cell_width * 10, y}, {cell_width * 40, y + line_height}}).background =
+        painted->draw_rect({{cell_width * 10, y}, {cell_width * 40, y + kLineHeight}}).background =
             Fill::solid({40, 40, 60, 255});
       }
       for (int column = 0; column < kColumns; ++column) {
         const char c = text[next++ % 72];
         if (c == ' ') continue;
+        // The last row is a prompt: only its first columns hold text.
+        if (row == kRows - 1 && column >= (with_typed_character ? 11 : 10)) break;
         auto glyph = fonts->glyph_for_char(hack, static_cast<char32_t>(c), true);
         if (!glyph) continue;
-        scene->draw_glyph({cell_width * column, y + kFontSize}, glyph->glyph_id, glyph->font_id,
-                          palette[(row * 7 + column / 6) % 8], kFontSize);
+        painted->draw_glyph({cell_width * column, y + kFontSize}, glyph->glyph_id, glyph->font_id,
+                            palette[(row * 7 + column / 6) % 8], kFontSize);
       }
     }
-    scene->stop_layer();
-    target->bind();
-    renderer->draw_scene(*scene, target->drawable_size());
-    glFinish();
+    painted->stop_layer();
+    return painted;
   }
+
+ private:
+  static constexpr float kLineHeight = kFontSize * 1.2f;
+  fonts::FontId hack{};
+  float cell_width = 0;
 };
 
 Fixture& fixture() {
@@ -89,5 +106,19 @@ void EncodeFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(EncodeFrame)->Unit(benchmark::kMicrosecond);
+
+void TypedGlyphFrame(benchmark::State& state) {
+  Fixture& f = fixture();
+  RetainedFrame frame;
+  const Vector2F size = f.target->drawable_size();
+  f.renderer->draw_scene_retained(f.scene, size, frame);
+  bool typed = false;
+  for (auto _ : state) {
+    typed = !typed;
+    f.renderer->draw_scene_retained(typed ? f.typed : f.scene, size, frame);
+    glFinish();
+  }
+}
+BENCHMARK(TypedGlyphFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -115,9 +115,9 @@ void push_rect_records(const scene::Rect& rect, float scale,
   // Layouts place many rectangles that only mark an area; drawing them would cost a full pass
   // of their pixels for nothing (a window-sized one is a whole frame's fill on a software
   // rasteriser).
-  const bool has_border = !rect.border.fill.is_none() && rect.border.width > 0 &&
-                          (rect.border.top || rect.border.left || rect.border.bottom ||
-                           rect.border.right);
+  const bool has_border =
+      !rect.border.fill.is_none() && rect.border.width > 0 &&
+      (rect.border.top || rect.border.left || rect.border.bottom || rect.border.right);
   if (rect.background.is_none() && !has_border) return;
   PerRectUniforms record;
   record.origin = {origin.x, origin.y};
@@ -156,9 +156,14 @@ PerRectUniforms image_record(const RectF& bounds, float scale, float opacity,
 }
 
 uint8_t subpixel_variant(float device_x) {
-  const float remainder = std::fmod(std::round(device_x * 3.0f), 3.0f);
+  const float thirds = std::round(device_x * 3.0f);
+  // Whole thirds of that size divide exactly as integers, at a fraction of fmod's cost for each
+  // glyph of a frame.
+  const float remainder = thirds > 0 && thirds < 0x1p62f
+                              ? static_cast<float>(static_cast<int64_t>(thirds) % 3)
+                              : std::fmod(thirds, 3.0f);
   if (!(remainder > 0)) return 0;
-  return static_cast<uint8_t>(std::min(remainder, 255.0f));
+  return static_cast<uint8_t>(remainder);
 }
 
 PerGlyphUniforms glyph_record(const scene::Glyph& glyph, float scale, uint8_t variant,

@@ -156,7 +156,10 @@ TEST(GlyphRecordTest, SubPixelVariantAndPlacement) {
     float x;
     uint8_t variant;
   };
-  const Case cases[] = {{10.4f, 1}, {10.0f, 0}, {10.7f, 2}, {10.9f, 0}, {-0.4f, 0}, {NAN, 0}};
+  // Past whole thirds that fit an integer, and at the edges of float, as well.
+  const Case cases[] = {{10.4f, 1}, {10.0f, 0},  {10.7f, 2},     {10.9f, 0},
+                        {-0.4f, 0}, {-10.4f, 0}, {NAN, 0},       {INFINITY, 0},
+                        {3e20f, 2}, {7e18f, 2},  {5592405.5f, 1}};
   for (const Case& c : cases) EXPECT_EQ(subpixel_variant(c.x), c.variant) << c.x;
 
   scene::Glyph glyph;
