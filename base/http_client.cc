@@ -1,24 +1,21 @@
 #include "base/http_client.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <array>
 #include <mutex>
 #include <optional>
 
+#include "base/curl_library.h"
+
 namespace base::http {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void init_curl_once() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // What one transfer needs in its callbacks.
 struct Transfer {
+  const CurlLibrary* curl = nullptr;
   CURL* easy = nullptr;
   Client::Options options;
   Clock::time_point started = Clock::now();
@@ -45,7 +42,7 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
   const std::string_view line(data, size * count);
   if (line == "\r\n" || line == "\n") {
     long status = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer->curl->easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     // An interim 1xx answer is followed by the real one.
     if (status >= 200) {
       transfer->headers_done = Clock::now();
@@ -68,7 +65,7 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return 0;
 }
 
-bool is_connect_failure(CURLcode code, CURL* easy) {
+bool is_connect_failure(const CurlLibrary& curl, CURLcode code, CURL* easy) {
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
@@ -78,7 +75,7 @@ bool is_connect_failure(CURLcode code, CURL* easy) {
       return true;
     case CURLE_OPERATION_TIMEDOUT: {
       curl_off_t connected = 0;
-      curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+      curl.easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
       return connected == 0;
     }
     default:
@@ -91,18 +88,26 @@ bool is_connect_failure(CURLcode code, CURL* easy) {
 // The connection and name caches every request of one client shares, with the locks libcurl
 // asks for.
 struct Client::Shared {
-  Shared() {
-    share = curl_share_init();
-    curl_share_setopt(share, CURLSHOPT_LOCKFUNC, &Shared::lock);
-    curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, &Shared::unlock);
-    curl_share_setopt(share, CURLSHOPT_USERDATA, this);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  Shared() = default;
+  ~Shared() {
+    if (share != nullptr) curl_library()->share_cleanup(share);
   }
-  ~Shared() { curl_share_cleanup(share); }
   Shared(const Shared&) = delete;
   Shared& operator=(const Shared&) = delete;
+
+  // Made by the first request, since libcurl is loaded only then.
+  CURLSH* handle(const CurlLibrary& curl) {
+    std::call_once(made, [&] {
+      share = curl.share_init();
+      curl.share_setopt(share, CURLSHOPT_LOCKFUNC, &Shared::lock);
+      curl.share_setopt(share, CURLSHOPT_UNLOCKFUNC, &Shared::unlock);
+      curl.share_setopt(share, CURLSHOPT_USERDATA, this);
+      curl.share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+      curl.share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+      curl.share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    });
+    return share;
+  }
 
   static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
     static_cast<Shared*>(user)->mutexes[static_cast<size_t>(data) % kLocks].lock();
@@ -112,62 +117,67 @@ struct Client::Shared {
   }
 
   static constexpr size_t kLocks = CURL_LOCK_DATA_LAST;
+  std::once_flag made;
   CURLSH* share = nullptr;
   std::array<std::mutex, kLocks> mutexes;
 };
 
-Client::Client(Options options) : options_(options) {
-  init_curl_once();
-  shared_ = std::make_shared<Shared>();
-}
+Client::Client(Options options) : options_(options), shared_(std::make_shared<Shared>()) {}
 
 Result<Response> Client::send(const Request& request) const {
-  CURL* easy = curl_easy_init();
+  const base::Result<CurlLibrary>& loaded = curl_library();
+  if (!loaded) {
+    return tl::unexpected(
+        Error{Error::Kind::Transport, "error sending request: " + loaded.error().to_string()});
+  }
+  const CurlLibrary& curl = *loaded;
+  CURL* easy = curl.easy_init();
   if (easy == nullptr) {
     return tl::unexpected(Error{Error::Kind::Transport, "could not create an HTTP request"});
   }
   Transfer transfer;
+  transfer.curl = &curl;
   transfer.easy = easy;
   transfer.options = options_;
   curl_slist* headers = nullptr;
   for (const auto& [name, value] : request.headers) {
-    headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
+    headers = curl.slist_append(headers, fmt::format("{}: {}", name, value).c_str());
   }
 
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_SHARE, shared_->share);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, static_cast<long>(options_.max_idle.count()));
+  curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_SHARE, shared_->handle(curl));
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXAGE_CONN, static_cast<long>(options_.max_idle.count()));
   if (options_.connect_timeout.count() > 0) {
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(options_.connect_timeout.count()));
   }
   // Also a hard stop in case the progress callback is not reached.
   const auto total = options_.total_timeout.count() > 0
                          ? options_.total_timeout
                          : options_.send_timeout + options_.body_timeout;
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
+  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   if (request.method != "GET") {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                      static_cast<curl_off_t>(request.body.size()));
   }
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
+  curl.easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+  curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
+  curl.easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+  curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
-  const CURLcode code = curl_easy_perform(easy);
+  const CURLcode code = curl.easy_perform(easy);
   Result<Response> result;
   if (code == CURLE_OK) {
     Response response;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(transfer.body);
     result = std::move(response);
   } else if (transfer.too_large) {
@@ -175,16 +185,16 @@ Result<Response> Client::send(const Request& request) const {
         Error::Kind::Transport,
         fmt::format("error reading response: body exceeds {} bytes", options_.max_body_bytes)});
   } else if (transfer.timed_out || code == CURLE_OPERATION_TIMEDOUT) {
-    const bool connect = !transfer.timed_out && is_connect_failure(code, easy);
+    const bool connect = !transfer.timed_out && is_connect_failure(curl, code, easy);
     result = tl::unexpected(Error{connect ? Error::Kind::Connect : Error::Kind::Timeout,
                                   "error sending request: operation timed out"});
   } else {
     result = tl::unexpected(
-        Error{is_connect_failure(code, easy) ? Error::Kind::Connect : Error::Kind::Transport,
-              fmt::format("error sending request: {}", curl_easy_strerror(code))});
+        Error{is_connect_failure(curl, code, easy) ? Error::Kind::Connect : Error::Kind::Transport,
+              fmt::format("error sending request: {}", curl.easy_strerror(code))});
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(easy);
+  curl.slist_free_all(headers);
+  curl.easy_cleanup(easy);
   return result;
 }
 

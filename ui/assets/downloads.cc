@@ -1,6 +1,5 @@
 #include "ui/assets/downloads.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/curl_library.h"
 #include "base/logging.h"
 
 namespace vuvodo::assets {
@@ -50,28 +50,31 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 // Fetches into a temporary file beside `path` and renames it into place on success.
 std::string download(const std::string& url, const std::filesystem::path& path,
                      const Downloads::Options& options, const std::stop_token& stop) {
+  const base::Result<base::CurlLibrary>& loaded = base::curl_library();
+  if (!loaded) return loaded.error().to_string();
+  const base::CurlLibrary& curl = *loaded;
   std::string temp = path.string() + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return fmt::format("cannot create a temporary file: {}", std::strerror(errno));
   Transfer transfer{fd, 0, options.max_bytes, false, false, &stop};
-  CURL* curl = curl_easy_init();
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_bytes));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_body);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  CURLcode code = curl_easy_perform(curl);
+  CURL* easy = curl.easy_init();
+  curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+  curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_bytes));
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, write_body);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, progress);
+  curl.easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+  curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  CURLcode code = curl.easy_perform(easy);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
+  curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl.easy_cleanup(easy);
   bool closed = ::close(fd) == 0;
   std::string error;
   if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED) {
@@ -79,7 +82,7 @@ std::string download(const std::string& url, const std::filesystem::path& path,
   } else if (transfer.write_failed || !closed) {
     error = "cannot write the file";
   } else if (code != CURLE_OK) {
-    error = curl_easy_strerror(code);
+    error = curl.easy_strerror(code);
   } else if (status < 200 || status > 299) {
     error = fmt::format("HTTP status {}", status);
   } else if (std::rename(temp.c_str(), path.c_str()) != 0) {
@@ -92,8 +95,6 @@ std::string download(const std::string& url, const std::filesystem::path& path,
 }  // namespace
 
 Downloads::Downloads(Options options) : options_(options) {
-  static std::once_flag curl_ready;
-  std::call_once(curl_ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
 }
 

@@ -1,12 +1,12 @@
 #include "app/services/logging/crash_report_client.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "base/curl_library.h"
 #include "base/json_text.h"
 #include "base/thread_name.h"
 
@@ -31,30 +31,33 @@ size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 // One POST; true when the service took it. Failures are not logged, as a log record would loop
 // back here.
 bool post(const Dsn& dsn, const std::string& release, const std::string& body) {
-  CURL* curl = curl_easy_init();
-  if (curl == nullptr) {
+  const base::Result<base::CurlLibrary>& loaded = base::curl_library();
+  if (!loaded) return false;
+  const base::CurlLibrary& curl = *loaded;
+  CURL* easy = curl.easy_init();
+  if (easy == nullptr) {
     return false;
   }
   curl_slist* headers = nullptr;
-  headers = curl_slist_append(headers, "Content-Type: application/x-sentry-envelope");
+  headers = curl.slist_append(headers, "Content-Type: application/x-sentry-envelope");
   const auto auth = fmt::format(
       "X-Sentry-Auth: Sentry sentry_version=7, sentry_key={}, "
       "sentry_client=vorn/{}",
       dsn.public_key.expose(), release);
-  headers = curl_slist_append(headers, auth.c_str());
-  curl_easy_setopt(curl, CURLOPT_URL, dsn.envelope_url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 2000L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  headers = curl.slist_append(headers, auth.c_str());
+  curl.easy_setopt(easy, CURLOPT_URL, dsn.envelope_url.c_str());
+  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl.easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+  curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(body.size()));
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 2000L);
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, 5000L);
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   long status = 0;
-  if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  if (curl.easy_perform(easy) == CURLE_OK) curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl.slist_free_all(headers);
+  curl.easy_cleanup(easy);
   return status >= 200 && status < 300;
 }
 
