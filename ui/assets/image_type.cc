@@ -1,9 +1,7 @@
 #include "ui/assets/image_type.h"
 
-#include <cairo.h>
 #include <fmt/format.h>
 #include <jpeglib.h>
-#include <librsvg/rsvg.h>
 #include <png.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <limits>
 
 #include "ui/assets/cache.h"
+#include "ui/assets/svg_library.h"
 
 namespace vuvodo::assets {
 namespace {
@@ -161,9 +160,10 @@ base::Result<SharedBitmap> render_svg(const ImageType::Svg& svg, Vector2I size) 
   if (size.x <= 0 || size.y <= 0 || !pixel_count_allowed(size.x, size.y)) {
     return base::make_error("Could not could create pixmap for bounds " + size_text(size));
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
+  const SvgLibrary& library = svg.tree->library();
+  cairo_surface_t* surface = library.image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
+  if (library.surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    library.surface_destroy(surface);
     return base::make_error("Could not could create pixmap for bounds " + size_text(size));
   }
   Vector2F own = svg.tree->intrinsic_size();
@@ -173,23 +173,23 @@ base::Result<SharedBitmap> render_svg(const ImageType::Svg& svg, Vector2I size) 
   } else {
     height = own.y * size.x / own.x;
   }
-  cairo_t* cr = cairo_create(surface);
+  cairo_t* cr = library.create(surface);
   RsvgRectangle viewport{0, 0, width, height};
   GError* error = nullptr;
-  bool rendered = rsvg_handle_render_document(svg.tree->handle(), cr, &viewport, &error);
+  bool rendered = library.handle_render_document(svg.tree->handle(), cr, &viewport, &error);
   if (error != nullptr) g_error_free(error);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  library.destroy(cr);
+  library.surface_flush(surface);
   if (!rendered) {
-    cairo_surface_destroy(surface);
+    library.surface_destroy(surface);
     return base::make_error("could not render image for svg at " + svg.path +
                             "; possible that bounds are too large: " + size_text(size));
   }
   auto bitmap = std::make_shared<Bitmap>();
   bitmap->size = size;
   bitmap->rgba.resize(static_cast<size_t>(size.x) * size.y * 4);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = library.image_surface_get_data(surface);
+  int stride = library.image_surface_get_stride(surface);
   for (int y = 0; y < size.y; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < size.x; ++x) {
@@ -206,38 +206,41 @@ base::Result<SharedBitmap> render_svg(const ImageType::Svg& svg, Vector2I size) 
       out[3] = static_cast<uint8_t>(a);
     }
   }
-  cairo_surface_destroy(surface);
+  library.surface_destroy(surface);
   return bitmap;
 }
 
 }  // namespace
 
-SvgTree::SvgTree(RsvgHandle* handle) : handle_(handle) {}
+SvgTree::SvgTree(const SvgLibrary& library, RsvgHandle* handle)
+    : library_(library), handle_(handle) {}
 SvgTree::~SvgTree() { g_object_unref(handle_); }
 
 base::Result<SharedSvg> SvgTree::parse(std::string_view bytes) {
+  const base::Result<SvgLibrary>& library = svg_library();
+  if (!library) return tl::unexpected(base::Error(library.error()).context("cannot read SVG"));
   GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()),
-                                                 bytes.size(), &error);
+  RsvgHandle* handle = library->handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()),
+                                                     bytes.size(), &error);
   if (handle == nullptr) {
     std::string message = error != nullptr ? error->message : "unknown error";
     if (error != nullptr) g_error_free(error);
     return base::make_error("SVG data is malformed: " + message);
   }
-  return std::make_shared<const SvgTree>(handle);
+  return std::make_shared<const SvgTree>(*library, handle);
 }
 
 Vector2F SvgTree::intrinsic_size() const {
   gdouble width = 0, height = 0;
-  if (rsvg_handle_get_intrinsic_size_in_pixels(handle_, &width, &height) && width > 0 &&
+  if (library_.handle_get_intrinsic_size_in_pixels(handle_, &width, &height) && width > 0 &&
       height > 0) {
     return {static_cast<float>(width), static_cast<float>(height)};
   }
   gboolean has_width, has_height, has_viewbox;
   RsvgLength w, h;
   RsvgRectangle viewbox;
-  rsvg_handle_get_intrinsic_dimensions(handle_, &has_width, &w, &has_height, &h, &has_viewbox,
-                                       &viewbox);
+  library_.handle_get_intrinsic_dimensions(handle_, &has_width, &w, &has_height, &h, &has_viewbox,
+                                           &viewbox);
   if (has_viewbox && viewbox.width > 0 && viewbox.height > 0) {
     return {static_cast<float>(viewbox.width), static_cast<float>(viewbox.height)};
   }
