@@ -1,13 +1,13 @@
 #include "ui/platform/linux/notifications/desktop_notifier.h"
 
 #include <glib.h>
-#include <libnotify/notify.h>
 
 #include <chrono>
 #include <cstring>
 #include <utility>
 
 #include "base/logging.h"
+#include "ui/platform/linux/notifications/notify_library.h"
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -29,11 +29,8 @@ void run_later(Callback callback) {
       cell, [](gpointer data) { delete static_cast<Callback*>(data); });
 }
 
-// After the notification server restarts, libnotify still addresses the old one: start over
-// once before giving up.
-void reconnect(const std::string& app_name) {
-  notify_uninit();
-  notify_init(app_name.c_str());
+std::string unavailable(const base::Error& error) {
+  return "desktop notifications are unavailable: " + error.to_string();
 }
 
 std::string take_message(GError* error) {
@@ -52,8 +49,10 @@ struct DesktopNotifier::Shown {
 
 DesktopNotifier::DesktopNotifier(
     std::string app_name, base::UniqueFunction<void(platform::NotificationResponse)> on_click)
-    : app_name_(std::move(app_name)), on_click_(std::move(on_click)) {
-  if (!notify_is_initted() && !notify_init(app_name_.c_str())) {
+    : app_name_(std::move(app_name)), notify_(notify_library()), on_click_(std::move(on_click)) {
+  if (!notify_) {
+    desktop_notifier_log()->error("{}", unavailable(notify_.error()));
+  } else if (!notify_->is_initted() && !notify_->init(app_name_.c_str())) {
     desktop_notifier_log()->error("cannot set up desktop notifications");
   }
 }
@@ -61,14 +60,19 @@ DesktopNotifier::DesktopNotifier(
 DesktopNotifier::~DesktopNotifier() {
   for (auto& [notification, shown] : open_) {
     g_signal_handlers_disconnect_by_data(notification, shown.get());
-    notify_notification_clear_actions(notification);
+    notify_->notification_clear_actions(notification);
     g_object_unref(notification);
   }
 }
 
+void DesktopNotifier::reconnect() {
+  notify_->uninit();
+  notify_->init(app_name_.c_str());
+}
+
 bool DesktopNotifier::body_markup() {
   if (!body_markup_) {
-    GList* caps = notify_get_server_caps();
+    GList* caps = notify_->get_server_caps();
     if (caps == nullptr) {
       // Unknown server: escaping is the safe reading.
       return true;
@@ -86,17 +90,21 @@ bool DesktopNotifier::body_markup() {
 
 void DesktopNotifier::request_permissions(
     base::UniqueFunction<void(platform::RequestPermissionsOutcome)> on_outcome) {
-  char* name = nullptr;
   platform::RequestPermissionsOutcome outcome = platform::Accepted{};
-  bool answered = notify_get_server_info(&name, nullptr, nullptr, nullptr);
-  if (!answered) {
-    reconnect(app_name_);
-    answered = notify_get_server_info(&name, nullptr, nullptr, nullptr);
+  if (!notify_) {
+    outcome = platform::OtherError{unavailable(notify_.error())};
+  } else {
+    char* name = nullptr;
+    bool answered = notify_->get_server_info(&name, nullptr, nullptr, nullptr);
+    if (!answered) {
+      reconnect();
+      answered = notify_->get_server_info(&name, nullptr, nullptr, nullptr);
+    }
+    if (!answered) {
+      outcome = platform::OtherError{"no notification server answers on the session bus"};
+    }
+    g_free(name);
   }
-  if (!answered) {
-    outcome = platform::OtherError{"no notification server answers on the session bus"};
-  }
-  g_free(name);
   run_later([on_outcome = std::move(on_outcome), outcome = std::move(outcome)]() mutable {
     on_outcome(std::move(outcome));
   });
@@ -104,6 +112,12 @@ void DesktopNotifier::request_permissions(
 
 void DesktopNotifier::send(platform::UserNotification notification,
                            base::UniqueFunction<void(platform::NotificationSendError)> on_error) {
+  if (!notify_) {
+    run_later([on_error = std::move(on_error), message = unavailable(notify_.error())]() mutable {
+      on_error(platform::Other{std::move(message)});
+    });
+    return;
+  }
   // The body carries command text; a server that reads markup must see it as text.
   std::string body = notification.body;
   if (body_markup()) {
@@ -113,11 +127,10 @@ void DesktopNotifier::send(platform::UserNotification notification,
   }
   auto record = std::make_unique<Shown>(Shown{this, notification.data.value_or(""), 0});
   GError* error = nullptr;
-  NotifyNotification* shown =
-      show_new(notification.title, body, record.get(), &error);
+  NotifyNotification* shown = show_new(notification.title, body, record.get(), &error);
   if (shown == nullptr) {
     g_clear_error(&error);
-    reconnect(app_name_);
+    reconnect();
     shown = show_new(notification.title, body, record.get(), &error);
   }
   if (shown == nullptr) {
@@ -138,13 +151,13 @@ NotifyNotification* DesktopNotifier::show_new(const std::string& title, const st
                                               Shown* record, GError** error) {
   // A new notification each time, so the server gives it an id of its own and a second one
   // never replaces the first.
-  NotifyNotification* shown = notify_notification_new(title.c_str(), body.c_str(), nullptr);
-  notify_notification_add_action(shown, "default", "Open", NOTIFY_ACTION_CALLBACK(&on_action),
-                                 record, nullptr);
+  NotifyNotification* shown = notify_->notification_new(title.c_str(), body.c_str(), nullptr);
+  notify_->notification_add_action(shown, "default", "Open", NOTIFY_ACTION_CALLBACK(&on_action),
+                                   record, nullptr);
   g_signal_connect(shown, "closed", G_CALLBACK(&on_closed), record);
-  if (!notify_notification_show(shown, error)) {
+  if (!notify_->notification_show(shown, error)) {
     g_signal_handlers_disconnect_by_data(shown, record);
-    notify_notification_clear_actions(shown);
+    notify_->notification_clear_actions(shown);
     g_object_unref(shown);
     return nullptr;
   }
@@ -178,7 +191,7 @@ void DesktopNotifier::on_closed(NotifyNotification* notification, void* data) {
   std::unique_ptr<Shown> released = std::move(found->second);
   owner->open_.erase(found);
   g_signal_handlers_disconnect_by_data(notification, released.get());
-  notify_notification_clear_actions(notification);
+  owner->notify_->notification_clear_actions(notification);
   g_object_unref(notification);
 }
 

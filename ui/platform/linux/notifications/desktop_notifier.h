@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/error.h"
 #include "base/unique_function.h"
 #include "ui/platform/notifications.h"
 
@@ -12,6 +13,8 @@ typedef struct _NotifyNotification NotifyNotification;
 typedef struct _GError GError;
 
 namespace vuvodo::linux_platform {
+
+struct NotifyLibrary;
 
 // Desktop notifications through the session bus's notification server. Every callback runs
 // from `iterate`, which the main loop calls each turn.
@@ -39,13 +42,19 @@ class DesktopNotifier {
  private:
   struct Shown;
   // Shows a fresh notification; null with `error` set when the server refuses it.
-  static NotifyNotification* show_new(const std::string& title, const std::string& body,
-                                      Shown* record, GError** error);
+  NotifyNotification* show_new(const std::string& title, const std::string& body, Shown* record,
+                               GError** error);
+  // After the notification server restarts, libnotify still addresses the old one: start over
+  // once before giving up.
+  void reconnect();
   static void on_action(NotifyNotification* notification, char* action, void* shown);
   static void on_closed(NotifyNotification* notification, void* shown);
   bool body_markup();
 
   std::string app_name_;
+  // Failed when libnotify cannot be loaded: every request then reports notifications
+  // unavailable.
+  const base::Result<NotifyLibrary>& notify_;
   base::UniqueFunction<void(platform::NotificationResponse)> on_click_;
   std::unordered_map<NotifyNotification*, std::unique_ptr<Shown>> open_;
   std::optional<bool> body_markup_;
