@@ -1,12 +1,11 @@
 #include "app/settings/workflows/project_workflows.h"
 
-#include <git2.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <string>
 
+#include "app/settings/workflows/git_library.h"
 #include "app/settings/workflows/load_workflows.h"
 #include "base/control_pictures.h"
 #include "base/logging.h"
@@ -14,14 +13,7 @@
 namespace vorn::workflows {
 namespace {
 
-void init_libgit2_once() {
-  static std::once_flag once;
-  std::call_once(once, [] { git_libgit2_init(); });
-}
-
-struct RepositoryCloser {
-  void operator()(git_repository* repository) const { git_repository_free(repository); }
-};
+std::shared_ptr<spdlog::logger> workflows_log() { return base::logger("vorn::workflows"); }
 
 // A cloned file may hide what a command does behind control characters: all but line breaks and
 // tabs are dropped from what is shown and inserted.
@@ -48,24 +40,29 @@ void reveal_hidden_command(Workflow& workflow) {
 std::optional<std::vector<Workflow>> load_project_workflows(const std::filesystem::path& dir,
                                                             const OwnerOf& owner_of,
                                                             uid_t current_user) {
-  init_libgit2_once();
+  const base::Result<GitLibrary>& loaded = git_library();
+  if (!loaded) {
+    workflows_log()->error("Repository workflows unavailable: {}", loaded.error().to_string());
+    return std::nullopt;
+  }
+  const GitLibrary& git = *loaded;
   const std::string path = dir.string();
   if (path.find('\0') != std::string::npos) return std::nullopt;
   git_buf found = GIT_BUF_INIT;
-  if (git_repository_discover(&found, path.c_str(), 1, nullptr) < 0) {
+  if (git.repository_discover(&found, path.c_str(), 1, nullptr) < 0) {
     return std::nullopt;
   }
   git_repository* opened = nullptr;
-  const int open_result = git_repository_open(&opened, found.ptr);
-  git_buf_dispose(&found);
+  const int open_result = git.repository_open(&opened, found.ptr);
+  git.buf_dispose(&found);
   if (open_result < 0) return std::nullopt;
-  std::unique_ptr<git_repository, RepositoryCloser> repository(opened);
-  const char* workdir = git_repository_workdir(repository.get());
+  std::unique_ptr<git_repository, decltype(git.repository_free)> repository(opened,
+                                                                            git.repository_free);
+  const char* workdir = git.repository_workdir(repository.get());
   if (workdir == nullptr) return std::nullopt;
   const std::filesystem::path root(workdir);
   if (owner_of(root) != current_user) {
-    static const auto logger = base::logger("vorn::workflows");
-    logger->info("Repository workflows skipped: the repository belongs to another user");
+    workflows_log()->info("Repository workflows skipped: the repository belongs to another user");
     return std::nullopt;
   }
   std::vector<Workflow> workflows = load_workflows(
