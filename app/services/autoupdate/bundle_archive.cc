@@ -1,7 +1,5 @@
 #include "app/services/autoupdate/bundle_archive.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/services/autoupdate/archive_library.h"
 #include "base/read_file.h"
 
 namespace vorn::autoupdate {
@@ -19,25 +18,27 @@ namespace fs = std::filesystem;
 constexpr size_t kMaxBundleFileBytes = size_t{1} << 31;
 
 struct ArchiveCloser {
-  void operator()(archive* a) const { archive_free(a); }
+  const ArchiveLibrary* libarchive;
+  void operator()(archive* a) const { libarchive->free(a); }
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
 
-std::string archive_text(archive* a, std::string_view what) {
-  const char* text = archive_error_string(a);
+std::string archive_text(const ArchiveLibrary& libarchive, archive* a, std::string_view what) {
+  const char* text = libarchive.error_string(a);
   return fmt::format("{}: {}", what, text != nullptr ? text : "unknown error");
 }
 
-base::Error archive_error(archive* a, std::string_view what) {
-  return base::Error(archive_text(a, what));
+base::Error archive_error(const ArchiveLibrary& libarchive, archive* a, std::string_view what) {
+  return base::Error(archive_text(libarchive, a, what));
 }
 
 // libarchive's text for a failed write to disk is only "Write failed": the system's reason (a
 // full disk, a file size limit) is what tells the user what to do.
-base::Error disk_error(archive* writer, std::string_view what) {
-  const int code = archive_errno(writer);
-  if (code <= 0) return archive_error(writer, what);
-  return base::Error(fmt::format("{} ({})", archive_text(writer, what), std::strerror(code)));
+base::Error disk_error(const ArchiveLibrary& libarchive, archive* writer, std::string_view what) {
+  const int code = libarchive.error_number(writer);
+  if (code <= 0) return archive_error(libarchive, writer, what);
+  return base::Error(
+      fmt::format("{} ({})", archive_text(libarchive, writer, what), std::strerror(code)));
 }
 
 la_ssize_t append_to_string(archive*, void* out, const void* bytes, size_t size) {
@@ -46,8 +47,8 @@ la_ssize_t append_to_string(archive*, void* out, const void* bytes, size_t size)
 }
 
 // Why an entry may not be unpacked, or empty when it may.
-std::string refusal(archive_entry* entry) {
-  const char* name = archive_entry_pathname(entry);
+std::string refusal(const ArchiveLibrary& libarchive, archive_entry* entry) {
+  const char* name = libarchive.entry_pathname(entry);
   if (name == nullptr || *name == '\0') return "an entry has no name";
   std::string_view path(name);
   if (path.front() == '/') return fmt::format("{:?} is an absolute path", path);
@@ -62,13 +63,13 @@ std::string refusal(archive_entry* entry) {
     }
     at = slash + 1;
   }
-  if (archive_entry_hardlink(entry) != nullptr) return fmt::format("{:?} is a hard link", path);
-  switch (archive_entry_filetype(entry)) {
+  if (libarchive.entry_hardlink(entry) != nullptr) return fmt::format("{:?} is a hard link", path);
+  switch (libarchive.entry_filetype(entry)) {
     case AE_IFREG:
     case AE_IFDIR:
       return "";
     case AE_IFLNK: {
-      const char* target = archive_entry_symlink(entry);
+      const char* target = libarchive.entry_symlink(entry);
       if (target == nullptr || !link_stays_inside(rest, target)) {
         return fmt::format("{:?} links out of the bundle", path);
       }
@@ -82,45 +83,49 @@ std::string refusal(archive_entry* entry) {
 }  // namespace
 
 base::Result<std::string> write_bundle_archive(const std::vector<ArchiveEntry>& entries) {
+  const base::Result<ArchiveLibrary>& loaded = archive_library();
+  if (!loaded)
+    return tl::unexpected(base::Error(loaded.error()).context("cannot write the archive"));
+  const ArchiveLibrary& libarchive = *loaded;
   std::string out;
-  ArchivePtr writer(archive_write_new());
-  if (archive_write_add_filter_zstd(writer.get()) != ARCHIVE_OK ||
-      archive_write_set_format_pax_restricted(writer.get()) != ARCHIVE_OK ||
+  ArchivePtr writer(libarchive.write_new(), {&libarchive});
+  if (libarchive.write_add_filter_zstd(writer.get()) != ARCHIVE_OK ||
+      libarchive.write_set_format_pax_restricted(writer.get()) != ARCHIVE_OK ||
       // No block padding after the compressed stream: zstd readers take it for a bad frame.
-      archive_write_set_bytes_in_last_block(writer.get(), 1) != ARCHIVE_OK ||
-      archive_write_open(writer.get(), &out, nullptr, append_to_string, nullptr) != ARCHIVE_OK) {
-    return tl::unexpected(archive_error(writer.get(), "cannot start the archive"));
+      libarchive.write_set_bytes_in_last_block(writer.get(), 1) != ARCHIVE_OK ||
+      libarchive.write_open(writer.get(), &out, nullptr, append_to_string, nullptr) != ARCHIVE_OK) {
+    return tl::unexpected(archive_error(libarchive, writer.get(), "cannot start the archive"));
   }
   for (const ArchiveEntry& item : entries) {
-    std::unique_ptr<archive_entry, decltype(&archive_entry_free)> header(archive_entry_new(),
-                                                                         archive_entry_free);
-    archive_entry_set_pathname(header.get(), item.entry.path.c_str());
+    std::unique_ptr<archive_entry, decltype(libarchive.entry_free)> header(libarchive.entry_new(),
+                                                                           libarchive.entry_free);
+    libarchive.entry_set_pathname(header.get(), item.entry.path.c_str());
     switch (item.entry.kind) {
       case BundleEntry::Kind::Directory:
-        archive_entry_set_filetype(header.get(), AE_IFDIR);
-        archive_entry_set_perm(header.get(), item.entry.mode);
+        libarchive.entry_set_filetype(header.get(), AE_IFDIR);
+        libarchive.entry_set_perm(header.get(), item.entry.mode);
         break;
       case BundleEntry::Kind::File:
-        archive_entry_set_filetype(header.get(), AE_IFREG);
-        archive_entry_set_perm(header.get(), item.entry.mode);
-        archive_entry_set_size(header.get(), static_cast<la_int64_t>(item.contents.size()));
+        libarchive.entry_set_filetype(header.get(), AE_IFREG);
+        libarchive.entry_set_perm(header.get(), item.entry.mode);
+        libarchive.entry_set_size(header.get(), static_cast<la_int64_t>(item.contents.size()));
         break;
       case BundleEntry::Kind::Symlink:
-        archive_entry_set_filetype(header.get(), AE_IFLNK);
-        archive_entry_set_perm(header.get(), 0777);
-        archive_entry_set_symlink(header.get(), item.entry.target.c_str());
+        libarchive.entry_set_filetype(header.get(), AE_IFLNK);
+        libarchive.entry_set_perm(header.get(), 0777);
+        libarchive.entry_set_symlink(header.get(), item.entry.target.c_str());
         break;
     }
-    if (archive_write_header(writer.get(), header.get()) != ARCHIVE_OK) {
-      return tl::unexpected(archive_error(writer.get(), "cannot add an entry"));
+    if (libarchive.write_header(writer.get(), header.get()) != ARCHIVE_OK) {
+      return tl::unexpected(archive_error(libarchive, writer.get(), "cannot add an entry"));
     }
     if (!item.contents.empty() &&
-        archive_write_data(writer.get(), item.contents.data(), item.contents.size()) < 0) {
-      return tl::unexpected(archive_error(writer.get(), "cannot add an entry's bytes"));
+        libarchive.write_data(writer.get(), item.contents.data(), item.contents.size()) < 0) {
+      return tl::unexpected(archive_error(libarchive, writer.get(), "cannot add an entry's bytes"));
     }
   }
-  if (archive_write_close(writer.get()) != ARCHIVE_OK) {
-    return tl::unexpected(archive_error(writer.get(), "cannot finish the archive"));
+  if (libarchive.write_close(writer.get()) != ARCHIVE_OK) {
+    return tl::unexpected(archive_error(libarchive, writer.get(), "cannot finish the archive"));
   }
   return out;
 }
@@ -166,47 +171,51 @@ base::Result<void> extract_bundle_archive(const fs::path& archive_path,
   // Links in the destination's own path would trip the writer's link check.
   const fs::path root = fs::canonical(destination, error);
   if (error) return base::make_error(fmt::format("cannot resolve {}", destination.string()));
-  ArchivePtr reader(archive_read_new());
-  archive_read_support_filter_zstd(reader.get());
-  archive_read_support_format_tar(reader.get());
-  if (archive_read_open_filename(reader.get(), archive_path.c_str(), 1 << 16) != ARCHIVE_OK) {
-    return tl::unexpected(archive_error(reader.get(), "cannot open the archive"));
+  const base::Result<ArchiveLibrary>& loaded = archive_library();
+  if (!loaded)
+    return tl::unexpected(base::Error(loaded.error()).context("cannot unpack the archive"));
+  const ArchiveLibrary& libarchive = *loaded;
+  ArchivePtr reader(libarchive.read_new(), {&libarchive});
+  libarchive.read_support_filter_zstd(reader.get());
+  libarchive.read_support_format_tar(reader.get());
+  if (libarchive.read_open_filename(reader.get(), archive_path.c_str(), 1 << 16) != ARCHIVE_OK) {
+    return tl::unexpected(archive_error(libarchive, reader.get(), "cannot open the archive"));
   }
-  ArchivePtr writer(archive_write_disk_new());
-  archive_write_disk_set_options(
+  ArchivePtr writer(libarchive.write_disk_new(), {&libarchive});
+  libarchive.write_disk_set_options(
       writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                         ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_NO_OVERWRITE);
   for (;;) {
     archive_entry* entry = nullptr;
-    const int status = archive_read_next_header(reader.get(), &entry);
+    const int status = libarchive.read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) break;
     if (status != ARCHIVE_OK)
-      return tl::unexpected(archive_error(reader.get(), "cannot read the archive"));
-    if (std::string why = refusal(entry); !why.empty()) {
+      return tl::unexpected(archive_error(libarchive, reader.get(), "cannot read the archive"));
+    if (std::string why = refusal(libarchive, entry); !why.empty()) {
       return base::make_error(fmt::format("refusing the archive: {}", why));
     }
-    const std::string inside = (root / archive_entry_pathname(entry)).string();
-    archive_entry_set_pathname(entry, inside.c_str());
-    if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
-      return tl::unexpected(disk_error(writer.get(), "cannot unpack an entry"));
+    const std::string inside = (root / libarchive.entry_pathname(entry)).string();
+    libarchive.entry_set_pathname(entry, inside.c_str());
+    if (libarchive.write_header(writer.get(), entry) != ARCHIVE_OK) {
+      return tl::unexpected(disk_error(libarchive, writer.get(), "cannot unpack an entry"));
     }
     const void* block = nullptr;
     size_t size = 0;
     la_int64_t offset = 0;
-    for (int read;
-         (read = archive_read_data_block(reader.get(), &block, &size, &offset)) != ARCHIVE_EOF;) {
+    for (int read; (read = libarchive.read_data_block(reader.get(), &block, &size, &offset)) !=
+                   ARCHIVE_EOF;) {
       if (read != ARCHIVE_OK)
-        return tl::unexpected(archive_error(reader.get(), "cannot read an entry"));
-      if (archive_write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK) {
-        return tl::unexpected(disk_error(writer.get(), "cannot write an entry"));
+        return tl::unexpected(archive_error(libarchive, reader.get(), "cannot read an entry"));
+      if (libarchive.write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK) {
+        return tl::unexpected(disk_error(libarchive, writer.get(), "cannot write an entry"));
       }
     }
-    if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
-      return tl::unexpected(disk_error(writer.get(), "cannot finish an entry"));
+    if (libarchive.write_finish_entry(writer.get()) != ARCHIVE_OK) {
+      return tl::unexpected(disk_error(libarchive, writer.get(), "cannot finish an entry"));
     }
   }
-  if (archive_write_close(writer.get()) != ARCHIVE_OK) {
-    return tl::unexpected(disk_error(writer.get(), "cannot finish unpacking"));
+  if (libarchive.write_close(writer.get()) != ARCHIVE_OK) {
+    return tl::unexpected(disk_error(libarchive, writer.get(), "cannot finish unpacking"));
   }
   return {};
 }
