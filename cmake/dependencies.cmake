@@ -50,3 +50,15 @@ pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 pkg_check_modules(GIO_UNIX REQUIRED IMPORTED_TARGET gio-unix-2.0)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+
+# Libraries that start-up does not need are opened with dlopen on first use (see
+# base/loaded_library.h), not linked: the program takes only their headers and compile flags.
+foreach(lib RSVG CURL LIBGIT2 LIBNOTIFY LIBSECRET LIBARCHIVE)
+  add_library(PkgConfig::${lib}_HEADERS INTERFACE IMPORTED)
+  foreach(property INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_OPTIONS)
+    get_target_property(value PkgConfig::${lib} ${property})
+    if(value)
+      set_property(TARGET PkgConfig::${lib}_HEADERS PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+endforeach()
