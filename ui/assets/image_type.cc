@@ -160,7 +160,8 @@ base::Result<SharedBitmap> render_svg(const ImageType::Svg& svg, Vector2I size) 
   if (size.x <= 0 || size.y <= 0 || !pixel_count_allowed(size.x, size.y)) {
     return base::make_error("Could not could create pixmap for bounds " + size_text(size));
   }
-  const SvgLibrary& library = svg.tree->library();
+  // A tree is parsed only once the library has loaded.
+  const SvgLibrary& library = *svg_library();
   cairo_surface_t* surface = library.image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
   if (library.surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     library.surface_destroy(surface);
@@ -212,8 +213,7 @@ base::Result<SharedBitmap> render_svg(const ImageType::Svg& svg, Vector2I size) 
 
 }  // namespace
 
-SvgTree::SvgTree(const SvgLibrary& library, RsvgHandle* handle)
-    : library_(library), handle_(handle) {}
+SvgTree::SvgTree(RsvgHandle* handle) : handle_(handle) {}
 SvgTree::~SvgTree() { g_object_unref(handle_); }
 
 base::Result<SharedSvg> SvgTree::parse(std::string_view bytes) {
@@ -227,20 +227,22 @@ base::Result<SharedSvg> SvgTree::parse(std::string_view bytes) {
     if (error != nullptr) g_error_free(error);
     return base::make_error("SVG data is malformed: " + message);
   }
-  return std::make_shared<const SvgTree>(*library, handle);
+  return std::make_shared<const SvgTree>(handle);
 }
 
 Vector2F SvgTree::intrinsic_size() const {
+  // A tree is parsed only once the library has loaded.
+  const SvgLibrary& library = *svg_library();
   gdouble width = 0, height = 0;
-  if (library_.handle_get_intrinsic_size_in_pixels(handle_, &width, &height) && width > 0 &&
+  if (library.handle_get_intrinsic_size_in_pixels(handle_, &width, &height) && width > 0 &&
       height > 0) {
     return {static_cast<float>(width), static_cast<float>(height)};
   }
   gboolean has_width, has_height, has_viewbox;
   RsvgLength w, h;
   RsvgRectangle viewbox;
-  library_.handle_get_intrinsic_dimensions(handle_, &has_width, &w, &has_height, &h, &has_viewbox,
-                                           &viewbox);
+  library.handle_get_intrinsic_dimensions(handle_, &has_width, &w, &has_height, &h, &has_viewbox,
+                                          &viewbox);
   if (has_viewbox && viewbox.width > 0 && viewbox.height > 0) {
     return {static_cast<float>(viewbox.width), static_cast<float>(viewbox.height)};
   }

@@ -22,11 +22,9 @@ inline constexpr std::size_t kMaxSourcePixels = 64u << 20;
 inline constexpr std::size_t kMaxSourceBytes = 64u << 20;
 
 // A parsed SVG document; shared and never changed once parsed.
-struct SvgLibrary;
-
 class SvgTree {
  public:
-  SvgTree(const SvgLibrary& library, RsvgHandle* handle);
+  explicit SvgTree(RsvgHandle* handle);
   ~SvgTree();
   SvgTree(const SvgTree&) = delete;
   SvgTree& operator=(const SvgTree&) = delete;
@@ -35,10 +33,8 @@ class SvgTree {
   // The document's own size in its user units.
   Vector2F intrinsic_size() const;
   RsvgHandle* handle() const { return handle_; }
-  const SvgLibrary& library() const { return library_; }
 
  private:
-  const SvgLibrary& library_;
   RsvgHandle* handle_;
 };
 
