@@ -5,10 +5,11 @@
 set(VORN_TEST_ENVIRONMENT "LSAN_OPTIONS=intercept_tls_get_addr=0")
 
 # A unity build compiles a few sources as one. Xlib's headers define macros (None, Bool,
-# Always, ...) that break whatever follows them, so a source that includes them compiles alone.
+# Always, ...) that break whatever follows them, so a source that includes them, itself or
+# through epoxy's GLX header, compiles alone.
 function(vorn_compile_x11_sources_alone)
   foreach(src IN LISTS ARGN)
-    file(STRINGS "${src}" x11_includes REGEX "#include <(X11/|SDL2?/SDL_syswm\\.h|SDL_syswm\\.h)")
+    file(STRINGS "${src}" x11_includes REGEX "#include <(X11/|SDL2?/SDL_syswm\\.h|SDL_syswm\\.h|epoxy/glx\\.h)")
     if(x11_includes)
       set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
