@@ -13,7 +13,9 @@
 namespace vorn::workflows {
 namespace {
 
-std::shared_ptr<spdlog::logger> workflows_log() { return base::logger("vorn::workflows"); }
+std::shared_ptr<spdlog::logger> repository_workflows_log() {
+  return base::logger("vorn::workflows");
+}
 
 // A cloned file may hide what a command does behind control characters: all but line breaks and
 // tabs are dropped from what is shown and inserted.
@@ -42,7 +44,8 @@ std::optional<std::vector<Workflow>> load_project_workflows(const std::filesyste
                                                             uid_t current_user) {
   const base::Result<GitLibrary>& loaded = git_library();
   if (!loaded) {
-    workflows_log()->error("Repository workflows unavailable: {}", loaded.error().to_string());
+    repository_workflows_log()->error("Repository workflows unavailable: {}",
+                                      loaded.error().to_string());
     return std::nullopt;
   }
   const GitLibrary& git = *loaded;
@@ -62,7 +65,8 @@ std::optional<std::vector<Workflow>> load_project_workflows(const std::filesyste
   if (workdir == nullptr) return std::nullopt;
   const std::filesystem::path root(workdir);
   if (owner_of(root) != current_user) {
-    workflows_log()->info("Repository workflows skipped: the repository belongs to another user");
+    repository_workflows_log()->info(
+        "Repository workflows skipped: the repository belongs to another user");
     return std::nullopt;
   }
   std::vector<Workflow> workflows = load_workflows(
