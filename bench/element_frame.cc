@@ -58,11 +58,12 @@ ElementBox list(fonts::FamilyId family) {
 }
 
 void BM_ElementFrame(benchmark::State& state) {
-  auto store = std::make_shared<linux_platform::FontStore>();
+  // Read before the store is made, so the bytes the store reads in place outlive it.
   std::ifstream in("/usr/share/fonts/truetype/hack/Hack-Regular.ttf", std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   std::string hack = bytes.str();
+  auto store = std::make_shared<linux_platform::FontStore>();
   auto family = store->load_family_from_bytes("Hack", {hack});
   if (!family) {
     state.SkipWithError("Hack is not installed");

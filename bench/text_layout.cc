@@ -40,8 +40,9 @@ struct Fixture {
     }
     runs = {{0, 80, {font, {}}}};
   }
-  std::shared_ptr<FontStore> store = std::make_shared<FontStore>();
+  // Declared first, so the bytes the store reads in place outlive it.
   std::string hack_bytes;
+  std::shared_ptr<FontStore> store = std::make_shared<FontStore>();
   std::vector<std::string> lines;
   std::vector<StyleRun> runs;
 };

@@ -23,7 +23,8 @@ class FontPlatform {
 
   // The first of `names` that is an installed family.
   virtual base::Result<FamilyId> load_font_family(const std::vector<std::string>& names) = 0;
-  // A family from font files held in memory (one face per file).
+  // A family from font files held in memory (one face per file). The bytes are read in place,
+  // never copied: they must outlive the platform (the program's embedded files do).
   virtual base::Result<FamilyId> load_family_from_bytes(
       std::string_view name, const std::vector<std::string_view>& files) = 0;
   virtual std::vector<FontInfo> load_all_fonts() = 0;

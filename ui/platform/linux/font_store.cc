@@ -158,8 +158,10 @@ base::Result<FamilyId> FontStore::load_family_from_bytes(
   std::vector<std::unique_ptr<FontFace>> faces;
   std::vector<hb_blob_t*> blobs;
   for (std::string_view file : files) {
+    // Read in place: a copy would make every byte of every file resident, where a face reads
+    // only the tables and glyphs it is asked for.
     hb_blob_t* bytes = hb_blob_create(file.data(), static_cast<unsigned>(file.size()),
-                                      HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     std::lock_guard lock(freetype_mutex_);
     auto opened = FontFace::open(library_, bytes, 0);
     if (!opened) {
