@@ -201,29 +201,19 @@ void draw_quads(size_t count) {
 }  // namespace
 
 Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_strokes)
-    : glyph_cache_(thin_strokes, std::move(fonts)) {
-  rect_program_.name = link("Rects", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
-                            "rect_fragment_shader");
-  // Shadows have a program of their own: a software rasteriser would run the blur for every
-  // pixel of every box too, shadow or not.
-  shadow_program_.name =
-      link("Shadows", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
-           "rect_fragment_shader", "#define DROP_SHADOWS\n");
-  image_program_.name = link("Images", rect_vertex_shader, "rect_vertex_shader",
-                             image_fragment_shader, "image_fragment_shader");
-  mask_glyph_program_.name = link("Mask glyphs", glyph_vertex_shader, "glyph_vertex_shader",
-                                  mask_glyph_fragment_shader, "mask_glyph_fragment_shader");
-  color_glyph_program_.name = link("Color glyphs", glyph_vertex_shader, "glyph_vertex_shader",
-                                   color_glyph_fragment_shader, "color_glyph_fragment_shader");
-  for (Program* program : {&rect_program_, &shadow_program_, &image_program_, &mask_glyph_program_,
-                           &color_glyph_program_}) {
-    program->viewport_size = glGetUniformLocation(program->name, "viewport_size");
-    glUseProgram(program->name);
-    if (GLint sampler = glGetUniformLocation(program->name, "color_texture"); sampler >= 0) {
-      glUniform1i(sampler, 0);
-    }
-  }
-
+    : rect_program_{"Rects", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
+                    "rect_fragment_shader"},
+      // Shadows have a program of their own: a software rasteriser would run the blur for every
+      // pixel of every box too, shadow or not.
+      shadow_program_{"Shadows", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
+                      "rect_fragment_shader", "#define DROP_SHADOWS\n"},
+      image_program_{"Images", rect_vertex_shader, "rect_vertex_shader", image_fragment_shader,
+                     "image_fragment_shader"},
+      mask_glyph_program_{"Mask glyphs", glyph_vertex_shader, "glyph_vertex_shader",
+                          mask_glyph_fragment_shader, "mask_glyph_fragment_shader"},
+      color_glyph_program_{"Color glyphs", glyph_vertex_shader, "glyph_vertex_shader",
+                           color_glyph_fragment_shader, "color_glyph_fragment_shader"},
+      glyph_cache_(thin_strokes, std::move(fonts)) {
   glGenBuffers(1, &quad_indices_);
   glGenBuffers(1, &rect_vertices_);
   glGenBuffers(1, &glyph_vertices_);
@@ -245,6 +235,7 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &glyph_vertex_array_);
   const GLuint buffers[] = {quad_indices_, rect_vertices_, glyph_vertices_};
   glDeleteBuffers(3, buffers);
+  // A program never used was never linked; deleting name 0 does nothing.
   glDeleteProgram(rect_program_.name);
   glDeleteProgram(shadow_program_.name);
   glDeleteProgram(image_program_.name);
@@ -252,8 +243,19 @@ Renderer::~Renderer() {
   glDeleteProgram(color_glyph_program_.name);
 }
 
-void Renderer::use(const Program& program, Vector2F drawable_size) {
+void Renderer::use(Program& program, Vector2F drawable_size) {
+  const bool first_use = program.name == 0;
+  if (first_use) {
+    program.name = link(program.label, program.vertex_source, program.vertex_name,
+                        program.fragment_source, program.fragment_name, program.fragment_defines);
+    program.viewport_size = glGetUniformLocation(program.name, "viewport_size");
+  }
   glUseProgram(program.name);
+  if (first_use) {
+    if (GLint sampler = glGetUniformLocation(program.name, "color_texture"); sampler >= 0) {
+      glUniform1i(sampler, 0);
+    }
+  }
   glUniform2f(program.viewport_size, drawable_size.x, drawable_size.y);
 }
 

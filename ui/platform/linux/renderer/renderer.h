@@ -41,7 +41,15 @@ class Renderer {
   GlyphCache& glyph_cache() { return glyph_cache_; }
 
  private:
+  // Linked on first use: a software rasteriser keeps each linked program's compiled code, and
+  // many windows never draw a shadow, an image or a colour glyph.
   struct Program {
+    const char* label;
+    const char* vertex_source;
+    const char* vertex_name;
+    const char* fragment_source;
+    const char* fragment_name;
+    const char* fragment_defines = "";
     GLuint name = 0;
     GLint viewport_size = -1;
   };
@@ -63,7 +71,7 @@ class Renderer {
   void hash_frame(DamageTiles& tiles) const;
   // Clears the rectangles and draws the frame's records into them.
   void submit_frame(Vector2F drawable_size, const std::vector<ScissorRect>& rects);
-  void use(const Program& program, Vector2F drawable_size);
+  void use(Program& program, Vector2F drawable_size);
 
   Program rect_program_;
   Program shadow_program_;

@@ -181,6 +181,37 @@ TEST_F(RendererTest, IconsAreTintedAndImagesKeepTheirColours) {
   expect_golden(pixels, "images_and_icons");
 }
 
+// Each program is linked on its first draw: one first needed after earlier frames drew with
+// the others draws as it does in a renderer's first frame.
+TEST_F(RendererTest, ProgramsFirstUsedInALaterFrameDrawAsInAFirstFrame) {
+  auto bitmap = std::make_shared<Bitmap>();
+  bitmap->size = {2, 2};
+  bitmap->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+  Scene everything(1, fonts::ThinStrokes::OnLowDpiDisplays);
+  everything.start_layer(std::nullopt);
+  everything.draw_rect({{0, 0}, {160, 100}}).background = Fill::solid({40, 40, 48, 255});
+  auto& shadowed = everything.draw_rect({{100, 10}, {140, 40}});
+  shadowed.background = Fill::solid(kWhite);
+  shadowed.drop_shadow = DropShadow{{3, 3}, 3, 1, {0, 0, 0, 200}};
+  everything.draw_image({{8, 8}, {40, 40}}, bitmap, 1);
+  everything.draw_icon({{48, 8}, {80, 40}}, bitmap, 1, kRed);
+  draw_text(everything, font("Hack"), 32, {8, 88}, U"A\U0001F600", kGreen);
+  everything.stop_layer();
+  Renderer fresh(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+  const Bitmap expected = draw(fresh, everything);
+
+  Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+  Scene plain(1, fonts::ThinStrokes::OnLowDpiDisplays);
+  plain.start_layer(std::nullopt);
+  plain.draw_rect({{0, 0}, {160, 100}}).background = Fill::solid(kBlue);
+  plain.stop_layer();
+  (void)draw(renderer, plain);
+  const Bitmap later = draw(renderer, everything);
+  ASSERT_EQ(later.size.x, expected.size.x);
+  ASSERT_EQ(later.size.y, expected.size.y);
+  EXPECT_TRUE(later.rgba == expected.rgba);
+}
+
 // A glyph the font cannot rasterise is skipped; its neighbours and the layer's rects still draw.
 TEST_F(RendererTest, AnUnrasterisableGlyphIsSkippedAlone) {
   Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
