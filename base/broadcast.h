@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -40,14 +41,17 @@ class BroadcastSubscriber;
 template <typename T>
 class BroadcastReceiver;
 
-// Messages are numbered in sending order; the ring holds those from `head_` to `tail_`. Each
-// slot counts the receivers that have yet to take it, which is the number of receivers whose
-// cursor is at or before it, so counts only grow towards the tail and slots are freed from the
-// head. Values are destroyed outside the lock, since a destructor may use the broadcast.
+// Messages are numbered in sending order; `slots_` holds those from `head_` to `tail_`, at most
+// `capacity_`, and grows only as far as they need, since a broadcast of large values is mostly
+// empty. Each slot counts the receivers that have yet to take it, which is the number of
+// receivers whose cursor is at or before it, so counts only grow towards the tail and slots are
+// freed from the head. Values are destroyed outside the lock, since a destructor may use the
+// broadcast.
 template <typename T>
 class BroadcastState {
  public:
-  BroadcastState(std::size_t capacity, Overflow overflow) : overflow_(overflow), ring_(capacity) {}
+  BroadcastState(std::size_t capacity, Overflow overflow)
+      : overflow_(overflow), capacity_(capacity) {}
 
  private:
   friend class BroadcastSender<T>;
@@ -60,8 +64,8 @@ class BroadcastState {
   };
   using Lock = std::unique_lock<std::mutex>;
 
-  Slot& slot(std::uint64_t index) { return ring_[index % ring_.size()]; }
-  bool full() const { return tail_ - head_ == ring_.size(); }
+  Slot& slot(std::uint64_t index) { return slots_[index - head_]; }
+  bool full() const { return tail_ - head_ == capacity_; }
   bool no_one_listens() const { return subscribers_ == 0 && receivers_ == 0; }
 
   // Frees the slots every receiver has taken; their values go to `dead`.
@@ -71,8 +75,8 @@ class BroadcastState {
       Slot& s = slot(head_);
       if (s.value) {
         dead.push_back(std::move(*s.value));
-        s.value.reset();
       }
+      slots_.pop_front();
       ++head_;
       freed = true;
     }
@@ -94,15 +98,12 @@ class BroadcastState {
       return {};  // subscribers that have not subscribed yet never see it
     }
     if (full()) {  // drop-oldest
-      Slot& oldest = slot(head_);
-      dead.push_back(std::move(*oldest.value));
-      oldest.value.reset();
-      oldest.pending = 0;
+      dead.push_back(std::move(*slot(head_).value));
+      slots_.pop_front();
       ++head_;
     }
-    Slot& s = slot(tail_++);
-    s.value.emplace(std::move(value));
-    s.pending = receivers_;
+    slots_.push_back(Slot{std::move(value), receivers_});
+    ++tail_;
     readable_.notify_all();
     std::vector<Waker> wakers = std::exchange(wakers_, {});
     lock.unlock();
@@ -200,7 +201,8 @@ class BroadcastState {
   std::mutex mutex_;
   std::condition_variable readable_;
   std::condition_variable writable_;
-  std::vector<Slot> ring_;
+  const std::size_t capacity_;
+  std::deque<Slot> slots_;
   std::uint64_t head_ = 0;
   std::uint64_t tail_ = 0;
   std::size_t senders_ = 1;
