@@ -13,6 +13,7 @@
 #include "app/terminal/view/view_log.h"
 #include "base/delay.h"
 #include "base/fatal.h"
+#include "base/free_heap_pages.h"
 #include "base/logging.h"
 #include "base/startup_trace.h"
 #include "ui/core/spawn.h"
@@ -90,7 +91,11 @@ void TerminalView::on_bootstrapped(const event::Bootstrapped& bootstrapped, Cx& 
   }
   bootstrapped_ = true;
   base::startup_trace::mark("shell bootstrapped");
-  cx.on_next_frame_drawn([] { base::startup_trace::finish("first frame with the prompt"); });
+  cx.on_next_frame_drawn([background = cx.app().background] {
+    base::startup_trace::finish("first frame with the prompt");
+    // The pane is ready and idle: what start-up freed goes back, off the main thread.
+    background->spawn([] { base::return_free_heap_pages(); });
+  });
   if (std::exchange(bootstrap_slow_banner_pending_, false)) cx.notify();
   if (bootstrapped.session) {
     const Session& session = *bootstrapped.session;

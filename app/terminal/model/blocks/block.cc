@@ -8,9 +8,17 @@
 #include "app/terminal/model/blocks/serialized_block.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
+#include "base/free_heap_pages.h"
 #include "base/hex.h"
 
 namespace vorn::terminal {
+namespace {
+
+// A section past this many rows frees megabytes of cells when it is compacted: they go back to
+// the system, or the window would keep the memory of its longest output while it idles.
+constexpr size_t kRowsWorthReturning = 1000;
+
+}  // namespace
 
 std::string_view to_string(BlockState state) {
   switch (state) {
@@ -97,7 +105,9 @@ void Block::finish(uint64_t exit_code) {
                                            : BlockState::DoneWithNoExecution;
   model_log().info("Block finished with new state {}", to_string(state_));
   // No output reaches a finished block: its screen-sized grids shrink to the rows it has.
+  const bool long_output = output_grid.history_size() >= kRowsWorthReturning;
   for (BlockGrid* grid : {&prompt_grid, &command_grid, &output_grid}) grid->compact();
+  if (long_output) base::return_free_heap_pages();
 
   std::optional<event::BaselineCommand> baseline;
   std::string shown_command;
