@@ -129,8 +129,9 @@ std::optional<std::string> App::description_for_custom_action(
     uint64_t tag, std::string_view description_context) const {
   auto store = cell_->borrow();
   // Context predicates are not consulted: menus word their items the same everywhere.
-  std::optional<BindingLens> entry = store->keystroke_matcher.keymap().find_binding(
-      [&](const BindingLens& lens) { return lens.is_fired_by_custom_tag(tag); });
+  std::optional<BindingLens> entry =
+      store->keystroke_matcher.keymap().find_binding_fired_by_custom_tag(
+          tag, [](const BindingLens&) { return true; });
   if (!entry || entry->description == nullptr) {
     return std::nullopt;
   }

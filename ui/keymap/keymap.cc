@@ -6,22 +6,26 @@ void Keymap::add_bindings(std::vector<Binding> bindings) {
   for (Binding& binding : bindings) {
     bindings_.push_back(std::move(binding));
   }
+  custom_tag_entries_.reset();
 }
 
 void Keymap::register_actions(std::vector<RegisteredAction> actions) {
   for (RegisteredAction& action : actions) {
     registered_actions_.push_back(std::move(action));
   }
+  custom_tag_entries_.reset();
 }
 
 void Keymap::set_custom_trigger(std::string action_name, Trigger trigger) {
   custom_triggers_.insert_or_assign(std::move(action_name), std::move(trigger));
+  custom_tag_entries_.reset();
 }
 
 void Keymap::remove_custom_trigger(std::string_view action_name) {
   auto entry = custom_triggers_.find(action_name);
   if (entry != custom_triggers_.end()) {
     custom_triggers_.erase(entry);
+    custom_tag_entries_.reset();
   }
 }
 
@@ -40,6 +44,33 @@ std::vector<RegisteredActionLens> Keymap::registered_actions() const {
     lenses.push_back(lens_of(*action));
   }
   return lenses;
+}
+
+BindingLens Keymap::entry_at(size_t position) const {
+  if (position < registered_actions_.size()) {
+    return lens_of(registered_actions_[registered_actions_.size() - 1 - position])
+        .as_binding_lens();
+  }
+  return bindings_[entry_count() - 1 - position].as_lens();
+}
+
+const std::vector<size_t>& Keymap::entries_fired_by_custom_tag(uint64_t tag) const {
+  if (!custom_tag_entries_) {
+    auto& index = custom_tag_entries_.emplace();
+    for (size_t position = 0; position < entry_count(); ++position) {
+      const BindingLens lens = entry_at(position);
+      for (const Trigger* trigger : {&lens.trigger, lens.default_trigger}) {
+        const auto* custom =
+            trigger != nullptr ? std::get_if<Trigger::Custom>(&trigger->value) : nullptr;
+        if (custom == nullptr) continue;
+        std::vector<size_t>& positions = index[custom->tag];
+        if (positions.empty() || positions.back() != position) positions.push_back(position);
+      }
+    }
+  }
+  static const std::vector<size_t> none;
+  const auto entries = custom_tag_entries_->find(tag);
+  return entries == custom_tag_entries_->end() ? none : entries->second;
 }
 
 RegisteredActionLens Keymap::lens_of(const RegisteredAction& action) const {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "ui/common/context.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/binding_lens.h"
-#include "ui/common/context.h"
 #include "ui/keymap/registered_action.h"
 #include "ui/keymap/trigger.h"
 
@@ -34,15 +36,21 @@ class Keymap {
   // entry before it, so it may also note entries it passes over.
   template <typename Accept>
   std::optional<BindingLens> find_binding(Accept&& accept) const {
-    for (auto action = registered_actions_.rbegin(); action != registered_actions_.rend();
-         ++action) {
-      BindingLens lens = lens_of(*action).as_binding_lens();
+    for (size_t position = 0; position < entry_count(); ++position) {
+      BindingLens lens = entry_at(position);
       if (accept(lens)) {
         return lens;
       }
     }
-    for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding) {
-      BindingLens lens = binding->as_lens();
+    return std::nullopt;
+  }
+
+  // The same among only the entries the custom action `tag` fires. Menus ask this for each of
+  // their items at every key-down, so the entries are indexed by tag rather than walked.
+  template <typename Accept>
+  std::optional<BindingLens> find_binding_fired_by_custom_tag(uint64_t tag, Accept&& accept) const {
+    for (size_t position : entries_fired_by_custom_tag(tag)) {
+      BindingLens lens = entry_at(position);
       if (accept(lens)) {
         return lens;
       }
@@ -51,11 +59,17 @@ class Keymap {
   }
 
  private:
+  size_t entry_count() const { return registered_actions_.size() + bindings_.size(); }
+  // The entry at `position` in binding order.
+  BindingLens entry_at(size_t position) const;
   RegisteredActionLens lens_of(const RegisteredAction& action) const;
+  // Positions in binding order; the index is built on first use after a change.
+  const std::vector<size_t>& entries_fired_by_custom_tag(uint64_t tag) const;
 
   std::vector<Binding> bindings_;
   std::vector<RegisteredAction> registered_actions_;
   std::unordered_map<std::string, Trigger, TransparentStringHash, std::equal_to<>> custom_triggers_;
+  mutable std::optional<std::unordered_map<uint64_t, std::vector<size_t>>> custom_tag_entries_;
 };
 
 }  // namespace vuvodo

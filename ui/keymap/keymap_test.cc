@@ -55,5 +55,52 @@ TEST(KeymapTest, CustomTriggerReplacesARegisteredActionsOwnTrigger) {
   keymap.remove_custom_trigger("pane:unknown");
 }
 
+// What a walk of every entry finds for `tag`: the lookup by tag must agree with it.
+std::vector<std::string> fired_by_walking(const Keymap& keymap, uint64_t tag) {
+  std::vector<BindingLens> fired;
+  for (const BindingLens& lens : keymap.bindings()) {
+    if (lens.is_fired_by_custom_tag(tag)) fired.push_back(lens);
+  }
+  return actions_of(fired);
+}
+
+std::vector<std::string> fired_by_tag(const Keymap& keymap, uint64_t tag) {
+  std::vector<BindingLens> fired;
+  keymap.find_binding_fired_by_custom_tag(tag, [&](const BindingLens& lens) {
+    fired.push_back(lens);
+    return false;
+  });
+  return actions_of(fired);
+}
+
+TEST(KeymapTest, LookupByCustomTagFollowsEveryChangeToTheKeymap) {
+  constexpr uint64_t kCopy = 7;
+  constexpr uint64_t kPaste = 8;
+  const Trigger copy{Trigger::Custom{kCopy}};
+  Keymap keymap;
+  keymap.add_bindings({Binding::custom(kCopy, std::string("copy binding"), "copy")});
+  const auto expect_agreement = [&](std::vector<std::string> copy_fires) {
+    EXPECT_EQ(fired_by_tag(keymap, kCopy), copy_fires);
+    EXPECT_EQ(fired_by_tag(keymap, kCopy), fired_by_walking(keymap, kCopy));
+    EXPECT_EQ(fired_by_tag(keymap, kPaste), fired_by_walking(keymap, kPaste));
+  };
+  expect_agreement({"copy binding"});
+
+  // Each change comes after a lookup, so a stale index would show.
+  keymap.register_actions({RegisteredAction::make("edit:copy", "copy", std::string("copy action"))
+                               .with_key_binding("cmd-c")});
+  expect_agreement({"copy binding"});
+  keymap.set_custom_trigger("edit:copy", copy);
+  expect_agreement({"copy action", "copy binding"});
+  keymap.add_bindings({Binding::custom(kCopy, std::string("later copy binding"), "copy"),
+                       Binding::custom(kPaste, std::string("paste binding"), "paste")});
+  expect_agreement({"copy action", "later copy binding", "copy binding"});
+  // Replacing the trigger keeps the action fired through neither; its own cmd-c is no tag.
+  keymap.set_custom_trigger("edit:copy", keys("cmd-shift-c"));
+  expect_agreement({"later copy binding", "copy binding"});
+  keymap.remove_custom_trigger("edit:copy");
+  expect_agreement({"later copy binding", "copy binding"});
+}
+
 }  // namespace
 }  // namespace vuvodo

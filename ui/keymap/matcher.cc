@@ -63,9 +63,8 @@ MatchResult Matcher::match_standard(StandardAction action, const Context& contex
 }
 
 MatchResult Matcher::match_custom(uint64_t tag, const Context& context) const {
-  std::optional<BindingLens> found = keymap_.find_binding([&](const BindingLens& lens) {
-    return lens.is_fired_by_custom_tag(tag) && lens.context.eval(context);
-  });
+  std::optional<BindingLens> found = keymap_.find_binding_fired_by_custom_tag(
+      tag, [&](const BindingLens& lens) { return lens.context.eval(context); });
   return found ? MatchResult::matched(found->action) : MatchResult::none();
 }
 
@@ -116,9 +115,8 @@ std::vector<BindingLens> Matcher::bindings_for_view(
 std::optional<BindingLens> Matcher::active_binding_for_custom_tag(
     uint64_t tag, const std::vector<Context>& chain_contexts) const {
   for (auto context = chain_contexts.rbegin(); context != chain_contexts.rend(); ++context) {
-    std::optional<BindingLens> found = keymap_.find_binding([&](const BindingLens& lens) {
-      return lens.is_fired_by_custom_tag(tag) && lens.context.eval(*context);
-    });
+    std::optional<BindingLens> found = keymap_.find_binding_fired_by_custom_tag(
+        tag, [&](const BindingLens& lens) { return lens.context.eval(*context); });
     if (found) {
       return found;
     }
