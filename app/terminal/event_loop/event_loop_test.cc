@@ -81,8 +81,10 @@ TEST(EventLoop, InputIsWrittenInOrderAndRepliesGoBack) {
   EXPECT_NE(text.find("$'\\E[0'"), std::string::npos) << text;
 }
 
-// The flood: about 800,000 cursor-position queries, whose replies are over 5 MB.
-constexpr std::string_view kQueryFlood = "yes $'\\e[6n' | head -c 4000000";
+// The flood: 500,000 cursor-position queries on one line, whose replies are 3 MB, three times
+// what the reply queue holds. Without newlines the grid never grows, so the test's time is the
+// parsing of the queries, not the scrolling of half a million rows.
+constexpr std::string_view kQueryFlood = "yes $'\\e[6n' | tr -d '\\n' | head -c 2000000";
 
 TEST(EventLoop, RepliesToAProgramThatDoesNotReadAreBoundedAndInputGoesFirst) {
   base::LogCapture log("vorn::terminal::model::ansi");

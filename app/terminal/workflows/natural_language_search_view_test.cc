@@ -254,7 +254,10 @@ TEST_F(NaturalLanguageSearchViewTest, AServiceSlowerThanThirtySecondsTimesOut) {
   fixture.service.script_path(
       kGeneratePath, Answer{.body = R"({"response":"late"})", .delay = std::chrono::seconds(31)});
   editor_event(view_event::Enter{}, "slow");
-  ASSERT_TRUE(wait_for_stage(is_error, std::chrono::seconds(40)));
+  // The wait's bound only needs to pass the service's 31 s: without the timeout the late answer
+  // lands first and the stage is never an error. A wider bound keeps a loaded machine from
+  // failing the test while the timeout is on its way.
+  ASSERT_TRUE(wait_for_stage(is_error, std::chrono::seconds(90)));
   EXPECT_EQ(stage(),
             NaturalLanguageSearchStage{stage::Error{"Request timed out. Please try again."}});
   EXPECT_EQ(usage_events(2), (std::vector<std::string>{
