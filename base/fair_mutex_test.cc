@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -28,19 +29,24 @@ TEST(FairMutexTest, WaitersAreServedInArrivalOrder) {
 
 TEST(FairMutexTest, TryLockNeverJumpsTheQueue) {
   FairMutex<int> mutex(0);
+  std::atomic<bool> tried = false;
   std::thread waiter;
   {
     auto held = mutex.try_lock();
     ASSERT_TRUE(held);
     **held = 1;
     EXPECT_FALSE(mutex.try_lock());
-    waiter = std::thread([&] { *mutex.lock() += 1; });
+    waiter = std::thread([&] {
+      auto guard = mutex.lock();
+      *guard += 1;
+      // Holds on until the try below: released earlier, the lock would be free to take.
+      while (!tried) std::this_thread::yield();
+    });
     EXPECT_TRUE(wait_until([&] { return mutex.queued() == 2; }));
   }
-  // Released, but the waiter's turn comes first.
-  if (mutex.queued() == 1) {
-    EXPECT_FALSE(mutex.try_lock());
-  }
+  // Released, but the waiter's turn comes first, whether it has taken it yet or not.
+  EXPECT_FALSE(mutex.try_lock());
+  tried = true;
   waiter.join();
   auto free = mutex.try_lock();
   ASSERT_TRUE(free);
