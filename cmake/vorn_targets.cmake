@@ -46,10 +46,20 @@ function(vorn_library name)
   set_property(GLOBAL PROPERTY ${name}_TESTS "${tests}")
 endfunction()
 
+# What one test of a program holds at most, as ctest's "memory" resource in units of 128 MiB
+# (scripts/run-tests.sh gives a run the memory that is free): a run at many jobs starts no more
+# tests at once than fit. Measured on the sanitizer build, where a test of the app that draws a
+# window holds up to 1.6 GiB, and one of the others a few hundred MiB at most.
+set(VORN_TEST_MEMORY_DEFAULT 2)
+
 # The test executable of a library: its `*_test.cc` files plus any extra sources. RUN_UNDER is
-# a command line that each test (and the listing of the tests) runs under.
+# a command line that each test (and the listing of the tests) runs under; MEMORY what one of
+# its tests holds at most (above).
 function(vorn_tests name)
-  cmake_parse_arguments(ARG "" "" "LINK;EXTRA;RUN_UNDER" ${ARGN})
+  cmake_parse_arguments(ARG "" "MEMORY" "LINK;EXTRA;RUN_UNDER" ${ARGN})
+  if(NOT ARG_MEMORY)
+    set(ARG_MEMORY ${VORN_TEST_MEMORY_DEFAULT})
+  endif()
   if(NOT VORN_BUILD_TESTS)
     return()
   endif()
@@ -64,7 +74,7 @@ function(vorn_tests name)
     set_property(TARGET ${name}_tests PROPERTY CROSSCOMPILING_EMULATOR ${ARG_RUN_UNDER})
   endif()
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-                       ENVIRONMENT "${VORN_TEST_ENVIRONMENT}")
+                       ENVIRONMENT "${VORN_TEST_ENVIRONMENT}" RESOURCE_GROUPS "memory:${ARG_MEMORY}")
 endfunction()
 
 # A Google Benchmark program from one file under bench/.

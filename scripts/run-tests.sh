@@ -7,16 +7,29 @@ set -uo pipefail
 jobs=${1:?usage: run-tests.sh JOBS}
 cd "$(dirname "$0")/.."
 
-ctest --preset debug -j "$jobs" -LE e2e
+# The memory free now, less 2 GiB for the rest of the machine, is shared among the tests by what
+# each declares it holds (ctest's "memory" resource, in 128 MiB units; cmake/vorn_targets.cmake),
+# so that many jobs never start more sanitizer tests than fit. The heaviest test must always fit,
+# or ctest would refuse to run it.
+spec=$PWD/build/debug/Testing/memory.json
+available_mib=$(( $(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo) / 1024 ))
+slots=$(( (available_mib - 2048) / 128 ))
+slots=$(( slots < 16 ? 16 : slots ))
+mkdir -p build/debug/Testing
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"memory": [{"id": "0", "slots": %d}]}]}\n' \
+  "$slots" >"$spec"
+run() { ctest --preset debug -j "$jobs" --resource-spec-file "$spec" "$@"; }
+
+run -LE e2e
 units=$?
 
-ctest --preset debug -j "$jobs" -L e2e
+run -L e2e
 e2e=$?
 retried=""
 if [ $e2e -ne 0 ]; then
   retried=$(cat build/debug/Testing/Temporary/LastTestsFailed.log 2>/dev/null)
   echo "run-tests: running the failed end-to-end tests once more"
-  ctest --preset debug -j "$jobs" -L e2e --rerun-failed
+  run -L e2e --rerun-failed
   e2e=$?
 fi
 
