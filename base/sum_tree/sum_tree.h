@@ -110,25 +110,42 @@ class SumTree {
     }
   }
 
-  // Replaces `count` items (fewer at the end of the tree), from the one a seek to `start` stops
-  // on, with `items`; the replaced items go to `removed` when given. One walk down the path to
-  // the seek's stop and along the replaced items, and back up: only nodes on those paths are
-  // touched, and those still shared are copied first.
-  // The items are moved out of `items`, so a caller can keep its buffer for the next edit. A
-  // caller that knows the items' summaries may pass them, one per item, in `summaries`.
+  // One run of items to replace: `count` items (fewer at the end of the tree), from the one a
+  // seek to `start` stops on, give way to `items`. A caller that knows the items' summaries may
+  // pass them, one per item, in `summaries`.
+  template <typename D>
+  struct Change {
+    D start;
+    std::size_t count = 0;
+    std::span<T> items;
+    std::span<const Summary> summaries;
+  };
+
+  // Makes every change, each where a seek of the tree as it was stops; each change's run lies
+  // after the run of the change before it. One walk down the paths to the seeks' stops and
+  // along the replaced items, and back up: only nodes on those paths are touched, once however
+  // many changes share them, and those still shared are copied first. The replaced items go to
+  // `removed` in order when given. The items are moved out of the changes' spans, so a caller
+  // can keep its buffers for the next edit.
   template <SeekDimension<Summary> D>
-  void replace(const D& start, Bias bias, std::size_t count, std::span<T> items,
-               std::vector<T>* removed = nullptr, std::span<const Summary> summaries = {}) {
-    if (count == 0 && items.empty()) return;
-    if (!summaries.empty() && summaries.size() != items.size()) {
-      base::fatal("replace: one summary per item");
+  void replace(std::span<const Change<D>> changes, Bias bias, std::vector<T>* removed = nullptr) {
+    bool changes_anything = false;
+    for (const Change<D>& change : changes) {
+      if (!change.summaries.empty() && change.summaries.size() != change.items.size()) {
+        base::fatal("replace: one summary per item");
+      }
+      changes_anything = changes_anything || change.count > 0 || !change.items.empty();
     }
-    Replacement<D> replacement{start, bias, count, items, summaries, removed};
-    Trees level = replace_in(D(), replacement);
+    if (!changes_anything) return;
+    Walk<D> walk{changes, bias, removed};
+    Trees level = replace_in(D(), walk, changes.size());
     while (level.size() > 1) {
       // Read before the move: argument order is unspecified, and the move empties `level`.
       const std::size_t height = level.front().height() + 1;
-      level = group(std::move(level), height);
+      Summaries summaries;
+      for (const SumTree& tree : level) summaries.push_back(tree.summary());
+      level =
+          group(std::move(level), std::span<Summary>(summaries.data(), summaries.size()), height);
     }
     *this = level.empty() ? SumTree() : std::move(level.front());
     // A root left with one child hands its place to that child.
@@ -136,6 +153,13 @@ class SumTree {
       SumTree only = std::move(unique_node().internal().child_trees.front());
       *this = std::move(only);
     }
+  }
+
+  template <SeekDimension<Summary> D>
+  void replace(const D& start, Bias bias, std::size_t count, std::span<T> items,
+               std::vector<T>* removed = nullptr, std::span<const Summary> summaries = {}) {
+    const Change<D> change[] = {{start, count, items, summaries}};
+    replace(std::span<const Change<D>>(change), bias, removed);
   }
 
   template <SeekDimension<Summary> D>
@@ -273,95 +297,102 @@ class SumTree {
   }
 
   template <typename D>
-  struct Replacement {
-    const D& start;
+  struct Walk {
+    std::span<const Change<D>> changes;
     Bias bias;
-    std::size_t remaining;  // items still to remove
-    std::span<T> items;
-    std::span<const Summary> summaries;  // of `items`, when the caller knows them
     std::vector<T>* removed;
-    bool placed = false;  // once the stop is reached, removal goes on from each next start
+    std::size_t next = 0;       // the first change whose stop is not reached yet
+    std::size_t remaining = 0;  // items the change last reached still removes
   };
 
   // The trees that take one tree's place; mostly just itself.
   using Trees = boost::container::small_vector<SumTree, 2>;
+  // A node's new entries while they are gathered, with their summaries: those kept are not
+  // read again from their nodes.
+  using Summaries = boost::container::small_vector<Summary, NODE_CAPACITY + 2>;
+  using Children = boost::container::small_vector<SumTree, NODE_CAPACITY + 2>;
 
   static Summary sum_of_all(const NodeArray<Summary>& summaries) {
     return sum_of(std::span<const Summary>(summaries.data(), summaries.size()));
   }
 
-  // Moves `position` over an entry when the seek passes it.
+  // A seek passes an entry ending at `end` when its target lies beyond, or exactly there with
+  // right bias.
   template <typename D>
-  static bool passes(D& position, const Summary& summary, const Replacement<D>& replacement) {
-    D end = position;
-    add_summary(end, summary);
-    const bool passed =
-        end < replacement.start || (end == replacement.start && replacement.bias == Bias::Right);
-    if (passed) position = std::move(end);
-    return passed;
+  static bool passes(const D& end, const D& target, Bias bias) {
+    return end < target || (end == target && bias == Bias::Right);
   }
 
-  // Replaces within this subtree, which starts at `position`. Returns the trees, all of this
-  // one's height, that take its place in its parent (none when it was emptied).
+  // Makes, within this subtree, which starts at `position`, the rest of the removal under way
+  // and the changes before `limit` whose seeks stop here. Returns the trees, all of this one's
+  // height, that take its place in its parent (none when it was emptied).
   template <typename D>
-  Trees replace_in(D position, Replacement<D>& replacement) {
+  Trees replace_in(D position, Walk<D>& walk, std::size_t limit) {
     NodeType& node = unique_node();
-    if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), replacement);
+    if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), walk, limit);
 
     Internal& internal = node.internal();
     node.prefetch_child_trees();
     const std::size_t count = internal.child_trees.size();
-    // The child holding the seek's stop, or the last one when the seek passes everything.
-    std::size_t first = 0;
-    if (!replacement.placed) {
-      D before_last = position;
-      while (first < count) {
-        before_last = position;
-        if (!passes(position, internal.child_summaries[first], replacement)) break;
-        ++first;
+    // Filled only once a child is replaced by other than one tree: until then the changed
+    // children take their own places and their siblings stay where they are.
+    bool reshaped = false;
+    Summaries summaries;
+    Children children;
+    for (std::size_t i = 0; i < count; ++i) {
+      const bool done = walk.remaining == 0 && walk.next == limit;
+      if (done && !reshaped) break;
+      SumTree& child = internal.child_trees[i];
+      D end = position;
+      add_summary(end, internal.child_summaries[i]);
+      // The changes whose seeks stop in this child; the last child takes those that pass
+      // everything.
+      std::size_t child_limit = walk.next;
+      if (i + 1 == count) {
+        child_limit = limit;
+      } else {
+        while (child_limit < limit && !passes(end, walk.changes[child_limit].start, walk.bias)) {
+          ++child_limit;
+        }
       }
-      if (first == count) {
-        first = count - 1;
-        position = std::move(before_last);
+      if (walk.remaining == 0 && child_limit == walk.next) {
+        if (reshaped) {
+          summaries.push_back(std::move(internal.child_summaries[i]));
+          children.push_back(std::move(child));
+        }
+        position = std::move(end);
+        continue;
       }
-    }
-
-    Trees replaced = internal.child_trees[first].replace_in(std::move(position), replacement);
-    if (replacement.remaining == 0 && !replaced.empty() &&
-        count - 1 + replaced.size() <= NODE_CAPACITY) {
-      // The common edit: the changed child, and any node split off it, take its place; its
-      // siblings stay where they are.
-      NodeArray<Summary> summaries;
-      for (const SumTree& tree : replaced) summaries.push_back(tree.summary());
-      splice(internal.child_summaries, first, first + 1, std::make_move_iterator(summaries.begin()),
-             summaries.size());
-      splice(internal.child_trees, first, first + 1, std::make_move_iterator(replaced.begin()),
-             replaced.size());
-      internal.summary = sum_of_all(internal.child_summaries);
-      Trees result;
-      result.push_back(std::move(*this));
-      return result;
-    }
-
-    boost::container::small_vector<SumTree, NODE_CAPACITY + 2> children;
-    for (std::size_t i = 0; i < first; ++i) children.push_back(std::move(internal.child_trees[i]));
-    for (SumTree& tree : replaced) children.push_back(std::move(tree));
-    std::size_t next = first + 1;
-    // The removal goes on into the following children.
-    for (; next < count && replacement.remaining > 0; ++next) {
-      for (SumTree& tree : internal.child_trees[next].replace_in(D(), replacement)) {
+      Trees replaced = child.replace_in(std::move(position), walk, child_limit);
+      position = std::move(end);
+      if (!reshaped && replaced.size() == 1) {
+        child = std::move(replaced.front());
+        internal.child_summaries[i] = child.summary();
+        continue;
+      }
+      if (!reshaped) {
+        reshaped = true;
+        for (std::size_t j = 0; j < i; ++j) {
+          summaries.push_back(std::move(internal.child_summaries[j]));
+          children.push_back(std::move(internal.child_trees[j]));
+        }
+      }
+      for (SumTree& tree : replaced) {
+        summaries.push_back(tree.summary());
         children.push_back(std::move(tree));
       }
     }
-    for (; next < count; ++next) children.push_back(std::move(internal.child_trees[next]));
-    if (children.empty() || children.size() > NODE_CAPACITY) {
-      return group(std::move(children), internal.height);
+    if (reshaped && (children.empty() || children.size() > NODE_CAPACITY)) {
+      return group(std::move(children), std::span<Summary>(summaries.data(), summaries.size()),
+                   internal.height);
     }
-    internal.child_trees.clear();
-    internal.child_summaries.clear();
-    for (SumTree& child : children) {
-      internal.child_summaries.push_back(child.summary());
-      internal.child_trees.push_back(std::move(child));
+    if (reshaped) {
+      internal.child_summaries.clear();
+      internal.child_trees.clear();
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        internal.child_summaries.push_back(std::move(summaries[i]));
+        internal.child_trees.push_back(std::move(children[i]));
+      }
     }
     internal.summary = sum_of_all(internal.child_summaries);
     Trees result;
@@ -370,64 +401,96 @@ class SumTree {
   }
 
   template <typename D>
-  Trees replace_in_leaf(Leaf& leaf, D position, Replacement<D>& replacement) {
+  Trees replace_in_leaf(Leaf& leaf, D position, Walk<D>& walk, std::size_t limit) {
     const std::size_t count = leaf.items.size();
-    std::size_t first = 0;
-    if (!replacement.placed) {
-      while (first < count && passes(position, leaf.item_summaries[first], replacement)) ++first;
-    }
-    const std::size_t last = first + std::min(replacement.remaining, count - first);
-    replacement.remaining -= last - first;
-    std::span<T> inserted;
-    std::span<const Summary> known;
-    if (!replacement.placed) {
-      replacement.placed = true;
-      inserted = replacement.items;
-      known = replacement.summaries;
-    }
-    const auto summary_of = [&](std::size_t i) {
-      return known.empty() ? inserted[i].summary() : known[i];
+    // The old items [first, last) give way to the change's items (to none for the removal
+    // going on from the leaf before).
+    struct Cut {
+      std::size_t first;
+      std::size_t last;
+      const Change<D>* change;
     };
-    if (replacement.removed) {
-      for (std::size_t i = first; i < last; ++i) {
-        replacement.removed->push_back(std::move(leaf.items[i]));
+    boost::container::small_vector<Cut, 4> cuts;
+    std::size_t index = 0;
+    std::size_t total = count;
+    const auto cut_from = [&](const Change<D>* change) {
+      const std::size_t last = index + std::min(walk.remaining, count - index);
+      walk.remaining -= last - index;
+      for (std::size_t i = index; i < last; ++i) add_summary(position, leaf.item_summaries[i]);
+      cuts.push_back({index, last, change});
+      total = total - (last - index) + (change ? change->items.size() : 0);
+      index = last;
+    };
+    if (walk.remaining > 0) cut_from(nullptr);
+    for (; walk.next < limit; ++walk.next) {
+      const Change<D>& change = walk.changes[walk.next];
+      while (index < count) {
+        D end = position;
+        add_summary(end, leaf.item_summaries[index]);
+        if (!passes(end, change.start, walk.bias)) break;
+        position = std::move(end);
+        ++index;
+      }
+      walk.remaining = change.count;
+      cut_from(&change);
+    }
+    if (walk.removed) {
+      for (const Cut& cut : cuts) {
+        for (std::size_t i = cut.first; i < cut.last; ++i) {
+          walk.removed->push_back(std::move(leaf.items[i]));
+        }
       }
     }
-    const std::size_t total = count - (last - first) + inserted.size();
-    if (total <= NODE_CAPACITY) {
+    const auto inserted = [](const Cut& cut) {
+      return cut.change ? cut.change->items : std::span<T>();
+    };
+    const auto known = [](const Cut& cut) {
+      return cut.change ? cut.change->summaries : std::span<const Summary>();
+    };
+
+    if (cuts.size() == 1 && total <= NODE_CAPACITY) {
       // In place: the common edit, a few items in one leaf.
+      const Cut& cut = cuts.front();
+      const std::span<T> items = inserted(cut);
+      const std::span<const Summary> summaries = known(cut);
       // The summaries first: unknown ones are measured on the items before they move.
-      if (!known.empty() || inserted.empty()) {
-        splice(leaf.item_summaries, first, last, known.begin(), known.size());
+      if (!summaries.empty() || items.empty()) {
+        splice(leaf.item_summaries, cut.first, cut.last, summaries.begin(), summaries.size());
       } else {
         NodeArray<Summary> measured;
-        for (const T& item : inserted) measured.push_back(item.summary());
-        splice(leaf.item_summaries, first, last, std::make_move_iterator(measured.begin()),
+        for (const T& item : items) measured.push_back(item.summary());
+        splice(leaf.item_summaries, cut.first, cut.last, std::make_move_iterator(measured.begin()),
                measured.size());
       }
-      splice(leaf.items, first, last, std::make_move_iterator(inserted.begin()), inserted.size());
+      splice(leaf.items, cut.first, cut.last, std::make_move_iterator(items.begin()), items.size());
       leaf.summary = sum_of_all(leaf.item_summaries);
       Trees result;
       if (total > 0) result.push_back(std::move(*this));
       return result;
     }
-    // The kept items keep their summaries; only the inserted ones are summed.
+    // Packed afresh: the kept items keep their summaries; only the inserted ones are summed.
     boost::container::small_vector<Summary, 2 * NODE_CAPACITY> summaries;
     boost::container::small_vector<T, 2 * NODE_CAPACITY> items;
     summaries.reserve(total);
     items.reserve(total);
-    for (std::size_t i = 0; i < first; ++i) {
-      summaries.push_back(std::move(leaf.item_summaries[i]));
-      items.push_back(std::move(leaf.items[i]));
+    const auto keep = [&](std::size_t first, std::size_t last) {
+      for (std::size_t i = first; i < last; ++i) {
+        summaries.push_back(std::move(leaf.item_summaries[i]));
+        items.push_back(std::move(leaf.items[i]));
+      }
+    };
+    std::size_t kept = 0;
+    for (const Cut& cut : cuts) {
+      keep(kept, cut.first);
+      const std::span<T> cut_items = inserted(cut);
+      const std::span<const Summary> cut_summaries = known(cut);
+      for (std::size_t i = 0; i < cut_items.size(); ++i) {
+        summaries.push_back(cut_summaries.empty() ? cut_items[i].summary() : cut_summaries[i]);
+        items.push_back(std::move(cut_items[i]));
+      }
+      kept = cut.last;
     }
-    for (std::size_t i = 0; i < inserted.size(); ++i) {
-      summaries.push_back(summary_of(i));
-      items.push_back(std::move(inserted[i]));
-    }
-    for (std::size_t i = last; i < count; ++i) {
-      summaries.push_back(std::move(leaf.item_summaries[i]));
-      items.push_back(std::move(leaf.items[i]));
-    }
+    keep(kept, count);
     leaf.item_summaries.clear();
     leaf.items.clear();
     Trees leaves;
@@ -472,9 +535,10 @@ class SumTree {
     }
   }
 
-  // Internal nodes of `height` over `children`, as few as hold them.
-  template <typename Children>
-  static Trees group(Children children, std::size_t height) {
+  // Internal nodes of `height` over `children`, as few as hold them; the children's summaries
+  // are moved out of `summaries`.
+  template <typename List>
+  static Trees group(List children, std::span<Summary> summaries, std::size_t height) {
     Trees nodes;
     for_each_group(children.size(), [&](std::size_t begin, std::size_t end) {
       // Filled in its node, so the entries are moved once.
@@ -483,8 +547,8 @@ class SumTree {
       SumTree node(std::make_shared<NodeType>(std::move(empty)));
       Internal& internal = node.root_->internal();
       for (std::size_t i = begin; i < end; ++i) {
-        internal.child_summaries.push_back(children[i].summary());
-        internal.summary += children[i].summary();
+        internal.summary += summaries[i];
+        internal.child_summaries.push_back(std::move(summaries[i]));
         internal.child_trees.push_back(std::move(children[i]));
       }
       nodes.push_back(std::move(node));

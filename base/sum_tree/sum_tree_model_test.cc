@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "base/sum_tree/cursor.h"
@@ -194,6 +196,55 @@ TEST_F(SumTreeModelTest, AgreesWithAVector) {
     }
   }
   EXPECT_GE(tree.height(), 2);
+}
+
+// Many runs replaced in one walk: runs in one leaf, across leaves and nodes, touching, at either
+// end, past the end, and emptying stretches of the tree.
+TEST_F(SumTreeModelTest, ManyChangesInOneWalkAgreeWithAVector) {
+  Items model = random_items(2000);
+  Tree tree = tree_of(model);
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    const Bias bias = random_bias();
+    const std::uint64_t total = tree.summary().extent;
+    const std::size_t wanted = 1 + random_below(random_below(3) == 0 ? 60 : 6);
+    // Each change stops at or after the end of the run the change before it replaces.
+    std::vector<Items> inserted;
+    inserted.reserve(wanted);
+    std::vector<Tree::Change<Extent>> changes;
+    Items expected;
+    Items expected_removed;
+    std::size_t kept = 0;
+    std::uint64_t target = 0;
+    for (std::size_t i = 0; i < wanted; ++i) {
+      target += random_below(static_cast<std::uint32_t>(2 * total / wanted + 3));
+      const std::size_t from = scan(model, target, bias).index;
+      if (from < kept) continue;
+      const std::size_t count = random_below(random_below(4) == 0 ? 80 : 4);
+      inserted.push_back(random_items(random_below(4) == 0 ? 30 : 3));
+      changes.push_back({Extent{target}, count, inserted.back(), {}});
+      expected.insert(expected.end(), model.begin() + kept, model.begin() + from);
+      expected.insert(expected.end(), inserted.back().begin(), inserted.back().end());
+      kept = std::min(model.size(), from + count);
+      expected_removed.insert(expected_removed.end(), model.begin() + from, model.begin() + kept);
+    }
+    expected.insert(expected.end(), model.begin() + kept, model.end());
+    const Tree before = tree;
+    Items removed;
+    tree.replace(std::span<const Tree::Change<Extent>>(changes), bias, &removed);
+    ASSERT_EQ(removed, expected_removed);
+    ASSERT_EQ(items_of(tree), expected);
+    expect_well_formed(tree);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(items_of(before), model) << "a copy saw the replacement";
+    model = std::move(expected);
+    // Keep the tree from dying out or growing without bound.
+    if (model.size() < 200) {
+      Items more = random_items(2000);
+      model.insert(model.end(), more.begin(), more.end());
+      tree.extend(std::move(more));
+    }
+  }
 }
 
 }  // namespace
