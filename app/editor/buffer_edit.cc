@@ -3,8 +3,8 @@
 // out in one pass: one cursor walks the old tree forward, never from its root again, and the
 // fragments the ranges change are pushed in order, in runs that each take the place of a
 // stretch of old fragments. The fragments between runs stay where they are. Only once every
-// range has succeeded are the runs put in place, last first, each where the old tree has it,
-// so an error leaves the buffer as it was. Building the new tree from slices of the old one
+// range has succeeded are the runs put in place, all in one walk over the tree, so an error
+// leaves the buffer as it was. Building the new tree from slices of the old one
 // instead cost several times as much: a slice copies the leaves at its edges and re-links
 // nodes on both edges, where a replacement in place touches one path.
 
@@ -130,17 +130,19 @@ class Buffer::EditBuilder {
     return operations;
   }
 
-  // Puts each run of pushed fragments in place of the old fragments it replaces, last run
-  // first, so that the runs before it are still where the old tree has them; then stores the
-  // insertion splits the edit changed.
+  // Puts every run of pushed fragments in place of the old fragments it replaces, in one walk
+  // over the tree; then stores the insertion splits the edit changed.
   void commit() && {
-    for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
-      const std::size_t end = run == runs_.rbegin() ? pending_.size() : (run - 1)->first;
-      buffer_.fragments_.replace(CharOffset{run->start}, Bias::Left, run->replaced,
-                                 std::span(pending_).subspan(run->first, end - run->first), nullptr,
-                                 std::span<const FragmentSummary>(pending_summaries_)
-                                     .subspan(run->first, end - run->first));
+    std::vector<Fragments::Change<CharOffset>>& changes = scratch_->changes;
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+      const Run& run = runs_[i];
+      const std::size_t end = i + 1 < runs_.size() ? runs_[i + 1].first : pending_.size();
+      changes.push_back({CharOffset{run.start}, run.replaced,
+                         std::span(pending_).subspan(run.first, end - run.first),
+                         std::span<const FragmentSummary>(pending_summaries_)
+                             .subspan(run.first, end - run.first)});
     }
+    buffer_.fragments_.replace(std::span<const Fragments::Change<CharOffset>>(changes), Bias::Left);
     for (SplitChange& change : split_changes_) {
       if (change.replaced) {
         buffer_.insertion_splits_.replace(change.insertion_id, change.window_start, 1,
@@ -386,8 +388,10 @@ class Buffer::EditBuilder {
     std::vector<Fragment> pending;
     std::vector<FragmentSummary> pending_summaries;
     std::vector<SplitChange> split_changes;
+    std::vector<Fragments::Change<CharOffset>> changes;
     void clear() {
       runs.clear();
+      changes.clear();
       pending.clear();
       pending_summaries.clear();
       split_changes.clear();
