@@ -119,6 +119,12 @@ class Buffer::EditBuilder {
                                            const Text& new_text) {
     std::vector<Operation> operations;
     operations.reserve(ranges.size());
+    // The ranges lie far apart in a large tree: their paths are loaded together first, so the
+    // walk below does not wait on each of their nodes in turn.
+    boost::container::small_vector<CharOffset, 64> starts;
+    for (const CharRange& range : ranges) starts.push_back({range.start});
+    buffer_.fragments_.prefetch_paths(std::span<const CharOffset>(starts.data(), starts.size()),
+                                      Bias::Left);
     for (const CharRange& range : ranges) {
       base::Result<Operation> operation = edit_range(range, new_text);
       if (!operation) return tl::unexpected(operation.error());

@@ -98,6 +98,19 @@ class Node {
     __builtin_prefetch(first + kBytes - 1);
   }
 
+  // Starts loading the node's summaries, of the kind given (a walk knows it from the parent's
+  // height before it has read anything of the node). The child pointers and items after them
+  // are left out: a seek reads one or two of them, and loading them all cost more than it saved.
+  void prefetch_summaries(bool leaf) const {
+    constexpr std::size_t kLine = 64;
+    const char* first = reinterpret_cast<const char*>(this);
+    const char* end = leaf ? reinterpret_cast<const char*>(leaf_.items.data())
+                           : reinterpret_cast<const char*>(internal_.child_trees.data());
+    // Into the outer caches: a walk over many paths would push the first ones out of the
+    // innermost before it reads them.
+    for (const char* at = first; at < end; at += kLine) __builtin_prefetch(at, 0, 1);
+  }
+
   // Entries of either kind: children of an internal node, items of a leaf.
   std::size_t entry_count() const { return child_summaries().size(); }
 

@@ -168,6 +168,44 @@ class SumTree {
     replace(start, bias, count, std::span<T>(items), removed);
   }
 
+  // Starts loading every node on the paths that seeks to `targets` (sorted) take, level by
+  // level: the loads of all paths are in flight together, so a walk that then visits the paths
+  // one after the other finds their nodes in the cache instead of waiting on each in turn.
+  template <SeekDimension<Summary> D>
+  void prefetch_paths(std::span<const D> targets, Bias bias) const {
+    // Where each target's path has got to: a node and the position at its start.
+    struct Step {
+      const NodeType* node;
+      D position;
+    };
+    boost::container::small_vector<Step, 64> steps(targets.size(), Step{root_.get(), D()});
+    for (std::size_t height = root_->height(); height > 0; --height) {
+      // Targets in one node follow each other: each scan goes on from where the last one
+      // stopped.
+      const NodeType* previous = nullptr;
+      std::size_t index = 0;
+      D position;
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        Step& step = steps[i];
+        if (step.node != previous) {
+          previous = step.node;
+          index = 0;
+          position = step.position;
+        }
+        const NodeArray<Summary>& summaries = step.node->child_summaries();
+        for (; index + 1 < summaries.size(); ++index) {
+          D end = position;
+          add_summary(end, summaries[index]);
+          if (!passes(end, targets[i], bias)) break;
+          position = std::move(end);
+        }
+        const NodeType* child = &step.node->child_trees()[index].node();
+        if (i == 0 || child != steps[i - 1].node) child->prefetch_summaries(height == 1);
+        step = {child, position};
+      }
+    }
+  }
+
   // The sum over all items.
   const Summary& summary() const { return root_->summary(); }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,24 @@ TEST(SumTreeTest, AReplaceThatOverflowsTheRootAddsALevel) {
     model.insert(model.begin() + c.at, inserted.begin(), inserted.end());
     EXPECT_EQ(items_of(tree), model);
     EXPECT_EQ(tree.height(), c.height);
+    expect_well_formed(tree);
+  }
+}
+
+// Loading the paths ahead of a walk only reads: targets at both ends, repeated, in one node
+// and past the end, on trees of every height, leave each tree as it was.
+TEST(SumTreeTest, PrefetchingPathsLeavesTheTreeAsItWas) {
+  const std::vector<Count> targets = {{0},   {0},    {1},    {11},   {12},  {13},
+                                      {144}, {1999}, {2000}, {2000}, {5000}};
+  for (int items : {0, 5, 30, 2000}) {
+    SCOPED_TRACE(items);
+    const Tree tree = tree_of(items_counting(items));
+    for (Bias bias : {Bias::Left, Bias::Right}) {
+      tree.prefetch_paths(std::span<const Count>(targets), bias);
+      tree.prefetch_paths(std::span<const Count>(targets.data(), 1), bias);
+      tree.prefetch_paths(std::span<const Count>(), bias);
+    }
+    EXPECT_EQ(items_of(tree), items_counting(items));
     expect_well_formed(tree);
   }
 }
