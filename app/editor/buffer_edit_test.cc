@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,61 @@ TEST(BufferMultiRangeEditTest, AgreesWithAString) {
     ASSERT_NO_FATAL_FAILURE(
         cut_up.apply({{0, 0}, {cut_up.model.size() / 2, cut_up.model.size()}}, "after"));
     ASSERT_NO_FATAL_FAILURE(cut_up.expect_consistent());
+  }
+}
+
+// Edits of many ranges over a tree several levels deep, where the ranges' runs lie in many
+// leaves and nodes and some share them: inserts, deletes spanning fragments and runs, at 0 and
+// at the end, checked against the same edits on a plain string.
+TEST(BufferMultiRangeEditTest, ManyRangesOverADeepTreeAgreeWithAString) {
+  std::string model;
+  for (int i = 0; model.size() < 20'000; ++i) model += i % 40 == 39 ? '\n' : 'a' + i % 26;
+  Buffer buffer(0, model);
+  std::mt19937 random(7);
+  const auto below = [&](std::size_t bound) { return random() % bound; };
+  const std::string texts[] = {"x", "", "ab\n", "yz"};
+  // Typing at many places first makes the tree deep.
+  for (int round = 0; round < 20; ++round) {
+    std::vector<CharRange> places(100);
+    for (CharRange& place : places) {
+      const std::size_t at = below(model.size() + 1);
+      place = {at, at};
+    }
+    std::sort(places.begin(), places.end(),
+              [](const CharRange& a, const CharRange& b) { return a.start < b.start; });
+    ASSERT_TRUE(buffer.edit(places, "x", false));
+    model = edited(model, places, "x");
+  }
+  ASSERT_GE(buffer.fragments().height(), 3);
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::size_t> bounds(2 * (1 + below(50)));
+    for (std::size_t& bound : bounds) bound = below(model.size() + 1);
+    if (below(4) == 0) bounds.front() = 0;
+    if (below(4) == 0) bounds.back() = model.size();
+    std::sort(bounds.begin(), bounds.end());
+    std::vector<CharRange> ranges;
+    for (std::size_t i = 0; i < bounds.size(); i += 2) {
+      // Mostly inserts and short deletes, now and then one over the whole stretch.
+      std::size_t end = bounds[i];
+      if (below(3) == 0) {
+        end = below(10) == 0 ? bounds[i + 1] : std::min(bounds[i + 1], bounds[i] + below(30));
+      }
+      ranges.push_back({bounds[i], end});
+    }
+    const std::string& text = texts[below(4)];
+    base::Result<std::vector<Operation>> operations = buffer.edit(ranges, text, false);
+    ASSERT_TRUE(operations) << operations.error().message();
+    model = edited(model, ranges, text);
+    ASSERT_EQ(text_of(buffer), model);
+    ASSERT_EQ(buffer.len(), model.size());
+  }
+  EXPECT_GE(buffer.fragments().height(), 3);
+  // Every cached summary is its fragment's own.
+  auto walk = buffer.fragments().cursor<CharOffset, base::sum_tree::Empty>();
+  walk.seek({0}, Bias::Left);
+  for (const Fragment* fragment = walk.item(); fragment; walk.next(), fragment = walk.item()) {
+    ASSERT_EQ(walk.item_summary()->text, fragment->summary().text) << fragment->text.as_str();
   }
 }
 
