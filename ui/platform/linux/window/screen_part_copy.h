@@ -20,6 +20,10 @@ class ScreenPartCopy {
   // Copies `parts` (rows from the top) of the back buffer, `height` rows high, to the screen.
   void copy(std::span<const ScissorRect> parts, int32_t height) const;
 
+  // How many copies the X server has refused so far, in any window: a copy made while the
+  // server had resized the window behind its back. The screen then lacks those parts.
+  static uint64_t refused();
+
  private:
   ScreenPartCopy(void* display, unsigned long drawable) : display_(display), drawable_(drawable) {}
 

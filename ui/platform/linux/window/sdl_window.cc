@@ -219,6 +219,7 @@ void SdlWindow::show_whole_picture(Vector2I size) {
   picture_->present(0);
   SDL_GL_SwapWindow(window_);
   screen_size_ = size;
+  refused_copies_seen_ = ScreenPartCopy::refused();
 }
 
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
@@ -243,7 +244,8 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   // The screen holds the last picture unless it was uncovered or resized since: then only the
   // redrawn parts need to reach it.
   const bool screen_current = !exposed_ && screen_size_ && screen_size_->x == size.x &&
-                              screen_size_->y == size.y;
+                              screen_size_->y == size.y &&
+                              ScreenPartCopy::refused() == refused_copies_seen_;
   exposed_ = false;
   if (screen_current && *screen_part_copy_) {
     picture_->present(0, redrawn);

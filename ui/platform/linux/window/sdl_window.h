@@ -82,6 +82,9 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   std::optional<Vector2I> screen_size_;
   // Looked up with the window's surface first current; empty where frames always swap.
   std::optional<std::optional<ScreenPartCopy>> screen_part_copy_;
+  // ScreenPartCopy::refused() when the screen last got the whole picture: a copy refused since
+  // left parts of it out.
+  uint64_t refused_copies_seen_ = 0;
   InputConverter input_;
   uint64_t synthetic_drag_generation_ = 0;
   base::TimerHandle synthetic_drag_;

@@ -220,6 +220,44 @@ TEST_F(SdlWindowTest, ResizeLaysOutAgainAndDrawsOnce) {
   EXPECT_EQ(frames, static_cast<int>(sizes.size()));
 }
 
+// The X server can shrink a window before SDL reads the news, and the GL driver sizes its back
+// buffer from the server: a frame drawn in between copies parts placed by SDL's stale height,
+// which reach outside the driver's buffer. The server refuses that copy; the window must live
+// on, and show its picture whole once it learns its size.
+TEST_F(SdlWindowTest, AWindowShrunkBeforeSdlKnowsItOutlivesTheFrameDrawnMeanwhile) {
+  auto window = open();
+  ASSERT_TRUE(window);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  int frames = 0;
+  window->on_frame_drawn([&] { ++frames; });
+  window->on_resize([&](platform::WindowContext& ctx) {
+    ctx.render_scene(block_scene({40, 200, 90, 255}));
+  });
+  uint32_t shown = 0;
+  app_->on_finish_launching([&] {
+    window->render_scene(block_scene({230, 40, 40, 255}));
+    once([&] { return frames == 1; },
+         [&] {
+           const uint64_t xid = x_window_of(window->sdl_window());
+           // Through a connection of our own, so that SDL has not seen it when it draws next.
+           XResizeWindow(display, xid, 300, 40);
+           XSync(display, False);
+           window->render_scene(block_scene({40, 90, 230, 255}));
+           once([&] { return window->size() == Vector2F{300, 40} && frames >= 3; },
+                [&, xid] {
+                  later(2, [&, xid] {
+                    shown = screen_pixel(display, xid, 50, 30);
+                    app_->terminate();
+                  });
+                });
+         });
+  });
+  app_->run();
+  XCloseDisplay(display);
+  EXPECT_EQ(shown, 0x28c85au);
+}
+
 TEST_F(SdlWindowTest, WindowManagerCloseIsTheCloseCommand) {
   auto window = open();
   ASSERT_TRUE(window);
