@@ -359,6 +359,10 @@ base::Result<ExitStatus> Pty::kill() && {
   if (exit_status_) {
     return base::make_error("invalid input: the child has already exited");
   }
+  // A moved-from pty has no child, and kill(-1) would end every process the user may signal.
+  if (pid_ <= 0) {
+    return base::make_error("invalid input: no child to kill");
+  }
   if (::kill(pid_, SIGKILL) != 0) {
     return base::make_error("kill failed: " + os_error(errno));
   }

@@ -80,7 +80,7 @@ class Pty {
   std::optional<ExitStatus> try_wait();
 
   // Closes the master, then kills the child and reaps it. A child that was already reaped
-  // cannot be killed: that is an error, and no signal is sent.
+  // cannot be killed, nor a moved-from pty's: that is an error, and no signal is sent.
   base::Result<ExitStatus> kill() &&;
 
  private:

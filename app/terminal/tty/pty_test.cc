@@ -104,6 +104,17 @@ TEST(PtyTest, KillEndsARunningShell) {
   EXPECT_EQ(status->signal(), SIGKILL);
 }
 
+TEST(PtyTest, AMovedFromPtyKillsNothing) {
+  auto spawned = Pty::spawn(bash_command("trap '' HUP; exec sleep 60"), kSize);
+  ASSERT_TRUE(spawned) << spawned.error().to_string();
+  Pty pty = std::move(*spawned);
+  auto nothing = std::move(*spawned).kill();
+  ASSERT_FALSE(nothing.has_value());
+  EXPECT_NE(nothing.error().message().find("no child"), std::string::npos);
+  EXPECT_EQ(::kill(pty.child_pid(), 0), 0);  // its child was not the one to go
+  EXPECT_TRUE(std::move(pty).kill().has_value());
+}
+
 TEST(PtyTest, DroppingThePtyKillsAndReapsTheChild) {
   pid_t pid;
   {
