@@ -103,11 +103,12 @@ vuvodo::ElementBox TerminalView::render_shortcut_screen(const settings::Settings
   vuvodo::ConstrainedBox button_stack({{0, 0}, {25 * fs, kUnbounded}},
                                       vuvodo::Stack().with_child(std::move(overflow)));
   if (settings.shortcuts) {
-    // Under the list, at its left edge; a centring wrapper here would spread over the input.
+    // Hung from the list's bottom, so it stays off the last row whatever the rows and font size;
+    // a centring wrapper here would spread over the input.
     screen.add_positioned_child(
         vuvodo::boxed(std::move(button_stack)),
-        vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
-            "shortcut_screen", {1.1920929e-7f, 7 * fs}, false, vuvodo::ChildAnchor::TopLeft));
+        vuvodo::OffsetPositioning::offset_from_bottom_left_of_stack_child(
+            "shortcut_screen", {0, 0}, false, vuvodo::ChildAnchor::TopLeft));
   } else {
     screen.add_child(vuvodo::boxed(vuvodo::Align(vuvodo::boxed(std::move(button_stack)), {0, 0})));
   }

@@ -75,6 +75,22 @@ TEST_F(TerminalViewOverlaysTest, AnEmptySessionShowsTheShortcutScreen) {
       [](const TerminalView& terminal) { return terminal.context_menus().shortcuts_menu_open; }));
 }
 
+// The button sits under the list at its left edge, so it covers none of the rows, the last one
+// included, at any font size.
+TEST_F(TerminalViewOverlaysTest, TheOverflowButtonSitsUnderTheShortcutList) {
+  open_with_blocks({}, {420, 400});
+  for (const float font_size : {10.0f, 13.0f, 20.0f}) {
+    SCOPED_TRACE(font_size);
+    settings.sender.update([&](settings::Settings& s) { s.font_size = font_size; });
+    platform->run_until_idle();
+    const auto list = saved_position("shortcut_screen");
+    const auto button = saved_position("shortcut_overflow_button");
+    ASSERT_TRUE(list && button);
+    EXPECT_GE(button->min.y, list->max.y);
+    EXPECT_FLOAT_EQ(button->min.x, list->min.x);
+  }
+}
+
 TEST_F(TerminalViewOverlaysTest, WithShortcutsOffOnlyTheOverflowButtonShows) {
   settings.sender.update([](settings::Settings& s) { s.shortcuts = false; });
   open_with_blocks({}, {420, 300});
