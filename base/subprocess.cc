@@ -13,6 +13,8 @@
 #include <cstring>
 #include <map>
 
+#include "base/process_progress.h"
+
 extern char** environ;
 
 namespace base {
@@ -176,8 +178,20 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
   fcntl(err->read.get(), F_SETFL, O_NONBLOCK);
   // Readable once the program has ended, even while a child it left behind holds the pipes.
   Fd exited(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+  if (options.progress) options.progress->started(pid);
 
   ProcessOutput output;
+  // Reads what the ready streams hold and passes it on to the progress.
+  const auto drain_ready = [&](bool out_ready, bool err_ready) {
+    const size_t out_from = output.stdout_bytes.size();
+    const size_t err_from = output.stderr_bytes.size();
+    if (out_ready && out->read.valid()) drain(out->read, output.stdout_bytes);
+    if (err_ready && err->read.valid()) drain(err->read, output.stderr_bytes);
+    if (options.progress) {
+      options.progress->wrote(std::string_view(output.stdout_bytes).substr(out_from),
+                              std::string_view(output.stderr_bytes).substr(err_from));
+    }
+  };
   const auto deadline = std::chrono::steady_clock::now() + options.timeout;
   bool timed_out = false;
   bool too_much_output = false;
@@ -198,19 +212,13 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
     if (ready < 0 && errno != EINTR) {
       break;
     }
-    if (out->read.valid() && fds[0].revents != 0) {
-      drain(out->read, output.stdout_bytes);
-    }
-    if (err->read.valid() && fds[1].revents != 0) {
-      drain(err->read, output.stderr_bytes);
-    }
+    drain_ready(fds[0].revents != 0, fds[1].revents != 0);
     if (over_limit()) {
       too_much_output = true;
       break;
     }
     if (exited.valid() && fds[2].revents != 0) {
-      if (out->read.valid()) drain(out->read, output.stdout_bytes);
-      if (err->read.valid()) drain(err->read, output.stderr_bytes);
+      drain_ready(true, true);
       too_much_output = over_limit();
       break;
     }
@@ -224,6 +232,7 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
       return make_error(fmt::format("waiting for {} failed: {}", program, std::strerror(errno)));
     }
   }
+  if (options.progress) options.progress->ended();
   if (timed_out) {
     return make_error(fmt::format("{} timed out after {} ms", program, options.timeout.count()));
   }

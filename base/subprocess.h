@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "base/error.h"
 
 namespace base {
+
+class ProcessProgress;
 
 struct ProcessOptions {
   // Where the program runs; the caller's directory when absent.
@@ -20,6 +23,8 @@ struct ProcessOptions {
   // Once stdout and stderr together hold more than this, the program and everything it
   // started are killed and the run fails.
   std::optional<size_t> max_output_bytes;
+  // Kept up to date while the program runs, for a caller on another thread.
+  std::shared_ptr<ProcessProgress> progress;
 };
 
 struct ProcessOutput {

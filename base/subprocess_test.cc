@@ -1,6 +1,13 @@
 #include "base/subprocess.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "base/process_progress.h"
 
 namespace base {
 namespace {
@@ -66,6 +73,37 @@ TEST(RunProcess, EndsWhenTheProgramEndsEvenIfAChildKeepsThePipes) {
   ASSERT_TRUE(output);
   EXPECT_EQ(output->stdout_bytes, "done\n");
   EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+}
+
+// Another thread sees the pid and the output of a program that has not ended, and no pid once
+// it has.
+TEST(RunProcess, ProgressShowsTheRunningProgramAndWhatItWrote) {
+  ProcessOptions options;
+  options.timeout = 60s;
+  options.progress = std::make_shared<ProcessProgress>();
+  const std::shared_ptr<ProcessProgress> progress = options.progress;
+  EXPECT_EQ(progress->running_pid(), std::nullopt);
+  auto run = std::async(std::launch::async, [options] {
+    return run_process({"bash", "-c", "echo started; echo warned >&2; exec sleep 60"}, options);
+  });
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (progress->output().stderr_bytes.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(10ms);
+  }
+  const ProcessOutput so_far = progress->output();
+  EXPECT_EQ(so_far.stdout_bytes, "started\n");
+  EXPECT_EQ(so_far.stderr_bytes, "warned\n");
+  const std::optional<pid_t> pid = progress->running_pid();
+  ASSERT_TRUE(pid.has_value());
+  ASSERT_GT(*pid, 0);
+  ::kill(*pid, SIGKILL);
+
+  const auto ended = run.get();
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->exit_code, std::nullopt);
+  EXPECT_EQ(ended->stdout_bytes, "started\n");
+  EXPECT_EQ(progress->running_pid(), std::nullopt);
+  EXPECT_EQ(progress->output().stdout_bytes, "started\n");
 }
 
 TEST(RunProcess, UnknownProgramIsAnError) {

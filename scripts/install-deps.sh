@@ -23,7 +23,7 @@ packages=(
   fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
   zsh fish bsdutils vim htop xdg-utils procps
-  xvfb xauth xclip xdotool xterm openbox
+  xvfb xauth xclip xdotool xterm openbox gdb
   dbus dbus-x11 gnome-keyring
 )
 if [ "${1:-}" = --bench ]; then

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,8 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/process_progress.h"
 #include "base/subprocess.h"
 #include "base/test_temp_dir.h"
+#include "tests/e2e/thread_stacks.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 
 namespace vorn::e2e {
@@ -76,9 +79,33 @@ class VornProcessTest : public ::testing::Test {
   std::future<base::Result<base::ProcessOutput>> start_program(
       const std::string& executable, std::vector<std::string> arguments = {}) {
     arguments.insert(arguments.begin(), executable);
-    return std::async(std::launch::async, [arguments, options = options()] {
-      return base::run_process(arguments, options);
-    });
+    base::ProcessOptions run = options();
+    run.progress = std::make_shared<base::ProcessProgress>();
+    started_programs.push_back({executable, run.progress});
+    return std::async(std::launch::async,
+                      [arguments, run = std::move(run)]() -> base::Result<base::ProcessOutput> {
+                        auto ended = base::run_process(arguments, run);
+                        // Killed at the time-out, it leaves only what it wrote until then.
+                        if (!ended) {
+                          return base::make_error(ended.error().to_string() + "; " +
+                                                  output_of(run.progress->output()));
+                        }
+                        return ended;
+                      });
+  }
+
+  // Which program the test started last and, when it still runs, what its threads are doing,
+  // then what it has written: for the message of a wait that gave up on it.
+  std::string state_of_last_started() const {
+    if (started_programs.empty()) return "no program was started";
+    const StartedProgram& last = started_programs.back();
+    std::string state = last.executable;
+    if (const std::optional<pid_t> pid = last.progress->running_pid()) {
+      state += " (pid " + std::to_string(*pid) + ") still runs; " + thread_stacks(*pid);
+    } else {
+      state += " has ended; ";
+    }
+    return state + output_of(last.progress->output());
   }
 
   // Starts the Local-channel copy of the program, the one that may be pointed at the loopback
@@ -105,11 +132,15 @@ class VornProcessTest : public ::testing::Test {
     return base::run_process(arguments, run);
   }
 
-  // The program's window, once it is shown; empty when none is within `timeout`.
+  // The program's window, once it is shown; empty, and a failure that tells what the program
+  // last started was doing, when none is within `timeout`.
   std::string window(std::chrono::milliseconds timeout = 30s) const {
     auto found = xdotool({"search", "--sync", "--onlyvisible", "--class", "vorn"}, timeout);
-    if (!found || !found->succeeded()) return {};
-    return found->stdout_bytes.substr(0, found->stdout_bytes.find('\n'));
+    if (found && found->succeeded()) {
+      return found->stdout_bytes.substr(0, found->stdout_bytes.find('\n'));
+    }
+    ADD_FAILURE() << "no window within " << timeout.count() << " ms; " << state_of_last_started();
+    return {};
   }
 
   void type_line(const std::string& xid, const std::string& text) const {
@@ -181,17 +212,22 @@ class VornProcessTest : public ::testing::Test {
     return pid && pid->succeeded() ? static_cast<pid_t>(std::stoi(pid->stdout_bytes)) : -1;
   }
 
-  // Ends the program as a session manager does, and gives how it ended.
+  // Ends the program as a session manager does, and gives how it ended. One still running
+  // 30 s later is aborted, after its threads' stacks are taken, and the error tells both.
   base::Result<base::ProcessOutput> quit(std::future<base::Result<base::ProcessOutput>>& vorn,
                                          const std::string& xid) const {
     // No pid must never become kill(-1), which as root ends every process of the machine.
     const pid_t pid = pid_of(xid);
     if (pid <= 0) return base::make_error("no process owns window " + xid);
     ::kill(pid, SIGTERM);
-    if (vorn.wait_for(30s) != std::future_status::ready) {
-      return base::make_error("still running 30 s after SIGTERM");
-    }
-    return vorn.get();
+    if (vorn.wait_for(30s) == std::future_status::ready) return vorn.get();
+    const std::string hung =
+        "pid " + std::to_string(pid) + " still running 30 s after SIGTERM; " + thread_stacks(pid);
+    ::kill(pid, SIGABRT);
+    // The run ends at its own time-out at the latest.
+    auto aborted = vorn.get();
+    return base::make_error(
+        hung + "after SIGABRT: " + (aborted ? output_of(*aborted) : aborted.error().to_string()));
   }
 
   // The program's log and its stderr, where a sanitizer writes its report, for a failure's
@@ -432,6 +468,12 @@ class VornProcessTest : public ::testing::Test {
     return false;
   }
 
+  // A program the test started, and what it has done so far.
+  struct StartedProgram {
+    std::string executable;
+    std::shared_ptr<base::ProcessProgress> progress;
+  };
+  std::vector<StartedProgram> started_programs;
   // Set by a test before `start`, on top of the folders' variables (a later one wins).
   std::vector<std::pair<std::string, std::string>> extra_environment;
   vuvodo::linux_platform::testing::XvfbDisplay xvfb;

@@ -5,7 +5,10 @@
 
 #include "tests/e2e/vorn_process.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -160,6 +163,42 @@ TEST_F(VornProcessTest, HelpVersionAndNoDisplayEndAtOnce) {
     EXPECT_EQ(ended->exit_code, c.exit_code) << ended->stdout_bytes << ended->stderr_bytes;
     EXPECT_NE(ended->stdout_bytes.find(c.in_stdout), std::string::npos) << ended->stdout_bytes;
     EXPECT_NE(ended->stderr_bytes.find(c.in_stderr), std::string::npos) << ended->stderr_bytes;
+  }
+}
+
+// A wait for a window that gives up tells which program it waited for and what that one wrote,
+// and, while it still runs, where each of its threads is.
+TEST_F(VornProcessTest, AWindowThatNeverComesIsReportedWithWhatTheProgramDid) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  struct Case {
+    std::string script;
+    std::vector<std::string> in_message;
+  };
+  const std::vector<Case> cases = {
+      {"echo log-line; echo err-line >&2; exec sleep 60",
+       {"/bin/sh (pid ", "still runs", "its threads:", "log-line", "err-line"}},
+      {"echo gone-line; exit 3", {"/bin/sh has ended", "gone-line"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    auto program = start_program("/bin/sh", {"-c", c.script});
+    // The first line is written before the window is looked for.
+    ASSERT_TRUE(eventually(
+        [&] { return !started_programs.back().progress->output().stdout_bytes.empty(); }));
+    ::testing::TestPartResultArray failures;
+    {
+      ::testing::ScopedFakeTestPartResultReporter reporter(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+      EXPECT_EQ(window(2s), "");
+    }
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_THAT(message, ::testing::HasSubstr("no window within 2000 ms"));
+    for (const std::string& part : c.in_message) {
+      EXPECT_THAT(message, ::testing::HasSubstr(part));
+    }
+    if (const auto pid = started_programs.back().progress->running_pid()) ::kill(*pid, SIGKILL);
+    (void)program.get();
   }
 }
 

@@ -4,6 +4,10 @@
 #include <memory>
 #include <mutex>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "base/fatal.h"
 
 namespace vuvodo::linux_platform {
@@ -33,6 +37,12 @@ std::mutex& fontconfig_mutex() {
 
 FcConfig* config() {
   static FcConfig* loaded = [] {
+#if defined(__SANITIZE_ADDRESS__)
+    // The bytes fontconfig loses here are let pass as they are made: left to the suppressions,
+    // the check at exit reads the whole executable's debug information to match their stacks,
+    // seconds of work and a gigabyte in a sanitizer build.
+    __lsan::ScopedDisabler lost_by_fontconfig;
+#endif
     if (!FcInit()) base::fatal("fontconfig could not load its configuration");
     return FcConfigGetCurrent();
   }();
