@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/keymap/binding_description.h"
@@ -21,10 +24,15 @@ struct BindingLens {
   // A registered action's own trigger while a custom one replaces it.
   const Trigger* default_trigger;
 
-  // Fired by the custom tag, also through a registered action's replaced own trigger.
+  // The tags of the custom actions that fire it: its trigger's, and a registered action's
+  // replaced own trigger's.
+  std::array<std::optional<uint64_t>, 2> custom_tags() const {
+    return {trigger.custom_tag(),
+            default_trigger != nullptr ? default_trigger->custom_tag() : std::nullopt};
+  }
   bool is_fired_by_custom_tag(uint64_t tag) const {
-    return trigger.is_custom(tag) ||
-           (default_trigger != nullptr && default_trigger->is_custom(tag));
+    const auto tags = custom_tags();
+    return std::ranges::find(tags, tag) != tags.end();
   }
 };
 

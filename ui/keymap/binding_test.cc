@@ -34,7 +34,7 @@ TEST(BindingTest, DescribedBindingsPutTheirTextInTitleCase) {
   EXPECT_EQ(empty.description->text, "Split Pane Right");
 
   Binding custom = Binding::custom(7, std::string("copy"), "COPY", "Terminal");
-  EXPECT_TRUE(custom.trigger.is_custom(7));
+  EXPECT_EQ(custom.trigger.custom_tag(), 7u);
   EXPECT_EQ(custom.description->text, "Copy");
   EXPECT_EQ(custom.as_lens().description, &*custom.description);
   EXPECT_EQ(custom.as_lens().default_trigger, nullptr);

@@ -58,12 +58,9 @@ const std::vector<size_t>& Keymap::entries_fired_by_custom_tag(uint64_t tag) con
   if (!custom_tag_entries_) {
     auto& index = custom_tag_entries_.emplace();
     for (size_t position = 0; position < entry_count(); ++position) {
-      const BindingLens lens = entry_at(position);
-      for (const Trigger* trigger : {&lens.trigger, lens.default_trigger}) {
-        const auto* custom =
-            trigger != nullptr ? std::get_if<Trigger::Custom>(&trigger->value) : nullptr;
-        if (custom == nullptr) continue;
-        std::vector<size_t>& positions = index[custom->tag];
+      for (const std::optional<uint64_t> tag : entry_at(position).custom_tags()) {
+        if (!tag) continue;
+        std::vector<size_t>& positions = index[*tag];
         if (positions.empty() || positions.back() != position) positions.push_back(position);
       }
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -35,9 +36,10 @@ struct Trigger {
   std::variant<Keystrokes, Standard, Custom, Empty> value;
 
   bool is_empty() const { return std::holds_alternative<Empty>(value); }
-  bool is_custom(uint64_t tag) const {
+  // The tag of the custom action that fires it; none for any other trigger.
+  std::optional<uint64_t> custom_tag() const {
     const auto* custom = std::get_if<Custom>(&value);
-    return custom != nullptr && custom->tag == tag;
+    return custom != nullptr ? std::optional(custom->tag) : std::nullopt;
   }
 
   friend bool operator==(const Trigger&, const Trigger&) = default;
