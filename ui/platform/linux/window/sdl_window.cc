@@ -217,26 +217,46 @@ Vector2I SdlWindow::drawable_size() const {
 
 void SdlWindow::show_whole_picture(Vector2I size) {
   picture_->present(0);
+  if (*screen_part_copy_) {
+    const ScissorRect whole{0, 0, static_cast<uint64_t>(size.x), static_cast<uint64_t>(size.y)};
+    (*screen_part_copy_)->copy(std::span(&whole, 1), size.y);
+  } else {
+    SDL_GL_SwapWindow(window_);
+  }
+  screen_size_ = size;
+}
+
+void SdlWindow::start_picture_over(Vector2I size) {
   SDL_GL_SwapWindow(window_);
+  picture_ = std::make_unique<RetainedFrame>(0);
   screen_size_ = size;
   refused_copies_seen_ = ScreenPartCopy::refused();
 }
 
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
-  if (!pending_) {
-    if (exposed_ && picture_ && SDL_GL_MakeCurrent(window_, context) == 0) {
-      exposed_ = false;
-      show_whole_picture(drawable_size());
-    }
-    return;
-  }
+  if (!pending_ && !(exposed_ && picture_)) return;
   SharedScene scene = std::move(pending_);
   if (SDL_GL_MakeCurrent(window_, context) != 0) {
     return;
   }
   if (!screen_part_copy_) screen_part_copy_ = ScreenPartCopy::for_current_surface();
   const Vector2I size = drawable_size();
+  const bool resized = !screen_size_ || screen_size_->x != size.x || screen_size_->y != size.y;
+  // A refused copy left the screen short of parts the back buffer holds, and shows the driver's
+  // back buffer is not the size the picture was drawn at: only a swap sizes it again.
+  const bool copy_refused = ScreenPartCopy::refused() != refused_copies_seen_;
+  // Where the screen is brought up to date by copying parts of the back buffer, nothing else
+  // swaps the back buffer, so it keeps the picture itself.
+  const bool picture_starts_over = *screen_part_copy_ && (!picture_ || resized || copy_refused);
+  if (picture_starts_over) start_picture_over(size);
   if (!picture_) picture_ = std::make_unique<RetainedFrame>();
+  if (!scene) {
+    // Uncovered: the screen gets the kept picture again, or, where that just started over, the
+    // swap showed the last one.
+    exposed_ = false;
+    if (!picture_starts_over) show_whole_picture(size);
+    return;
+  }
   // The renderer may have last drawn into an offscreen target.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const std::vector<ScissorRect> redrawn = windows_.renderer(fonts_).draw_scene_retained(
@@ -244,8 +264,7 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   // The screen holds the last picture unless it was uncovered or resized since: then only the
   // redrawn parts need to reach it.
   const bool screen_current = !exposed_ && screen_size_ && screen_size_->x == size.x &&
-                              screen_size_->y == size.y &&
-                              ScreenPartCopy::refused() == refused_copies_seen_;
+                              screen_size_->y == size.y;
   exposed_ = false;
   if (screen_current && *screen_part_copy_) {
     picture_->present(0, redrawn);

@@ -64,9 +64,14 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   void schedule_synthetic_drag(event::LeftMouseDragged drag);
   RectF frame() const;
   Vector2I drawable_size() const;
-  // Presents the kept picture whole and swaps: after a resize or an uncovering, the screen
-  // holds nothing to build on.
+  // Presents the kept picture whole, by a copy of the whole back buffer where parts can be
+  // copied and else by a swap: after a resize or an uncovering, the screen holds nothing to
+  // build on.
   void show_whole_picture(Vector2I size);
+  // Swaps, where the back buffer keeps the picture: the GL driver gives the back buffer a
+  // window's new size at a swap, and a swap leaves it undefined, so the picture starts over at
+  // `size`. The screen shows the last picture meanwhile.
+  void start_picture_over(Vector2I size);
 
   WindowSet& windows_;
   WindowId id_;
@@ -82,8 +87,8 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   std::optional<Vector2I> screen_size_;
   // Looked up with the window's surface first current; empty where frames always swap.
   std::optional<std::optional<ScreenPartCopy>> screen_part_copy_;
-  // ScreenPartCopy::refused() when the screen last got the whole picture: a copy refused since
-  // left parts of it out.
+  // ScreenPartCopy::refused() when the picture last started over: a copy refused since left
+  // parts of it out.
   uint64_t refused_copies_seen_ = 0;
   InputConverter input_;
   uint64_t synthetic_drag_generation_ = 0;

@@ -258,6 +258,55 @@ TEST_F(SdlWindowTest, AWindowShrunkBeforeSdlKnowsItOutlivesTheFrameDrawnMeanwhil
   EXPECT_EQ(shown, 0x28c85au);
 }
 
+// A window that grew shows its picture over all of its new size, and a later frame's change in
+// the new part reaches the screen too.
+TEST_F(SdlWindowTest, AGrownWindowShowsItsChangesOverItsNewSize) {
+  auto window = open();
+  ASSERT_TRUE(window);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  const auto scene_with_corner = [](base::ColorU corner) {
+    auto scene = std::make_shared<Scene>(1.0f, fonts::ThinStrokes::Never);
+    scene->start_layer(std::nullopt);
+    scene->draw_rect({{0, 0}, {500, 400}}).background = Fill::solid({40, 80, 220, 255});
+    scene->draw_rect({{420, 320}, {480, 380}}).background = Fill::solid(corner);
+    scene->stop_layer();
+    return scene;
+  };
+  int frames = 0;
+  window->on_frame_drawn([&] { ++frames; });
+  window->on_resize([&](platform::WindowContext& ctx) {
+    ctx.render_scene(scene_with_corner({230, 40, 40, 255}));
+  });
+  uint32_t middle = 0;
+  uint32_t corner = 0;
+  app_->on_finish_launching([&] {
+    window->render_scene(scene_with_corner({230, 40, 40, 255}));
+    once([&] { return frames == 1; }, [&] { SDL_SetWindowSize(window->sdl_window(), 500, 400); });
+    once(
+        [&] {
+          return frames >= 2 && window->size() == Vector2F{500, 400};
+        },
+        [&] {
+          const int resized_frames = frames;
+          window->render_scene(scene_with_corner({40, 200, 90, 255}));
+          once([&, resized_frames] { return frames > resized_frames; },
+               [&] {
+                 later(2, [&] {
+                   const uint64_t xid = x_window_of(window->sdl_window());
+                   middle = screen_pixel(display, xid, 250, 150);
+                   corner = screen_pixel(display, xid, 450, 350);
+                   app_->terminate();
+                 });
+               });
+        });
+  });
+  app_->run();
+  XCloseDisplay(display);
+  EXPECT_EQ(middle, 0x2850dcu);
+  EXPECT_EQ(corner, 0x28c85au);
+}
+
 TEST_F(SdlWindowTest, WindowManagerCloseIsTheCloseCommand) {
   auto window = open();
   ASSERT_TRUE(window);
