@@ -223,14 +223,16 @@ void SdlWindow::show_whole_picture(Vector2I size) {
   } else {
     SDL_GL_SwapWindow(window_);
   }
-  screen_size_ = size;
 }
 
-void SdlWindow::start_picture_over(Vector2I size) {
+Vector2I SdlWindow::start_picture_over(Vector2I size) {
   SDL_GL_SwapWindow(window_);
+  // Asked before the driver asks, at the next draw: a resize between the two is one the window
+  // hears of afterwards, and the picture starts over again then.
+  back_buffer_size_ = (*screen_part_copy_)->window_size().value_or(size);
   picture_ = std::make_unique<RetainedFrame>(0);
-  screen_size_ = size;
   refused_copies_seen_ = ScreenPartCopy::refused();
+  return *back_buffer_size_;
 }
 
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
@@ -240,15 +242,14 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
     return;
   }
   if (!screen_part_copy_) screen_part_copy_ = ScreenPartCopy::for_current_surface();
-  const Vector2I size = drawable_size();
-  const bool resized = !screen_size_ || screen_size_->x != size.x || screen_size_->y != size.y;
-  // A refused copy left the screen short of parts the back buffer holds, and shows the driver's
-  // back buffer is not the size the picture was drawn at: only a swap sizes it again.
-  const bool copy_refused = ScreenPartCopy::refused() != refused_copies_seen_;
+  Vector2I size = drawable_size();
   // Where the screen is brought up to date by copying parts of the back buffer, nothing else
-  // swaps the back buffer, so it keeps the picture itself.
-  const bool picture_starts_over = *screen_part_copy_ && (!picture_ || resized || copy_refused);
-  if (picture_starts_over) start_picture_over(size);
+  // swaps the back buffer, so it keeps the picture itself, as long as the driver's back buffer
+  // has the window's size. A refused copy shows it had not, and left the screen short of parts.
+  const bool copy_refused = ScreenPartCopy::refused() != refused_copies_seen_;
+  const bool picture_starts_over =
+      *screen_part_copy_ && (!picture_ || back_buffer_size_ != size || copy_refused);
+  if (picture_starts_over) size = start_picture_over(size);
   if (!picture_) picture_ = std::make_unique<RetainedFrame>();
   if (!scene) {
     // Uncovered: the screen gets the kept picture again, or, where that just started over, the
@@ -261,17 +262,14 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const std::vector<ScissorRect> redrawn = windows_.renderer(fonts_).draw_scene_retained(
       scene, {static_cast<float>(size.x), static_cast<float>(size.y)}, *picture_);
-  // The screen holds the last picture unless it was uncovered or resized since: then only the
-  // redrawn parts need to reach it.
-  const bool screen_current = !exposed_ && screen_size_ && screen_size_->x == size.x &&
-                              screen_size_->y == size.y;
-  exposed_ = false;
-  if (screen_current && *screen_part_copy_) {
+  // The screen holds the rest of the picture unless it was uncovered since, or frames swap.
+  if (*screen_part_copy_ && !exposed_) {
     picture_->present(0, redrawn);
     (*screen_part_copy_)->copy(redrawn, size.y);
   } else {
     show_whole_picture(size);
   }
+  exposed_ = false;
   if (frame_drawn_callback_) {
     frame_drawn_callback_();
   }
@@ -319,7 +317,7 @@ void SdlWindow::handle(const SDL_Event& event) {
   }
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      screen_size_.reset();
+      back_buffer_size_.reset();
       // The view lays out again and hands over its scene; it is drawn after this turn.
       if (resize_callback_) {
         resize_callback_(*this);
