@@ -33,6 +33,8 @@ class RetainedFrame {
   // Copies only `parts` of the picture (rows from the top) into `framebuffer`, which must hold
   // the rest of it already; nothing to copy where it is kept there.
   void present(GLuint framebuffer, std::span<const ScissorRect> parts) const;
+  // The scene the picture shows; none before the first frame.
+  const SharedScene& shown() const { return shown_; }
   // Lets go of the GL objects without deleting them, for when their context cannot be made
   // current: they go with the context.
   void abandon_gl_objects() {

@@ -247,15 +247,16 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   // swaps the back buffer, so it keeps the picture itself, as long as the driver's back buffer
   // has the window's size. A refused copy shows it had not, and left the screen short of parts.
   const bool copy_refused = ScreenPartCopy::refused() != refused_copies_seen_;
-  const bool picture_starts_over =
-      *screen_part_copy_ && (!picture_ || back_buffer_size_ != size || copy_refused);
-  if (picture_starts_over) size = start_picture_over(size);
+  if (*screen_part_copy_ && (!picture_ || back_buffer_size_ != size || copy_refused)) {
+    // The kept picture goes with the swap: with no new scene, the last one is drawn again.
+    if (!scene && picture_) scene = picture_->shown();
+    size = start_picture_over(size);
+  }
   if (!picture_) picture_ = std::make_unique<RetainedFrame>();
   if (!scene) {
-    // Uncovered: the screen gets the kept picture again, or, where that just started over, the
-    // swap showed the last one.
+    // Uncovered: the screen gets the kept picture again.
     exposed_ = false;
-    if (!picture_starts_over) show_whole_picture(size);
+    show_whole_picture(size);
     return;
   }
   // The renderer may have last drawn into an offscreen target.

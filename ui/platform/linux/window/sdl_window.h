@@ -70,8 +70,7 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // Swaps, where the back buffer keeps the picture: the GL driver sizes the back buffer anew
   // after a swap, from the X server, and a swap leaves it undefined, so the picture starts over.
   // Returns the size it starts at: the window's on the server, which may have resized it before
-  // SDL hears of it, or not yet made a resize SDL asked for. The screen shows the last picture
-  // meanwhile.
+  // SDL hears of it, or not yet made a resize SDL asked for.
   Vector2I start_picture_over(Vector2I size);
 
   WindowSet& windows_;

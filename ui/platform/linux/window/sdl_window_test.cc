@@ -387,9 +387,10 @@ struct LateResize {
   const char* name;
   // Asked of a window of 300 x 200.
   Vector2F size;
-  // The window before the window manager makes the resize, and after it.
+  // The window before the window manager makes the resize, once it has, and after a new scene.
   Shot meanwhile;
   Shot made;
+  Shot redrawn;
   friend void PrintTo(const LateResize& resize, std::ostream* out) { *out << resize.name; }
 };
 
@@ -399,8 +400,8 @@ class SdlWindowLateResizeTest : public SdlWindowTest,
 // SDL takes a size it asks for as the window's at once; the GL driver sizes the back buffer from
 // the X server, which has the old size until the window manager makes the resize, and SDL hears
 // no news then, as it had the size already. The picture must be drawn at the size the server
-// has, and start over once that changes: drawn at SDL's, its parts land where the driver's
-// buffer does not have them.
+// has, and start over once that changes, with the last scene where no new one comes: drawn at
+// SDL's, its parts land where the driver's buffer does not have them.
 TEST_P(SdlWindowLateResizeTest, TheWindowShowsItsPictureAtTheSizeTheServerHas) {
   auto window = open();
   ASSERT_TRUE(window);
@@ -418,6 +419,7 @@ TEST_P(SdlWindowLateResizeTest, TheWindowShowsItsPictureAtTheSizeTheServerHas) {
   std::optional<LateWindowManager> manager;
   Shot meanwhile;
   Shot made;
+  Shot redrawn;
   app_->on_finish_launching([&] {
     window->render_scene(corners_scene({40, 80, 220, 255}, {300, 200}));
     once([&] { return frames == 1; },
@@ -425,23 +427,30 @@ TEST_P(SdlWindowLateResizeTest, TheWindowShowsItsPictureAtTheSizeTheServerHas) {
            manager.emplace(manager_display);
            SDL_SetWindowSize(window->sdl_window(), static_cast<int>(GetParam().size.x),
                              static_cast<int>(GetParam().size.y));
-           once([&] { return frames == 2; },
-                [&] {
-                  later(2, [&] {
-                    meanwhile = shoot(display, xid);
-                    manager->grant();
-                    later(2, [&] {
-                      window->render_scene(corners_scene({40, 200, 90, 255}, GetParam().size));
-                      once([&] { return frames == 3; },
-                           [&] {
-                             later(2, [&] {
-                               made = shoot(display, xid);
-                               app_->terminate();
-                             });
-                           });
-                    });
-                  });
-                });
+           once(
+               [&] { return frames == 2; },
+               [&] {
+                 later(2, [&] {
+                   meanwhile = shoot(display, xid);
+                   manager->grant();
+                   // The resize uncovers the window, which draws its last scene again.
+                   once(
+                       [&] { return frames == 3; },
+                       [&] {
+                         later(2, [&] {
+                           made = shoot(display, xid);
+                           window->render_scene(corners_scene({40, 200, 90, 255}, GetParam().size));
+                           once([&] { return frames == 4; },
+                                [&] {
+                                  later(2, [&] {
+                                    redrawn = shoot(display, xid);
+                                    app_->terminate();
+                                  });
+                                });
+                         });
+                       });
+                 });
+               });
          });
   });
   app_->run();
@@ -450,6 +459,7 @@ TEST_P(SdlWindowLateResizeTest, TheWindowShowsItsPictureAtTheSizeTheServerHas) {
   XCloseDisplay(display);
   EXPECT_EQ(meanwhile, GetParam().meanwhile);
   EXPECT_EQ(made, GetParam().made);
+  EXPECT_EQ(redrawn, GetParam().redrawn);
   EXPECT_EQ(ScreenPartCopy::refused(), refused_before);
 }
 
@@ -457,10 +467,12 @@ INSTANTIATE_TEST_SUITE_P(Resizes, SdlWindowLateResizeTest,
                          ::testing::Values(LateResize{"Grows",
                                                       {500, 400},
                                                       {0xe62828u, 0x2850dcu, 0x2850dcu},
+                                                      {0xe62828u, 0x2850dcu, 0xe62828u},
                                                       {0xe62828u, 0x28c85au, 0xe62828u}},
                                            LateResize{"Shrinks",
                                                       {200, 120},
                                                       {0xe62828u, 0x2850dcu, 0u},
+                                                      {0xe62828u, 0x2850dcu, 0xe62828u},
                                                       {0xe62828u, 0x28c85au, 0xe62828u}}),
                          [](const ::testing::TestParamInfo<LateResize>& info) {
                            return info.param.name;
