@@ -334,6 +334,94 @@ TEST_F(SdlWindowTest, AWindowShrunkBeforeSdlKnowsItOutlivesTheFrameDrawnMeanwhil
   EXPECT_EQ(shown, 0x28c85au);
 }
 
+// Each window keeps its picture in its own back buffer, and the GL driver looks at a window's
+// size again whenever the context comes to it from another: frames that redraw a part of one
+// window, then of the other, leave the rest of each picture in place.
+TEST_F(SdlWindowTest, TwoWindowsKeepTheirPicturesThroughEachOthersFrames) {
+  auto first = open();
+  platform::WindowOptions options;
+  options.bounds = RectF{{400, 20}, {600, 300}};
+  auto second = open(std::move(options));
+  ASSERT_TRUE(first && second);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  int frames = 0;
+  first->on_frame_drawn([&] { ++frames; });
+  second->on_frame_drawn([&] { ++frames; });
+  std::vector<Shot> shots;
+  app_->on_finish_launching([&] {
+    first->render_scene(corners_scene({40, 80, 220, 255}, {300, 200}));
+    second->render_scene(corners_scene({40, 200, 90, 255}, {200, 280}));
+    once([&] { return frames == 2; },
+         [&] {
+           first->render_scene(corners_scene({40, 80, 220, 255}, {300, 200}, {40, 200, 90, 255}));
+           second->render_scene(corners_scene({40, 200, 90, 255}, {200, 280}, {40, 80, 220, 255}));
+           once([&] { return frames == 4; },
+                [&] {
+                  later(2, [&] {
+                    for (SdlWindow* window : {first.get(), second.get()}) {
+                      shots.push_back(shoot(display, x_window_of(window->sdl_window())));
+                    }
+                    app_->terminate();
+                  });
+                });
+         });
+  });
+  app_->run();
+  XCloseDisplay(display);
+  EXPECT_EQ(shots, (std::vector<Shot>{{0x28c85au, 0x2850dcu, 0x28c85au},
+                                      {0x2850dcu, 0x28c85au, 0x2850dcu}}));
+}
+
+// A window the server shrank before SDL heard of it gets a back buffer of the new size when the
+// context comes to it from another window, and the parts placed by SDL's height reach outside
+// of it: the server refuses their copy. The window lives on, and shows its picture whole once
+// SDL hears of its size.
+TEST_F(SdlWindowTest, AWindowShrunkBeforeSdlKnowsItOutlivesACopyRefusedAfterAnotherWindowDrew) {
+  auto first = open();
+  platform::WindowOptions options;
+  options.bounds = RectF{{400, 20}, {600, 300}};
+  auto second = open(std::move(options));
+  ASSERT_TRUE(first && second);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  const uint64_t xid = x_window_of(first->sdl_window());
+  const uint64_t refused_before = ScreenPartCopy::refused();
+  int frames = 0;
+  first->on_frame_drawn([&] { ++frames; });
+  second->on_frame_drawn([&] { ++frames; });
+  first->on_resize([&](platform::WindowContext& ctx) {
+    ctx.render_scene(corners_scene({40, 80, 220, 255}, ctx.size()));
+  });
+  Shot shown;
+  app_->on_finish_launching([&] {
+    first->render_scene(corners_scene({40, 80, 220, 255}, {300, 200}));
+    second->render_scene(corners_scene({40, 200, 90, 255}, {200, 280}));
+    once([&] { return frames == 2; },
+         [&] {
+           // Through a connection of our own, so that SDL has not seen it when it draws next;
+           // the second window drew last, so the context comes to the first again.
+           XResizeWindow(display, xid, 300, 40);
+           XSync(display, False);
+           first->render_scene(corners_scene({40, 200, 90, 255}, {300, 200}));
+           once(
+               [&] {
+                 return first->size() == Vector2F{300, 40} && frames >= 4;
+               },
+               [&] {
+                 later(2, [&] {
+                   shown = shoot(display, xid);
+                   app_->terminate();
+                 });
+               });
+         });
+  });
+  app_->run();
+  XCloseDisplay(display);
+  EXPECT_GT(ScreenPartCopy::refused(), refused_before);
+  EXPECT_EQ(shown, (Shot{0xe62828u, 0x2850dcu, 0xe62828u}));
+}
+
 // A window that grew shows its picture over all of its new size, and a later frame's change in
 // the new part reaches the screen too.
 TEST_F(SdlWindowTest, AGrownWindowShowsItsChangesOverItsNewSize) {
