@@ -165,6 +165,13 @@ class SdlWindowTest : public ::testing::Test {
     return window ? std::move(*window) : nullptr;
   }
 
+  // A second window, to the right of the first and of another size: 200 x 280.
+  std::unique_ptr<SdlWindow> open_beside() {
+    platform::WindowOptions options;
+    options.bounds = RectF{{400, 20}, {600, 300}};
+    return open(std::move(options));
+  }
+
   // Runs `step` on the main queue `turns` turns from now.
   void later(int turns, base::UniqueFunction<void()> step) {
     if (turns == 0) {
@@ -207,9 +214,7 @@ TEST_F(SdlWindowTest, AWindowWithoutBoundsIs1024By768) {
 
 TEST_F(SdlWindowTest, TwoWindowsEachDrawOneFramePerTurn) {
   auto first = open();
-  platform::WindowOptions options;
-  options.bounds = RectF{{400, 20}, {600, 300}};
-  auto second = open(std::move(options));
+  auto second = open_beside();
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->size(), (Vector2F{300, 200}));
   EXPECT_EQ(second->size(), (Vector2F{200, 280}));
@@ -236,9 +241,7 @@ TEST_F(SdlWindowTest, TwoWindowsEachDrawOneFramePerTurn) {
 
 TEST_F(SdlWindowTest, EachWindowShowsItsOwnScene) {
   auto first = open();
-  platform::WindowOptions options;
-  options.bounds = RectF{{400, 20}, {600, 300}};
-  auto second = open(std::move(options));
+  auto second = open_beside();
   ASSERT_TRUE(first && second);
   ::Display* display = XOpenDisplay(xvfb_.name().c_str());
   ASSERT_NE(display, nullptr);
@@ -339,9 +342,7 @@ TEST_F(SdlWindowTest, AWindowShrunkBeforeSdlKnowsItOutlivesTheFrameDrawnMeanwhil
 // window, then of the other, leave the rest of each picture in place.
 TEST_F(SdlWindowTest, TwoWindowsKeepTheirPicturesThroughEachOthersFrames) {
   auto first = open();
-  platform::WindowOptions options;
-  options.bounds = RectF{{400, 20}, {600, 300}};
-  auto second = open(std::move(options));
+  auto second = open_beside();
   ASSERT_TRUE(first && second);
   ::Display* display = XOpenDisplay(xvfb_.name().c_str());
   ASSERT_NE(display, nullptr);
@@ -379,9 +380,7 @@ TEST_F(SdlWindowTest, TwoWindowsKeepTheirPicturesThroughEachOthersFrames) {
 // SDL hears of its size.
 TEST_F(SdlWindowTest, AWindowShrunkBeforeSdlKnowsItOutlivesACopyRefusedAfterAnotherWindowDrew) {
   auto first = open();
-  platform::WindowOptions options;
-  options.bounds = RectF{{400, 20}, {600, 300}};
-  auto second = open(std::move(options));
+  auto second = open_beside();
   ASSERT_TRUE(first && second);
   ::Display* display = XOpenDisplay(xvfb_.name().c_str());
   ASSERT_NE(display, nullptr);
