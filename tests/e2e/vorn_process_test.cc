@@ -176,7 +176,8 @@ TEST_F(VornProcessTest, AWindowThatNeverComesIsReportedWithWhatTheProgramDid) {
   };
   const std::vector<Case> cases = {
       {"echo log-line; echo err-line >&2; exec sleep 60",
-       {"/bin/sh (pid ", "still runs", "its threads:", "log-line", "err-line"}},
+       {"/bin/sh (pid ", "still runs", "its threads, as gdb shows them:", "nanosleep",
+        "log-line", "err-line"}},
       {"echo gone-line; exit 3", {"/bin/sh has ended", "gone-line"}},
   };
   for (const Case& c : cases) {
