@@ -10,6 +10,7 @@
 
 #include "base/logging.h"
 #include "base/utf8.h"
+#include "ui/platform/linux/app/gio_types.h"
 #include "ui/platform/linux/desktop/sdl_displays.h"
 #include "ui/platform/linux/window/gl_driver_preload.h"
 #include "ui/platform/linux/window/sdl_window.h"
@@ -31,6 +32,8 @@ bool looks_like_url(const std::string& argument) {
 
 base::Result<std::shared_ptr<LinuxPlatform>> LinuxPlatform::create(std::string app_name,
                                                                    std::string_view window_class) {
+  // Before the threads that speak D-Bus: the system theme's read, the keyring's, the watch.
+  set_up_gio_types();
   auto app = SdlApp::create(window_class);
   if (!app) {
     return tl::unexpected(app.error());

@@ -1,11 +1,13 @@
 #include "ui/platform/linux/desktop/linux_platform.h"
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +104,15 @@ std::vector<std::string> atom_names(::Display* display, ::Window window, const c
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// GLib 2.74 deadlocks when the D-Bus connection's type is first registered on one thread while
+// another initialises libsecret's service class: the platform sets those classes up as it
+// starts, before the threads that read the system theme and the keyring run.
+TEST_F(LinuxPlatformTest, TheDBusClassesAreSetUpOnceThePlatformIsCreated) {
+  for (const GType type : {G_TYPE_DBUS_CONNECTION, G_TYPE_DBUS_PROXY, G_TYPE_TASK}) {
+    EXPECT_NE(g_type_class_peek(type), nullptr) << g_type_name(type);
+  }
 }
 
 TEST_F(LinuxPlatformTest, ThePinnedPanelIsAboveStickyAndOffTheTaskbar) {
