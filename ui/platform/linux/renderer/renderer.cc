@@ -288,8 +288,8 @@ std::vector<ScissorRect> Renderer::draw_scene_retained(const SharedScene& scene,
   return damage;
 }
 
-void Renderer::hash_frame(DamageTiles& tiles) {
-  for (Draw& draw : draws_) {
+void Renderer::hash_frame(DamageTiles& tiles) const {
+  for (const Draw& draw : draws_) {
     uint64_t draw_hash = hash_words(0xcbf29ce484222325ull, &draw.scissor, sizeof draw.scissor);
     const uint64_t identity[3] = {static_cast<uint64_t>(draw.kind), draw.atlas,
                                   reinterpret_cast<uintptr_t>(draw.image)};
@@ -298,23 +298,12 @@ void Renderer::hash_frame(DamageTiles& tiles) {
     const auto clip_top = static_cast<int64_t>(draw.scissor.y);
     const auto clip_right = static_cast<int64_t>(draw.scissor.x + draw.scissor.width);
     const auto clip_bottom = static_cast<int64_t>(draw.scissor.y + draw.scissor.height);
-    int64_t reach_left = clip_right;
-    int64_t reach_top = clip_bottom;
-    int64_t reach_right = clip_left;
-    int64_t reach_bottom = clip_top;
     const auto add = [&](float left, float top, float right, float bottom, const void* record,
                          size_t size) {
-      const int64_t pixel_left = std::max(to_pixel(left, false), clip_left);
-      const int64_t pixel_top = std::max(to_pixel(top, false), clip_top);
-      const int64_t pixel_right = std::min(to_pixel(right, true), clip_right);
-      const int64_t pixel_bottom = std::min(to_pixel(bottom, true), clip_bottom);
-      tiles.add(pixel_left, pixel_top, pixel_right, pixel_bottom,
-                hash_words(draw_hash, record, size));
-      if (pixel_left >= pixel_right || pixel_top >= pixel_bottom) return;
-      reach_left = std::min(reach_left, pixel_left);
-      reach_top = std::min(reach_top, pixel_top);
-      reach_right = std::max(reach_right, pixel_right);
-      reach_bottom = std::max(reach_bottom, pixel_bottom);
+      tiles.add(std::max(to_pixel(left, false), clip_left),
+                std::max(to_pixel(top, false), clip_top),
+                std::min(to_pixel(right, true), clip_right),
+                std::min(to_pixel(bottom, true), clip_bottom), hash_words(draw_hash, record, size));
     };
     for (size_t i = draw.first; i < draw.first + draw.count; ++i) {
       if (draw.kind == Draw::Kind::Glyphs) {
@@ -331,14 +320,6 @@ void Renderer::hash_frame(DamageTiles& tiles) {
             rect.origin.y + rect.size.y + grow, &rect, sizeof rect);
       }
     }
-    // A redrawn part that none of the draw's quads reach needs nothing of it: a software
-    // rasteriser would still shade all its vertices, and upload its image.
-    draw.reach =
-        reach_left < reach_right && reach_top < reach_bottom
-            ? ScissorRect{static_cast<uint64_t>(reach_left), static_cast<uint64_t>(reach_top),
-                          static_cast<uint64_t>(reach_right - reach_left),
-                          static_cast<uint64_t>(reach_bottom - reach_top)}
-            : ScissorRect{};
   }
 }
 
@@ -358,7 +339,6 @@ void Renderer::encode_layer(const Layer& layer, float scale, Vector2F drawable_s
   if (!scissor) return;
   Draw draw;
   draw.scissor = *scissor;
-  draw.reach = *scissor;
 
   const size_t first_rect = rect_records_.size();
   for (const scene::Rect& rect : layer.rects) push_rect_records(rect, scale, rect_records_);
@@ -452,7 +432,7 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
     // The rectangles are disjoint, so drawing each in turn keeps every pixel's order of draws.
     visible.clear();
     for (const ScissorRect& rect : rects) {
-      if (auto part = intersect(draw.reach, rect)) visible.push_back(*part);
+      if (auto part = intersect(draw.scissor, rect)) visible.push_back(*part);
     }
     if (visible.empty()) continue;
     const auto draw_visible = [&](size_t count) {

@@ -59,8 +59,6 @@ class Renderer {
     enum class Kind : uint8_t { Rects, Shadows, Image, Glyphs };
     Kind kind = Kind::Rects;
     ScissorRect scissor;
-    // Where its quads reach within the scissor; the scissor itself until the frame is hashed.
-    ScissorRect reach;
     size_t first = 0;
     size_t count = 0;
     const Bitmap* image = nullptr;
@@ -69,8 +67,8 @@ class Renderer {
 
   void encode_layer(const Layer& layer, float scale, Vector2F drawable_size);
   void encode_glyphs(const std::vector<scene::Glyph>& glyphs, float scale, const Draw& layer_draw);
-  // Mixes every record into the tiles its pixels touch, and notes each draw's reach.
-  void hash_frame(DamageTiles& tiles);
+  // Mixes every record into the tiles its pixels touch.
+  void hash_frame(DamageTiles& tiles) const;
   // Clears the rectangles and draws the frame's records into them.
   void submit_frame(Vector2F drawable_size, const std::vector<ScissorRect>& rects);
   void use(Program& program, Vector2F drawable_size);

@@ -5,25 +5,23 @@
 namespace vuvodo::linux_platform {
 
 RetainedFrame::~RetainedFrame() {
-  if (!owned_ || framebuffer_ == 0) return;
+  if (framebuffer_ == 0) return;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &color_buffer_);
 }
 
 void RetainedFrame::bind(Vector2I size) {
-  if (owned_ && framebuffer_ == 0) {
+  if (framebuffer_ == 0) {
     glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &color_buffer_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (size.x == size_.x && size.y == size_.y) return;
   size_ = size;
-  if (owned_) {
-    glBindRenderbuffer(GL_RENDERBUFFER, color_buffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, std::max(size.x, 1), std::max(size.y, 1));
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_buffer_);
-  }
-  // Nothing of the old picture survives the new storage, nor a window's resized back buffer.
+  glBindRenderbuffer(GL_RENDERBUFFER, color_buffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, std::max(size.x, 1), std::max(size.y, 1));
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_buffer_);
+  // Nothing of the old picture survives the new storage.
   tiles_.reset({0, 0});
   shown_.reset();
 }
@@ -34,10 +32,6 @@ void RetainedFrame::present(GLuint framebuffer) const {
 }
 
 void RetainedFrame::present(GLuint framebuffer, std::span<const ScissorRect> parts) const {
-  if (framebuffer == framebuffer_) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    return;
-  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glDisable(GL_SCISSOR_TEST);

@@ -128,33 +128,6 @@ TEST_P(RetainedFrameChangeTest, RedrawsTheChangedPartToTheWholeRedrawsPicture) {
   EXPECT_EQ(outside, 0u);
 }
 
-// A picture kept in the framebuffer that shows it (a window's back buffer that is only ever
-// copied to the screen) is brought up to date there, with nothing to present, and the
-// framebuffer stays its owner's.
-TEST_P(RetainedFrameChangeTest, KeptWhereItIsShownRedrawsInPlaceToTheWholeRedrawsPicture) {
-  Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
-  Picture before_picture;
-  before_picture.image = checkerboard(0);
-  Picture after_picture = before_picture;
-  GetParam().apply(after_picture);
-  const SharedScene after = paint(after_picture);
-
-  Bitmap in_place;
-  {
-    RetainedFrame frame(target->framebuffer());
-    target->bind();
-    (void)renderer.draw_scene_retained(paint(before_picture), target->drawable_size(), frame);
-    const auto damage = renderer.draw_scene_retained(after, target->drawable_size(), frame);
-    EXPECT_FALSE(damage.empty());
-    frame.present(target->framebuffer(), damage);
-    in_place = target->read_pixels();
-  }
-  EXPECT_EQ(glIsFramebuffer(target->framebuffer()), GL_TRUE);
-  const Bitmap whole_after = draw(renderer, *after);
-  ASSERT_EQ(in_place.size, whole_after.size);
-  EXPECT_TRUE(in_place.rgba == whole_after.rgba);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Changes, RetainedFrameChangeTest,
     testing::Values(Change{"TypedCharacter", [](Picture& p) { p.typed += U"!"; }},

@@ -51,21 +51,6 @@ std::optional<ScreenPartCopy> ScreenPartCopy::for_current_surface() {
 
 uint64_t ScreenPartCopy::refused() { return refused_copies; }
 
-std::optional<Vector2I> ScreenPartCopy::window_size() const {
-  ::Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned int width = 0;
-  unsigned int height = 0;
-  unsigned int border = 0;
-  unsigned int depth = 0;
-  if (XGetGeometry(static_cast<Display*>(display_), drawable_, &root, &x, &y, &width, &height,
-                   &border, &depth) == 0) {
-    return std::nullopt;
-  }
-  return Vector2I{static_cast<int32_t>(width), static_cast<int32_t>(height)};
-}
-
 void ScreenPartCopy::copy(std::span<const ScissorRect> parts, int32_t height) const {
   auto* display = static_cast<Display*>(display_);
   for (const ScissorRect& part : parts) {

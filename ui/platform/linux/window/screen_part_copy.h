@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 
-#include "ui/common/geometry.h"
 #include "ui/platform/linux/renderer/frame_records.h"
 
 namespace vuvodo::linux_platform {
@@ -20,10 +19,6 @@ class ScreenPartCopy {
 
   // Copies `parts` (rows from the top) of the back buffer, `height` rows high, to the screen.
   void copy(std::span<const ScissorRect> parts, int32_t height) const;
-
-  // The window's size as the X server has it, which is the size the GL driver gives the back
-  // buffer when it next looks: after a swap. None where the server cannot say.
-  std::optional<Vector2I> window_size() const;
 
   // How many copies the X server has refused so far, in any window: a copy made while the
   // server had resized the window behind its back. The screen then lacks those parts.

@@ -217,60 +217,42 @@ Vector2I SdlWindow::drawable_size() const {
 
 void SdlWindow::show_whole_picture(Vector2I size) {
   picture_->present(0);
-  if (*screen_part_copy_) {
-    const ScissorRect whole{0, 0, static_cast<uint64_t>(size.x), static_cast<uint64_t>(size.y)};
-    (*screen_part_copy_)->copy(std::span(&whole, 1), size.y);
-  } else {
-    SDL_GL_SwapWindow(window_);
-  }
-}
-
-Vector2I SdlWindow::start_picture_over(Vector2I size) {
   SDL_GL_SwapWindow(window_);
-  // Asked before the driver asks, at the next draw: a resize between the two is one the window
-  // hears of afterwards, and the picture starts over again then.
-  back_buffer_size_ = (*screen_part_copy_)->window_size().value_or(size);
-  picture_ = std::make_unique<RetainedFrame>(0);
+  screen_size_ = size;
   refused_copies_seen_ = ScreenPartCopy::refused();
-  return *back_buffer_size_;
 }
 
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
-  if (!pending_ && !(exposed_ && picture_)) return;
+  if (!pending_) {
+    if (exposed_ && picture_ && SDL_GL_MakeCurrent(window_, context) == 0) {
+      exposed_ = false;
+      show_whole_picture(drawable_size());
+    }
+    return;
+  }
   SharedScene scene = std::move(pending_);
   if (SDL_GL_MakeCurrent(window_, context) != 0) {
     return;
   }
   if (!screen_part_copy_) screen_part_copy_ = ScreenPartCopy::for_current_surface();
-  Vector2I size = drawable_size();
-  // Where the screen is brought up to date by copying parts of the back buffer, nothing else
-  // swaps the back buffer, so it keeps the picture itself, as long as the driver's back buffer
-  // has the window's size. A refused copy shows it had not, and left the screen short of parts.
-  const bool copy_refused = ScreenPartCopy::refused() != refused_copies_seen_;
-  if (*screen_part_copy_ && (!picture_ || back_buffer_size_ != size || copy_refused)) {
-    // The kept picture goes with the swap: with no new scene, the last one is drawn again.
-    if (!scene && picture_) scene = picture_->shown();
-    size = start_picture_over(size);
-  }
+  const Vector2I size = drawable_size();
   if (!picture_) picture_ = std::make_unique<RetainedFrame>();
-  if (!scene) {
-    // Uncovered: the screen gets the kept picture again.
-    exposed_ = false;
-    show_whole_picture(size);
-    return;
-  }
   // The renderer may have last drawn into an offscreen target.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const std::vector<ScissorRect> redrawn = windows_.renderer(fonts_).draw_scene_retained(
       scene, {static_cast<float>(size.x), static_cast<float>(size.y)}, *picture_);
-  // The screen holds the rest of the picture unless it was uncovered since, or frames swap.
-  if (*screen_part_copy_ && !exposed_) {
+  // The screen holds the last picture unless it was uncovered or resized since: then only the
+  // redrawn parts need to reach it.
+  const bool screen_current = !exposed_ && screen_size_ && screen_size_->x == size.x &&
+                              screen_size_->y == size.y &&
+                              ScreenPartCopy::refused() == refused_copies_seen_;
+  exposed_ = false;
+  if (screen_current && *screen_part_copy_) {
     picture_->present(0, redrawn);
     (*screen_part_copy_)->copy(redrawn, size.y);
   } else {
     show_whole_picture(size);
   }
-  exposed_ = false;
   if (frame_drawn_callback_) {
     frame_drawn_callback_();
   }
@@ -318,7 +300,7 @@ void SdlWindow::handle(const SDL_Event& event) {
   }
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      back_buffer_size_.reset();
+      screen_size_.reset();
       // The view lays out again and hands over its scene; it is drawn after this turn.
       if (resize_callback_) {
         resize_callback_(*this);

@@ -64,14 +64,9 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   void schedule_synthetic_drag(event::LeftMouseDragged drag);
   RectF frame() const;
   Vector2I drawable_size() const;
-  // Presents the kept picture whole, by a copy of the whole back buffer where parts can be
-  // copied and else by a swap: after an uncovering, the screen holds nothing to build on.
+  // Presents the kept picture whole and swaps: after a resize or an uncovering, the screen
+  // holds nothing to build on.
   void show_whole_picture(Vector2I size);
-  // Swaps, where the back buffer keeps the picture: the GL driver sizes the back buffer anew
-  // after a swap, from the X server, and a swap leaves it undefined, so the picture starts over.
-  // Returns the size it starts at: the window's on the server, which may have resized it before
-  // SDL hears of it, or not yet made a resize SDL asked for.
-  Vector2I start_picture_over(Vector2I size);
 
   WindowSet& windows_;
   WindowId id_;
@@ -82,13 +77,13 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   std::unique_ptr<RetainedFrame> picture_;
   // Uncovered since the last present: the window system may have dropped its pixels.
   bool exposed_ = false;
-  // The size the driver gave the back buffer when the picture last started over; none once the
-  // window has changed size since. While it is not the window's size, every frame starts over.
-  std::optional<Vector2I> back_buffer_size_;
+  // The drawable's size when the screen last got the whole picture; none once the window has
+  // changed size since, when only a whole picture may be shown.
+  std::optional<Vector2I> screen_size_;
   // Looked up with the window's surface first current; empty where frames always swap.
   std::optional<std::optional<ScreenPartCopy>> screen_part_copy_;
-  // ScreenPartCopy::refused() when the picture last started over: a copy refused since left
-  // parts of it out.
+  // ScreenPartCopy::refused() when the screen last got the whole picture: a copy refused since
+  // left parts of it out.
   uint64_t refused_copies_seen_ = 0;
   InputConverter input_;
   uint64_t synthetic_drag_generation_ = 0;
