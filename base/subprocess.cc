@@ -227,12 +227,15 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
     kill(-pid, SIGKILL);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      return make_error(fmt::format("waiting for {} failed: {}", program, std::strerror(errno)));
-    }
+  int waited = 0;
+  while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
   }
+  const int wait_error = errno;
+  // Collected, or not there to collect: either way the pid may soon be another process's.
   if (options.progress) options.progress->ended();
+  if (waited < 0) {
+    return make_error(fmt::format("waiting for {} failed: {}", program, std::strerror(wait_error)));
+  }
   if (timed_out) {
     return make_error(fmt::format("{} timed out after {} ms", program, options.timeout.count()));
   }

@@ -106,6 +106,23 @@ TEST(RunProcess, ProgressShowsTheRunningProgramAndWhatItWrote) {
   EXPECT_EQ(progress->output().stdout_bytes, "started\n");
 }
 
+// A program the system collects itself (SIGCHLD ignored) cannot be waited for: the run fails,
+// and the progress gives out its pid no longer, since it may soon be another process's.
+TEST(RunProcess, AProgramThatCannotBeWaitedForLeavesNoPidInTheProgress) {
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGCHLD, &ignored, &before), 0);
+  ProcessOptions options;
+  options.progress = std::make_shared<ProcessProgress>();
+  const auto ran = run_process({"true"}, options);
+  ::sigaction(SIGCHLD, &before, nullptr);
+  ASSERT_FALSE(ran);
+  EXPECT_NE(ran.error().to_string().find("waiting for true failed"), std::string::npos)
+      << ran.error().to_string();
+  EXPECT_EQ(options.progress->running_pid(), std::nullopt);
+}
+
 TEST(RunProcess, UnknownProgramIsAnError) {
   const auto output = run_process({"vorn-no-such-program"});
   ASSERT_FALSE(output);
