@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/crash_capture.h"
 #include "base/process_progress.h"
 #include "base/subprocess.h"
 #include "base/test_temp_dir.h"
@@ -46,6 +47,16 @@ class VornProcessTest : public ::testing::Test {
   VornProcessTest() {
     ::mkdir((root.path() / "runtime").c_str(), 0700);
     ::mkdir((root.path() / "home").c_str(), 0700);
+  }
+  // A program that crashed may have ended without a word on its streams: its crash capture
+  // took the fatal signal. What it wrote down says where.
+  ~VornProcessTest() override {
+    if (!HasFailure()) return;
+    for (const base::CrashReport& report :
+         base::pending_crash_reports(root.path() / "data" / "vorn" / "crash_reports")) {
+      ADD_FAILURE() << "the program left a crash report, " << report.file.filename() << ":\n"
+                    << report.text;
+    }
   }
 
   base::ProcessOptions options() const {
