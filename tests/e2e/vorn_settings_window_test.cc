@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <future>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
@@ -56,6 +54,20 @@ class VornSettingsWindowTest : public VornProcessTest {
         "cells.sh", "printf '\\033[48;2;10;200;30m%40s\\033[0m\\n' ''\necho cells-shown\n");
     return run_command(xid, "bash " + script.string(), "cells-shown");
   }
+  // Opens the settings window with the "Vorn" menu's item at `item_x`, `item_y`, while the pane
+  // shows its coloured cells, and waits until the window is up: the menu hands its choice on
+  // after the click, so a click sent at once may land on the pane beneath. The window over the
+  // pane dims the cells.
+  ::testing::AssertionResult open_settings(int item_x, int item_y) {
+    click_at(xid, kVornMenuX, kVornMenuY);
+    click_at(xid, item_x, item_y);
+    const bool shown = eventually([&] {
+      const std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid);
+      return shot && !shot->find(kCellsColour);
+    });
+    if (shown) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the settings window did not open";
+  }
   // Closes the settings window and gives the window once the pane's coloured cells show again:
   // the window over them dims every colour, and on a loaded machine it may still hold still
   // for a while before the click is handled.
@@ -77,14 +89,9 @@ class VornSettingsWindowTest : public VornProcessTest {
 };
 
 TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  auto vorn = start();
-  const std::string xid = window();
-  ASSERT_FALSE(xid.empty()) << "no window";
-  ASSERT_TRUE(run_command(xid, "echo settings-ready", "settings-ready"));
-
-  click_at(xid, kVornMenuX, kVornMenuY);
-  click_at(xid, kAppearanceItemX, kAppearanceItemY);
+  ASSERT_NO_FATAL_FAILURE(open_ready("settings-ready"));
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
   click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
   (void)xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace"});
   (void)xdotool({"type", "--delay", "30", "18"});
@@ -109,9 +116,8 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
 // closed with Escape, it gives the keyboard back.
 TEST_F(VornSettingsWindowTest, PreferencesFromTheMenuTakeTheKeyboardAndEscapeGivesItBack) {
   ASSERT_NO_FATAL_FAILURE(open_ready("focus-ready"));
-  click_at(xid, kVornMenuX, kVornMenuY);
-  click_at(xid, kPreferencesItemX, kPreferencesItemY);
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
   // Had the pane kept the keyboard, Return would run this as a command.
   (void)xdotool({"type", "--delay", "30", "stolenkeys"});
   (void)xdotool({"key", "Return"});
@@ -123,15 +129,10 @@ TEST_F(VornSettingsWindowTest, PreferencesFromTheMenuTakeTheKeyboardAndEscapeGiv
 }
 
 TEST_F(VornSettingsWindowTest, AHotkeySavedOnTheFeaturesPageOpensTheHotkeyWindow) {
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
   write_user_defaults({{"QuakeModeEnabled", "true"}});
-  auto vorn = start();
-  const std::string xid = window();
-  ASSERT_FALSE(xid.empty()) << "no window";
-  ASSERT_TRUE(run_command(xid, "echo hotkey-ready", "hotkey-ready"));
-
-  click_at(xid, kVornMenuX, kVornMenuY);
-  click_at(xid, kPreferencesItemX, kPreferencesItemY);
+  ASSERT_NO_FATAL_FAILURE(open_ready("hotkey-ready"));
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
   click_at(xid, kFeaturesButtonX, kFeaturesButtonY);
   (void)xdotool(
       {"mousemove", "--sync", "--window", xid, std::to_string(kPageX), std::to_string(kPageY)});
@@ -152,7 +153,9 @@ TEST_F(VornSettingsWindowTest, AHotkeySavedOnTheFeaturesPageOpensTheHotkeyWindow
   };
   (void)xdotool({"key", "ctrl+alt+j"});
   EXPECT_TRUE(eventually([&] { return visible_windows() == 2; })) << visible_windows();
-  EXPECT_TRUE(quit(vorn, xid).has_value());
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  if (HasFailure()) ADD_FAILURE() << output_of(*ended);
 }
 
 // DejaVu Sans Mono draws its glyphs unlike the default Hack, at the same cell size here: the
@@ -167,8 +170,7 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageSetsThePanesFontFamilyAndSize) {
   // The blocks' text left of the window's buttons, down to the coloured cells.
   const Box text{0, 60, cells->right, cells->bottom};
 
-  click_at(xid, kVornMenuX, kVornMenuY);
-  click_at(xid, kAppearanceItemX, kAppearanceItemY);
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
   const std::optional<Screenshot> closed = still_window();
   ASSERT_TRUE(closed);
   click_at(xid, kFontDropdownX, kFontDropdownY);
@@ -186,8 +188,7 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageSetsThePanesFontFamilyAndSize) {
   ASSERT_TRUE(redrawn) << "the settings window did not close";
   EXPECT_TRUE(redrawn->crop(text) != before->crop(text)) << "the panes' text was not redrawn";
 
-  click_at(xid, kVornMenuX, kVornMenuY);
-  click_at(xid, kAppearanceItemX, kAppearanceItemY);
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
   click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
   (void)xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace"});
   (void)xdotool({"type", "--delay", "30", "16"});
@@ -212,8 +213,8 @@ TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePa
   ASSERT_NO_FATAL_FAILURE(open_ready("shortcut-ready"));
   ASSERT_EQ(saved_panes_become(1).size(), 1u);
 
-  click_at(xid, kVornMenuX, kVornMenuY);
-  click_at(xid, kPreferencesItemX, kPreferencesItemY);
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
   click_at(xid, kShortcutsPageX, kShortcutsPageY);
   // The page focuses its search; the one row left is the command's.
   (void)xdotool({"type", "--delay", "30", "Split pane right"});

@@ -125,6 +125,7 @@ base::Result<void> GlobalHotkeys::register_shortcut(Keystroke keystroke) {
                                 why);
     return base::make_error("global hotkey " + keystroke.normalized() + " not registered: " + why);
   }
+  global_hotkeys_log()->info("global hotkey {} registered", keystroke.normalized());
   registrations_.push_back(std::move(registration));
   return {};
 }
