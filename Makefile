@@ -24,12 +24,13 @@ build: deps
 	cmake --build --preset debug -j $(JOBS)
 
 # Every test runs once, but for an end-to-end test that fails, which runs once more and is named
-# at the end of the run (scripts/run-tests.sh). Then clang must take every source the build
-# compiled, and each fuzz target runs for 30 seconds.
+# at the end of the run (scripts/run-tests.sh). Then each fuzz target runs for 30 seconds, and
+# clang must take every source the build compiled: the fuzz build has compiled the libraries'
+# sources with clang already, so only the others are parsed again.
 test: build
 	bash scripts/run-tests.sh $(JOBS)
-	JOBS=$(JOBS) bash scripts/clang-check.sh build/debug
 	JOBS=$(JOBS) bash scripts/run-fuzz-targets.sh 30
+	JOBS=$(JOBS) bash scripts/clang-check.sh build/debug build/fuzz
 
 bench:
 	bash scripts/install-deps.sh --bench
