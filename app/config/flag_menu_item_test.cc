@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "ui/menus/popup_menu.h"
 
 namespace vorn::features {
@@ -12,6 +13,7 @@ TEST(FlagMenuItem, TogglesTheFlagAndTheCheckMarkFollowsWhenTheMenuOpens) {
   // A flag that no start-up rule switches on and no other test touches.
   const FeatureFlag flag = FeatureFlag::ShellUnsupportedBanner;
   ASSERT_FALSE(FLAG_STATES().get(flag).has_value());
+  const testing::ScopedFlag kept(flag);
 
   vuvodo::platform::PopupMenu menu;
   menu.items.push_back(vuvodo::platform::make_menu_item(flag_menu_item(flag)));
@@ -28,7 +30,6 @@ TEST(FlagMenuItem, TogglesTheFlagAndTheCheckMarkFollowsWhenTheMenuOpens) {
     vuvodo::platform::menu_needs_update(menu);
     EXPECT_EQ(item.checked, expected);
   }
-  FLAG_STATES().insert(flag, false);
 }
 
 }  // namespace

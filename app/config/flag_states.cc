@@ -55,6 +55,8 @@ void FlagStates::insert(FeatureFlag flag, bool enabled) {
   states_[index(flag)].store(enabled ? kOn : kOff);
 }
 
+void FlagStates::erase(FeatureFlag flag) { states_[index(flag)].store(kNoEntry); }
+
 void FlagStates::init(channel::Channel channel, const std::set<FeatureFlag>& additional_features) {
   for (FeatureFlag flag : additional_features) {
     insert(flag, true);

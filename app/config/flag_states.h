@@ -18,6 +18,8 @@ class FlagStates {
   // Nothing when the flag has no entry.
   std::optional<bool> get(FeatureFlag flag) const;
   void insert(FeatureFlag flag, bool enabled);
+  // Leaves the flag without an entry, as before its first `insert`.
+  void erase(FeatureFlag flag);
 
   // Switches on the build's flags: the additional ones, Autoupdate and Changelog up to the Dev
   // channel, and the flags every channel has. Never switches anything off.

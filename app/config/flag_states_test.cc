@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "app/config/channel_state.h"
+#include "app/config/scoped_flag.h"
 
 namespace vorn::features {
 namespace {
@@ -118,26 +119,30 @@ TEST(FeatureFlagTest, ToggleTurnsAFlagWithoutEntryOnAndFlipsBack) {
   EXPECT_EQ(states.get(FeatureFlag::DebugMode), true);
 }
 
+TEST(FeatureFlagTest, EraseLeavesNoEntry) {
+  FlagStates states;
+  states.insert(FeatureFlag::DebugMode, false);
+  states.erase(FeatureFlag::DebugMode);
+  EXPECT_EQ(states.get(FeatureFlag::DebugMode), std::nullopt);
+  states.toggle(FeatureFlag::DebugMode);
+  EXPECT_EQ(states.get(FeatureFlag::DebugMode), true) << "toggled as a flag without an entry";
+}
+
 // Puts the process-wide channel and flags back as they were, so the tests that run after in the
 // same process see the flags they set themselves.
 class ProcessWideStateGuard {
  public:
   ProcessWideStateGuard() {
     for (std::size_t i = 0; i < kFeatureFlagCount; ++i) {
-      flags_[i] = is_enabled(static_cast<FeatureFlag>(i));
+      flags_.emplace_back(static_cast<FeatureFlag>(i));
     }
   }
-  ~ProcessWideStateGuard() {
-    channel::ChannelState::set(channel::stable_channel_state());
-    for (std::size_t i = 0; i < kFeatureFlagCount; ++i) {
-      FLAG_STATES().insert(static_cast<FeatureFlag>(i), flags_[i]);
-    }
-  }
+  ~ProcessWideStateGuard() { channel::ChannelState::set(channel::stable_channel_state()); }
   ProcessWideStateGuard(const ProcessWideStateGuard&) = delete;
   ProcessWideStateGuard& operator=(const ProcessWideStateGuard&) = delete;
 
  private:
-  std::array<bool, kFeatureFlagCount> flags_{};
+  std::deque<testing::ScopedFlag> flags_;
 };
 
 TEST(FeatureFlagTest, ProcessWideTableFollowsTheInstalledChannel) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/config/channel_state.h"
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/services/logging/test_report_server.h"
 #include "base/test_temp_dir.h"
 #include "base/test_wait.h"
@@ -34,10 +34,8 @@ class CrashReportingStartTest : public ::testing::Test {
     record.channel = channel::Channel::Local;
     record.sentry_url = base::Secret(reports_.dsn("crash-key"));
     channel::ChannelState::set(record);
-    features::FLAG_STATES().insert(FeatureFlag::CrashReporting, true);
   }
   ~CrashReportingStartTest() override {
-    features::FLAG_STATES().insert(FeatureFlag::CrashReporting, false);
     channel::ChannelState::set({});
     if (saved_data_home_) {
       ::setenv("XDG_DATA_HOME", saved_data_home_->c_str(), 1);
@@ -58,6 +56,7 @@ class CrashReportingStartTest : public ::testing::Test {
   std::optional<std::string> saved_data_home_;
   crash_reporting::ReportServer reports_;
   server::ServerApi server_api_;
+  features::testing::ScopedFlag crash_reporting_{FeatureFlag::CrashReporting, true};
 };
 
 TEST_F(CrashReportingStartTest, AUserStoredByAnEarlierRunIsNamedInTheReports) {
@@ -79,7 +78,7 @@ TEST_F(CrashReportingStartTest, WithNobodySignedInTheReportsNameNobody) {
 }
 
 TEST_F(CrashReportingStartTest, NoClientRunsWhileCrashReportingIsOff) {
-  features::FLAG_STATES().insert(FeatureFlag::CrashReporting, false);
+  crash_reporting_.set(false);
   EXPECT_FALSE(start_crash_reporting(server_api_));
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/config/channel_state.h"
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "base/test_http_server.h"
 #include "base/test_wait.h"
 #include "ui/core/last_user_action.h"
@@ -19,8 +19,9 @@ namespace vorn::startup {
 namespace {
 
 namespace queue = vuvodo::telemetry;
-using features::FeatureFlag;
 using base::http::testing::TestHttpServer;
+using features::FeatureFlag;
+using features::testing::ScopedFlag;
 
 void install_channel(channel::Channel channel, std::string url = "") {
   channel::ChannelState::Record record;
@@ -69,10 +70,7 @@ class PeriodicTelemetryTest : public vuvodo::testing::StoreTest {
     install_channel(channel::Channel::Stable, server_.url());
     queue::flush_events();
   }
-  ~PeriodicTelemetryTest() override {
-    features::FLAG_STATES().insert(FeatureFlag::RecordAppActiveEvents, false);
-    queue::flush_events();
-  }
+  ~PeriodicTelemetryTest() override { queue::flush_events(); }
 
   base::TimerQueue& timers() { return platform->main_thread_timers(); }
 
@@ -92,7 +90,7 @@ class PeriodicTelemetryTest : public vuvodo::testing::StoreTest {
 };
 
 TEST_F(PeriodicTelemetryTest, ActivityIsRecordedAtOnceAndEveryMinuteWhileTheFlagIsOn) {
-  features::FLAG_STATES().insert(FeatureFlag::RecordAppActiveEvents, true);
+  const ScopedFlag active(FeatureFlag::RecordAppActiveEvents, true);
   vuvodo::record_user_action_now();
   start_active_usage_telemetry(app, server_api_);
 
@@ -107,7 +105,7 @@ TEST_F(PeriodicTelemetryTest, ActivityIsRecordedAtOnceAndEveryMinuteWhileTheFlag
 }
 
 TEST_F(PeriodicTelemetryTest, NoActivityIsRecordedWithTheFlagOff) {
-  features::FLAG_STATES().insert(FeatureFlag::RecordAppActiveEvents, false);
+  const ScopedFlag active(FeatureFlag::RecordAppActiveEvents, false);
   vuvodo::record_user_action_now();
   start_active_usage_telemetry(app, server_api_);
   EXPECT_FALSE(timers().next_deadline().has_value());
@@ -128,7 +126,7 @@ TEST_F(PeriodicTelemetryTest, TheQueueIsUploadedAtOnceAndAgainAfterEachWait) {
 }
 
 TEST_F(PeriodicTelemetryTest, InternalChannelsRunNeitherTaskUnlessSandboxed) {
-  features::FLAG_STATES().insert(FeatureFlag::RecordAppActiveEvents, true);
+  const ScopedFlag active(FeatureFlag::RecordAppActiveEvents, true);
   for (const auto channel : {channel::Channel::Integration, channel::Channel::Local}) {
     install_channel(channel, server_.url());
     vuvodo::record_user_action_now();
@@ -137,9 +135,10 @@ TEST_F(PeriodicTelemetryTest, InternalChannelsRunNeitherTaskUnlessSandboxed) {
     EXPECT_FALSE(timers().next_deadline().has_value());
     EXPECT_TRUE(app_active_records().empty());
   }
-  features::FLAG_STATES().insert(FeatureFlag::WithSandboxSegment, true);
-  start_periodic_telemetry(app, server_api_);
-  features::FLAG_STATES().insert(FeatureFlag::WithSandboxSegment, false);
+  {
+    const ScopedFlag sandboxed(FeatureFlag::WithSandboxSegment, true);
+    start_periodic_telemetry(app, server_api_);
+  }
   EXPECT_TRUE(next_cycle_scheduled());
 }
 

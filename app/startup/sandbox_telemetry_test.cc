@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/config/channel_state.h"
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/services/metrics_collector/metrics_collector.h"
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
 #include "app/startup/periodic_telemetry.h"
@@ -45,17 +45,13 @@ class SandboxTelemetryTest : public vuvodo::testing::StoreTest {
     // No write key: the loopback service takes none.
     record.segment_url = service.url();
     channel::ChannelState::set(record);
-    features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, true);
     queue::flush_events();
   }
   void TearDown() override {
     platform->set_callbacks({});
     StoreTest::TearDown();
   }
-  ~SandboxTelemetryTest() override {
-    features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, false);
-    queue::flush_events();
-  }
+  ~SandboxTelemetryTest() override { queue::flush_events(); }
 
   // Every event the service received, in order.
   std::vector<SandboxEvent> received() const {
@@ -83,6 +79,7 @@ class SandboxTelemetryTest : public vuvodo::testing::StoreTest {
 
   test_service::TestService service;
   std::shared_ptr<server::ServerApi> server_api = std::make_shared<server::ServerApi>();
+  features::testing::ScopedFlag sandboxed{features::FeatureFlag::WithSandboxSegment, true};
 };
 
 TEST_F(SandboxTelemetryTest, AFrameDrawnAfterOnePointTwoSecondsIsSentAsAnExpensiveFrame) {

@@ -2,7 +2,7 @@
 #include <stdlib.h>
 
 #include "app/config/assets/asset_provider.h"
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/services/server/test_signed_in_service.h"
 #include "app/widgets/testing/golden_fixture.h"
 #include "app/workspace/resources/global_resource_handles_test_support.h"
@@ -24,7 +24,6 @@ class SettingsModalAccountGoldenTest : public widget_testing::WidgetGoldenTest {
  protected:
   SettingsModalAccountGoldenTest() {
     ::setenv("XDG_CACHE_HOME", cache_.path().c_str(), 1);
-    features::FLAG_STATES().insert(FeatureFlag::TeamWorkflows, true);
     test_service::Account bob;
     bob.member_id = 2;
     bob.email = "bob@example.com";
@@ -53,10 +52,7 @@ class SettingsModalAccountGoldenTest : public widget_testing::WidgetGoldenTest {
           std::vector<std::filesystem::path>{cache_.path() / "vorn" / "images"});
     });
   }
-  ~SettingsModalAccountGoldenTest() override {
-    features::FLAG_STATES().insert(FeatureFlag::TeamWorkflows, false);
-    ::unsetenv("XDG_CACHE_HOME");
-  }
+  ~SettingsModalAccountGoldenTest() override { ::unsetenv("XDG_CACHE_HOME"); }
 
   using Ready = std::function<bool(const SettingsModal&, vuvodo::MutableAppContext&)>;
 
@@ -101,6 +97,7 @@ class SettingsModalAccountGoldenTest : public widget_testing::WidgetGoldenTest {
   server::testing::SignedInService service_;
   std::optional<GlobalResourceHandles> handles_;
   std::optional<vuvodo::ViewHandle<SettingsModal>> modal_;
+  features::testing::ScopedFlag team_workflows_{FeatureFlag::TeamWorkflows, true};
 };
 
 TEST_P(SettingsModalAccountGoldenTest, AccountPage) {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "app/workspace/settings_modal/page_rows/settings_page_test_support.h"
@@ -18,14 +18,9 @@ namespace fa = settings_modal::features_action;
 
 class SettingsModalTest : public ::testing::Test, public widget_testing::WidgetHarness {
  protected:
-  ~SettingsModalTest() override {
-    features::FLAG_STATES().insert(FeatureFlag::KeybindingsSettings, false);
-    features::FLAG_STATES().insert(FeatureFlag::TeamWorkflows, false);
-  }
-
   void open(bool keybindings, bool teams) {
-    features::FLAG_STATES().insert(FeatureFlag::KeybindingsSettings, keybindings);
-    features::FLAG_STATES().insert(FeatureFlag::TeamWorkflows, teams);
+    keybindings_flag.set(keybindings);
+    teams_flag.set(teams);
     handles.emplace(vorn::testing::global_resource_handles(app, settings));
     handles->user_defaults = defaults;
     open_host<SettingsModal, Pick>(
@@ -70,6 +65,8 @@ class SettingsModalTest : public ::testing::Test, public widget_testing::WidgetH
       std::make_shared<settings_modal::RecordingUserDefaults>();
   std::optional<GlobalResourceHandles> handles;
   std::optional<vuvodo::ViewHandle<SettingsModal>> modal;
+  features::testing::ScopedFlag keybindings_flag{FeatureFlag::KeybindingsSettings};
+  features::testing::ScopedFlag teams_flag{FeatureFlag::TeamWorkflows};
 };
 
 TEST_F(SettingsModalTest, PagesFollowTheFlagsReadAtCreation) {
@@ -77,7 +74,7 @@ TEST_F(SettingsModalTest, PagesFollowTheFlagsReadAtCreation) {
   EXPECT_THAT(titles(), ::testing::ElementsAre("Account", "Appearance", "Features", "Shared blocks",
                                                "About"));
   // The list is fixed once made.
-  features::FLAG_STATES().insert(FeatureFlag::KeybindingsSettings, true);
+  keybindings_flag.set(true);
   EXPECT_EQ(titles().size(), 5u);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/config/scoped_flag.h"
 #include "app/widgets/menu/menu.h"
 #include "app/widgets/testing/golden_fixture.h"
 #include "app/workspace/tab_bar.h"
@@ -57,7 +58,7 @@ TEST_P(TabBarGoldenTest, ColouredTabs) {
 }
 
 TEST_P(TabBarGoldenTest, RenameEditorInTheActiveTab) {
-  testing::ScopedFlag rename(features::FeatureFlag::TabRename, true);
+  features::testing::ScopedFlag rename(features::FeatureFlag::TabRename, true);
   use_theme();
   props = tabs_named({"zsh", "build logs", "htop"}, 1);
   open_bar(kBarOnly);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/scoped_flag.h"
 #include "app/workspace/tab_bar_overflow_icon.h"
 #include "app/workspace/tab_bar_test_support.h"
 
@@ -12,7 +13,7 @@ namespace vorn::workspace {
 namespace {
 
 using features::FeatureFlag;
-using testing::ScopedFlag;
+using features::testing::ScopedFlag;
 using testing::tabs_named;
 
 class TabBarTest : public testing::TabBarFixture<widget_testing::WidgetTest> {

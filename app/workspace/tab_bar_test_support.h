@@ -1,7 +1,7 @@
 #pragma once
 
 // For the tab bar's tests: a view that draws whatever element tree the test gives it, hosted
-// by a root that records the workspace actions reaching it, and flags switched for one test.
+// by a root that records the workspace actions reaching it.
 
 #include <functional>
 #include <optional>
@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/config/flag_states.h"
 #include "app/editor/buffer.h"
 #include "app/editor/view/editor_view.h"
 #include "app/settings/lifecycle.h"
@@ -29,21 +28,6 @@ struct Drawn {
 };
 
 using DrawnHost = widget_testing::Host<Drawn, WorkspaceAction>;
-
-// Switches one flag for the life of the object; a flag without an entry counts as off, so off
-// is where it goes back to.
-class ScopedFlag {
- public:
-  ScopedFlag(features::FeatureFlag flag, bool enabled) : flag_(flag) {
-    features::FLAG_STATES().insert(flag, enabled);
-  }
-  ~ScopedFlag() { features::FLAG_STATES().insert(flag_, false); }
-  ScopedFlag(const ScopedFlag&) = delete;
-  ScopedFlag& operator=(const ScopedFlag&) = delete;
-
- private:
-  features::FeatureFlag flag_;
-};
 
 inline TabBarProps tabs_named(std::vector<std::string> titles, std::size_t active = 0) {
   TabBarProps props;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/scoped_flag.h"
 #include "app/workspace/tab_bar_test_support.h"
 
 namespace vorn::workspace {
@@ -112,7 +113,7 @@ TEST_F(TabComponentTest, HoverShowsTheCloseButtonWhoseClickClosesWithoutActivati
 }
 
 TEST_F(TabComponentTest, ATabBeingRenamedTakesNoLeftClick) {
-  testing::ScopedFlag rename(features::FeatureFlag::TabRename, true);
+  features::testing::ScopedFlag rename(features::FeatureFlag::TabRename, true);
   props = tabs_named({"one", "two"}, 1);
   open_bar();
   add_rename_editor("two");

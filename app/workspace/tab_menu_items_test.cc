@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/scoped_flag.h"
 #include "app/settings/theme/vorn_theme_config.h"
 #include "app/workspace/tab_bar_test_support.h"
 
@@ -13,7 +14,7 @@ namespace vorn::workspace {
 namespace {
 
 using features::FeatureFlag;
-using testing::ScopedFlag;
+using features::testing::ScopedFlag;
 using theme::AnsiColorIdentifier;
 
 // Each row as text: its label and action, "---" for a separator, the icons of a swatch row.

@@ -7,13 +7,14 @@
 
 #include "app/config/channel_state.h"
 #include "app/config/release_tag.h"
+#include "app/config/scoped_flag.h"
 #include "app/workspace/tab_bar_test_support.h"
 
 namespace vorn::workspace {
 namespace {
 
 using features::FeatureFlag;
-using testing::ScopedFlag;
+using features::testing::ScopedFlag;
 
 // Each row as "label -> action", "label (disabled)" or "---".
 std::vector<std::string> overflow_rows(const UpdateStatus& update) {

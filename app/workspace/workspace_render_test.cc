@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/scoped_flag.h"
 #include "app/workspace/tab_bar_overflow_icon.h"
 #include "app/workspace/tab_bar_test_support.h"
 #include "app/workspace/workspace_render_referral_modal.h"
@@ -19,7 +20,7 @@ namespace vorn::workspace {
 namespace {
 
 using features::FeatureFlag;
-using testing::ScopedFlag;
+using features::testing::ScopedFlag;
 using testing::tabs_named;
 
 // An element of `size` whose rectangle is saved under `key`.

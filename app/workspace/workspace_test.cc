@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "app/config/scoped_flag.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "app/workspace/font_size_step.h"
@@ -206,7 +207,7 @@ TEST_F(WorkspaceTest, TheRightClickMenuFollowsItsTabAndClosesWithIt) {
 
 // Created in the active tab, the notebook is drawn in the window beside its panes.
 TEST_F(WorkspaceTest, ACreatedNotebookIsDrawnInTheWindow) {
-  features::FLAG_STATES().insert(features::FeatureFlag::Notebooks, true);
+  const features::testing::ScopedFlag notebooks(features::FeatureFlag::Notebooks, true);
   open();
   const vuvodo::EntityId notebook = ws().notebook().id();
   auto drawn = [&] {
@@ -217,7 +218,6 @@ TEST_F(WorkspaceTest, ACreatedNotebookIsDrawnInTheWindow) {
   EXPECT_FALSE(drawn());
   act(wa::CreateNotebook{});
   EXPECT_TRUE(drawn());
-  features::FLAG_STATES().insert(features::FeatureFlag::Notebooks, false);
 }
 
 TEST_F(WorkspaceTest, PreviousAndNextWrapAround) {
@@ -446,9 +446,10 @@ TEST_F(WorkspaceTest, FontSizeStepsStayWithinFiveToTwentyFive) {
 }
 
 TEST_F(WorkspaceTest, TogglePaletteClosesTheSameModeAndSwitchesAnother) {
-  features::FLAG_STATES().insert(features::FeatureFlag::NavigationPalette, true);
-  open();
-  features::FLAG_STATES().insert(features::FeatureFlag::NavigationPalette, false);
+  {
+    const features::testing::ScopedFlag navigation(features::FeatureFlag::NavigationPalette, true);
+    open();
+  }
   const auto palette = ws().palette();
   auto child = [&] {
     return app.update(
@@ -490,10 +491,11 @@ TEST_F(WorkspaceTest, CancellingTheThemeChooserRevertsThePreviewAndThePanels) {
 TEST_F(WorkspaceTest, ChildrenAreMadeInTheirFixedOrder) {
   for (const bool flags_on : {false, true}) {
     SCOPED_TRACE(flags_on ? "flags on" : "flags off");
-    for (auto flag : {features::FeatureFlag::NavigationPalette,
-                      features::FeatureFlag::LaunchConfigs, features::FeatureFlag::Changelog}) {
-      features::FLAG_STATES().insert(flag, flags_on);
-    }
+    const features::testing::ScopedFlag navigation(features::FeatureFlag::NavigationPalette,
+                                                   flags_on);
+    const features::testing::ScopedFlag launch_configs(features::FeatureFlag::LaunchConfigs,
+                                                       flags_on);
+    const features::testing::ScopedFlag changelog(features::FeatureFlag::Changelog, flags_on);
     open();
     const Workspace& w = ws();
     std::vector<vuvodo::EntityId> order = {w.tab_bar_overflow_menu().id(),
@@ -513,10 +515,6 @@ TEST_F(WorkspaceTest, ChildrenAreMadeInTheirFixedOrder) {
       order.push_back(id);
     }
     for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
-  }
-  for (auto flag : {features::FeatureFlag::NavigationPalette, features::FeatureFlag::LaunchConfigs,
-                    features::FeatureFlag::Changelog}) {
-    features::FLAG_STATES().insert(flag, false);
   }
 }
 

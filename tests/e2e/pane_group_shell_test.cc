@@ -11,7 +11,7 @@
 #include <set>
 #include <thread>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/editor/view/editor_bindings.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/terminal/input/input_bindings.h"
@@ -488,7 +488,7 @@ TEST_F(PaneGroupShellTest, AnUnsupportedLoginShellOpensTheBannerUntilItIsDismiss
 // The session's PTY reaches its view: a command waiting for a password in an unfocused window
 // becomes the group's notification.
 TEST_F(PaneGroupShellTest, APasswordPromptInAPaneBecomesTheGroupsNotification) {
-  features::FLAG_STATES().insert(features::FeatureFlag::UserNotifications, true);
+  const features::testing::ScopedFlag notifications(features::FeatureFlag::UserNotifications, true);
   settings.sender.update_without_waiting([](settings::Settings& next) {
     next.notifications = {settings::NotificationsMode::Enabled, true, std::chrono::seconds(0),
                           true};

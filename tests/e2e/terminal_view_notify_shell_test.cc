@@ -9,7 +9,7 @@
 #include <fstream>
 #include <thread>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/editor/view/editor_bindings.h"
 #include "app/terminal/input/command_bytes.h"
 #include "app/terminal/input/input_bindings.h"
@@ -35,7 +35,6 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
   TerminalViewNotifyShellTest() {
     editor::register_bindings(app, {});
     terminal::input::register_bindings(app, {});
-    features::FLAG_STATES().insert(features::FeatureFlag::UserNotifications, true);
   }
 
   void start(NotificationsMode mode, bool focused = false) {
@@ -139,6 +138,7 @@ class TerminalViewNotifyShellTest : public ::testing::Test,
 
   base::TempDir home;
   TestSession session{terminal::SizeInfo{8, 16, 24, 80, 640, 384}};
+  features::testing::ScopedFlag user_notifications{features::FeatureFlag::UserNotifications, true};
 };
 
 TEST_F(TerminalViewNotifyShellTest, APasswordPromptReachesTheNotificationServerEscaped) {
@@ -222,12 +222,14 @@ TEST_F(TerminalViewNotifyShellTest, AQuickCommandNeverShowsItsOutputCursor) {
 }
 
 TEST_F(TerminalViewNotifyShellTest, AMistypedGitCommandOffersItsCorrectionWhichRuns) {
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, true);
-  ASSERT_TRUE(base::run_process({"git", "init", "-q", home.path().string()}));
-  start(NotificationsMode::Disabled);
-  run_to_prompt("git stauts");
-  ASSERT_TRUE(pump_until([&] { return !state().correction_banners.empty(); }, 10s));
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, false);
+  {
+    const features::testing::ScopedFlag corrections(features::FeatureFlag::CommandCorrections,
+                                                    true);
+    ASSERT_TRUE(base::run_process({"git", "init", "-q", home.path().string()}));
+    start(NotificationsMode::Disabled);
+    run_to_prompt("git stauts");
+    ASSERT_TRUE(pump_until([&] { return !state().correction_banners.empty(); }, 10s));
+  }
   EXPECT_EQ(state().correction_banners.begin()->second.command, "git status");
 
   // What choosing the banner's correction dispatches.

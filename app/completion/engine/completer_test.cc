@@ -10,7 +10,7 @@
 #include "app/completion/engine/local_test_session.h"
 #include "app/completion/engine/value_sources.h"
 #include "app/completion/parser/parse_entry_points.h"
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "base/lines.h"
 #include "base/test_temp_dir.h"
 
@@ -112,7 +112,6 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
 class CompleterTest : public ::testing::Test {
  protected:
   CompleterTest() : context_(local_test_context(dir_.path(), fixture_registry())) {
-    features::FLAG_STATES().insert(features::FeatureFlag::OrderingCompletions, true);
     dir_.write("my file", "");
     dir_.write("main.rs", "");
     dir_.write(".hidden", "");
@@ -127,9 +126,6 @@ class CompleterTest : public ::testing::Test {
         std::make_shared<const std::set<std::string>>(std::set<std::string>{"git", "ls", "grep"});
     context_.is_remote = true;  // so that "~/" is this test's folder
     context_.remote_home = dir_.path().string();
-  }
-  ~CompleterTest() override {
-    features::FLAG_STATES().insert(features::FeatureFlag::OrderingCompletions, false);
   }
 
   // "display" or "display=>replacement" when they differ, in result order.
@@ -149,6 +145,7 @@ class CompleterTest : public ::testing::Test {
 
   base::TempDir dir_;
   SessionContext context_;
+  features::testing::ScopedFlag ordering_{features::FeatureFlag::OrderingCompletions, true};
 };
 
 using Offers = std::vector<std::string>;
@@ -280,7 +277,7 @@ TEST_F(CompleterTest, CommandsBeforeTheSessionListedThemAreFunctionsAndAliases) 
 }
 
 TEST_F(CompleterTest, WithoutPriorityOrderingGroupsSortByTypeThenText) {
-  features::FLAG_STATES().insert(features::FeatureFlag::OrderingCompletions, false);
+  ordering_.set(false);
   EXPECT_EQ(offered("git "), (Offers{"checkout", "cherry-pick", "commit", "--version", "-C"}));
   EXPECT_EQ(offered("git checkout "), (Offers{"feature", "main", "-b"}));
   EXPECT_EQ(offered("ls -"), (Offers{"--all", "--color", "-a", "-l", "-w"}));

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/editor/view/editor_bindings.h"
 #include "app/editor/view/editor_view_test_support.h"
 #include "ui/elements/event_context.h"
@@ -304,7 +304,7 @@ TEST_F(EditorElementTest, KeysReachTheEditorThroughItsBindings) {
 }
 
 TEST_F(EditorElementTest, Resting500MillisecondsOnACommandShowsTheInspector) {
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, true);
+  const features::testing::ScopedFlag x_ray(features::FeatureFlag::CommandXRay, true);
   open({.text = "ls -la"});
   f->update([](EditorView& view, EditorView::Cx&) { view.set_command_x_ray(CommandXRay{{0, 2}}); });
   f->send(vuvodo::event::MouseMoved{at(0, 1), false, false});
@@ -316,7 +316,6 @@ TEST_F(EditorElementTest, Resting500MillisecondsOnACommandShowsTheInspector) {
   EXPECT_EQ(f->count_events<view_event::HideXRay>(), 0u);
   f->send(vuvodo::event::MouseMoved{at(0, 5), false, false});
   EXPECT_EQ(f->count_events<view_event::HideXRay>(), 1u);
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, false);
 }
 
 TEST(EditorElementWithoutAFrameTest, EventsAreLeftUnhandled) {

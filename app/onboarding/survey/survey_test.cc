@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/onboarding/survey/onboarding_view.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "ui/telemetry/telemetry.h"
@@ -37,9 +37,6 @@ class SurveyTest : public widget_testing::WidgetTest {
   SurveyTest() {
     survey::init(app);
     (void)vuvodo::telemetry::flush_events();
-  }
-  ~SurveyTest() override {
-    features::FLAG_STATES().insert(features::FeatureFlag::WelcomeScreen, false);
   }
 
   void open_survey() {
@@ -194,7 +191,7 @@ TEST_F(SurveyTest, EscapeSkipsToTheWorkspaceOrTheWelcomePage) {
   EXPECT_EQ(page(), OnboardingPage::Intro);
   EXPECT_EQ(recorded(1), (std::vector<std::string>{"Skip Onboarding Survey"}));
 
-  features::FLAG_STATES().insert(features::FeatureFlag::WelcomeScreen, true);
+  const features::testing::ScopedFlag welcome(features::FeatureFlag::WelcomeScreen, true);
   open_survey();
   EXPECT_TRUE(logged([&] { press("escape"); }).empty());
   EXPECT_EQ(page(), OnboardingPage::Welcome);

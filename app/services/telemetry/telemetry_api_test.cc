@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/config/channel_state.h"
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "base/base64.h"
 #include "base/test_http_server.h"
 #include "base/test_log_capture.h"
@@ -224,14 +224,15 @@ TEST_F(TelemetryApiTest, NothingLeavesWithoutAnEndpointAKeyOrOnAnInternalChannel
   EXPECT_TRUE(server_.requests().empty());
   EXPECT_TRUE(std::filesystem::exists(path));
 
-  features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, true);
-  EXPECT_TRUE(api_.track_event_sync("user", events::TabCreation{}));
-  features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, false);
+  {
+    const features::testing::ScopedFlag sandboxed(features::FeatureFlag::WithSandboxSegment, true);
+    EXPECT_TRUE(api_.track_event_sync("user", events::TabCreation{}));
+  }
   EXPECT_EQ(received_names(server_), std::vector<std::string>{"Tab Creation"});
 }
 
 TEST_F(TelemetryApiTest, TheSandboxOfAnInternalChannelTakesALoopbackServiceWithoutAKey) {
-  features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, true);
+  const features::testing::ScopedFlag sandboxed(features::FeatureFlag::WithSandboxSegment, true);
   for (const channel::Channel channel : {channel::Channel::Local, channel::Channel::Stable}) {
     SCOPED_TRACE(fmt::format("{}", channel));
     channel::ChannelState::Record without_key;
@@ -241,7 +242,6 @@ TEST_F(TelemetryApiTest, TheSandboxOfAnInternalChannelTakesALoopbackServiceWitho
     record(1, fmt::format("{} ", channel));
     EXPECT_TRUE(api_.flush_events_to_segment());
   }
-  features::FLAG_STATES().insert(features::FeatureFlag::WithSandboxSegment, false);
   EXPECT_EQ(received_names(server_), std::vector<std::string>{"Local 0"});
 }
 

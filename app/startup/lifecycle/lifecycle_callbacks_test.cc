@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/channel_state.h"
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/startup/global_actions/global_actions.h"
 #include "app/startup/lifecycle/lifecycle_event_arg.h"
 #include "app/startup/root_view/root_view_arguments.h"
@@ -40,10 +40,7 @@ class LifecycleCallbacksTest : public vuvodo::testing::StoreTest {
     platform->set_callbacks({});
     StoreTest::TearDown();
   }
-  ~LifecycleCallbacksTest() override {
-    vuvodo::telemetry::flush_events();
-    features::FLAG_STATES().insert(features::FeatureFlag::TeamWorkflows, false);
-  }
+  ~LifecycleCallbacksTest() override { vuvodo::telemetry::flush_events(); }
 
   void install() {
     install_lifecycle_callbacks(LifecycleHandles{
@@ -279,7 +276,7 @@ TEST_F(LifecycleCallbacksTest, ATeamUrlNeedsItsFlag) {
   register_global_handlers();
   register_root_view_handlers();
   install();
-  features::FLAG_STATES().insert(features::FeatureFlag::TeamWorkflows, true);
+  const features::testing::ScopedFlag teams(features::FeatureFlag::TeamWorkflows, true);
   callbacks().on_open_urls({"vorn://team/desktop_redirect"});
   auto window = open_window("main");
   callbacks().on_open_urls({"vorn://team/desktop_redirect"});

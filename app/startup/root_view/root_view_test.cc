@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "app/config/channel_state.h"
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/services/server/test_memory_secure_storage.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/startup/root_view/root_view_init.h"
@@ -65,10 +65,6 @@ class RootViewTest : public ::testing::Test, public widget_testing::WidgetHarnes
     for (auto& window : windows) headless(*window).close();
     platform->run_until_idle();
     channel::ChannelState::set({});
-    for (FeatureFlag flag :
-         {FeatureFlag::ForceWelcomeScreen, FeatureFlag::Autoupdate, FeatureFlag::Changelog}) {
-      features::FLAG_STATES().insert(flag, false);
-    }
     quake_mode::set_quake_mode(quake_mode::QuakeModeNoWindow{});
   }
 
@@ -297,7 +293,7 @@ TEST_F(RootViewTest, SignOutKeepsTheWorkspaceForTheNextSignIn) {
 }
 
 TEST_F(RootViewTest, ForceWelcomeScreenShowsOnboardingFirst) {
-  features::FLAG_STATES().insert(FeatureFlag::ForceWelcomeScreen, true);
+  const features::testing::ScopedFlag welcome(FeatureFlag::ForceWelcomeScreen, true);
   open();
   EXPECT_FALSE(shown_workspace()) << "the survey's intro comes first";
   // Skipping the survey leads to the workspace, which takes the keyboard.
@@ -450,7 +446,7 @@ TEST_F(RootViewTest, ANotificationClickOnTheQuakeWindowKeepsItOpenAndIsCounted) 
 }
 
 TEST_F(RootViewTest, WithAutoupdateAFailedCheckReachesTheWorkspaceAndThePollGoesOn) {
-  features::FLAG_STATES().insert(FeatureFlag::Autoupdate, true);
+  const features::testing::ScopedFlag autoupdate(FeatureFlag::Autoupdate, true);
   base::LogCapture log("vorn::workspace::view");
   open();
   EXPECT_TRUE(

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/config/scoped_flag.h"
 #include "app/terminal/event_loop/test_session.h"
 #include "app/terminal/tty/shell_starter.h"
 #include "base/hex.h"
@@ -213,7 +214,7 @@ TEST(EventLoop, DroppingAfterTheThreadEndedStillJoins) {
 TEST(EventLoop, RecordingFollowsTheFeatureFlag) {
   base::TempDir dir;
   const auto path = dir.path() / "vorn.pty.recording";
-  features::FLAG_STATES().insert(features::FeatureFlag::RecordingMode, false);
+  features::testing::ScopedFlag recording(features::FeatureFlag::RecordingMode, false);
   TestSession session;
   EventLoopOptions options;
   options.recording_path = path;
@@ -223,10 +224,10 @@ TEST(EventLoop, RecordingFollowsTheFeatureFlag) {
     return active_output(model).find("after:x") != std::string::npos;
   }));
   EXPECT_FALSE(std::filesystem::exists(path));
-  features::FLAG_STATES().insert(features::FeatureFlag::RecordingMode, true);
+  recording.set(true);
   ASSERT_TRUE(session.send(message::Input{"y\n"}));  // a turn of the loop opens the file
   ASSERT_TRUE(session.wait_for<event::ChildExited>());
-  features::FLAG_STATES().insert(features::FeatureFlag::RecordingMode, false);
+  recording.set(false);
   session.manager.reset();
   ASSERT_TRUE(std::filesystem::exists(path));
   std::ifstream in(path, std::ios::binary);

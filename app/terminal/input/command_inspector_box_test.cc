@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/terminal/input/input_test_support.h"
 
 namespace vorn::terminal::input {
@@ -27,7 +27,6 @@ TEST(CommandInspectorTitleTest, LongWordsKeepWholeCharactersOfTheirFirstThirteen
 class CommandInspectorBoxTest : public testing::InputFixture<widget_testing::WidgetTest> {
  protected:
   CommandInspectorBoxTest() {
-    features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, true);
     open_input({600, 260}, 150);
     bootstrap(tty::Shell::Bash, "5.2");
   }
@@ -56,6 +55,8 @@ class CommandInspectorBoxTest : public testing::InputFixture<widget_testing::Wid
     }));
     platform->run_until_idle();
   }
+
+  features::testing::ScopedFlag x_ray{features::FeatureFlag::CommandXRay, true};
 };
 
 TEST_F(CommandInspectorBoxTest, TheBoxStandsOnTheInspectedWordAlsoInAnUnfocusedPane) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/terminal/input/input_test_support.h"
 #include "app/widgets/testing/golden_fixture.h"
 #include "base/test_wait.h"
@@ -35,7 +35,7 @@ TEST_P(InputGoldenTest, PromptAndHistoryMenu) {
 // icons, a description beside each row as far as the menu is wide, the selected row described
 // in full beside the menu, and the scroll bar of a list longer than the menu.
 TEST_P(InputGoldenTest, CompletionMenuWithDescriptionPopup) {
-  features::FLAG_STATES().insert(features::FeatureFlag::CompletionIcons, true);
+  const features::testing::ScopedFlag icons(features::FeatureFlag::CompletionIcons, true);
   use_theme();
   open_input({720, 440}, 210);
   bootstrap(tty::Shell::Bash, "5.2");
@@ -48,13 +48,12 @@ TEST_P(InputGoldenTest, CompletionMenuWithDescriptionPopup) {
     });
   }));
   platform->run_until_idle();
-  features::FLAG_STATES().insert(features::FeatureFlag::CompletionIcons, false);
   expect_frame("terminal/input", "completion_menu");
 }
 
 // The command inspector's box above the word it explains: the word, its kind and what it does.
 TEST_P(InputGoldenTest, CommandInspectorBox) {
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, true);
+  const features::testing::ScopedFlag x_ray(features::FeatureFlag::CommandXRay, true);
   use_theme();
   open_input({480, 220}, 120);
   bootstrap(tty::Shell::Bash, "5.2");

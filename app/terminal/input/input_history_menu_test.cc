@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/terminal/input/input_test_support.h"
 
 namespace vorn::terminal::input {
@@ -126,7 +126,7 @@ TEST_F(InputHistoryMenuTest, UpOnALowerLineOrBeforeBootstrapOnlyMovesTheCursor) 
 
 TEST_F(InputHistoryMenuTest, CtrlROpensAFuzzySearchAndThenMovesUp) {
   // Without the panel's history feature ctrl-r opens the menu.
-  features::FLAG_STATES().insert(features::FeatureFlag::VoltronCtrlR, false);
+  const features::testing::ScopedFlag panel_history(features::FeatureFlag::VoltronCtrlR, false);
   bootstrap(tty::Shell::Zsh, "5.8", {}, {"git status", "make", "grep st"});
   type("gst");
   press("ctrl-r");

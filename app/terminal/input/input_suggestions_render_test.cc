@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/terminal/input/input_test_support.h"
 #include "base/test_temp_dir.h"
 
@@ -33,7 +33,6 @@ TEST(SuggestionDescriptionWidthTest, TheRowEstimateLeavesTheRestOfTheMenuToTheDe
 class InputSuggestionsRenderTest : public testing::InputFixture<widget_testing::WidgetTest> {
  protected:
   InputSuggestionsRenderTest() {
-    features::FLAG_STATES().insert(features::FeatureFlag::CompletionIcons, false);
     folder.write("check_a", "");
     folder.write("check_b", "");
     for (int i = 0; i < 50; ++i) folder.write(fmt::format("many/f{:02}", i), "");
@@ -42,9 +41,6 @@ class InputSuggestionsRenderTest : public testing::InputFixture<widget_testing::
     update([&](Input& view, Input::Cx&) {
       view.active_session = ActiveSession{kSessionId, folder.path().string()};
     });
-  }
-  ~InputSuggestionsRenderTest() override {
-    features::FLAG_STATES().insert(features::FeatureFlag::CompletionIcons, false);
   }
 
   // What the menu holds now.
@@ -100,6 +96,7 @@ class InputSuggestionsRenderTest : public testing::InputFixture<widget_testing::
   }
 
   base::TempDir folder;
+  features::testing::ScopedFlag icons{features::FeatureFlag::CompletionIcons, false};
 };
 
 TEST_F(InputSuggestionsRenderTest, IconsFollowTheFlagAndOnlyCompletionRowsHaveThem) {
@@ -107,7 +104,7 @@ TEST_F(InputSuggestionsRenderTest, IconsFollowTheFlagAndOnlyCompletionRowsHaveTh
   EXPECT_EQ(icons_drawn(), 0u);
   press("escape");
 
-  features::FLAG_STATES().insert(features::FeatureFlag::CompletionIcons, true);
+  icons.set(true);
   edit([](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
   open_completions("cat ch");
   EXPECT_EQ(icons_drawn(), 2u) << "one file icon per row";

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/terminal/input/input_test_support.h"
 #include "base/test_temp_dir.h"
 
@@ -145,16 +145,14 @@ TEST_F(InputTabCompletionTest, TheCompleterProposesGhostTextWhenTheHistoryHasNon
 }
 
 TEST_F(InputTabCompletionTest, TheInspectorDescribesTheWordOffTheMainThread) {
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, true);
+  const features::testing::ScopedFlag x_ray(features::FeatureFlag::CommandXRay, true);
   type("kill -l");
   update([](Input& view, Input::Cx& cx) { view.show_x_ray_at_offset(6, false, cx); });
-  const bool described = base::wait_until([&] {
+  ASSERT_TRUE(base::wait_until([&] {
     platform->run_until_idle();
     return read(
         [](const Input& view, const vuvodo::AppContext&) { return view.command_x_ray != nullptr; });
-  });
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandXRay, false);
-  ASSERT_TRUE(described);
+  }));
   read([](const Input& view, const vuvodo::AppContext& cx) {
     EXPECT_EQ(view.command_x_ray->token, "-l");
     EXPECT_EQ(view.command_x_ray->suggestion_type, completion::SuggestionType::Option);

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/onboarding/tips/tips_completed.h"
 #include "app/terminal/input/input_test_support.h"
 #include "app/terminal/workflows/workflows_test_support.h"
@@ -14,19 +14,10 @@ namespace vorn::terminal::input {
 namespace {
 
 // The panel's features are fixed when the input is made: these tests make it with both on.
-class InputVoltronFlags {
- public:
-  InputVoltronFlags() {
-    for (auto flag : kFlags) features::FLAG_STATES().insert(flag, true);
-  }
-  ~InputVoltronFlags() {
-    for (auto flag : kFlags) features::FLAG_STATES().insert(flag, false);
-  }
-
- private:
-  static constexpr features::FeatureFlag kFlags[] = {features::FeatureFlag::VoltronCtrlR,
-                                                     features::FeatureFlag::Workflows,
-                                                     features::FeatureFlag::OpenAI};
+struct InputVoltronFlags {
+  features::testing::ScopedFlag ctrl_r{features::FeatureFlag::VoltronCtrlR, true};
+  features::testing::ScopedFlag workflows{features::FeatureFlag::Workflows, true};
+  features::testing::ScopedFlag open_ai{features::FeatureFlag::OpenAI, true};
 };
 
 class InputVoltronTest : private InputVoltronFlags,
@@ -110,9 +101,6 @@ class InputVoltronTipsTest : public InputVoltronTest {
       tips::register_mark_feature_used(store, *tips_model);
     });
   }
-  ~InputVoltronTipsTest() override {
-    features::FLAG_STATES().insert(features::FeatureFlag::ResourceCenter, false);
-  }
 
   std::unordered_set<tips::Tip> tips_used() {
     return read([&](const Input&, const vuvodo::AppContext& cx) {
@@ -134,13 +122,14 @@ TEST_F(InputVoltronTipsTest, EachFeatureThePanelOpensMarksItsTipUnlessTheResourc
       {VoltronItem::AiCommands, tips::TipAction::AICommandSearch},
   };
   bootstrap(tty::Shell::Zsh, "5.8");
+  features::testing::ScopedFlag resource_center(features::FeatureFlag::ResourceCenter);
   std::unordered_set<tips::Tip> expected;
   for (const Case& c : cases) {
-    features::FLAG_STATES().insert(features::FeatureFlag::ResourceCenter, true);
+    resource_center.set(true);
     update([&](Input& view, Input::Cx& cx) { view.select_and_refresh_voltron(c.item, cx); });
     EXPECT_EQ(tips_used(), expected) << debug_text(c.item) << " with the resource center";
 
-    features::FLAG_STATES().insert(features::FeatureFlag::ResourceCenter, false);
+    resource_center.set(false);
     update([&](Input& view, Input::Cx& cx) { view.select_and_refresh_voltron(c.item, cx); });
     expected.insert(tips::Tip::action(c.tip));
     EXPECT_EQ(tips_used(), expected) << debug_text(c.item);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "base/test_temp_dir.h"
@@ -30,8 +30,6 @@ PrecmdValue prompt_in(const base::TempDir& dir) {
 class LinksTest : public ::testing::Test, public TerminalViewFixture {
  protected:
   LinksTest() {
-    saved_flag_ = features::FLAG_STATES().get(features::FeatureFlag::SupportFileLink);
-    features::FLAG_STATES().insert(features::FeatureFlag::SupportFileLink, true);
     dir.write("src/a.c", "int main;\n");
     dir.write("x.sh", "#!/bin/sh\n", fs::perms::owner_all);
     fs::create_directories(dir.path() / "folder");
@@ -41,10 +39,6 @@ class LinksTest : public ::testing::Test, public TerminalViewFixture {
     m->block_list_mut().bootstrapped(BootstrappedValue{});
     m->block_list_mut().block_finished(BlockFinishedValue{0});
     m->block_list_mut().precmd(prompt_in(dir));
-  }
-  ~LinksTest() override {
-    features::FLAG_STATES().insert(features::FeatureFlag::SupportFileLink,
-                                   saved_flag_.value_or(false));
   }
 
   // Block 1 prints `text` and finishes; the frame after it reports the layout.
@@ -83,9 +77,7 @@ class LinksTest : public ::testing::Test, public TerminalViewFixture {
   }
 
   base::TempDir dir;
-
- private:
-  std::optional<bool> saved_flag_;
+  features::testing::ScopedFlag file_links{features::FeatureFlag::SupportFileLink, true};
 };
 
 TEST_F(LinksTest, AUrlOnScreenIsFoundWithoutSearchingAgainAndDropsOffIt) {
@@ -207,7 +199,7 @@ TEST_F(LinksTest, AMiddleClickOpensTheLinkUnderThePointerAndAFailureIsReported) 
 }
 
 TEST_F(LinksTest, WithoutFileLinksAnyClickOpensAUrl) {
-  features::FLAG_STATES().insert(features::FeatureFlag::SupportFileLink, false);
+  file_links.set(false);
   print("https://example.com/b src/a.c\r\n");
   hover(output_point(1, 0, 24));
   EXPECT_FALSE(under_mouse());

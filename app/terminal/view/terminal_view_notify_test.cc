@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 
@@ -150,10 +150,12 @@ TEST_F(TerminalViewNotifyTest, ANotificationErrorDuringACommandWaitsForItsEnd) {
 }
 
 TEST_F(TerminalViewNotifyTest, TwoCorrectionsOfferOnlyTheFirst) {
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, true);
-  open_with(NotificationsMode::Disabled);
-  complete_command(1s, 1);
-  features::FLAG_STATES().insert(features::FeatureFlag::CommandCorrections, false);
+  {
+    const features::testing::ScopedFlag corrections(features::FeatureFlag::CommandCorrections,
+                                                    true);
+    open_with(NotificationsMode::Disabled);
+    complete_command(1s, 1);
+  }
   ASSERT_EQ(state().correction_banners.size(), 1u);
   EXPECT_EQ(state().correction_banners.begin()->second.command, "git status");
   const auto ghost = app.update([&](vuvodo::MutableAppContext& store) {

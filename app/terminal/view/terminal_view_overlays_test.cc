@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/settings/theme/element_fill.h"
 #include "app/settings/theme/vorn_theme_config.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
@@ -27,9 +27,6 @@ class TerminalViewOverlaysTest : public vuvodo::linux_platform::GlTest, public B
     const theme::VornTheme dark = theme::built_in_theme(theme::ThemeKind::Dark);
     settings.sender.update([&](settings::Settings& s) { s.replace_theme(dark); });
     host_background = theme::to_element_fill(dark.background);
-  }
-  void TearDown() override {
-    features::FLAG_STATES().insert(features::FeatureFlag::BlockBasedSnackbar, false);
   }
 
   void set_state(SplitPaneState state) {
@@ -118,7 +115,7 @@ TEST_F(TerminalViewOverlaysTest, TheSplitPaneMarkerShowsInTheFocusedAndMaximized
 }
 
 TEST_F(TerminalViewOverlaysTest, TheSnackbarShowsTheCommandScrolledAboveTheView) {
-  features::FLAG_STATES().insert(features::FeatureFlag::BlockBasedSnackbar, true);
+  const features::testing::ScopedFlag snackbar(features::FeatureFlag::BlockBasedSnackbar, true);
   std::string output;
   for (int i = 1; i <= 40; ++i) output += std::to_string(i) + "\r\n";
   open_with_blocks({{"seq 1 40", output}}, {420, 300});

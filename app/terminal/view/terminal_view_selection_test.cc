@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
 #include "base/test_log_capture.h"
@@ -39,7 +39,7 @@ TEST_F(TerminalViewSelectionTest, ACmdClickOnALinkChangesNothing) {
 }
 
 TEST_F(TerminalViewSelectionTest, ClicksSelectToggleAndExtend) {
-  features::FLAG_STATES().insert(features::FeatureFlag::MultiBlockSelections, true);
+  const features::testing::ScopedFlag multiple(features::FeatureFlag::MultiBlockSelections, true);
   struct Case {
     const char* name;
     Ranges before;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/services/server/test_signed_in_service.h"
 #include "app/terminal/workflows/team_workflows_source.h"
 #include "app/terminal/workflows/workflows_test_support.h"
@@ -18,9 +18,6 @@ namespace view_event = editor::view_event;
 
 class WorkflowsViewTest : public testing::WorkflowsFixture<widget_testing::WidgetTest> {
  protected:
-  ~WorkflowsViewTest() override {
-    features::FLAG_STATES().insert(features::FeatureFlag::TeamWorkflows, false);
-  }
   std::string last_announcement() {
     const auto& announced = platform->accessibility_contents();
     return announced.empty() ? "" : announced.back().text;
@@ -139,7 +136,7 @@ TEST_F(WorkflowsViewTest, RepositoryWorkflowsFollowTheSessionsDirectory) {
 }
 
 TEST_F(WorkflowsViewTest, TeamWorkflowsComeFromTheUsersTeamAndOutliveAFailedRequest) {
-  features::FLAG_STATES().insert(features::FeatureFlag::TeamWorkflows, true);
+  const features::testing::ScopedFlag teams(features::FeatureFlag::TeamWorkflows, true);
   server::testing::SignedInService service;
   test_service::TeamRecord team;
   team.name = "Core";

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/settings/keyboard/custom_action.h"
 #include "app/settings/settings.h"
 #include "app/workspace/app_menus/menu_bar.h"
@@ -82,23 +83,18 @@ struct TestMenuHost : MenuHost {
   std::vector<std::string> opened;
 };
 
-// Every flag the menus read, off unless listed; the whole table is put back afterwards.
+// Every flag the menus read, off unless listed; each is put back as it was afterwards.
 class FlagsForTest {
  public:
   explicit FlagsForTest(std::vector<features::FeatureFlag> on) {
     for (std::size_t i = 0; i < features::kFeatureFlagCount; ++i) {
-      auto flag = static_cast<features::FeatureFlag>(i);
-      saved_.emplace(flag, features::is_enabled(flag));
-      features::FLAG_STATES().insert(flag, false);
+      const auto flag = static_cast<features::FeatureFlag>(i);
+      flags_.emplace_back(flag, std::find(on.begin(), on.end(), flag) != on.end());
     }
-    for (features::FeatureFlag flag : on) features::FLAG_STATES().insert(flag, true);
-  }
-  ~FlagsForTest() {
-    for (auto [flag, enabled] : saved_) features::FLAG_STATES().insert(flag, enabled);
   }
 
  private:
-  std::map<features::FeatureFlag, bool> saved_;
+  std::deque<features::testing::ScopedFlag> flags_;
 };
 
 // "Title [key]" for an item, "—" for a separator, "<Action>" for a standard item, and

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/config/flag_states.h"
+#include "app/config/scoped_flag.h"
 #include "app/workspace/palettes/palette_filter.h"
 #include "app/workspace/palettes/palette_test_support.h"
 #include "app/workspace/resources/open_launch_config_arg.h"
@@ -54,9 +54,10 @@ TEST_F(PaletteViewTest, APrefixOnItsOwnShowsTheModesGhostTextAfterIt) {
   open();
   show(PaletteMode::Command);
   EXPECT_EQ(ghost_text(), " Search for a command");
-  features::FLAG_STATES().insert(features::FeatureFlag::NavigationPalette, true);
-  show(PaletteMode::Command);
-  features::FLAG_STATES().insert(features::FeatureFlag::NavigationPalette, false);
+  {
+    const features::testing::ScopedFlag navigation(features::FeatureFlag::NavigationPalette, true);
+    show(PaletteMode::Command);
+  }
   EXPECT_EQ(ghost_text(), " Search for a command (or type @ to navigate to session)");
   set_query("@");
   EXPECT_EQ(mode(), PaletteMode::Navigation);
