@@ -144,6 +144,12 @@ TEST_F(VornSettingsWindowTest, AHotkeySavedOnTheFeaturesPageOpensTheHotkeyWindow
     return user_default("QuakeModeSettings").value_or("").find(R"("keybinding":{"ctrl":true)") !=
            std::string::npos;
   })) << user_default("QuakeModeSettings").value_or("none");
+  // The setting reaches the file just before the program grabs the key, and a press that comes
+  // in between goes to the focused window instead.
+  EXPECT_TRUE(eventually([&] {
+    return started_programs.back().progress->output().stdout_bytes.find(
+               "global hotkey ctrl-alt-j registered") != std::string::npos;
+  })) << "the hotkey was never registered";
 
   auto visible_windows = [&] {
     auto found = xdotool({"search", "--onlyvisible", "--class", "vorn"});
