@@ -17,11 +17,10 @@ namespace {
 
 class VornCrashTest : public VornProcessTest {
  protected:
-  fs::path reports() const { return root.path() / "data" / "vorn" / "crash_reports"; }
   std::vector<std::string> report_texts() const {
     std::vector<std::string> texts;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(reports(), error)) {
+    for (const auto& entry : fs::directory_iterator(crash_reports(), error)) {
       std::ifstream in(entry.path());
       texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }

@@ -52,8 +52,7 @@ class VornProcessTest : public ::testing::Test {
   // took the fatal signal. What it wrote down says where.
   ~VornProcessTest() override {
     if (!HasFailure()) return;
-    for (const base::CrashReport& report :
-         base::pending_crash_reports(root.path() / "data" / "vorn" / "crash_reports")) {
+    for (const base::CrashReport& report : base::pending_crash_reports(crash_reports())) {
       ADD_FAILURE() << "the program left a crash report, " << report.file.filename() << ":\n"
                     << report.text;
     }
@@ -399,6 +398,8 @@ class VornProcessTest : public ::testing::Test {
   }
 
   fs::path database() const { return root.path() / "data" / "vorn" / "vorn.sqlite"; }
+  // Where the program writes the report of a crash.
+  fs::path crash_reports() const { return root.path() / "data" / "vorn" / "crash_reports"; }
 
   struct StoredBlock {
     std::string output;
