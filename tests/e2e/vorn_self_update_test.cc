@@ -106,9 +106,10 @@ class VornSelfUpdateTest : public VornLoopbackServiceTest {
     ASSERT_TRUE(run_command(xid, "echo " + marker, marker)) << log();
   }
 
-  // A shown window of the program other than `old_xid`, owned by another process; empty when
-  // none came.
-  std::string other_window(const std::string& old_xid, pid_t old_pid) const {
+  // A shown window of the program owned by a process other than `old_pid`; empty when none
+  // came. It is told by its owner alone: the X server gives a client that connects after the old
+  // instance has gone the ids the old one had, so the new window can have the old one's id.
+  std::string relaunched_window(pid_t old_pid) const {
     std::string found;
     eventually(
         [&] {
@@ -117,7 +118,7 @@ class VornSelfUpdateTest : public VornLoopbackServiceTest {
           std::istringstream lines(listed->stdout_bytes);
           for (std::string line; std::getline(lines, line);) {
             const pid_t pid = pid_of(line);
-            if (line != old_xid && pid > 0 && pid != old_pid) found = line;
+            if (pid > 0 && pid != old_pid) found = line;
           }
           return !found.empty();
         },
@@ -163,7 +164,7 @@ TEST_F(VornSelfUpdateTest, TheBannerInstallsTheNewerReleaseAndRelaunchesIntoIt) 
   ASSERT_GT(label_end, banner->center_x());
   click_at(xid, label_end, banner->center_y());
 
-  const std::string new_xid = other_window(xid, old_pid);
+  const std::string new_xid = relaunched_window(old_pid);
   ASSERT_FALSE(new_xid.empty()) << "no relaunched window\n" << log();
   relaunched = pid_of(new_xid);
   ASSERT_EQ(vorn.wait_for(30s), std::future_status::ready) << "the old instance still runs";
