@@ -12,6 +12,7 @@
 #include "app/config/service_endpoints.h"
 #include "app/startup/informational_options.h"
 #include "app/startup/run.h"
+#include "base/free_heap_pages.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include "ui/platform/linux/window/gl_driver_for_tests.h"
@@ -23,6 +24,7 @@
 #endif
 
 int main(int argc, char** argv) {
+  base::share_one_heap_arena();
 #if defined(__SANITIZE_ADDRESS__)
   // Closing the last window lets SDL unload Mesa's driver before the leak checker runs, which
   // then cannot tell the driver's own leaks from ours.

@@ -25,4 +25,8 @@ void return_free_heap_pages() {
   if constexpr (!kSanitizerHeap) malloc_trim(0);
 }
 
+void share_one_heap_arena() {
+  if constexpr (!kSanitizerHeap) mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace base

@@ -8,4 +8,12 @@ namespace base {
 // any thread; it takes each arena's lock in turn, for a few milliseconds at most.
 void return_free_heap_pages();
 
+// Has every thread allocate from the one main arena of the heap. The allocator otherwise gives
+// threads that allocate at the same time arenas of their own, up to eight per processor, and each
+// keeps the pages its thread freed between the blocks still in use: start-up's work on the
+// pool's threads left megabytes split so, which no trim can hand back. The per-thread caches
+// still take most small blocks without the arena's lock. Call it first in main, before any
+// thread starts.
+void share_one_heap_arena();
+
 }  // namespace base

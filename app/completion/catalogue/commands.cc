@@ -4,16 +4,21 @@
 
 namespace vorn::completion {
 
-std::vector<Signature> commands() {
+std::vector<CatalogueEntry> command_entries() {
   namespace s = signatures;
-  std::vector<Signature> list;
+  std::vector<CatalogueEntry> list;
   list.reserve(456);
   for (auto module :
        {s::module_1, s::module_2, s::module_3, s::module_4, s::module_5, s::module_6}) {
-    std::vector<Signature> records = module();
-    list.insert(list.end(), std::make_move_iterator(records.begin()),
-                std::make_move_iterator(records.end()));
+    const std::span<const CatalogueEntry> entries = module();
+    list.insert(list.end(), entries.begin(), entries.end());
   }
+  return list;
+}
+
+std::vector<Signature> commands() {
+  std::vector<Signature> list;
+  for (const CatalogueEntry& entry : command_entries()) list.push_back(entry.build());
   return list;
 }
 

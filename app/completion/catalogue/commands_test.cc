@@ -602,6 +602,13 @@ TEST(CatalogueTest, CoversTheWordsInOrder) {
   EXPECT_EQ(names, kWords);
 }
 
+// The registry finds a record by the word its entry gives, before building it.
+TEST(CatalogueTest, EachEntryBuildsTheRecordOfItsWord) {
+  for (const CatalogueEntry& entry : command_entries()) {
+    EXPECT_EQ(entry.build().name, entry.word);
+  }
+}
+
 TEST(CatalogueTest, HasNoFaults) {
   EXPECT_THAT(catalogue_problems(commands(), generators()), ::testing::IsEmpty());
 }

@@ -6,12 +6,28 @@
 
 namespace vorn::completion {
 
+// Both take the records from the last, so that of two records of one word the later is kept.
 CommandRegistry::CommandRegistry(std::vector<Signature> signatures, GeneratorRegistry generators)
     : generators_(std::move(generators)) {
-  for (Signature& signature : signatures) {
-    std::string key = signature.name;
-    signatures_.insert_or_assign(std::move(key), std::move(signature));
+  for (auto signature = signatures.rbegin(); signature != signatures.rend(); ++signature) {
+    const auto [program, added] = programs_.try_emplace(signature->name);
+    if (!added) continue;
+    std::call_once(program->second.built,
+                   [&] { program->second.signature = std::move(*signature); });
   }
+}
+
+CommandRegistry::CommandRegistry(std::vector<CatalogueEntry> entries, GeneratorRegistry generators)
+    : generators_(std::move(generators)) {
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const auto [program, added] = programs_.try_emplace(std::string(entry->word));
+    if (added) program->second.build = entry->build;
+  }
+}
+
+const Signature& CommandRegistry::Program::get() const {
+  std::call_once(built, [&] { signature = build(); });
+  return *signature;
 }
 
 std::optional<SignatureLookup> CommandRegistry::signature_from_line(std::string_view line) const {
@@ -25,13 +41,14 @@ std::optional<SignatureLookup> CommandRegistry::signature_from_line(std::string_
 std::optional<SignatureLookup> CommandRegistry::signature_from_tokens(
     std::span<const base::Spanned<std::string>> tokens) const {
   if (tokens.empty()) return std::nullopt;
-  const auto found = signatures_.find(tokens.front().item);
-  if (found == signatures_.end()) return std::nullopt;
+  const auto found = programs_.find(tokens.front().item);
+  if (found == programs_.end()) return std::nullopt;
   std::optional<GeneratorTables> tables;
   if (const auto program = generators_.find(tokens.front().item); program != generators_.end()) {
     tables = GeneratorTables{&program->second.first, &program->second.second};
   }
-  return find_signature_in_subcommands(found->second, tables, 0, tokens.begin() + 1, tokens.end());
+  return find_signature_in_subcommands(found->second.get(), tables, 0, tokens.begin() + 1,
+                                       tokens.end());
 }
 
 SignatureLookup find_signature_in_subcommands(
@@ -59,7 +76,7 @@ SignatureLookup find_signature_in_subcommands(
 
 const std::shared_ptr<const CommandRegistry>& GLOBAL_REGISTRY() {
   static const std::shared_ptr<const CommandRegistry> registry =
-      std::make_shared<const CommandRegistry>(commands(), generators());
+      std::make_shared<const CommandRegistry>(command_entries(), generators());
   return registry;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/completion/signatures/catalogue_entry.h"
 #include "app/completion/signatures/generator.h"
 #include "app/completion/signatures/generator_registry.h"
 #include "app/completion/signatures/signature.h"
@@ -30,11 +32,15 @@ struct SignatureLookup {
   size_t depth = 0;
 };
 
-// What the catalogue knows of each program, keyed by its exact command word. Read-only once
-// built, so any thread may read it.
+// What the catalogue knows of each program, keyed by its exact command word; of two records of
+// one word the later wins. Any thread may read it: a program's record is built once, by the
+// first reader that needs it.
 class CommandRegistry {
  public:
   CommandRegistry(std::vector<Signature> signatures, GeneratorRegistry generators);
+  // Each record is built when a line first names its program: most programs are never typed,
+  // and the whole catalogue built took megabytes of memory and of code.
+  CommandRegistry(std::vector<CatalogueEntry> entries, GeneratorRegistry generators);
 
   // Words split at any Unicode white space; quotes mean nothing here.
   std::optional<SignatureLookup> signature_from_line(std::string_view line) const;
@@ -42,7 +48,15 @@ class CommandRegistry {
       std::span<const base::Spanned<std::string>> tokens) const;
 
  private:
-  std::unordered_map<std::string, Signature> signatures_;
+  struct Program {
+    Signature (*build)() = nullptr;
+    mutable std::once_flag built;
+    mutable std::optional<Signature> signature;
+
+    const Signature& get() const;
+  };
+
+  std::unordered_map<std::string, Program> programs_;
   GeneratorRegistry generators_;
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace vorn::completion {
 namespace {
 
@@ -51,6 +55,50 @@ TEST_F(CommandRegistryTest, DescendsThroughConsecutiveSubcommandWords) {
   };
   for (const auto& [line, expected] : cases) EXPECT_EQ(lookup(line), expected) << line;
   EXPECT_EQ(registry_.signature_from_line("git")->signature->description, "the later git");
+}
+
+// Catalogue records that count how often they are built.
+std::atomic<int> builds_of_tool{0};
+std::atomic<int> builds_of_other{0};
+Signature tool() {
+  ++builds_of_tool;
+  return sub("tool", {sub("run")});
+}
+Signature later_tool() {
+  ++builds_of_tool;
+  Signature later = tool();
+  later.description = "the later tool";
+  --builds_of_tool;
+  return later;
+}
+Signature other() {
+  ++builds_of_other;
+  return sub("other");
+}
+
+TEST(CatalogueRegistryTest, BuildsARecordOnceWhenALineFirstNamesItsProgram) {
+  builds_of_tool = 0;
+  builds_of_other = 0;
+  const CommandRegistry registry(
+      std::vector<CatalogueEntry>{{"tool", tool}, {"other", other}, {"tool", later_tool}}, {});
+  EXPECT_EQ(builds_of_tool, 0);
+  EXPECT_FALSE(registry.signature_from_line("missing"));
+  EXPECT_EQ(builds_of_tool + builds_of_other, 0);
+
+  // Lines from many threads at once: one build, one record for all of them.
+  std::vector<const Signature*> found(8);
+  std::vector<std::thread> readers;
+  for (size_t i = 0; i < found.size(); ++i) {
+    readers.emplace_back(
+        [&, i] { found[i] = registry.signature_from_line("tool run")->signature; });
+  }
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(builds_of_tool, 1);
+  for (const Signature* signature : found) EXPECT_EQ(signature, found.front());
+  EXPECT_EQ(found.front()->name, "run");
+  EXPECT_EQ(registry.signature_from_line("tool")->signature->description, "the later tool");
+  EXPECT_EQ(builds_of_tool, 1);
+  EXPECT_EQ(builds_of_other, 0);
 }
 
 TEST(GlobalRegistryTest, BuiltOnceFromTheCatalogue) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
-#include "app/completion/signatures/signature.h"
+#include "app/completion/signatures/catalogue_entry.h"
 
 // The catalogue comes in six modules, each a fixed list of records in catalogue order.
 namespace vorn::completion::signatures {
 
-std::vector<Signature> module_1();
-std::vector<Signature> module_2();
-std::vector<Signature> module_3();
-std::vector<Signature> module_4();
-std::vector<Signature> module_5();
-std::vector<Signature> module_6();
+std::span<const CatalogueEntry> module_1();
+std::span<const CatalogueEntry> module_2();
+std::span<const CatalogueEntry> module_3();
+std::span<const CatalogueEntry> module_4();
+std::span<const CatalogueEntry> module_5();
+std::span<const CatalogueEntry> module_6();
 
 }  // namespace vorn::completion::signatures

@@ -52,6 +52,10 @@ GLuint link(const char* label, const char* vertex_source, const char* vertex_nam
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   glLinkProgram(program);
+  // A shader still attached outlives its delete: the driver would keep both compiled shaders
+  // beside the linked program.
+  glDetachShader(program, vertex);
+  glDetachShader(program, fragment);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   GLint ok = 0;

@@ -12,6 +12,9 @@ WindowSet::WindowSet(SdlApp& app) : app_(app) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // Nothing is drawn with a depth test, and SDL asks for a depth buffer by default: one as large
+  // as the window, 3 MB at 1024 x 768, held for nothing.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   app_.set_after_turn([this] { draw_pending(); });
 }
 
