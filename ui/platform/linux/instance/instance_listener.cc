@@ -187,10 +187,11 @@ void InstanceListener::accept_peer(int fd) {
     return;
   }
   auto done = std::make_shared<std::atomic<bool>>(false);
+  // Marked done before the hang-up, so that a peer which has seen it finds its place free again.
   std::thread thread([this, fd, done] {
     serve(fd);
-    ::close(fd);
     done->store(true);
+    ::close(fd);
   });
   peers_.push_back({std::move(thread), std::move(done)});
 }

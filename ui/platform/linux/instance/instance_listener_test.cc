@@ -56,6 +56,12 @@ class RawPeer {
     char status = 0;
     return ::recv(fd_, &status, 1, 0) == 1 ? status : -1;
   }
+  // Waits at most ten seconds for the listener to close its end.
+  bool hung_up() {
+    pollfd ready{fd_, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&ready, 1, 10'000) == 1 && ::recv(fd_, &byte, 1, 0) == 0;
+  }
 
  private:
   int fd_;
@@ -135,8 +141,13 @@ TEST_F(ListenerTest, SilentPeersHoldUpNoOtherLaunch) {
   for (std::size_t i = 0; i + 1 < InstanceListener::kMaxPeers; ++i) {
     silent.push_back(std::make_unique<RawPeer>((*listener)->socket_path()));
   }
-  EXPECT_EQ(forward_to_running_instance(kName, kScheme, {"vorn://auth/desktop_redirect"}),
-            ForwardOutcome::Forwarded);
+  {
+    RawPeer launch((*listener)->socket_path());
+    launch.send(*encode_instance_message({"vorn://auth/desktop_redirect"}));
+    EXPECT_EQ(launch.answer(), kInstanceArgumentsTaken);
+    // Its place is free once it has been hung up on; only then are all the others silent.
+    EXPECT_TRUE(launch.hung_up());
+  }
   // Served while every silent peer still has its time: none of them was dropped first.
   for (const auto& peer : silent) EXPECT_FALSE(peer->hung_up_or_answered());
   run_main_tasks();
