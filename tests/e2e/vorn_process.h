@@ -26,6 +26,7 @@
 #include "base/process_progress.h"
 #include "base/subprocess.h"
 #include "base/test_temp_dir.h"
+#include "tests/e2e/process_vitals.h"
 #include "tests/e2e/thread_stacks.h"
 #include "ui/platform/linux/testing/xvfb_display.h"
 
@@ -111,7 +112,8 @@ class VornProcessTest : public ::testing::Test {
     const StartedProgram& last = started_programs.back();
     std::string state = last.executable;
     if (const std::optional<pid_t> pid = last.progress->running_pid()) {
-      state += " (pid " + std::to_string(*pid) + ") still runs; " + thread_stacks(*pid);
+      state += " (pid " + std::to_string(*pid) + ") still runs; " + process_vitals(*pid) +
+               thread_stacks(*pid);
     } else {
       state += " has ended; ";
     }

@@ -167,7 +167,7 @@ TEST_F(VornProcessTest, HelpVersionAndNoDisplayEndAtOnce) {
 }
 
 // A wait for a window that gives up tells which program it waited for and what that one wrote,
-// and, while it still runs, where each of its threads is.
+// and, while it still runs, what it got of the machine and where each of its threads is.
 TEST_F(VornProcessTest, AWindowThatNeverComesIsReportedWithWhatTheProgramDid) {
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
   struct Case {
@@ -176,8 +176,9 @@ TEST_F(VornProcessTest, AWindowThatNeverComesIsReportedWithWhatTheProgramDid) {
   };
   const std::vector<Case> cases = {
       {"echo log-line; echo err-line >&2; exec sleep 60",
-       {"/bin/sh (pid ", "still runs", "its threads, as gdb shows them:", "nanosleep",
-        "log-line", "err-line"}},
+       {"/bin/sh (pid ", "still runs", "state S, ", "page faults read from disk",
+        "the machine has ", "its threads, as gdb shows them:", "nanosleep", "log-line",
+        "err-line"}},
       {"echo gone-line; exit 3", {"/bin/sh has ended", "gone-line"}},
   };
   for (const Case& c : cases) {
