@@ -213,7 +213,9 @@ std::optional<std::string> KeyNames::name(const SDL_Keysym& key) const {
   }
   char32_t c = static_cast<char32_t>(key.sym);
   if ((key.mod & KMOD_SHIFT) != 0) {
-    if (auto found = shifted().find(c); found != shifted().end()) {
+    // Read once: a second read may find a change of keymap and free the table found in.
+    const ShiftedCharacters& table = shifted();
+    if (auto found = table.find(c); found != table.end()) {
       c = found->second;
     }
   }
