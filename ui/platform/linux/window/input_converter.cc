@@ -21,15 +21,14 @@ bool is_modifier_key(SDL_Keycode sym) {
   }
 }
 
-}  // namespace
-
-event::ModifiersState InputConverter::modifiers() const {
-  SDL_Keymod mod = SDL_GetModState();
+event::ModifiersState modifiers(SDL_Keymod mod) {
   return {.alt = (mod & KMOD_ALT) != 0,
           .cmd = (mod & KMOD_GUI) != 0,
           .shift = (mod & KMOD_SHIFT) != 0,
           .ctrl = (mod & KMOD_CTRL) != 0};
 }
+
+}  // namespace
 
 std::optional<ConvertedInput> InputConverter::flush() {
   if (!pending_key_) {
@@ -90,7 +89,11 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (is_modifier_key(event.key.keysym.sym)) {
-        out.push_back({event::ModifierStateChanged{mouse_, modifiers()}, {}});
+        // The state the key's own event carries: SDL's current one may already hold the keys
+        // read after it, the release of this one too.
+        out.push_back({event::ModifierStateChanged{
+                           mouse_, modifiers(static_cast<SDL_Keymod>(event.key.keysym.mod))},
+                       {}});
       } else if (event.type == SDL_KEYDOWN) {
         pending_key_ = key_down(event.key);
       }
@@ -100,7 +103,7 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION: {
       mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-      auto m = modifiers();
+      auto m = modifiers(SDL_GetModState());
       if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
         out.push_back({event::LeftMouseDragged{mouse_, m.cmd, m.shift}, {}});
       } else {
@@ -110,7 +113,7 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
     }
     case SDL_MOUSEBUTTONDOWN: {
       mouse_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-      auto m = modifiers();
+      auto m = modifiers(SDL_GetModState());
       uint32_t clicks = clicks_.press(event.button.button, mouse_, event.button.timestamp);
       if (event.button.button == SDL_BUTTON_LEFT && !m.ctrl) {
         out.push_back({event::LeftMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
@@ -126,7 +129,7 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) {
         mouse_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-        auto m = modifiers();
+        auto m = modifiers(SDL_GetModState());
         out.push_back({event::LeftMouseUp{mouse_, m.cmd, m.shift}, {}});
       }
       break;

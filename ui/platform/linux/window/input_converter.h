@@ -36,7 +36,6 @@ class InputConverter {
 
  private:
   std::optional<event::KeyDown> key_down(const SDL_KeyboardEvent& key);
-  event::ModifiersState modifiers() const;
 
   const KeyNames& key_names_;
   std::optional<event::KeyDown> pending_key_;
