@@ -75,11 +75,12 @@ TEST(EventLoop, InputIsWrittenInOrderAndRepliesGoBack) {
                 {});
   ASSERT_TRUE(session.send(message::Input{"first\n"}));
   ASSERT_TRUE(session.send(message::Input{std::string(100'000, 'y') + "\n"}));
+  // The reply comes last on the line, which may reach the model in more than one read.
   ASSERT_TRUE(session.wait_model([](const TerminalModel& model) {
-    return active_output(model).find("got:first,") != std::string::npos;
+    return active_output(model).find("$'\\E[0'") != std::string::npos;
   })) << active_output(*session.model->lock());
   auto text = active_output(*session.model->lock());
-  EXPECT_NE(text.find("$'\\E[0'"), std::string::npos) << text;
+  EXPECT_NE(text.find("got:first,"), std::string::npos) << text;
 }
 
 // The flood: 500,000 cursor-position queries on one line, whose replies are 3 MB, three times
