@@ -449,11 +449,8 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
     }
     std::move(builder).commit();
   }
+  row_starts_.replace(*kept, row_starts_of(new_text.as_str()), new_text.len());
   move_past_earlier_ranges(*kept, new_text.len());
-  const std::vector<std::size_t> inserted_rows = row_starts_of(new_text.as_str());
-  for (const CharRange& range : *kept) {
-    row_starts_.replace(range.start, range.end, inserted_rows, new_text.len());
-  }
 
   last_edit_ = operations->back().edit.local_timestamp;
   version_.observe(last_edit_);

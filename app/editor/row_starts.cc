@@ -1,7 +1,9 @@
 #include "app/editor/row_starts.h"
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <iterator>
+#include <optional>
 
 namespace vorn::editor {
 
@@ -11,7 +13,7 @@ namespace {
 // so each step picks its half by a conditional move rather than a branch that is mispredicted
 // half the time.
 template <typename T>
-std::size_t count_at_most(const std::vector<T>& sorted, T value) {
+std::size_t count_at_most(std::span<const T> sorted, T value) {
   const T* base = sorted.data();
   std::size_t n = sorted.size();
   while (n > 1) {
@@ -20,6 +22,17 @@ std::size_t count_at_most(const std::vector<T>& sorted, T value) {
     n -= half;
   }
   return static_cast<std::size_t>(base - sorted.data()) + (*base <= value ? 1 : 0);
+}
+
+template <typename T>
+std::size_t count_at_most(const std::vector<T>& sorted, T value) {
+  return count_at_most(std::span<const T>(sorted), value);
+}
+
+// What replacing a range moves the text after it by; unsigned wrap-around adds a negative shift
+// exactly.
+std::size_t shift_of(const CharRange& range, std::size_t inserted_len) {
+  return inserted_len - (range.end - range.start);
 }
 
 }  // namespace
@@ -46,8 +59,9 @@ std::uint32_t RowStarts::row_count() const {
   return block_rows_.back() + static_cast<std::uint32_t>(blocks_.back().size());
 }
 
-std::size_t RowStarts::block_at_offset(std::size_t offset) const {
-  return count_at_most(block_offsets_, offset) - 1;
+std::size_t RowStarts::block_at_offset(std::size_t offset, std::size_t from) const {
+  return from + count_at_most(std::span<const std::size_t>(block_offsets_).subspan(from), offset) -
+         1;
 }
 
 Point RowStarts::point_for_offset(std::size_t offset) const {
@@ -65,68 +79,117 @@ std::size_t RowStarts::offset_for_point(Point point) const {
   return block_offsets_[block] + blocks_[block][point.row - block_rows_[block]] + point.column;
 }
 
-void RowStarts::replace(std::size_t start, std::size_t end,
+void RowStarts::replace(std::span<const CharRange> ranges,
                         std::span<const std::size_t> inserted_row_starts,
                         std::size_t inserted_len) {
-  // Unsigned wrap-around adds a negative shift exactly.
-  const std::size_t shift = inserted_len - (end - start);
-  const std::size_t first = block_at_offset(start);
-  // Rows starting in (start, end] lose the line break before them.
-  const std::size_t last = block_at_offset(end);
+  // What the ranges worked on so far moved the text by.
+  std::size_t chars = 0;
+  std::uint32_t rows = 0;  // unsigned wrap-around as well
+  // Blocks before this one hold their final offsets and first rows.
+  std::size_t settled = 0;
+  std::optional<std::size_t> rows_laid_out_from;
+  for (std::size_t i = 0; i < ranges.size();) {
+    // Ranges that share a block are worked on together.
+    const std::size_t first = block_at_offset(ranges[i].start, settled);
+    // Mostly a range ends in the block it starts in.
+    const auto block_of_end = [&](std::size_t end, std::size_t from) {
+      return from + 1 == blocks_.size() || end < block_offsets_[from + 1]
+                 ? from
+                 : block_at_offset(end, from);
+    };
+    std::size_t last = block_of_end(ranges[i].end, first);
+    std::size_t next = i + 1;
+    while (next < ranges.size() &&
+           (last + 1 == blocks_.size() || ranges[next].start < block_offsets_[last + 1])) {
+      last = block_of_end(ranges[next].end, last);
+      ++next;
+    }
+    for (; settled < first; ++settled) {
+      block_offsets_[settled] += chars;
+      block_rows_[settled] += rows;
+    }
+    const std::uint32_t rows_before = rows;
+    const std::size_t blocks_before = blocks_.size();
+    settled = replace_in_blocks(first, last, ranges.subspan(i, next - i), inserted_row_starts,
+                                inserted_len, chars, rows);
+    if (!rows_laid_out_from &&
+        (rows != rows_before || blocks_.size() != blocks_before || !inserted_row_starts.empty())) {
+      rows_laid_out_from = first;
+    }
+    i = next;
+  }
+  for (; settled < blocks_.size(); ++settled) {
+    block_offsets_[settled] += chars;
+    block_rows_[settled] += rows;
+  }
+  if (rows_laid_out_from) update_row_guide(*rows_laid_out_from);
+}
 
-  if (first == last) {
-    std::vector<std::size_t>& rows = blocks_[first];
-    const std::size_t base = block_offsets_[first];
-    const auto removed_begin = std::upper_bound(rows.begin(), rows.end(), start - base);
-    const auto removed_end = std::upper_bound(removed_begin, rows.end(), end - base);
-    const std::size_t removed = removed_end - removed_begin;
-    if (rows.size() - removed + inserted_row_starts.size() <= kMaxRowsPerBlock) {
-      for (auto row = removed_end; row != rows.end(); ++row) *row += shift;
-      const std::size_t at = removed_begin - rows.begin();
-      const std::size_t reused = std::min(removed, inserted_row_starts.size());
-      for (std::size_t i = 0; i < reused; ++i) rows[at + i] = start - base + inserted_row_starts[i];
-      if (removed > reused) {
-        rows.erase(rows.begin() + at + reused, rows.begin() + at + removed);
-      } else {
-        rows.insert(rows.begin() + at + reused, inserted_row_starts.size() - reused, 0);
-        for (std::size_t i = reused; i < inserted_row_starts.size(); ++i) {
-          rows[at + i] = start - base + inserted_row_starts[i];
-        }
+std::size_t RowStarts::replace_in_blocks(std::size_t first, std::size_t last,
+                                         std::span<const CharRange> ranges,
+                                         std::span<const std::size_t> inserted_row_starts,
+                                         std::size_t inserted_len, std::size_t& chars,
+                                         std::uint32_t& rows) {
+  const std::size_t base = block_offsets_[first];
+  std::vector<std::size_t>& block = blocks_[first];
+  // Typing: ranges in one block that neither hold nor insert a line break only move the rows
+  // after them.
+  if (first == last && inserted_row_starts.empty()) {
+    boost::container::small_vector<std::size_t, 8> rows_after;  // each range's first row after it
+    std::size_t row = 0;
+    for (const CharRange& range : ranges) {
+      // The first row after the range's start, found among the rows after the last range's.
+      if (row < block.size()) {
+        row += count_at_most(std::span<const std::size_t>(block).subspan(row), range.start - base);
       }
-      shift_blocks_after(first, static_cast<std::ptrdiff_t>(shift),
-                         static_cast<std::ptrdiff_t>(inserted_row_starts.size()) -
-                             static_cast<std::ptrdiff_t>(removed));
-      if (removed > 0 || !inserted_row_starts.empty()) update_row_guide(first);
-      return;
+      if (row < block.size() && block[row] <= range.end - base) break;
+      rows_after.push_back(row);
+    }
+    if (rows_after.size() == ranges.size()) {
+      std::size_t moved = 0;
+      for (std::size_t i = 0; i < ranges.size(); ++i) {
+        moved += shift_of(ranges[i], inserted_len);
+        const std::size_t end = i + 1 < ranges.size() ? rows_after[i + 1] : block.size();
+        for (std::size_t k = rows_after[i]; k < end; ++k) block[k] += moved;
+      }
+      block_offsets_[first] = base + chars;
+      block_rows_[first] += rows;
+      chars += moved;
+      return first + 1;
     }
   }
 
-  // Across blocks, or past a block's room: the touched blocks' rows are laid out anew.
-  std::vector<std::size_t> rows;
+  // Otherwise the blocks' rows are laid out anew: those the ranges keep, moved, and the ones
+  // they insert. Rows starting in (start, end] of a range lose the line break before them.
+  std::vector<std::size_t> laid_out;
   std::size_t old_rows = 0;
-  bool inserted = false;
-  const auto insert_new_rows = [&] {
-    for (const std::size_t row : inserted_row_starts) rows.push_back(start + row);
-    inserted = true;
+  std::size_t next = 0;  // the first range whose rows are not laid out yet
+  const auto insert_rows_of_next = [&] {
+    for (const std::size_t row : inserted_row_starts) {
+      laid_out.push_back(ranges[next].start + chars + row);
+    }
+    chars += shift_of(ranges[next], inserted_len);
+    ++next;
   };
-  for (std::size_t block = first; block <= last; ++block) {
-    old_rows += blocks_[block].size();
-    for (const std::size_t relative : blocks_[block]) {
-      const std::size_t row = block_offsets_[block] + relative;
-      if (row <= start) {
-        rows.push_back(row);
-      } else if (row > end) {
-        if (!inserted) insert_new_rows();
-        rows.push_back(row + shift);
-      }
+  for (std::size_t b = first; b <= last; ++b) {
+    old_rows += blocks_[b].size();
+    for (const std::size_t relative : blocks_[b]) {
+      const std::size_t row = block_offsets_[b] + relative;
+      while (next < ranges.size() && row > ranges[next].end) insert_rows_of_next();
+      if (next < ranges.size() && row > ranges[next].start) continue;
+      laid_out.push_back(row + chars);
     }
   }
-  if (!inserted) insert_new_rows();
-  const std::size_t after = rebuild_blocks(first, last + 1, rows);
-  shift_blocks_after(after - 1, static_cast<std::ptrdiff_t>(shift),
-                     static_cast<std::ptrdiff_t>(rows.size()) -
-                         static_cast<std::ptrdiff_t>(old_rows));
-  update_row_guide(first);
+  while (next < ranges.size()) insert_rows_of_next();
+  block_rows_[first] += rows;
+  rows += static_cast<std::uint32_t>(laid_out.size() - old_rows);
+  if (first == last && laid_out.size() <= kMaxRowsPerBlock) {
+    block_offsets_[first] = laid_out.front();
+    block.resize(laid_out.size());
+    for (std::size_t i = 0; i < laid_out.size(); ++i) block[i] = laid_out[i] - laid_out.front();
+    return first + 1;
+  }
+  return rebuild_blocks(first, last + 1, laid_out);
 }
 
 std::size_t RowStarts::rebuild_blocks(std::size_t first, std::size_t end,
@@ -168,13 +231,6 @@ void RowStarts::update_row_guide(std::size_t first) {
     const std::uint32_t row = static_cast<std::uint32_t>(guide) * kRowsPerGuide;
     while (block + 1 < block_rows_.size() && block_rows_[block + 1] <= row) ++block;
     row_guide_[guide] = static_cast<std::uint32_t>(block);
-  }
-}
-
-void RowStarts::shift_blocks_after(std::size_t block, std::ptrdiff_t chars, std::ptrdiff_t rows) {
-  for (std::size_t i = block + 1; i < blocks_.size(); ++i) {
-    block_offsets_[i] += static_cast<std::size_t>(chars);
-    block_rows_[i] += static_cast<std::uint32_t>(rows);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/editor/buffer_event.h"
 #include "app/editor/text.h"
 
 namespace vorn::editor {
@@ -30,10 +31,17 @@ class RowStarts {
   // rows. The row must exist.
   std::size_t offset_for_point(Point point) const;
 
-  // The characters in [start, end) are replaced by `inserted_len` characters whose rows start
-  // at `inserted_row_starts` (relative to `start`, as `row_starts_of` gives them).
-  void replace(std::size_t start, std::size_t end, std::span<const std::size_t> inserted_row_starts,
+  // The characters of each range (offsets into the text before the call, sorted, not
+  // overlapping) are replaced by `inserted_len` characters whose rows start at
+  // `inserted_row_starts` (relative to the range's start, as `row_starts_of` gives them). One
+  // walk over the blocks, however many ranges: a multi-cursor edit shifts each block once.
+  void replace(std::span<const CharRange> ranges, std::span<const std::size_t> inserted_row_starts,
                std::size_t inserted_len);
+  void replace(std::size_t start, std::size_t end, std::span<const std::size_t> inserted_row_starts,
+               std::size_t inserted_len) {
+    const CharRange range[] = {{start, end}};
+    replace(range, inserted_row_starts, inserted_len);
+  }
 
  private:
   // Rows a block holds at most; a block that grows past it is split.
@@ -41,12 +49,18 @@ class RowStarts {
   // Every this many rows, the block holding that row is noted.
   static constexpr std::uint32_t kRowsPerGuide = 64;
 
-  // The block holding an offset: the last one starting at or before it.
-  std::size_t block_at_offset(std::size_t offset) const;
+  // The block holding an offset: the last one starting at or before it, from block `from` on.
+  std::size_t block_at_offset(std::size_t offset, std::size_t from = 0) const;
+  // Replaces the ranges that lie in blocks [first, last], which no other range touches; the
+  // blocks before hold their final offsets. `chars` and `rows` are what the ranges before
+  // moved the text by, and move on past these. Returns the index past the blocks laid out.
+  std::size_t replace_in_blocks(std::size_t first, std::size_t last,
+                                std::span<const CharRange> ranges,
+                                std::span<const std::size_t> inserted_row_starts,
+                                std::size_t inserted_len, std::size_t& chars, std::uint32_t& rows);
   // Puts `rows` (absolute offsets, sorted, the first one the start of block `first`) in place of
   // the blocks in [first, end), in as few blocks as hold them. Returns the index past them.
   std::size_t rebuild_blocks(std::size_t first, std::size_t end, std::span<const std::size_t> rows);
-  void shift_blocks_after(std::size_t block, std::ptrdiff_t chars, std::ptrdiff_t rows);
   // Notes again the blocks of the guide rows from block `first` on.
   void update_row_guide(std::size_t first);
 
