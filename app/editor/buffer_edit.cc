@@ -56,7 +56,8 @@ void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t insert
 // The summaries of the pieces that a cut `at` characters into a window of one-byte characters
 // makes, where the window's summary tells them: a piece within one row measures its length
 // alone, and the other piece is the window less that row's part, unless that part held the
-// window's longest row.
+// window's longest row. The summary of a window of two rows gives both rows' lengths, so there
+// the other piece is known either way.
 struct CutSummaries {
   std::optional<TextSummary> left;
   std::optional<TextSummary> right;
@@ -65,6 +66,14 @@ struct CutSummaries {
 TextSummary one_byte_row(std::size_t length) {
   const auto columns = static_cast<std::uint32_t>(length);
   return {length, length, {0, columns}, columns, {0, columns}};
+}
+
+// Two rows of one-byte characters and the line break between them; of rows of equal length
+// the first is the longest, as in the addition of summaries.
+TextSummary one_byte_rows(std::uint32_t first, std::uint32_t second) {
+  const std::size_t chars = std::size_t{first} + 1 + second;
+  const Point longest = first >= second ? Point{0, first} : Point{1, second};
+  return {chars, chars, {1, second}, first, longest};
 }
 
 CutSummaries cut_one_byte_window(const TextSummary& window, std::size_t at) {
@@ -81,6 +90,9 @@ CutSummaries cut_one_byte_window(const TextSummary& window, std::size_t at) {
       right.bytes -= at;
       right.first_line_len -= static_cast<std::uint32_t>(at);
       pieces.right = right;
+    } else if (window.lines.row == 1) {
+      pieces.right = one_byte_rows(window.first_line_len - static_cast<std::uint32_t>(at),
+                                   window.lines.column);
     }
   } else if (rest <= window.lines.column) {
     pieces.right = one_byte_row(rest);
@@ -90,6 +102,9 @@ CutSummaries cut_one_byte_window(const TextSummary& window, std::size_t at) {
       left.bytes -= rest;
       left.lines.column -= static_cast<std::uint32_t>(rest);
       pieces.left = left;
+    } else if (window.lines.row == 1) {
+      pieces.left = one_byte_rows(window.first_line_len,
+                                  window.lines.column - static_cast<std::uint32_t>(rest));
     }
   }
   return pieces;
@@ -119,21 +134,46 @@ class Buffer::EditBuilder {
                                            const Text& new_text) {
     std::vector<Operation> operations;
     operations.reserve(ranges.size());
+    // Every range inserts the same text: it is measured once.
+    if (new_text.len() > 0) new_text_summary_ = new_text.summary();
     // The ranges lie far apart in a large tree: their paths are loaded together first, so the
-    // walk below does not wait on each of their nodes in turn.
+    // walk below does not wait on each of their nodes in turn; what the fragments there point to
+    // is loaded a range or two ahead of the walk.
     boost::container::small_vector<CharOffset, 64> starts;
     for (const CharRange& range : ranges) starts.push_back({range.start});
+    boost::container::small_vector<const Fragment*, 64> stops(ranges.size());
     buffer_.fragments_.prefetch_paths(std::span<const CharOffset>(starts.data(), starts.size()),
-                                      Bias::Left);
-    for (const CharRange& range : ranges) {
-      base::Result<Operation> operation = edit_range(range, new_text);
-      if (!operation) return tl::unexpected(operation.error());
-      operations.push_back(std::move(*operation));
+                                      Bias::Left,
+                                      std::span<const Fragment*>(stops.data(), stops.size()));
+    for (std::size_t k = 0; k < std::min<std::size_t>(2, ranges.size()); ++k) {
+      prefetch_fragments_about(stops[k]);
+    }
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+      const CharRange& range = ranges[k];
+      // Two ranges ahead the fragments are loaded; a range ahead, once they have arrived, the
+      // insertion of the one the range starts in, which an edit there reads.
+      if (k + 2 < ranges.size()) prefetch_fragments_about(stops[k + 2]);
+      if (k + 1 < ranges.size() && stops[k + 1]) __builtin_prefetch(stops[k + 1]->insertion.get());
+      // Filled where it stays.
+      if (base::Result<void> edited = edit_range(range, new_text, operations.emplace_back().edit);
+          !edited) {
+        return tl::unexpected(edited.error());
+      }
     }
     if (base::Result<void> flushed = flush_current(); !flushed) {
       return tl::unexpected(flushed.error());
     }
     return operations;
+  }
+
+  // Starts loading a fragment of the old tree with the ones on either side of it in its leaf.
+  static void prefetch_fragments_about(const Fragment* fragment) {
+    if (!fragment) return;
+    constexpr std::ptrdiff_t kLine = 64;
+    const char* at = reinterpret_cast<const char*>(fragment);
+    for (std::ptrdiff_t offset = -kLine * 2; offset < kLine * 4; offset += kLine) {
+      __builtin_prefetch(at + offset);
+    }
   }
 
   // Puts every run of pushed fragments in place of the old fragments it replaces, in one walk
@@ -145,8 +185,7 @@ class Buffer::EditBuilder {
       const std::size_t end = i + 1 < runs_.size() ? runs_[i + 1].first : pending_.size();
       changes.push_back({CharOffset{run.start}, run.replaced,
                          std::span(pending_).subspan(run.first, end - run.first),
-                         std::span<const FragmentSummary>(pending_summaries_)
-                             .subspan(run.first, end - run.first)});
+                         std::span(pending_summaries_).subspan(run.first, end - run.first)});
     }
     buffer_.fragments_.replace(std::span<const Fragments::Change<CharOffset>>(changes), Bias::Left);
     for (SplitChange& change : split_changes_) {
@@ -199,10 +238,11 @@ class Buffer::EditBuilder {
     Splits splits;
   };
 
-  base::Result<Operation> edit_range(const CharRange& range, const Text& new_text) {
+  // Works out one range and describes it in `args`.
+  base::Result<void> edit_range(const CharRange& range, const Text& new_text,
+                                OperationEditArgs& args) {
     const Local local = buffer_.local_clock_.tick();
     const Lamport lamport = buffer_.lamport_clock_.tick();
-    OperationEditArgs args;
     if (new_text.len() > 0) args.new_text = new_text;
     args.local_timestamp = local;
     args.lamport_timestamp = lamport;
@@ -211,7 +251,10 @@ class Buffer::EditBuilder {
       return tl::unexpected(passed.error());
     }
     if (!last()) return base::make_error("New fragment tree should have at least one item");
-    if (!current_ && cursor_.item()) load_current();
+    // Text inserted where a fragment starts leaves that fragment as it is.
+    const bool inserts_before_item = !current_ && range.start == range.end && cursor_.item() &&
+                                     cursor_.seek_position().value == range.start;
+    if (!current_ && cursor_.item() && !inserts_before_item) load_current();
     const bool cut_at_start = current_ && current_->start < range.start;
     if (cut_at_start) {
       Piece left = cut(range.start);
@@ -234,8 +277,9 @@ class Buffer::EditBuilder {
       } else if (!style) {
         style = current_->fragment.text.style();
       }
-      const Fragment* next = current_ ? &current_->fragment : nullptr;
-      push(build_fragment_to_insert(*last(), next, new_text.with_style(style), local, lamport));
+      const Fragment* next = current_ ? &current_->fragment : cursor_.item();
+      push(build_fragment_to_insert(*last(), next, new_text.with_style(style), local, lamport),
+           new_text_summary_);
     }
 
     while (current_ && current_->start < range.end) {
@@ -259,12 +303,14 @@ class Buffer::EditBuilder {
       }
       if (cursor_.item() && cursor_.seek_position().value < range.end) load_current();
     }
-    return Operation{std::move(args)};
+    return {};
   }
 
   // Moves past every fragment that ends at or before `start`. Those before the last one there
   // stay as they are, whole subtrees at a time; the one ending there (or the sentinel) and the
   // deleted ones after it are pushed one by one, since text typed at `start` looks back at them.
+  // Where no deleted fragment follows it, the one ending there stays as it is too, and a new
+  // run starts after it.
   base::Result<void> pass_to(std::size_t start) {
     if (current_) {
       if (current_->end() > start) return {};
@@ -272,12 +318,26 @@ class Buffer::EditBuilder {
     }
     const Fragment* next = runs_.empty() ? nullptr : cursor_.item();
     cursor_.summary<Empty>({start}, Bias::Left);
-    if (runs_.empty() || cursor_.item() != next) {
+    const bool new_run = runs_.empty() || cursor_.item() != next;
+    if (new_run) {
       // Fragments were passed over: a new run of replacements starts here.
-      auto before = cursor_;
-      before.prev();
-      run_left_ = before.item();
       runs_.push_back({start, 0, pending_.size()});
+      const Fragment* left = cursor_.item();
+      if (left && left->is_visible() && cursor_.seek_position().value + left->len() == start) {
+        const FragmentSummary* left_summary = cursor_.item_summary();
+        cursor_.next();
+        const Fragment* right = cursor_.item();
+        if (!right || right->is_visible()) {
+          // A seek with left bias one character further passes the fragment ending at
+          // `start` and stops on the visible one after it.
+          runs_.back().start = start + 1;
+          run_left_ = left;
+          return {};
+        }
+        pending_summaries_.push_back(*left_summary);
+        pending_.push_back(*left);
+        ++runs_.back().replaced;
+      }
     }
     for (const Fragment* fragment = cursor_.item();
          fragment && cursor_.seek_position().value + fragment->visible_len() <= start;
@@ -287,6 +347,8 @@ class Buffer::EditBuilder {
       ++runs_.back().replaced;
       cursor_.next();
     }
+    // Only a run that starts inside a fragment looks at the one before it.
+    if (new_run && pending_.size() == runs_.back().first) run_left_ = cursor_.item_before();
     return {};
   }
 
@@ -300,7 +362,8 @@ class Buffer::EditBuilder {
     const Fragment& fragment = *cursor_.item();
     std::optional<TextSummary> window;
     if (fragment.is_visible()) window = cursor_.item_summary()->text;
-    current_ = Current{fragment, cursor_.seek_position().value, fragment.text.start(), {}, window};
+    current_.emplace(fragment, cursor_.seek_position().value, fragment.text.start(), Splits(),
+                     window);
     ++runs_.back().replaced;
     cursor_.next();
   }
@@ -308,11 +371,11 @@ class Buffer::EditBuilder {
   // Pushes the fragment in hand; if it was cut, its insertion's splits will list the pieces.
   base::Result<void> flush_current() {
     if (!current_) return {};
-    Current current = std::move(*current_);
-    current_.reset();
+    Current& current = *current_;
     if (!current.pieces.empty()) {
       const Local insertion_id = current.fragment.insertion->id;
       if (!buffer_.insertion_splits_.contains(insertion_id)) {
+        current_.reset();
         return base::make_error("Current fragment does not exist in insertion_splits");
       }
       current.pieces.push_back({current.fragment.len(), current.fragment.id});
@@ -320,6 +383,7 @@ class Buffer::EditBuilder {
           {insertion_id, true, current.window_start, std::move(current.pieces)});
     }
     push(std::move(current.fragment), current.window);
+    current_.reset();
     return {};
   }
 
@@ -327,12 +391,11 @@ class Buffer::EditBuilder {
   // piece, with a new id after the last fragment; the fragment keeps the rest.
   Piece cut(std::size_t at) {
     Fragment& fragment = current_->fragment;
-    const Text& whole = fragment.insertion->text;
-    const std::size_t split = fragment.text.start() + (at - current_->start);
-    Piece left{fragment, std::nullopt};
-    left.fragment.id = FragmentId::between(last()->id, fragment.id);
-    left.fragment.text = whole.slice(fragment.text.start(), split);
-    fragment.text = whole.slice(split, fragment.text.end());
+    const std::size_t split = at - current_->start;
+    Piece left{Fragment{FragmentId::between(last()->id, fragment.id), fragment.insertion,
+                        fragment.text.slice(0, split), fragment.deletions, fragment.style_reused},
+               std::nullopt};
+    fragment.text = fragment.text.slice(split, fragment.len());
     std::optional<TextSummary>& window = current_->window;
     if (window && window->bytes == window->chars) {
       CutSummaries pieces = cut_one_byte_window(*window, at - current_->start);
@@ -347,7 +410,7 @@ class Buffer::EditBuilder {
     return left;
   }
 
-  void push(Fragment fragment, const std::optional<TextSummary>& window = std::nullopt) {
+  void push(Fragment&& fragment, const std::optional<TextSummary>& window = std::nullopt) {
     pending_summaries_.push_back(window ? fragment.summary_with(*window) : fragment.summary());
     pending_.push_back(std::move(fragment));
   }
@@ -366,11 +429,13 @@ class Buffer::EditBuilder {
   // gets here, and the fragments it looks back at are the last ones pushed.
   base::Result<std::optional<vuvodo::TextStyle>>
   style_from_left_visible_or_recently_deleted_fragment() {
+    const std::size_t run_first = runs_.back().first;
+    // A run that starts after the visible fragment to the left has no deleted one before it.
+    if (pending_.size() == run_first) return last()->text.style();
     std::size_t visible = pending_.size();
     std::optional<std::size_t> candidate;
     Local newest;
     // Walking leftwards, a tie goes to the fragment further left.
-    const std::size_t run_first = runs_.back().first;
     for (; visible > run_first && !pending_[visible - 1].is_visible(); --visible) {
       const Local deletion = *pending_[visible - 1].deletions.rbegin();
       if (!candidate || deletion >= newest) {
@@ -425,6 +490,7 @@ class Buffer::EditBuilder {
   std::vector<Fragment>& pending_ = scratch_->pending;
   std::vector<FragmentSummary>& pending_summaries_ = scratch_->pending_summaries;
   std::optional<Current> current_;
+  std::optional<TextSummary> new_text_summary_;
   std::vector<SplitChange>& split_changes_ = scratch_->split_changes;
 };
 

@@ -93,6 +93,8 @@ TEST(BufferMultiRangeEditTest, AgreesWithAString) {
       {"inserts at one offset inside a fragment", {{11, 11}, {11, 11}}, "ab"},
       {"inserts at 0 and at the end", {{0, 0}, {28, 28}}, "q"},
       {"inserts at one offset where text was deleted", {{18, 18}, {18, 18}}, "z"},
+      {"inserts where visible fragments meet", {{4, 4}, {9, 9}}, "x"},
+      {"ranges from where visible fragments meet", {{4, 4}, {4, 6}, {9, 9}, {9, 12}}, "-"},
       {"a range at 0 and one to the end", {{0, 1}, {27, 28}}, "Q"},
       {"one delete across fragments and deleted text", {{1, 20}}, ""},
       {"deletes across ranges and fragments", {{0, 4}, {8, 15}, {17, 28}}, ""},
@@ -200,6 +202,42 @@ TEST(BufferMultiRangeEditTest, AnErrorInTheLastRangeChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(cut_up.apply({{1, 1}}, "y"));
     EXPECT_EQ(cut_up.buffer.last_edit(), (Local{0, last_edit.value + 1}));
   }
+}
+
+// Text typed right after a visible fragment, at a range that starts a run of its own, goes
+// after that fragment, which it names in its operation, and takes its style; at the end of the
+// text too.
+TEST(BufferMultiRangeEditTest, TextTypedAfterAVisibleFragmentFollowsIt) {
+  Buffer buffer(0, "aaaa bbbb cccc dddd");
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{5, 5}, {15, 15}},
+                          Text::from("R").with_style(kRed), false));
+  ASSERT_EQ(text_of(buffer), "aaaa Rbbbb cccc Rdddd");
+  base::Result<std::vector<Operation>> operations =
+      buffer.edit(std::vector<CharRange>{{6, 6}, {17, 17}, {21, 21}}, "x", false);
+  ASSERT_TRUE(operations) << operations.error().message();
+  ASSERT_EQ(text_of(buffer), "aaaa Rxbbbb cccc Rxddddx");
+  const struct {
+    Local start_id;
+    std::size_t start_offset;
+  } expected[] = {{{0, 1}, 1}, {{0, 2}, 1}, {Local(), 19}};
+  ASSERT_EQ(operations->size(), std::size(expected));
+  for (std::size_t i = 0; i < operations->size(); ++i) {
+    SCOPED_TRACE(i);
+    const OperationEditArgs& edit = (*operations)[i].edit;
+    EXPECT_EQ(edit.start_id, expected[i].start_id);
+    EXPECT_EQ(edit.start_offset, expected[i].start_offset);
+    EXPECT_EQ(edit.end_id, expected[i].start_id);
+    EXPECT_EQ(edit.end_offset, expected[i].start_offset);
+  }
+  std::vector<std::pair<std::string, vuvodo::TextStyle>> runs;
+  TextStyleRuns walk = buffer.text_style_runs();
+  while (std::optional<TextRun> run = walk.next()) runs.emplace_back(run->text, run->style);
+  EXPECT_EQ(runs,
+            (std::vector<std::pair<std::string, vuvodo::TextStyle>>{
+                {"aaaa ", {}}, {"Rx", kRed}, {"bbbb cccc ", {}}, {"Rx", kRed}, {"ddddx", {}}}));
+  // The new fragments are edited as well as any.
+  ASSERT_TRUE(buffer.edit(std::vector<CharRange>{{6, 8}, {18, 19}}, "y", false));
+  EXPECT_EQ(text_of(buffer), "aaaa Rybbb cccc Ryddddx");
 }
 
 // The style of deleted text is taken by the text typed there next, once, at every place of one

@@ -12,12 +12,22 @@ FragmentSummary& FragmentSummary::operator+=(const FragmentSummary& other) {
 
 FragmentSummary FragmentSummary::sum_of(std::span<const FragmentSummary> summaries) {
   FragmentSummary sum;
+  if (summaries.empty()) return sum;
+  // Summed in locals, which stay in registers, rather than in the result.
+  TextSummary text;
+  std::size_t base_chars = 0;
   for (const FragmentSummary& summary : summaries) {
-    sum.text += summary.text;
-    sum.base_chars += summary.base_chars;
-    sum.max_version.join(summary.max_version);
+    text += summary.text;
+    base_chars += summary.base_chars;
   }
-  if (!summaries.empty()) sum.max_fragment_id = summaries.back().max_fragment_id;
+  sum.text = text;
+  sum.base_chars = base_chars;
+  // The version starts as the first one's, so every join after takes the one-replica path.
+  sum.max_version = summaries.front().max_version;
+  sum.max_version.join_each(
+      summaries.begin() + 1, summaries.end(),
+      [](const FragmentSummary& summary) -> const Global& { return summary.max_version; });
+  sum.max_fragment_id = summaries.back().max_fragment_id;
   return sum;
 }
 

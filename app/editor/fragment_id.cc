@@ -1,10 +1,10 @@
 #include "app/editor/fragment_id.h"
 
 #include <algorithm>
-#include <boost/container/small_vector.hpp>
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/fatal.h"
 
@@ -51,18 +51,32 @@ FragmentId FragmentId::between(const FragmentId& left, const FragmentId& right) 
   constexpr std::uint16_t kMaxStep = 8;
   const std::span<const std::uint16_t> left_digits = left.digit_span();
   const std::span<const std::uint16_t> right_digits = right.digit_span();
-  boost::container::small_vector<std::uint16_t, kInlineDigits + 1> digits;
-  for (std::size_t i = 0;; ++i) {
+  // The id is the left one's digits, padded with zeros, up to the first place with room.
+  std::size_t i = 0;
+  std::uint16_t digit = 0;
+  for (;; ++i) {
     const std::uint16_t l = i < left_digits.size() ? left_digits[i] : 0;
     const std::uint16_t r = i < right_digits.size() ? right_digits[i] : 65535;
     const auto gap = static_cast<std::uint16_t>(r - l);
-    if (gap <= 1) {
-      digits.push_back(l);
-      continue;
+    if (gap > 1) {
+      digit = static_cast<std::uint16_t>(l + std::min<std::uint16_t>(gap / 2, kMaxStep));
+      break;
     }
-    digits.push_back(static_cast<std::uint16_t>(l + std::min<std::uint16_t>(gap / 2, kMaxStep)));
-    return FragmentId(std::span<const std::uint16_t>(digits.data(), digits.size()));
   }
+  const std::size_t kept = std::min(i, left_digits.size());
+  if (i + 1 <= kInlineDigits) {
+    // Built in place: nearly every id is short.
+    FragmentId id;
+    id.words_ = {};
+    std::copy_n(left_digits.begin(), kept, id.words_.begin());
+    id.words_[i] = digit;
+    id.words_[kInlineDigits] = static_cast<std::uint16_t>(i + 1);
+    return id;
+  }
+  std::vector<std::uint16_t> digits(i + 1, 0);
+  std::copy_n(left_digits.begin(), kept, digits.begin());
+  digits[i] = digit;
+  return FragmentId(std::span<const std::uint16_t>(digits));
 }
 
 std::strong_ordering operator<=>(const FragmentId& a, const FragmentId& b) {

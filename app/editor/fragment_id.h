@@ -16,7 +16,7 @@ namespace vorn::editor {
 class FragmentId {
  public:
   // The smallest id, the one-digit id 0: the id of every buffer's first fragment.
-  FragmentId() : FragmentId(std::span<const std::uint16_t>(kMinDigit)) {}
+  FragmentId() : words_(kMinWords) {}
   explicit FragmentId(const std::vector<std::uint16_t>& digits)
       : FragmentId(std::span<const std::uint16_t>(digits)) {}
 
@@ -59,7 +59,6 @@ class FragmentId {
 
  private:
   static constexpr std::size_t kInlineDigits = 7;
-  static constexpr std::uint16_t kMinDigit[] = {0};
   static constexpr std::array<std::uint16_t, kInlineDigits + 1> kMinWords{0, 0, 0, 0, 0, 0, 0, 1};
 
   explicit FragmentId(std::span<const std::uint16_t> digits);

@@ -4,26 +4,18 @@
 
 namespace vorn::editor {
 
-Global::Global(const Global& other)
-    : inline_value_(other.inline_value_),
-      inline_replica_(other.inline_replica_),
-      has_inline_(other.has_inline_),
-      spilled_(other.spilled_ ? std::make_unique<std::vector<Entry>>(*other.spilled_) : nullptr) {}
+std::unique_ptr<std::vector<Global::Entry>> Global::copy_spilled(const Global& other) {
+  return std::make_unique<std::vector<Entry>>(*other.spilled_);
+}
 
-Global& Global::operator=(const Global& other) {
-  if (this != &other) {
-    inline_value_ = other.inline_value_;
-    inline_replica_ = other.inline_replica_;
-    has_inline_ = other.has_inline_;
-    if (!other.spilled_) {
-      spilled_.reset();
-    } else if (spilled_) {
-      *spilled_ = *other.spilled_;
-    } else {
-      spilled_ = std::make_unique<std::vector<Entry>>(*other.spilled_);
-    }
+void Global::assign_spilled(const Global& other) {
+  if (!other.spilled_) {
+    spilled_.reset();
+  } else if (spilled_) {
+    if (spilled_ != other.spilled_) *spilled_ = *other.spilled_;
+  } else {
+    spilled_ = copy_spilled(other);
   }
-  return *this;
 }
 
 std::span<const Global::Entry> Global::entries(Entry& scratch) const {
@@ -40,14 +32,8 @@ std::uint64_t Global::get(ReplicaId replica) const {
   return 0;
 }
 
-void Global::observe(Local timestamp) {
+void Global::observe_spilled(Local timestamp) {
   if (!spilled_) {
-    if (!has_inline_ || inline_replica_ == timestamp.replica_id) {
-      inline_value_ = has_inline_ ? std::max(inline_value_, timestamp.value) : timestamp.value;
-      inline_replica_ = timestamp.replica_id;
-      has_inline_ = true;
-      return;
-    }
     spilled_ = std::make_unique<std::vector<Entry>>(1, Entry{inline_replica_, inline_value_});
   }
   auto it = std::lower_bound(

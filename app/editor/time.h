@@ -41,9 +41,20 @@ struct Lamport {
 class Global {
  public:
   Global() = default;
-  Global(const Global& other);
+  // Inline for one-replica versions: summaries are copied and summed over and over.
+  Global(const Global& other)
+      : inline_value_(other.inline_value_),
+        inline_replica_(other.inline_replica_),
+        has_inline_(other.has_inline_),
+        spilled_(other.spilled_ ? copy_spilled(other) : nullptr) {}
   Global(Global&&) noexcept = default;
-  Global& operator=(const Global& other);
+  Global& operator=(const Global& other) {
+    inline_value_ = other.inline_value_;
+    inline_replica_ = other.inline_replica_;
+    has_inline_ = other.has_inline_;
+    if (spilled_ || other.spilled_) assign_spilled(other);
+    return *this;
+  }
   Global& operator=(Global&&) noexcept = default;
 
   struct Entry {
@@ -55,7 +66,15 @@ class Global {
   // The highest value observed for `replica`, 0 when none.
   std::uint64_t get(ReplicaId replica) const;
 
-  void observe(Local timestamp);
+  void observe(Local timestamp) {
+    if (!spilled_ && (!has_inline_ || inline_replica_ == timestamp.replica_id)) {
+      inline_value_ = has_inline_ ? std::max(inline_value_, timestamp.value) : timestamp.value;
+      inline_replica_ = timestamp.replica_id;
+      has_inline_ = true;
+      return;
+    }
+    observe_spilled(timestamp);
+  }
 
   // Element-wise maximum with `other`. Summing fragment summaries joins one-replica versions
   // over and over: that case is a max, inline.
@@ -68,13 +87,33 @@ class Global {
     join_entries(other);
   }
 
+  // Joins the version of every item in [first, last). A node's summary joins a dozen versions,
+  // mostly all of this one replica: their maximum is kept in a register until one is not.
+  template <typename It, typename VersionOf>
+  void join_each(It first, It last, VersionOf version_of) {
+    if (has_inline_ && !spilled_) {
+      std::uint64_t value = inline_value_;
+      for (; first != last; ++first) {
+        const Global& other = version_of(*first);
+        if (!other.has_inline_ || other.spilled_ || other.inline_replica_ != inline_replica_) break;
+        value = std::max(value, other.inline_value_);
+      }
+      inline_value_ = value;
+    }
+    for (; first != last; ++first) join(version_of(*first));
+  }
+
   // True when some replica here has a value above `other`'s for it.
   bool changed_since(const Global& other) const;
 
   friend bool operator==(const Global& a, const Global& b);
 
  private:
+  // The observation of a second replica's timestamp, or of any once there are several.
+  void observe_spilled(Local timestamp);
   void join_entries(const Global& other);
+  static std::unique_ptr<std::vector<Entry>> copy_spilled(const Global& other);
+  void assign_spilled(const Global& other);
   // Sorted by replica; `scratch` holds the inline entry while the span is read.
   std::span<const Entry> entries(Entry& scratch) const;
 

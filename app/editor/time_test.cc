@@ -68,6 +68,38 @@ TEST(GlobalTest, VersionsOfManyReplicasCopyApart) {
   EXPECT_EQ(small.get(4), 0u);
 }
 
+// Joining a run of versions at once ends where joining them one by one does: all of the
+// starting version's one replica, another replica's first, later or last, and starting from
+// nothing or from several replicas.
+TEST(GlobalTest, JoinEachIsJoinOneByOne) {
+  struct Case {
+    const char* name;
+    std::vector<Local> start;
+    std::vector<std::vector<Local>> versions;
+  };
+  const Case cases[] = {
+      {"one replica throughout", {{1, 5}}, {{{1, 3}}, {{1, 9}}, {{1, 2}}}},
+      {"another replica first", {{1, 5}}, {{{2, 3}}, {{1, 9}}}},
+      {"another replica part-way", {{1, 5}}, {{{1, 7}}, {{2, 3}}, {{1, 9}}, {{1, 8}}}},
+      {"several replicas last", {{1, 5}}, {{{1, 6}}, {{1, 2}, {3, 4}}}},
+      {"an empty version among them", {{1, 5}}, {{}, {{1, 9}}}},
+      {"from nothing", {}, {{{1, 3}}, {{1, 4}}}},
+      {"from several replicas", {{1, 5}, {2, 2}}, {{{1, 9}}, {{2, 1}}}},
+      {"none to join", {{1, 5}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Global> versions;
+    for (const std::vector<Local>& observed : c.versions) versions.push_back(version(observed));
+    Global one_by_one = version(c.start);
+    for (const Global& other : versions) one_by_one.join(other);
+    Global at_once = version(c.start);
+    at_once.join_each(versions.begin(), versions.end(),
+                      [](const Global& other) -> const Global& { return other; });
+    EXPECT_EQ(at_once, one_by_one);
+  }
+}
+
 TEST(ClockTest, TickReturnsThenAdvances) {
   Local local{2, 1};
   EXPECT_EQ(local.tick(), (Local{2, 1}));

@@ -53,6 +53,22 @@ class Cursor {
     return entry->index < summaries.size() ? &summaries[entry->index] : nullptr;
   }
 
+  // The item before the current one (the last item when past the end), without moving: in the
+  // current leaf when the cursor is not on its first item, otherwise at the end of the subtree
+  // before the path's last turn. Null before the first item.
+  const T* item_before() const {
+    require_positioned();
+    if (stack_.empty()) return past_end_ ? tree_->last() : nullptr;
+    for (std::size_t level = stack_.size(); level-- > 0;) {
+      const StackEntry& entry = stack_[level];
+      if (entry.index == 0) continue;
+      const Node<T>& node = entry.tree->node();
+      if (node.is_leaf()) return &node.items()[entry.index - 1];
+      return node.child_trees()[entry.index - 1].last();
+    }
+    return nullptr;
+  }
+
   // The sum dimension at the end of the current item.
   U end() const {
     U end = sum_position_;

@@ -119,6 +119,28 @@ TEST(CursorTest, StepsOverLeafBoundariesBothWays) {
   EXPECT_EQ(cursor.seek_position().value, 0u);
 }
 
+// The item before the cursor's, read without moving, is the one a step back stands on: at
+// every item of a tree several levels deep (the first item of a leaf has its neighbour in
+// another leaf), past the end, and before the first item.
+TEST(CursorTest, ItemBeforeIsWhereAStepBackGoes) {
+  const Tree tree = tree_of(items_counting(300));
+  ASSERT_GE(tree.height(), 2);
+  for (std::uint64_t target = 0; target <= 300; ++target) {
+    ExtentCursor cursor = tree.cursor<Extent, Count>();
+    cursor.seek({target}, Bias::Right);
+    const TestItem* before = cursor.item_before();
+    ExtentCursor back = cursor;
+    back.prev();
+    ASSERT_EQ(before, back.item()) << target;
+    ASSERT_EQ(before ? std::optional<int>(before->value) : std::nullopt,
+              target > 0 ? std::optional<int>(static_cast<int>(target) - 1) : std::nullopt);
+  }
+  const Tree none;
+  ExtentCursor empty = none.cursor<Extent, Count>();
+  empty.seek({0}, Bias::Right);
+  EXPECT_EQ(empty.item_before(), nullptr);
+}
+
 TEST(CursorTest, PrevFromPastTheEndOfAnEmptyTreeStandsOnNothing) {
   const Tree tree;
   ExtentCursor cursor = tree.cursor<Extent, Count>();
@@ -173,7 +195,7 @@ TEST(CursorDeathTest, AccessBeforeSeekingStops) {
   const std::function<void(ExtentCursor&)> uses[] = {
       [](ExtentCursor& c) { c.item(); }, [](ExtentCursor& c) { c.item_summary(); },
       [](ExtentCursor& c) { c.end(); },  [](ExtentCursor& c) { c.next(); },
-      [](ExtentCursor& c) { c.prev(); },
+      [](ExtentCursor& c) { c.prev(); }, [](ExtentCursor& c) { c.item_before(); },
   };
   for (const auto& use : uses) {
     ExtentCursor cursor = tree.cursor<Extent, Count>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <boost/container/static_vector.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -109,6 +110,30 @@ class Node {
     // Into the outer caches: a walk over many paths would push the first ones out of the
     // innermost before it reads them.
     for (const char* at = first; at < end; at += kLine) __builtin_prefetch(at, 0, 1);
+  }
+
+  // Loads a leaf's item `index` and starts loading its neighbours: a seek that stops on the item
+  // reads it, and an edit there looks at the items on either side. The first line is read, not
+  // only asked for: on a large tree the prefetches alone left a walk waiting on these items as
+  // often as before, while a read, which brings in the page's address translation too, did not.
+  void prefetch_items_around(std::size_t index) const {
+    // Counted by the summaries, whose lines are loaded, not by the items' own count.
+    const std::size_t count = leaf_.item_summaries.size();
+    if (index >= count) return;
+    constexpr std::size_t kLine = 64;
+    const char* first =
+        reinterpret_cast<const char*>(leaf_.items.data() + (index > 0 ? index - 1 : 0));
+    const char* end =
+        reinterpret_cast<const char*>(leaf_.items.data() + std::min(index + 2, count));
+    const char read = *reinterpret_cast<const volatile char*>(first);
+    asm volatile("" : : "r"(read));
+    for (const char* at = first + kLine; at < end; at += kLine) __builtin_prefetch(at);
+    __builtin_prefetch(end - 1);
+  }
+
+  // A leaf's item `index`, null past the last, found without reading the items.
+  const T* item_or_null(std::size_t index) const {
+    return index < leaf_.item_summaries.size() ? leaf_.items.data() + index : nullptr;
   }
 
   // Entries of either kind: children of an internal node, items of a leaf.

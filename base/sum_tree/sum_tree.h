@@ -112,13 +112,13 @@ class SumTree {
 
   // One run of items to replace: `count` items (fewer at the end of the tree), from the one a
   // seek to `start` stops on, give way to `items`. A caller that knows the items' summaries may
-  // pass them, one per item, in `summaries`.
+  // pass them, one per item, in `summaries`; they are moved out as the items are.
   template <typename D>
   struct Change {
     D start;
     std::size_t count = 0;
     std::span<T> items;
-    std::span<const Summary> summaries;
+    std::span<Summary> summaries;
   };
 
   // Makes every change, each where a seek of the tree as it was stops; each change's run lies
@@ -138,16 +138,18 @@ class SumTree {
     }
     if (!changes_anything) return;
     Walk<D> walk{changes, bias, removed};
-    Trees level = replace_in(D(), walk, changes.size());
-    while (level.size() > 1) {
-      // Read before the move: argument order is unspecified, and the move empties `level`.
-      const std::size_t height = level.front().height() + 1;
-      Summaries summaries;
-      for (const SumTree& tree : level) summaries.push_back(tree.summary());
-      level =
-          group(std::move(level), std::span<Summary>(summaries.data(), summaries.size()), height);
+    Trees level;
+    if (!replace_in(D(), walk, changes.size(), level)) {
+      while (level.size() > 1) {
+        // Read before the move: argument order is unspecified, and the move empties `level`.
+        const std::size_t height = level.front().height() + 1;
+        Summaries summaries;
+        for (const SumTree& tree : level) summaries.push_back(tree.summary());
+        level =
+            group(std::move(level), std::span<Summary>(summaries.data(), summaries.size()), height);
+      }
+      *this = level.empty() ? SumTree() : std::move(level.front());
     }
-    *this = level.empty() ? SumTree() : std::move(level.front());
     // A root left with one child hands its place to that child.
     while (!root_->is_leaf() && root_->entry_count() == 1) {
       SumTree only = std::move(unique_node().internal().child_trees.front());
@@ -157,7 +159,7 @@ class SumTree {
 
   template <SeekDimension<Summary> D>
   void replace(const D& start, Bias bias, std::size_t count, std::span<T> items,
-               std::vector<T>* removed = nullptr, std::span<const Summary> summaries = {}) {
+               std::vector<T>* removed = nullptr, std::span<Summary> summaries = {}) {
     const Change<D> change[] = {{start, count, items, summaries}};
     replace(std::span<const Change<D>>(change), bias, removed);
   }
@@ -169,41 +171,60 @@ class SumTree {
   }
 
   // Starts loading every node on the paths that seeks to `targets` (sorted) take, level by
-  // level: the loads of all paths are in flight together, so a walk that then visits the paths
-  // one after the other finds their nodes in the cache instead of waiting on each in turn.
+  // level, and in the leaves the item each seek stops on with its neighbours: the loads of
+  // all paths are in flight together, so a walk that then visits the paths one after the other
+  // finds their nodes and items in the cache instead of waiting on each in turn. `stops` gets,
+  // one per target, the item its seek stops on (null past the end), for a walk that wants to
+  // load what those items point to ahead of its visits.
   template <SeekDimension<Summary> D>
-  void prefetch_paths(std::span<const D> targets, Bias bias) const {
+  void prefetch_paths(std::span<const D> targets, Bias bias, std::span<const T*> stops) const {
+    if (stops.size() != targets.size()) base::fatal("prefetch_paths: one stop per target");
     // Where each target's path has got to: a node and the position at its start.
     struct Step {
       const NodeType* node;
       D position;
     };
     boost::container::small_vector<Step, 64> steps(targets.size(), Step{root_.get(), D()});
-    for (std::size_t height = root_->height(); height > 0; --height) {
-      // Targets in one node follow each other: each scan goes on from where the last one
-      // stopped.
+    // Finds in each target's node the entry its seek goes on into: a child of an internal node
+    // (the last one when the target lies past them all), an item of a leaf or none past them.
+    // Targets in one node follow each other: each scan goes on from where the last one stopped.
+    const auto for_each_entry = [&](bool leaves, auto&& visit) {
       const NodeType* previous = nullptr;
       std::size_t index = 0;
       D position;
       for (std::size_t i = 0; i < steps.size(); ++i) {
         Step& step = steps[i];
-        if (step.node != previous) {
+        const bool new_node = step.node != previous;
+        if (new_node) {
           previous = step.node;
           index = 0;
           position = step.position;
         }
         const NodeArray<Summary>& summaries = step.node->child_summaries();
-        for (; index + 1 < summaries.size(); ++index) {
+        const std::size_t from = index;
+        const std::size_t last = leaves ? summaries.size() : summaries.size() - 1;
+        for (; index < last; ++index) {
           D end = position;
           add_summary(end, summaries[index]);
           if (!passes(end, targets[i], bias)) break;
           position = std::move(end);
         }
-        const NodeType* child = &step.node->child_trees()[index].node();
-        if (i == 0 || child != steps[i - 1].node) child->prefetch_summaries(height == 1);
-        step = {child, position};
+        visit(step, index, position, new_node || index != from);
       }
+    };
+    for (std::size_t height = root_->height(); height > 0; --height) {
+      for_each_entry(false, [&](Step& step, std::size_t index, const D& position, bool new_entry) {
+        const NodeType* child = &step.node->child_trees()[index].node();
+        if (new_entry) child->prefetch_summaries(height == 1);
+        step = {child, position};
+      });
     }
+    // By now the first leaves have arrived, and the rest are on their way.
+    std::size_t target = 0;
+    for_each_entry(true, [&](Step& step, std::size_t index, const D&, bool new_entry) {
+      if (new_entry) step.node->prefetch_items_around(index);
+      stops[target++] = step.node->item_or_null(index);
+    });
   }
 
   // The sum over all items.
@@ -362,12 +383,14 @@ class SumTree {
   }
 
   // Makes, within this subtree, which starts at `position`, the rest of the removal under way
-  // and the changes before `limit` whose seeks stop here. Returns the trees, all of this one's
-  // height, that take its place in its parent (none when it was emptied).
+  // and the changes before `limit` whose seeks stop here. True when the subtree, changed in
+  // place, keeps its place in its parent; otherwise `out` gets the trees, all of this one's
+  // height, that take it (none when it was emptied). The common case, a node changed in place,
+  // so hands nothing back up.
   template <typename D>
-  Trees replace_in(D position, Walk<D>& walk, std::size_t limit) {
+  bool replace_in(D position, Walk<D>& walk, std::size_t limit, Trees& out) {
     NodeType& node = unique_node();
-    if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), walk, limit);
+    if (node.is_leaf()) return replace_in_leaf(node.leaf(), std::move(position), walk, limit, out);
 
     Internal& internal = node.internal();
     node.prefetch_child_trees();
@@ -377,7 +400,18 @@ class SumTree {
     bool reshaped = false;
     Summaries summaries;
     Children children;
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    if (walk.remaining == 0) {
+      // The children before the one the next change's seek stops in are passed at once.
+      const D& target = walk.changes[walk.next].start;
+      for (; i + 1 < count; ++i) {
+        D end = position;
+        add_summary(end, internal.child_summaries[i]);
+        if (!passes(end, target, walk.bias)) break;
+        position = std::move(end);
+      }
+    }
+    for (; i < count; ++i) {
       const bool done = walk.remaining == 0 && walk.next == limit;
       if (done && !reshaped) break;
       SumTree& child = internal.child_trees[i];
@@ -401,13 +435,14 @@ class SumTree {
         position = std::move(end);
         continue;
       }
-      Trees replaced = child.replace_in(std::move(position), walk, child_limit);
+      Trees replaced;
+      const bool in_place = child.replace_in(std::move(position), walk, child_limit, replaced);
       position = std::move(end);
-      if (!reshaped && replaced.size() == 1) {
-        child = std::move(replaced.front());
+      if (in_place && !reshaped) {
         internal.child_summaries[i] = child.summary();
         continue;
       }
+      if (in_place) replaced.push_back(std::move(child));
       if (!reshaped) {
         reshaped = true;
         for (std::size_t j = 0; j < i; ++j) {
@@ -421,8 +456,9 @@ class SumTree {
       }
     }
     if (reshaped && (children.empty() || children.size() > NODE_CAPACITY)) {
-      return group(std::move(children), std::span<Summary>(summaries.data(), summaries.size()),
-                   internal.height);
+      out = group(std::move(children), std::span<Summary>(summaries.data(), summaries.size()),
+                  internal.height);
+      return false;
     }
     if (reshaped) {
       internal.child_summaries.clear();
@@ -433,13 +469,11 @@ class SumTree {
       }
     }
     internal.summary = sum_of_all(internal.child_summaries);
-    Trees result;
-    result.push_back(std::move(*this));
-    return result;
+    return true;
   }
 
   template <typename D>
-  Trees replace_in_leaf(Leaf& leaf, D position, Walk<D>& walk, std::size_t limit) {
+  bool replace_in_leaf(Leaf& leaf, D position, Walk<D>& walk, std::size_t limit, Trees& out) {
     const std::size_t count = leaf.items.size();
     // The old items [first, last) give way to the change's items (to none for the removal
     // going on from the leaf before).
@@ -483,17 +517,18 @@ class SumTree {
       return cut.change ? cut.change->items : std::span<T>();
     };
     const auto known = [](const Cut& cut) {
-      return cut.change ? cut.change->summaries : std::span<const Summary>();
+      return cut.change ? cut.change->summaries : std::span<Summary>();
     };
 
     if (cuts.size() == 1 && total <= NODE_CAPACITY) {
       // In place: the common edit, a few items in one leaf.
       const Cut& cut = cuts.front();
       const std::span<T> items = inserted(cut);
-      const std::span<const Summary> summaries = known(cut);
+      const std::span<Summary> summaries = known(cut);
       // The summaries first: unknown ones are measured on the items before they move.
       if (!summaries.empty() || items.empty()) {
-        splice(leaf.item_summaries, cut.first, cut.last, summaries.begin(), summaries.size());
+        splice(leaf.item_summaries, cut.first, cut.last, std::make_move_iterator(summaries.begin()),
+               summaries.size());
       } else {
         NodeArray<Summary> measured;
         for (const T& item : items) measured.push_back(item.summary());
@@ -502,49 +537,76 @@ class SumTree {
       }
       splice(leaf.items, cut.first, cut.last, std::make_move_iterator(items.begin()), items.size());
       leaf.summary = sum_of_all(leaf.item_summaries);
-      Trees result;
-      if (total > 0) result.push_back(std::move(*this));
-      return result;
+      return total > 0;
     }
-    // Packed afresh: the kept items keep their summaries; only the inserted ones are summed.
-    boost::container::small_vector<Summary, 2 * NODE_CAPACITY> summaries;
-    boost::container::small_vector<T, 2 * NODE_CAPACITY> items;
-    summaries.reserve(total);
-    items.reserve(total);
-    const auto keep = [&](std::size_t first, std::size_t last) {
-      for (std::size_t i = first; i < last; ++i) {
-        summaries.push_back(std::move(leaf.item_summaries[i]));
-        items.push_back(std::move(leaf.items[i]));
+    if (total == 0) return false;
+    // Packed afresh into the fewest leaves that hold them: the kept entries keep their
+    // summaries, only the inserted items without one are measured. This node keeps the first
+    // group, whose entries before the first cut stay where they are; every other entry is moved
+    // once, into its leaf, but for the rest of the first group, which waits aside meanwhile.
+    struct Segment {
+      bool kept;
+      std::size_t first;  // kept entries [first, last) of this leaf
+      std::size_t last;
+      std::span<T> items;  // or a change's items
+      std::span<Summary> summaries;
+      std::size_t size() const { return kept ? last - first : items.size(); }
+    };
+    boost::container::small_vector<Segment, 2 * 4 + 1> segments;
+    std::size_t kept_from = 0;
+    for (const Cut& cut : cuts) {
+      segments.push_back({true, kept_from, cut.first, {}, {}});
+      segments.push_back({false, 0, 0, inserted(cut), known(cut)});
+      kept_from = cut.last;
+    }
+    segments.push_back({true, kept_from, count, {}, {}});
+    std::size_t segment = 0;
+    std::size_t offset = 0;  // into the segment
+    const auto move_entries = [&](std::size_t n, NodeArray<Summary>& summaries,
+                                  NodeArray<T>& items) {
+      while (n > 0) {
+        Segment& from = segments[segment];
+        if (offset == from.size()) {
+          ++segment;
+          offset = 0;
+          continue;
+        }
+        if (from.kept) {
+          summaries.push_back(std::move(leaf.item_summaries[from.first + offset]));
+          items.push_back(std::move(leaf.items[from.first + offset]));
+        } else {
+          T& item = from.items[offset];
+          summaries.push_back(from.summaries.empty() ? item.summary()
+                                                     : std::move(from.summaries[offset]));
+          items.push_back(std::move(item));
+        }
+        ++offset;
+        --n;
       }
     };
-    std::size_t kept = 0;
-    for (const Cut& cut : cuts) {
-      keep(kept, cut.first);
-      const std::span<T> cut_items = inserted(cut);
-      const std::span<const Summary> cut_summaries = known(cut);
-      for (std::size_t i = 0; i < cut_items.size(); ++i) {
-        summaries.push_back(cut_summaries.empty() ? cut_items[i].summary() : cut_summaries[i]);
-        items.push_back(std::move(cut_items[i]));
-      }
-      kept = cut.last;
-    }
-    keep(kept, count);
-    leaf.item_summaries.clear();
-    leaf.items.clear();
-    Trees leaves;
+    std::size_t staying = 0;
+    NodeArray<Summary> first_summaries;
+    NodeArray<T> first_items;
+    // This node, already owned here, goes first; `leaf` still refers to it.
+    out.push_back(std::move(*this));
     for_each_group(total, [&](std::size_t begin, std::size_t end) {
-      // This node, already owned here, takes the first group; the others are filled where they
-      // will stay, in nodes of their own.
-      SumTree packed = leaves.empty() ? std::move(*this) : SumTree(Leaf{});
-      Leaf& filled = packed.root_->leaf();
-      for (std::size_t i = begin; i < end; ++i) {
-        filled.item_summaries.push_back(std::move(summaries[i]));
-        filled.items.push_back(std::move(items[i]));
+      if (begin == 0) {
+        staying = std::min(end, segments.front().last);
+        offset = staying;
+        move_entries(end - staying, first_summaries, first_items);
+        return;
       }
+      out.push_back(SumTree(Leaf{}));
+      Leaf& filled = out.back().root_->leaf();
+      move_entries(end - begin, filled.item_summaries, filled.items);
       filled.summary = sum_of_all(filled.item_summaries);
-      leaves.push_back(std::move(packed));
     });
-    return leaves;
+    leaf.item_summaries.erase(leaf.item_summaries.begin() + staying, leaf.item_summaries.end());
+    leaf.items.erase(leaf.items.begin() + staying, leaf.items.end());
+    for (Summary& summary : first_summaries) leaf.item_summaries.push_back(std::move(summary));
+    for (T& item : first_items) leaf.items.push_back(std::move(item));
+    leaf.summary = sum_of_all(leaf.item_summaries);
+    return false;
   }
 
   // Puts `count` entries read from `replacements` in place of those in [first, last), shifting

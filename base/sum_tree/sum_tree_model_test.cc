@@ -199,7 +199,8 @@ TEST_F(SumTreeModelTest, AgreesWithAVector) {
 }
 
 // Many runs replaced in one walk: runs in one leaf, across leaves and nodes, touching, at either
-// end, past the end, and emptying stretches of the tree.
+// end, past the end, and emptying stretches of the tree; in some rounds the caller hands over
+// the new items' summaries, which must end up beside their items.
 TEST_F(SumTreeModelTest, ManyChangesInOneWalkAgreeWithAVector) {
   Items model = random_items(2000);
   Tree tree = tree_of(model);
@@ -209,8 +210,11 @@ TEST_F(SumTreeModelTest, ManyChangesInOneWalkAgreeWithAVector) {
     const std::uint64_t total = tree.summary().extent;
     const std::size_t wanted = 1 + random_below(random_below(3) == 0 ? 60 : 6);
     // Each change stops at or after the end of the run the change before it replaces.
+    const bool with_summaries = random_below(2) == 0;
     std::vector<Items> inserted;
     inserted.reserve(wanted);
+    std::vector<std::vector<TestSummary>> summaries;
+    summaries.reserve(wanted);
     std::vector<Tree::Change<Extent>> changes;
     Items expected;
     Items expected_removed;
@@ -222,7 +226,11 @@ TEST_F(SumTreeModelTest, ManyChangesInOneWalkAgreeWithAVector) {
       if (from < kept) continue;
       const std::size_t count = random_below(random_below(4) == 0 ? 80 : 4);
       inserted.push_back(random_items(random_below(4) == 0 ? 30 : 3));
-      changes.push_back({Extent{target}, count, inserted.back(), {}});
+      summaries.emplace_back();
+      if (with_summaries) {
+        for (const TestItem& item : inserted.back()) summaries.back().push_back(item.summary());
+      }
+      changes.push_back({Extent{target}, count, inserted.back(), summaries.back()});
       expected.insert(expected.end(), model.begin() + kept, model.begin() + from);
       expected.insert(expected.end(), inserted.back().begin(), inserted.back().end());
       kept = std::min(model.size(), from + count);

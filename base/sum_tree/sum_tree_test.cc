@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -147,20 +148,33 @@ TEST(SumTreeTest, AReplaceThatOverflowsTheRootAddsALevel) {
   }
 }
 
-// Loading the paths ahead of a walk only reads: targets at both ends, repeated, in one node
-// and past the end, on trees of every height, leave each tree as it was.
-TEST(SumTreeTest, PrefetchingPathsLeavesTheTreeAsItWas) {
-  const std::vector<Count> targets = {{0},   {0},    {1},    {11},   {12},  {13},
-                                      {144}, {1999}, {2000}, {2000}, {5000}};
-  for (int items : {0, 5, 30, 2000}) {
-    SCOPED_TRACE(items);
-    const Tree tree = tree_of(items_counting(items));
+// Loading the paths ahead of a walk only reads, and hands back the item each seek stops on,
+// as a seek finds it: targets at both ends, repeated, among items without extent, in one node
+// and past the end, on trees of every height.
+TEST(SumTreeTest, PrefetchingPathsFindsTheStopsAndLeavesTheTreeAsItWas) {
+  for (int count : {0, 5, 30, 2000}) {
+    SCOPED_TRACE(count);
+    std::vector<std::uint32_t> extents;
+    for (int i = 0; i < count; ++i) extents.push_back(i % 5 == 3 ? 0 : 1 + i % 3);
+    const Tree tree = tree_of(items_with_extents(extents));
+    const std::uint64_t total = tree.summary().extent;
+    std::vector<Extent> targets = {{0},         {0},     {1},         {2},
+                                   {3},         {20},    {21},        {total / 2},
+                                   {total / 2}, {total}, {total + 5}, {total + 5}};
+    if (total > 0) targets.push_back({total - 1});
+    // In order, as the walk that the paths are loaded for visits them.
+    std::sort(targets.begin(), targets.end());
     for (Bias bias : {Bias::Left, Bias::Right}) {
-      tree.prefetch_paths(std::span<const Count>(targets), bias);
-      tree.prefetch_paths(std::span<const Count>(targets.data(), 1), bias);
-      tree.prefetch_paths(std::span<const Count>(), bias);
+      std::vector<const TestItem*> stops(targets.size());
+      tree.prefetch_paths(std::span<const Extent>(targets), bias, std::span(stops));
+      for (std::size_t i = 0; i < targets.size(); ++i) {
+        auto seek = tree.cursor<Extent, Empty>();
+        seek.seek(targets[i], bias);
+        EXPECT_EQ(stops[i], seek.item()) << "target " << targets[i].value;
+      }
+      tree.prefetch_paths(std::span<const Extent>(), bias, {});
     }
-    EXPECT_EQ(items_of(tree), items_counting(items));
+    EXPECT_EQ(items_of(tree), items_with_extents(extents));
     expect_well_formed(tree);
   }
 }
