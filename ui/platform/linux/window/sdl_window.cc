@@ -222,6 +222,26 @@ void SdlWindow::show_whole_picture(Vector2I size) {
   refused_copies_seen_ = ScreenPartCopy::refused();
 }
 
+void SdlWindow::show_first_picture(const SharedScene& scene, Vector2I size) {
+  Renderer& renderer = windows_.renderer(fonts_);
+  const Vector2F drawable{static_cast<float>(size.x), static_cast<float>(size.y)};
+  renderer.draw_scene(*scene, drawable);
+  SDL_GL_SwapWindow(window_);
+  base::startup_trace::mark("first picture shown");
+  screen_size_ = size;
+  refused_copies_seen_ = ScreenPartCopy::refused();
+  exposed_ = false;
+  // Then the same picture is kept for the frames after, which copy from it. Nothing is copied
+  // into the window before the next frame: such a copy outlived the next frame's picture when
+  // the window had shrunk meanwhile.
+  picture_ = std::make_unique<RetainedFrame>();
+  renderer.draw_scene_retained(scene, drawable, *picture_);
+  // Last, as after any frame: what it runs may close the window.
+  if (frame_drawn_callback_) {
+    frame_drawn_callback_();
+  }
+}
+
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
   if (!pending_) {
     if (exposed_ && picture_ && SDL_GL_MakeCurrent(window_, context) == 0) {
@@ -236,9 +256,12 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   }
   if (!screen_part_copy_) screen_part_copy_ = ScreenPartCopy::for_current_surface();
   const Vector2I size = drawable_size();
-  if (!picture_) picture_ = std::make_unique<RetainedFrame>();
   // The renderer may have last drawn into an offscreen target.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!picture_) {
+    show_first_picture(scene, size);
+    return;
+  }
   const std::vector<ScissorRect> redrawn = windows_.renderer(fonts_).draw_scene_retained(
       scene, {static_cast<float>(size.x), static_cast<float>(size.y)}, *picture_);
   // The screen holds the last picture unless it was uncovered or resized since: then only the

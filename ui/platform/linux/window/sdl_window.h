@@ -67,6 +67,11 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // Presents the kept picture whole and swaps: after a resize or an uncovering, the screen
   // holds nothing to build on.
   void show_whole_picture(Vector2I size);
+  // The window's first frame goes straight into the window, which shows it sooner than
+  // drawing it into the kept picture and copying that over: on a software rasteriser the copy
+  // is a shader of its own, compiled on first use (tens of milliseconds), which the next frame
+  // then pays. The picture is kept once it is shown.
+  void show_first_picture(const SharedScene& scene, Vector2I size);
 
   WindowSet& windows_;
   WindowId id_;
