@@ -57,38 +57,57 @@ struct AppearanceWatch::State {
 };
 
 std::unique_ptr<AppearanceWatch> AppearanceWatch::start(std::function<void(bool dark)> on_changed) {
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (bus == nullptr) {
-    return nullptr;
-  }
   std::unique_ptr<AppearanceWatch> watch(new AppearanceWatch());
-  watch->state_ = std::make_unique<State>();
-  watch->state_->bus = bus;
+  watch->state_ = std::make_shared<State>();
   watch->state_->on_changed = std::move(on_changed);
-  watch->state_->subscription = g_dbus_connection_signal_subscribe(
-      bus, nullptr, kSettings, "SettingChanged", kPortalPath, kAppearance,
-      G_DBUS_SIGNAL_FLAGS_NONE,
-      [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
-         GVariant* parameters, gpointer data) {
-        if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) {
+  // The bus is reached off the calling thread: connecting waits for the bus's answer, or, with
+  // no bus address, for a launched bus daemon. Not cancelled when the watch goes first: the
+  // connect is the one shared session bus's, and every other wait for it would fail with it.
+  g_bus_get(
+      G_BUS_TYPE_SESSION, nullptr,
+      [](GObject*, GAsyncResult* result, gpointer data) {
+        const std::unique_ptr<std::weak_ptr<State>> watched(
+            static_cast<std::weak_ptr<State>*>(data));
+        GDBusConnection* bus = g_bus_get_finish(result, nullptr);
+        if (bus == nullptr) {
           return;
         }
-        const gchar* ns = nullptr;
-        const gchar* key = nullptr;
-        GVariant* value = nullptr;
-        g_variant_get(parameters, "(&s&sv)", &ns, &key, &value);
-        if (std::strcmp(ns, kAppearance) == 0 && std::strcmp(key, kColorScheme) == 0) {
-          static_cast<State*>(data)->on_changed(is_dark(value));
+        const std::shared_ptr<State> state = watched->lock();
+        if (!state) {
+          g_object_unref(bus);
+          return;
         }
-        g_variant_unref(value);
+        state->bus = bus;
+        state->subscription = g_dbus_connection_signal_subscribe(
+            bus, nullptr, kSettings, "SettingChanged", kPortalPath, kAppearance,
+            G_DBUS_SIGNAL_FLAGS_NONE,
+            [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+               GVariant* parameters, gpointer changed_data) {
+              if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) {
+                return;
+              }
+              const gchar* ns = nullptr;
+              const gchar* key = nullptr;
+              GVariant* value = nullptr;
+              g_variant_get(parameters, "(&s&sv)", &ns, &key, &value);
+              if (std::strcmp(ns, kAppearance) == 0 && std::strcmp(key, kColorScheme) == 0) {
+                static_cast<State*>(changed_data)->on_changed(is_dark(value));
+              }
+              g_variant_unref(value);
+            },
+            state.get(), nullptr);
       },
-      watch->state_.get(), nullptr);
+      new std::weak_ptr<State>(watch->state_));
   return watch;
 }
 
+bool AppearanceWatch::subscribed() const { return state_->bus != nullptr; }
+
 AppearanceWatch::~AppearanceWatch() {
-  g_dbus_connection_signal_unsubscribe(state_->bus, state_->subscription);
-  g_object_unref(state_->bus);
+  if (state_->bus != nullptr) {
+    g_dbus_connection_signal_unsubscribe(state_->bus, state_->subscription);
+    g_object_unref(state_->bus);
+  }
 }
 
 }  // namespace vuvodo::linux_platform

@@ -14,16 +14,20 @@ SystemTheme system_theme();
 // default context, which the main loop iterates each turn.
 class AppearanceWatch {
  public:
-  // Null when there is no session bus.
+  // Returns at once: the session bus is reached in the background, and the watch subscribes
+  // from the default context once it is; with no session bus it never does.
   static std::unique_ptr<AppearanceWatch> start(std::function<void(bool dark)> on_changed);
   ~AppearanceWatch();
+  // Whether the watch has reached the bus and hears changes from now on.
+  bool subscribed() const;
   AppearanceWatch(const AppearanceWatch&) = delete;
   AppearanceWatch& operator=(const AppearanceWatch&) = delete;
 
  private:
   AppearanceWatch() = default;
   struct State;
-  std::unique_ptr<State> state_;
+  // Shared with the connect in flight, which finds it gone if the watch went first.
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace vuvodo::linux_platform

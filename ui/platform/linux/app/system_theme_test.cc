@@ -107,21 +107,49 @@ TEST(SystemTheme, FollowsThePortalsColourScheme) {
   }
 }
 
+// Iterates the default context, as the main loop does, until `done` holds or 3 s have passed.
+template <typename Done>
+void turn_until(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    g_main_context_iteration(nullptr, FALSE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 TEST(AppearanceWatch, ReportsChangesThroughTheDefaultContext) {
   FakePortal portal(2);
   std::vector<bool> seen;
   auto watch = AppearanceWatch::start([&](bool dark) { seen.push_back(dark); });
   ASSERT_NE(watch, nullptr);
-  // The subscription reaches the bus before the signal is sent.
+  // Start-up goes on at once: the bus is reached in a later turn of the loop.
+  EXPECT_FALSE(watch->subscribed());
+  turn_until([&] { return watch->subscribed(); });
+  ASSERT_TRUE(watch->subscribed());
+  // A call on the same connection: the bus has the subscription before the signal is sent.
   EXPECT_EQ(system_theme(), SystemTheme::Light);
   portal.change_to(1);
   portal.change_to(2);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (seen.size() < 2 && std::chrono::steady_clock::now() < deadline) {
-    g_main_context_iteration(nullptr, FALSE);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  turn_until([&] { return seen.size() >= 2; });
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+// A program that quits as it starts drops the watch while it is still connecting: the connect's
+// late answer must touch nothing of it.
+TEST(AppearanceWatch, ADroppedWatchIgnoresTheBusItWasReaching) {
+  FakePortal portal(2);
+  bool dropped_called = false;
+  AppearanceWatch::start([&](bool) { dropped_called = true; }).reset();
+  // A second watch: once it has heard the change, the dropped one would have too.
+  bool later_called = false;
+  auto later = AppearanceWatch::start([&](bool) { later_called = true; });
+  turn_until([&] { return later->subscribed(); });
+  ASSERT_TRUE(later->subscribed());
+  EXPECT_EQ(system_theme(), SystemTheme::Light);
+  portal.change_to(1);
+  turn_until([&] { return later_called; });
+  EXPECT_TRUE(later_called);
+  EXPECT_FALSE(dropped_called);
 }
 
 }  // namespace
