@@ -112,11 +112,11 @@ void finish_within_timeout(std::string_view thread_name, base::UniqueFunction<vo
 }
 
 // Every pane's input holds the built-in workflows, read from their YAML once: read them off the
-// main thread while the first window is made, before its first pane asks.
-void read_built_in_workflows_early(const vuvodo::App& app) {
-  app.update([](vuvodo::MutableAppContext& cx) {
-    cx.background->spawn([] { workflows::generated_workflows::workflows(); });
-  });
+// main thread from before the platform starts, so that the first pane, made some 60 ms later,
+// finds them read rather than waits. Waited for when dropped, so an early return never leaves
+// the read running into the exit.
+std::future<void> read_built_in_workflows_early() {
+  return std::async(std::launch::async, [] { workflows::generated_workflows::workflows(); });
 }
 
 // The first frame draws SVG icons (the tab bar's): librsvg, opened on first use, is loaded off
@@ -168,6 +168,7 @@ base::Result<void> run(std::vector<std::string> arguments) {
                    removed.error().to_string().c_str());
     }
   }
+  const std::future<void> built_in_workflows = read_built_in_workflows_early();
   // The class the desktop entry names, whatever the executable is called (a bundle's is named
   // after its channel).
   auto platform = vuvodo::linux_platform::LinuxPlatform::create("Vorn", "vorn");
@@ -177,7 +178,6 @@ base::Result<void> run(std::vector<std::string> arguments) {
   if (!app) return tl::unexpected(app.error());
   base::startup_trace::mark("app");
   vuvodo::App::record_last_active_timestamp();
-  read_built_in_workflows_early(*app);
   load_svg_library_early(*app);
   auto server_api = std::make_shared<server::ServerApi>();
   flush_persisted_events(*app, server_api);
