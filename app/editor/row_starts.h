@@ -37,11 +37,6 @@ class RowStarts {
   // walk over the blocks, however many ranges: a multi-cursor edit shifts each block once.
   void replace(std::span<const CharRange> ranges, std::span<const std::size_t> inserted_row_starts,
                std::size_t inserted_len);
-  void replace(std::size_t start, std::size_t end, std::span<const std::size_t> inserted_row_starts,
-               std::size_t inserted_len) {
-    const CharRange range[] = {{start, end}};
-    replace(range, inserted_row_starts, inserted_len);
-  }
 
  private:
   // Rows a block holds at most; a block that grows past it is split.

@@ -95,7 +95,8 @@ TEST_P(RowStartsModelTest, AgreesWithARescan) {
     if (below(8) == 0) end = start + below(text.size() - start + 1);
     const std::string inserted = below(6) == 0 ? random_text(3000) : random_text(2);
     text.replace(start, end - start, inserted);
-    rows.replace(start, end, row_starts_of(inserted), inserted.size());
+    const CharRange range[] = {{start, end}};
+    rows.replace(range, row_starts_of(inserted), inserted.size());
     ASSERT_NO_FATAL_FAILURE(expect_agrees(rows, text, probes(text.size())));
   }
 }
@@ -170,7 +171,8 @@ TEST(RowStartsTest, ManyRangesInOneEditAgreeWithARescan) {
     rows.replace(c.ranges, row_starts_of(c.inserted), c.inserted.size());
     ASSERT_NO_FATAL_FAILURE(expect_agrees(rows, text, every_offset(text)));
     const std::size_t middle = text.size() / 2;
-    rows.replace(middle, middle, row_starts_of("\n"), 1);
+    const CharRange at_middle[] = {{middle, middle}};
+    rows.replace(at_middle, row_starts_of("\n"), 1);
     text.insert(middle, "\n");
     ASSERT_NO_FATAL_FAILURE(expect_agrees(rows, text, every_offset(text)));
   }
