@@ -10,10 +10,10 @@ namespace vorn::completion {
 CommandRegistry::CommandRegistry(std::vector<Signature> signatures, GeneratorRegistry generators)
     : generators_(std::move(generators)) {
   for (auto signature = signatures.rbegin(); signature != signatures.rend(); ++signature) {
-    const auto [program, added] = programs_.try_emplace(signature->name);
-    if (!added) continue;
-    std::call_once(program->second.built,
-                   [&] { program->second.signature = std::move(*signature); });
+    const auto added = programs_.try_emplace(signature->name);
+    if (!added.second) continue;
+    Program& program = added.first->second;
+    std::call_once(program.built, [&] { program.signature = std::move(*signature); });
   }
 }
 
