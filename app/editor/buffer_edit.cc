@@ -362,8 +362,8 @@ class Buffer::EditBuilder {
     const Fragment& fragment = *cursor_.item();
     std::optional<TextSummary> window;
     if (fragment.is_visible()) window = cursor_.item_summary()->text;
-    current_.emplace(fragment, cursor_.seek_position().value, fragment.text.start(), Splits(),
-                     window);
+    current_ = Current{fragment, cursor_.seek_position().value, fragment.text.start(), Splits(),
+                       window};
     ++runs_.back().replaced;
     cursor_.next();
   }
