@@ -215,30 +215,43 @@ Vector2I SdlWindow::drawable_size() const {
   return {width, height};
 }
 
-void SdlWindow::show_whole_picture(Vector2I size) {
-  picture_->present(0);
+void SdlWindow::swap_whole_picture(Vector2I size) {
   SDL_GL_SwapWindow(window_);
   screen_size_ = size;
   refused_copies_seen_ = ScreenPartCopy::refused();
+}
+
+void SdlWindow::show_whole_picture(Vector2I size) {
+  picture_->present(0);
+  swap_whole_picture(size);
 }
 
 void SdlWindow::show_first_picture(const SharedScene& scene, Vector2I size) {
   Renderer& renderer = windows_.renderer(fonts_);
   const Vector2F drawable{static_cast<float>(size.x), static_cast<float>(size.y)};
   renderer.draw_scene(*scene, drawable);
-  SDL_GL_SwapWindow(window_);
+  swap_whole_picture(size);
   base::startup_trace::mark("first picture shown");
-  screen_size_ = size;
-  refused_copies_seen_ = ScreenPartCopy::refused();
-  exposed_ = false;
   // Then the same picture is kept for the frames after, which copy from it. Nothing is copied
   // into the window before the next frame: such a copy outlived the next frame's picture when
   // the window had shrunk meanwhile.
   picture_ = std::make_unique<RetainedFrame>();
   renderer.draw_scene_retained(scene, drawable, *picture_);
-  // Last, as after any frame: what it runs may close the window.
-  if (frame_drawn_callback_) {
-    frame_drawn_callback_();
+}
+
+void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
+  const std::vector<ScissorRect> redrawn = windows_.renderer(fonts_).draw_scene_retained(
+      scene, {static_cast<float>(size.x), static_cast<float>(size.y)}, *picture_);
+  // The screen holds the last picture unless it was uncovered or resized since: then only the
+  // redrawn parts need to reach it.
+  const bool screen_current = !exposed_ && screen_size_ && screen_size_->x == size.x &&
+                              screen_size_->y == size.y &&
+                              ScreenPartCopy::refused() == refused_copies_seen_;
+  if (screen_current && *screen_part_copy_) {
+    picture_->present(0, redrawn);
+    (*screen_part_copy_)->copy(redrawn, size.y);
+  } else {
+    show_whole_picture(size);
   }
 }
 
@@ -258,24 +271,13 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   const Vector2I size = drawable_size();
   // The renderer may have last drawn into an offscreen target.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!picture_) {
-    show_first_picture(scene, size);
-    return;
-  }
-  const std::vector<ScissorRect> redrawn = windows_.renderer(fonts_).draw_scene_retained(
-      scene, {static_cast<float>(size.x), static_cast<float>(size.y)}, *picture_);
-  // The screen holds the last picture unless it was uncovered or resized since: then only the
-  // redrawn parts need to reach it.
-  const bool screen_current = !exposed_ && screen_size_ && screen_size_->x == size.x &&
-                              screen_size_->y == size.y &&
-                              ScreenPartCopy::refused() == refused_copies_seen_;
-  exposed_ = false;
-  if (screen_current && *screen_part_copy_) {
-    picture_->present(0, redrawn);
-    (*screen_part_copy_)->copy(redrawn, size.y);
+  if (picture_) {
+    show_next_picture(scene, size);
   } else {
-    show_whole_picture(size);
+    show_first_picture(scene, size);
   }
+  exposed_ = false;
+  // Last, as after any frame: what it runs may close the window.
   if (frame_drawn_callback_) {
     frame_drawn_callback_();
   }

@@ -64,6 +64,9 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   void schedule_synthetic_drag(event::LeftMouseDragged drag);
   RectF frame() const;
   Vector2I drawable_size() const;
+  // Swaps a whole picture in: from then on the screen holds it at this size, and later frames
+  // may copy only their redrawn parts.
+  void swap_whole_picture(Vector2I size);
   // Presents the kept picture whole and swaps: after a resize or an uncovering, the screen
   // holds nothing to build on.
   void show_whole_picture(Vector2I size);
@@ -72,6 +75,9 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // is a shader of its own, compiled on first use (tens of milliseconds), which the next frame
   // then pays. The picture is kept once it is shown.
   void show_first_picture(const SharedScene& scene, Vector2I size);
+  // Draws the scene into the kept picture and brings the screen up to it: only the redrawn
+  // parts where the screen still holds the last picture, else the whole.
+  void show_next_picture(const SharedScene& scene, Vector2I size);
 
   WindowSet& windows_;
   WindowId id_;
