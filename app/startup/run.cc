@@ -52,7 +52,6 @@
 #include "base/logging.h"
 #include "base/startup_trace.h"
 #include "ui/assets/image_type.h"
-#include "ui/assets/svg_library.h"
 #include "ui/core/action_registry.h"
 #include "ui/platform/linux/app/system_theme.h"
 #include "ui/platform/linux/instance/instance_forwarding.h"
@@ -119,14 +118,6 @@ std::future<void> read_built_in_workflows_early() {
   return std::async(std::launch::async, [] { workflows::generated_workflows::workflows(); });
 }
 
-// The first frame draws SVG icons (the tab bar's): librsvg, opened on first use, is loaded off
-// the main thread while the first window is made, so the first paint need not wait for it.
-void load_svg_library_early(const vuvodo::App& app) {
-  app.update([](vuvodo::MutableAppContext& cx) {
-    cx.background->spawn([] { vuvodo::assets::svg_library(); });
-  });
-}
-
 // With the flag on, frame draw times go to the collector thread, which is kept for the exit.
 std::optional<base::JoinHandle> start_frame_time_metrics(
     const vuvodo::App& app, std::shared_ptr<const server::ServerApi> server_api) {
@@ -178,7 +169,6 @@ base::Result<void> run(std::vector<std::string> arguments) {
   if (!app) return tl::unexpected(app.error());
   base::startup_trace::mark("app");
   vuvodo::App::record_last_active_timestamp();
-  load_svg_library_early(*app);
   auto server_api = std::make_shared<server::ServerApi>();
   flush_persisted_events(*app, server_api);
   startup::start_active_usage_telemetry(*app, server_api);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/read_file.h"
+#include "ui/assets/drawn_svg_path.h"
 
 namespace vuvodo::assets {
 namespace {
@@ -20,6 +21,19 @@ std::size_t source_cost(const ImageType& source) {
 bool is_inside(const std::filesystem::path& path, const std::filesystem::path& directory) {
   auto relative = path.lexically_relative(directory);
   return !relative.empty() && *relative.begin() != ".." && !relative.is_absolute();
+}
+
+// The provider's picture of the SVG at `path` drawn at `size` during the build, or null.
+SharedBitmap drawn_svg(const AssetProvider* provider, const std::string& path, Vector2I size,
+                       Cache& cache) {
+  if (provider == nullptr) return nullptr;
+  const std::string drawn_path = drawn_svg_path(path, size);
+  auto bytes = provider->get(drawn_path);
+  if (!bytes) return nullptr;
+  auto drawn = ImageType::from_bytes(drawn_path, *bytes, cache);
+  if (!drawn) return nullptr;
+  const auto* raster = std::get_if<ImageType::Raster>(&(*drawn)->kind());
+  return raster != nullptr ? raster->full_size : nullptr;
 }
 
 }  // namespace
@@ -68,6 +82,12 @@ base::Result<SharedBitmap> Cache::image(const std::string& path, Vector2I size, 
   std::lock_guard bitmaps_lock(bitmaps_mutex_);
   auto key = std::make_tuple(path, size.x, size.y, fit);
   if (const auto* bitmap = bitmaps_.find(key)) return *bitmap;
+  // An SVG draws at the asked size whether it fits or fills, so its picture drawn during the
+  // build at that size stands in for it, and librsvg is not loaded.
+  if (SharedBitmap drawn = drawn_svg(provider_.get(), path, size, *this)) {
+    if (!keep_source_size) bitmaps_.insert(key, drawn, bitmap_cost(*drawn));
+    return drawn;
+  }
   std::shared_ptr<const ImageType> source;
   {
     std::lock_guard sources_lock(sources_mutex_);

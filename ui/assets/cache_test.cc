@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/test_temp_dir.h"
+#include "ui/assets/drawn_svg_path.h"
 #include "ui/assets/test_images.h"
 
 namespace vuvodo::assets {
@@ -122,6 +123,34 @@ TEST(AssetCacheTest, RepeatedRequestsShareOneBitmap) {
   ASSERT_TRUE(first && second && other_size);
   EXPECT_EQ(first->get(), second->get());
   EXPECT_NE(first->get(), other_size->get());
+}
+
+TEST(AssetCacheTest, APictureDrawnDuringTheBuildStandsInForItsSvgAtItsSizeOnly) {
+  // The drawn picture is red and blue where the SVG is white, so a pixel tells which was used.
+  auto cache =
+      cache_of({{"i.svg", kSquareSvg}, {drawn_svg_path("i.svg", {4, 4}), png_bytes(4, 4)}});
+  struct Case {
+    const char* name;
+    Vector2I size;
+    bool keep_source_size;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"its size", {4, 4}, false, true},
+      {"its size, source size kept", {4, 4}, true, true},
+      {"another size", {8, 8}, false, false},
+      {"its width at another height", {4, 8}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bitmap = cache->image("i.svg", c.size, true, c.keep_source_size);
+    ASSERT_TRUE(bitmap) << bitmap.error().to_string();
+    ASSERT_EQ((*bitmap)->size, c.size);
+    const uint8_t* top_right = &(*bitmap)->rgba[static_cast<size_t>(c.size.x - 1) * 4];
+    EXPECT_EQ(top_right[0], c.drawn ? 0 : 255);
+    EXPECT_EQ(top_right[2], 255);
+    EXPECT_EQ(top_right[3], 255);
+  }
 }
 
 TEST(AssetCacheTest, FittingAndFillingOnePictureAtOneSizeAreTwoBitmaps) {
