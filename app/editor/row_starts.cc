@@ -12,9 +12,8 @@ namespace {
 // How many entries of a non-empty sorted run are at most `value`. Conversions land at random,
 // so each step picks its half by a conditional move rather than a branch that is mispredicted
 // half the time.
-template <typename T>
-std::size_t count_at_most(std::span<const T> sorted, T value) {
-  const T* base = sorted.data();
+std::size_t count_at_most(std::span<const std::size_t> sorted, std::size_t value) {
+  const std::size_t* base = sorted.data();
   std::size_t n = sorted.size();
   while (n > 1) {
     const std::size_t half = n / 2;
@@ -22,11 +21,6 @@ std::size_t count_at_most(std::span<const T> sorted, T value) {
     n -= half;
   }
   return static_cast<std::size_t>(base - sorted.data()) + (*base <= value ? 1 : 0);
-}
-
-template <typename T>
-std::size_t count_at_most(const std::vector<T>& sorted, T value) {
-  return count_at_most(std::span<const T>(sorted), value);
 }
 
 // What replacing a range moves the text after it by; unsigned wrap-around adds a negative shift
@@ -60,8 +54,7 @@ std::uint32_t RowStarts::row_count() const {
 }
 
 std::size_t RowStarts::block_at_offset(std::size_t offset, std::size_t from) const {
-  return from + count_at_most(std::span<const std::size_t>(block_offsets_).subspan(from), offset) -
-         1;
+  return from + count_at_most(std::span(block_offsets_).subspan(from), offset) - 1;
 }
 
 Point RowStarts::point_for_offset(std::size_t offset) const {
@@ -140,7 +133,7 @@ std::size_t RowStarts::replace_in_blocks(std::size_t first, std::size_t last,
     for (const CharRange& range : ranges) {
       // The first row after the range's start, found among the rows after the last range's.
       if (row < block.size()) {
-        row += count_at_most(std::span<const std::size_t>(block).subspan(row), range.start - base);
+        row += count_at_most(std::span(block).subspan(row), range.start - base);
       }
       if (row < block.size() && block[row] <= range.end - base) break;
       rows_after.push_back(row);
