@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace vorn {
@@ -28,6 +32,17 @@ std::optional<std::string_view> Assets::get(std::string_view path) {
     return std::nullopt;
   }
   return found->bytes;
+}
+
+void Assets::release_pages(std::string_view path) {
+  const std::optional<std::string_view> bytes = get(path);
+  if (!bytes) return;
+  // Only the pages that lie wholly inside the asset: its neighbours' are not this call's.
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(bytes->data());
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t end = (start + bytes->size()) / page * page;
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 base::Result<std::string_view> Assets::provide(std::string_view path) {

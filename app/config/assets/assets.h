@@ -18,6 +18,11 @@ class Assets {
   // The same lookup for the interface's picture loading, where a miss is an error that names
   // the path exactly as it was asked for.
   static base::Result<std::string_view> provide(std::string_view path);
+
+  // Hands the asset's pages back to the system; its bytes stay readable. An asset's bytes are
+  // read-only pages of the program's file, which come back from the file when next read: for an
+  // asset that was read through once to learn what it holds, of which later reads touch little.
+  static void release_pages(std::string_view path);
 };
 
 }  // namespace vorn

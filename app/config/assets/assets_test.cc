@@ -1,6 +1,11 @@
 #include "app/config/assets/assets.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
 
 namespace vorn {
 namespace {
@@ -18,6 +23,34 @@ TEST(AssetsTest, FindsExactPathsOnly) {
                            "./svg/add.svg", "svg/../svg/add.svg", "svg"}) {
     EXPECT_FALSE(Assets::get(miss).has_value()) << miss;
   }
+}
+
+// Whether the page at `address` is mapped into this process, as its page map says.
+bool page_is_present(const void* address) {
+  const int map = ::open("/proc/self/pagemap", O_RDONLY);
+  if (map < 0) return true;
+  std::uint64_t entry = 0;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto offset = static_cast<off_t>(reinterpret_cast<std::uintptr_t>(address) / page * 8);
+  const bool read = ::pread(map, &entry, sizeof entry, offset) == sizeof entry;
+  ::close(map);
+  return !read || (entry >> 63) != 0;
+}
+
+TEST(AssetsTest, ReleasedPagesReadBackUnchanged) {
+  const std::string_view font = *Assets::get("fonts/lato/Lato-Regular.ttf");
+  const std::string before(font);  // every page read
+  const std::string_view middle = font.substr(font.size() / 2, 1);
+  ASSERT_TRUE(page_is_present(middle.data()));
+  Assets::release_pages("fonts/lato/Lato-Regular.ttf");
+  EXPECT_FALSE(page_is_present(middle.data()));
+  EXPECT_EQ(font, before);
+  // An asset smaller than a page has no page of its own to give back; a missing one none.
+  const std::string icon(*Assets::get("svg/add.svg"));
+  ASSERT_LT(icon.size(), 4096u);
+  Assets::release_pages("svg/add.svg");
+  Assets::release_pages("fonts/none.ttf");
+  EXPECT_EQ(*Assets::get("svg/add.svg"), icon);
 }
 
 TEST(AssetsTest, ProviderNamesTheMissingPathAsGiven) {

@@ -19,7 +19,11 @@ base::Result<FamilyId> register_family(vuvodo::fonts::Cache& fonts, std::string_
     if (!bytes) return base::make_error("no asset exists at path " + std::string(path));
     files.push_back(*bytes);
   }
-  return fonts.platform().load_family_from_bytes(name, files);
+  base::Result<FamilyId> family = fonts.platform().load_family_from_bytes(name, files);
+  // Opening a face reads much of its file (tables it checks); what the faces read later, for
+  // the glyphs they are asked for, comes back when it is read.
+  for (std::string_view path : paths) Assets::release_pages(path);
+  return family;
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ std::vector<Workflow> read_built_in_workflows() {
   auto text = Assets::get(kBuiltInWorkflowsAsset);
   if (!text) base::fatal(fmt::format("built-in workflows missing: {}", kBuiltInWorkflowsAsset));
   auto list = read_workflows_yaml(*text);
+  // Read once into the catalogue: the text is not read again.
+  Assets::release_pages(kBuiltInWorkflowsAsset);
   if (!list) base::fatal(fmt::format("built-in workflows unreadable: {}", list.error().message()));
   return std::move(*list);
 }
