@@ -60,15 +60,18 @@ std::unique_ptr<AppearanceWatch> AppearanceWatch::start(std::function<void(bool 
   std::unique_ptr<AppearanceWatch> watch(new AppearanceWatch());
   watch->state_ = std::make_shared<State>();
   watch->state_->on_changed = std::move(on_changed);
-  // The bus is reached off the calling thread: connecting waits for the bus's answer, or, with
-  // no bus address, for a launched bus daemon. Not cancelled when the watch goes first: the
-  // connect is the one shared session bus's, and every other wait for it would fail with it.
-  g_bus_get(
-      G_BUS_TYPE_SESSION, nullptr,
+  // The bus is reached on a thread of its own: finding its address can mean launching a bus
+  // daemon and waiting for it (GIO does that part on the calling thread even when asked to
+  // connect in the background), and connecting waits for the bus's answer. The signals are
+  // subscribed to back on the calling thread's context, whose loop delivers them. Not cancelled
+  // when the watch goes first: the connection is the one shared session bus's.
+  GTask* task = g_task_new(
+      nullptr, nullptr,
       [](GObject*, GAsyncResult* result, gpointer data) {
         const std::unique_ptr<std::weak_ptr<State>> watched(
             static_cast<std::weak_ptr<State>*>(data));
-        GDBusConnection* bus = g_bus_get_finish(result, nullptr);
+        auto* bus =
+            static_cast<GDBusConnection*>(g_task_propagate_pointer(G_TASK(result), nullptr));
         if (bus == nullptr) {
           return;
         }
@@ -98,6 +101,16 @@ std::unique_ptr<AppearanceWatch> AppearanceWatch::start(std::function<void(bool 
             state.get(), nullptr);
       },
       new std::weak_ptr<State>(watch->state_));
+  g_task_run_in_thread(task, [](GTask* connecting, gpointer, gpointer, GCancellable*) {
+    GError* error = nullptr;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (bus == nullptr) {
+      g_task_return_error(connecting, error);
+      return;
+    }
+    g_task_return_pointer(connecting, bus, g_object_unref);
+  });
+  g_object_unref(task);
   return watch;
 }
 

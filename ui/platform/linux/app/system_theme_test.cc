@@ -3,9 +3,14 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
+
+#include "base/test_temp_dir.h"
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -150,6 +155,32 @@ TEST(AppearanceWatch, ADroppedWatchIgnoresTheBusItWasReaching) {
   turn_until([&] { return later_called; });
   EXPECT_TRUE(later_called);
   EXPECT_FALSE(dropped_called);
+}
+
+// With no bus address set, GIO finds the bus by launching `dbus-launch` and waiting for it. Here
+// that takes a second: the watch must not hold up its caller meanwhile.
+TEST(AppearanceWatch, StartsWithoutWaitingForTheBusToBeFound) {
+  if (!std::filesystem::exists("/etc/machine-id") &&
+      !std::filesystem::exists("/var/lib/dbus/machine-id")) {
+    GTEST_SKIP() << "GIO launches no bus without a machine id";
+  }
+  const base::TempDir dir;
+  const std::filesystem::path launched = dir.path() / "launched";
+  dir.write("bin/dbus-launch", "#!/bin/sh\ntouch '" + launched.string() + "'\nsleep 1\nexit 1\n",
+            std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(dir.path() / "runtime");
+  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  ::setenv("XDG_RUNTIME_DIR", (dir.path() / "runtime").c_str(), 1);
+  ::setenv("DISPLAY", ":97", 1);
+  ::setenv("PATH", ((dir.path() / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
+  const auto start = std::chrono::steady_clock::now();
+  auto watch = AppearanceWatch::start([](bool) {});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  turn_until([&] { return std::filesystem::exists(launched); });
+  EXPECT_TRUE(std::filesystem::exists(launched));
+  // The search fails, and the watch is left without a bus.
+  turn_until([&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(2); });
+  EXPECT_FALSE(watch->subscribed());
 }
 
 }  // namespace
