@@ -1,10 +1,10 @@
 #include "app/settings/fonts/builtin_font_families.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/config/assets/assets.h"
-#include "base/logging.h"
 
 namespace vorn {
 namespace {
@@ -55,14 +55,6 @@ base::Result<BuiltinFontFamilies> load_builtin_font_families(vuvodo::fonts::Cach
   auto bounds = fonts.glyph_typographic_bounds(font, m->glyph_id, 13.0f);
   if (!bounds) return tl::unexpected(bounds.error());
   return families;
-}
-
-FamilyId monospace_family_named(vuvodo::fonts::Cache& fonts, const std::string& name,
-                                FamilyId builtin) {
-  auto loaded = fonts.platform().load_font_family({name});
-  if (loaded) return *loaded;
-  base::logger("vorn::fonts")->warn("Failed to load font: {}", loaded.error().to_string());
-  return builtin;
 }
 
 }  // namespace vorn

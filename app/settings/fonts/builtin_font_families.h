@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "base/error.h"
 #include "ui/fonts/cache.h"
 #include "ui/fonts/font_id.h"
@@ -22,10 +20,5 @@ struct BuiltinFontFamilies {
 // family can be measured. Fails on a missing asset, a family the store cannot register, or a
 // monospace face without a measurable 'm'.
 base::Result<BuiltinFontFamilies> load_builtin_font_families(vuvodo::fonts::Cache& fonts);
-
-// The installed family named `name` for terminal text, or `builtin` (logged) when it cannot be
-// loaded.
-vuvodo::fonts::FamilyId monospace_family_named(vuvodo::fonts::Cache& fonts, const std::string& name,
-                                               vuvodo::fonts::FamilyId builtin);
 
 }  // namespace vorn

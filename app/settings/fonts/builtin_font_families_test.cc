@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "base/test_log_capture.h"
 #include "ui/platform/linux/font_store.h"
 
 namespace vorn {
@@ -46,21 +45,6 @@ TEST_F(BuiltinFontFamiliesTest, EmbeddedFamiliesRegisterWithTheirFaces) {
   const auto font = fonts.select_font(families->monospace, {});
   const auto m = fonts.glyph_for_char(font, U'm', false);
   EXPECT_EQ(std::round(fonts.glyph_advance(font, m->glyph_id, 13)->x), 8);
-}
-
-TEST_F(BuiltinFontFamiliesTest, AFamilyThatIsNotInstalledKeepsTheBuiltInOneAndLogsOnce) {
-  auto families = load_builtin_font_families(fonts);
-  ASSERT_TRUE(families);
-  base::LogCapture log("vorn::fonts");
-  EXPECT_EQ(monospace_family_named(fonts, "Not An Installed Family", families->monospace),
-            families->monospace);
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0],
-            "warning: Failed to load font: could not find a non-empty font family matching one "
-            "of the given names [\"Not An Installed Family\"]");
-  const auto installed = monospace_family_named(fonts, "DejaVu Sans Mono", families->monospace);
-  EXPECT_NE(installed, families->monospace);
-  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace
