@@ -133,7 +133,7 @@ class PanesBench : public BenchHarness {
     // The target holds the last picture, as a window's screen does: only the redrawn parts go.
     const auto redrawn = renderer->draw_scene_retained(headless_window.last_scene(),
                                                        target->drawable_size(), *picture);
-    picture->present(target->framebuffer(), redrawn);
+    renderer->present(*picture, target->framebuffer(), redrawn);
     glFinish();
     headless_window.draw_frame();
     return true;

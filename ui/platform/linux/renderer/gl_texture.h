@@ -20,6 +20,9 @@ class GlTexture {
   GlTexture& operator=(const GlTexture&) = delete;
 
   GLuint name() const { return name_; }
+  // Lets go of the name without deleting it, for when no context can be made current: the
+  // texture goes with its context.
+  void release() { name_ = 0; }
 
  private:
   GLuint name_ = 0;

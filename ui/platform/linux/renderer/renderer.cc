@@ -217,6 +217,9 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
                           mask_glyph_fragment_shader, "mask_glyph_fragment_shader"},
       color_glyph_program_{"Color glyphs", glyph_vertex_shader, "glyph_vertex_shader",
                            color_glyph_fragment_shader, "color_glyph_fragment_shader"},
+      picture_copy_program_{"Picture copy", picture_copy_vertex_shader,
+                            "picture_copy_vertex_shader", picture_copy_fragment_shader,
+                            "picture_copy_fragment_shader"},
       glyph_cache_(thin_strokes, std::move(fonts)) {
   glGenBuffers(1, &quad_indices_);
   glGenBuffers(1, &rect_vertices_);
@@ -231,12 +234,14 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
   bind_quads(glyph_vertex_array_, quad_indices_, glyph_vertices_);
   enable_attributes(1, 4);
   point_glyph_attributes(0);
+  glGenVertexArrays(1, &picture_copy_vertex_array_);
   glBindVertexArray(0);
 }
 
 Renderer::~Renderer() {
   glDeleteVertexArrays(1, &rect_vertex_array_);
   glDeleteVertexArrays(1, &glyph_vertex_array_);
+  glDeleteVertexArrays(1, &picture_copy_vertex_array_);
   const GLuint buffers[] = {quad_indices_, rect_vertices_, glyph_vertices_};
   glDeleteBuffers(3, buffers);
   // A program never used was never linked; deleting name 0 does nothing.
@@ -245,6 +250,7 @@ Renderer::~Renderer() {
   glDeleteProgram(image_program_.name);
   glDeleteProgram(mask_glyph_program_.name);
   glDeleteProgram(color_glyph_program_.name);
+  glDeleteProgram(picture_copy_program_.name);
 }
 
 void Renderer::use(Program& program, Vector2F drawable_size) {
@@ -290,6 +296,32 @@ std::vector<ScissorRect> Renderer::draw_scene_retained(const SharedScene& scene,
   frame.glyph_generation_ = glyph_cache_.generation();
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(presented));
   return damage;
+}
+
+void Renderer::present(const RetainedFrame& frame, GLuint framebuffer) {
+  const ScissorRect whole{0, 0, static_cast<uint64_t>(frame.size_.x),
+                          static_cast<uint64_t>(frame.size_.y)};
+  present(frame, framebuffer, std::span(&whole, 1));
+}
+
+void Renderer::present(const RetainedFrame& frame, GLuint framebuffer,
+                       std::span<const ScissorRect> parts) {
+  const Vector2F size{static_cast<float>(frame.size_.x), static_cast<float>(frame.size_.y)};
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, frame.size_.x, frame.size_.y);
+  // Each pixel replaces the one under it, alpha too, as a copy does.
+  glDisable(GL_BLEND);
+  glEnable(GL_SCISSOR_TEST);
+  use(picture_copy_program_, size);
+  glBindVertexArray(picture_copy_vertex_array_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, frame.picture_.name());
+  for (const ScissorRect& part : parts) {
+    set_scissor(part, size);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
 }
 
 void Renderer::hash_frame(DamageTiles& tiles) const {

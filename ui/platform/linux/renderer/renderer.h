@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +35,13 @@ class Renderer {
   // Returns the redrawn rectangles.
   std::vector<ScissorRect> draw_scene_retained(const SharedScene& scene, Vector2F drawable_size,
                                                RetainedFrame& frame);
+  // Copies the whole picture `frame` holds into `framebuffer`.
+  void present(const RetainedFrame& frame, GLuint framebuffer);
+  // Copies only `parts` of it (rows from the top) into `framebuffer`, which must hold the rest
+  // of the picture already.
+  void present(const RetainedFrame& frame, GLuint framebuffer,
+               std::span<const ScissorRect> parts);
+
   // The CPU half of drawing: the layers' records and draws, ready to submit. Glyphs missing
   // from the cache are rasterised and uploaded here.
   void encode_frame(const Scene& scene, Vector2F drawable_size);
@@ -78,9 +86,12 @@ class Renderer {
   Program image_program_;
   Program mask_glyph_program_;
   Program color_glyph_program_;
+  Program picture_copy_program_;
   GLuint quad_indices_ = 0;
   GLuint rect_vertex_array_ = 0;
   GLuint glyph_vertex_array_ = 0;
+  // Reads no attributes: the copy's triangle comes from the vertex numbers.
+  GLuint picture_copy_vertex_array_ = 0;
   // Each record once per corner of its quad.
   GLuint rect_vertices_ = 0;
   GLuint glyph_vertices_ = 0;

@@ -3,17 +3,17 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
-#include <span>
 
 #include "ui/common/geometry.h"
 #include "ui/platform/linux/renderer/damage_tiles.h"
+#include "ui/platform/linux/renderer/gl_texture.h"
 #include "ui/scene/scene.h"
 
 namespace vuvodo::linux_platform {
 
 // One window's last drawn picture, kept in a framebuffer of its own, and what was drawn where:
-// the next frame redraws only the parts that changed. Create, use and destroy it with the GL
-// context current.
+// the next frame redraws only the parts that changed, and the renderer presents the picture
+// from it. Create, use and destroy it with the GL context current.
 class RetainedFrame {
  public:
   RetainedFrame() = default;
@@ -23,23 +23,18 @@ class RetainedFrame {
 
   // Binds the framebuffer for drawing at `size`; a new size starts from an empty picture.
   void bind(Vector2I size);
-  // Copies the whole picture into `framebuffer`.
-  void present(GLuint framebuffer) const;
-  // Copies only `parts` of the picture (rows from the top) into `framebuffer`, which must hold
-  // the rest of it already.
-  void present(GLuint framebuffer, std::span<const ScissorRect> parts) const;
   // Lets go of the GL objects without deleting them, for when their context cannot be made
   // current: they go with the context.
   void abandon_gl_objects() {
     framebuffer_ = 0;
-    color_buffer_ = 0;
+    picture_.release();
   }
 
  private:
   friend class Renderer;
 
   GLuint framebuffer_ = 0;
-  GLuint color_buffer_ = 0;
+  GlTexture picture_;
   Vector2I size_{0, 0};
   DamageTiles tiles_;
   // Kept alive so that a bitmap of the new frame at the same address is the same bitmap.

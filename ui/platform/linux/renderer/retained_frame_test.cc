@@ -101,7 +101,7 @@ TEST_P(RetainedFrameChangeTest, RedrawsTheChangedPartToTheWholeRedrawsPicture) {
   // new one, as a window's screen is brought up to date.
   target->bind();
   const auto damage = renderer.draw_scene_retained(after, target->drawable_size(), frame);
-  frame.present(target->framebuffer(), damage);
+  renderer.present(frame, target->framebuffer(), damage);
   const Bitmap retained = target->read_pixels();
   const Bitmap whole_after = draw(renderer, *after);
   ASSERT_EQ(retained.size, whole_after.size);
@@ -148,7 +148,7 @@ TEST_F(RetainedFrameTest, AnUnchangedSceneRedrawsNothingAndKeepsThePicture) {
   const SharedScene again = paint(picture);
   target->bind();
   EXPECT_TRUE(renderer.draw_scene_retained(again, target->drawable_size(), frame).empty());
-  frame.present(target->framebuffer());
+  renderer.present(frame, target->framebuffer());
   EXPECT_TRUE(target->read_pixels().rgba == draw(renderer, *again).rgba);
 }
 

@@ -276,4 +276,19 @@ void main() {
 }
 )";
 
+// One triangle that covers the viewport, from the vertex's number alone.
+const char* const picture_copy_vertex_shader = R"(#version 330 core
+void main() {
+  vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const picture_copy_fragment_shader = R"(#version 330 core
+uniform sampler2D color_texture;
+out vec4 frag_color;
+
+void main() { frag_color = texelFetch(color_texture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 }  // namespace vuvodo::linux_platform

@@ -10,5 +10,8 @@ extern const char* const image_fragment_shader;
 extern const char* const glyph_vertex_shader;
 extern const char* const mask_glyph_fragment_shader;
 extern const char* const color_glyph_fragment_shader;
+// Copies the kept picture's pixels, each to the same place, over the whole viewport.
+extern const char* const picture_copy_vertex_shader;
+extern const char* const picture_copy_fragment_shader;
 
 }  // namespace vuvodo::linux_platform

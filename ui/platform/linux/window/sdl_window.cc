@@ -222,7 +222,7 @@ void SdlWindow::swap_whole_picture(Vector2I size) {
 }
 
 void SdlWindow::show_whole_picture(Vector2I size) {
-  picture_->present(0);
+  windows_.renderer(fonts_).present(*picture_, 0);
   swap_whole_picture(size);
 }
 
@@ -248,7 +248,7 @@ void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
                               screen_size_->y == size.y &&
                               ScreenPartCopy::refused() == refused_copies_seen_;
   if (screen_current && *screen_part_copy_) {
-    picture_->present(0, redrawn);
+    windows_.renderer(fonts_).present(*picture_, 0, redrawn);
     (*screen_part_copy_)->copy(redrawn, size.y);
   } else {
     show_whole_picture(size);
