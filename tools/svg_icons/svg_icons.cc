@@ -9,30 +9,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <string>
+#include <optional>
 
 #include "ui/assets/cache.h"
 #include "ui/assets/drawn_svg_path.h"
 
 namespace {
-
-struct Request {
-  std::string path;
-  vuvodo::Vector2I size;
-};
-
-bool parse_request(const std::string& argument, Request& request) {
-  const auto equals = argument.find('=');
-  if (equals == std::string::npos) return false;
-  request.path = argument.substr(0, equals);
-  int width = 0, height = 0;
-  char end = 0;
-  if (std::sscanf(argument.c_str() + equals + 1, "%dx%d%c", &width, &height, &end) != 2) {
-    return false;
-  }
-  request.size = {width, height};
-  return width > 0 && height > 0;
-}
 
 bool write_png(const std::filesystem::path& path, const vuvodo::Bitmap& bitmap) {
   png_image image{};
@@ -53,18 +35,19 @@ int main(int argc, char** argv) {
   const std::filesystem::path output = argv[2];
   vuvodo::assets::Cache cache(nullptr, {argv[1]});
   for (int i = 3; i < argc; ++i) {
-    Request request;
-    if (!parse_request(argv[i], request)) {
+    const std::optional<vuvodo::assets::DrawnSvg> request =
+        vuvodo::assets::parse_drawn_svg(argv[i]);
+    if (!request) {
       std::fprintf(stderr, "svg_icons: not PATH=WIDTHxHEIGHT: %s\n", argv[i]);
       return 2;
     }
-    auto bitmap = cache.image(request.path, request.size, /*fit=*/true,
+    auto bitmap = cache.image(request->svg_path, request->size, /*fit=*/true,
                               /*keep_source_size=*/false);
     if (!bitmap) {
       std::fprintf(stderr, "svg_icons: %s\n", bitmap.error().to_string().c_str());
       return 1;
     }
-    const auto file = output / vuvodo::assets::drawn_svg_path(request.path, request.size);
+    const auto file = output / vuvodo::assets::drawn_svg_path(request->svg_path, request->size);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error || !write_png(file, **bitmap)) {

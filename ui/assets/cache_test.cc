@@ -153,6 +153,17 @@ TEST(AssetCacheTest, APictureDrawnDuringTheBuildStandsInForItsSvgAtItsSizeOnly) 
   }
 }
 
+TEST(DrawnSvgTest, ParsesOnlyAPathAndAPositiveSize) {
+  const auto icon = parse_drawn_svg("svg/add.svg=14x28");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->svg_path, "svg/add.svg");
+  EXPECT_EQ(icon->size, (Vector2I{14, 28}));
+  for (const char* bad : {"svg/add.svg", "svg/add.svg=14", "svg/add.svg=14x", "svg/add.svg=0x14",
+                          "svg/add.svg=14x-1", "svg/add.svg=14x14px", "svg/add.svg=x14"}) {
+    EXPECT_FALSE(parse_drawn_svg(bad)) << bad;
+  }
+}
+
 TEST(AssetCacheTest, FittingAndFillingOnePictureAtOneSizeAreTwoBitmaps) {
   auto cache = cache_of({{"p.png", png_bytes(100, 50)}});
   auto fitted = cache->image("p.png", {40, 40}, true, false);

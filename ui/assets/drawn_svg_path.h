@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,14 @@ namespace vuvodo::assets {
 // the build. The icons a window shows come drawn this way: drawing them from their SVG needs
 // librsvg, which brings megabytes of libraries into the process.
 std::string drawn_svg_path(std::string_view svg_path, Vector2I size);
+
+// One picture to draw, as the build names it: "svg/icon.svg=WIDTHxHEIGHT".
+struct DrawnSvg {
+  std::string svg_path;
+  Vector2I size;
+};
+
+// The picture `word` names, or nothing when it is not of that form or a side is not positive.
+std::optional<DrawnSvg> parse_drawn_svg(std::string_view word);
 
 }  // namespace vuvodo::assets

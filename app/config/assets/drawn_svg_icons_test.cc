@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -36,11 +36,10 @@ TEST(DrawnSvgIconsTest, EachIsWhatLibrsvgDrawsAtItsSize) {
   std::istringstream words(icons);
   for (std::string word; words >> word;) {
     SCOPED_TRACE(word);
-    const auto equals = word.find('=');
-    ASSERT_NE(equals, std::string::npos);
-    const std::string path = word.substr(0, equals);
-    Vector2I size;
-    ASSERT_EQ(std::sscanf(word.c_str() + equals + 1, "%dx%d", &size.x, &size.y), 2);
+    const std::optional<vuvodo::assets::DrawnSvg> icon = vuvodo::assets::parse_drawn_svg(word);
+    ASSERT_TRUE(icon);
+    const std::string& path = icon->svg_path;
+    const Vector2I size = icon->size;
     EXPECT_TRUE(Assets::get(vuvodo::assets::drawn_svg_path(path, size)));
     auto drawn = embedded.image(path, size, true, false);
     ASSERT_TRUE(drawn) << drawn.error().to_string();
