@@ -240,7 +240,8 @@ void SdlWindow::show_first_picture(const SharedScene& scene, Vector2I size) {
 }
 
 void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
-  const std::vector<ScissorRect> redrawn = windows_.renderer(fonts_).draw_scene_retained(
+  Renderer& renderer = windows_.renderer(fonts_);
+  const std::vector<ScissorRect> redrawn = renderer.draw_scene_retained(
       scene, {static_cast<float>(size.x), static_cast<float>(size.y)}, *picture_);
   // The screen holds the last picture unless it was uncovered or resized since: then only the
   // redrawn parts need to reach it.
@@ -248,7 +249,7 @@ void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
                               screen_size_->y == size.y &&
                               ScreenPartCopy::refused() == refused_copies_seen_;
   if (screen_current && *screen_part_copy_) {
-    windows_.renderer(fonts_).present(*picture_, 0, redrawn);
+    renderer.present(*picture_, 0, redrawn);
     (*screen_part_copy_)->copy(redrawn, size.y);
   } else {
     show_whole_picture(size);
