@@ -56,6 +56,7 @@
 #include "ui/platform/linux/app/system_theme.h"
 #include "ui/platform/linux/instance/instance_forwarding.h"
 #include "ui/platform/linux/user_defaults/user_defaults.h"
+#include "ui/platform/linux/window/gl_driver_preload.h"
 #include "ui/telemetry/telemetry.h"
 
 namespace vorn {
@@ -168,6 +169,9 @@ base::Result<void> run(std::vector<std::string> arguments) {
   auto app = vuvodo::App::create(*platform);
   if (!app) return tl::unexpected(app.error());
   base::startup_trace::mark("app");
+  // After SDL's start, which loads libraries, and the app's worker threads: either would wait
+  // for the driver's load.
+  vuvodo::linux_platform::preload_gl_driver();
   vuvodo::App::record_last_active_timestamp();
   auto server_api = std::make_shared<server::ServerApi>();
   flush_persisted_events(*app, server_api);
@@ -231,9 +235,6 @@ base::Result<void> run_with_resources(Resources resources) {
       },
       appearance_changes);
 
-  settings::StartedVornConfigWatcher watcher =
-      settings::start_vorn_config_watcher(config, settings_channel.sender);
-
   const std::optional<std::string_view> icon_bytes = Assets::get("png/dev_icon.png");
   if (!icon_bytes) {
     if (crash) crash->close();
@@ -252,8 +253,6 @@ base::Result<void> run_with_resources(Resources resources) {
   if (resources.start_time) {
     startup::report_first_frame(app, *resources.start_time, resources.server_api, restore_session);
   }
-  std::optional<base::JoinHandle> collector_thread =
-      start_frame_time_metrics(app, resources.server_api);
 
   startup::register_modules(app, resources.platform, user_defaults);
   app.add_global_action<settings::WorkflowsBoxExpanded>(
@@ -294,6 +293,12 @@ base::Result<void> run_with_resources(Resources resources) {
       .restore_session =
           [settings = settings_channel.receiver] { return settings.read().restore_session; }});
   base::startup_trace::mark("session database");
+  // These threads start only now, so that the settings and the database are read while the GL
+  // driver loads rather than waiting for it.
+  settings::StartedVornConfigWatcher watcher =
+      settings::start_vorn_config_watcher(config, settings_channel.sender);
+  std::optional<base::JoinHandle> collector_thread =
+      start_frame_time_metrics(app, resources.server_api);
   std::optional<sqlite::WriterSender> writer_sender;
   if (database.writer) writer_sender = database.writer->sender();
 

@@ -12,7 +12,6 @@
 #include "base/utf8.h"
 #include "ui/platform/linux/app/gio_types.h"
 #include "ui/platform/linux/desktop/sdl_displays.h"
-#include "ui/platform/linux/window/gl_driver_preload.h"
 #include "ui/platform/linux/window/sdl_window.h"
 
 namespace vuvodo::linux_platform {
@@ -38,8 +37,6 @@ base::Result<std::shared_ptr<LinuxPlatform>> LinuxPlatform::create(std::string a
   if (!app) {
     return tl::unexpected(app.error());
   }
-  // After SDL's own start, whose library loads would otherwise wait for it.
-  preload_gl_driver();
   return std::shared_ptr<LinuxPlatform>(new LinuxPlatform(std::move(*app), std::move(app_name)));
 }
 
