@@ -407,16 +407,18 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
 }
 
 vuvodo::Context Workspace::keymap_context(const vuvodo::AppContext&) const {
-  return workspace_keymap_context(
-      WorkspaceContextInputs{
-          .tab_count = tabs_.size(),
-          .active_tab_index = active_tab_index_,
-          .update_state = resources_.updater->get_update_state(),
-          .user_notifications = features::is_enabled(features::FeatureFlag::UserNotifications),
-          .support_file_link = features::is_enabled(features::FeatureFlag::SupportFileLink),
-          .completions_open_while_typing =
-              features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping)},
-      resources_.settings.receiver.read());
+  const WorkspaceContextInputs inputs{
+      .tab_count = tabs_.size(),
+      .active_tab_index = active_tab_index_,
+      .update_state = resources_.updater->get_update_state(),
+      .user_notifications = features::is_enabled(features::FeatureFlag::UserNotifications),
+      .support_file_link = features::is_enabled(features::FeatureFlag::SupportFileLink),
+      .completions_open_while_typing =
+          features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping)};
+  // Read in place: every keystroke asks for this context, and a copy of the settings costs more
+  // than the context itself.
+  return resources_.settings.receiver.read_with(
+      [&](const settings::Settings& settings) { return workspace_keymap_context(inputs, settings); });
 }
 
 void Workspace::set_server_time(std::shared_ptr<const server::ServerTime> time, Cx& cx) {

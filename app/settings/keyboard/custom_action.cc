@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "base/fatal.h"
 
@@ -185,6 +186,32 @@ std::optional<vuvodo::Keystroke> parse_default(std::optional<std::string_view> t
   return std::move(*keystroke);
 }
 
+// Each table's keystrokes parsed once: the menus ask for them on every key press.
+template <typename Texts>
+std::vector<std::optional<vuvodo::Keystroke>> parse_defaults(const Texts& texts) {
+  std::vector<std::optional<vuvodo::Keystroke>> parsed;
+  parsed.reserve(texts.size());
+  for (const std::optional<std::string_view>& text : texts) parsed.push_back(parse_default(text));
+  return parsed;
+}
+
+const std::optional<vuvodo::Keystroke>& standard_default_keystroke(vuvodo::StandardAction action) {
+  static const std::vector<std::optional<vuvodo::Keystroke>> parsed =
+      parse_defaults(kStandardActionKeystrokes);
+  return parsed.at(static_cast<size_t>(action));
+}
+
+const std::optional<vuvodo::Keystroke>& custom_default_keystroke(CustomAction action) {
+  static const std::vector<std::optional<vuvodo::Keystroke>> parsed = [] {
+    std::vector<std::optional<std::string_view>> texts;
+    for (const CustomActionEntry& action_entry : kCustomActions) {
+      texts.push_back(action_entry.default_keystroke);
+    }
+    return parse_defaults(texts);
+  }();
+  return parsed[static_cast<size_t>(action)];
+}
+
 }  // namespace
 
 CustomAction custom_action_from(int64_t tag) {
@@ -219,12 +246,11 @@ std::optional<vuvodo::Keystroke> trigger_to_keystroke(const vuvodo::Trigger& tri
     return sequence->keystrokes.front();
   }
   if (const auto* standard = std::get_if<Trigger::Standard>(&trigger.value)) {
-    return parse_default(kStandardActionKeystrokes.at(static_cast<size_t>(standard->action)));
+    return standard_default_keystroke(standard->action);
   }
   if (const auto* custom = std::get_if<Trigger::Custom>(&trigger.value)) {
     // Tags travel unsigned through the keymap; a negative one wraps past every known tag.
-    return parse_default(
-        entry(custom_action_from(static_cast<int64_t>(custom->tag))).default_keystroke);
+    return custom_default_keystroke(custom_action_from(static_cast<int64_t>(custom->tag)));
   }
   return std::nullopt;
 }
