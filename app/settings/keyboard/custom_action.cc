@@ -1,6 +1,7 @@
 #include "app/settings/keyboard/custom_action.h"
 
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -187,28 +188,24 @@ std::optional<vuvodo::Keystroke> parse_default(std::optional<std::string_view> t
 }
 
 // Each table's keystrokes parsed once: the menus ask for them on every key press.
-template <typename Texts>
-std::vector<std::optional<vuvodo::Keystroke>> parse_defaults(const Texts& texts) {
+template <typename Entries, typename TextOf>
+std::vector<std::optional<vuvodo::Keystroke>> parse_defaults(const Entries& entries,
+                                                             TextOf text_of) {
   std::vector<std::optional<vuvodo::Keystroke>> parsed;
-  parsed.reserve(texts.size());
-  for (const std::optional<std::string_view>& text : texts) parsed.push_back(parse_default(text));
+  parsed.reserve(entries.size());
+  for (const auto& row : entries) parsed.push_back(parse_default(std::invoke(text_of, row)));
   return parsed;
 }
 
 const std::optional<vuvodo::Keystroke>& standard_default_keystroke(vuvodo::StandardAction action) {
   static const std::vector<std::optional<vuvodo::Keystroke>> parsed =
-      parse_defaults(kStandardActionKeystrokes);
+      parse_defaults(kStandardActionKeystrokes, std::identity());
   return parsed.at(static_cast<size_t>(action));
 }
 
 const std::optional<vuvodo::Keystroke>& custom_default_keystroke(CustomAction action) {
-  static const std::vector<std::optional<vuvodo::Keystroke>> parsed = [] {
-    std::vector<std::optional<std::string_view>> texts;
-    for (const CustomActionEntry& action_entry : kCustomActions) {
-      texts.push_back(action_entry.default_keystroke);
-    }
-    return parse_defaults(texts);
-  }();
+  static const std::vector<std::optional<vuvodo::Keystroke>> parsed =
+      parse_defaults(kCustomActions, &CustomActionEntry::default_keystroke);
   return parsed[static_cast<size_t>(action)];
 }
 

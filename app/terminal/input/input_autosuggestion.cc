@@ -5,7 +5,10 @@
 namespace vorn::terminal::input {
 
 void Input::maybe_generate_autosuggestion(Cx& cx) {
-  if (!settings.read().autosuggestions) return;
+  // Read in place: this runs on every edit, and the settings are large to copy.
+  const bool enabled =
+      settings.read_with([](const settings::Settings& current) { return current.autosuggestions; });
+  if (!enabled) return;
   const std::optional<editor::AutosuggestionState>& state = cx.view(editor).autosuggestion_state();
   if (state && state->ghost_text) return;
   std::string text = editor_text(cx.app());

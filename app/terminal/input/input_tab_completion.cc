@@ -153,7 +153,8 @@ void Input::insert_completion_result_into_editor(std::string_view completion, st
   const std::size_t end = last_selection(cx.view(editor), cx.app()).second;
   const bool at_end = end == editor_text(cx.app()).size();
   std::string inserted(completion);
-  if (at_end && !completion.ends_with('/') && !opens_while_typing(settings.read())) inserted += ' ';
+  if (at_end && !completion.ends_with('/') && !settings.read_with(opens_while_typing))
+    inserted += ' ';
   replace_range(editor, start, end, inserted, cx);
   server::send_usage_event(telemetry::events::TabSingleResultAutocompletion{}, cx, *server_api);
 }
@@ -173,7 +174,7 @@ bool Input::update_tab_completion_menu(Cx& cx) {
 }
 
 bool Input::should_show_completions_by_default(const vuvodo::AppContext& cx) const {
-  return opens_while_typing(settings.read()) && editor_text(cx).size() >= 2 &&
+  return settings.read_with(opens_while_typing) && editor_text(cx).size() >= 2 &&
          cx.view(editor).model(cx).single_cursor_at_buffer_end(cx);
 }
 
