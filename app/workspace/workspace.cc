@@ -417,8 +417,9 @@ vuvodo::Context Workspace::keymap_context(const vuvodo::AppContext&) const {
           features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping)};
   // Read in place: every keystroke asks for this context, and a copy of the settings costs more
   // than the context itself.
-  return resources_.settings.receiver.read_with(
-      [&](const settings::Settings& settings) { return workspace_keymap_context(inputs, settings); });
+  return resources_.settings.receiver.read_with([&](const settings::Settings& settings) {
+    return workspace_keymap_context(inputs, settings);
+  });
 }
 
 void Workspace::set_server_time(std::shared_ptr<const server::ServerTime> time, Cx& cx) {
