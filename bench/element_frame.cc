@@ -4,12 +4,10 @@
 // and paints it; the text is shaped once and found in the layout cache after that.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "ui/core/app_context.h"
+#include "bench/hack_font.h"
 #include "ui/elements/clipped.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
@@ -18,8 +16,6 @@
 #include "ui/elements/save_position.h"
 #include "ui/elements/stack.h"
 #include "ui/elements/text.h"
-#include "ui/platform/linux/font_store.h"
-#include "ui/presenter/presenter.h"
 
 namespace {
 
@@ -58,27 +54,19 @@ ElementBox list(fonts::FamilyId family) {
 }
 
 void BM_ElementFrame(benchmark::State& state) {
-  // Read before the store is made, so the bytes the store reads in place outlive it.
-  std::ifstream in("/usr/share/fonts/truetype/hack/Hack-Regular.ttf", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::string hack = bytes.str();
-  auto store = std::make_shared<linux_platform::FontStore>();
-  auto family = store->load_family_from_bytes("Hack", {hack});
-  if (!family) {
+  bench::HackPresenter window;
+  if (!window.family) {
     state.SkipWithError("Hack is not installed");
     return;
   }
-  auto font_cache = std::make_shared<fonts::Cache>(store);
-  AppContext app(font_cache);
-  Presenter presenter(WindowId::next(), store, font_cache, std::make_shared<assets::Cache>());
-  EntityId root = EntityId::next();
+  const fonts::FamilyId family = *window.family;
   for (auto _ : state) {
     WindowInvalidation invalidation;
-    invalidation.updated.insert(root);
-    presenter.invalidate(std::move(invalidation),
-                         [&](EntityId) -> base::Result<ElementBox> { return list(*family); });
-    auto scene = presenter.build_scene({800, 600}, 2, fonts::ThinStrokes::Never, root, app);
+    invalidation.updated.insert(window.root);
+    window.presenter.invalidate(std::move(invalidation),
+                                [&](EntityId) -> base::Result<ElementBox> { return list(family); });
+    auto scene = window.presenter.build_scene({800, 600}, 2, fonts::ThinStrokes::Never, window.root,
+                                              window.app);
     benchmark::DoNotOptimize(scene);
   }
 }

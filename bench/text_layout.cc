@@ -4,12 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/hack_font.h"
 #include "ui/platform/linux/font_store.h"
 #include "ui/text_layout/layout_cache.h"
 
@@ -24,10 +23,7 @@ constexpr int kLines = 1000;
 
 struct Fixture {
   Fixture() {
-    std::ifstream in("/usr/share/fonts/truetype/hack/Hack-Regular.ttf", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    hack_bytes = bytes.str();
+    hack_bytes = bench::hack_font_bytes();
     auto family = store->load_family_from_bytes("Hack", {hack_bytes});
     const auto font = store->select_font(*family, {});
     const char* words[] = {"build", "target", "error:",  "warning", "src/main.cc", "--jobs",

@@ -5,21 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "ui/core/app_context.h"
+#include "bench/hack_font.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
 #include "ui/elements/rect.h"
 #include "ui/elements/scrollable.h"
 #include "ui/elements/text.h"
-#include "ui/platform/linux/font_store.h"
-#include "ui/presenter/presenter.h"
 
 namespace {
 
@@ -42,31 +38,22 @@ ElementBox row(size_t index, fonts::FamilyId family) {
 }
 
 void BM_UniformListScroll(benchmark::State& state) {
-  // Read before the store is made, so the bytes the store reads in place outlive it.
-  std::ifstream in("/usr/share/fonts/truetype/hack/Hack-Regular.ttf", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::string hack = bytes.str();
-  auto store = std::make_shared<linux_platform::FontStore>();
-  auto family = store->load_family_from_bytes("Hack", {hack});
-  if (!family) {
+  bench::HackPresenter window;
+  if (!window.family) {
     state.SkipWithError("Hack is not installed");
     return;
   }
-  auto font_cache = std::make_shared<fonts::Cache>(store);
-  AppContext app(font_cache);
-  Presenter presenter(WindowId::next(), store, font_cache, std::make_shared<assets::Cache>());
-  EntityId root = EntityId::next();
+  const fonts::FamilyId family = *window.family;
   auto scroll = std::make_shared<ScrollState>();
   auto list_state = std::make_shared<UniformListState>();
   for (auto _ : state) {
     WindowInvalidation invalidation;
-    invalidation.updated.insert(root);
-    presenter.invalidate(std::move(invalidation), [&](EntityId) -> base::Result<ElementBox> {
+    invalidation.updated.insert(window.root);
+    window.presenter.invalidate(std::move(invalidation), [&](EntityId) -> base::Result<ElementBox> {
       auto list =
           std::make_unique<UniformList>(list_state, kRows, [&](ItemRange range, const AppContext&) {
             std::vector<ElementBox> rows;
-            for (size_t i = range.start; i < range.end; ++i) rows.push_back(row(i, *family));
+            for (size_t i = range.start; i < range.end; ++i) rows.push_back(row(i, family));
             return rows;
           });
       return boxed(Scrollable(scroll, std::move(list),
@@ -74,7 +61,8 @@ void BM_UniformListScroll(benchmark::State& state) {
                                Fill::solid({30, 30, 30, 255})},
                               8.5));
     });
-    auto scene = presenter.build_scene({800, 600}, 2, fonts::ThinStrokes::Never, root, app);
+    auto scene = window.presenter.build_scene({800, 600}, 2, fonts::ThinStrokes::Never, window.root,
+                                              window.app);
     benchmark::DoNotOptimize(scene);
     list_state->set_scroll_top(list_state->scroll_top() + 1 / kRowHeight);
   }

@@ -16,7 +16,7 @@ void Clipped::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
     return;
   }
   cx.scene().start_layer(*visible);
-  child_->paint(origin, cx, app);
+  child().paint(origin, cx, app);
   cx.scene().stop_layer();
 }
 

@@ -9,13 +9,13 @@ namespace vuvodo {
 void Dismiss::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
   origin_ = ElementOrigin{origin, cx.z_index()};
   cx.scene().start_layer(std::nullopt);
-  child_->paint(origin, cx, app);
+  child().paint(origin, cx, app);
   cx.scene().stop_layer();
 }
 
 bool Dismiss::dispatch_event(const DispatchedEvent& event, EventContext& cx,
                              const AppContext& app) {
-  if (child_->dispatch_event(event, cx, app)) return true;
+  if (child().dispatch_event(event, cx, app)) return true;
   // Only a left press dismisses, and only one that nothing painted since covers. Before the
   // first paint there is no layer to compare against.
   const auto* press = std::get_if<event::LeftMouseDown>(&event);

@@ -4,17 +4,17 @@
 #include <utility>
 
 #include "base/unique_function.h"
-#include "ui/elements/element.h"
+#include "ui/elements/wrapper_element.h"
 
 namespace vuvodo {
 
 // Wraps a popup's content and reports a left press on anything the popup (or something painted
 // above it) did not cover, so its owner can close it. The child paints in a layer of its own.
-class Dismiss final : public Element {
+class Dismiss final : public WrapperElement {
  public:
   using Callback = base::UniqueFunction<void(EventContext&)>;
 
-  explicit Dismiss(ElementBox child) : child_(std::move(child)) {}
+  explicit Dismiss(ElementBox child) : WrapperElement(std::move(child)) {}
   template <ElementType E>
   explicit Dismiss(E child) : Dismiss(boxed(std::move(child))) {}
 
@@ -23,20 +23,12 @@ class Dismiss final : public Element {
     return std::move(*this);
   }
 
-  Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override {
-    return child_->layout(constraint, cx, app);
-  }
-  void after_layout(AfterLayoutContext& cx, const AppContext& app) override {
-    child_->after_layout(cx, app);
-  }
   void paint(Vector2F origin, PaintContext& cx, const AppContext& app) override;
-  std::optional<Vector2F> size() const override { return child_->size(); }
   std::optional<ElementOrigin> origin() const override { return origin_; }
   bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
                       const AppContext& app) override;
 
  private:
-  ElementBox child_;
   Callback on_dismiss_;
   std::optional<ElementOrigin> origin_;
 };

@@ -24,7 +24,7 @@ void call_guarded(Slot& slot, Args&&... args) {
 void EventHandler::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
   origin_ = ElementOrigin{origin, cx.z_index()};
   if (records_keystrokes_ && on_keydown_.callback) cx.scene().capture_keystrokes();
-  child_->paint(origin, cx, app);
+  child().paint(origin, cx, app);
   top_layer_index_ =
       static_cast<uint16_t>(std::min<size_t>(cx.scene().layers().size() - 1, UINT16_MAX));
 }
@@ -32,7 +32,7 @@ void EventHandler::paint(Vector2F origin, PaintContext& cx, const AppContext& ap
 bool EventHandler::dispatch_callback(MouseSlot& slot, EventContext& cx, Vector2F position,
                                      const AppContext& app) {
   if (!slot.callback || cx.scene() == nullptr) return false;
-  auto size = child_->size();
+  auto size = child().size();
   if (!size) base::fatal("EventHandler child should have a size at time of dispatch");
   auto visible = cx.scene()->visible_rect(*origin_, *size);
   if (!visible || !visible->contains(position)) return false;
@@ -42,7 +42,7 @@ bool EventHandler::dispatch_callback(MouseSlot& slot, EventContext& cx, Vector2F
 
 bool EventHandler::dispatch_event(const DispatchedEvent& event, EventContext& cx,
                                   const AppContext& app) {
-  if (child_->dispatch_event(event, cx, app)) return true;
+  if (child().dispatch_event(event, cx, app)) return true;
   if (const auto* key = std::get_if<event::KeyDown>(&event)) {
     if (!on_keydown_.callback) return false;
     call_guarded(on_keydown_, cx, app, key->keystroke);

@@ -6,19 +6,19 @@
 
 #include "base/unique_function.h"
 #include "ui/common/keystroke.h"
-#include "ui/elements/element.h"
+#include "ui/elements/wrapper_element.h"
 
 namespace vuvodo {
 
 // Attaches callbacks to raw input over its child's visible area. The child has priority: an
 // event it handles reaches no callback here. Keeps nothing between frames.
-class EventHandler final : public Element {
+class EventHandler final : public WrapperElement {
  public:
   using MouseCallback = base::UniqueFunction<void(EventContext&, const AppContext&, Vector2F)>;
   using KeyCallback =
       base::UniqueFunction<void(EventContext&, const AppContext&, const Keystroke&)>;
 
-  explicit EventHandler(ElementBox child) : child_(std::move(child)) {}
+  explicit EventHandler(ElementBox child) : WrapperElement(std::move(child)) {}
   template <ElementType E>
   explicit EventHandler(E child) : EventHandler(boxed(std::move(child))) {}
 
@@ -54,14 +54,7 @@ class EventHandler final : public Element {
     return std::move(*this).set(on_left_mouse_dragged_, std::move(callback));
   }
 
-  Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override {
-    return child_->layout(constraint, cx, app);
-  }
-  void after_layout(AfterLayoutContext& cx, const AppContext& app) override {
-    child_->after_layout(cx, app);
-  }
   void paint(Vector2F origin, PaintContext& cx, const AppContext& app) override;
-  std::optional<Vector2F> size() const override { return child_->size(); }
   std::optional<ElementOrigin> origin() const override { return origin_; }
   bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
                       const AppContext& app) override;
@@ -83,7 +76,6 @@ class EventHandler final : public Element {
   bool dispatch_callback(MouseSlot& slot, EventContext& cx, Vector2F position,
                          const AppContext& app);
 
-  ElementBox child_;
   MouseSlot on_left_mouse_down_;
   MouseSlot on_left_mouse_up_;
   MouseSlot on_middle_mouse_down_;

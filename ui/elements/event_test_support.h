@@ -8,6 +8,7 @@
 
 #include "ui/elements/element.h"
 #include "ui/elements/paint_context.h"
+#include "ui/elements/wrapper_element.h"
 
 namespace vuvodo::testing {
 
@@ -33,27 +34,18 @@ class Painted final : public SizedElement {
 };
 
 // Passes everything to its child and remembers the child's answer to the last event.
-class AnswerRecorder final : public Element {
+class AnswerRecorder final : public WrapperElement {
  public:
   AnswerRecorder(ElementBox child, std::shared_ptr<std::optional<bool>> answer)
-      : child_(std::move(child)), answer_(std::move(answer)) {}
+      : WrapperElement(std::move(child)), answer_(std::move(answer)) {}
 
-  Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override {
-    return child_->layout(constraint, cx, app);
-  }
-  void paint(Vector2F origin, PaintContext& cx, const AppContext& app) override {
-    child_->paint(origin, cx, app);
-  }
-  std::optional<Vector2F> size() const override { return child_->size(); }
-  std::optional<ElementOrigin> origin() const override { return child_->origin(); }
   bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
                       const AppContext& app) override {
-    *answer_ = child_->dispatch_event(event, cx, app);
+    *answer_ = child().dispatch_event(event, cx, app);
     return **answer_;
   }
 
  private:
-  ElementBox child_;
   std::shared_ptr<std::optional<bool>> answer_;
 };
 

@@ -12,14 +12,14 @@ namespace vuvodo {
 
 void Hoverable::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
   origin_ = ElementOrigin{origin, cx.z_index()};
-  child_->paint(origin, cx, app);
+  child().paint(origin, cx, app);
   top_layer_index_ = static_cast<uint16_t>(
       std::min<size_t>(cx.scene().layers().size() - 1, std::numeric_limits<uint16_t>::max()));
 }
 
 bool Hoverable::is_inside(Vector2F position, const EventContext& cx) const {
   // A hoverable laid out but not painted this frame (scrolled out of a clip) is nowhere.
-  auto size = child_->size();
+  auto size = child().size();
   if (!origin_ || !size || cx.scene() == nullptr) return false;
   auto visible = cx.scene()->visible_rect(*origin_, *size);
   return visible && visible->contains(position);
@@ -39,7 +39,7 @@ bool Hoverable::click(const ClickCallback& callback, Vector2F position, EventCon
 
 bool Hoverable::dispatch_event(const DispatchedEvent& event, EventContext& cx,
                                const AppContext& app) {
-  bool child_handled = child_->dispatch_event(event, cx, app);
+  bool child_handled = child().dispatch_event(event, cx, app);
   if (disabled_) return child_handled;
   return std::visit(
       [&](const auto& e) -> bool {

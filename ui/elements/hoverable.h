@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "ui/common/cursor.h"
-#include "ui/elements/element.h"
 #include "ui/elements/mouse_state.h"
+#include "ui/elements/wrapper_element.h"
 
 namespace vuvodo {
 
 // Makes its child clickable and hoverable, keeping the pointer's state in a `MouseState` that
 // outlives the frame; the child is built from that state so it can look hovered or pressed.
-class Hoverable final : public Element {
+class Hoverable final : public WrapperElement {
  public:
   using HoverCallback = std::function<void(bool, EventContext&, const AppContext&, Vector2F)>;
   using ClickCallback = std::function<void(EventContext&, const AppContext&, Vector2F)>;
@@ -22,10 +22,8 @@ class Hoverable final : public Element {
   // the same handle.
   template <typename Builder>
   Hoverable(MouseStateHandle mouse_state, Builder&& builder)
-      : mouse_state_(std::move(mouse_state)) {
-    auto access = mouse_state_.lock();
-    child_ = to_box(builder(*access));
-  }
+      : WrapperElement(to_box(builder(*mouse_state.lock()))),
+        mouse_state_(std::move(mouse_state)) {}
 
   Hoverable&& on_hover(HoverCallback callback) && { return set(on_hover_, std::move(callback)); }
   Hoverable&& on_click(ClickCallback callback) && { return set(on_click_, std::move(callback)); }
@@ -51,14 +49,7 @@ class Hoverable final : public Element {
     return std::move(*this);
   }
 
-  Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override {
-    return child_->layout(constraint, cx, app);
-  }
-  void after_layout(AfterLayoutContext& cx, const AppContext& app) override {
-    child_->after_layout(cx, app);
-  }
   void paint(Vector2F origin, PaintContext& cx, const AppContext& app) override;
-  std::optional<Vector2F> size() const override { return child_->size(); }
   std::optional<ElementOrigin> origin() const override { return origin_; }
   bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
                       const AppContext& app) override;
@@ -82,7 +73,6 @@ class Hoverable final : public Element {
   bool click(const ClickCallback& callback, Vector2F position, EventContext& cx,
              const AppContext& app);
 
-  ElementBox child_;
   MouseStateHandle mouse_state_;
   std::optional<ElementOrigin> origin_;
   HoverCallback on_hover_;

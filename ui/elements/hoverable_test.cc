@@ -4,6 +4,7 @@
 
 #include "ui/elements/element_test_support.h"
 #include "ui/elements/stack.h"
+#include "ui/elements/wrapper_element.h"
 
 namespace vuvodo {
 namespace {
@@ -156,24 +157,15 @@ TEST(HoverableTest, AHoverDelaySchedulesANotificationAndLeavingCancelsIt) {
 }
 
 // Lays its child out but paints it only when asked, as a clip does with what is scrolled out.
-class MaybePainted : public Element {
+class MaybePainted : public WrapperElement {
  public:
-  MaybePainted(ElementBox child, bool painted) : child_(std::move(child)), painted_(painted) {}
-  Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override {
-    return child_->layout(constraint, cx, app);
-  }
+  MaybePainted(ElementBox child, bool painted)
+      : WrapperElement(std::move(child)), painted_(painted) {}
   void paint(Vector2F origin, PaintContext& cx, const AppContext& app) override {
-    if (painted_) child_->paint(origin, cx, app);
-  }
-  std::optional<Vector2F> size() const override { return child_->size(); }
-  std::optional<ElementOrigin> origin() const override { return child_->origin(); }
-  bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
-                      const AppContext& app) override {
-    return child_->dispatch_event(event, cx, app);
+    if (painted_) WrapperElement::paint(origin, cx, app);
   }
 
  private:
-  ElementBox child_;
   bool painted_;
 };
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/terminal/elements/latest_value.h"
-#include "ui/elements/element.h"
+#include "ui/elements/wrapper_element.h"
 
 namespace vorn::terminal {
 
@@ -29,33 +29,18 @@ class ResizeReceiver {
 
 // The root of the terminal view's tree: passes everything to its child and, after every
 // layout, reports the child's size less `size_offset` (the block list's gutter).
-class TerminalSizeElement final : public vuvodo::Element {
+class TerminalSizeElement final : public vuvodo::WrapperElement {
  public:
   TerminalSizeElement(vuvodo::ElementBox child, ResizeChannel::Sender resize_sender,
                       vuvodo::Vector2F size_offset)
-      : child_(std::move(child)),
+      : WrapperElement(std::move(child)),
         resize_sender_(std::move(resize_sender)),
         size_offset_(size_offset) {}
 
-  vuvodo::Vector2F layout(vuvodo::SizeConstraint constraint, vuvodo::LayoutContext& cx,
-                          const vuvodo::AppContext& app) override {
-    return child_->layout(constraint, cx, app);
-  }
   void after_layout(vuvodo::AfterLayoutContext& cx, const vuvodo::AppContext& app) override;
-  void paint(vuvodo::Vector2F origin, vuvodo::PaintContext& cx,
-             const vuvodo::AppContext& app) override {
-    child_->paint(origin, cx, app);
-  }
-  std::optional<vuvodo::Vector2F> size() const override { return child_->size(); }
-  std::optional<vuvodo::ElementOrigin> origin() const override { return child_->origin(); }
-  std::optional<vuvodo::AnyRef> parent_data() const override { return child_->parent_data(); }
-  bool dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo::EventContext& cx,
-                      const vuvodo::AppContext& app) override {
-    return child_->dispatch_event(event, cx, app);
-  }
+  std::optional<vuvodo::AnyRef> parent_data() const override { return child().parent_data(); }
 
  private:
-  vuvodo::ElementBox child_;
   ResizeChannel::Sender resize_sender_;
   vuvodo::Vector2F size_offset_;
 };
