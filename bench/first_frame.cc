@@ -60,8 +60,7 @@ void run_to_exit(benchmark::State& state, std::vector<std::string> argv, bool as
     state.SkipWithError(display().error().c_str());
     return;
   }
-  ::setenv("DISPLAY", display().name().c_str(), 1);
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  display().select_for_sdl();
   if (as_child) {
     ::setenv(kChildVariable, "1", 1);
   } else {

@@ -171,8 +171,7 @@ void run_scenario() {
 TEST(IntegrationDriverScenario, ClickAtTheSavedPositionAndTypeIntoTheField) {
   linux_platform::testing::XvfbDisplay xvfb;
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  ::setenv("DISPLAY", xvfb.name().c_str(), 1);
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  xvfb.select_for_sdl();
   EXPECT_EXIT(run_scenario(), ::testing::ExitedWithCode(0), "presses=1 typed=hi");
 }
 

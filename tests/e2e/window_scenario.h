@@ -86,8 +86,7 @@ template <typename Start, typename Launched>
 inline void expect_scenario_passes_under_xvfb(void (*scenario)()) {
   vuvodo::linux_platform::testing::XvfbDisplay xvfb;
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  ::setenv("DISPLAY", xvfb.name().c_str(), 1);
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  xvfb.select_for_sdl();
   EXPECT_EXIT(scenario(), ::testing::ExitedWithCode(0), "failures=0");
 }
 

@@ -25,8 +25,7 @@ class SdlAppTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(xvfb_.ok()) << xvfb_.error();
-    ::setenv("DISPLAY", xvfb_.name().c_str(), 1);
-    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    xvfb_.select_for_sdl();
     auto app = SdlApp::create();
     ASSERT_TRUE(app) << app.error().message();
     app_ = std::move(*app);

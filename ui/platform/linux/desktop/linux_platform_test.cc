@@ -36,8 +36,7 @@ class LinuxPlatformTest : public ::testing::Test {
   void SetUp() override {
     keep_gl_driver_loaded();
     ASSERT_TRUE(xvfb_.ok()) << xvfb_.error();
-    ::setenv("DISPLAY", xvfb_.name().c_str(), 1);
-    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    xvfb_.select_for_sdl();
     auto platform = LinuxPlatform::create("Vorn tests");
     ASSERT_TRUE(platform) << platform.error().message();
     platform_ = std::move(*platform);

@@ -1,11 +1,13 @@
 #pragma once
 
 // For tests that need a display: an Xvfb server of their own on a free display number, stopped
-// when the object goes. `DISPLAY` is left alone; pass `name()` to what connects.
+// when the object goes. `DISPLAY` is left alone unless `select_for_sdl` is called; otherwise
+// pass `name()` to what connects.
 
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +89,11 @@ class XvfbDisplay {
   const std::string& error() const { return error_; }
   // ":N"
   const std::string& name() const { return name_; }
+  // Points this process's X clients, SDL's among them with its X11 video driver, at this server.
+  void select_for_sdl() const {
+    ::setenv("DISPLAY", name_.c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
 
  private:
   pid_t pid_ = -1;

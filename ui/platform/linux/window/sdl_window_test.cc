@@ -60,8 +60,7 @@ class SdlWindowTest : public ::testing::Test {
   void SetUp() override {
     keep_gl_driver_loaded();
     ASSERT_TRUE(xvfb_.ok()) << xvfb_.error();
-    ::setenv("DISPLAY", xvfb_.name().c_str(), 1);
-    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    xvfb_.select_for_sdl();
     auto app = SdlApp::create();
     ASSERT_TRUE(app) << app.error().message();
     app_ = std::move(*app);
