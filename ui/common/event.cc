@@ -91,4 +91,13 @@ std::optional<Vector2F> position(const Event& event) {
       event);
 }
 
+bool is_coverable(const Event& event) {
+  return std::holds_alternative<ScrollWheel>(event) ||
+         std::holds_alternative<LeftMouseDown>(event) ||
+         std::holds_alternative<LeftMouseUp>(event) ||
+         std::holds_alternative<LeftMouseDragged>(event) ||
+         std::holds_alternative<MiddleMouseDown>(event) ||
+         std::holds_alternative<RightMouseDown>(event);
+}
+
 }  // namespace vuvodo::event

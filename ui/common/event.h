@@ -101,6 +101,10 @@ using Event = std::variant<KeyDown, ScrollWheel, LeftMouseDown, LeftMouseUp, Lef
 // Where the pointer is for the scroll-wheel and mouse variants; none for the others.
 std::optional<Vector2F> position(const Event& event);
 
+// The pointer events that a layer painted above the receiver covers: the wheel and the button
+// events, not a mere move.
+bool is_coverable(const Event& event);
+
 // The variant name and its fields by name, in order: "MouseMoved { position: ..., ... }".
 std::string debug_string(const Event& event);
 

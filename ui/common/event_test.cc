@@ -33,6 +33,21 @@ TEST(EventTest, DebugTextNamesTheVariantAndItsFieldsInOrder) {
       << key;
 }
 
+// A layer painted above covers the wheel and the buttons; a move, a key or a drop is never
+// covered.
+TEST(EventTest, OnlyTheWheelAndTheButtonsAreCoverable) {
+  const std::pair<Event, bool> cases[] = {
+      {event::ScrollWheel{}, true},         {event::LeftMouseDown{}, true},
+      {event::LeftMouseUp{}, true},         {event::LeftMouseDragged{}, true},
+      {event::MiddleMouseDown{}, true},     {event::RightMouseDown{}, true},
+      {event::MouseMoved{}, false},         {event::ModifierStateChanged{}, false},
+      {event::TypedCharacters{"a"}, false}, {event::DragAndDropFiles{}, false},
+  };
+  for (const auto& [event, coverable] : cases) {
+    EXPECT_EQ(event::is_coverable(event), coverable) << event::debug_string(event);
+  }
+}
+
 TEST(EventTest, CopiesAreDeep) {
   Event original = event::DragAndDropFiles{{"/a"}};
   Event copy = original;

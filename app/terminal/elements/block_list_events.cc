@@ -15,16 +15,6 @@ namespace {
 using vuvodo::Vector2F;
 namespace ev = vuvodo::event;
 
-// The pointer events that the scene's upper layers can cover.
-bool is_coverable(const vuvodo::DispatchedEvent& event) {
-  return std::holds_alternative<ev::ScrollWheel>(event) ||
-         std::holds_alternative<ev::LeftMouseDown>(event) ||
-         std::holds_alternative<ev::LeftMouseUp>(event) ||
-         std::holds_alternative<ev::LeftMouseDragged>(event) ||
-         std::holds_alternative<ev::MiddleMouseDown>(event) ||
-         std::holds_alternative<ev::RightMouseDown>(event);
-}
-
 bool goes_to_children(const vuvodo::DispatchedEvent& event) {
   return std::holds_alternative<ev::LeftMouseDown>(event) ||
          std::holds_alternative<ev::LeftMouseUp>(event) ||
@@ -60,7 +50,7 @@ bool BlockListElement::key_down(bool is_focused, std::string_view chars, vuvodo:
 
 bool BlockListElement::dispatch_event(const vuvodo::DispatchedEvent& event,
                                       vuvodo::EventContext& cx, const vuvodo::AppContext& app) {
-  if (is_coverable(event)) {
+  if (ev::is_coverable(event)) {
     if (!z_index_) base::fatal("Z-index should exist.");
     auto position = ev::position(event);
     if (position && cx.scene() && cx.scene()->is_covered(*position, *z_index_)) return false;

@@ -15,27 +15,6 @@ namespace {
 
 namespace ev = vuvodo::event;
 
-bool is_preview_mouse_event(const vuvodo::DispatchedEvent& event) {
-  return std::holds_alternative<ev::ScrollWheel>(event) ||
-         std::holds_alternative<ev::LeftMouseDown>(event) ||
-         std::holds_alternative<ev::LeftMouseUp>(event) ||
-         std::holds_alternative<ev::LeftMouseDragged>(event) ||
-         std::holds_alternative<ev::MiddleMouseDown>(event) ||
-         std::holds_alternative<ev::RightMouseDown>(event);
-}
-
-std::optional<vuvodo::Vector2F> preview_event_position(const vuvodo::DispatchedEvent& event) {
-  return std::visit(
-      [](const auto& e) -> std::optional<vuvodo::Vector2F> {
-        if constexpr (requires { e.position; }) {
-          return e.position;
-        } else {
-          return std::nullopt;
-        }
-      },
-      event);
-}
-
 // A row bound of the preview: whole rows, never below 0.
 size_t preview_row(float line) { return line <= 0 ? 0 : static_cast<size_t>(std::floor(line)); }
 
@@ -145,8 +124,8 @@ bool SingleBlock::dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo::E
     cx.dispatch_typed_action(ShareModalAction{share_modal_action::Close{}});
     return false;
   }
-  if (!is_preview_mouse_event(event)) return false;
-  const auto position = preview_event_position(event);
+  if (!ev::is_coverable(event)) return false;
+  const auto position = ev::position(event);
   if (position && cx.scene() != nullptr && cx.scene()->is_covered(*position, layer_id_)) {
     return false;
   }
