@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/loopback_http_server.h"
+
 namespace base::http::testing {
 
 struct RecordedRequest {
@@ -41,44 +43,11 @@ struct Answer {
 
 class TestHttpServer {
  public:
-  TestHttpServer() {
-    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-      Answer answer;
-      {
-        std::lock_guard lock(mutex_);
-        RecordedRequest recorded{req.method, req.path, query_of(req), {}, req.body};
-        for (const auto& [name, value] : req.headers) {
-          recorded.headers.emplace(name, value);
-        }
-        requests_.push_back(std::move(recorded));
-        if (auto it = answers_.find(req.path); it != answers_.end()) {
-          answer = it->second;
-        }
-      }
-      if (answer.delay.count() > 0) {
-        std::this_thread::sleep_for(answer.delay);
-      }
-      res.status = answer.status;
-      res.set_content(answer.body, answer.content_type.c_str());
-    };
-    // One request per connection, so stopping never waits for an idle keep-alive.
-    server_.set_keep_alive_max_count(1);
-    server_.Get(".*", handle);
-    server_.Post(".*", handle);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  ~TestHttpServer() {
-    server_.stop();
-    thread_.join();
-  }
+  TestHttpServer() = default;
   TestHttpServer(const TestHttpServer&) = delete;
   TestHttpServer& operator=(const TestHttpServer&) = delete;
 
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string url() const { return server_.url(); }
 
   void answer(const std::string& path, Answer answer) {
     std::lock_guard lock(mutex_);
@@ -96,12 +65,32 @@ class TestHttpServer {
     return mark == std::string::npos ? "" : req.target.substr(mark + 1);
   }
 
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
+  void handle(const httplib::Request& req, httplib::Response& res) {
+    Answer answer;
+    {
+      std::lock_guard lock(mutex_);
+      RecordedRequest recorded{req.method, req.path, query_of(req), {}, req.body};
+      for (const auto& [name, value] : req.headers) {
+        recorded.headers.emplace(name, value);
+      }
+      requests_.push_back(std::move(recorded));
+      if (auto it = answers_.find(req.path); it != answers_.end()) {
+        answer = it->second;
+      }
+    }
+    if (answer.delay.count() > 0) {
+      std::this_thread::sleep_for(answer.delay);
+    }
+    res.status = answer.status;
+    res.set_content(answer.body, answer.content_type.c_str());
+  }
+
   mutable std::mutex mutex_;
   std::map<std::string, Answer> answers_;
   std::vector<RecordedRequest> requests_;
+  // Last, so it stops before what its handler uses goes.
+  LoopbackHttpServer server_{
+      [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); }};
 };
 
 // A port on 127.0.0.1 that nothing listens on: bound without listening, then released.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 namespace test_service {
 namespace {
@@ -117,27 +118,7 @@ std::string test_photo_png() {
   return std::string(kPng, sizeof kPng - 1);
 }
 
-TestService::TestService() {
-  auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-    this->handle(req, res);
-  };
-  // One request per connection, so stopping never waits for an idle keep-alive.
-  server_.set_keep_alive_max_count(1);
-  server_.Get(".*", handle);
-  server_.Post(".*", handle);
-  port_ = server_.bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { server_.listen_after_bind(); });
-  while (!server_.is_running()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
-
-TestService::~TestService() {
-  server_.stop();
-  thread_.join();
-}
-
-std::string TestService::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string TestService::url() const { return server_.url(); }
 
 void TestService::set_api_key(std::string key) {
   std::lock_guard lock(mutex_);

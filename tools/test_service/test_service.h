@@ -16,9 +16,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "base/loopback_http_server.h"
 #include "base/test_http_server.h"
 
 namespace test_service {
@@ -66,14 +66,13 @@ struct SharedBlockRecord {
 
 class TestService {
  public:
-  TestService();
-  ~TestService();
+  TestService() = default;
   TestService(const TestService&) = delete;
   TestService& operator=(const TestService&) = delete;
 
   // "http://127.0.0.1:<port>": the service root and the identity base alike.
   std::string url() const;
-  int port() const { return port_; }
+  int port() const { return server_.port(); }
 
   // The key the identity routes expect in their "key" query member; empty (as an unconfigured
   // build sends) until set.
@@ -111,9 +110,6 @@ class TestService {
   Answer answer_sign_in(const httplib::Request& req, bool signup);
   const Account* account_for_bearer(const std::string& authorization) const;
 
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   mutable std::mutex mutex_;
   std::string api_key_;
   std::vector<Account> accounts_;
@@ -127,6 +123,9 @@ class TestService {
   std::map<std::string, Answer> scripted_operations_;
   std::map<std::string, Answer> scripted_paths_;
   std::vector<RecordedRequest> requests_;
+  // Last, so it stops before what its handler uses goes.
+  base::http::testing::LoopbackHttpServer server_{
+      [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); }};
 };
 
 // Writes the port to the file (through a temporary file and a rename, so a reader never sees a

@@ -94,8 +94,8 @@ class TestRun {
       if (auto* ready = std::get_if<Dispatch>(&next)) {
         dispatch_logged(std::move(ready->event));
       } else if (auto* make = std::get_if<DispatchFn>(&next)) {
-        dispatch_logged(with_presenter(
-            [&](const Presenter& p) { return make->make(app_, window_id_, p); }));
+        dispatch_logged(
+            with_presenter([&](const Presenter& p) { return make->make(app_, window_id_, p); }));
       } else if (auto* at = std::get_if<WithEventAtPosition>(&next)) {
         if (!dispatch_at(at->position_id, at->kind)) {
           return;
@@ -195,16 +195,7 @@ class TestRun {
         test_driver_log()->info("entering assertion loop for '{}'",
                                 assertion.name.value_or("unnamed"));
       }
-      AssertionOutcome outcome = run_check(assertion);
-      if (std::holds_alternative<Success>(outcome)) {
-        check_assertion(index + 1);
-        return;
-      }
-      if (auto* precondition = std::get_if<PreconditionFailed>(&outcome)) {
-        precondition_failed(precondition->message);
-        return;
-      }
-      failure_message_ = std::get<Failure>(outcome).message;
+      if (settled(run_check(assertion), index)) return;
       if (now() < deadline_) {
         attempt(index);
         return;
@@ -213,9 +204,23 @@ class TestRun {
     });
   }
 
+  // A success goes on to the next assertion and a failed precondition ends the step: both settle
+  // the assertion. A failure is kept for the report and leaves it open.
+  bool settled(const AssertionOutcome& outcome, size_t index) {
+    if (std::holds_alternative<Success>(outcome)) {
+      check_assertion(index + 1);
+      return true;
+    }
+    if (const auto* precondition = std::get_if<PreconditionFailed>(&outcome)) {
+      precondition_failed(precondition->message);
+      return true;
+    }
+    failure_message_ = std::get<Failure>(outcome).message;
+    return false;
+  }
+
   AssertionOutcome run_check(Assertion& assertion) {
-    return with_presenter(
-        [&](const Presenter& p) { return assertion.check(app_, window_id_, p); });
+    return with_presenter([&](const Presenter& p) { return assertion.check(app_, window_id_, p); });
   }
 
   void timed_out(size_t index) {
@@ -223,16 +228,7 @@ class TestRun {
       // Evaluated at most once in the step.
       Assertion fallback = std::move(*step_.on_timeout_assertion);
       step_.on_timeout_assertion.reset();
-      AssertionOutcome outcome = run_check(fallback);
-      if (std::holds_alternative<Success>(outcome)) {
-        check_assertion(index + 1);
-        return;
-      }
-      if (auto* precondition = std::get_if<PreconditionFailed>(&outcome)) {
-        precondition_failed(precondition->message);
-        return;
-      }
-      failure_message_ = std::get<Failure>(outcome).message;
+      if (settled(run_check(fallback), index)) return;
     }
     if (step_.pause_on_failure) {
       test_driver_log()->error("Test step '{}' failed with error '{}', pausing...", step_.name,
@@ -316,8 +312,9 @@ void TestDriver::start(TestDriver driver, OpenWindow open_window) {
     terminate_application(driver.app);
     return;
   }
-  auto [window_id, window] = open_window(
-      driver.app, driver.show_window ? platform::WindowStyle::Normal : platform::WindowStyle::Hidden);
+  auto [window_id, window] =
+      open_window(driver.app, driver.show_window ? platform::WindowStyle::Normal
+                                                 : platform::WindowStyle::Hidden);
   if (!window) {
     base::fatal("no platform window");
   }
