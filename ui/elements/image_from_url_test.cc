@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "base/loopback_http_server.h"
 #include "base/test_temp_dir.h"
 #include "ui/assets/cache.h"
 #include "ui/assets/test_images.h"
@@ -19,42 +20,31 @@ using namespace std::chrono_literals;
 // Serves pictures on 127.0.0.1; counts requests.
 class PictureServer {
  public:
-  PictureServer() {
-    server_.Get("/pics/ok.png", [this](const httplib::Request&, httplib::Response& res) {
-      ++requests;
-      res.set_content(assets::testing::png_bytes(4, 2), "image/png");
-    });
-    server_.Get("/pics/missing.png", [this](const httplib::Request&, httplib::Response& res) {
-      ++requests;
-      res.status = 404;
-      res.set_content(assets::testing::png_bytes(4, 2), "image/png");
-    });
-    server_.Get("/pics/slow.png", [this](const httplib::Request&, httplib::Response& res) {
-      ++requests;
-      std::this_thread::sleep_for(1500ms);
-      res.set_content(assets::testing::png_bytes(4, 2), "image/png");
-    });
-    server_.Get("/pics/huge.png", [this](const httplib::Request&, httplib::Response& res) {
-      ++requests;
-      res.set_content(std::string(64 * 1024, 'x'), "image/png");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  ~PictureServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path) const { return server_.url() + path; }
 
   std::atomic<int> requests{0};
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
+  // Pictures that load, are missing (with a picture as the 404's body), come slowly or are too
+  // large; any other path is unknown and not counted.
+  void handle(const httplib::Request& req, httplib::Response& res) {
+    const std::string& path = req.path;
+    const bool known = path == "/pics/ok.png" || path == "/pics/missing.png" ||
+                       path == "/pics/slow.png" || path == "/pics/huge.png";
+    if (req.method != "GET" || !known) {
+      res.status = 404;
+      return;
+    }
+    ++requests;
+    if (path == "/pics/slow.png") std::this_thread::sleep_for(1500ms);
+    if (path == "/pics/missing.png") res.status = 404;
+    res.set_content(
+        path == "/pics/huge.png" ? std::string(64 * 1024, 'x') : assets::testing::png_bytes(4, 2),
+        "image/png");
+  }
+
+  base::http::testing::LoopbackHttpServer server_{
+      [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); }};
 };
 
 TEST(UrlFileNameTest, TakesASafeLastSegment) {

@@ -5,14 +5,15 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "base/loopback_http_server.h"
 
 namespace vorn::crash_reporting {
 
@@ -31,28 +32,8 @@ inline nlohmann::json event_of(const std::string& envelope) {
 // A stand-in for the crash-report service on 127.0.0.1.
 class ReportServer {
  public:
-  ReportServer() {
-    server_.Post(R"(/api/(\d+)/envelope/)",
-                 [this](const httplib::Request& req, httplib::Response& res) {
-                   std::lock_guard lock(mutex_);
-                   bodies_.push_back(req.body);
-                   auth_.push_back(req.get_header_value("X-Sentry-Auth"));
-                   res.status = status_;
-                   res.set_content("{}", "application/json");
-                 });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // `stop` before the loop runs would leave it running for ever.
-    while (!server_.is_running()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  ~ReportServer() {
-    server_.stop();
-    thread_.join();
-  }
   std::string dsn(std::string_view key) const {
-    return fmt::format("http://{}@127.0.0.1:{}/42", key, port_);
+    return fmt::format("http://{}@127.0.0.1:{}/42", key, server_.port());
   }
   std::vector<std::string> bodies() const {
     std::lock_guard lock(mutex_);
@@ -66,13 +47,27 @@ class ReportServer {
   }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
+  // Envelopes are posted to "/api/<project>/envelope/"; nothing else is served.
+  void handle(const httplib::Request& req, httplib::Response& res) {
+    static const std::regex kEnvelopePath(R"(/api/\d+/envelope/)");
+    if (req.method != "POST" || !std::regex_match(req.path, kEnvelopePath)) {
+      res.status = 404;
+      return;
+    }
+    std::lock_guard lock(mutex_);
+    bodies_.push_back(req.body);
+    auth_.push_back(req.get_header_value("X-Sentry-Auth"));
+    res.status = status_;
+    res.set_content("{}", "application/json");
+  }
+
   mutable std::mutex mutex_;
   std::vector<std::string> bodies_;
   std::vector<std::string> auth_;
   std::atomic<int> status_{200};
+  // Last, so it stops before what its handler uses goes.
+  base::http::testing::LoopbackHttpServer server_{
+      [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); }};
 };
 
 }  // namespace vorn::crash_reporting
