@@ -1,23 +1,19 @@
 #pragma once
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "base/read_file.h"
 #include "ui/core/app_context.h"
 #include "ui/platform/linux/font_store.h"
 #include "ui/presenter/presenter.h"
 
 namespace bench {
 
-// The installed Hack font's file, read whole. A font store reads these bytes in place, so they
-// must outlive it.
+// The installed Hack font's file, read whole (empty when it is missing). A font store reads
+// these bytes in place, so they must outlive it.
 inline std::string hack_font_bytes() {
-  std::ifstream in("/usr/share/fonts/truetype/hack/Hack-Regular.ttf", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return base::read_file("/usr/share/fonts/truetype/hack/Hack-Regular.ttf", 16 << 20).value_or("");
 }
 
 // A window's presenter with Hack loaded, for benchmarks that render element trees.

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/read_file.h"
 #include "ui/platform/linux/font_store.h"
 
 namespace vuvodo::linux_platform {
@@ -28,10 +27,8 @@ class FontStoreLayoutTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     store = std::make_shared<FontStore>();
-    std::ifstream in("/usr/share/fonts/truetype/hack/Hack-Regular.ttf", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    hack_bytes = bytes.str();
+    hack_bytes =
+        base::read_file("/usr/share/fonts/truetype/hack/Hack-Regular.ttf", 16 << 20).value_or("");
     hack = store->select_font(*store->load_family_from_bytes("Hack", {hack_bytes}), {});
   }
   static void TearDownTestSuite() { store.reset(); }

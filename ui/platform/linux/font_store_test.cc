@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/read_file.h"
 #include "ui/fonts/cache.h"
 
 namespace vuvodo::linux_platform {
@@ -20,11 +19,9 @@ using fonts::Properties;
 using fonts::Style;
 using fonts::Weight;
 
+// A font file's bytes; empty when it is missing, which the font store then refuses.
 std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return base::read_file(path, 64 << 20).value_or("");
 }
 
 const std::string kHackDir = "/usr/share/fonts/truetype/hack/";
