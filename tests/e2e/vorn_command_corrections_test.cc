@@ -78,6 +78,14 @@ class VornCommandCorrectionsTest : public VornProcessTest,
     press(xid, "Return");
   }
 
+  // The output of the one block of `command`, once it has run; none when it did not run once.
+  std::optional<std::string> output_once_run(const std::string& command) const {
+    if (!eventually([&] { return !blocks_of(command).empty(); }, 30s)) return std::nullopt;
+    const std::vector<std::string> outputs = outputs_of(command);
+    if (outputs.size() != 1) return std::nullopt;
+    return outputs.front();
+  }
+
   // The newest banner's icon: its sparkle is drawn in the accent, as solid as the cursor but
   // wider; the lowest band of rows holding a run of accent pixels wider than a cursor.
   std::optional<Box> banner_icon(const Screenshot& shot) const {
@@ -170,11 +178,9 @@ class VornCommandCorrectionsTest : public VornProcessTest,
 TEST_P(VornCommandCorrectionsTest, AMistypedGitCommandOffersItsCorrectionWhichRunsOnReturn) {
   ASSERT_NO_FATAL_FAILURE(open_and_fail("git stauts", "not a git command"));
   ASSERT_NO_FATAL_FAILURE(run_offered_correction());
-  ASSERT_TRUE(eventually([&] { return !blocks_of("git status").empty(); }, 30s))
-      << "the correction did not run";
-  const std::vector<std::string> outputs = outputs_of("git status");
-  ASSERT_EQ(outputs.size(), 1u);
-  EXPECT_NE(outputs.front().find("No commits yet"), std::string::npos) << outputs.front();
+  const std::optional<std::string> output = output_once_run("git status");
+  ASSERT_TRUE(output) << "the correction did not run once";
+  EXPECT_NE(output->find("No commits yet"), std::string::npos) << *output;
   EXPECT_EQ(blocks_of("git stauts").size(), 1u) << "the mistyped command ran again";
 }
 
@@ -188,13 +194,11 @@ using VornCorrectedLineTest = VornCommandCorrectionsTest;
 TEST_P(VornCorrectedLineTest, TheCommandsAfterTheCorrectedOneStillRun) {
   ASSERT_NO_FATAL_FAILURE(open_and_fail("git stauts && echo next", "not a git command"));
   ASSERT_NO_FATAL_FAILURE(run_offered_correction());
-  ASSERT_TRUE(eventually([&] { return !blocks_of("git status && echo next").empty(); }, 30s))
-      << "the correction did not run";
-  const std::vector<std::string> outputs = outputs_of("git status && echo next");
-  ASSERT_EQ(outputs.size(), 1u);
-  EXPECT_NE(outputs.front().find("No commits yet"), std::string::npos) << outputs.front();
-  EXPECT_EQ(trimmed(outputs.front()).substr(trimmed(outputs.front()).rfind('\n') + 1), "next")
-      << outputs.front();
+  const std::optional<std::string> output = output_once_run("git status && echo next");
+  ASSERT_TRUE(output) << "the correction did not run once";
+  EXPECT_NE(output->find("No commits yet"), std::string::npos) << *output;
+  const std::string last_line = trimmed(*output).substr(trimmed(*output).rfind('\n') + 1);
+  EXPECT_EQ(last_line, "next") << *output;
 }
 
 TEST_P(VornCorrectedLineTest, ASubstitutionInTheMessageIsExpandedWhenTheCorrectionCommits) {
@@ -209,15 +213,15 @@ TEST_P(VornCorrectedLineTest, ASubstitutionInTheMessageIsExpandedWhenTheCorrecti
   ASSERT_TRUE(base::run_process({"git", "-C", repository().string(), "add", "notes.txt"}));
   ASSERT_NO_FATAL_FAILURE(run_offered_correction());
   const std::string corrected = "git commit -m \"release $(date +%F)\"";
-  ASSERT_TRUE(eventually([&] { return !blocks_of(corrected).empty(); }, 30s))
-      << "the correction did not run";
+  const std::optional<std::string> output = output_once_run(corrected);
+  ASSERT_TRUE(output) << "the correction did not run once";
   const std::string after = today();
 
   base::ProcessOptions in_repository;
   in_repository.environment = {{"GIT_CONFIG_GLOBAL", "/dev/null"}};
   const auto subject = base::run_process(
       {"git", "-C", repository().string(), "log", "-1", "--format=%s"}, in_repository);
-  ASSERT_TRUE(subject && subject->succeeded()) << outputs_of(corrected).front();
+  ASSERT_TRUE(subject && subject->succeeded()) << *output;
   // The test may run across midnight.
   EXPECT_TRUE(trimmed(subject->stdout_bytes) == "release " + before ||
               trimmed(subject->stdout_bytes) == "release " + after)

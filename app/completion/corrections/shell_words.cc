@@ -13,6 +13,11 @@ constexpr std::array<std::string_view, 11> kControlOperators = {";;&", "&&", "||
 constexpr std::array<std::string_view, 12> kRedirectionOperators = {
     "&>>", "&>", "<<<", "<<-", "<<", "<>", "<&", ">>", ">&", ">|", "<", ">"};
 
+// The escapes of `$'…'` that stand for one byte, and those bytes.
+constexpr std::string_view kEscapeLetters = "ntrabfveE\\'\"?";
+constexpr std::string_view kEscapedBytes = "\n\t\r\a\b\f\v\x1b\x1b\\'\"?";
+static_assert(kEscapeLetters.size() == kEscapedBytes.size());
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // What ends an unquoted word.
@@ -121,35 +126,26 @@ class Splitter {
       } else if (c == '$' && next_is('"')) {
         i_ += 2;
         if (!read_double_quoted(&value)) return false;
-      } else if (!read_substitution(value)) {
-        if (i_ == kFailed) return false;
-        value.push_back(c);
-        ++i_;
+      } else if (!read_substitution_or_char(value)) {
+        return false;
       }
     }
     return true;
   }
 
-  // A `$(…)`, `${…}` or backquoted substitution at `i_`, appended as typed: its value is known
-  // only when the shell runs it. False when none starts here, or (with `i_` set to `kFailed`)
-  // when it is left open.
-  bool read_substitution(std::string& value) {
+  // A `$(…)`, `${…}` or backquoted substitution at `i_`, appended as typed (its value is known
+  // only when the shell runs it), or else the one character there. False when it is left open.
+  bool read_substitution_or_char(std::string& value) {
     const char c = text_[i_];
-    size_t end = 0;
+    size_t end = i_ + 1;
     if (c == '$' && next_is('(')) {
       end = skip_parens(i_ + 2);
     } else if (c == '$' && next_is('{')) {
       end = skip_braces(i_ + 2);
     } else if (c == '`') {
       end = skip_backquoted(i_ + 1);
-    } else {
-      return false;
     }
-    if (!append_through(end, value)) {
-      i_ = kFailed;
-      return false;
-    }
-    return true;
+    return append_through(end, value);
   }
 
   bool append_through(size_t end, std::string& value) {
@@ -181,10 +177,8 @@ class Splitter {
           out.push_back(next);
         }
         i_ += 2;
-      } else if (!read_substitution(out)) {
-        if (i_ == kFailed) return false;
-        out.push_back(c);
-        ++i_;
+      } else if (!read_substitution_or_char(out)) {
+        return false;
       }
     }
     return false;
@@ -206,52 +200,20 @@ class Splitter {
       if (i_ + 1 >= text_.size()) return false;
       const char e = text_[i_ + 1];
       i_ += 2;
-      switch (e) {
-        case 'n':
-          value.push_back('\n');
-          break;
-        case 't':
-          value.push_back('\t');
-          break;
-        case 'r':
-          value.push_back('\r');
-          break;
-        case 'a':
-          value.push_back('\a');
-          break;
-        case 'b':
-          value.push_back('\b');
-          break;
-        case 'f':
-          value.push_back('\f');
-          break;
-        case 'v':
-          value.push_back('\v');
-          break;
-        case 'e':
-        case 'E':
-          value.push_back('\x1b');
-          break;
-        case '\\':
-        case '\'':
-        case '"':
-        case '?':
-          value.push_back(e);
-          break;
-        case 'x': {
-          int byte = 0, digits = 0;
-          for (; digits < 2 && i_ < text_.size() && hex_digit(text_[i_]) >= 0; ++digits, ++i_) {
-            byte = byte * 16 + hex_digit(text_[i_]);
-          }
-          if (digits == 0)
-            value += "\\x";
-          else
-            value.push_back(static_cast<char>(byte));
-          break;
+      if (const size_t simple = kEscapeLetters.find(e); simple != std::string_view::npos) {
+        value.push_back(kEscapedBytes[simple]);
+      } else if (e == 'x') {
+        int byte = 0, digits = 0;
+        for (; digits < 2 && i_ < text_.size() && hex_digit(text_[i_]) >= 0; ++digits, ++i_) {
+          byte = byte * 16 + hex_digit(text_[i_]);
         }
-        default:
-          value.push_back('\\');
-          value.push_back(e);
+        if (digits == 0)
+          value += "\\x";
+        else
+          value.push_back(static_cast<char>(byte));
+      } else {
+        value.push_back('\\');
+        value.push_back(e);
       }
     }
     return false;
