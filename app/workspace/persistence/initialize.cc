@@ -36,7 +36,8 @@ Initialized initialize(InitializeArgs args) {
   watch::Channel<SavingProblem> saving_problem = watch::channel(SavingProblem{});
   Initialized result{.data = {}, .writer = {}, .saving_problem = saving_problem.receiver};
   const auto not_saving = [&](std::string why) {
-    saving_problem.sender.update([&](SavingProblem& problem) { problem = std::move(why); });
+    saving_problem.sender.update_without_waiting(
+        [&](SavingProblem& problem) { problem = std::move(why); });
     return std::move(result);
   };
   if (!args.data_directory) {

@@ -100,18 +100,21 @@ class Writer {
 
   // In the order they finished; the first that fails waits with the rest for the next try.
   void write_unsaved_blocks() {
+    if (unsaved_.empty()) return;
     while (!unsaved_.empty()) {
       UnsavedBlock& unsaved = unsaved_.front();
       auto saved = save_block(*db_, unsaved.pane_uuid, *unsaved.block);
       if (!saved) {
-        if (!std::exchange(unsaved.failure_logged, true)) report(saved, "Error saving block ");
-        tell_problem(saved.error().to_string());
+        const std::string error = saved.error().to_string();
+        if (!std::exchange(unsaved.failure_logged, true))
+          log()->error("Error saving block {}", error);
+        tell_problem(error);
         next_retry_ = std::chrono::steady_clock::now() + options_.unsaved_blocks_retry;
         return;
       }
       unsaved_.pop_front();
-      tell_problem(std::nullopt);
     }
+    tell_problem(std::nullopt);
   }
 
   void report(const base::Result<void>& result, std::string_view what) {
@@ -126,7 +129,9 @@ class Writer {
   void tell_problem(SavingProblem problem) {
     if (problem == problem_ || !options_.saving_problem) return;
     problem_ = problem;
-    options_.saving_problem->update([&](SavingProblem& told) { told = std::move(problem); });
+    // Only the newest problem matters, and the writer never waits for a window.
+    options_.saving_problem->update_without_waiting(
+        [&](SavingProblem& told) { told = std::move(problem); });
   }
 
   std::unique_ptr<SQLite::Database> db_;
