@@ -311,6 +311,7 @@ base::Result<void> run_with_resources(Resources resources) {
       .settings = settings_channel,
       .lifecycle = lifecycle,
       .model_event_sender = writer_sender,
+      .saving_problem = database.saving_problem,
       .tips_completed = tips,
       .referral_theme_status = referral,
       .banner_state = banner,

@@ -363,6 +363,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   workspace.welcome_tips_state_ =
       tips_completed ? WelcomeTipsState::Unavailable : WelcomeTipsState::Closed;
   workspace.server_time_ = std::move(args.server_time);
+  workspace.watch_saving_problem(cx);
 
   namespace src = new_workspace_source;
   std::visit(
