@@ -123,6 +123,8 @@ TEST_F(VornPasteTest, AOneLinePasteOfTenMebibytesRunsWithReturn) {
         return now && pixels_changed(*before, *now) > 500;
       },
       60s));
+  // Measured once the frame holds still, with the line laid out and drawn.
+  ASSERT_TRUE(Screenshot::settled(xvfb.name(), xid).has_value());
   const std::size_t resident_after = resident_bytes(pid);
   // Laying the line out whole cost over a kilobyte a byte; the text itself, the clipboard's
   // copy and what a frame draws stay far below this.
