@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/completion/classify/classify_command.h"
@@ -10,6 +11,7 @@
 #include "app/completion/engine/local_test_session.h"
 #include "app/completion/engine/value_sources.h"
 #include "app/completion/parser/parse_entry_points.h"
+#include "app/completion/registry/command_registry.h"
 #include "app/config/scoped_flag.h"
 #include "base/lines.h"
 #include "base/test_temp_dir.h"
@@ -454,6 +456,40 @@ TEST_F(CompleterTest, NoValueFoundMeansNothingIsOfferedInItsPlace) {
   EXPECT_EQ(offered("tool none "), (Offers{}));
   EXPECT_EQ(offered("tool none -"), (Offers{"--all", "--any"}));
   EXPECT_EQ(offered("cat nothing/"), (Offers{}));
+}
+
+// git config over the real catalogue in a real repository: a key named after a branch first
+// completes to "branch.", then to the keys the repository really sets.
+TEST(GitConfigCompletionTest, APlaceholderKeyGivesItsFixedPartAndTheRealKeysFollow) {
+  base::TempDir repository;
+  for (const std::vector<std::string>& git :
+       {std::vector<std::string>{"git", "init", "-q", repository.path().string()},
+        {"git", "-C", repository.path().string(), "config", "branch.zz-topic.remote", "origin"}}) {
+    auto ran = base::run_process(git, {});
+    ASSERT_TRUE(ran && ran->succeeded()) << git[1];
+  }
+  SessionContext context = local_test_context(repository.path(), GLOBAL_REGISTRY());
+  const auto values = [&](std::string_view line) {
+    Offers out;
+    const auto results =
+        suggestions(line, line.size(), context, base::Matcher::CaseInsensitivePrefix);
+    if (results) {
+      for (const MatchedSuggestion& m : results->results) out.push_back(m.suggestion.replacement);
+    }
+    std::ranges::sort(out);
+    return out;
+  };
+  // The user's own configuration may add keys of its own; these must be there.
+  const Offers branch = values("git config bran");
+  for (std::string_view key : {"branch.", "branch.autoSetupMerge", "branch.zz-topic.remote"}) {
+    EXPECT_EQ(std::ranges::count(branch, key), 1) << key;
+  }
+  EXPECT_EQ(values("git config branch.zz"), (Offers{"branch.zz-topic.remote"}));
+  const Offers alias = values("git config alia");
+  EXPECT_EQ(std::ranges::count(alias, "alias."), 1);
+  for (const Offers& offers : {branch, alias}) {
+    for (const std::string& key : offers) EXPECT_EQ(key.find_first_of("<*"), std::string::npos);
+  }
 }
 
 // Results --------------------------------------------------------------------------------

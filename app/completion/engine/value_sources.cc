@@ -5,6 +5,7 @@
 
 #include "app/completion/engine/generated_values.h"
 #include "app/completion/generator_runs/generator_runner.h"
+#include "base/shell_quote.h"
 
 namespace vorn::completion {
 namespace {
