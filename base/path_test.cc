@@ -22,8 +22,8 @@ TEST(Escape, Cases) {
       {"plain", "plain"},
       {" \"$'\\#=[]!><|;{}()*?&`~",
        "\\ \\\"\\$\\'\\\\\\#\\=\\[\\]\\!\\>\\<\\|\\;\\{\\}\\(\\)\\*\\?\\&\\`\\~"},
-      {"a\rb", "$'a\\x0db'"},
-      {"it's\n!\\", "$'it\\'s\\x0a\\x21\\\\'"},
+      {"a\rb", "a$'\\x0d'b"},
+      {"it's\n!\\", "it\\'s$'\\x0a'\\!\\\\"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(escape(c.text), c.escaped) << c.text;
@@ -71,7 +71,7 @@ TEST(ShellEscape, KeepsHomeShorthands) {
       {"$HOME", R"(\$HOME)"},
       {"~", R"(\~)"},
       {"/tmp/x(1)", R"(/tmp/x\(1\))"},
-      {"~/a\rb", R"(~/$'a\x0db')"},
+      {"~/a\rb", R"(~/a$'\x0d'b)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(shell_escape(c.path), c.escaped) << c.path;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/completion/classify/classify_command.h"
@@ -10,6 +11,7 @@
 #include "app/completion/engine/local_test_session.h"
 #include "app/completion/engine/value_sources.h"
 #include "app/completion/parser/parse_entry_points.h"
+#include "app/completion/registry/command_registry.h"
 #include "app/config/scoped_flag.h"
 #include "base/lines.h"
 #include "base/test_temp_dir.h"
@@ -95,7 +97,12 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
               {.name = "sorted", .arguments = std::vector<Argument>{generated("sorted")}},
               {.name = "kept", .arguments = std::vector<Argument>{generated("kept")}},
               {.name = "failing", .arguments = std::vector<Argument>{generated("failing")}},
-              {.name = "project", .arguments = std::vector<Argument>{generated("project")}}},
+              {.name = "project", .arguments = std::vector<Argument>{generated("project")}},
+              {.name = "names", .arguments = std::vector<Argument>{generated("names")}},
+              {.name = "control", .arguments = std::vector<Argument>{generated("control")}},
+              {.name = "none",
+               .arguments = std::vector<Argument>{generated("none")},
+               .options = std::vector<Opt>{{.names = {"--all"}}, {.names = {"--any"}}}}},
   };
   GeneratorRegistry generators;
   generators["tool"] = {
@@ -103,7 +110,15 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
           {GeneratorName{"sorted"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_of}},
           {GeneratorName{"kept"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_in_order}},
           {GeneratorName{"failing"}, {GeneratorScript::fixed("echo a; exit 1"), lines_of}},
-          {GeneratorName{"project"}, {GeneratorScript::fixed("./gradlew tasks"), lines_of}}},
+          {GeneratorName{"project"}, {GeneratorScript::fixed("./gradlew tasks"), lines_of}},
+          {GeneratorName{"names"},
+           {GeneratorScript::fixed(
+                "printf '%s\\n' 'fix$(touch${IFS}made)' 'my archive.tar' 'a$1' 'a 2' 'it'\\''s'"),
+            lines_of}},
+          {GeneratorName{"control"},
+           {GeneratorScript::fixed("printf 'zzbuild\\rtouch PWNED\\nzzsafe\\nzz\\033[31m\\n'"),
+            lines_of}},
+          {GeneratorName{"none"}, {GeneratorScript::fixed("true"), lines_of}}},
       {}};
   return std::make_shared<const CommandRegistry>(std::vector<Signature>{git, ls, cd, tool},
                                                  std::move(generators));
@@ -217,7 +232,7 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
       {"git ", {"checkout", "cherry-pick", "commit", "--version", "-C"}},
       {"git ch", {"checkout", "cherry-pick"}},
       // No subcommand matches: the file system answers.
-      {"git my", {"my\\ dir/", "my\\ file"}},
+      {"git my", {"my dir/=>my\\ dir/", "my file=>my\\ file"}},
       // A missing mandatory value: the argument's values in catalogue order, then options.
       {"git checkout ", {"main", "feature", "-b"}},
       {"git checkout f", {"feature"}},
@@ -229,16 +244,16 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
 
 TEST_F(CompleterTest, CompletesPathsEscapedOnceWithHiddenEntriesOnlyOnADot) {
   const std::vector<std::pair<std::string, Offers>> cases = {
-      {"cat ", {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"}},
+      {"cat ", {"Documents/", "a/", "main.rs", "my dir/=>my\\ dir/", "my file=>my\\ file", "src/"}},
       {"cat s", {"src/"}},
-      {"cat m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"cat m", {"main.rs", "my dir/=>my\\ dir/", "my file=>my\\ file"}},
       {"cat .", {"./", "../", ".hidden"}},
       {"cat src/", {"lib.rs=>src/lib.rs"}},
       {"cat a/sr", {"src/=>a/src/"}},
       {"cat ~/Doc", {"Documents/=>~/Documents/"}},
       // What is typed is unescaped before it is listed, and escaped once in the answer.
       {"cat my\\ dir/", {"f.txt=>my\\ dir/f.txt"}},
-      {"cat my\\ f", {"my\\ file"}},
+      {"cat my\\ f", {"my file=>my\\ file"}},
       {"cat nothing/", {}},
       {"./s", {"src/=>./src/"}},
   };
@@ -294,7 +309,7 @@ TEST_F(CompleterTest, AHiddenValueIsOfferedOnlyForItsExactText) {
   for (const MatchedSuggestion& m : results->filter_by_query("")) {
     filtered.emplace_back(m.suggestion.display_text());
   }
-  EXPECT_EQ(filtered, (Offers{"Documents/", "a/", "my\\ dir/", "src/"}));
+  EXPECT_EQ(filtered, (Offers{"Documents/", "a/", "my dir/", "src/"}));
   EXPECT_EQ(results->filter_by_query("-").size(), 1u);
 }
 
@@ -359,8 +374,6 @@ TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
   }
 }
 
-// Results --------------------------------------------------------------------------------
-
 MatchedSuggestion ranked(std::string display, std::optional<Priority> priority,
                          std::optional<std::string> description = std::nullopt) {
   return {Suggestion::with_same_display_and_replacement(std::move(display), std::move(description),
@@ -373,6 +386,113 @@ std::vector<std::string> displays(const std::vector<MatchedSuggestion>& list) {
   for (const MatchedSuggestion& m : list) out.emplace_back(m.suggestion.display_text());
   return out;
 }
+
+// What goes into the line -----------------------------------------------------------------
+
+// Generator values, literal values and paths are one word the pane's shell runs nothing of, in
+// the quote the user opened; options and variables go in as they are.
+TEST_F(CompleterTest, ReplacementsAreWrittenForThePanesShellInTheTypedQuote) {
+  struct Case {
+    ShellKind shell;
+    std::string line;
+    Offers offers;
+  };
+  const std::vector<Case> cases = {
+      {ShellKind::Bash,
+       "tool names ",
+       {"a 2=>a\\ 2", "a$1=>a\\$1", "fix$(touch${IFS}made)=>fix\\$\\(touch\\$\\{IFS\\}made\\)",
+        "it's=>it\\'s", "my archive.tar=>my\\ archive.tar"}},
+      {ShellKind::Fish, "tool names m", {"my archive.tar=>my\\ archive.tar"}},
+      {ShellKind::Bash, "tool names \"m", {"my archive.tar=>\"my archive.tar\""}},
+      {ShellKind::Bash, "tool names 'i", {"it's=>'it'\\''s'"}},
+      {ShellKind::Fish, "tool names 'i", {"it's=>'it\\'s'"}},
+      // A typed escape is read as the shell reads it.
+      {ShellKind::Bash,
+       "tool names fix\\$",
+       {"fix$(touch${IFS}made)=>fix\\$\\(touch\\$\\{IFS\\}made\\)"}},
+      // A folder leaves the quote open for what follows; a file closes it.
+      {ShellKind::Bash, "cat \"my", {"my dir/=>\"my dir/", "my file=>\"my file\""}},
+      {ShellKind::Bash, "cat \"my dir/", {"f.txt=>\"my dir/f.txt\""}},
+      {ShellKind::Fish, "cat 'my dir/", {"f.txt=>'my dir/f.txt'"}},
+      {ShellKind::Bash, "cat ~/Doc", {"Documents/=>~/Documents/"}},
+      {ShellKind::Bash, "ls --al", {"--all"}},
+      {ShellKind::Bash, "echo $HO", {"$HOME", "$HOSTNAME"}},
+  };
+  for (const Case& c : cases) {
+    context_.shell = c.shell;
+    EXPECT_EQ(offered(c.line), c.offers) << c.line;
+  }
+}
+
+TEST_F(CompleterTest, GeneratorValuesHoldingControlCharactersAreNotOffered) {
+  EXPECT_EQ(offered("tool control zz"), (Offers{"zzsafe"}));
+}
+
+// The menu compares what is typed and what it offers alike, as the shell reads both, and the
+// common prefix never ends inside an escape.
+TEST_F(CompleterTest, TheMenuFilterAndTheCommonPrefixReadWordsAsTheShellDoes) {
+  auto results = suggestions("cat \"my", 7, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(displays(results->filter_by_query("\"my")), (Offers{"my dir/", "my file"}));
+  EXPECT_EQ(displays(results->filter_by_query("\"my d")), (Offers{"my dir/"}));
+  EXPECT_EQ(results->common_replacement_prefix(results->results), "\"my ");
+  EXPECT_EQ(results->closed_quote(), '"');
+
+  results = suggestions("cat \"my dir/", 12, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(displays(results->filter_by_query("\"my dir/f")), (Offers{"f.txt"}));
+  EXPECT_EQ(displays(results->filter_by_query("\"my dir/g")), (Offers{}));
+
+  results = suggestions("tool names a", 12, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(displays(results->filter_by_query("a\\$")), (Offers{"a$1"}));
+  EXPECT_EQ(results->common_replacement_prefix(results->results), "a");
+  EXPECT_EQ(results->closed_quote(), std::nullopt);
+}
+
+// Where a value is looked for and none is found, the answer is empty: the options' common
+// dashes are not offered in its place. A typed dash still asks for them.
+TEST_F(CompleterTest, NoValueFoundMeansNothingIsOfferedInItsPlace) {
+  EXPECT_EQ(offered("tool none "), (Offers{}));
+  EXPECT_EQ(offered("tool none -"), (Offers{"--all", "--any"}));
+  EXPECT_EQ(offered("cat nothing/"), (Offers{}));
+}
+
+// git config over the real catalogue in a real repository: a key named after a branch first
+// completes to "branch.", then to the keys the repository really sets.
+TEST(GitConfigCompletionTest, APlaceholderKeyGivesItsFixedPartAndTheRealKeysFollow) {
+  base::TempDir repository;
+  for (const std::vector<std::string>& git :
+       {std::vector<std::string>{"git", "init", "-q", repository.path().string()},
+        {"git", "-C", repository.path().string(), "config", "branch.zz-topic.remote", "origin"}}) {
+    auto ran = base::run_process(git, {});
+    ASSERT_TRUE(ran && ran->succeeded()) << git[1];
+  }
+  SessionContext context = local_test_context(repository.path(), GLOBAL_REGISTRY());
+  const auto values = [&](std::string_view line) {
+    Offers out;
+    const auto results =
+        suggestions(line, line.size(), context, base::Matcher::CaseInsensitivePrefix);
+    if (results) {
+      for (const MatchedSuggestion& m : results->results) out.push_back(m.suggestion.replacement);
+    }
+    std::ranges::sort(out);
+    return out;
+  };
+  // The user's own configuration may add keys of its own; these must be there.
+  const Offers branch = values("git config bran");
+  for (std::string_view key : {"branch.", "branch.autoSetupMerge", "branch.zz-topic.remote"}) {
+    EXPECT_EQ(std::ranges::count(branch, key), 1) << key;
+  }
+  EXPECT_EQ(values("git config branch.zz"), (Offers{"branch.zz-topic.remote"}));
+  const Offers alias = values("git config alia");
+  EXPECT_EQ(std::ranges::count(alias, "alias."), 1);
+  for (const Offers& offers : {branch, alias}) {
+    for (const std::string& key : offers) EXPECT_EQ(key.find_first_of("<*"), std::string::npos);
+  }
+}
+
+// Results --------------------------------------------------------------------------------
 
 TEST(CompletionResultsTest, BucketsByPriorityAndOrdersEachBucket) {
   CompletionResults results = CompletionResults::from({

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "app/completion/engine/generated_values.h"
 #include "app/completion/generator_runs/generator_runner.h"
+#include "base/shell_quote.h"
 
 namespace vorn::completion {
 namespace {
@@ -57,14 +59,8 @@ void add_generated(const Argument& argument, const GeneratorSource& source, std:
                 request.context.working_directory})
           .get();
   if (!results) return;
-  std::vector<MatchedSuggestion> kept;
-  for (CatalogueSuggestion& value : results->suggestions) {
-    Suggestion suggestion = Suggestion::from_catalogue(std::move(value));
-    std::optional<base::MatchType> match =
-        base::get_match_type(request.matcher, query, suggestion.display_text());
-    if (match) kept.push_back({std::move(suggestion), std::move(*match)});
-  }
-  if (!results->preserve_order) sort_in_display_order(kept);
+  std::vector<MatchedSuggestion> kept =
+      matched_generated_values(std::move(*results), query, request.matcher);
   out.insert(out.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
 }
 
@@ -96,21 +92,28 @@ bool runs_project_code(std::string_view program, std::string_view script) {
 
 CompletionResults complete_argument(const Argument& argument, std::string_view query,
                                     const ValueRequest& request) {
+  CompletionResults results;
   if (argument.value_sources.empty()) {
-    return CompletionResults::from(
-        request.context.sorted_directory_contents(query, request.matcher));
-  }
-  std::vector<MatchedSuggestion> found;
-  for (const ArgumentType& source : argument.value_sources) {
-    if (const auto* literal = std::get_if<CatalogueSuggestion>(&source)) {
-      add_literal(*literal, query, request, found);
-    } else if (const auto* folder = std::get_if<TemplateSource>(&source)) {
-      add_template(argument, *folder, query, request, found);
-    } else if (const auto* generated = std::get_if<GeneratorSource>(&source)) {
-      add_generated(argument, *generated, query, request, found);
+    results =
+        CompletionResults::from(request.context.sorted_directory_contents(query, request.matcher));
+  } else {
+    // Values are compared with the word as the shell will read it; a folder listing reads the
+    // typed path itself.
+    const std::string word = base::read_typed_word(query, request.context.shell).text;
+    std::vector<MatchedSuggestion> found;
+    for (const ArgumentType& source : argument.value_sources) {
+      if (const auto* literal = std::get_if<CatalogueSuggestion>(&source)) {
+        add_literal(*literal, word, request, found);
+      } else if (const auto* folder = std::get_if<TemplateSource>(&source)) {
+        add_template(argument, *folder, query, request, found);
+      } else if (const auto* generated = std::get_if<GeneratorSource>(&source)) {
+        add_generated(argument, *generated, word, request, found);
+      }
     }
+    results = CompletionResults::from(std::move(found));
   }
-  return CompletionResults::from(std::move(found));
+  results.values_sought = true;
+  return results;
 }
 
 }  // namespace vorn::completion

@@ -151,7 +151,10 @@ class Input {
   void on_tab_autocomplete_results(const std::optional<completion::SuggestionResults>& results,
                                    TabPressed pressed, const editor::ModelSnapshot& snapshot,
                                    Cx& cx);
-  void insert_completion_result_into_editor(std::string_view completion, std::size_t start, Cx& cx);
+  // Puts a completion in place of the word from `start`; `closes` is the quote that the word
+  // opened, which a closing quote after the cursor (typed or paired by the editor) ends already.
+  void insert_completion_result_into_editor(std::string_view completion, std::size_t start,
+                                            std::optional<char> closes, Cx& cx);
   // Refilters the open completion menu by what is typed; true when it must close instead.
   bool update_tab_completion_menu(Cx& cx);
   bool should_show_completions_by_default(const vuvodo::AppContext& cx) const;

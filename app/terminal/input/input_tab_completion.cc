@@ -5,7 +5,6 @@
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/telemetry_event.h"
 #include "app/terminal/input/input.h"
-#include "base/prefix_match.h"
 
 namespace vorn::terminal::input {
 namespace {
@@ -40,10 +39,9 @@ void Input::input_tab(Cx& cx) {
     const std::string_view typed = std::string_view(text).substr(
         open->replacement_start,
         cursor > open->replacement_start ? cursor - open->replacement_start : 0);
-    std::vector<std::string_view> texts;
-    for (const SuggestionItem& item : cx.view(input_suggestions).items())
-      texts.push_back(item.text);
-    const std::optional<std::string> common = base::longest_common_prefix(texts);
+    // The menu's rows are the results that fit what is typed.
+    const std::optional<std::string> common =
+        open->results.common_replacement_prefix(open->results.filter_by_query(typed));
     if (common && common->size() > typed.size() && common->starts_with(typed)) {
       replace_range(editor, open->replacement_start, end, *common, cx);
       return;
@@ -115,7 +113,8 @@ void Input::on_tab_autocomplete_results(const std::optional<completion::Suggesti
         std::ranges::find_if(results->results, [](const completion::MatchedSuggestion& matched) {
           return std::holds_alternative<base::MatchType::Prefix>(matched.match_type.value);
         });
-    insert_completion_result_into_editor(single->suggestion.replacement, start, cx);
+    insert_completion_result_into_editor(single->suggestion.replacement, start,
+                                         results->closed_quote(), cx);
     cx.notify();
     return;
   }
@@ -127,8 +126,7 @@ void Input::on_tab_autocomplete_results(const std::optional<completion::Suggesti
     const std::size_t word_length = results->replacement_span.end - start;
     const std::string_view typed =
         std::string_view(text).substr(start, cursor > start ? cursor - start : 0);
-    const std::optional<std::string> common =
-        completion::longest_common_replacement_prefix(results->results);
+    const std::optional<std::string> common = results->common_replacement_prefix(results->results);
     if (common && common->size() > word_length && common->size() >= typed.size() &&
         common->starts_with(typed)) {
       replace_range(editor, start, end, *common, cx);
@@ -143,17 +141,24 @@ void Input::on_tab_autocomplete_results(const std::optional<completion::Suggesti
           telemetry::TelemetryInputSuggestionsMode::TabCompletion},
       cx, *server_api);
   cx.update_view(input_suggestions, [&](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
-    menu.prefix_search_for_tab_completion(query, *results, menu_cx);
+    // Asked for and nothing there: the line stays as it is and the menu says so.
+    if (results->results.empty() && pressed == TabPressed::Pressed) {
+      menu.show_none(menu_cx);
+    } else {
+      menu.prefix_search_for_tab_completion(query, *results, menu_cx);
+    }
   });
   cx.notify();
 }
 
 void Input::insert_completion_result_into_editor(std::string_view completion, std::size_t start,
-                                                 Cx& cx) {
-  const std::size_t end = last_selection(cx.view(editor), cx.app()).second;
-  const bool at_end = end == editor_text(cx.app()).size();
+                                                 std::optional<char> closes, Cx& cx) {
+  std::size_t end = last_selection(cx.view(editor), cx.app()).second;
+  const std::string text = editor_text(cx.app());
+  if (closes && completion.ends_with(*closes) && end < text.size() && text[end] == *closes) ++end;
+  const bool at_end = end == text.size();
   std::string inserted(completion);
-  if (at_end && !completion.ends_with('/') && !settings.read_with(opens_while_typing))
+  if (at_end && !completion::continues_word(completion) && !settings.read_with(opens_while_typing))
     inserted += ' ';
   replace_range(editor, start, end, inserted, cx);
   server::send_usage_event(telemetry::events::TabSingleResultAutocompletion{}, cx, *server_api);
