@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -45,6 +46,16 @@ const RE2& SHELL_ESCAPE_PATTERN() {
     return compiled;
   }();
   return *pattern;
+}
+
+// How a typed path may start at the home directory; the shell expands each of them.
+constexpr std::array<std::string_view, 3> kHomePrefixes = {"~/", "$HOME/", "${HOME}/"};
+
+std::optional<std::string_view> home_prefix(std::string_view path) {
+  for (std::string_view prefix : kHomePrefixes) {
+    if (path.starts_with(prefix)) return prefix;
+  }
+  return std::nullopt;
 }
 
 bool is_control_byte(char c) {
@@ -102,10 +113,8 @@ std::string escape(std::string_view text) {
 }
 
 std::string shell_escape(std::string_view path) {
-  for (std::string_view prefix : {std::string_view("~/"), std::string_view("$HOME/")}) {
-    if (starts_with(path, prefix)) {
-      return std::string(prefix) + escape(path.substr(prefix.size()));
-    }
+  if (const auto prefix = home_prefix(path)) {
+    return std::string(*prefix) + escape(path.substr(prefix->size()));
   }
   return escape(path);
 }
@@ -146,10 +155,8 @@ PathSplit with_path_split_basename(std::string_view current_dir, std::string_vie
   std::filesystem::path directory;
   if (typed_directory.size() == 1) {
     directory = std::filesystem::path(current_dir) / "/";
-  } else if (starts_with(partial, "~/")) {
-    directory = home / partial.substr(2, last_slash - 1);
-  } else if (starts_with(partial, "$HOME/")) {
-    directory = home / partial.substr(6, last_slash - 5);
+  } else if (const auto prefix = home_prefix(partial)) {
+    directory = home / partial.substr(prefix->size(), last_slash + 1 - prefix->size());
   } else {
     directory = std::filesystem::path(current_dir) / typed_directory;
   }

@@ -18,7 +18,7 @@ const std::optional<std::string>& HOME_DIR();
 // so nothing it holds can end the line.
 std::string escape(std::string_view text);
 
-// Like `escape`, but keeps a leading "~/" or "$HOME/" usable by the shell.
+// Like `escape`, but keeps a leading "~/", "$HOME/" or "${HOME}/" usable by the shell.
 std::string shell_escape(std::string_view path);
 
 // Paths as they are typed or pasted into a command line: each one escaped into a single shell

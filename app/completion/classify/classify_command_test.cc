@@ -140,6 +140,21 @@ TEST_F(ClassifyTest, FlagsAndValues) {
   EXPECT_FALSE(list.args.positional);
 }
 
+// Redirections are no words of the command; a pasted no-break space splits no word.
+TEST_F(ClassifyTest, WordsAsTheShellSplitsThem) {
+  const auto redirected = shell("cmd 2>&1 --out a >log b 2>/dev/null");
+  EXPECT_EQ(redirected.args.positional->size(), 1u);
+  EXPECT_EQ(redirected.args.positional->at(0),
+            (hir::SpannedExpression{hir::PlainWord{"b"}, {22, 23}}));
+  EXPECT_EQ(std::get<hir::PresentValue>(*redirected.args.named->get("out")).value.expr,
+            (hir::Expression{hir::PlainWord{"a"}}));
+  EXPECT_EQ(classify("cmd 2>&1 --out a >log b 2>/dev/null").second, std::nullopt);
+
+  const auto spaced = shell("cmd my\u00a0file");
+  EXPECT_EQ(spaced.args.positional->size(), 1u);
+  EXPECT_EQ(spaced.args.positional->at(0).expr, (hir::Expression{hir::PlainWord{"my\u00a0file"}}));
+}
+
 TEST_F(ClassifyTest, RepeatsAndAbsentFlags) {
   const auto twice = shell("cmd -v -v --out a --out b f");
   EXPECT_EQ(twice.args.named->size(), 2u);

@@ -10,6 +10,7 @@
 #include "app/completion/engine/local_test_session.h"
 #include "app/completion/engine/value_sources.h"
 #include "app/completion/parser/parse_entry_points.h"
+#include "app/completion/registry/command_registry.h"
 #include "app/config/scoped_flag.h"
 #include "base/lines.h"
 #include "base/test_temp_dir.h"
@@ -109,6 +110,21 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
                                                  std::move(generators));
 }
 
+// "display" or "display=>replacement" when they differ, in result order.
+std::vector<std::string> offered_in(const SessionContext& context, std::string_view line,
+                                    base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
+  std::vector<std::string> out;
+  const auto results = suggestions(line, line.size(), context, matcher);
+  if (!results) return {"<none>"};
+  for (const MatchedSuggestion& matched : results->results) {
+    const Suggestion& s = matched.suggestion;
+    out.push_back(s.display_text() == s.replacement
+                      ? std::string(s.display_text())
+                      : std::string(s.display_text()) + "=>" + s.replacement);
+  }
+  return out;
+}
+
 class CompleterTest : public ::testing::Test {
  protected:
   CompleterTest() : context_(local_test_context(dir_.path(), fixture_registry())) {
@@ -128,19 +144,9 @@ class CompleterTest : public ::testing::Test {
     context_.remote_home = dir_.path().string();
   }
 
-  // "display" or "display=>replacement" when they differ, in result order.
   std::vector<std::string> offered(std::string_view line,
                                    base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
-    std::vector<std::string> out;
-    const auto results = suggestions(line, line.size(), context_, matcher);
-    if (!results) return {"<none>"};
-    for (const MatchedSuggestion& matched : results->results) {
-      const Suggestion& s = matched.suggestion;
-      out.push_back(s.display_text() == s.replacement
-                        ? std::string(s.display_text())
-                        : std::string(s.display_text()) + "=>" + s.replacement);
-    }
-    return out;
+    return offered_in(context_, line, matcher);
   }
 
   base::TempDir dir_;
@@ -164,6 +170,8 @@ std::string describe_locations(const std::vector<CompletionLocation>& locations,
             out += "Command " + span;
           } else if constexpr (std::is_same_v<T, location::Variable>) {
             out += "Variable " + span;
+          } else if constexpr (std::is_same_v<T, location::Redirection>) {
+            out += "Redirection " + span;
           } else if constexpr (std::is_same_v<T, location::Flag>) {
             out += "Flag " + span + (kind.flag ? " " + kind.flag->item : "");
           } else {
@@ -194,12 +202,25 @@ TEST_F(CompleterTest, FindsWhatKindOfWordTheCursorIsIn) {
       {"git checkout -", "Argument 13..14 + Flag 13..14 -"},
       {"echo $HO", "Variable 5..8"},
       {"git ch", "Argument 4..6"},
+      // A redirection's target is a file, typed or not; after it the command goes on.
+      {"git >", "Redirection 5..5"},
+      {"git > ", "Redirection 6..6"},
+      {"git 2>ma", "Redirection 6..8"},
+      {"git checkout 2>&1 ", "Argument 18..18 + Flag 18..18"},
+      {"git checkout 2>/dev/null -", "Argument 25..26 + Flag 25..26 -"},
+      {"ls &>out -l", "Flag 9..11 -l"},
+      {">out ", "Command 5..5"},
+      {"> o", "Redirection 2..3"},
+      // A here-document's body is no command.
+      {"cat <<EOF\ngit ", ""},
+      {"cat <<EOF\nEOF\ngit ", "Argument 18..18 + Flag 18..18"},
   };
   for (const auto& [text, expected] : cases) {
     const LiteCommand command = parse_for_completions(text).value_or(LiteCommand{});
     const auto classified = classify_command(command, *context_.command_registry);
     EXPECT_EQ(describe_locations(
-                  completion_location(context_, text, classified ? &*classified : nullptr), text),
+                  completion_location(context_, text, command, classified ? &*classified : nullptr),
+                  text),
               expected)
         << text;
   }
@@ -225,6 +246,28 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
       {"git checkout", {}},
   };
   for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+}
+
+// Redirections, parameters in braces, here-documents and no-break spaces as the shell reads them.
+TEST_F(CompleterTest, ReadsTheLineAsTheShellWill) {
+  dir_.write("Documents/two\u00a0words", "");
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      {"git checkout > ", {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"}},
+      {"git checkout >m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"git checkout 2>/dev/null ", {"main", "feature", "-b"}},
+      {"git checkout 2>&1 f", {"feature"}},
+      {"ls &>out | gi", {"git"}},
+      {"cat ${HOME}/Doc", {"Documents/=>${HOME}/Documents/"}},
+      {"${HOME}/Doc", {"Documents/=>${HOME}/Documents/"}},
+      {"cat <<'EOF'\nit's (\nEOF\ngit ch", {"checkout", "cherry-pick"}},
+      {"cat <<EOF\ngit ch", {"<none>"}},
+      {"cat Documents/two\u00a0", {"two\u00a0words=>Documents/two\u00a0words"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+
+  const auto target = suggestions("git >m", 6, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->replacement_span, (base::Span{5, 6}));
 }
 
 TEST_F(CompleterTest, CompletesPathsEscapedOnceWithHiddenEntriesOnlyOnADot) {
@@ -357,6 +400,28 @@ TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
     EXPECT_EQ(describe(c.line, c.offset, context_, base::Matcher::ExactPrefix), c.expected)
         << c.line << " @" << c.offset;
   }
+}
+
+// The catalogue the program ships, over a real folder.
+class CatalogueCompletionTest : public ::testing::Test {
+ protected:
+  CatalogueCompletionTest() : context_(local_test_context(dir_.path(), GLOBAL_REGISTRY())) {
+    dir_.write("notes.txt", "");
+    dir_.write("numbers/one", "");
+    dir_.write("src/main.c", "");
+    context_.external_commands = std::make_shared<const std::set<std::string>>(
+        std::set<std::string>{"git", "grep", "ls", "make"});
+  }
+  base::TempDir dir_;
+  SessionContext context_;
+  features::testing::ScopedFlag ordering_{features::FeatureFlag::OrderingCompletions, true};
+};
+
+TEST_F(CatalogueCompletionTest, ARedirectionTakesAFileNotTheCommandsArguments) {
+  const Offers folder = {"notes.txt", "numbers/", "src/"};
+  EXPECT_EQ(offered_in(context_, "git log > "), folder);
+  EXPECT_EQ(offered_in(context_, "git log --oneline 2>n"), (Offers{"notes.txt", "numbers/"}));
+  EXPECT_EQ(offered_in(context_, "make 2>&1 | gre"), (Offers{"grep"}));
 }
 
 // Results --------------------------------------------------------------------------------
