@@ -133,7 +133,12 @@ TEST_F(ClassifyTest, FlagsAndValues) {
   EXPECT_EQ(argument_error("cmd --out -v f"), (ArgumentError{MissingValueForName{"out", 0}}));
   EXPECT_TRUE(shell("cmd --out -v f").args.named->get("v"));
   EXPECT_EQ(argument_error("cmd --two a -v f"), (ArgumentError{MissingValueForName{"two", 1}}));
-  EXPECT_EQ(argument_error("cmd --opt f"), std::nullopt);  // optional values take no word
+  // An optional value takes no word, but the option is there.
+  const auto optional_value = shell("cmd --opt f");
+  EXPECT_EQ(classify("cmd --opt f").second, std::nullopt);
+  EXPECT_EQ(*optional_value.args.named->get("opt"), (hir::NamedValue{hir::PresentSwitch{{4, 9}}}));
+  EXPECT_EQ(optional_value.args.positional->at(0),
+            (hir::SpannedExpression{hir::PlainWord{"f"}, {10, 11}}));
 
   const auto list = shell("cmd --list a b c");
   EXPECT_EQ(std::get<hir::PresentValue>(*list.args.named->get("list")).value.span, (Span{15, 16}));

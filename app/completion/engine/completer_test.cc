@@ -96,7 +96,15 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
               {.name = "sorted", .arguments = std::vector<Argument>{generated("sorted")}},
               {.name = "kept", .arguments = std::vector<Argument>{generated("kept")}},
               {.name = "failing", .arguments = std::vector<Argument>{generated("failing")}},
-              {.name = "project", .arguments = std::vector<Argument>{generated("project")}}},
+              {.name = "project", .arguments = std::vector<Argument>{generated("project")}},
+              {.name = "run",
+               .arguments =
+                   std::vector<Argument>{
+                       {.name = "args", .optionality = Optional{}, .is_variadic = true}},
+               .options =
+                   std::vector<Opt>{{.names = {"--bin"},
+                                     .description = "The binary",
+                                     .arguments = std::vector<Argument>{generated("bins")}}}}},
   };
   GeneratorRegistry generators;
   generators["tool"] = {
@@ -104,7 +112,8 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
           {GeneratorName{"sorted"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_of}},
           {GeneratorName{"kept"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_in_order}},
           {GeneratorName{"failing"}, {GeneratorScript::fixed("echo a; exit 1"), lines_of}},
-          {GeneratorName{"project"}, {GeneratorScript::fixed("./gradlew tasks"), lines_of}}},
+          {GeneratorName{"project"}, {GeneratorScript::fixed("./gradlew tasks"), lines_of}},
+          {GeneratorName{"bins"}, {GeneratorScript::fixed("printf 'app-cli\\n'"), lines_of}}},
       {}};
   return std::make_shared<const CommandRegistry>(std::vector<Signature>{git, ls, cd, tool},
                                                  std::move(generators));
@@ -244,6 +253,26 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
       {"git checkout f", {"feature"}},
       {"git checkout -", {"-b"}},
       {"git checkout", {}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+}
+
+// Each word after an option's value belongs to the command; a word typed right after an option
+// whose value may be left out is that value when one fits.
+TEST_F(CompleterTest, CompletesPastAndIntoOptionValues) {
+  const Offers folder = {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"};
+  Offers folder_then_options = folder;
+  for (const char* option : {"--all", "--color", "-a", "-l", "-w"}) {
+    folder_then_options.push_back(option);
+  }
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      {"ls --color=always ", folder_then_options},
+      {"ls --color=always s", {"src/"}},
+      {"ls -l --color=never main.rs m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"tool run --bin a", {"app-cli"}},
+      {"tool run --bin ", {"app-cli", "--bin"}},
+      {"tool run --bin s", {"src/"}},
+      {"tool run --bin app-cli a", {"a/"}},
   };
   for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
 }
@@ -402,20 +431,50 @@ TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
   }
 }
 
-// The catalogue the program ships, over a real folder.
+// The catalogue the program ships, over a real folder, as a user of Debian's default .bashrc
+// has it.
 class CatalogueCompletionTest : public ::testing::Test {
  protected:
   CatalogueCompletionTest() : context_(local_test_context(dir_.path(), GLOBAL_REGISTRY())) {
     dir_.write("notes.txt", "");
     dir_.write("numbers/one", "");
     dir_.write("src/main.c", "");
+    context_.aliases = {{"ls", "ls --color=auto"}};
     context_.external_commands = std::make_shared<const std::set<std::string>>(
         std::set<std::string>{"git", "grep", "ls", "make"});
   }
+  // The values offered, without the options that may follow as well.
+  std::vector<std::string> values(std::string_view line) {
+    std::vector<std::string> out;
+    const auto results =
+        suggestions(line, line.size(), context_, base::Matcher::CaseInsensitivePrefix);
+    if (!results) return {"<none>"};
+    for (const MatchedSuggestion& matched : results->results) {
+      if (matched.suggestion.suggestion_type == SuggestionType::Option) continue;
+      out.push_back(matched.suggestion.replacement);
+    }
+    return out;
+  }
+
   base::TempDir dir_;
   SessionContext context_;
   features::testing::ScopedFlag ordering_{features::FeatureFlag::OrderingCompletions, true};
 };
+
+TEST_F(CatalogueCompletionTest, WordsAfterAnOptionsValueAndTypedValuesComplete) {
+  const Offers folder = {"notes.txt", "numbers/", "src/"};
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      // The alias is "ls --color=auto ": the folder, after its value.
+      {"ls ", folder},
+      {"ls s", {"src/"}},
+      {"grep --color=auto foo /us", {"/usr/"}},
+      {"grep --color=auto -i foo n", {"notes.txt", "numbers/"}},
+      // The value "numbered", not the folder "numbers/"; no value fits "sr".
+      {"cp --backup nu", {"numbered"}},
+      {"cp --backup sr", {"src/"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(values(line), expected) << line;
+}
 
 TEST_F(CatalogueCompletionTest, ARedirectionTakesAFileNotTheCommandsArguments) {
   const Offers folder = {"notes.txt", "numbers/", "src/"};
