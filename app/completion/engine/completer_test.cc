@@ -476,6 +476,34 @@ TEST_F(CatalogueCompletionTest, WordsAfterAnOptionsValueAndTypedValuesComplete) 
   for (const auto& [line, expected] : cases) EXPECT_EQ(values(line), expected) << line;
 }
 
+// The local session, noting how often it lists a folder.
+class ListingCountingSession final : public SessionExt {
+ public:
+  base::Result<base::ProcessOutput> execute_command(std::string_view command,
+                                                    const std::string& working_directory,
+                                                    const CommandLimits& limits) const override {
+    return local_.execute_command(command, working_directory, limits);
+  }
+  std::optional<std::vector<completer::EngineDirEntry>> list_files(
+      std::string_view directory) const override {
+    ++listings;
+    return local_.list_files(directory);
+  }
+
+  mutable int listings = 0;
+
+ private:
+  LocalTestSession local_;
+};
+
+// ls takes files and folders: one listing answers both.
+TEST_F(CatalogueCompletionTest, ATabListsTheFolderOnce) {
+  const auto session = std::make_shared<ListingCountingSession>();
+  context_.session = session;
+  EXPECT_EQ(values("ls "), (Offers{"notes.txt", "numbers/", "src/"}));
+  EXPECT_EQ(session->listings, 1);
+}
+
 TEST_F(CatalogueCompletionTest, ARedirectionTakesAFileNotTheCommandsArguments) {
   const Offers folder = {"notes.txt", "numbers/", "src/"};
   EXPECT_EQ(offered_in(context_, "git log > "), folder);
