@@ -16,8 +16,8 @@ const std::optional<std::string>& HOME_DIR();
 // `text` as one unquoted bash word (`WordQuoting::word`), for command lines that bash runs.
 std::string escape(std::string_view text);
 
-// `path` as one unquoted bash word (`WordQuoting::path`): a leading "~/" or "$HOME/" still
-// expands.
+// `path` as one unquoted bash word (`WordQuoting::path`): a leading "~/", "$HOME/" or "${HOME}/"
+// still expands.
 std::string shell_escape(std::string_view path);
 
 // Paths as they are typed or pasted into a command line: each one escaped into a single shell

@@ -187,7 +187,8 @@ std::string WordQuoting::word(std::string_view text, bool closed) const {
 }
 
 std::string WordQuoting::path(std::string_view path, bool closed) const {
-  for (const std::string_view home : {std::string_view("~/"), std::string_view("$HOME/")}) {
+  for (const std::string_view home :
+       {std::string_view("~/"), std::string_view("$HOME/"), std::string_view("${HOME}/")}) {
     if (path.starts_with(home)) {
       return std::string(home) + word(path.substr(home.size()), closed);
     }

@@ -22,7 +22,7 @@ struct WordQuoting {
   // (fish has no $'...'). In an open quote the word starts with that quote and ends by closing
   // it, unless `closed` is false: a prefix the user goes on typing.
   std::string word(std::string_view text, bool closed = true) const;
-  // The same for a path, except that a leading "~/" or "$HOME/" stays outside any quote so that
+  // The same for a path, except that a leading "~/", "$HOME/" or "${HOME}/" stays outside any quote so that
   // the shell still expands it.
   std::string path(std::string_view path, bool closed = true) const;
 };

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -469,6 +470,33 @@ TEST_P(VornCompletionTest, AScriptNameHoldingALineBreakIsNotOffered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kShellsUnderTest),
+                         shell_name);
+
+// Bash with Debian's default .bashrc, whose alias ls='ls --color=auto' every such user has.
+class VornDebianBashrcTest : public VornCompletionTest {};
+
+// The alias stands for "ls --color=auto ": Tab offers the folder's entries, not the option's
+// values.
+TEST_P(VornDebianBashrcTest, TabAfterTheDefaultLsAliasOffersTheFolder) {
+  std::ifstream skel("/etc/skel/.bashrc");
+  const std::string bashrc{std::istreambuf_iterator<char>(skel), {}};
+  ASSERT_NE(bashrc.find("alias ls='ls --color=auto'"), std::string::npos)
+      << "/etc/skel/.bashrc is not Debian's";
+  root.write("home/.bashrc", bashrc);
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const std::optional<std::string> ran = run_through_menu("ls ", {"Tab", "Return"});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "ls android/");
+  // Its block, once stored, lists the folder in the alias's colours.
+  EXPECT_TRUE(eventually([&] {
+    const std::vector<std::string> outputs = outputs_of("ls android/");
+    return !outputs.empty() && outputs.front() != without_sgr(outputs.front()) &&
+           without_sgr(outputs.front()).find("gradlew") != std::string::npos;
+  })) << "ran so far: "
+      << ran_so_far();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bash, VornDebianBashrcTest, ::testing::Values(kShellsUnderTest[0]),
                          shell_name);
 
 }  // namespace

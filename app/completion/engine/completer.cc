@@ -32,7 +32,7 @@ uint64_t previous_char_boundary(std::string_view text, uint64_t at) {
 
 bool names_path(std::string_view word) {
   return word.starts_with("./") || word.starts_with("../") || word.starts_with('/') ||
-         word.starts_with("~/") || word.starts_with("$HOME/");
+         word.starts_with("~/") || word.starts_with("$HOME/") || word.starts_with("${HOME}/");
 }
 
 CompletionResults complete_command_position(std::string_view text, base::Matcher matcher,
@@ -81,6 +81,9 @@ ResultsByType completion_results_from_locations(std::string_view text,
       if (classified == nullptr) continue;
       by_type[SuggestionType::Argument].extend(
           complete_arguments(context, text, words, matcher, *classified, lookup, location.span));
+    } else if (std::holds_alternative<location::Redirection>(location.item)) {
+      by_type[SuggestionType::Argument].extend(CompletionResults::from(
+          context.sorted_directory_contents(location.span.slice(text), matcher)));
     } else {
       by_type[SuggestionType::Variable].extend(
           complete_variables(text, matcher, context, location.span));
@@ -146,7 +149,7 @@ std::optional<SuggestionResults> suggestions_internal(std::string_view text,
                               ? classify_command(command, *context.command_registry)
                               : std::nullopt;
   const std::vector<CompletionLocation> locations =
-      completion_location(context, text, classified ? &*classified : nullptr);
+      completion_location(context, text, command, classified ? &*classified : nullptr);
   if (locations.empty()) return std::nullopt;
   const Span span = override_span.value_or(locations.back().span);
   if (expanded) return suggestions_internal(*expanded, context, matcher, span, visited);

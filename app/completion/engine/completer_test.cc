@@ -102,7 +102,15 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
               {.name = "control", .arguments = std::vector<Argument>{generated("control")}},
               {.name = "none",
                .arguments = std::vector<Argument>{generated("none")},
-               .options = std::vector<Opt>{{.names = {"--all"}}, {.names = {"--any"}}}}},
+               .options = std::vector<Opt>{{.names = {"--all"}}, {.names = {"--any"}}}},
+              {.name = "run",
+               .arguments =
+                   std::vector<Argument>{
+                       {.name = "args", .optionality = Optional{}, .is_variadic = true}},
+               .options =
+                   std::vector<Opt>{{.names = {"--bin"},
+                                     .description = "The binary",
+                                     .arguments = std::vector<Argument>{generated("bins")}}}}},
   };
   GeneratorRegistry generators;
   generators["tool"] = {
@@ -118,10 +126,26 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
           {GeneratorName{"control"},
            {GeneratorScript::fixed("printf 'zzbuild\\rtouch PWNED\\nzzsafe\\nzz\\033[31m\\n'"),
             lines_of}},
-          {GeneratorName{"none"}, {GeneratorScript::fixed("true"), lines_of}}},
+          {GeneratorName{"none"}, {GeneratorScript::fixed("true"), lines_of}},
+          {GeneratorName{"bins"}, {GeneratorScript::fixed("printf 'app-cli\\n'"), lines_of}}},
       {}};
   return std::make_shared<const CommandRegistry>(std::vector<Signature>{git, ls, cd, tool},
                                                  std::move(generators));
+}
+
+// "display" or "display=>replacement" when they differ, in result order.
+std::vector<std::string> offered_in(const SessionContext& context, std::string_view line,
+                                    base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
+  std::vector<std::string> out;
+  const auto results = suggestions(line, line.size(), context, matcher);
+  if (!results) return {"<none>"};
+  for (const MatchedSuggestion& matched : results->results) {
+    const Suggestion& s = matched.suggestion;
+    out.push_back(s.display_text() == s.replacement
+                      ? std::string(s.display_text())
+                      : std::string(s.display_text()) + "=>" + s.replacement);
+  }
+  return out;
 }
 
 class CompleterTest : public ::testing::Test {
@@ -143,19 +167,9 @@ class CompleterTest : public ::testing::Test {
     context_.remote_home = dir_.path().string();
   }
 
-  // "display" or "display=>replacement" when they differ, in result order.
   std::vector<std::string> offered(std::string_view line,
                                    base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
-    std::vector<std::string> out;
-    const auto results = suggestions(line, line.size(), context_, matcher);
-    if (!results) return {"<none>"};
-    for (const MatchedSuggestion& matched : results->results) {
-      const Suggestion& s = matched.suggestion;
-      out.push_back(s.display_text() == s.replacement
-                        ? std::string(s.display_text())
-                        : std::string(s.display_text()) + "=>" + s.replacement);
-    }
-    return out;
+    return offered_in(context_, line, matcher);
   }
 
   base::TempDir dir_;
@@ -179,6 +193,8 @@ std::string describe_locations(const std::vector<CompletionLocation>& locations,
             out += "Command " + span;
           } else if constexpr (std::is_same_v<T, location::Variable>) {
             out += "Variable " + span;
+          } else if constexpr (std::is_same_v<T, location::Redirection>) {
+            out += "Redirection " + span;
           } else if constexpr (std::is_same_v<T, location::Flag>) {
             out += "Flag " + span + (kind.flag ? " " + kind.flag->item : "");
           } else {
@@ -209,12 +225,25 @@ TEST_F(CompleterTest, FindsWhatKindOfWordTheCursorIsIn) {
       {"git checkout -", "Argument 13..14 + Flag 13..14 -"},
       {"echo $HO", "Variable 5..8"},
       {"git ch", "Argument 4..6"},
+      // A redirection's target is a file, typed or not; after it the command goes on.
+      {"git >", "Redirection 5..5"},
+      {"git > ", "Redirection 6..6"},
+      {"git 2>ma", "Redirection 6..8"},
+      {"git checkout 2>&1 ", "Argument 18..18 + Flag 18..18"},
+      {"git checkout 2>/dev/null -", "Argument 25..26 + Flag 25..26 -"},
+      {"ls &>out -l", "Flag 9..11 -l"},
+      {">out ", "Command 5..5"},
+      {"> o", "Redirection 2..3"},
+      // A here-document's body is no command.
+      {"cat <<EOF\ngit ", ""},
+      {"cat <<EOF\nEOF\ngit ", "Argument 18..18 + Flag 18..18"},
   };
   for (const auto& [text, expected] : cases) {
     const LiteCommand command = parse_for_completions(text).value_or(LiteCommand{});
     const auto classified = classify_command(command, *context_.command_registry);
     EXPECT_EQ(describe_locations(
-                  completion_location(context_, text, classified ? &*classified : nullptr), text),
+                  completion_location(context_, text, command, classified ? &*classified : nullptr),
+                  text),
               expected)
         << text;
   }
@@ -240,6 +269,48 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
       {"git checkout", {}},
   };
   for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+}
+
+// Each word after an option's value belongs to the command; a word typed right after an option
+// whose value may be left out is that value when one fits.
+TEST_F(CompleterTest, CompletesPastAndIntoOptionValues) {
+  const Offers folder = {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"};
+  Offers folder_then_options = folder;
+  for (const char* option : {"--all", "--color", "-a", "-l", "-w"}) {
+    folder_then_options.push_back(option);
+  }
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      {"ls --color=always ", folder_then_options},
+      {"ls --color=always s", {"src/"}},
+      {"ls -l --color=never main.rs m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"tool run --bin a", {"app-cli"}},
+      {"tool run --bin ", {"app-cli", "--bin"}},
+      {"tool run --bin s", {"src/"}},
+      {"tool run --bin app-cli a", {"a/"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+}
+
+// Redirections, parameters in braces, here-documents and no-break spaces as the shell reads them.
+TEST_F(CompleterTest, ReadsTheLineAsTheShellWill) {
+  dir_.write("Documents/two\u00a0words", "");
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      {"git checkout > ", {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"}},
+      {"git checkout >m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"git checkout 2>/dev/null ", {"main", "feature", "-b"}},
+      {"git checkout 2>&1 f", {"feature"}},
+      {"ls &>out | gi", {"git"}},
+      {"cat ${HOME}/Doc", {"Documents/=>${HOME}/Documents/"}},
+      {"${HOME}/Doc", {"Documents/=>${HOME}/Documents/"}},
+      {"cat <<'EOF'\nit's (\nEOF\ngit ch", {"checkout", "cherry-pick"}},
+      {"cat <<EOF\ngit ch", {"<none>"}},
+      {"cat Documents/two\u00a0", {"two\u00a0words=>Documents/two\u00a0words"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+
+  const auto target = suggestions("git >m", 6, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->replacement_span, (base::Span{5, 6}));
 }
 
 TEST_F(CompleterTest, CompletesPathsEscapedOnceWithHiddenEntriesOnlyOnADot) {
@@ -373,6 +444,88 @@ TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
         << c.line << " @" << c.offset;
   }
 }
+
+// The catalogue the program ships, over a real folder, as a user of Debian's default .bashrc
+// has it.
+class ShippedCatalogueTest : public ::testing::Test {
+ protected:
+  ShippedCatalogueTest() : context_(local_test_context(dir_.path(), GLOBAL_REGISTRY())) {
+    dir_.write("notes.txt", "");
+    dir_.write("numbers/one", "");
+    dir_.write("src/main.c", "");
+    context_.aliases = {{"ls", "ls --color=auto"}};
+    context_.external_commands = std::make_shared<const std::set<std::string>>(
+        std::set<std::string>{"git", "grep", "ls", "make"});
+  }
+  // The values offered, without the options that may follow as well.
+  std::vector<std::string> values(std::string_view line) {
+    std::vector<std::string> out;
+    const auto results =
+        suggestions(line, line.size(), context_, base::Matcher::CaseInsensitivePrefix);
+    if (!results) return {"<none>"};
+    for (const MatchedSuggestion& matched : results->results) {
+      if (matched.suggestion.suggestion_type == SuggestionType::Option) continue;
+      out.push_back(matched.suggestion.replacement);
+    }
+    return out;
+  }
+
+  base::TempDir dir_;
+  SessionContext context_;
+  features::testing::ScopedFlag ordering_{features::FeatureFlag::OrderingCompletions, true};
+};
+
+TEST_F(ShippedCatalogueTest, WordsAfterAnOptionsValueAndTypedValuesComplete) {
+  const Offers folder = {"notes.txt", "numbers/", "src/"};
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      // The alias is "ls --color=auto ": the folder, after its value.
+      {"ls ", folder},
+      {"ls s", {"src/"}},
+      {"grep --color=auto foo /us", {"/usr/"}},
+      {"grep --color=auto -i foo n", {"notes.txt", "numbers/"}},
+      // The value "numbered", not the folder "numbers/"; no value fits "sr".
+      {"cp --backup nu", {"numbered"}},
+      {"cp --backup sr", {"src/"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(values(line), expected) << line;
+}
+
+// The local session, noting how often it lists a folder.
+class ListingCountingSession final : public SessionExt {
+ public:
+  base::Result<base::ProcessOutput> execute_command(std::string_view command,
+                                                    const std::string& working_directory,
+                                                    const CommandLimits& limits) const override {
+    return local_.execute_command(command, working_directory, limits);
+  }
+  std::optional<std::vector<completer::EngineDirEntry>> list_files(
+      std::string_view directory) const override {
+    ++listings;
+    return local_.list_files(directory);
+  }
+
+  mutable int listings = 0;
+
+ private:
+  LocalTestSession local_;
+};
+
+// ls takes files and folders: one listing answers both.
+TEST_F(ShippedCatalogueTest, ATabListsTheFolderOnce) {
+  const auto session = std::make_shared<ListingCountingSession>();
+  context_.session = session;
+  EXPECT_EQ(values("ls "), (Offers{"notes.txt", "numbers/", "src/"}));
+  EXPECT_EQ(session->listings, 1);
+}
+
+TEST_F(ShippedCatalogueTest, ARedirectionTakesAFileNotTheCommandsArguments) {
+  const Offers folder = {"notes.txt", "numbers/", "src/"};
+  EXPECT_EQ(offered_in(context_, "git log > "), folder);
+  EXPECT_EQ(offered_in(context_, "git log --oneline 2>n"), (Offers{"notes.txt", "numbers/"}));
+  EXPECT_EQ(offered_in(context_, "make 2>&1 | gre"), (Offers{"grep"}));
+}
+
+// Results --------------------------------------------------------------------------------
 
 MatchedSuggestion ranked(std::string display, std::optional<Priority> priority,
                          std::optional<std::string> description = std::nullopt) {

@@ -17,30 +17,28 @@ void add_literal(const CatalogueSuggestion& value, std::string_view query,
   out.push_back({Suggestion::from_catalogue(value), std::move(*match)});
 }
 
-void add_template(const Argument& argument, const TemplateSource& source, std::string_view query,
-                  const ValueRequest& request, std::vector<MatchedSuggestion>& out) {
-  std::vector<PathSuggestion> listed =
-      request.context.list_directory_contents(query, request.matcher);
-  sort_in_display_order(listed);
+void add_template(const Argument& argument, const TemplateSource& source,
+                  const std::vector<PathSuggestion>& listed, const ValueRequest& request,
+                  std::vector<MatchedSuggestion>& out) {
   std::optional<TemplateFilter> filter;
   if (source.filter) {
     filter = argument.filter_template_by_name(
         request.generators ? request.generators->filter_templates : nullptr, *source.filter);
   }
-  for (PathSuggestion& item : listed) {
+  for (const PathSuggestion& item : listed) {
     const bool folder = item.entry.file_type == completer::EngineFileType::Directory;
     if (source.type == TemplateType::Folders && !folder) continue;
     if (!filter) {
-      out.push_back(std::move(item.suggestion));
+      out.push_back(item.suggestion);
       continue;
     }
     const SuggestionType type = item.suggestion.suggestion.suggestion_type;
     std::optional<CatalogueSuggestion> kept =
-        (*filter)(std::move(item.suggestion.suggestion).into_catalogue(), folder);
+        (*filter)(Suggestion(item.suggestion.suggestion).into_catalogue(), folder);
     if (!kept) continue;
     Suggestion back = Suggestion::from_catalogue(std::move(*kept));
     back.suggestion_type = type;
-    out.push_back({std::move(back), std::move(item.suggestion.match_type)});
+    out.push_back({std::move(back), item.suggestion.match_type});
   }
 }
 
@@ -101,11 +99,17 @@ CompletionResults complete_argument(const Argument& argument, std::string_view q
     // typed path itself.
     const std::string word = base::read_typed_word(query, request.context.shell).text;
     std::vector<MatchedSuggestion> found;
+    // One listing of the folder serves every template of the argument (files and folders).
+    std::optional<std::vector<PathSuggestion>> listed;
     for (const ArgumentType& source : argument.value_sources) {
       if (const auto* literal = std::get_if<CatalogueSuggestion>(&source)) {
         add_literal(*literal, word, request, found);
       } else if (const auto* folder = std::get_if<TemplateSource>(&source)) {
-        add_template(argument, *folder, query, request, found);
+        if (!listed) {
+          listed = request.context.list_directory_contents(query, request.matcher);
+          sort_in_display_order(*listed);
+        }
+        add_template(argument, *folder, *listed, request, found);
       } else if (const auto* generated = std::get_if<GeneratorSource>(&source)) {
         add_generated(argument, *generated, word, request, found);
       }
