@@ -84,12 +84,7 @@ void DocumentBuilder::OnScalar(const YAML::Mark& mark, const std::string& tag,
 
 void DocumentBuilder::OnSequenceStart(const YAML::Mark& mark, const std::string& tag,
                                       YAML::anchor_t anchor, YAML::EmitterStyle::value style) {
-  if (!building_) return;
-  YAML::detail::node& node = create(mark, anchor);
-  node.set_type(YAML::NodeType::Sequence);
-  node.set_tag(tag);
-  node.set_style(style);
-  open(node, mark, anchor);
+  if (building_) open(YAML::NodeType::Sequence, mark, tag, anchor, style);
 }
 
 void DocumentBuilder::OnSequenceEnd() {
@@ -98,12 +93,7 @@ void DocumentBuilder::OnSequenceEnd() {
 
 void DocumentBuilder::OnMapStart(const YAML::Mark& mark, const std::string& tag,
                                  YAML::anchor_t anchor, YAML::EmitterStyle::value style) {
-  if (!building_) return;
-  YAML::detail::node& node = create(mark, anchor);
-  node.set_type(YAML::NodeType::Map);
-  node.set_tag(tag);
-  node.set_style(style);
-  open(node, mark, anchor);
+  if (building_) open(YAML::NodeType::Map, mark, tag, anchor, style);
 }
 
 void DocumentBuilder::OnMapEnd() {
@@ -120,12 +110,17 @@ YAML::detail::node& DocumentBuilder::create(const YAML::Mark& mark, YAML::anchor
   return node;
 }
 
-void DocumentBuilder::open(YAML::detail::node& node, const YAML::Mark& mark,
-                           YAML::anchor_t anchor) {
+void DocumentBuilder::open(YAML::NodeType::value type, const YAML::Mark& mark,
+                           const std::string& tag, YAML::anchor_t anchor,
+                           YAML::EmitterStyle::value style) {
   if (open_.size() == max_depth_) {
     refuse(mark, fmt::format("document nested deeper than {} levels", max_depth_));
   }
-  open_.push_back(Open{&node, mark, anchor, 0, nullptr});
+  YAML::detail::node& node = create(mark, anchor);
+  node.set_type(type);
+  node.set_tag(tag);
+  node.set_style(style);
+  open_.push_back(Open{&node, anchor, 0, nullptr});
   charge(kNodeExpansion, mark);
 }
 

@@ -4,10 +4,12 @@
 #include <yaml-cpp/mark.h>
 #include <yaml-cpp/node/node.h>
 #include <yaml-cpp/node/ptr.h>
+#include <yaml-cpp/node/type.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/error.h"
@@ -55,7 +57,6 @@ class DocumentBuilder : public YAML::EventHandler {
   // A collection being read, and what it stands for so far.
   struct Open {
     YAML::detail::node* node = nullptr;
-    YAML::Mark mark;
     YAML::anchor_t anchor = 0;
     std::uint64_t expansion = 0;
     // A mapping's key, waiting for its value.
@@ -68,7 +69,8 @@ class DocumentBuilder : public YAML::EventHandler {
   };
 
   YAML::detail::node& create(const YAML::Mark& mark, YAML::anchor_t anchor);
-  void open(YAML::detail::node& node, const YAML::Mark& mark, YAML::anchor_t anchor);
+  void open(YAML::NodeType::value type, const YAML::Mark& mark, const std::string& tag,
+            YAML::anchor_t anchor, YAML::EmitterStyle::value style);
   void close();
   // Counts `amount` more for the document and the collection being read.
   void charge(std::uint64_t amount, const YAML::Mark& mark);
