@@ -40,6 +40,14 @@ bool starts_with(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
+std::optional<std::string_view> home_prefix(std::string_view path) {
+  for (const std::string_view prefix :
+       {std::string_view("~/"), std::string_view("$HOME/"), std::string_view("${HOME}/")}) {
+    if (path.starts_with(prefix)) return prefix;
+  }
+  return std::nullopt;
+}
+
 const std::optional<std::string>& HOME_DIR() {
   static const std::optional<std::string> home = look_up_home_dir();
   return home;
@@ -85,10 +93,8 @@ PathSplit with_path_split_basename(std::string_view current_dir, std::string_vie
   std::filesystem::path directory;
   if (typed_directory.size() == 1) {
     directory = std::filesystem::path(current_dir) / "/";
-  } else if (starts_with(partial, "~/")) {
-    directory = home / partial.substr(2, last_slash - 1);
-  } else if (starts_with(partial, "$HOME/")) {
-    directory = home / partial.substr(6, last_slash - 5);
+  } else if (const auto prefix = home_prefix(partial)) {
+    directory = home / partial.substr(prefix->size(), last_slash + 1 - prefix->size());
   } else {
     directory = std::filesystem::path(current_dir) / typed_directory;
   }

@@ -13,6 +13,10 @@ namespace base {
 // The user's home directory, looked up once; absent when there is none or it is not UTF-8.
 const std::optional<std::string>& HOME_DIR();
 
+// How a typed path may start at the home directory ("~/", "$HOME/" or "${HOME}/"): the shell
+// expands each of them.
+std::optional<std::string_view> home_prefix(std::string_view path);
+
 // `text` as one unquoted bash word (`WordQuoting::word`), for command lines that bash runs.
 std::string escape(std::string_view text);
 

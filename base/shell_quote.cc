@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/path.h"
 #include "base/utf8.h"
 
 namespace base {
@@ -187,11 +188,8 @@ std::string WordQuoting::word(std::string_view text, bool closed) const {
 }
 
 std::string WordQuoting::path(std::string_view path, bool closed) const {
-  for (const std::string_view home :
-       {std::string_view("~/"), std::string_view("$HOME/"), std::string_view("${HOME}/")}) {
-    if (path.starts_with(home)) {
-      return std::string(home) + word(path.substr(home.size()), closed);
-    }
+  if (const auto home = home_prefix(path)) {
+    return std::string(*home) + word(path.substr(home->size()), closed);
   }
   return word(path, closed);
 }

@@ -274,7 +274,8 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
 // Each word after an option's value belongs to the command; a word typed right after an option
 // whose value may be left out is that value when one fits.
 TEST_F(CompleterTest, CompletesPastAndIntoOptionValues) {
-  const Offers folder = {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"};
+  const Offers folder = {"Documents/",         "a/",  "main.rs", "my dir/=>my\\ dir/",
+                         "my file=>my\\ file", "src/"};
   Offers folder_then_options = folder;
   for (const char* option : {"--all", "--color", "-a", "-l", "-w"}) {
     folder_then_options.push_back(option);
@@ -282,7 +283,7 @@ TEST_F(CompleterTest, CompletesPastAndIntoOptionValues) {
   const std::vector<std::pair<std::string, Offers>> cases = {
       {"ls --color=always ", folder_then_options},
       {"ls --color=always s", {"src/"}},
-      {"ls -l --color=never main.rs m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"ls -l --color=never main.rs m", {"main.rs", "my dir/=>my\\ dir/", "my file=>my\\ file"}},
       {"tool run --bin a", {"app-cli"}},
       {"tool run --bin ", {"app-cli", "--bin"}},
       {"tool run --bin s", {"src/"}},
@@ -295,8 +296,9 @@ TEST_F(CompleterTest, CompletesPastAndIntoOptionValues) {
 TEST_F(CompleterTest, ReadsTheLineAsTheShellWill) {
   dir_.write("Documents/two\u00a0words", "");
   const std::vector<std::pair<std::string, Offers>> cases = {
-      {"git checkout > ", {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"}},
-      {"git checkout >m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"git checkout > ",
+       {"Documents/", "a/", "main.rs", "my dir/=>my\\ dir/", "my file=>my\\ file", "src/"}},
+      {"git checkout >m", {"main.rs", "my dir/=>my\\ dir/", "my file=>my\\ file"}},
       {"git checkout 2>/dev/null ", {"main", "feature", "-b"}},
       {"git checkout 2>&1 f", {"feature"}},
       {"ls &>out | gi", {"git"}},
