@@ -2,7 +2,6 @@
 
 #include <utf8proc.h>
 
-#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/theme/theme_file.h"
 #include "base/logging.h"
 #include "base/lower_case.h"
@@ -63,7 +62,8 @@ void load_custom_themes(const std::filesystem::path& themes_dir, VornThemeConfig
           return read_theme_file(text);
         });
     if (!theme) {
-      settings::report_unreadable_config_file(theme_log(), path, theme.error());
+      theme_log().warn("Failed to load theme file {}: {}", path.string(),
+                       theme.error().to_string());
       continue;
     }
     config.insert(ThemeKind::custom(custom_theme_name(path), path), std::move(*theme));

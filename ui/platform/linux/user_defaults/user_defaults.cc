@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "base/control_pictures.h"
 #include "base/json_text.h"
 #include "base/logging.h"
 #include "base/private_files.h"
@@ -99,8 +98,7 @@ void UserDefaults::load() const {
       values_ = std::move(*parsed);
       return;
     } else {
-      // What the reader quotes of the file may hold any bytes.
-      problem = base::printable_text(parsed.error().to_string());
+      problem = parsed.error().to_string();
     }
   }
   // Keep what the user had: the next write would replace it otherwise.
