@@ -103,7 +103,8 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
           {GeneratorName{"sorted"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_of}},
           {GeneratorName{"kept"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_in_order}},
           {GeneratorName{"failing"}, {GeneratorScript::fixed("echo a; exit 1"), lines_of}},
-          {GeneratorName{"project"}, {GeneratorScript::fixed("./gradlew tasks"), lines_of}}},
+          {GeneratorName{"project"},
+           {GeneratorScript::fixed("./gradlew tasks"), lines_of, RunsProjectCode::Yes}}},
       {}};
   return std::make_shared<const CommandRegistry>(std::vector<Signature>{git, ls, cd, tool},
                                                  std::move(generators));
@@ -315,24 +316,6 @@ TEST_F(CompleterTest, AProjectsOwnGeneratorRunsOnlyWhenTheUserAsks) {
   context_.runs_project_generators = true;
   EXPECT_EQ(offered("tool project "), (Offers{"build"}));
   EXPECT_TRUE(fs::exists(marker));
-}
-
-TEST(RunsProjectCodeTest, KnowsProjectToolsAndRelativePrograms) {
-  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
-      {"git", "git branch --no-color", false},
-      {"gradle", "gradle tasks", true},
-      {"./gradlew", "./gradlew tasks", true},
-      {"yarn", "cat package.json", true},
-      {"make", "make -qp | awk -F: '/^[a-z]/ {print $1}'", false},
-      {"tool", "cd x && ./run list", true},
-      {"tool", "bash ../scripts/list.sh", true},
-      {"tool", "node_modules/.bin/tool ls", true},
-      {"tool", "echo ./x", true},
-      {"tool", "ls -a", false},
-  };
-  for (const auto& [program, script, expected] : cases) {
-    EXPECT_EQ(runs_project_code(program, script), expected) << script;
-  }
 }
 
 TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
