@@ -107,7 +107,7 @@ void BM_TabOnGitCheckout(benchmark::State& state) {
   const std::string line = "git checkout ";
   size_t count = 0;
   for (auto _ : state) {
-    auto results = suggestions(line, line.size(), context, base::Matcher::CaseInsensitivePrefix);
+    auto results = suggestions_with_generators(line, context, base::Matcher::CaseInsensitivePrefix);
     count = results ? results->results.size() : 0;
     benchmark::DoNotOptimize(results);
   }
@@ -243,7 +243,7 @@ void BM_KeystrokeCompleterProposal(benchmark::State& state) {
   const SessionContext context = replaying_git_context();
   const std::string line = "git checkout fe";
   for (auto _ : state) {
-    auto results = suggestions(line, line.size(), context, base::Matcher::ExactPrefix);
+    auto results = suggestions_with_generators(line, context, base::Matcher::ExactPrefix);
     benchmark::DoNotOptimize(results);
   }
 }

@@ -133,7 +133,7 @@ class CompleterTest : public ::testing::Test {
   std::vector<std::string> offered(std::string_view line,
                                    base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
     std::vector<std::string> out;
-    const auto results = suggestions(line, line.size(), context_, matcher);
+    const auto results = suggestions_with_generators(line, context_, matcher);
     if (!results) return {"<none>"};
     for (const MatchedSuggestion& matched : results->results) {
       const Suggestion& s = matched.suggestion;
@@ -316,6 +316,35 @@ TEST_F(CompleterTest, AProjectsOwnGeneratorRunsOnlyWhenTheUserAsks) {
   context_.runs_project_generators = true;
   EXPECT_EQ(offered("tool project "), (Offers{"build"}));
   EXPECT_TRUE(fs::exists(marker));
+}
+
+// The request itself runs nothing: it notes each generator it lacks once, with the script built
+// from the typed words, and uses what the run gave when it is asked again.
+TEST_F(CompleterTest, ARequestNotesTheGeneratorsItLacksAndRunsNone) {
+  const fs::path marker = dir_.path() / "marker";
+  dir_.write("gradlew", "#!/bin/sh\ntouch \"" + marker.string() + "\"\necho build\n",
+             fs::perms::owner_all);
+  context_.runs_project_generators = true;
+  context_.generator_outputs = std::make_shared<GeneratorOutputs>();
+  const auto first = suggestions("tool project b", 14, context_, base::Matcher::ExactPrefix);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->results.empty());
+  const std::vector<GeneratorRun> lacking = context_.generator_outputs->take_lacking();
+  ASSERT_EQ(lacking.size(), 1u);
+  EXPECT_EQ(lacking[0].script, "./gradlew tasks");
+  EXPECT_EQ(lacking[0].working_directory, dir_.path().string());
+  EXPECT_FALSE(fs::exists(marker));
+
+  context_.generator_outputs = std::make_shared<GeneratorOutputs>(
+      GeneratorResultsByRun{{lacking[0].key(), lines_of("build\nbench\n")}});
+  const auto second = suggestions("tool project b", 14, context_, base::Matcher::ExactPrefix);
+  ASSERT_TRUE(second);
+  std::vector<std::string> values;
+  for (const MatchedSuggestion& m : second->results)
+    values.emplace_back(m.suggestion.display_text());
+  EXPECT_EQ(values, (Offers{"bench", "build"}));
+  EXPECT_TRUE(context_.generator_outputs->take_lacking().empty());
+  EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {

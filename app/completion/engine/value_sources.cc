@@ -43,21 +43,24 @@ void add_generated(const Argument& argument, const GeneratorSource& source, std:
                    const ValueRequest& request, std::vector<MatchedSuggestion>& out) {
   const Generator* generator = argument.generator_by_name(
       request.generators ? request.generators->generators : nullptr, source.name);
-  if (generator == nullptr || !request.context.session) return;
+  if (generator == nullptr || !request.context.session || !request.context.generator_outputs) {
+    return;
+  }
   if (generator->runs_project_code == RunsProjectCode::Yes &&
       !request.context.runs_project_generators) {
     return;
   }
-  const std::string script = generator->script.text_for(generator_words(request.words));
-  std::optional<GeneratorResults> results =
-      GENERATOR_RUNNER()
-          .run({source.name.text, script, generator->post_process, request.context.session,
-                request.context.working_directory})
-          .get();
-  if (!results) return;
+  GeneratorRun run{source.name.text, generator->script.text_for(generator_words(request.words)),
+                   generator->post_process, request.context.session,
+                   request.context.working_directory};
+  const GeneratorResults* results = request.context.generator_outputs->find(run);
+  if (results == nullptr) {
+    request.context.generator_outputs->lack(std::move(run));
+    return;
+  }
   std::vector<MatchedSuggestion> kept;
-  for (CatalogueSuggestion& value : results->suggestions) {
-    Suggestion suggestion = Suggestion::from_catalogue(std::move(value));
+  for (const CatalogueSuggestion& value : results->suggestions) {
+    Suggestion suggestion = Suggestion::from_catalogue(value);
     std::optional<base::MatchType> match =
         base::get_match_type(request.matcher, query, suggestion.display_text());
     if (match) kept.push_back({std::move(suggestion), std::move(*match)});
