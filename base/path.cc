@@ -1,14 +1,12 @@
 #include "base/path.h"
 
 #include <pwd.h>
-#include <re2/re2.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "base/fatal.h"
+#include "base/shell_quote.h"
 #include "base/utf8.h"
 
 namespace base {
@@ -36,45 +34,6 @@ std::optional<std::string> look_up_home_dir() {
   return home;
 }
 
-const RE2& SHELL_ESCAPE_PATTERN() {
-  static const RE2* pattern = [] {
-    auto* compiled = new RE2(R"(([ "$'\\#=\[\]!><|;{}()*?&`~]))");
-    if (!compiled->ok()) {
-      base::fatal("Shell escape regex should be valid");
-    }
-    return compiled;
-  }();
-  return *pattern;
-}
-
-bool is_control_byte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7f;
-}
-
-// A control byte cannot stay raw on a command line: the terminal turns a carriage return
-// into Enter, so the rest of the name would run as a second command. The $'...' form spells
-// every such byte as a printable escape; `!` is spelled too so no history expansion sees it.
-std::string ansi_c_quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string quoted = "$'";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\\' || c == '\'') {
-      quoted += '\\';
-      quoted += c;
-    } else if (is_control_byte(c) || c == '!') {
-      quoted += "\\x";
-      quoted += kHex[byte >> 4];
-      quoted += kHex[byte & 0xf];
-    } else {
-      quoted += c;
-    }
-  }
-  quoted += '\'';
-  return quoted;
-}
-
 bool starts_with(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
@@ -86,29 +45,9 @@ const std::optional<std::string>& HOME_DIR() {
   return home;
 }
 
-std::string escape(std::string_view text) {
-  if (text.empty()) {
-    return "''";
-  }
-  if (std::any_of(text.begin(), text.end(), is_control_byte)) {
-    return ansi_c_quoted(text);
-  }
-  // The pattern's characters; most names hold none, and a listing escapes thousands of them.
-  static constexpr std::string_view kSpecial = " \"$'\\#=[]!><|;{}()*?&`~";
-  if (text.find_first_of(kSpecial) == std::string_view::npos) return std::string(text);
-  std::string escaped(text);
-  RE2::GlobalReplace(&escaped, SHELL_ESCAPE_PATTERN(), R"(\\\1)");
-  return escaped;
-}
+std::string escape(std::string_view text) { return WordQuoting{}.word(text); }
 
-std::string shell_escape(std::string_view path) {
-  for (std::string_view prefix : {std::string_view("~/"), std::string_view("$HOME/")}) {
-    if (starts_with(path, prefix)) {
-      return std::string(prefix) + escape(path.substr(prefix.size()));
-    }
-  }
-  return escape(path);
-}
+std::string shell_escape(std::string_view path) { return WordQuoting{}.path(path); }
 
 std::string shell_escaped_paths(std::span<const std::string> paths) {
   std::string text;

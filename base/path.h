@@ -13,12 +13,11 @@ namespace base {
 // The user's home directory, looked up once; absent when there is none or it is not UTF-8.
 const std::optional<std::string>& HOME_DIR();
 
-// Backslash-escapes every character the shell treats specially; the empty text becomes ''.
-// Text holding a control byte becomes one $'...' word that spells each such byte as an escape,
-// so nothing it holds can end the line.
+// `text` as one unquoted bash word (`WordQuoting::word`), for command lines that bash runs.
 std::string escape(std::string_view text);
 
-// Like `escape`, but keeps a leading "~/" or "$HOME/" usable by the shell.
+// `path` as one unquoted bash word (`WordQuoting::path`): a leading "~/", "$HOME/" or "${HOME}/"
+// still expands.
 std::string shell_escape(std::string_view path);
 
 // Paths as they are typed or pasted into a command line: each one escaped into a single shell

@@ -22,8 +22,8 @@ TEST(Escape, Cases) {
       {"plain", "plain"},
       {" \"$'\\#=[]!><|;{}()*?&`~",
        "\\ \\\"\\$\\'\\\\\\#\\=\\[\\]\\!\\>\\<\\|\\;\\{\\}\\(\\)\\*\\?\\&\\`\\~"},
-      {"a\rb", "$'a\\x0db'"},
-      {"it's\n!\\", "$'it\\'s\\x0a\\x21\\\\'"},
+      {"a\rb", "a$'\\x0d'b"},
+      {"it's\n!\\", "it\\'s$'\\x0a'\\!\\\\"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(escape(c.text), c.escaped) << c.text;
@@ -69,9 +69,10 @@ TEST(ShellEscape, KeepsHomeShorthands) {
       {"$HOME/", "$HOME/''"},
       {"$HOME/a b", R"($HOME/a\ b)"},
       {"$HOME", R"(\$HOME)"},
+      {"${HOME}/My Documents/", R"(${HOME}/My\ Documents/)"},
       {"~", R"(\~)"},
       {"/tmp/x(1)", R"(/tmp/x\(1\))"},
-      {"~/a\rb", R"(~/$'a\x0db')"},
+      {"~/a\rb", R"(~/a$'\x0d'b)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(shell_escape(c.path), c.escaped) << c.path;
@@ -109,6 +110,8 @@ TEST(WithPathSplitBasename, WorkedExamples) {
       {"src/ma", "/w/src/", "src/", "ma"},
       {"~/doc", "/h/", "~/", "doc"},
       {"$HOME/a/b", "/h/a/", "$HOME/a/", "b"},
+      {"${HOME}/Doc", "/h/", "${HOME}/", "Doc"},
+      {"${HOME}/a/", "/h/a/", "${HOME}/a/", ""},
       {"/usr/lo", "/usr/", "/usr/", "lo"},
       {"ab", "/w", "", "ab"},
       {"~user/x", "/w/~user/", "~user/", "x"},

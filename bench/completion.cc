@@ -1,8 +1,9 @@
-// Completion as the input asks for it: Tab on "git checkout " in a real repository with 200
-// branches, "ls " in a folder of 10,000 entries, and a keystroke's ghost text over 10,000
-// history entries plus the completer, through the input's own code. The branch generator is
-// timed on its own; the Tab case and the completer's own case replay its captured output so
-// that only the engine is measured.
+// Completion as a user meets it, with the catalogue the program ships: Tab on "git checkout "
+// in a real repository with 200 branches (the whole answer, the branch generators' runs
+// included), "ls " in a folder of 10,000 entries with Debian's default alias for ls, and a
+// keystroke's ghost text over 10,000 history entries plus the completer, through the input's
+// own code. The branch generator is also timed on its own, and the completer's proposal for a
+// keystroke replays its captured output so that only the engine is measured.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "app/completion/engine/completer.h"
 #include "app/completion/engine/local_test_session.h"
 #include "app/completion/generator_runs/generator_runner.h"
+#include "app/completion/registry/command_registry.h"
 #include "app/terminal/input/input_test_support.h"
 #include "app/terminal/model/session/session.h"
 #include "base/subprocess.h"
@@ -44,23 +46,17 @@ const base::TempDir& repository() {
   return *dir;
 }
 
-const CommandGenerators& git_generators() {
+const Generator& branch_generator() {
   static const CommandGenerators* tables = new CommandGenerators(program_generators::git());
-  return *tables;
+  return tables->generators.at(GeneratorName{"local_branches"});
 }
 
-std::shared_ptr<const CommandRegistry> git_registry() {
-  Signature checkout{
-      .name = "checkout",
-      .arguments = std::vector<Argument>{{.name = "branch",
-                                          .value_sources = {GeneratorSource{{"local_branches"}}},
-                                          .optionality = Optional{}}},
-      .options = std::vector<Opt>{{.names = {"-b"}}, {.names = {"--track", "-t"}}}};
-  Signature git{.name = "git", .subcommands = std::vector<Signature>{checkout}};
-  GeneratorRegistry generators;
-  generators["git"] = {git_generators().generators, git_generators().filter_templates};
-  return std::make_shared<const CommandRegistry>(std::vector<Signature>{git},
-                                                 std::move(generators));
+// The program's own local session: it runs helpers and lists folders as the pane's does.
+std::shared_ptr<vorn::terminal::Session> local_session() {
+  return std::make_shared<vorn::terminal::Session>(
+      vorn::terminal::tty::Shell::Bash, std::nullopt, std::set<std::string>{}, std::nullopt,
+      vorn::terminal::HostInfo{}, std::nullopt, std::set<std::string>{},
+      std::map<std::string, std::string>{}, std::vector<std::string>{});
 }
 
 // The session of a repository whose helper commands answer with output captured beforehand.
@@ -81,8 +77,8 @@ class ReplayingSession final : public SessionExt {
 };
 
 void BM_GitBranchGenerator(benchmark::State& state) {
-  const Generator& generator = git_generators().generators.at(GeneratorName{"local_branches"});
-  const auto session = std::make_shared<LocalTestSession>();
+  const Generator& generator = branch_generator();
+  const auto session = local_session();
   const std::string directory = repository().path().string();
   for (auto _ : state) {
     auto results = run_generator({"local_branches", generator.script.text_for({}),
@@ -92,19 +88,8 @@ void BM_GitBranchGenerator(benchmark::State& state) {
 }
 BENCHMARK(BM_GitBranchGenerator)->Unit(benchmark::kMillisecond);
 
-SessionContext replaying_git_context() {
-  const Generator& generator = git_generators().generators.at(GeneratorName{"local_branches"});
-  LocalTestSession local;
-  auto output = local.execute_command(generator.script.text_for({}), repository().path().string(),
-                                      {std::chrono::seconds(10)});
-  SessionContext context = local_test_context(repository().path(), git_registry());
-  context.session = std::make_shared<ReplayingSession>(output ? *output : base::ProcessOutput{});
-  return context;
-}
-
-void BM_TabOnGitCheckout(benchmark::State& state) {
-  const SessionContext context = replaying_git_context();
-  const std::string line = "git checkout ";
+// A Tab as the input asks for it: the line, its length as the offset, the session's context.
+void time_tab(benchmark::State& state, const SessionContext& context, const std::string& line) {
   size_t count = 0;
   for (auto _ : state) {
     auto results = suggestions_with_generators(line, context, base::Matcher::CaseInsensitivePrefix);
@@ -112,6 +97,12 @@ void BM_TabOnGitCheckout(benchmark::State& state) {
     benchmark::DoNotOptimize(results);
   }
   state.counters["suggestions"] = static_cast<double>(count);
+}
+
+void BM_TabOnGitCheckout(benchmark::State& state) {
+  SessionContext context = local_test_context(repository().path(), GLOBAL_REGISTRY());
+  context.session = local_session();
+  time_tab(state, context, "git checkout ");
 }
 BENCHMARK(BM_TabOnGitCheckout)->Unit(benchmark::kMillisecond);
 
@@ -121,22 +112,10 @@ void BM_LsInALargeFolder(benchmark::State& state) {
     for (int i = 0; i < 10'000; ++i) made->write("file-" + std::to_string(i), "");
     return made;
   }();
-  SessionContext context = local_test_context(
-      folder->path(),
-      std::make_shared<CommandRegistry>(std::vector<Signature>{}, GeneratorRegistry{}));
-  // The program's own local session lists the folder.
-  context.session = std::make_shared<vorn::terminal::Session>(
-      vorn::terminal::tty::Shell::Bash, std::nullopt, std::set<std::string>{}, std::nullopt,
-      vorn::terminal::HostInfo{}, std::nullopt, std::set<std::string>{},
-      std::map<std::string, std::string>{}, std::vector<std::string>{});
-  const std::string line = "ls ";
-  size_t count = 0;
-  for (auto _ : state) {
-    auto results = suggestions(line, line.size(), context, base::Matcher::CaseInsensitivePrefix);
-    count = results ? results->results.size() : 0;
-    benchmark::DoNotOptimize(results);
-  }
-  state.counters["suggestions"] = static_cast<double>(count);
+  SessionContext context = local_test_context(folder->path(), GLOBAL_REGISTRY());
+  context.session = local_session();
+  context.aliases = {{"ls", "ls --color=auto"}};
+  time_tab(state, context, "ls ");
 }
 BENCHMARK(BM_LsInALargeFolder)->Unit(benchmark::kMillisecond);
 
@@ -238,9 +217,14 @@ void BM_KeystrokeAutosuggestionMainThread(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeAutosuggestionMainThread)->Unit(benchmark::kMicrosecond);
 
-// The completer's ghost text for the same keystroke, computed off the main thread.
+// The completer's ghost text for the same keystroke, computed off the main thread, with the
+// branch generator's output captured beforehand.
 void BM_KeystrokeCompleterProposal(benchmark::State& state) {
-  const SessionContext context = replaying_git_context();
+  LocalTestSession local;
+  auto output = local.execute_command(branch_generator().script.text_for({}),
+                                      repository().path().string(), {std::chrono::seconds(10)});
+  SessionContext context = local_test_context(repository().path(), GLOBAL_REGISTRY());
+  context.session = std::make_shared<ReplayingSession>(output ? *output : base::ProcessOutput{});
   const std::string line = "git checkout fe";
   for (auto _ : state) {
     auto results = suggestions_with_generators(line, context, base::Matcher::ExactPrefix);

@@ -1,12 +1,16 @@
 // Editor keystrokes into a 10,000-line buffer with one cursor and with 50 cursors spread over
 // it: through the model's edit path alone (edit, selections, undo snapshot), and through a
 // whole frame of an editor view in a headless window (the edit, then layout and paint of the
-// visible rows).
+// visible rows). Then keystrokes at the end of one long line, as after a one-line paste, and the
+// heap the editor holds for that line.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/editor/buffer.h"
@@ -88,6 +92,53 @@ BENCHMARK(BM_KeystrokeThroughFrame)
     ->Arg(1)
     ->Arg(50)
     ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+// Bytes the allocator has handed out and not had back, mapped blocks included.
+double heap_in_use() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// One line of `bytes` like a long command: words and blanks, no line break.
+std::string one_line(std::size_t bytes) {
+  std::string text;
+  text.reserve(bytes + 16);
+  for (std::size_t i = 0; text.size() < bytes; ++i) text += "word" + std::to_string(i % 1000) + ' ';
+  text.resize(bytes);
+  return text;
+}
+
+void BM_KeystrokeAtEndOfLongLine(benchmark::State& state) {
+  const auto bytes = static_cast<std::size_t>(state.range(0));
+  const double before = heap_in_use();
+  vorn::editor::testing::EditorViewFixture editor({.text = one_line(bytes), .size = {800, 600}});
+  editor.activate_window();
+  editor.focus();
+  editor.update([&](vorn::editor::EditorView& view, vorn::editor::EditorView::Cx& cx) {
+    const std::pair<std::size_t, std::size_t> end{bytes, bytes};
+    view.select_byte_ranges(std::span(&end, 1), cx);
+  });
+  editor.scene();
+  const double drawn = heap_in_use();
+  for (auto _ : state) {
+    editor.act(vorn::editor::EditorAction::user_insert("x"));
+    benchmark::DoNotOptimize(editor.scene());
+  }
+  if (bytes > 0) {
+    state.counters["heap_per_line_byte"] = (drawn - before) / static_cast<double>(bytes);
+    state.counters["heap_per_line_byte_after_keys"] =
+        (heap_in_use() - before) / static_cast<double>(bytes);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+// The cursor sits at the end, so the frame shows the line's far end, scrolled into view. The heap
+// counted includes the window's and the fonts' own, which only a long line makes negligible.
+BENCHMARK(BM_KeystrokeAtEndOfLongLine)
+    ->Arg(0)
+    ->Arg(10'000)
+    ->Arg(1 << 20)
+    ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

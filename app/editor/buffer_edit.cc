@@ -54,10 +54,10 @@ void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t insert
 }
 
 // The summaries of the pieces that a cut `at` characters into a window of one-byte characters
-// makes, where the window's summary tells them: a piece within one row measures its length
-// alone, and the other piece is the window less that row's part, unless that part held the
-// window's longest row. The summary of a window of two rows gives both rows' lengths, so there
-// the other piece is known either way.
+// (none a tab or a control character) makes, where the window's summary tells them: a piece
+// within one row measures its length alone, and the other piece is the window less that row's part,
+// unless that part held the window's longest row. The summary of a window of two rows gives both
+// rows' lengths, so there the other piece is known either way.
 struct CutSummaries {
   std::optional<TextSummary> left;
   std::optional<TextSummary> right;
@@ -362,8 +362,8 @@ class Buffer::EditBuilder {
     const Fragment& fragment = *cursor_.item();
     std::optional<TextSummary> window;
     if (fragment.is_visible()) window = cursor_.item_summary()->text;
-    current_ = Current{fragment, cursor_.seek_position().value, fragment.text.start(), Splits(),
-                       window};
+    current_ =
+        Current{fragment, cursor_.seek_position().value, fragment.text.start(), Splits(), window};
     ++runs_.back().replaced;
     cursor_.next();
   }
@@ -397,7 +397,8 @@ class Buffer::EditBuilder {
                std::nullopt};
     fragment.text = fragment.text.slice(split, fragment.len());
     std::optional<TextSummary>& window = current_->window;
-    if (window && window->bytes == window->chars) {
+    // Tabs and control characters are counted where they lie, which a cut cannot tell.
+    if (window && window->bytes == window->chars && window->tabs == 0 && window->controls == 0) {
       CutSummaries pieces = cut_one_byte_window(*window, at - current_->start);
       left.window = pieces.left;
       window = pieces.right;

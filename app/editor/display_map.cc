@@ -63,9 +63,42 @@ base::Result<FoldChars> DisplayMap::row_chars(const Buffer& buffer, std::uint32_
   return fold_map_.chars_with_style_at(buffer, display_point(row, 0));
 }
 
+base::Result<TextSummary> DisplayMap::row_summary(const Buffer& buffer, std::uint32_t row,
+                                                  std::uint32_t columns) const {
+  base::Result<DisplayOffset> start = fold_map_.to_display_offset(buffer, display_point(row, 0));
+  if (!start) return tl::unexpected(start.error());
+  const std::size_t end =
+      std::min(start->value + columns, fold_map_.transforms().summary().display.chars);
+  return fold_map_.text_summary(buffer, *start, DisplayOffset{end});
+}
+
+base::Result<std::uint32_t> DisplayMap::expand_row(const Buffer& buffer, std::uint32_t row,
+                                                   std::uint32_t columns) const {
+  base::Result<TextSummary> summary = row_summary(buffer, row, columns);
+  if (!summary) return tl::unexpected(summary.error());
+  if (summary->tabs == 0) return static_cast<std::uint32_t>(summary->chars);
+  return row_chars(buffer, row).map([&](FoldChars chars) {
+    return expand_tabs(std::move(chars), columns, tab_size_);
+  });
+}
+
+base::Result<bool> DisplayMap::is_ascii_row(const vuvodo::AppContext& cx, std::uint32_t row) const {
+  const Buffer& buffer = buffer_.as_ref(cx);
+  return fold_map_.line_len(buffer, row)
+      .and_then([&](std::uint32_t length) { return row_summary(buffer, row, length); })
+      .map([](const TextSummary& summary) {
+        return summary.bytes == summary.chars && summary.controls == 0;
+      });
+}
+
 base::Result<std::pair<DisplayPoint, std::uint32_t>> DisplayMap::collapse_tabs(
     const vuvodo::AppContext& cx, DisplayPoint point, Bias bias) const {
   const Buffer& buffer = buffer_.as_ref(cx);
+  // Without a tab before it, a point's display column is its fold column.
+  base::Result<TextSummary> before = row_summary(buffer, point.row(), point.column());
+  if (before && before->tabs == 0) {
+    return std::pair(display_point(point.row(), static_cast<std::uint32_t>(before->chars)), 0u);
+  }
   base::Result<FoldChars> chars = row_chars(buffer, point.row());
   if (!chars) return tl::unexpected(chars.error());
   std::uint32_t x = 0;
@@ -128,9 +161,8 @@ base::Result<DisplayPoint> DisplayMap::to_display_point(const vuvodo::AppContext
                                                         Point point) const {
   const Buffer& buffer = buffer_.as_ref(cx);
   const DisplayPoint fold_point = fold_map_.to_display_point(point);
-  return row_chars(buffer, fold_point.row()).map([&](FoldChars chars) {
-    return display_point(fold_point.row(),
-                         expand_tabs(std::move(chars), fold_point.column(), tab_size_));
+  return expand_row(buffer, fold_point.row(), fold_point.column()).map([&](std::uint32_t column) {
+    return display_point(fold_point.row(), column);
   });
 }
 
@@ -168,19 +200,17 @@ base::Result<std::string> DisplayMap::line(const vuvodo::AppContext& cx, std::ui
 base::Result<std::uint32_t> DisplayMap::line_len(const vuvodo::AppContext& cx,
                                                  std::uint32_t row) const {
   const Buffer& buffer = buffer_.as_ref(cx);
-  base::Result<std::uint32_t> fold_len = fold_map_.line_len(buffer, row);
-  if (!fold_len) return fold_len;
-  return row_chars(buffer, row).map([&](FoldChars chars) {
-    return expand_tabs(std::move(chars), *fold_len, tab_size_);
+  return fold_map_.line_len(buffer, row).and_then([&](std::uint32_t fold_len) {
+    return expand_row(buffer, row, fold_len);
   });
 }
 
 DisplayPoint DisplayMap::max_point(const vuvodo::AppContext& cx) const {
   const Buffer& buffer = buffer_.as_ref(cx);
   const Point end = fold_map_.transforms().summary().display.lines;
-  base::Result<FoldChars> chars = row_chars(buffer, end.row);
-  if (!chars) base::fatal("the last display row has no characters");
-  return display_point(end.row, expand_tabs(std::move(*chars), end.column, tab_size_));
+  base::Result<std::uint32_t> column = expand_row(buffer, end.row, end.column);
+  if (!column) base::fatal("the last display row has no characters");
+  return display_point(end.row, *column);
 }
 
 }  // namespace vorn::editor

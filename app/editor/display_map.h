@@ -40,6 +40,8 @@ class DisplayChars {
 
 // The buffer's text after folds and tab expansion, addressed by display points. A model beside
 // its buffer: its fold map follows every edit through a subscription to the buffer's events.
+// Columns of a row without tabs convert in logarithmic time; a row with tabs is walked from its
+// start.
 // Folding and unfolding are the owner's, through an update of this model. Every read takes the
 // application context, in which it reads the buffer.
 class DisplayMap {
@@ -76,9 +78,17 @@ class DisplayMap {
   base::Result<DisplayPoint> to_display_point(const vuvodo::AppContext& cx, Point point) const;
   base::Result<DisplayPoint> to_display_point(const vuvodo::AppContext& cx,
                                               const Anchor& anchor) const;
+  // Whether every character of a display row is printable ASCII or a tab.
+  base::Result<bool> is_ascii_row(const vuvodo::AppContext& cx, std::uint32_t row) const;
 
  private:
   base::Result<FoldChars> row_chars(const Buffer& buffer, std::uint32_t row) const;
+  // What the fold-space characters from a row's start measure, up to `columns` of them.
+  base::Result<TextSummary> row_summary(const Buffer& buffer, std::uint32_t row,
+                                        std::uint32_t columns) const;
+  // The display column of fold column `columns` of a row.
+  base::Result<std::uint32_t> expand_row(const Buffer& buffer, std::uint32_t row,
+                                         std::uint32_t columns) const;
 
   vuvodo::ModelHandle<Buffer> buffer_;
   FoldMap fold_map_;

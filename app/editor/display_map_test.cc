@@ -7,6 +7,7 @@
 
 #include "app/editor/buffer_test_support.h"
 #include "app/editor/movement.h"
+#include "app/editor/utf8.h"
 
 namespace vorn::editor::testing {
 namespace {
@@ -143,6 +144,78 @@ TEST(DisplayMapTest, AnchorsBeforeAndAfterAPoint) {
                                                  const AppContext&) {
     EXPECT_EQ(buffer.summary_for_anchor(before)->chars, 2u);
     EXPECT_EQ(buffer.summary_for_anchor(after)->chars, 4u);
+  });
+}
+
+// A row's display columns, tabs run to the next stop of 4.
+std::vector<std::uint32_t> expanded_columns(const std::u32string& row) {
+  std::vector<std::uint32_t> columns{0};
+  for (char32_t c : row) {
+    const std::uint32_t x = columns.back();
+    columns.push_back(c == U'\t' ? x + 4 - x % 4 : x + 1);
+  }
+  return columns;
+}
+
+// Rows with and without tabs, before and after other characters: every buffer column maps to
+// the display column the row's text gives it and back, long rows included.
+TEST(DisplayMapTest, ColumnsFollowTheRowsText) {
+  const std::u32string long_row(1000, U'w');
+  const std::vector<std::u32string> texts = {
+      U"plain row\nsecond\tone\n\tlead\t",
+      U"\u00e9\x01x\ty\nno tabs \u00e9 here",
+      long_row + U"\t" + long_row,
+  };
+  for (const std::u32string& text : texts) {
+    std::string utf8;
+    for (char32_t c : text) append_utf8(utf8, c);
+    EditorModels models(utf8);
+    models.read([&](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+      std::uint32_t row = 0;
+      std::size_t start = 0;
+      while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
+        const std::vector<std::uint32_t> columns =
+            expanded_columns(text.substr(start, end - start));
+        SCOPED_TRACE(row);
+        EXPECT_EQ(*map.line_len(cx, row), columns.back());
+        for (std::uint32_t column = 0; column < columns.size(); ++column) {
+          const DisplayPoint shown = display_point(row, columns[column]);
+          EXPECT_EQ(*map.to_display_point(cx, Point{row, column}), shown);
+          EXPECT_EQ(*map.to_buffer_point(cx, shown, Bias::Left), (Point{row, column}));
+        }
+        start = end + 1;
+        ++row;
+      }
+      EXPECT_EQ(map.max_point(cx), display_point(row - 1, *map.line_len(cx, row - 1)));
+    });
+  }
+}
+
+TEST(DisplayMapTest, RowsOfPrintableAsciiAndTabs) {
+  struct Case {
+    std::string text;
+    std::uint32_t row;
+    bool ascii;
+  };
+  const Case cases[] = {
+      {"ls -la\t~", 0, true},   {"caf\u00e9", 0, false},   {"\x1b[1m", 0, false},
+      {"\u00e9\nabc", 1, true}, {"\u00e9\nabc", 0, false}, {"", 0, true},
+  };
+  for (const Case& c : cases) {
+    EditorModels models(c.text);
+    models.read([&](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+      EXPECT_EQ(*map.is_ascii_row(cx, c.row), c.ascii) << c.text;
+    });
+  }
+  // A fold shows as an ellipsis, which is not ASCII; the columns after it count from there.
+  EditorModels folded("abcdefgh");
+  ASSERT_TRUE(folded.fold({{{0, 2}, {0, 5}}}));
+  folded.read([](const Buffer&, const DisplayMap& map, const AppContext& cx) {
+    EXPECT_FALSE(*map.is_ascii_row(cx, 0));
+    EXPECT_EQ(*map.to_display_point(cx, Point{0, 6}), display_point(0, 4));
+    EXPECT_EQ(*map.line_len(cx, 0), 6u);
+    EXPECT_EQ(*map.to_buffer_point(cx, display_point(0, 4), Bias::Left), (Point{0, 6}));
   });
 }
 

@@ -259,6 +259,27 @@ base::Result<FoldChars> FoldMap::chars_with_style_at(const Buffer& buffer,
   });
 }
 
+TextSummary FoldMap::text_summary(const Buffer& buffer, DisplayOffset start,
+                                  DisplayOffset end) const {
+  TextSummary summary;
+  auto cursor = transforms_.cursor<DisplayOffsetDimension, TransformSummary>();
+  cursor.seek({start}, Bias::Right);
+  while (const Transform* transform = cursor.item()) {
+    const TransformSummary& at = cursor.sum_position();
+    if (at.display.chars >= end.value) break;
+    const std::size_t from = std::max(start.value, at.display.chars);
+    const std::size_t to = std::min(end.value, cursor.end().display.chars);
+    if (transform->display_text || (from == at.display.chars && to == cursor.end().display.chars)) {
+      summary += transform->summary().display;
+    } else {
+      summary += buffer.text_summary_for_range(at.buffer.chars + (from - at.display.chars),
+                                               at.buffer.chars + (to - at.display.chars));
+    }
+    cursor.next();
+  }
+  return summary;
+}
+
 FoldChars::FoldChars(const Transforms& transforms, const Buffer& buffer, DisplayOffset offset)
     : cursor_(transforms), display_offset_(offset), buffer_(&buffer) {
   cursor_.seek({offset}, Bias::Right);

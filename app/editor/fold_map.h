@@ -106,6 +106,8 @@ class FoldMap {
   DisplayPoint to_display_point(Point point) const;
   base::Result<std::uint32_t> line_len(const Buffer& buffer, std::uint32_t row) const;
   base::Result<FoldChars> chars_with_style_at(const Buffer& buffer, DisplayPoint point) const;
+  // What the fold-space characters in [start, end) measure, a fold as its ellipsis.
+  TextSummary text_summary(const Buffer& buffer, DisplayOffset start, DisplayOffset end) const;
 
   const Transforms& transforms() const { return transforms_; }
   const std::vector<Fold>& folds() const { return folds_; }

@@ -13,8 +13,14 @@ namespace vorn::editor {
 using base::sum_tree::Bias;
 
 TextSummary Run::summary() const {
-  if (newline) return {1, 1, {1, 0}, 0, {0, 0}};
-  return {len, std::size_t{len} * char_size, {0, len}, len, {0, len}};
+  if (kind == Kind::LineBreak) return {1, 1, {1, 0}, 0, {0, 0}};
+  return {len,
+          std::size_t{len} * char_size,
+          {0, len},
+          len,
+          {0, len},
+          kind == Kind::Tabs ? len : 0,
+          kind == Kind::Controls ? len : 0};
 }
 
 namespace {
@@ -42,6 +48,13 @@ std::string valid_utf8(std::string text) {
   return changed ? valid : text;
 }
 
+Run::Kind kind_of(utf8proc_int32_t code_point) {
+  if (code_point == '\n') return Run::Kind::LineBreak;
+  if (code_point == '\t') return Run::Kind::Tabs;
+  if (code_point < 0x20 || code_point == 0x7F) return Run::Kind::Controls;
+  return Run::Kind::Chars;
+}
+
 std::vector<Run> runs_of(const std::string& text) {
   std::vector<Run> runs;
   std::optional<Run> open;
@@ -51,15 +64,16 @@ std::vector<Run> runs_of(const std::string& text) {
     utf8proc_int32_t code_point = 0;
     const auto width = utf8proc_iterate(bytes + position, text.size() - position, &code_point);
     position += width;
-    if (code_point == '\n') {
+    const Run::Kind kind = kind_of(code_point);
+    if (kind == Run::Kind::LineBreak) {
       if (open) runs.push_back(*open);
       open.reset();
-      runs.push_back({true, 1, 1});
-    } else if (open && open->char_size == width) {
+      runs.push_back({kind, 1, 1});
+    } else if (open && open->kind == kind && open->char_size == width) {
       ++open->len;
     } else {
       if (open) runs.push_back(*open);
-      open = Run{false, static_cast<std::uint8_t>(width), 1};
+      open = Run{kind, static_cast<std::uint8_t>(width), 1};
     }
   }
   if (open) runs.push_back(*open);
@@ -75,13 +89,13 @@ base::sum_tree::SumTree<Run> runs_index(std::vector<Run> runs) {
     std::array<std::array<base::sum_tree::SumTree<Run>, kSharedRunLengths + 1>, 4> table;
     for (std::uint8_t width = 1; width <= 4; ++width) {
       for (std::uint32_t len = 1; len <= kSharedRunLengths; ++len) {
-        table[width - 1][len].push(Run{false, width, len});
+        table[width - 1][len].push(Run{Run::Kind::Chars, width, len});
       }
     }
     return table;
   }();
   if (runs.empty()) return shared[0][0];
-  if (runs.size() == 1 && !runs[0].newline && runs[0].len <= kSharedRunLengths) {
+  if (runs.size() == 1 && runs[0].kind == Run::Kind::Chars && runs[0].len <= kSharedRunLengths) {
     return shared[runs[0].char_size - 1][runs[0].len];
   }
   base::sum_tree::SumTree<Run> index;
@@ -104,7 +118,7 @@ Text::Location Text::locate(std::size_t offset) const {
   cursor.seek({offset}, Bias::Right);
   const TextSummary& start = cursor.sum_position();
   std::size_t width = 0;
-  if (const Run* run = cursor.item()) width = run->newline ? 1 : run->char_size;
+  if (const Run* run = cursor.item()) width = run->char_size;
   const std::size_t inside = offset - start.chars;
   return {start.bytes + inside * width, start.lines + Point{0, static_cast<std::uint32_t>(inside)}};
 }
@@ -186,13 +200,13 @@ std::size_t Text::char_offset_for_byte_offset(std::size_t byte_offset) const {
   auto cursor = runs_.cursor<ByteOffset, TextSummary>();
   cursor.seek({absolute}, Bias::Right);
   std::size_t width = 1;
-  if (const Run* run = cursor.item(); run && !run->newline) width = run->char_size;
+  if (const Run* run = cursor.item()) width = run->char_size;
   const TextSummary& start = cursor.sum_position();
   return start.chars + (absolute - start.bytes) / width - start_;
 }
 
 // One walk over the runs: the whole runs inside the window from their cached sums, the cut
-// runs at either edge (never a line break, which is a run of one) from their length.
+// runs at either edge (never a line break, which is a run of one) from their kind and length.
 TextSummary Text::summary() const {
   TextSummary summary;
   if (start_ == end_) return summary;
@@ -204,14 +218,14 @@ TextSummary Text::summary() const {
   const std::size_t first_start = cursor.seek_position().value;
   if (first_start < start_ || first_start + first->len > end_) {
     const std::size_t inside = std::min<std::size_t>(first_start + first->len, end_) - start_;
-    summary += Run{false, first->char_size, static_cast<std::uint32_t>(inside)}.summary();
+    summary += Run{first->kind, first->char_size, static_cast<std::uint32_t>(inside)}.summary();
     cursor.next();
   }
   if (cursor.seek_position().value < end_) {
     summary += cursor.summary<TextSummary>({end_}, Bias::Right);
     if (const Run* last = cursor.item(); last && cursor.seek_position().value < end_) {
       const std::size_t inside = end_ - cursor.seek_position().value;
-      summary += Run{false, last->char_size, static_cast<std::uint32_t>(inside)}.summary();
+      summary += Run{last->kind, last->char_size, static_cast<std::uint32_t>(inside)}.summary();
     }
   }
   return summary;

@@ -37,13 +37,17 @@ struct Point {
 };
 
 // What a stretch of text measures: its characters, bytes and extent, the length of its first
-// row and the end of its longest row (relative to its start).
+// row and the end of its longest row (relative to its start), and its tabs and control
+// characters (below U+0020 but for the line break, and U+007F), which are shown other than as
+// one character each.
 struct TextSummary {
   std::size_t chars = 0;
   std::size_t bytes = 0;
   Point lines;
   std::uint32_t first_line_len = 0;
   Point rightmost_point;
+  std::size_t tabs = 0;
+  std::size_t controls = 0;
 
   // Appends the summary of the text that follows. Inline: nodes sum their entries with it.
   TextSummary& operator+=(const TextSummary& other) {
@@ -57,6 +61,8 @@ struct TextSummary {
     chars += other.chars;
     bytes += other.bytes;
     lines = lines + other.lines;
+    tabs += other.tabs;
+    controls += other.controls;
     return *this;
   }
   friend bool operator==(const TextSummary&, const TextSummary&) = default;
@@ -90,9 +96,11 @@ struct ByteOffset {
   friend auto operator<=>(const ByteOffset&, const ByteOffset&) = default;
 };
 
-// One item of a text's run index: a single line break, or characters of one UTF-8 width.
+// One item of a text's run index: a single line break, tabs, control characters, or other
+// characters of one UTF-8 width.
 struct Run {
-  bool newline = false;
+  enum class Kind : std::uint8_t { Chars, LineBreak, Tabs, Controls };
+  Kind kind = Kind::Chars;
   std::uint8_t char_size = 1;
   std::uint32_t len = 1;
 

@@ -86,6 +86,44 @@ TEST(TextTest, TextsOfOneRunMeasureTheirOwnCharacters) {
   }
 }
 
+// Tabs and control characters are counted wherever a window cuts them, and they keep the
+// conversions between characters, bytes and points of the characters around them.
+TEST(TextTest, CountsTabsAndControlCharacters) {
+  struct Case {
+    std::string text;
+    std::size_t lo;
+    std::size_t hi;
+    std::size_t tabs;
+    std::size_t controls;
+  };
+  const Case cases[] = {
+      {"a\tb", 0, 3, 1, 0},
+      {"\t\t\tx", 1, 3, 2, 0},
+      {"x\t\t\t", 2, 4, 2, 0},
+      {"\x1b[0m\x7f", 0, 5, 0, 2},
+      {"\x01\x02\x03", 1, 2, 0, 1},
+      {"\u00e9\t\x01\n\tz", 0, 6, 2, 1},
+      {"\u00e9\t\x01\n\tz", 2, 5, 1, 1},
+      {"plain", 0, 5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Text window = Text::from(c.text).slice(c.lo, c.hi);
+    const TextSummary summary = window.summary();
+    EXPECT_EQ(summary.tabs, c.tabs);
+    EXPECT_EQ(summary.controls, c.controls);
+    EXPECT_EQ(summary.chars, c.hi - c.lo);
+    // Piece by piece, the counts add up to the whole.
+    TextSummary sum = window.slice(0, 1).summary();
+    sum += window.slice(1, window.len()).summary();
+    EXPECT_EQ(sum, summary);
+  }
+  const Text text = Text::from("\u00e9\t\t\x01b");
+  EXPECT_EQ(text.byte_offset(4), 5u);
+  EXPECT_EQ(text.char_offset_for_byte_offset(4), 3u);
+  EXPECT_EQ(text.from_offset(3), "\x01b");
+}
+
 TEST(TextTest, InvalidUtf8BecomesReplacementCharacters) {
   const Text text =
       Text::from(std::string("a\xff"

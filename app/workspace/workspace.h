@@ -21,6 +21,7 @@
 #include "app/terminal/model/session/history.h"
 #include "app/terminal/notebook/notebook_view.h"
 #include "app/terminal/view/bootstrap_script.h"
+#include "app/widgets/banner/banner.h"
 #include "app/widgets/menu/menu.h"
 #include "app/widgets/modal/modal.h"
 #include "app/widgets/modal/modal_action.h"
@@ -128,6 +129,8 @@ class Workspace {
   void show_settings_modal_with_page(std::optional<std::string> page, Cx& cx);
   // Shows `message` over the workspace as an error toast.
   void show_error_toast(std::string message, Cx& cx);
+  // Tells the user, in one toast, of the damaged files of theirs not told of yet.
+  void tell_damaged_files(Cx& cx);
   void show_keyboard_settings(Cx& cx);
   void handle_settings_view_event(const SettingsModal::Event& event, Cx& cx);
   void show_theme_chooser(ThemeChooserMode mode, Cx& cx);
@@ -246,6 +249,9 @@ class Workspace {
     if constexpr (kViewLanded<V>) cx.focus(panel);
   }
   void set_tab_right_click_menu_items(size_t index, Cx& cx);
+  // Shows the session database's saving problem, now and whenever it changes.
+  void watch_saving_problem(Cx& cx);
+  void show_saving_problem(const sqlite::SavingProblem& problem, Cx& cx);
   void record(telemetry::TelemetryEvent event, Cx& cx);
   // Valid tab positions only; a stale one is logged and refused.
   bool valid_tab_index(size_t index, std::string_view operation) const;
@@ -282,6 +288,8 @@ class Workspace {
   vuvodo::ViewHandle<CommandSearchView> command_search_;
   vuvodo::ViewHandle<editor::EditorView> tab_rename_editor_;
   vuvodo::ModelHandle<terminal::History> history_;
+  // Says why history is not being saved, until it is again or the user closes it.
+  std::optional<vuvodo::ViewHandle<banner::Banner>> history_banner_;
   WorkspaceMouseStates mouse_states_;
   // The welcome text the last welcome command prints; it lives as long as the workspace.
   std::optional<terminal::BootstrapFile> welcome_file_;

@@ -121,12 +121,14 @@ void add_overlays(WorkspaceOverlays& overlays, vuvodo::Stack& stack) {
 }
 
 ElementBox layer_stack(WorkspaceRenderInput& input, const settings::Settings& settings) {
+  vuvodo::Flex column =
+      vuvodo::Flex::column()
+          .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
+          .with_child(render_tab_bar(input.tab_bar, input.update.stage, settings));
+  if (input.history_banner) column.add_child(std::move(*input.history_banner));
+  column.add_child(vuvodo::boxed(vuvodo::Expanded(1, main_row(input, settings))));
   vuvodo::Stack stack;
-  stack.add_child(
-      vuvodo::boxed(vuvodo::Flex::column()
-                        .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch)
-                        .with_child(render_tab_bar(input.tab_bar, input.update.stage, settings))
-                        .with_child(vuvodo::Expanded(1, main_row(input, settings)))));
+  stack.add_child(vuvodo::boxed(std::move(column)));
   if (auto banner = autoupdate_banner_element(settings, input.update, input.server_now,
                                               input.tab_bar.mouse_states)) {
     stack.add_positioned_child(std::move(*banner), from_stack_top_left({0, kTabBarHeight}, true));

@@ -42,6 +42,8 @@ struct TabRightClickMenu {
 // Everything one frame of a workspace window is drawn from.
 struct WorkspaceRenderInput {
   TabBarProps tab_bar{};
+  // Under the tab bar, above the panes, while history is not being saved.
+  std::optional<vuvodo::ElementBox> history_banner{};
   vuvodo::ElementBox active_pane_group{};
   // The active tab's notebook while its session is still in the pane group; shown beside the
   // panes with the `Notebooks` flag.
@@ -61,7 +63,8 @@ struct WorkspaceRenderInput {
 };
 
 // The whole window: the theme's background (over its picture, when it has one), the tab bar
-// above the main row, then the update banner, the two tab menus and the overlays.
+// and the history banner above the main row, then the update banner, the two tab menus and the
+// overlays.
 vuvodo::ElementBox render_workspace(WorkspaceRenderInput input, const settings::Settings& settings);
 
 }  // namespace vorn::workspace

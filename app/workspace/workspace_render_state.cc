@@ -38,6 +38,7 @@ vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
   bar.tips_completed = tips.completed();
   bar.overflow_menu_open = tab_bar_overflow_menu_open_;
   bar.mouse_states = mouse_states_;
+  if (history_banner_) input.history_banner = history_banner_->child_view();
 
   const pane_group::PaneGroup& active_group = cx.view(tabs_.at(active_tab_index_).pane_group);
   input.active_pane_group = tabs_.at(active_tab_index_).pane_group.child_view();

@@ -36,7 +36,11 @@ class VornCommandCorrectionsTest : public VornProcessTest,
     // A help.autocorrect in the user's git configuration would run the command instead.
     extra_environment = {{"VORN_SHELL_PATH", GetParam().path},
                          {"E2E_REPO", repository().string()},
-                         {"GIT_CONFIG_GLOBAL", "/dev/null"}};
+                         {"GIT_CONFIG_GLOBAL", "/dev/null"},
+                         {"GIT_AUTHOR_NAME", "Tester"},
+                         {"GIT_AUTHOR_EMAIL", "tester@example.invalid"},
+                         {"GIT_COMMITTER_NAME", "Tester"},
+                         {"GIT_COMMITTER_EMAIL", "tester@example.invalid"}};
   }
 
   void TearDown() override {
@@ -47,6 +51,40 @@ class VornCommandCorrectionsTest : public VornProcessTest,
   }
 
   fs::path repository() const { return root.path() / "repository"; }
+
+  // Starts the program in the test's repository, where `typed` then fails.
+  void open_and_fail(const std::string& typed, const std::string& failure) {
+    ASSERT_TRUE(base::run_process({"git", "init", "-q", repository().string()}));
+    ASSERT_NO_FATAL_FAILURE(open_ready("corrections-ready", VORN_COMMAND_CORRECTIONS_EXECUTABLE));
+    ASSERT_TRUE(run_command(xid, "cd \"$E2E_REPO\"; echo in-repository", "in-repository"));
+    ASSERT_TRUE(run_command(xid, typed, failure));
+  }
+
+  // Waits for the banner that offers a correction, clicks its button, which puts the correction
+  // in the input, and runs it with Return.
+  void run_offered_correction() {
+    // Before the banner shows, the lowest accent is the tab's underline, with no label beside
+    // it.
+    std::optional<Screenshot> shot;
+    std::optional<Box> button;
+    const bool shown = eventually([&] {
+      shot = Screenshot::settled(xvfb.name(), xid);
+      const std::optional<Box> icon = shot ? banner_icon(*shot) : std::nullopt;
+      return icon && (button = banner_button(*shot, *icon));
+    });
+    if (!shown && shot) shot->save_for_failure("no-banner");
+    ASSERT_TRUE(shown) << "no correction banner with its button";
+    click_at(xid, button->center_x(), button->center_y());
+    press(xid, "Return");
+  }
+
+  // The output of the one block of `command`, once it has run; none when it did not run once.
+  std::optional<std::string> output_once_run(const std::string& command) const {
+    if (!eventually([&] { return !blocks_of(command).empty(); }, 30s)) return std::nullopt;
+    const std::vector<std::string> outputs = outputs_of(command);
+    if (outputs.size() != 1) return std::nullopt;
+    return outputs.front();
+  }
 
   // The newest banner's icon: its sparkle is drawn in the accent, as solid as the cursor but
   // wider; the lowest band of rows holding a run of accent pixels wider than a cursor.
@@ -138,34 +176,60 @@ class VornCommandCorrectionsTest : public VornProcessTest,
 };
 
 TEST_P(VornCommandCorrectionsTest, AMistypedGitCommandOffersItsCorrectionWhichRunsOnReturn) {
-  ASSERT_TRUE(base::run_process({"git", "init", "-q", repository().string()}));
-  ASSERT_NO_FATAL_FAILURE(open_ready("corrections-ready", VORN_COMMAND_CORRECTIONS_EXECUTABLE));
-  ASSERT_TRUE(run_command(xid, "cd \"$E2E_REPO\"; echo in-repository", "in-repository"));
-  ASSERT_TRUE(run_command(xid, "git stauts", "not a git command"));
-
-  // Before the banner shows, the lowest accent is the tab's underline, with no label beside it.
-  std::optional<Screenshot> shot;
-  std::optional<Box> button;
-  const bool shown = eventually([&] {
-    shot = Screenshot::settled(xvfb.name(), xid);
-    const std::optional<Box> icon = shot ? banner_icon(*shot) : std::nullopt;
-    return icon && (button = banner_button(*shot, *icon));
-  });
-  if (!shown && shot) shot->save_for_failure("no-banner");
-  ASSERT_TRUE(shown) << "no correction banner with its button";
-
-  click_at(xid, button->center_x(), button->center_y());
-  press(xid, "Return");
-  ASSERT_TRUE(eventually([&] { return !blocks_of("git status").empty(); }, 30s))
-      << "the correction did not run";
-  const std::vector<std::string> outputs = outputs_of("git status");
-  ASSERT_EQ(outputs.size(), 1u);
-  EXPECT_NE(outputs.front().find("No commits yet"), std::string::npos) << outputs.front();
+  ASSERT_NO_FATAL_FAILURE(open_and_fail("git stauts", "not a git command"));
+  ASSERT_NO_FATAL_FAILURE(run_offered_correction());
+  const std::optional<std::string> output = output_once_run("git status");
+  ASSERT_TRUE(output) << "the correction did not run once";
+  EXPECT_NE(output->find("No commits yet"), std::string::npos) << *output;
   EXPECT_EQ(blocks_of("git stauts").size(), 1u) << "the mistyped command ran again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, VornCommandCorrectionsTest,
                          ::testing::ValuesIn(kShellsUnderTest), shell_name);
+
+// A correction of a line that holds more than the mistyped command leaves the rest to the
+// shell as the user typed it.
+using VornCorrectedLineTest = VornCommandCorrectionsTest;
+
+TEST_P(VornCorrectedLineTest, TheCommandsAfterTheCorrectedOneStillRun) {
+  ASSERT_NO_FATAL_FAILURE(open_and_fail("git stauts && echo next", "not a git command"));
+  ASSERT_NO_FATAL_FAILURE(run_offered_correction());
+  const std::optional<std::string> output = output_once_run("git status && echo next");
+  ASSERT_TRUE(output) << "the correction did not run once";
+  EXPECT_NE(output->find("No commits yet"), std::string::npos) << *output;
+  const std::string last_line = trimmed(*output).substr(trimmed(*output).rfind('\n') + 1);
+  EXPECT_EQ(last_line, "next") << *output;
+}
+
+TEST_P(VornCorrectedLineTest, ASubstitutionInTheMessageIsExpandedWhenTheCorrectionCommits) {
+  const auto today = [] {
+    const auto date = base::run_process({"date", "+%F"});
+    return date ? trimmed(date->stdout_bytes) : std::string();
+  };
+  const std::string before = today();
+  ASSERT_NO_FATAL_FAILURE(
+      open_and_fail("git comit -m \"release $(date +%F)\"", "not a git command"));
+  root.write("repository/notes.txt", "notes\n");
+  ASSERT_TRUE(base::run_process({"git", "-C", repository().string(), "add", "notes.txt"}));
+  ASSERT_NO_FATAL_FAILURE(run_offered_correction());
+  const std::string corrected = "git commit -m \"release $(date +%F)\"";
+  const std::optional<std::string> output = output_once_run(corrected);
+  ASSERT_TRUE(output) << "the correction did not run once";
+  const std::string after = today();
+
+  base::ProcessOptions in_repository;
+  in_repository.environment = {{"GIT_CONFIG_GLOBAL", "/dev/null"}};
+  const auto subject = base::run_process(
+      {"git", "-C", repository().string(), "log", "-1", "--format=%s"}, in_repository);
+  ASSERT_TRUE(subject && subject->succeeded()) << *output;
+  // The test may run across midnight.
+  EXPECT_TRUE(trimmed(subject->stdout_bytes) == "release " + before ||
+              trimmed(subject->stdout_bytes) == "release " + after)
+      << subject->stdout_bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bash, VornCorrectedLineTest, ::testing::Values(kShellsUnderTest[0]),
+                         shell_name);
 
 }  // namespace
 }  // namespace vorn::e2e

@@ -13,6 +13,7 @@
 #include "ui/core/window.h"
 #include "ui/elements/element.h"
 #include "ui/fonts/cache.h"
+#include "ui/keymap/matcher.h"
 
 namespace vuvodo {
 
@@ -27,6 +28,8 @@ class AppContext {
   std::unordered_map<WindowId, Window> windows;
   std::shared_ptr<RefCounts> ref_counts;
   std::shared_ptr<fonts::Cache> font_cache;
+  // Readable while rendering, so that a view can show the keys that run its commands now.
+  Matcher keystroke_matcher;
 
   std::optional<EntityId> root_view_id(WindowId window_id) const;
 

@@ -85,7 +85,6 @@ class MutableAppContext : public AppContext {
   std::unordered_map<ActionType, std::unordered_map<ViewType, TypedActionHandler>> typed_actions;
   std::unordered_map<WindowId, std::shared_ptr<RefCell<Presenter>>> presenters;
   std::unordered_map<std::string, std::vector<GlobalActionHandler>> global_actions;
-  Matcher keystroke_matcher;
   std::weak_ptr<RefCell<MutableAppContext>> weak_self;
   std::unordered_map<EntityId, std::vector<Subscription>> subscriptions;
   std::unordered_map<EntityId, std::vector<Observation>> observations;

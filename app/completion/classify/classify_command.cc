@@ -169,6 +169,10 @@ class Classifier {
         if (!flag.variadic && taken < flag.required) {
           record(first_word(), MissingValueForName{flag.name, taken});
         }
+        // Given without the value it may leave out: the option is there all the same.
+        if (taken == 0 && flag.required == 0) {
+          named_.insert(flag.name, hir::PresentSwitch{word.span});
+        }
         next = std::max(next, j);
       }
     }

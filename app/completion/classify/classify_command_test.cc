@@ -133,11 +133,31 @@ TEST_F(ClassifyTest, FlagsAndValues) {
   EXPECT_EQ(argument_error("cmd --out -v f"), (ArgumentError{MissingValueForName{"out", 0}}));
   EXPECT_TRUE(shell("cmd --out -v f").args.named->get("v"));
   EXPECT_EQ(argument_error("cmd --two a -v f"), (ArgumentError{MissingValueForName{"two", 1}}));
-  EXPECT_EQ(argument_error("cmd --opt f"), std::nullopt);  // optional values take no word
+  // An optional value takes no word, but the option is there.
+  const auto optional_value = shell("cmd --opt f");
+  EXPECT_EQ(classify("cmd --opt f").second, std::nullopt);
+  EXPECT_EQ(*optional_value.args.named->get("opt"), (hir::NamedValue{hir::PresentSwitch{{4, 9}}}));
+  EXPECT_EQ(optional_value.args.positional->at(0),
+            (hir::SpannedExpression{hir::PlainWord{"f"}, {10, 11}}));
 
   const auto list = shell("cmd --list a b c");
   EXPECT_EQ(std::get<hir::PresentValue>(*list.args.named->get("list")).value.span, (Span{15, 16}));
   EXPECT_FALSE(list.args.positional);
+}
+
+// Redirections are no words of the command; a pasted no-break space splits no word.
+TEST_F(ClassifyTest, WordsAsTheShellSplitsThem) {
+  const auto redirected = shell("cmd 2>&1 --out a >log b 2>/dev/null");
+  EXPECT_EQ(redirected.args.positional->size(), 1u);
+  EXPECT_EQ(redirected.args.positional->at(0),
+            (hir::SpannedExpression{hir::PlainWord{"b"}, {22, 23}}));
+  EXPECT_EQ(std::get<hir::PresentValue>(*redirected.args.named->get("out")).value.expr,
+            (hir::Expression{hir::PlainWord{"a"}}));
+  EXPECT_EQ(classify("cmd 2>&1 --out a >log b 2>/dev/null").second, std::nullopt);
+
+  const auto spaced = shell("cmd my\u00a0file");
+  EXPECT_EQ(spaced.args.positional->size(), 1u);
+  EXPECT_EQ(spaced.args.positional->at(0).expr, (hir::Expression{hir::PlainWord{"my\u00a0file"}}));
 }
 
 TEST_F(ClassifyTest, RepeatsAndAbsentFlags) {

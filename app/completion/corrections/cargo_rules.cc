@@ -3,6 +3,7 @@
 #include <re2/re2.h>
 
 #include "app/completion/text/regex_match.h"
+#include "base/path.h"
 
 namespace vorn::corrections {
 namespace {
@@ -29,9 +30,7 @@ std::optional<std::vector<std::string>> CargoNoCommand::generate_command_correct
     const Command& command) const {
   const auto found = completion::first_match(cargo_did_you_mean_re(), command.output);
   if (!found || !(*found)[1] || command.words.size() < 2) return std::nullopt;
-  std::vector<std::string> words = command.words;
-  words[1] = std::string(*(*found)[1]);
-  return std::vector<std::string>{join_pieces(quote_each(words))};
+  return std::vector<std::string>{with_word_replaced(command, 1, base::shell_escape(*(*found)[1]))};
 }
 
 namespace cargo {

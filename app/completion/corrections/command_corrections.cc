@@ -4,7 +4,6 @@
 #include "app/completion/corrections/generic_rules.h"
 #include "app/completion/corrections/git_rules.h"
 #include "app/completion/corrections/shell_words.h"
-#include "base/lower_case.h"
 
 namespace vorn::corrections {
 namespace {
@@ -34,9 +33,10 @@ const std::vector<std::shared_ptr<const Rule>>* Rules::get(std::string_view prog
 
 std::vector<std::string> command_corrections(std::string_view text, std::string_view output) {
   const Rules& rules = RULES();
-  auto words = split_shell_words(text);
-  if (!words || words->empty()) return {};
-  const Command command{text, output, base::lower_case(output), std::move(*words)};
+  auto pieces = split_shell_words(text);
+  if (!pieces) return {};
+  const Command command(text, output, std::move(*pieces));
+  if (command.words.empty()) return {};
   std::vector<std::shared_ptr<const Rule>> candidates;
   if (const auto* own = rules.get(command.words.front())) candidates = *own;
   for (const auto& rule : GENERIC_RULES()) candidates.push_back(rule);

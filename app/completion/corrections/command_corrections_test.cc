@@ -3,17 +3,40 @@
 #include <gtest/gtest.h>
 
 #include "app/completion/corrections/shell_words.h"
+#include "base/subprocess.h"
+#include "base/test_temp_dir.h"
 
 namespace vorn::corrections {
 namespace {
 
 using Lines = std::vector<std::string>;
 
+// Each piece as its value; operators and redirections marked, so the kind is checked too.
+std::optional<Lines> pieces_of(std::string_view text) {
+  auto pieces = split_shell_words(text);
+  if (!pieces) return std::nullopt;
+  Lines shown;
+  for (const ShellWord& piece : *pieces) {
+    switch (piece.kind) {
+      case ShellWord::Kind::Word:
+        shown.push_back(piece.value);
+        break;
+      case ShellWord::Kind::Operator:
+        shown.push_back("op " + piece.value);
+        break;
+      case ShellWord::Kind::Redirection:
+        shown.push_back("redirect " + piece.value);
+        break;
+    }
+  }
+  return shown;
+}
+
 TEST(ShellWordsTest, SplitsLikeAPosixShell) {
   const std::vector<std::pair<std::string, std::optional<Lines>>> cases = {
       {"", Lines{}},
-      {"  a\tb\nc ", Lines{"a", "b", "c"}},
-      {"a # comment\nb", Lines{"a", "b"}},
+      {"  a\tb\nc ", Lines{"a", "b", "op \n", "c"}},
+      {"a # comment && b\nb", Lines{"a", "op \n", "b"}},
       {"a#b", Lines{"a#b"}},
       {"'x y' \"\"", Lines{"x y", ""}},
       {"\"a\\\"b\\$c\\`d\\\\e\\qf\"", Lines{"a\"b$c`d\\e\\qf"}},
@@ -21,11 +44,40 @@ TEST(ShellWordsTest, SplitsLikeAPosixShell) {
       {"a\\ b c\\\nd", Lines{"a b", "cd"}},
       {"x'y'\"z\"", Lines{"xyz"}},
       {"'\\'", Lines{"\\"}},
+      {"a&&b||c|d;e&f|&g",
+       Lines{"a", "op &&", "b", "op ||", "c", "op |", "d", "op ;", "e", "op &", "f", "op |&", "g"}},
+      {"(cd x; ls)", Lines{"op (", "cd", "x", "op ;", "ls", "op )"}},
+      {"make 2>&1 | tee log", Lines{"make", "redirect 2>&1", "op |", "tee", "log"}},
+      {"ls > 'out file' 2>/dev/null &>>all <<EOF",
+       Lines{"ls", "redirect > 'out file'", "redirect 2>/dev/null", "redirect &>>all",
+             "redirect <<EOF"}},
+      {"echo 2x>y 3>&-", Lines{"echo", "2x", "redirect >y", "redirect 3>&-"}},
+      // Expansions stay as typed, whatever quotes and blanks they hold.
+      {"echo $(date +%F) \"release $(git describe \"x y\")\" `id -u` ${A:-b c}",
+       Lines{"echo", "$(date +%F)", "release $(git describe \"x y\")", "`id -u`", "${A:-b c}"}},
+      {"echo $((1 + (2))) $VAR ~/x a=$(b)c",
+       Lines{"echo", "$((1 + (2)))", "$VAR", "~/x", "a=$(b)c"}},
+      {"diff <(ls a) <(ls b)", Lines{"diff", "<(ls a)", "<(ls b)"}},
+      {"echo $'a\\'b\\tc\\x41' $\"d e\"", Lines{"echo", "a'b\tcA", "d e"}},
       {"'open", std::nullopt},
       {"\"open", std::nullopt},
       {"end\\", std::nullopt},
+      {"echo $(date", std::nullopt},
+      {"echo \"$(date \")\"", std::nullopt},
+      {"echo `date", std::nullopt},
+      {"echo ${HOME", std::nullopt},
+      {"echo $'open", std::nullopt},
   };
-  for (const auto& [text, words] : cases) EXPECT_EQ(split_shell_words(text), words) << text;
+  for (const auto& [text, pieces] : cases) EXPECT_EQ(pieces_of(text), pieces) << text;
+}
+
+TEST(ShellWordsTest, EachPieceKnowsItsBytes) {
+  const std::string text = "git  stauts\t&& echo \"a b\" 2> err";
+  const auto pieces = split_shell_words(text);
+  ASSERT_TRUE(pieces);
+  Lines typed;
+  for (const ShellWord& piece : *pieces) typed.emplace_back(piece.span.slice(text));
+  EXPECT_EQ(typed, (Lines{"git", "stauts", "&&", "echo", "\"a b\"", "2> err"}));
 }
 
 struct CorrectionCase {
@@ -34,10 +86,17 @@ struct CorrectionCase {
   Lines corrections;
 };
 
+void expect_corrections(const std::vector<CorrectionCase>& cases) {
+  for (const CorrectionCase& c : cases) {
+    EXPECT_EQ(command_corrections(c.text, c.output), c.corrections) << c.text;
+  }
+}
+
 TEST(CommandCorrectionsTest, GenericRules) {
-  const std::vector<CorrectionCase> cases = {
+  expect_corrections({
       {"", "permission denied", {}},
       {"'ls", "permission denied", {}},
+      {"&& ;", "permission denied", {}},
       {"ls ls", "", {"ls"}},
       {"$ ls -la", "zsh: COMMAND NOT FOUND: $", {"ls -la"}},
       {"  $  git status", "command not found", {"git status"}},
@@ -53,12 +112,12 @@ TEST(CommandCorrectionsTest, GenericRules) {
       {"SUDO make", "permission denied", {"sudo SUDO make"}},
       {"mkdir mkdir /x", "Permission denied", {"mkdir /x", "sudo mkdir mkdir /x"}},
       {"updatedb", "updatedb: can not open a temporary file", {"sudo updatedb"}},
-      // Rebuilt words are quoted again, so a quoted word does not turn into shell syntax.
-      {"echo echo 'a; rm -rf ~'", "", {"echo a\\;\\ rm\\ -rf\\ \\~"}},
-  };
-  for (const CorrectionCase& c : cases) {
-    EXPECT_EQ(command_corrections(c.text, c.output), c.corrections) << c.text;
-  }
+      // The rest of the line is kept as typed: its quotes, expansions and operators.
+      {"echo echo 'a; rm -rf ~' $HOME | wc -c 2>&1", "", {"echo 'a; rm -rf ~' $HOME | wc -c 2>&1"}},
+      {"echo \"a && b\" > /etc/motd && cat $(ls ~) 2>&1",
+       "bash: /etc/motd: Permission denied",
+       {"sudo echo \"a && b\" > /etc/motd && sudo cat $(ls ~) 2>&1"}},
+  });
 }
 
 TEST(CommandCorrectionsTest, CargoAndGitRules) {
@@ -72,7 +131,7 @@ TEST(CommandCorrectionsTest, CargoAndGitRules) {
   const std::string upstream =
       "fatal: The current branch feature has no upstream branch.\nTo push the current branch and "
       "set the remote as upstream, use\n\n    git push --set-upstream origin feature\n\n";
-  const std::vector<CorrectionCase> cases = {
+  expect_corrections({
       {"cargo", "", {"cargo build"}},
       {"cargo ", "", {}},
       {"cargo biuld",
@@ -82,7 +141,7 @@ TEST(CommandCorrectionsTest, CargoAndGitRules) {
       {"git push -f -u --set-upstream origin",
        upstream,
        {"git push --set-upstream origin feature -f"}},
-      {"git push origin main", rejected, {"git push --force-with-lease origin main"}},
+      {"git push origin main", rejected, {"git pull --rebase && git push origin main"}},
       {"git stauts", not_found, {"git status"}},
       {"git stauts",
        "git: 'stauts' is not a git command.\n\nThe most similar commands are\n"
@@ -96,13 +155,46 @@ TEST(CommandCorrectionsTest, CargoAndGitRules) {
       {"git -C repo checkout feature",
        "error: pathspec 'feature' did not match any file(s)",
        {"git -C repo checkout -b feature"}},
+  });
+}
+
+// A correction changes the word its rule names; every other byte stays as the user typed it.
+TEST(CommandCorrectionsTest, OnlyTheCorrectedWordsChange) {
+  const std::string not_found =
+      "git: 'stauts' is not a git command. See 'git --help'.\n\nThe most similar command is\n"
+      "\tstatus\n";
+  const std::string rejected =
+      " ! [rejected]        main -> main (non-fast-forward)\n"
+      "error: failed to push some refs to '../remote.git'\n"
+      "hint: Updates were rejected because the tip of your current branch is behind\n";
+  expect_corrections({
+      {"git stauts && echo next", not_found, {"git status && echo next"}},
+      {"git stauts | less", not_found, {"git status | less"}},
+      {"git stauts 2>&1 | tee ~/log", not_found, {"git status 2>&1 | tee ~/log"}},
+      {"git   \"stauts\"\t-s -- $'a\\tb' $VAR ~ ; echo $(date +%F)",
+       not_found,
+       {"git   status\t-s -- $'a\\tb' $VAR ~ ; echo $(date +%F)"}},
+      {"git comit -m \"release $(date +%F)\"",
+       "git: 'comit' is not a git command. See 'git --help'.\n\nThe most similar command is\n"
+       "\tcommit\n",
+       {"git commit -m \"release $(date +%F)\""}},
+      // A word taken from the output stands as one word, whatever it holds.
+      {"git stauts",
+       "git: 'stauts' is not a git command.\n\nThe most similar command is\n\t$(reboot) x\n",
+       {"git \\$\\(reboot\\)\\ x"}},
+      {"cargo biuld --release 2>&1 | tail -n 3",
+       "error: no such subcommand: `biuld`\n\n\tDid you mean `build`?\n",
+       {"cargo build --release 2>&1 | tail -n 3"}},
       {"git checkout \"x; rm -rf ~\"",
        "error: pathspec 'x; rm -rf ~' did not match any file(s)",
-       {"git checkout -b x\\;\\ rm\\ -rf\\ \\~"}},
-  };
-  for (const CorrectionCase& c : cases) {
-    EXPECT_EQ(command_corrections(c.text, c.output), c.corrections) << c.text;
-  }
+       {"git checkout -b \"x; rm -rf ~\""}},
+      {"git push -f 2>/dev/null origin && echo \"pushed $(date)\"",
+       "\n    git push --set-upstream origin feature\n",
+       {"git push --set-upstream origin feature -f 2>/dev/null && echo \"pushed $(date)\""}},
+      {"git add . && git -C ~/repo push origin main && echo done",
+       rejected,
+       {"git add . && git -C ~/repo pull --rebase && git -C ~/repo push origin main && echo done"}},
+  });
 }
 
 // The remote's own lines are part of a push's output: what they suggest is never offered.
@@ -120,6 +212,46 @@ TEST(CommandCorrectionsTest, SetUpstreamOnlyFromGitsOwnPlainLine) {
   }
   EXPECT_EQ(command_corrections("git push", "\t git push --set-upstream origin x\r\n"),
             Lines{"git push --set-upstream origin x"});
+}
+
+// A push rejected after a fetch showed the collaborator's commit: what the correction runs keeps
+// that commit on the remote, beside the user's own.
+TEST(CommandCorrectionsTest, ARejectedPushIsCorrectedWithoutDroppingTheRemotesCommits) {
+  base::TempDir dir;
+  const auto sh = [&](const std::string& folder, const std::string& script) {
+    base::ProcessOptions options;
+    options.working_directory = (dir.path() / folder).string();
+    options.environment = {{"GIT_CONFIG_GLOBAL", "/dev/null"},
+                           {"GIT_CONFIG_NOSYSTEM", "1"},
+                           {"GIT_AUTHOR_NAME", "T"},
+                           {"GIT_AUTHOR_EMAIL", "t@e.invalid"},
+                           {"GIT_COMMITTER_NAME", "T"},
+                           {"GIT_COMMITTER_EMAIL", "t@e.invalid"},
+                           {"LC_ALL", "C"}};
+    auto ran = base::run_process({"bash", "-c", script}, options);
+    EXPECT_TRUE(ran.has_value()) << ran.error().to_string();
+    return ran ? *ran : base::ProcessOutput{};
+  };
+  ASSERT_TRUE(sh(".",
+                 "git init -q --bare -b main remote.git && git init -q -b main mine && "
+                 "cd mine && echo a > a && git add a && git commit -qm base && "
+                 "git remote add origin ../remote.git && git push -qu origin main && "
+                 "cd .. && git clone -q remote.git theirs")
+                  .succeeded());
+  ASSERT_TRUE(
+      sh("theirs", "echo b > b && git add b && git commit -qm theirs && git push -q").succeeded());
+  ASSERT_TRUE(
+      sh("mine", "echo c > c && git add c && git commit -qm mine && git fetch -q").succeeded());
+
+  const base::ProcessOutput push = sh("mine", "git push origin main");
+  ASSERT_FALSE(push.succeeded());
+  const Lines corrections =
+      command_corrections("git push origin main", push.stdout_bytes + push.stderr_bytes);
+  ASSERT_EQ(corrections.size(), 1U) << push.stdout_bytes << push.stderr_bytes;
+
+  const base::ProcessOutput corrected = sh("mine", corrections.front());
+  EXPECT_TRUE(corrected.succeeded()) << corrected.stdout_bytes << corrected.stderr_bytes;
+  EXPECT_EQ(sh("remote.git", "git log --format=%s main").stdout_bytes, "mine\ntheirs\nbase\n");
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ bool Repetition::matches(const Command& command) const {
 std::optional<std::vector<std::string>> Repetition::generate_command_corrections(
     const Command& command) const {
   if (command.words.size() < 2) return std::nullopt;
-  const std::vector<std::string> rest(command.words.begin() + 1, command.words.end());
-  return std::vector<std::string>{join_pieces(quote_each(rest))};
+  const base::Span doubled{command.span_of(0).start, command.span_of(1).start};
+  return std::vector<std::string>{edited(command.text, {{doubled, ""}})};
 }
 
 bool Sudo::matches(const Command& command) const {
@@ -83,16 +83,20 @@ bool Sudo::matches(const Command& command) const {
 
 std::optional<std::vector<std::string>> Sudo::generate_command_corrections(
     const Command& command) const {
-  std::vector<std::string> pieces;
-  std::string_view rest = command.text;
-  while (true) {
-    const size_t split = rest.find("&&");
-    pieces.push_back("sudo " + std::string(completion::trim_white_space(rest.substr(0, split))));
-    if (split == std::string_view::npos) break;
-    rest.remove_prefix(split + 2);
+  // Each command of an `&&` chain; an `&&` in quotes or a substitution is no operator.
+  std::string line;
+  uint64_t from = 0;
+  const auto add_command = [&](uint64_t to) {
+    if (from > 0) line += " && ";
+    const std::string_view typed = command.text.substr(from, to - from);
+    line += "sudo " + std::string(completion::trim_white_space(typed));
+  };
+  for (const ShellWord& piece : command.pieces) {
+    if (piece.kind != ShellWord::Kind::Operator || piece.value != "&&") continue;
+    add_command(piece.span.start);
+    from = piece.span.end;
   }
-  std::string line = pieces.front();
-  for (size_t i = 1; i < pieces.size(); ++i) line += " && " + pieces[i];
+  add_command(command.text.size());
   return std::vector<std::string>{line};
 }
 

@@ -7,6 +7,7 @@
 #include "app/completion/text/regex_match.h"
 #include "app/completion/text/unicode_text.h"
 #include "base/lines.h"
+#include "base/path.h"
 
 namespace vorn::corrections {
 namespace {
@@ -14,18 +15,24 @@ namespace {
 using completion::first_match;
 using completion::matches_anywhere;
 
-bool has_word(const Command& command, std::string_view word) {
-  return std::ranges::find(command.words, word) != command.words.end();
+// Where the first word equal to `word` is among the command's words.
+std::optional<size_t> first_word(const std::vector<std::string>& words, std::string_view word) {
+  const auto at = std::ranges::find(words, word);
+  if (at == words.end()) return std::nullopt;
+  return static_cast<size_t>(at - words.begin());
 }
 
-// The command's words quoted, with the first one equal to `word` replaced by `replacement`.
-std::optional<std::string> with_word_replaced(const Command& command, std::string_view word,
-                                              std::string replacement) {
-  const auto at = std::ranges::find(command.words, word);
-  if (at == command.words.end()) return std::nullopt;
-  std::vector<std::string> pieces = quote_each(command.words);
-  pieces[static_cast<size_t>(at - command.words.begin())] = std::move(replacement);
-  return join_pieces(pieces);
+bool has_word(const Command& command, std::string_view word) {
+  return first_word(command.words, word).has_value();
+}
+
+// The first word equal to `word` replaced by `replacement`, every other byte as typed.
+std::optional<std::vector<std::string>> first_word_replaced(const Command& command,
+                                                            std::string_view word,
+                                                            std::string replacement) {
+  const std::optional<size_t> at = first_word(command.words, word);
+  if (!at) return std::nullopt;
+  return std::vector<std::string>{with_word_replaced(command, *at, std::move(replacement))};
 }
 
 // Only a line of git's own that starts with the command: the remote's "remote:" lines are part
@@ -65,18 +72,26 @@ std::optional<std::vector<std::string>> GitPushSetUpstream::generate_command_cor
   const std::string_view suggested = completion::trim_white_space(*(*found)[1]);
   // The line is used as git printed it, so it must be a plain command line.
   if (suggested.find_first_of(";|&$`<>\n\r") != std::string_view::npos) return std::nullopt;
-  std::vector<std::string> pieces = {std::string(suggested)};
-  std::vector<std::string> flags;
-  for (size_t i = 0; i < command.words.size(); ++i) {
-    const std::string& word = command.words[i];
+  const std::optional<size_t> push = first_word(command.words, "push");
+  if (!push) return std::nullopt;
+  // The push command's words give way to git's line and the user's own options, as typed; its
+  // redirections and the rest of the line stay.
+  const std::vector<size_t> own = command.command_around(*push);
+  std::string line(suggested);
+  for (size_t i = 0; i < own.size(); ++i) {
+    const std::string& word = command.words[own[i]];
     if (word == "--set-upstream") {
       ++i;
     } else if (!word.empty() && word.starts_with('-') && word != "-u") {
-      flags.push_back(word);
+      line += ' ';
+      line += command.span_of(own[i]).slice(command.text);
     }
   }
-  for (std::string& flag : quote_each(flags)) pieces.push_back(std::move(flag));
-  return std::vector<std::string>{join_pieces(pieces)};
+  std::vector<Edit> edits = {{command.span_of(own.front()), std::move(line)}};
+  for (size_t i = 1; i < own.size(); ++i) {
+    edits.push_back({command.span_with_blanks_before(own[i]), ""});
+  }
+  return std::vector<std::string>{edited(command.text, edits)};
 }
 
 bool GitPushForce::matches(const Command& command) const {
@@ -89,9 +104,16 @@ bool GitPushForce::matches(const Command& command) const {
 
 std::optional<std::vector<std::string>> GitPushForce::generate_command_corrections(
     const Command& command) const {
-  auto line = with_word_replaced(command, "push", "push --force-with-lease");
-  if (!line) return std::nullopt;
-  return std::vector<std::string>{std::move(*line)};
+  // A forced push, leased or not, would drop the commits that made the branch behind: they are
+  // pulled in first, and the push runs only when that worked.
+  const std::optional<size_t> push = first_word(command.words, "push");
+  if (!push) return std::nullopt;
+  const size_t program = command.command_around(*push).front();
+  if (program == *push) return std::nullopt;
+  const base::Span before_push{command.span_of(program).start, command.span_of(*push - 1).end};
+  const std::string pull = std::string(before_push.slice(command.text)) + " pull --rebase && ";
+  const base::Span at_start{before_push.start, before_push.start};
+  return std::vector<std::string>{edited(command.text, {{at_start, pull}})};
 }
 
 bool GitCommandNotFound::matches(const Command& command) const {
@@ -107,7 +129,7 @@ std::optional<std::vector<std::string>> GitCommandNotFound::generate_command_cor
   auto suggestions = first_match(most_similar_re(), command.output_lowercase);
   if (!suggestions) suggestions = first_match(git_did_you_mean_re(), command.output_lowercase);
   if (!suggestions || !(*suggestions)[1]) return std::nullopt;
-  return new_commands_from_suggestions(*(*suggestions)[1], command.words, *(*mistyped)[1]);
+  return new_commands_from_suggestions(*(*suggestions)[1], command, *(*mistyped)[1]);
 }
 
 bool GitCheckout::matches(const Command& command) const {
@@ -118,25 +140,19 @@ bool GitCheckout::matches(const Command& command) const {
 std::optional<std::vector<std::string>> GitCheckout::generate_command_corrections(
     const Command& command) const {
   if (command.words.size() < 2) return std::nullopt;
-  auto line = with_word_replaced(command, "checkout", "checkout -b");
-  if (!line) return std::nullopt;
-  return std::vector<std::string>{std::move(*line)};
+  return first_word_replaced(command, "checkout", "checkout -b");
 }
 
-std::optional<std::vector<std::string>> new_commands_from_suggestions(
-    std::string_view suggestions, const std::vector<std::string>& words,
-    std::string_view mistyped) {
-  const auto at = std::ranges::find(words, mistyped);
-  if (at == words.end()) return std::nullopt;
-  const size_t index = static_cast<size_t>(at - words.begin());
+std::optional<std::vector<std::string>> new_commands_from_suggestions(std::string_view suggestions,
+                                                                      const Command& command,
+                                                                      std::string_view mistyped) {
+  const std::optional<size_t> at = first_word(command.words, mistyped);
+  if (!at) return std::nullopt;
   std::vector<std::string> commands;
-  const std::vector<std::string> quoted = quote_each(words);
   for (std::string_view line : base::lines(suggestions)) {
     const std::string_view suggestion = completion::trim_white_space(line);
     if (suggestion.empty()) continue;
-    std::vector<std::string> pieces = quoted;
-    pieces[index] = quote_each({std::string(suggestion)}).front();
-    commands.push_back(join_pieces(pieces));
+    commands.push_back(with_word_replaced(command, *at, base::shell_escape(suggestion)));
   }
   return commands;
 }

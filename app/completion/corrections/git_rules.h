@@ -17,7 +17,8 @@ class GitPushSetUpstream final : public Rule {
       const Command& command) const override;
 };
 
-// A push rejected because the branch is behind its remote.
+// A push rejected because the branch is behind its remote: the remote's commits are pulled in
+// before the push runs again.
 class GitPushForce final : public Rule {
  public:
   bool matches(const Command& command) const override;
@@ -47,7 +48,8 @@ std::pair<std::string, std::vector<std::shared_ptr<const Rule>>> rules_for_comma
 
 // One command line per suggestion line, each in place of the mistyped word; nothing when the
 // command has no such word.
-std::optional<std::vector<std::string>> new_commands_from_suggestions(
-    std::string_view suggestions, const std::vector<std::string>& words, std::string_view mistyped);
+std::optional<std::vector<std::string>> new_commands_from_suggestions(std::string_view suggestions,
+                                                                      const Command& command,
+                                                                      std::string_view mistyped);
 
 }  // namespace vorn::corrections

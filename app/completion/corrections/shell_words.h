@@ -1,14 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/span.h"
+
 namespace vorn::corrections {
 
-// The words of a command line as a POSIX shell splits them: blanks, quotes, backslashes and
-// comments. Nothing for an unterminated quote or a backslash at the very end.
-std::optional<std::vector<std::string>> split_shell_words(std::string_view text);
+// One piece of a command line as a POSIX shell reads it.
+struct ShellWord {
+  enum class Kind : uint8_t {
+    // An argument: quotes and escapes resolved, expansions (`$VAR`, `$(…)`, `~`) kept as typed.
+    Word,
+    // A control operator (`&&`, `||`, `|`, `;`, `&`, a parenthesis, a line feed) as typed.
+    Operator,
+    // A redirection with its target (`2>&1`, `> out.txt`, `<<EOF`) as typed.
+    Redirection,
+  };
+  Kind kind = Kind::Word;
+  std::string value;
+  // Where the piece stands in the typed text.
+  base::Span span;
+
+  friend bool operator==(const ShellWord&, const ShellWord&) = default;
+};
+
+// The pieces of a command line: blanks, quotes (`'…'`, `"…"`, `$'…'`), backslashes, comments,
+// substitutions (`$(…)`, `${…}`, backquotes, `<(…)`), control operators and redirections.
+// Nothing for an unterminated quote or substitution, or a backslash at the very end.
+std::optional<std::vector<ShellWord>> split_shell_words(std::string_view text);
 
 }  // namespace vorn::corrections

@@ -64,6 +64,22 @@ class ArgumentCompleter {
     return results;
   }
 
+  // The option given without a value right before the word at `word`, when its value may be
+  // left out.
+  std::optional<std::string_view> option_with_value_left_out_before(
+      const hir::ShellCommand& command, Span word) const {
+    if (!command.args.named) return std::nullopt;
+    for (const auto& [name, value] : command.args.named->entries()) {
+      const auto* given = std::get_if<hir::PresentSwitch>(&value);
+      if (given == nullptr || given->flag.end >= word.start) continue;
+      const Opt* option = option_named(signature_, name);
+      if (option == nullptr || !option->arguments || option->arguments->empty()) continue;
+      const std::string_view between = text_.substr(given->flag.end, word.start - given->flag.end);
+      if (between.find_first_not_of(" \t") == std::string_view::npos) return name;
+    }
+    return std::nullopt;
+  }
+
   std::pair<CompletionResults, bool> for_last_argument(hir::ShellCommand& command,
                                                        Span location) const {
     if (command.args.post_whitespace) add_extra_positional(command, location);
@@ -79,15 +95,15 @@ class ArgumentCompleter {
     if (named && named->second.end >= last->end) {
       return {option_value(named->first, named->second), true};
     }
-    const std::vector<Argument> none;
-    const std::vector<Argument>* arguments = signature_.arguments ? &*signature_.arguments : &none;
-    if (named) {
-      const Opt* option = option_named(signature_, named->first);
-      if (option != nullptr && option->arguments && !option->arguments->empty()) {
-        arguments = &*option->arguments;
-      }
+    // Typed right after an option whose value may be left out, the word is most likely that
+    // value; when none fits, it is the command's own.
+    if (const auto option = option_with_value_left_out_before(command, *last)) {
+      CompletionResults values = option_value(*option, *last);
+      if (!values.empty()) return {std::move(values), true};
     }
-    return {positional(command, *arguments, *last), true};
+    // A word after an option's value is the command's: the option has its values.
+    const std::vector<Argument> none;
+    return {positional(command, signature_.arguments ? *signature_.arguments : none, *last), true};
   }
 
   std::pair<CompletionResults, bool> for_error(hir::ShellCommand& command,

@@ -32,7 +32,7 @@ uint64_t previous_char_boundary(std::string_view text, uint64_t at) {
 
 bool names_path(std::string_view word) {
   return word.starts_with("./") || word.starts_with("../") || word.starts_with('/') ||
-         word.starts_with("~/") || word.starts_with("$HOME/");
+         word.starts_with("~/") || word.starts_with("$HOME/") || word.starts_with("${HOME}/");
 }
 
 CompletionResults complete_command_position(std::string_view text, base::Matcher matcher,
@@ -49,6 +49,14 @@ CompletionResults complete_command_position(std::string_view text, base::Matcher
     }
   }
   return CompletionResults::from(std::move(found));
+}
+
+// Whether the user has begun an option at the cursor.
+bool names_option(const std::vector<CompletionLocation>& locations) {
+  return std::ranges::any_of(locations, [](const CompletionLocation& location) {
+    const auto* flag = std::get_if<location::Flag>(&location.item);
+    return flag != nullptr && flag->flag.has_value();
+  });
 }
 
 ResultsByType completion_results_from_locations(std::string_view text,
@@ -73,10 +81,19 @@ ResultsByType completion_results_from_locations(std::string_view text,
       if (classified == nullptr) continue;
       by_type[SuggestionType::Argument].extend(
           complete_arguments(context, text, words, matcher, *classified, lookup, location.span));
+    } else if (std::holds_alternative<location::Redirection>(location.item)) {
+      by_type[SuggestionType::Argument].extend(CompletionResults::from(
+          context.sorted_directory_contents(location.span.slice(text), matcher)));
     } else {
       by_type[SuggestionType::Variable].extend(
           complete_variables(text, matcher, context, location.span));
     }
+  }
+  // Options stand beside a word's values, never in place of values that are not there: their
+  // common dashes would be typed as if they were the answer.
+  const CompletionResults& values = by_type[SuggestionType::Argument];
+  if (values.values_sought && values.empty() && !names_option(locations)) {
+    by_type[SuggestionType::Option] = {};
   }
   return by_type;
 }
@@ -132,7 +149,7 @@ std::optional<SuggestionResults> suggestions_internal(std::string_view text,
                               ? classify_command(command, *context.command_registry)
                               : std::nullopt;
   const std::vector<CompletionLocation> locations =
-      completion_location(context, text, classified ? &*classified : nullptr);
+      completion_location(context, text, command, classified ? &*classified : nullptr);
   if (locations.empty()) return std::nullopt;
   const Span span = override_span.value_or(locations.back().span);
   if (expanded) return suggestions_internal(*expanded, context, matcher, span, visited);
@@ -151,8 +168,12 @@ std::optional<SuggestionResults> suggestions_internal(std::string_view text,
 std::optional<SuggestionResults> suggestions(std::string_view line, uint64_t offset,
                                              const SessionContext& context, base::Matcher matcher) {
   std::set<std::string> visited;
-  return suggestions_internal(line.substr(0, std::min<uint64_t>(offset, line.size())), context,
-                              matcher, std::nullopt, visited);
+  const std::string_view text = line.substr(0, std::min<uint64_t>(offset, line.size()));
+  std::optional<SuggestionResults> results =
+      suggestions_internal(text, context, matcher, std::nullopt, visited);
+  if (results)
+    results->write_replacements_for(context.shell, results->replacement_span.slice(text));
+  return results;
 }
 
 std::optional<CommandDescription> describe(std::string_view line, uint64_t offset,
@@ -180,9 +201,9 @@ std::optional<CommandDescription> describe(std::string_view line, uint64_t offse
   const std::optional<SuggestionResults> results = suggestions_internal(
       line.substr(start, cut - start), context, matcher, std::nullopt, visited);
   if (!results) return std::nullopt;
+  const std::string read = base::read_typed_word(token, context.shell).text;
   for (const MatchedSuggestion& matched : results->results) {
-    if (without_trailing_slashes(matched.suggestion.replacement) ==
-        without_trailing_slashes(token)) {
+    if (without_trailing_slashes(matched.suggestion.word) == without_trailing_slashes(read)) {
       return CommandDescription{word->span.start, word->span.end, std::string(token),
                                 matched.suggestion.description, matched.suggestion.suggestion_type};
     }

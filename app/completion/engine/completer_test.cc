@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/completion/classify/classify_command.h"
@@ -10,6 +11,7 @@
 #include "app/completion/engine/local_test_session.h"
 #include "app/completion/engine/value_sources.h"
 #include "app/completion/parser/parse_entry_points.h"
+#include "app/completion/registry/command_registry.h"
 #include "app/config/scoped_flag.h"
 #include "base/lines.h"
 #include "base/test_temp_dir.h"
@@ -95,7 +97,20 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
               {.name = "sorted", .arguments = std::vector<Argument>{generated("sorted")}},
               {.name = "kept", .arguments = std::vector<Argument>{generated("kept")}},
               {.name = "failing", .arguments = std::vector<Argument>{generated("failing")}},
-              {.name = "project", .arguments = std::vector<Argument>{generated("project")}}},
+              {.name = "project", .arguments = std::vector<Argument>{generated("project")}},
+              {.name = "names", .arguments = std::vector<Argument>{generated("names")}},
+              {.name = "control", .arguments = std::vector<Argument>{generated("control")}},
+              {.name = "none",
+               .arguments = std::vector<Argument>{generated("none")},
+               .options = std::vector<Opt>{{.names = {"--all"}}, {.names = {"--any"}}}},
+              {.name = "run",
+               .arguments =
+                   std::vector<Argument>{
+                       {.name = "args", .optionality = Optional{}, .is_variadic = true}},
+               .options =
+                   std::vector<Opt>{{.names = {"--bin"},
+                                     .description = "The binary",
+                                     .arguments = std::vector<Argument>{generated("bins")}}}}},
   };
   GeneratorRegistry generators;
   generators["tool"] = {
@@ -104,10 +119,34 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
           {GeneratorName{"kept"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_in_order}},
           {GeneratorName{"failing"}, {GeneratorScript::fixed("echo a; exit 1"), lines_of}},
           {GeneratorName{"project"},
-           {GeneratorScript::fixed("./gradlew tasks"), lines_of, RunsProjectCode::Yes}}},
+           {GeneratorScript::fixed("./gradlew tasks"), lines_of, RunsProjectCode::Yes}},
+          {GeneratorName{"names"},
+           {GeneratorScript::fixed(
+                "printf '%s\\n' 'fix$(touch${IFS}made)' 'my archive.tar' 'a$1' 'a 2' 'it'\\''s'"),
+            lines_of}},
+          {GeneratorName{"control"},
+           {GeneratorScript::fixed("printf 'zzbuild\\rtouch PWNED\\nzzsafe\\nzz\\033[31m\\n'"),
+            lines_of}},
+          {GeneratorName{"none"}, {GeneratorScript::fixed("true"), lines_of}},
+          {GeneratorName{"bins"}, {GeneratorScript::fixed("printf 'app-cli\\n'"), lines_of}}},
       {}};
   return std::make_shared<const CommandRegistry>(std::vector<Signature>{git, ls, cd, tool},
                                                  std::move(generators));
+}
+
+// "display" or "display=>replacement" when they differ, in result order.
+std::vector<std::string> offered_in(const SessionContext& context, std::string_view line,
+                                    base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
+  std::vector<std::string> out;
+  const auto results = suggestions_with_generators(line, context, matcher);
+  if (!results) return {"<none>"};
+  for (const MatchedSuggestion& matched : results->results) {
+    const Suggestion& s = matched.suggestion;
+    out.push_back(s.display_text() == s.replacement
+                      ? std::string(s.display_text())
+                      : std::string(s.display_text()) + "=>" + s.replacement);
+  }
+  return out;
 }
 
 class CompleterTest : public ::testing::Test {
@@ -129,19 +168,9 @@ class CompleterTest : public ::testing::Test {
     context_.remote_home = dir_.path().string();
   }
 
-  // "display" or "display=>replacement" when they differ, in result order.
   std::vector<std::string> offered(std::string_view line,
                                    base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
-    std::vector<std::string> out;
-    const auto results = suggestions_with_generators(line, context_, matcher);
-    if (!results) return {"<none>"};
-    for (const MatchedSuggestion& matched : results->results) {
-      const Suggestion& s = matched.suggestion;
-      out.push_back(s.display_text() == s.replacement
-                        ? std::string(s.display_text())
-                        : std::string(s.display_text()) + "=>" + s.replacement);
-    }
-    return out;
+    return offered_in(context_, line, matcher);
   }
 
   base::TempDir dir_;
@@ -165,6 +194,8 @@ std::string describe_locations(const std::vector<CompletionLocation>& locations,
             out += "Command " + span;
           } else if constexpr (std::is_same_v<T, location::Variable>) {
             out += "Variable " + span;
+          } else if constexpr (std::is_same_v<T, location::Redirection>) {
+            out += "Redirection " + span;
           } else if constexpr (std::is_same_v<T, location::Flag>) {
             out += "Flag " + span + (kind.flag ? " " + kind.flag->item : "");
           } else {
@@ -195,12 +226,25 @@ TEST_F(CompleterTest, FindsWhatKindOfWordTheCursorIsIn) {
       {"git checkout -", "Argument 13..14 + Flag 13..14 -"},
       {"echo $HO", "Variable 5..8"},
       {"git ch", "Argument 4..6"},
+      // A redirection's target is a file, typed or not; after it the command goes on.
+      {"git >", "Redirection 5..5"},
+      {"git > ", "Redirection 6..6"},
+      {"git 2>ma", "Redirection 6..8"},
+      {"git checkout 2>&1 ", "Argument 18..18 + Flag 18..18"},
+      {"git checkout 2>/dev/null -", "Argument 25..26 + Flag 25..26 -"},
+      {"ls &>out -l", "Flag 9..11 -l"},
+      {">out ", "Command 5..5"},
+      {"> o", "Redirection 2..3"},
+      // A here-document's body is no command.
+      {"cat <<EOF\ngit ", ""},
+      {"cat <<EOF\nEOF\ngit ", "Argument 18..18 + Flag 18..18"},
   };
   for (const auto& [text, expected] : cases) {
     const LiteCommand command = parse_for_completions(text).value_or(LiteCommand{});
     const auto classified = classify_command(command, *context_.command_registry);
     EXPECT_EQ(describe_locations(
-                  completion_location(context_, text, classified ? &*classified : nullptr), text),
+                  completion_location(context_, text, command, classified ? &*classified : nullptr),
+                  text),
               expected)
         << text;
   }
@@ -218,7 +262,7 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
       {"git ", {"checkout", "cherry-pick", "commit", "--version", "-C"}},
       {"git ch", {"checkout", "cherry-pick"}},
       // No subcommand matches: the file system answers.
-      {"git my", {"my\\ dir/", "my\\ file"}},
+      {"git my", {"my dir/=>my\\ dir/", "my file=>my\\ file"}},
       // A missing mandatory value: the argument's values in catalogue order, then options.
       {"git checkout ", {"main", "feature", "-b"}},
       {"git checkout f", {"feature"}},
@@ -228,18 +272,60 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
   for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
 }
 
+// Each word after an option's value belongs to the command; a word typed right after an option
+// whose value may be left out is that value when one fits.
+TEST_F(CompleterTest, CompletesPastAndIntoOptionValues) {
+  const Offers folder = {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"};
+  Offers folder_then_options = folder;
+  for (const char* option : {"--all", "--color", "-a", "-l", "-w"}) {
+    folder_then_options.push_back(option);
+  }
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      {"ls --color=always ", folder_then_options},
+      {"ls --color=always s", {"src/"}},
+      {"ls -l --color=never main.rs m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"tool run --bin a", {"app-cli"}},
+      {"tool run --bin ", {"app-cli", "--bin"}},
+      {"tool run --bin s", {"src/"}},
+      {"tool run --bin app-cli a", {"a/"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+}
+
+// Redirections, parameters in braces, here-documents and no-break spaces as the shell reads them.
+TEST_F(CompleterTest, ReadsTheLineAsTheShellWill) {
+  dir_.write("Documents/two\u00a0words", "");
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      {"git checkout > ", {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"}},
+      {"git checkout >m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"git checkout 2>/dev/null ", {"main", "feature", "-b"}},
+      {"git checkout 2>&1 f", {"feature"}},
+      {"ls &>out | gi", {"git"}},
+      {"cat ${HOME}/Doc", {"Documents/=>${HOME}/Documents/"}},
+      {"${HOME}/Doc", {"Documents/=>${HOME}/Documents/"}},
+      {"cat <<'EOF'\nit's (\nEOF\ngit ch", {"checkout", "cherry-pick"}},
+      {"cat <<EOF\ngit ch", {"<none>"}},
+      {"cat Documents/two\u00a0", {"two\u00a0words=>Documents/two\u00a0words"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
+
+  const auto target = suggestions("git >m", 6, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->replacement_span, (base::Span{5, 6}));
+}
+
 TEST_F(CompleterTest, CompletesPathsEscapedOnceWithHiddenEntriesOnlyOnADot) {
   const std::vector<std::pair<std::string, Offers>> cases = {
-      {"cat ", {"Documents/", "a/", "main.rs", "my\\ dir/", "my\\ file", "src/"}},
+      {"cat ", {"Documents/", "a/", "main.rs", "my dir/=>my\\ dir/", "my file=>my\\ file", "src/"}},
       {"cat s", {"src/"}},
-      {"cat m", {"main.rs", "my\\ dir/", "my\\ file"}},
+      {"cat m", {"main.rs", "my dir/=>my\\ dir/", "my file=>my\\ file"}},
       {"cat .", {"./", "../", ".hidden"}},
       {"cat src/", {"lib.rs=>src/lib.rs"}},
       {"cat a/sr", {"src/=>a/src/"}},
       {"cat ~/Doc", {"Documents/=>~/Documents/"}},
       // What is typed is unescaped before it is listed, and escaped once in the answer.
       {"cat my\\ dir/", {"f.txt=>my\\ dir/f.txt"}},
-      {"cat my\\ f", {"my\\ file"}},
+      {"cat my\\ f", {"my file=>my\\ file"}},
       {"cat nothing/", {}},
       {"./s", {"src/=>./src/"}},
   };
@@ -295,7 +381,7 @@ TEST_F(CompleterTest, AHiddenValueIsOfferedOnlyForItsExactText) {
   for (const MatchedSuggestion& m : results->filter_by_query("")) {
     filtered.emplace_back(m.suggestion.display_text());
   }
-  EXPECT_EQ(filtered, (Offers{"Documents/", "a/", "my\\ dir/", "src/"}));
+  EXPECT_EQ(filtered, (Offers{"Documents/", "a/", "my dir/", "src/"}));
   EXPECT_EQ(results->filter_by_query("-").size(), 1u);
 }
 
@@ -371,6 +457,86 @@ TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
   }
 }
 
+// The catalogue the program ships, over a real folder, as a user of Debian's default .bashrc
+// has it.
+class ShippedCatalogueTest : public ::testing::Test {
+ protected:
+  ShippedCatalogueTest() : context_(local_test_context(dir_.path(), GLOBAL_REGISTRY())) {
+    dir_.write("notes.txt", "");
+    dir_.write("numbers/one", "");
+    dir_.write("src/main.c", "");
+    context_.aliases = {{"ls", "ls --color=auto"}};
+    context_.external_commands = std::make_shared<const std::set<std::string>>(
+        std::set<std::string>{"git", "grep", "ls", "make"});
+  }
+  // The values offered, without the options that may follow as well.
+  std::vector<std::string> values(std::string_view line) {
+    std::vector<std::string> out;
+    const auto results =
+        suggestions_with_generators(line, context_, base::Matcher::CaseInsensitivePrefix);
+    if (!results) return {"<none>"};
+    for (const MatchedSuggestion& matched : results->results) {
+      if (matched.suggestion.suggestion_type == SuggestionType::Option) continue;
+      out.push_back(matched.suggestion.replacement);
+    }
+    return out;
+  }
+
+  base::TempDir dir_;
+  SessionContext context_;
+  features::testing::ScopedFlag ordering_{features::FeatureFlag::OrderingCompletions, true};
+};
+
+TEST_F(ShippedCatalogueTest, WordsAfterAnOptionsValueAndTypedValuesComplete) {
+  const Offers folder = {"notes.txt", "numbers/", "src/"};
+  const std::vector<std::pair<std::string, Offers>> cases = {
+      // The alias is "ls --color=auto ": the folder, after its value.
+      {"ls ", folder},
+      {"ls s", {"src/"}},
+      {"grep --color=auto foo /us", {"/usr/"}},
+      {"grep --color=auto -i foo n", {"notes.txt", "numbers/"}},
+      // The value "numbered", not the folder "numbers/"; no value fits "sr".
+      {"cp --backup nu", {"numbered"}},
+      {"cp --backup sr", {"src/"}},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(values(line), expected) << line;
+}
+
+// The local session, noting how often it lists a folder.
+class ListingCountingSession final : public SessionExt {
+ public:
+  base::Result<base::ProcessOutput> execute_command(std::string_view command,
+                                                    const std::string& working_directory,
+                                                    const CommandLimits& limits) const override {
+    return local_.execute_command(command, working_directory, limits);
+  }
+  std::optional<std::vector<completer::EngineDirEntry>> list_files(
+      std::string_view directory) const override {
+    ++listings;
+    return local_.list_files(directory);
+  }
+
+  mutable int listings = 0;
+
+ private:
+  LocalTestSession local_;
+};
+
+// ls takes files and folders: one listing answers both.
+TEST_F(ShippedCatalogueTest, ATabListsTheFolderOnce) {
+  const auto session = std::make_shared<ListingCountingSession>();
+  context_.session = session;
+  EXPECT_EQ(values("ls "), (Offers{"notes.txt", "numbers/", "src/"}));
+  EXPECT_EQ(session->listings, 1);
+}
+
+TEST_F(ShippedCatalogueTest, ARedirectionTakesAFileNotTheCommandsArguments) {
+  const Offers folder = {"notes.txt", "numbers/", "src/"};
+  EXPECT_EQ(offered_in(context_, "git log > "), folder);
+  EXPECT_EQ(offered_in(context_, "git log --oneline 2>n"), (Offers{"notes.txt", "numbers/"}));
+  EXPECT_EQ(offered_in(context_, "make 2>&1 | gre"), (Offers{"grep"}));
+}
+
 // Results --------------------------------------------------------------------------------
 
 MatchedSuggestion ranked(std::string display, std::optional<Priority> priority,
@@ -385,6 +551,114 @@ std::vector<std::string> displays(const std::vector<MatchedSuggestion>& list) {
   for (const MatchedSuggestion& m : list) out.emplace_back(m.suggestion.display_text());
   return out;
 }
+
+// What goes into the line -----------------------------------------------------------------
+
+// Generator values, literal values and paths are one word the pane's shell runs nothing of, in
+// the quote the user opened; options and variables go in as they are.
+TEST_F(CompleterTest, ReplacementsAreWrittenForThePanesShellInTheTypedQuote) {
+  struct Case {
+    ShellKind shell;
+    std::string line;
+    Offers offers;
+  };
+  const std::vector<Case> cases = {
+      {ShellKind::Bash,
+       "tool names ",
+       {"a 2=>a\\ 2", "a$1=>a\\$1", "fix$(touch${IFS}made)=>fix\\$\\(touch\\$\\{IFS\\}made\\)",
+        "it's=>it\\'s", "my archive.tar=>my\\ archive.tar"}},
+      {ShellKind::Fish, "tool names m", {"my archive.tar=>my\\ archive.tar"}},
+      {ShellKind::Bash, "tool names \"m", {"my archive.tar=>\"my archive.tar\""}},
+      {ShellKind::Bash, "tool names 'i", {"it's=>'it'\\''s'"}},
+      {ShellKind::Fish, "tool names 'i", {"it's=>'it\\'s'"}},
+      // A typed escape is read as the shell reads it.
+      {ShellKind::Bash,
+       "tool names fix\\$",
+       {"fix$(touch${IFS}made)=>fix\\$\\(touch\\$\\{IFS\\}made\\)"}},
+      // A folder leaves the quote open for what follows; a file closes it.
+      {ShellKind::Bash, "cat \"my", {"my dir/=>\"my dir/", "my file=>\"my file\""}},
+      {ShellKind::Bash, "cat \"my dir/", {"f.txt=>\"my dir/f.txt\""}},
+      {ShellKind::Fish, "cat 'my dir/", {"f.txt=>'my dir/f.txt'"}},
+      {ShellKind::Bash, "cat ~/Doc", {"Documents/=>~/Documents/"}},
+      {ShellKind::Bash, "ls --al", {"--all"}},
+      {ShellKind::Bash, "echo $HO", {"$HOME", "$HOSTNAME"}},
+  };
+  for (const Case& c : cases) {
+    context_.shell = c.shell;
+    EXPECT_EQ(offered(c.line), c.offers) << c.line;
+  }
+}
+
+TEST_F(CompleterTest, GeneratorValuesHoldingControlCharactersAreNotOffered) {
+  EXPECT_EQ(offered("tool control zz"), (Offers{"zzsafe"}));
+}
+
+// The menu compares what is typed and what it offers alike, as the shell reads both, and the
+// common prefix never ends inside an escape.
+TEST_F(CompleterTest, TheMenuFilterAndTheCommonPrefixReadWordsAsTheShellDoes) {
+  auto results = suggestions("cat \"my", 7, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(displays(results->filter_by_query("\"my")), (Offers{"my dir/", "my file"}));
+  EXPECT_EQ(displays(results->filter_by_query("\"my d")), (Offers{"my dir/"}));
+  EXPECT_EQ(results->common_replacement_prefix(results->results), "\"my ");
+  EXPECT_EQ(results->closed_quote(), '"');
+
+  results = suggestions("cat \"my dir/", 12, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(displays(results->filter_by_query("\"my dir/f")), (Offers{"f.txt"}));
+  EXPECT_EQ(displays(results->filter_by_query("\"my dir/g")), (Offers{}));
+
+  results =
+      suggestions_with_generators("tool names a", context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(displays(results->filter_by_query("a\\$")), (Offers{"a$1"}));
+  EXPECT_EQ(results->common_replacement_prefix(results->results), "a");
+  EXPECT_EQ(results->closed_quote(), std::nullopt);
+}
+
+// Where a value is looked for and none is found, the answer is empty: the options' common
+// dashes are not offered in its place. A typed dash still asks for them.
+TEST_F(CompleterTest, NoValueFoundMeansNothingIsOfferedInItsPlace) {
+  EXPECT_EQ(offered("tool none "), (Offers{}));
+  EXPECT_EQ(offered("tool none -"), (Offers{"--all", "--any"}));
+  EXPECT_EQ(offered("cat nothing/"), (Offers{}));
+}
+
+// git config over the real catalogue in a real repository: a key named after a branch first
+// completes to "branch.", then to the keys the repository really sets.
+TEST(GitConfigCompletionTest, APlaceholderKeyGivesItsFixedPartAndTheRealKeysFollow) {
+  base::TempDir repository;
+  for (const std::vector<std::string>& git :
+       {std::vector<std::string>{"git", "init", "-q", repository.path().string()},
+        {"git", "-C", repository.path().string(), "config", "branch.zz-topic.remote", "origin"}}) {
+    auto ran = base::run_process(git, {});
+    ASSERT_TRUE(ran && ran->succeeded()) << git[1];
+  }
+  SessionContext context = local_test_context(repository.path(), GLOBAL_REGISTRY());
+  const auto values = [&](std::string_view line) {
+    Offers out;
+    const auto results =
+        suggestions_with_generators(line, context, base::Matcher::CaseInsensitivePrefix);
+    if (results) {
+      for (const MatchedSuggestion& m : results->results) out.push_back(m.suggestion.replacement);
+    }
+    std::ranges::sort(out);
+    return out;
+  };
+  // The user's own configuration may add keys of its own; these must be there.
+  const Offers branch = values("git config bran");
+  for (std::string_view key : {"branch.", "branch.autoSetupMerge", "branch.zz-topic.remote"}) {
+    EXPECT_EQ(std::ranges::count(branch, key), 1) << key;
+  }
+  EXPECT_EQ(values("git config branch.zz"), (Offers{"branch.zz-topic.remote"}));
+  const Offers alias = values("git config alia");
+  EXPECT_EQ(std::ranges::count(alias, "alias."), 1);
+  for (const Offers& offers : {branch, alias}) {
+    for (const std::string& key : offers) EXPECT_EQ(key.find_first_of("<*"), std::string::npos);
+  }
+}
+
+// Results --------------------------------------------------------------------------------
 
 TEST(CompletionResultsTest, BucketsByPriorityAndOrdersEachBucket) {
   CompletionResults results = CompletionResults::from({

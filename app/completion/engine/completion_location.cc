@@ -1,5 +1,7 @@
 #include "app/completion/engine/completion_location.h"
 
+#include <algorithm>
+
 namespace vorn::completion {
 namespace {
 
@@ -42,13 +44,35 @@ std::optional<std::string> argument_name_at(const SessionContext& context, std::
 
 CompletionLocation command_at(uint64_t offset) { return {{offset, offset}, location::Command{}}; }
 
+bool is_blank(std::string_view text) { return text.find_first_not_of(" \t") == text.npos; }
+
+// Where a redirection ends: its target, or its operator while nothing of the target is typed.
+uint64_t end_of(const LiteRedirection& redirection) {
+  return redirection.target ? redirection.target->end : redirection.operator_span.end;
+}
+
 }  // namespace
 
 std::vector<CompletionLocation> completion_location(const SessionContext& context,
                                                     std::string_view text,
+                                                    const LiteCommand& command,
                                                     const ClassifiedCommand* classified) {
   const uint64_t cursor = text.size();
-  if (classified == nullptr) return {command_at(0)};
+  if (command.ends_in_here_document) return {};
+  // Redirections are no words of the command: their targets are files.
+  uint64_t redirections_end = 0;
+  for (const LiteRedirection& redirection : command.redirections) {
+    if (redirection.target && redirection.target->end >= cursor) {
+      return {{*redirection.target, location::Redirection{}}};
+    }
+    const uint64_t end = end_of(redirection);
+    if (!redirection.target && is_blank(text.substr(end))) {
+      return {{{cursor, cursor}, location::Redirection{}}};
+    }
+    redirections_end = std::max(redirections_end, end);
+  }
+  // Only redirections so far: the command's name comes after them.
+  if (classified == nullptr) return {command_at(command.redirections.empty() ? 0 : cursor)};
 
   const auto [name, name_span] = std::visit(
       [](const auto& c) {
@@ -106,7 +130,9 @@ std::vector<CompletionLocation> completion_location(const SessionContext& contex
   }
   if (candidates.empty()) return {command_at(0)};
 
-  const CompletionLocation* last = nullptr;
+  // The text after the last word or redirection before the cursor tells whether a new command
+  // starts there.
+  std::optional<uint64_t> last_end;
   std::optional<std::pair<std::string, Span>> command_word;
   for (const CompletionLocation& candidate : candidates) {
     if (candidate.span.start > cursor) break;
@@ -119,14 +145,14 @@ std::vector<CompletionLocation> completion_location(const SessionContext& contex
       }
       return {candidate};
     }
-    last = &candidate;
+    last_end = std::max(last_end.value_or(0), candidate.span.end);
     if (std::holds_alternative<location::Command>(candidate.item)) {
       command_word = std::pair{std::string(candidate.span.slice(text)), candidate.span};
     }
   }
 
-  if (last == nullptr) return {command_at(cursor)};
-  const std::string_view between = text.substr(last->span.end, cursor - last->span.end);
+  if (!last_end) return {command_at(cursor)};
+  const std::string_view between = text.substr(std::max(*last_end, redirections_end));
   if (between.find_first_of("(;|&\n{") != std::string_view::npos) return {command_at(cursor)};
   std::vector<CompletionLocation> result;
   const Span here{cursor, cursor};

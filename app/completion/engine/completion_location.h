@@ -10,6 +10,7 @@
 #include "app/completion/classify/hir.h"
 #include "app/completion/classify/parse_error.h"
 #include "app/completion/engine/session_context.h"
+#include "app/completion/parser/lite_command.h"
 #include "base/span.h"
 
 namespace vorn::completion {
@@ -37,17 +38,23 @@ struct Argument {
 struct Variable {
   friend bool operator==(const Variable&, const Variable&) = default;
 };
+// The file a redirection reads or writes.
+struct Redirection {
+  friend bool operator==(const Redirection&, const Redirection&) = default;
+};
 }  // namespace location
 
-using LocationType =
-    std::variant<location::Command, location::Flag, location::Argument, location::Variable>;
+using LocationType = std::variant<location::Command, location::Flag, location::Argument,
+                                  location::Variable, location::Redirection>;
 using CompletionLocation = base::Spanned<LocationType>;
 
 using ClassifiedCommand = std::pair<hir::Command, std::optional<ParseError>>;
 
-// What the word that ends at the end of `text` is; never empty.
+// What the word that ends at the end of `text` is, in `command` as `classified` reads it; empty
+// only when the text ends in the body of a here-document.
 std::vector<CompletionLocation> completion_location(const SessionContext& context,
                                                     std::string_view text,
+                                                    const LiteCommand& command,
                                                     const ClassifiedCommand* classified);
 
 }  // namespace vorn::completion

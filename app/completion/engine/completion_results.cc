@@ -67,6 +67,7 @@ void CompletionResults::extend(CompletionResults other) {
   overall_bottom.unite(std::move(other.overall_bottom));
   group_top.unite(std::move(other.group_top));
   group_bottom.unite(std::move(other.group_bottom));
+  values_sought = values_sought || other.values_sought;
 }
 
 bool CompletionResults::empty() const {

@@ -30,6 +30,8 @@ struct CompletionResults {
   SuggestionSet overall_bottom;
   SuggestionSet group_top;
   SuggestionSet group_bottom;
+  // Set once an argument's values were looked for: empty results then mean there are none.
+  bool values_sought = false;
 
   static CompletionResults from(std::vector<MatchedSuggestion> suggestions);
   void insert(MatchedSuggestion suggestion);

@@ -17,42 +17,6 @@ const completer::EngineDirEntry& PARENT_DIRECTORY_ENTRY() {
 
 }  // namespace
 
-std::string unescape_typed_path(std::string_view typed) {
-  std::string out;
-  out.reserve(typed.size());
-  char quote = 0;
-  for (size_t i = 0; i < typed.size(); ++i) {
-    const char c = typed[i];
-    if (quote == '\'') {
-      if (c == '\'') {
-        quote = 0;
-      } else {
-        out += c;
-      }
-    } else if (c == '\\' && i + 1 < typed.size()) {
-      // Inside double quotes a backslash escapes only the few characters special there.
-      const char next = typed[i + 1];
-      if (quote == '"' && next != '"' && next != '\\' && next != '$' && next != '`') {
-        out += c;
-      } else {
-        out += next;
-        ++i;
-      }
-    } else if (quote == '"') {
-      if (c == '"') {
-        quote = 0;
-      } else {
-        out += c;
-      }
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::optional<std::string_view> SessionContext::alias_value(std::string_view name) const {
   for (const auto& [alias, value] : aliases) {
     if (alias == name) return std::string_view(value);
@@ -63,7 +27,7 @@ std::optional<std::string_view> SessionContext::alias_value(std::string_view nam
 std::vector<PathSuggestion> SessionContext::list_directory_contents(std::string_view path,
                                                                     base::Matcher matcher) const {
   const std::optional<std::string>& home = is_remote ? remote_home : base::HOME_DIR();
-  const std::string typed = unescape_typed_path(path);
+  const std::string typed = base::read_typed_word(path, shell).text;
   const base::PathSplit split = base::with_path_split_basename(working_directory, typed, home);
 
   std::vector<completer::EngineDirEntry> entries;
@@ -83,12 +47,10 @@ std::vector<PathSuggestion> SessionContext::list_directory_contents(std::string_
     const bool directory = entry.file_type == completer::EngineFileType::Directory;
     std::string name = entry.file_name;
     if (directory) name += '/';
-    std::string display = base::shell_escape(name);
-    // Nothing typed before the name: the replacement is the display, escaped once.
-    std::string replacement = split.typed_directory.empty()
-                                  ? display
-                                  : base::shell_escape(std::string(split.typed_directory) + name);
-    Suggestion suggestion = Suggestion::make(std::move(display), std::move(replacement),
+    // The whole path as the shell reads it; it is written for the shell with every other
+    // suggestion of the answer.
+    std::string full = std::string(split.typed_directory) + name;
+    Suggestion suggestion = Suggestion::make(std::move(name), std::move(full),
                                              std::string(directory ? "Directory" : "File"),
                                              SuggestionType::Argument, std::nullopt);
     suggestion.is_path = true;

@@ -13,10 +13,11 @@
 #include "app/completion/generator_runs/session_ext.h"
 #include "app/completion/registry/command_registry.h"
 #include "base/match_type.h"
+#include "base/shell_quote.h"
 
 namespace vorn::completion {
 
-enum class ShellKind : uint8_t { Zsh = 0, Bash = 1, Fish = 2 };
+using ShellKind = base::ShellKind;
 
 // What completion knows of one terminal session; each request owns a copy.
 struct SessionContext {
@@ -55,8 +56,5 @@ struct SessionContext {
   std::vector<MatchedSuggestion> sorted_top_level_commands(std::string_view query,
                                                            base::Matcher matcher) const;
 };
-
-// A typed path as the shell reads it: backslash escapes resolved and quotes removed.
-std::string unescape_typed_path(std::string_view typed);
 
 }  // namespace vorn::completion

@@ -23,8 +23,10 @@ std::string_view inspector_label(SuggestionType type) {
 Suggestion Suggestion::make(std::string display, std::string replacement,
                             std::optional<std::string> description, SuggestionType type,
                             std::optional<Priority> priority) {
+  std::string word = replacement;
   return {std::make_shared<const std::string>(std::move(display)),
           std::move(replacement),
+          std::move(word),
           std::move(description),
           type,
           std::nullopt,
@@ -55,7 +57,7 @@ CatalogueSuggestion Suggestion::into_catalogue() && {
 }
 
 bool operator==(const Suggestion& a, const Suggestion& b) {
-  return *a.display == *b.display && a.replacement == b.replacement &&
+  return *a.display == *b.display && a.replacement == b.replacement && a.word == b.word &&
          a.description == b.description && a.suggestion_type == b.suggestion_type &&
          a.kind == b.kind && a.priority == b.priority && a.hidden == b.hidden &&
          a.is_path == b.is_path;

@@ -30,7 +30,11 @@ std::string_view inspector_label(SuggestionType type);
 // One completion: what the menu shows and what replaces the word when it is chosen.
 struct Suggestion {
   std::shared_ptr<const std::string> display;
+  // How the word is typed into the line; `SuggestionResults::write_replacements_for` writes it
+  // from `word` for the pane's shell.
   std::string replacement;
+  // The word as the shell reads it once taken: quotes removed, a path with its typed folder.
+  std::string word;
   std::optional<std::string> description;
   SuggestionType suggestion_type = SuggestionType::Argument;
   std::optional<SuggestionKind> kind;

@@ -5,18 +5,66 @@
 #include "base/prefix_match.h"
 
 namespace vorn::completion {
+namespace {
+
+// How a suggestion's word goes into the line.
+enum class Writing : uint8_t {
+  // Options and variables: the catalogue's own words, and a "$" that is meant to expand.
+  AsItIs,
+  Word,
+  Path,
+};
+
+Writing writing_of(const Suggestion& suggestion) {
+  if (suggestion.suggestion_type == SuggestionType::Option ||
+      suggestion.suggestion_type == SuggestionType::Variable) {
+    return Writing::AsItIs;
+  }
+  return suggestion.is_path ? Writing::Path : Writing::Word;
+}
+
+std::string written(const base::WordQuoting& quoting, Writing writing, std::string_view word,
+                    bool closed) {
+  switch (writing) {
+    case Writing::Word:
+      return quoting.word(word, closed);
+    case Writing::Path:
+      return quoting.path(word, closed);
+    case Writing::AsItIs:
+      break;
+  }
+  return std::string(word);
+}
+
+}  // namespace
+
+bool continues_word(std::string_view completion) {
+  return completion.ends_with('/') || completion.ends_with('.');
+}
+
+void SuggestionResults::write_replacements_for(base::ShellKind shell, std::string_view typed_word) {
+  quoting = {shell, base::read_typed_word(typed_word, shell).open};
+  for (MatchedSuggestion& matched : results) {
+    Suggestion& suggestion = matched.suggestion;
+    suggestion.replacement =
+        written(quoting, writing_of(suggestion), suggestion.word, !continues_word(suggestion.word));
+  }
+}
 
 std::vector<MatchedSuggestion> SuggestionResults::filter_by_query(std::string_view query) const {
-  const size_t slash = query.rfind('/');
-  const std::string_view tail = slash == std::string_view::npos ? query : query.substr(slash + 1);
+  const std::string read = base::read_typed_word(query, quoting.shell).text;
+  const size_t slash = read.rfind('/');
+  const std::string_view tail = slash == std::string::npos
+                                    ? std::string_view(read)
+                                    : std::string_view(read).substr(slash + 1);
   std::optional<MatchedSuggestion> exact;
   std::vector<MatchedSuggestion> prefix;
   std::vector<std::pair<int64_t, MatchedSuggestion>> fuzzy;
   for (const MatchedSuggestion& matched : results) {
     const Suggestion& suggestion = matched.suggestion;
-    std::string_view compared = query;
+    std::string_view compared = read;
     if (suggestion.is_path) {
-      if (!base::get_match_type(matcher, query, suggestion.replacement)) continue;
+      if (!base::get_match_type(matcher, read, suggestion.word)) continue;
       compared = tail;
     }
     const bool is_exact = compared == suggestion.display_text();
@@ -45,14 +93,33 @@ std::vector<MatchedSuggestion> SuggestionResults::filter_by_query(std::string_vi
   return out;
 }
 
-std::optional<std::string> longest_common_replacement_prefix(
-    const std::vector<MatchedSuggestion>& suggestions) {
+std::optional<std::string> SuggestionResults::common_replacement_prefix(
+    const std::vector<MatchedSuggestion>& suggestions) const {
+  if (suggestions.empty()) return std::nullopt;
+  const Writing writing = writing_of(suggestions.front().suggestion);
+  const bool written_alike = std::ranges::all_of(
+      suggestions, [&](const MatchedSuggestion& m) { return writing_of(m.suggestion) == writing; });
   std::vector<std::string_view> texts;
   texts.reserve(suggestions.size());
   for (const MatchedSuggestion& matched : suggestions) {
-    texts.push_back(matched.suggestion.replacement);
+    texts.push_back(written_alike ? matched.suggestion.word : matched.suggestion.replacement);
   }
-  return base::longest_common_prefix(texts);
+  std::optional<std::string> common = base::longest_common_prefix(texts);
+  // Cut from the words, the prefix never ends inside an escape or a quote of its own.
+  if (common && written_alike) common = written(quoting, writing, *common, /*closed=*/false);
+  return common;
+}
+
+std::optional<char> SuggestionResults::closed_quote() const {
+  switch (quoting.quote) {
+    case base::OpenQuote::None:
+      return std::nullopt;
+    case base::OpenQuote::Single:
+      return '\'';
+    case base::OpenQuote::Double:
+      return '"';
+  }
+  return std::nullopt;
 }
 
 }  // namespace vorn::completion

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,9 +41,18 @@ struct Part {
   friend bool operator==(const Part&, const Part&) = default;
 };
 
-// One simple command: its words in order.
+// Where a command's input or output goes: the operator, descriptor number included, and the
+// target word, absent while nothing of it is typed. Spanned from the operator to the target.
+struct Redirection {
+  base::Span operator_span;
+  std::optional<SpannedPart> target;
+  friend bool operator==(const Redirection&, const Redirection&) = default;
+};
+
+// One simple command: its words in order, and its redirections, which are not words of it.
 struct Command {
   std::vector<SpannedPart> parts;
+  std::vector<base::Spanned<Redirection>> redirections;
   friend bool operator==(const Command&, const Command&) = default;
 };
 
@@ -51,7 +61,9 @@ inline bool operator==(const Subshell& a, const Subshell& b) { return a.commands
 inline bool operator==(const UnclosedSubshell& a, const UnclosedSubshell& b) {
   return a.commands == b.commands;
 }
-inline bool operator==(const Concatenation& a, const Concatenation& b) { return a.parts == b.parts; }
+inline bool operator==(const Concatenation& a, const Concatenation& b) {
+  return a.parts == b.parts;
+}
 
 // The word as text: substitutions show as "$(...)".
 std::string part_text(const Part& part);

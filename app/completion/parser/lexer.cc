@@ -1,5 +1,8 @@
 #include "app/completion/parser/lexer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/completion/text/unicode_text.h"
 
 namespace vorn::completion {
@@ -10,6 +13,32 @@ using base::Span;
 // Not `Span::slice`: a stray byte that is not UTF-8 is a token of its own, on no boundary.
 std::string_view text_of(std::string_view input, Span span) {
   return input.substr(span.start, span.end - span.start);
+}
+
+// Where the shell splits words: a no-break space or another Unicode space pasted into a line is
+// part of a word to bash, zsh and fish.
+bool is_blank(char32_t c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The redirection operator that starts `text`, longest first; none for "<(" and ">(", which
+// begin process substitutions.
+std::string_view redirection_operator(std::string_view text) {
+  static constexpr std::array<std::string_view, 12> kOperators = {
+      "&>>", "&>", "<<<", "<<-", "<<", "<&", "<>", ">>", ">|", ">&", "<", ">"};
+  const auto found =
+      std::ranges::find_if(kOperators, [&](std::string_view op) { return text.starts_with(op); });
+  if (found == kOperators.end()) return {};
+  if (found->size() == 1 && text.size() > 1 && text[1] == '(') return {};
+  return *found;
+}
+
+bool is_digits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// After these a word begins, so digits right before a redirection name a descriptor. After a
+// redirection they are its target.
+bool begins_word_after(TokenKind kind) {
+  return kind == TokenKind::Whitespace || separates_commands(kind);
 }
 
 std::optional<TokenKind> single_character_operator(char32_t c) {
@@ -53,7 +82,7 @@ SpannedToken lone_character_token(std::string_view input, Span span, char32_t c)
     default:
       break;
   }
-  if (c != '\n' && is_white_space(c)) return {span, {TokenKind::Whitespace, text}};
+  if (is_blank(c)) return {span, {TokenKind::Whitespace, text}};
   return {span, {TokenKind::Word, text}};
 }
 
@@ -79,6 +108,14 @@ std::optional<Lexer::Classified> Lexer::classify_next() {
   if (auto kind = single_character_operator(c)) {
     return SpannedToken{s, {*kind, text_of(input_, s)}};
   }
+  if (c == '&' || c == '<' || c == '>') {
+    const std::string_view op = redirection_operator(input_.substr(s.start));
+    if (!op.empty()) {
+      offset_ = s.start + op.size();
+      const Span span{s.start, offset_};
+      return SpannedToken{span, {TokenKind::Redirect, text_of(input_, span)}};
+    }
+  }
   if (c == '&' || c == '|') {
     const auto following = peek(offset_);
     if (following && following->second == c) {
@@ -93,11 +130,11 @@ std::optional<Lexer::Classified> Lexer::classify_next() {
     if (!escaped) return Escape{s, std::nullopt};
     return Escape{s, lone_character_token(input_, escaped->first, escaped->second)};
   }
-  if (is_white_space(c)) {
+  if (is_blank(c)) {
     Span run = s;
     while (true) {
       const auto following = peek(offset_);
-      if (!following || following->second == '\n' || !is_white_space(following->second)) break;
+      if (!following || !is_blank(following->second)) break;
       step();
       run = run.until(following->first);
     }
@@ -107,11 +144,22 @@ std::optional<Lexer::Classified> Lexer::classify_next() {
 }
 
 std::optional<SpannedToken> Lexer::next() {
+  // An escaped character is part of a word, whatever it is.
+  const bool escaped = std::exchange(next_is_escaped_, false);
+  std::optional<SpannedToken> token = read_token();
+  if (token) at_word_start_ = !escaped && begins_word_after(token->item.kind);
+  return token;
+}
+
+std::optional<SpannedToken> Lexer::read_token() {
   auto classified = classify_next();
   if (!classified) return std::nullopt;
   if (auto* token = std::get_if<SpannedToken>(&*classified)) return *token;
   if (auto* escape = std::get_if<Escape>(&*classified)) {
-    if (escape->escaped) pending_ = *escape->escaped;
+    if (escape->escaped) {
+      pending_ = *escape->escaped;
+      next_is_escaped_ = true;
+    }
     return SpannedToken{escape->span, {TokenKind::Backslash, text_of(input_, escape->span)}};
   }
   Span word = std::get<WordChar>(*classified).span;
@@ -125,6 +173,14 @@ std::optional<SpannedToken> Lexer::next() {
     }
     pending_ = std::move(further);
     break;
+  }
+  // "2>" names the descriptor it redirects; "a2>" and "\"a\"2>" do not.
+  const auto* redirect = pending_ ? std::get_if<SpannedToken>(&*pending_) : nullptr;
+  if (redirect != nullptr && redirect->item.kind == TokenKind::Redirect && at_word_start_ &&
+      is_digits(text_of(input_, word))) {
+    const Span both = word.until(redirect->span);
+    pending_.reset();
+    return SpannedToken{both, {TokenKind::Redirect, text_of(input_, both)}};
   }
   return SpannedToken{word, {TokenKind::Word, text_of(input_, word)}};
 }

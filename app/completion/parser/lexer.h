@@ -31,10 +31,15 @@ class Lexer {
   std::optional<std::pair<base::Span, char32_t>> peek(size_t offset) const;
   std::optional<std::pair<base::Span, char32_t>> step();
   std::optional<Classified> classify_next();
+  std::optional<SpannedToken> read_token();
 
   std::string_view input_;
   size_t offset_ = 0;
   std::optional<Classified> pending_;
+  // The last token handed out ends where a word may begin.
+  bool at_word_start_ = true;
+  // The token held back in `pending_` is the character a backslash escapes.
+  bool next_is_escaped_ = false;
 };
 
 }  // namespace vorn::completion

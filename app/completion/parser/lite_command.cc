@@ -12,6 +12,11 @@ LiteCommand LiteCommand::from(const SpannedCommand& command) {
   if (!lite.parts.empty() && lite.parts.back().span.end < command.span.end) {
     lite.post_whitespace = base::Span{lite.parts.back().span.end, command.span.end};
   }
+  for (const auto& redirection : command.item.redirections) {
+    const auto& target = redirection.item.target;
+    lite.redirections.push_back(
+        {redirection.item.operator_span, target ? std::optional(target->span) : std::nullopt});
+  }
   return lite;
 }
 

@@ -9,11 +9,22 @@
 
 namespace vorn::completion {
 
+// A redirection of a command: where its operator and its target stand.
+struct LiteRedirection {
+  base::Span operator_span;
+  // Absent while nothing of the target is typed.
+  std::optional<base::Span> target;
+  friend bool operator==(const LiteRedirection&, const LiteRedirection&) = default;
+};
+
 // A command reduced to its words as text with their spans, and the white space after them.
 struct LiteCommand {
   std::vector<base::Spanned<std::string>> parts;
   // From the end of the last word to the end of the command, when the command runs past it.
   std::optional<base::Span> post_whitespace;
+  std::vector<LiteRedirection> redirections;
+  // The line goes on past this command into the body of a here-document, which is text.
+  bool ends_in_here_document = false;
 
   static LiteCommand from(const SpannedCommand& command);
 

@@ -16,9 +16,12 @@ const std::vector<SpannedCommand>* substitution_commands(const Part& part) {
 }  // namespace
 
 std::optional<LiteCommand> parse_for_completions(std::string_view line) {
-  const std::vector<SpannedCommand> commands = Parser(line).parse_command_list();
+  Parser parser(line);
+  const std::vector<SpannedCommand> commands = parser.parse_command_list();
   if (commands.empty()) return std::nullopt;
-  return LiteCommand::from(last_unclosed_command(commands.back()));
+  LiteCommand command = LiteCommand::from(last_unclosed_command(commands.back()));
+  command.ends_in_here_document = parser.ends_in_here_document();
+  return command;
 }
 
 const SpannedCommand& last_unclosed_command(const SpannedCommand& command) {

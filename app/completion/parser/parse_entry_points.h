@@ -9,7 +9,8 @@
 
 namespace vorn::completion {
 
-// The command being typed at the end of the line, followed into open substitutions.
+// The command being typed at the end of the line, followed into open substitutions, or the
+// last command before the body of a here-document that the line ends in.
 std::optional<LiteCommand> parse_for_completions(std::string_view line);
 
 // The command itself, or the one inside its last word when that is an open substitution.

@@ -17,6 +17,13 @@ std::string show(const LiteCommand& command) {
   if (command.post_whitespace) {
     out += fmt::format("+[{},{})", command.post_whitespace->start, command.post_whitespace->end);
   }
+  for (const LiteRedirection& redirection : command.redirections) {
+    out += fmt::format(" R[{},{})", redirection.operator_span.start, redirection.operator_span.end);
+    if (redirection.target) {
+      out += fmt::format("[{},{})", redirection.target->start, redirection.target->end);
+    }
+  }
+  if (command.ends_in_here_document) out += " in-document";
   return out;
 }
 
@@ -40,6 +47,11 @@ TEST(ParseForCompletionsTest, TakesTheLastCommandIntoOpenSubstitutions) {
       {"a & gi", "gi[4,6) "},
       {"a\ngi", "gi[2,4) "},
       {"{ gi", "gi[2,4) "},
+      {"ls 2>&1 | gr", "gr[10,12) "},
+      {"git log > ", "git[0,3) log[4,7) +[7,10) R[8,9)"},
+      {"git log 2>/dev/nu", "git[0,3) log[4,7) +[7,17) R[8,10)[10,17)"},
+      {"cat <<EOF\nit's\nEOF\ngit ch", "git[19,22) ch[23,25) "},
+      {"cat <<EOF\ngit ch", "cat[0,3) +[3,9) R[4,6)[6,9) in-document"},
   };
   for (const auto& [line, expected] : cases) {
     const auto command = parse_for_completions(line);

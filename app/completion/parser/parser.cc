@@ -1,5 +1,6 @@
 #include "app/completion/parser/parser.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,25 +10,23 @@ namespace {
 using base::Span;
 
 bool ends_command(TokenKind kind) {
-  switch (kind) {
-    case TokenKind::Pipe:
-    case TokenKind::Or:
-    case TokenKind::Ampersand:
-    case TokenKind::And:
-    case TokenKind::Semicolon:
-    case TokenKind::Newline:
-    case TokenKind::OpenParen:
-    case TokenKind::CloseParen:
-    case TokenKind::OpenBrace:
-    case TokenKind::CloseBrace:
-      return true;
-    default:
-      return false;
-  }
+  return separates_commands(kind) || kind == TokenKind::OpenBrace || kind == TokenKind::CloseBrace;
 }
 
 bool is_kind(const std::optional<SpannedToken>& token, TokenKind kind) {
   return token && token->item.kind == kind;
+}
+
+bool ends_word(TokenKind kind) {
+  return kind == TokenKind::Whitespace || kind == TokenKind::Redirect || ends_command(kind);
+}
+
+// "<<" and "<<-" open a here-document; "<<<" gives a word as input.
+std::optional<bool> here_document_strips_tabs(std::string_view op) {
+  op.remove_prefix(std::min(op.find_first_not_of("0123456789"), op.size()));
+  if (op == "<<") return false;
+  if (op == "<<-") return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -96,8 +95,11 @@ std::vector<SpannedCommand> Parser::parse_command_list(std::optional<Token> term
       case TokenKind::Ampersand:
       case TokenKind::And:
       case TokenKind::Semicolon:
+        input_.next();
+        break;
       case TokenKind::Newline:
         input_.next();
+        skip_here_document_bodies();
         break;
       default:
         commands.push_back(parse_command());
@@ -113,18 +115,60 @@ SpannedCommand Parser::parse_command() {
     while (is_kind(input_.peek(), TokenKind::Whitespace)) input_.next();
     const auto token = input_.peek();
     if (!token || ends_command(token->item.kind)) break;
-    command.parts.push_back(parse_word());
+    if (token->item.kind == TokenKind::Redirect) {
+      command.redirections.push_back(parse_redirection());
+    } else {
+      command.parts.push_back(parse_word());
+    }
   }
   return {{start, input_.position()}, std::move(command)};
+}
+
+base::Spanned<Redirection> Parser::parse_redirection() {
+  const SpannedToken op = *input_.next();
+  Redirection redirection{op.span, std::nullopt};
+  while (is_kind(input_.peek(), TokenKind::Whitespace)) input_.next();
+  const auto token = input_.peek();
+  if (token && !ends_word(token->item.kind)) redirection.target = parse_word();
+  if (redirection.target) {
+    if (const auto strip_tabs = here_document_strips_tabs(op.item.text)) {
+      here_documents_.push_back({part_text(redirection.target->item), *strip_tabs});
+    }
+  }
+  const uint64_t end = redirection.target ? redirection.target->span.end : op.span.end;
+  return {{op.span.start, end}, std::move(redirection)};
+}
+
+void Parser::skip_here_document_bodies() {
+  for (const PendingHereDocument& document : std::exchange(here_documents_, {})) {
+    while (true) {
+      std::string line;
+      bool line_ended = false;
+      while (const auto token = input_.next()) {
+        if (token->item.kind == TokenKind::Newline) {
+          line_ended = true;
+          break;
+        }
+        line += token->item.text;
+      }
+      std::string_view text = line;
+      if (document.strip_tabs) {
+        text.remove_prefix(std::min(text.find_first_not_of('\t'), text.size()));
+      }
+      if (text == document.delimiter) break;
+      if (!line_ended) {
+        ends_in_here_document_ = true;
+        return;
+      }
+    }
+  }
 }
 
 SpannedPart Parser::parse_word() {
   PartBuilder builder(input_.position());
   while (true) {
     const auto token = input_.peek();
-    if (!token || token->item.kind == TokenKind::Whitespace || ends_command(token->item.kind)) {
-      break;
-    }
+    if (!token || ends_word(token->item.kind)) break;
     switch (token->item.kind) {
       case TokenKind::Word:
         input_.next();
@@ -210,10 +254,23 @@ SpannedPart Parser::parse_double_quoted() {
 
 void Parser::parse_substitution(PartBuilder& builder) {
   const bool backtick = is_kind(input_.peek(), TokenKind::Backtick);
-  if (!backtick && !is_kind(input_.peekpeek(), TokenKind::OpenParen)) {
-    input_.next();
-    builder.append("$");
-    return;
+  if (!backtick) {
+    const auto after = input_.peekpeek();
+    if (is_kind(after, TokenKind::OpenBrace)) {
+      // "${HOME}/Doc" is one word, up to the matching brace or the end of the line.
+      size_t open = 0;
+      while (const auto token = input_.next()) {
+        builder.append(token->item.text);
+        if (token->item.kind == TokenKind::OpenBrace) ++open;
+        if (token->item.kind == TokenKind::CloseBrace && --open == 0) break;
+      }
+      return;
+    }
+    if (!is_kind(after, TokenKind::OpenParen)) {
+      input_.next();
+      builder.append("$");
+      return;
+    }
   }
   if (at_nesting_bound()) {
     input_.next();

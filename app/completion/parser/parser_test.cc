@@ -38,6 +38,11 @@ std::string show(const std::vector<SpannedCommand>& commands) {
   for (const SpannedCommand& command : commands) {
     std::vector<std::string> words;
     for (const auto& word : command.item.parts) words.push_back(show(word));
+    for (const auto& redirection : command.item.redirections) {
+      const base::Span op = redirection.item.operator_span;
+      const auto& target = redirection.item.target;
+      words.push_back(fmt::format("R[{},{}){}", op.start, op.end, target ? show(*target) : ""));
+    }
     shown.push_back(
         fmt::format("{{{}}}[{},{})", fmt::join(words, " "), command.span.start, command.span.end));
   }
@@ -65,7 +70,6 @@ TEST(ParserTest, CommandsWordsAndSpans) {
       {"echo $(git ch", "{'echo'[0,4) $({'git'[7,10) 'ch'[11,13)}[7,13)…[5,13)}[0,13)"},
       {"echo $(git)x", "{'echo'[0,4) cat($({'git'[7,10)}[7,10))[5,11) 'x'[11,12))[5,12)}[0,12)"},
       {"echo $HOME", "{'echo'[0,4) '$HOME'[5,10)}[0,10)"},
-      {"echo ${HOME}", "{'echo'[0,4) '$'[5,6)}[0,6); {'HOME'[7,11)}[7,11)"},
       {"(cd a; ls) | wc", "{'cd'[1,3) 'a'[4,5)}[1,5); {'ls'[7,9)}[7,9); {'wc'[13,15)}[13,15)"},
       {"echo $( (a) ) b", "{'echo'[0,4) $({'a'[9,10)}[9,10))[5,11)}[0,12); {'b'[14,15)}[14,15)"},
       {"echo a\\\nb", "{'echo'[0,4) 'ab'[5,9)}[0,9)"},
@@ -85,6 +89,37 @@ TEST(ParserTest, CommandsWordsAndSpans) {
       {"a&&b||c&d\ne{f",
        "{'a'[0,1)}[0,1); {'b'[3,4)}[3,4); {'c'[6,7)}[6,7); {'d'[8,9)}[8,9); "
        "{'e'[10,11)}[10,11); {'f'[12,13)}[12,13)"},
+  };
+  for (const ParseCase& c : cases) {
+    EXPECT_EQ(parse(c.line), c.commands) << c.line;
+  }
+}
+
+// What the shell that runs the line takes as one command and one word.
+TEST(ParserTest, RedirectionsParametersAndHereDocumentsAsTheShellReadsThem) {
+  const std::vector<ParseCase> cases = {
+      // Redirections belong to their command and are not its words.
+      {"ls 2>&1 | wc", "{'ls'[0,2) R[3,6)'1'[6,7)}[0,8); {'wc'[10,12)}[10,12)"},
+      {"make &>f x", "{'make'[0,4) 'x'[9,10) R[5,7)'f'[7,8)}[0,10)"},
+      {"exec 3>&-", "{'exec'[0,4) R[5,8)'-'[8,9)}[0,9)"},
+      {"git log > ", "{'git'[0,3) 'log'[4,7) R[8,9)}[0,10)"},
+      {"cat <\"my file\"", "{'cat'[0,3) R[4,5)'my file'[5,14)}[0,14)"},
+      {">out", "{R[0,1)'out'[1,4)}[0,4)"},
+      {"a>b", "{'a'[0,1) R[1,2)'b'[2,3)}[0,3)"},
+      {"echo \"a>b\" \\>c", "{'echo'[0,4) 'a>b'[5,10) '>c'[11,14)}[0,14)"},
+      // A parameter in braces is part of its word.
+      {"ls ${HOME}/Doc", "{'ls'[0,2) '${HOME}/Doc'[3,14)}[0,14)"},
+      {"echo ${a:-${b}}x y", "{'echo'[0,4) '${a:-${b}}x'[5,16) 'y'[17,18)}[0,18)"},
+      {"echo ${HO", "{'echo'[0,4) '${HO'[5,9)}[0,9)"},
+      // A here-document's body is text, up to its delimiter line.
+      {"cat <<EOF\nit's (\nEOF\nls", "{'cat'[0,3) R[4,6)'EOF'[6,9)}[0,9); {'ls'[21,23)}[21,23)"},
+      {"cat <<-'X' | wc\n\tgit x\n\tX\nls",
+       "{'cat'[0,3) R[4,7)'X'[7,10)}[0,11); {'wc'[13,15)}[13,15); {'ls'[26,28)}[26,28)"},
+      {"a <<A <<B\n1\nA\n2\nB\nc",
+       "{'a'[0,1) R[2,4)'A'[4,5) R[6,8)'B'[8,9)}[0,9); {'c'[18,19)}[18,19)"},
+      {"cat <<EOF\ngit ch", "{'cat'[0,3) R[4,6)'EOF'[6,9)}[0,9)"},
+      // A here-string is a word of input, not a document.
+      {"cat <<<x\nls", "{'cat'[0,3) R[4,7)'x'[7,8)}[0,8); {'ls'[9,11)}[9,11)"},
   };
   for (const ParseCase& c : cases) {
     EXPECT_EQ(parse(c.line), c.commands) << c.line;

@@ -24,6 +24,9 @@ enum class TokenKind {
   SingleQuote,
   DoubleQuote,
   Backslash,
+  // A redirection operator with the descriptor number written before it: ">", "2>>", "&>",
+  // "2>&", "<<-". Its target is the word that follows.
+  Redirect,
 };
 
 // One token of a command line. `text` is its source text, a view into the line.
@@ -39,5 +42,22 @@ struct Token {
 };
 
 using SpannedToken = base::Spanned<Token>;
+
+// The operators between commands, after each of which a new command may begin.
+inline bool separates_commands(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::Pipe:
+    case TokenKind::Or:
+    case TokenKind::Ampersand:
+    case TokenKind::And:
+    case TokenKind::Semicolon:
+    case TokenKind::Newline:
+    case TokenKind::OpenParen:
+    case TokenKind::CloseParen:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace vorn::completion

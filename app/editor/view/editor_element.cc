@@ -8,6 +8,7 @@
 #include "app/editor/view/editor_scrolling.h"
 #include "app/editor/view/editor_view.h"
 #include "app/editor/view/resolved.h"
+#include "app/editor/view/row_layout.h"
 #include "base/fatal.h"
 #include "base/logging.h"
 #include "ui/core/app_context.h"
@@ -51,6 +52,34 @@ std::vector<std::string_view> ghost_lines(std::string_view text) {
   return lines;
 }
 
+// Display rows `first`..`end` (exclusive), one line per row.
+base::Result<std::vector<SharedLine>> layout_lines(const EditorView& view, std::uint32_t first,
+                                                   std::uint32_t end, XRange shown,
+                                                   RowLayouter& rows,
+                                                   const vuvodo::AppContext& app) {
+  std::vector<SharedLine> lines;
+  if (first >= end) return lines;
+  lines.reserve(end - first);
+  // Each row is laid out around what is shown and around the ends of its selections, so that
+  // cursors, highlights and the horizontal autoscroll find their columns laid out.
+  std::vector<std::vector<std::uint32_t>> columns(end - first);
+  for (const auto& [tail, head] : view.model(app).selections_intersecting_range(
+           app, display_point(first, 0), display_point(end, 0))) {
+    for (const DisplayPoint& point : {tail, head}) {
+      if (point.row() >= first && point.row() < end) {
+        columns[point.row() - first].push_back(point.column());
+      }
+    }
+  }
+  const float reach = shown.right - shown.left;
+  for (std::uint32_t row = first; row < end; ++row) {
+    base::Result<SharedLine> line = rows.layout(row, shown, columns[row - first], reach);
+    if (!line) return tl::unexpected(line.error());
+    lines.push_back(std::move(*line));
+  }
+  return lines;
+}
+
 }  // namespace
 
 EditorMetrics EditorMetrics::of(const EditorView& view, const settings::Settings& settings,
@@ -66,11 +95,15 @@ EditorMetrics EditorMetrics::of(const EditorView& view, const settings::Settings
 }
 
 float x_for_column(const Line& line, std::uint32_t column) {
+  const vuvodo::text_layout::Glyph* first = nullptr;
   for (const auto& run : line.runs) {
     for (const auto& glyph : run.glyphs) {
       if (glyph.index == column) return glyph.position.x;
+      if (first == nullptr || glyph.index < first->index) first = &glyph;
     }
   }
+  // A column before the laid-out part of a long row lies left of it, out of sight.
+  if (first != nullptr && column < first->index) return first->position.x;
   return line.width;
 }
 
@@ -83,54 +116,6 @@ const Line* EditorLayoutState::line_for_row(std::uint32_t row) const {
   if (row < first_row) return nullptr;
   const std::size_t index = row - first_row;
   return index < line_layouts.size() ? line_layouts[index].get() : nullptr;
-}
-
-base::Result<std::vector<SharedLine>> layout_lines(const EditorView& view, std::uint32_t first,
-                                                   std::uint32_t end, const EditorMetrics& metrics,
-                                                   vuvodo::text_layout::LayoutCache& layout_cache,
-                                                   vuvodo::fonts::Cache& fonts,
-                                                   const vuvodo::AppContext& app) {
-  std::vector<SharedLine> lines;
-  if (first >= end) return lines;
-  lines.reserve(end - first);
-  const DisplayMap& map = view.model(app).display_map(app);
-  const vuvodo::fonts::FontId font = fonts.select_font(metrics.family, {});
-  // Rows are laid out one after the other on this thread: the font store is never used from
-  // two threads at once, and no thread is started per frame.
-  base::Result<DisplayChars> chars = map.chars_with_styles_at(app, display_point(first, 0));
-  if (!chars) return tl::unexpected(chars.error());
-  std::string text;
-  std::vector<StyleRun> runs;
-  std::size_t index = 0;
-  const auto finish_line = [&] {
-    lines.push_back(layout_cache.layout_line(text, runs, metrics.font_size,
-                                             metrics.line_height_ratio, kUnlimitedWidth,
-                                             vuvodo::text_layout::ClipDirection::End));
-    text.clear();
-    runs.clear();
-    index = 0;
-  };
-  while (lines.size() < end - first) {
-    std::optional<StylizedChar> next = chars->next();
-    if (!next) {
-      finish_line();
-      break;
-    }
-    if (next->character == '\n') {
-      finish_line();
-      continue;
-    }
-    append_utf8(text, next->character);
-    const StyleAndFont style{font, next->style};
-    // Neighbouring characters of one style share a run: the same layout, fewer runs.
-    if (!runs.empty() && runs.back().end == index && runs.back().style == style) {
-      runs.back().end = index + 1;
-    } else {
-      runs.push_back({index, index + 1, style});
-    }
-    ++index;
-  }
-  return lines;
 }
 
 EditorElement::EditorElement(vuvodo::ViewHandle<EditorView> view, settings::Settings settings,
@@ -199,15 +184,19 @@ vuvodo::Vector2F EditorElement::layout(vuvodo::SizeConstraint constraint, vuvodo
     return true;
   }();
 
-  const float scroll_y = view.scroll_state()->scroll_position().y;
+  const vuvodo::Vector2F scroll = view.scroll_state()->scroll_position();
+  const float scroll_y = scroll.y;
   const std::uint32_t first_row = row_of(scroll_y);
   const std::uint32_t end_row =
       saturating_row(std::ceil((static_cast<double>(scroll_y) * metrics.line_height + height) /
                                metrics.line_height) +
                      1);
+  // What is shown and a width either side, which the clamp after layout may scroll into.
+  const float shown_left = scroll.x * metrics.em_width;
+  RowLayouter rows(view, metrics, cx.text_layout_cache(), cx.font_cache(), app);
   base::Result<std::vector<SharedLine>> lines =
-      layout_lines(view, first_row, std::min(end_row, max_row + 1), metrics, cx.text_layout_cache(),
-                   cx.font_cache(), app);
+      layout_lines(view, first_row, std::min(end_row, max_row + 1),
+                   XRange{shown_left - width, shown_left + 2 * width}, rows, app);
   if (!lines) {
     element_logger()->error("error laying out lines: {}", lines.error().to_string());
     return {width, height};
@@ -239,8 +228,7 @@ vuvodo::Vector2F EditorElement::layout(vuvodo::SizeConstraint constraint, vuvodo
                    state.line_layouts.back()->width + state.autosuggestion_layouts.front()->width);
     }
   }
-  state.scroll_width =
-      state.compute_scroll_width(view, cx.text_layout_cache(), cx.font_cache(), app);
+  state.scroll_width = state.compute_scroll_width(view, rows, app);
   layout_state_ = std::move(state);
   return {width, height};
 }
@@ -280,17 +268,14 @@ void EditorElement::after_layout(vuvodo::AfterLayoutContext&, const vuvodo::AppC
   scroll.set_scroll_position({position.x, scroll.scroll_position().y});
 }
 
-float EditorLayoutState::compute_scroll_width(const EditorView& view,
-                                              vuvodo::text_layout::LayoutCache& layout_cache,
-                                              vuvodo::fonts::Cache& fonts,
+float EditorLayoutState::compute_scroll_width(const EditorView& view, RowLayouter& rows,
                                               const vuvodo::AppContext& app) const {
   const DisplayMap& map = view.model(app).display_map(app);
   const std::uint32_t longest_row =
       map.fold_map().transforms().summary().display.rightmost_point.row;
-  base::Result<std::vector<SharedLine>> longest =
-      layout_lines(view, longest_row, longest_row + 1, metrics, layout_cache, fonts, app);
-  if (!longest || longest->empty()) base::fatal("the longest row should lay out");
-  return std::max(max_line_width, longest->front()->width) + metrics.em_width;
+  base::Result<float> longest = rows.width(longest_row);
+  if (!longest) base::fatal("the longest row should lay out");
+  return std::max(max_line_width, *longest) + metrics.em_width;
 }
 
 }  // namespace vorn::editor

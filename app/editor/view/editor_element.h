@@ -21,6 +21,7 @@ class LayoutCache;
 namespace vorn::editor {
 
 class EditorView;
+class RowLayouter;
 
 using SharedLine = std::shared_ptr<const vuvodo::text_layout::Line>;
 
@@ -52,8 +53,8 @@ struct EditorLayoutState {
 
   // The width the text can scroll through: the widest row plus one em.
   float scroll_width = 0;
-  float compute_scroll_width(const EditorView& view, vuvodo::text_layout::LayoutCache& layout_cache,
-                             vuvodo::fonts::Cache& fonts, const vuvodo::AppContext& app) const;
+  float compute_scroll_width(const EditorView& view, RowLayouter& rows,
+                             const vuvodo::AppContext& app) const;
   // How far the text can scroll at this size: (em widths, rows).
   vuvodo::Vector2F scroll_limits() const;
   // The laid-out line of a display row, when it is among the visible ones.
@@ -112,13 +113,5 @@ class EditorElement final : public vuvodo::Element {
   std::optional<EditorLayoutState> layout_state_;
   std::optional<EditorPaintState> paint_state_;
 };
-
-// Lays out display rows `first`..`end` (exclusive) of the view's text, one line per row, each
-// character with its own style; tabs are expanded by the display map.
-base::Result<std::vector<SharedLine>> layout_lines(const EditorView& view, std::uint32_t first,
-                                                   std::uint32_t end, const EditorMetrics& metrics,
-                                                   vuvodo::text_layout::LayoutCache& layout_cache,
-                                                   vuvodo::fonts::Cache& fonts,
-                                                   const vuvodo::AppContext& app);
 
 }  // namespace vorn::editor

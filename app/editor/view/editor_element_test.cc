@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <span>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/config/scoped_flag.h"
 #include "app/editor/view/editor_bindings.h"
@@ -138,6 +144,77 @@ TEST_F(EditorElementTest, TabsExpandToTheNextStop) {
   ASSERT_EQ(state.line_layouts.size(), 1u);
   EXPECT_NEAR(x_for_column(*state.line_layouts[0], 4), 4 * em(), 0.5);
   EXPECT_EQ(x_for_column(*state.line_layouts[0], 9), state.line_layouts[0]->width);
+}
+
+// The glyphs of a frame, left to right.
+std::vector<vuvodo::scene::Glyph> glyphs_by_x(const vuvodo::Scene& scene) {
+  std::vector<vuvodo::scene::Glyph> glyphs;
+  for (const auto& layer : scene.layers()) {
+    glyphs.insert(glyphs.end(), layer.glyphs.begin(), layer.glyphs.end());
+  }
+  std::sort(glyphs.begin(), glyphs.end(),
+            [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
+  return glyphs;
+}
+
+// A row far longer than the editor is wide, with the cursor at its end, as after a paste: the
+// frame shows the row's end where laying the whole row out would put it, and holds no glyphs
+// for the rest of the row. Rows of ASCII and rows of other characters take different paths.
+TEST_F(EditorElementTest, ALongRowIsDrawnAroundWhatIsShown) {
+  std::string mixed;
+  for (int i = 0; i < 3000; ++i) mixed += i % 7 == 0 ? "\u00e9" : "ab";
+  for (const std::string& text : {std::string(5000, 'w') + "tail", mixed}) {
+    SCOPED_TRACE(text.substr(0, 8));
+    open({.text = text, .size = {400, 150}});
+    f->update([&](EditorView& view, EditorView::Cx& cx) {
+      const std::pair<std::size_t, std::size_t> end{text.size(), text.size()};
+      view.select_byte_ranges(std::span(&end, 1), cx);
+    });
+    const vuvodo::Scene& scene = f->scene();
+    const std::vector<vuvodo::scene::Glyph> drawn = glyphs_by_x(scene);
+    const std::size_t chars = f->read([](const EditorView& view, const vuvodo::AppContext& cx) {
+      return view.model(cx).buffer(cx).len();
+    });
+    EXPECT_LT(drawn.size(), chars * 2 / 3);
+
+    // The whole row laid out in one piece, as the reference.
+    vuvodo::text_layout::LayoutCache cache(f->platform->layout_platform());
+    const auto whole = f->read([&](const EditorView& view, const vuvodo::AppContext& cx) {
+      const auto font =
+          cx.font_cache->select_font(view.settings().read().monospace_font_family, {});
+      const vuvodo::text_layout::StyleRun run{0, chars, {font, {}}};
+      return cache.layout_line(text, std::span(&run, 1), 13, 1.2f,
+                               std::numeric_limits<float>::max(),
+                               vuvodo::text_layout::ClipDirection::End);
+    });
+    std::vector<vuvodo::text_layout::Glyph> reference;
+    for (const auto& run : whole->runs) {
+      reference.insert(reference.end(), run.glyphs.begin(), run.glyphs.end());
+    }
+
+    // The glyphs in sight are the row's last ones, spaced as in the reference, and the cursor
+    // stands where the last one ends.
+    std::vector<vuvodo::scene::Glyph> shown;
+    for (const auto& glyph : drawn) {
+      if (glyph.position.x >= 0 && glyph.position.x < 400) shown.push_back(glyph);
+    }
+    ASSERT_GT(shown.size(), 20u);
+    ASSERT_LE(shown.size(), reference.size());
+    const std::size_t offset = reference.size() - shown.size();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(shown[i].glyph_key.glyph_id, reference[offset + i].id) << i;
+      EXPECT_NEAR(shown[i].position.x - shown.back().position.x,
+                  reference[offset + i].position.x - reference.back().position.x, 0.25)
+          << i;
+    }
+    const std::vector<vuvodo::scene::Rect> cursors = cursor_rects(scene);
+    ASSERT_EQ(cursors.size(), 1u);
+    EXPECT_NEAR(cursors[0].bounds.min.x - shown.back().position.x,
+                whole->width - reference.back().position.x, 0.25);
+    // A click on the last glyph in sight puts the cursor before the row's last character.
+    click({shown.back().position.x + 1, kLineHeight / 2});
+    EXPECT_EQ(f->selections(), (Offsets{{chars - 1, chars - 1}}));
+  }
 }
 
 TEST_F(EditorElementTest, PaintsSelectionsPerRowAndACursorAtEveryHead) {

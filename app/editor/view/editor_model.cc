@@ -124,8 +124,12 @@ vuvodo::AccessibilityContent EditorModel::delta_for_a11y(const vuvodo::AppContex
   const std::size_t passed = flipped ? old_tail : old_head;
   const std::size_t low = std::min(now.head, passed);
   const std::size_t high = std::max(now.head, passed);
-  const std::string text = buffer_text(cx);
-  std::string moved_over = low < text.size() ? text.substr(low, high - low) : std::string();
+  // Only the text passed over is read: a key costs the same on a line of any length.
+  const Buffer& text = buffer(cx);
+  const std::optional<std::size_t> from = char_offset_for_byte_offset(text, low);
+  const std::optional<std::size_t> to =
+      char_offset_for_byte_offset(text, std::min(high, text.fragments().summary().text.bytes));
+  std::string moved_over = from && to ? text_in_range(text, *from, *to) : std::string();
   if (now.is_cursor) {
     if (!had_selection) return {std::move(moved_over), std::nullopt, "Action", std::nullopt};
     return {"Unselected", std::nullopt, "Action", std::nullopt};

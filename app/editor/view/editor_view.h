@@ -123,6 +123,8 @@ class EditorView {
   void tab(Cx& cx);
   void handle_tab(Cx& cx);
   void shift_tab(Cx& cx);
+  // The editor's own Shift-Tab, also in an editor that reports it as an event: unindent.
+  void handle_shift_tab(Cx& cx);
   void up(Cx& cx);
   void down(Cx& cx);
   // The cursors move one display row, also in an editor that reports Up and Down as events.

@@ -228,6 +228,11 @@ void EditorView::shift_tab(Cx& cx) {
     cx.emit(view_event::Navigate{NavigationKey::ShiftTab});
     return;
   }
+  handle_shift_tab(cx);
+}
+
+void EditorView::handle_shift_tab(Cx& cx) {
+  if (!editable) return;
   edit(change_only([](Model& model, ModelCx& cx) { model.unindent_selected_rows(cx); },
                    EditKind::Unindent),
        cx);

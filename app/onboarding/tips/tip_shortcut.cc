@@ -21,10 +21,7 @@ std::optional<keyboard::CommandBinding> last_registered(const vuvodo::MutableApp
 
 std::optional<vuvodo::Keystroke> keyboard_shortcut(TipAction action,
                                                    const vuvodo::MutableAppContext& app) {
-  const auto binding = last_registered(
-      app, [name = action_name(action)](const auto& binding) { return binding.name == name; });
-  if (!binding) return std::nullopt;
-  return binding->keystroke;
+  return keyboard::registered_action_keystroke(app.keystroke_matcher.keymap(), action_name(action));
 }
 
 std::optional<vuvodo::SharedAction> registered_action_named(std::string_view name,

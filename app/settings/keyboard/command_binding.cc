@@ -66,6 +66,15 @@ CommandBinding CommandBinding::from_registered_action(const vuvodo::RegisteredAc
                         lens.action};
 }
 
+std::optional<vuvodo::Keystroke> registered_action_keystroke(const vuvodo::Keymap& keymap,
+                                                             std::string_view action_name) {
+  // Newest first.
+  for (const vuvodo::RegisteredActionLens& lens : keymap.registered_actions()) {
+    if (lens.name == action_name) return trigger_to_keystroke(lens.trigger);
+  }
+  return std::nullopt;
+}
+
 std::optional<vuvodo::Keystroke> search_keystroke(std::string_view search_text) {
   vuvodo::Keystroke keystroke;
   bool has_key = false;

@@ -12,6 +12,7 @@
 #include "ui/common/keystroke.h"
 #include "ui/keymap/binding_description.h"
 #include "ui/keymap/binding_lens.h"
+#include "ui/keymap/keymap.h"
 
 namespace vorn::keyboard {
 
@@ -27,6 +28,12 @@ struct CommandBinding {
   static std::optional<CommandBinding> from_binding(const vuvodo::BindingLens& lens);
   static CommandBinding from_registered_action(const vuvodo::RegisteredActionLens& lens);
 };
+
+// The keystroke that runs the registered action of that name now: the newest registration's
+// effective trigger, the user's own when set; none when it has no key or no such action is
+// registered.
+std::optional<vuvodo::Keystroke> registered_action_keystroke(const vuvodo::Keymap& keymap,
+                                                             std::string_view action_name);
 
 // The rank of one search result: keystroke matches above description matches.
 struct SearchScore {

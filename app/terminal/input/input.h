@@ -90,6 +90,7 @@ enum class TabPressed : std::uint8_t { Pressed, WhileTyping };
 inline constexpr std::chrono::milliseconds kTabWaitsForGenerators{100};
 struct HeldTabAnswer {
   std::uint64_t request = 0;
+  TabPressed pressed = TabPressed::Pressed;
   std::optional<completion::SuggestionResults> ready;
   editor::ModelSnapshot snapshot;
   // The menu shows `ready`; the generators' values join it.
@@ -171,8 +172,11 @@ class Input {
   // Shows what was ready of a request whose generators still run.
   void show_held_tab_answer(std::uint64_t request, Cx& cx);
   void open_tab_completion_menu(const completion::SuggestionResults& results,
-                                std::string query_prefix, Cx& cx);
-  void insert_completion_result_into_editor(std::string_view completion, std::size_t start, Cx& cx);
+                                std::string query_prefix, TabPressed pressed, Cx& cx);
+  // Puts a completion in place of the word from `start`; `closes` is the quote that the word
+  // opened, which a closing quote after the cursor (typed or paired by the editor) ends already.
+  void insert_completion_result_into_editor(std::string_view completion, std::size_t start,
+                                            std::optional<char> closes, Cx& cx);
   // Refilters the open completion menu by what is typed; true when it must close instead.
   bool update_tab_completion_menu(Cx& cx);
   bool should_show_completions_by_default(const vuvodo::AppContext& cx) const;

@@ -108,10 +108,15 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
     navigate_with(navigate->key, cx);
   } else if (std::holds_alternative<view_event::Enter>(event)) {
     if (std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode)) {
-      cx.update_view(input_suggestions, [](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
-        menu.confirm(menu_cx);
-      });
-      return;
+      // A menu that found nothing has nothing to take: Return goes to the line.
+      if (cx.view(input_suggestions).selected_item() == nullptr) {
+        close_input_suggestions(cx);
+      } else {
+        cx.update_view(
+            input_suggestions,
+            [](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) { menu.confirm(menu_cx); });
+        return;
+      }
     }
     if (any_cursor_continues_line(cx.view(editor), cx.app())) {
       cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {

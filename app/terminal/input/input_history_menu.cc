@@ -91,7 +91,8 @@ void Input::close_input_suggestions(Cx& cx) {
 void Input::handle_suggestions_event(const SuggestionsEvent& event, Cx& cx) {
   if (const auto* tab = std::get_if<suggestions_mode::TabCompletion>(&suggestions_mode)) {
     if (const auto* confirmed = std::get_if<suggestions_event::Confirmed>(&event)) {
-      insert_completion_result_into_editor(confirmed->text, tab->replacement_start, cx);
+      insert_completion_result_into_editor(confirmed->text, tab->replacement_start,
+                                           tab->results.closed_quote(), cx);
       server::send_usage_event(
           telemetry::events::ConfirmSuggestion{TelemetryInputSuggestionsMode::TabCompletion,
                                                std::string(debug_text(confirmed->kind))},

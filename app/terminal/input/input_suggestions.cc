@@ -5,6 +5,7 @@
 
 #include "base/control_pictures.h"
 #include "base/fuzzy_match.h"
+#include "base/shell_quote.h"
 #include "base/trim_blanks.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
@@ -70,10 +71,10 @@ SuggestionItem completion_item(const completion::MatchedSuggestion& matched,
     item.kind = SuggestionKind::Fuzzy;
     item.highlight_indices = fuzzy->matched_indices;
   } else {
-    // A replacement longer than its display (a path typed with its folder) matched that much
-    // of the query before the display begins.
-    const std::size_t extra = suggestion.replacement.size() > item.display_text->size()
-                                  ? suggestion.replacement.size() - item.display_text->size()
+    // A word longer than its display (a path typed with its folder) matched that much of the
+    // query before the display begins.
+    const std::size_t extra = suggestion.word.size() > item.display_text->size()
+                                  ? suggestion.word.size() - item.display_text->size()
                                   : 0;
     const std::size_t count = query.size() > extra ? query.size() - extra : 0;
     for (std::size_t i = 0; i < count && i < item.display_text->size(); ++i) {
@@ -123,8 +124,9 @@ void InputSuggestions::set_items(std::vector<SuggestionItem> items, bool wrap, C
 void InputSuggestions::prefix_search_for_tab_completion(
     std::string_view query, const completion::SuggestionResults& results, Cx& cx) {
   std::vector<SuggestionItem> items;
+  const std::string read = base::read_typed_word(query, results.quoting.shell).text;
   for (const completion::MatchedSuggestion& matched : results.filter_by_query(query)) {
-    items.push_back(completion_item(matched, query));
+    items.push_back(completion_item(matched, read));
   }
   if (items.empty()) {
     cx.emit(suggestions_event::Dismissed{});
@@ -132,6 +134,8 @@ void InputSuggestions::prefix_search_for_tab_completion(
   }
   set_items(std::move(items), /*wrap=*/true, cx);
 }
+
+void InputSuggestions::show_none(Cx& cx) { set_items({}, /*wrap=*/true, cx); }
 
 void InputSuggestions::prefix_search(std::string_view query,
                                      const std::vector<std::string_view>& texts, Cx& cx) {

@@ -46,7 +46,8 @@ struct SuggestionItem {
   friend bool operator==(const SuggestionItem&, const SuggestionItem&) = default;
 };
 
-// A completion as a row: the characters the query matched highlighted.
+// A completion as a row: the characters the query (the word as the shell reads it) matched
+// highlighted.
 SuggestionItem completion_item(const completion::MatchedSuggestion& matched,
                                std::string_view query);
 
@@ -116,6 +117,8 @@ class InputSuggestions {
   // Nothing fitting dismisses the menu and keeps its rows.
   void prefix_search_for_tab_completion(std::string_view query,
                                         const completion::SuggestionResults& results, Cx& cx);
+  // A completion menu of no rows: it shows that there is nothing to offer.
+  void show_none(Cx& cx);
   // Moves the selection. Without wrapping, Up stops at the first item and Down past the last
   // one dismisses the menu.
   void select(SelectDirection direction, Cx& cx);

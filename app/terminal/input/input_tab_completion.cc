@@ -7,7 +7,6 @@
 #include "app/terminal/input/ask_with_generators.h"
 #include "app/terminal/input/input.h"
 #include "base/delay.h"
-#include "base/prefix_match.h"
 
 namespace vorn::terminal::input {
 namespace {
@@ -42,10 +41,9 @@ void Input::input_tab(Cx& cx) {
     const std::string_view typed = std::string_view(text).substr(
         open->replacement_start,
         cursor > open->replacement_start ? cursor - open->replacement_start : 0);
-    std::vector<std::string_view> texts;
-    for (const SuggestionItem& item : cx.view(input_suggestions).items())
-      texts.push_back(item.text);
-    const std::optional<std::string> common = base::longest_common_prefix(texts);
+    // The menu's rows are the results that fit what is typed.
+    const std::optional<std::string> common =
+        open->results.common_replacement_prefix(open->results.filter_by_query(typed));
     if (common && common->size() > typed.size() && common->starts_with(typed)) {
       replace_range(editor, open->replacement_start, end, *common, cx);
       return;
@@ -111,7 +109,7 @@ bool Input::on_tab_round(std::uint64_t request, TabPressed pressed,
       if (!held_tab_answer->shown) held_tab_answer->ready = std::move(results);
       return true;
     }
-    held_tab_answer = HeldTabAnswer{request, std::move(results), snapshot};
+    held_tab_answer = HeldTabAnswer{request, pressed, std::move(results), snapshot};
     cx.spawn_local(base::Delay(kTabWaitsForGenerators),
                    [request](Input& input, base::Elapsed, Cx& cx) {
                      input.show_held_tab_answer(request, cx);
@@ -146,7 +144,7 @@ void Input::show_held_tab_answer(std::uint64_t request, Cx& cx) {
   const std::string text = editor_text(cx.app());
   const std::size_t cursor = last_selection(cx.view(editor), cx.app()).first;
   open_tab_completion_menu(*held_tab_answer->ready, text.substr(0, std::min(cursor, text.size())),
-                           cx);
+                           held_tab_answer->pressed, cx);
 }
 
 void Input::on_tab_autocomplete_results(const std::optional<completion::SuggestionResults>& results,
@@ -169,7 +167,8 @@ void Input::on_tab_autocomplete_results(const std::optional<completion::Suggesti
         std::ranges::find_if(results->results, [](const completion::MatchedSuggestion& matched) {
           return std::holds_alternative<base::MatchType::Prefix>(matched.match_type.value);
         });
-    insert_completion_result_into_editor(single->suggestion.replacement, start, cx);
+    insert_completion_result_into_editor(single->suggestion.replacement, start,
+                                         results->closed_quote(), cx);
     cx.notify();
     return;
   }
@@ -181,18 +180,17 @@ void Input::on_tab_autocomplete_results(const std::optional<completion::Suggesti
     const std::size_t word_length = results->replacement_span.end - start;
     const std::string_view typed =
         std::string_view(text).substr(start, cursor > start ? cursor - start : 0);
-    const std::optional<std::string> common =
-        completion::longest_common_replacement_prefix(results->results);
+    const std::optional<std::string> common = results->common_replacement_prefix(results->results);
     if (common && common->size() > word_length && common->size() >= typed.size() &&
         common->starts_with(typed)) {
       replace_range(editor, start, end, *common, cx);
     }
   }
-  open_tab_completion_menu(*results, std::move(query_prefix), cx);
+  open_tab_completion_menu(*results, std::move(query_prefix), pressed, cx);
 }
 
 void Input::open_tab_completion_menu(const completion::SuggestionResults& results,
-                                     std::string query_prefix, Cx& cx) {
+                                     std::string query_prefix, TabPressed pressed, Cx& cx) {
   const std::size_t start = results.replacement_span.start;
   const std::string query = query_prefix.substr(
       std::min(start, query_prefix.size()),
@@ -203,17 +201,24 @@ void Input::open_tab_completion_menu(const completion::SuggestionResults& result
           telemetry::TelemetryInputSuggestionsMode::TabCompletion},
       cx, *server_api);
   cx.update_view(input_suggestions, [&](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
-    menu.prefix_search_for_tab_completion(query, results, menu_cx);
+    // Asked for and nothing there: the line stays as it is and the menu says so.
+    if (results.results.empty() && pressed == TabPressed::Pressed) {
+      menu.show_none(menu_cx);
+    } else {
+      menu.prefix_search_for_tab_completion(query, results, menu_cx);
+    }
   });
   cx.notify();
 }
 
 void Input::insert_completion_result_into_editor(std::string_view completion, std::size_t start,
-                                                 Cx& cx) {
-  const std::size_t end = last_selection(cx.view(editor), cx.app()).second;
-  const bool at_end = end == editor_text(cx.app()).size();
+                                                 std::optional<char> closes, Cx& cx) {
+  std::size_t end = last_selection(cx.view(editor), cx.app()).second;
+  const std::string text = editor_text(cx.app());
+  if (closes && completion.ends_with(*closes) && end < text.size() && text[end] == *closes) ++end;
+  const bool at_end = end == text.size();
   std::string inserted(completion);
-  if (at_end && !completion.ends_with('/') && !settings.read_with(opens_while_typing))
+  if (at_end && !completion::continues_word(completion) && !settings.read_with(opens_while_typing))
     inserted += ' ';
   replace_range(editor, start, end, inserted, cx);
   server::send_usage_event(telemetry::events::TabSingleResultAutocompletion{}, cx, *server_api);

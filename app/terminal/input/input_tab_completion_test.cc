@@ -21,6 +21,9 @@ class InputTabCompletionTest : public testing::InputFixture<widget_testing::Widg
     folder.write("src/main.rs", "");
     folder.write("check_a", "");
     folder.write("check_b", "");
+    folder.write("quoted dir/one.txt", "");
+    folder.write("quoted dir/two a.txt", "");
+    folder.write("quoted dir/two b.txt", "");
     open_input();
     bootstrap(tty::Shell::Bash, "5.2");
     update([&](Input& view, Input::Cx&) {
@@ -115,6 +118,48 @@ TEST_F(InputTabCompletionTest, EscapeClosesTheMenuAndKeepsTheText) {
   press("escape");
   EXPECT_EQ(mode(), "closed");
   EXPECT_EQ(text(), "cat check_");
+}
+
+// A word the user began with a quote is completed inside it: a file closes the quote once, the
+// editor's paired closing quote included; of several matches every one is listed.
+TEST_F(InputTabCompletionTest, AWordInAQuoteIsCompletedInsideItAndClosedOnce) {
+  // As the setting has it by default.
+  edit([](editor::EditorView& view, editor::EditorView::Cx&) { view.autoclose_symbols = true; });
+  type("cat ");
+  type("\"");
+  type("quoted dir/o");
+  ASSERT_EQ(text(), "cat \"quoted dir/o\"") << "the editor pairs the quote";
+  tab_until([&] { return text() != "cat \"quoted dir/o\""; });
+  EXPECT_EQ(text(), "cat \"quoted dir/one.txt\" ");
+  EXPECT_EQ(mode(), "closed");
+
+  type("\"");
+  type("quoted dir/t");
+  const std::string typed = text();
+  ASSERT_EQ(typed, "cat \"quoted dir/one.txt\" \"quoted dir/t\"");
+  tab_until([&] { return text() != typed; });
+  EXPECT_EQ(text(), "cat \"quoted dir/one.txt\" \"quoted dir/two \"");
+  EXPECT_EQ(mode(), "completion");
+  EXPECT_EQ(items(), (Strings{"two a.txt", "two b.txt"}));
+  type("b");
+  EXPECT_EQ(items(), (Strings{"two b.txt"}));
+  press("enter");
+  EXPECT_EQ(text(), "cat \"quoted dir/one.txt\" \"quoted dir/two b.txt\" ");
+  EXPECT_TRUE(sent().empty());
+}
+
+// make's targets come from a Makefile; without one Tab types none of make's option dashes,
+// and the menu that opens has no row. Return then runs the line as it stands.
+TEST_F(InputTabCompletionTest, TabWhereNoValueIsFoundChangesNothingAndTheMenuIsEmpty) {
+  type("make ");
+  tab_until([&] { return mode() == "completion"; });
+  EXPECT_EQ(text(), "make ");
+  EXPECT_EQ(items(), Strings{});
+  press("enter");
+  EXPECT_EQ(mode(), "closed");
+  std::string written;
+  for (const std::string& bytes : sent()) written += bytes;
+  EXPECT_NE(written.find("make"), std::string::npos) << written;
 }
 
 TEST_F(InputTabCompletionTest, TabOnABlankLineIndentsAndAsksNothing) {

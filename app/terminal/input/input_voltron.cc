@@ -188,7 +188,12 @@ void Input::input_shift_tab(Cx& cx) {
     });
     return;
   }
-  if (!workflows_state) return;
+  if (!workflows_state) {
+    cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+      view.handle_shift_tab(editor_cx);
+    });
+    return;
+  }
   cx.update_view(workflows_state->more_info_view,
                  [](WorkflowsMoreInfoView& box, WorkflowsMoreInfoView::Cx& box_cx) {
                    box.select_next_argument();

@@ -89,6 +89,17 @@ TEST_F(InputVoltronTest, AChosenWorkflowIsInsertedAndShiftTabWalksItsArguments) 
   }));
 }
 
+TEST_F(InputVoltronTest, WithoutAWorkflowShiftTabUnindentsTheLine) {
+  bootstrap(tty::Shell::Zsh, "5.8");
+  type("      echo hi");
+  press("shift-tab");
+  EXPECT_EQ(text(), "  echo hi");
+  press("shift-tab");
+  EXPECT_EQ(text(), "echo hi");
+  press("shift-tab");
+  EXPECT_EQ(text(), "echo hi");
+}
+
 // The application's tips model behind the marking action, as start-up wires it.
 class InputVoltronTipsTest : public InputVoltronTest {
  protected:

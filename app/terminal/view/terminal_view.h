@@ -54,6 +54,7 @@
 #include "ui/elements/element.h"
 #include "ui/elements/scrollable.h"
 #include "ui/elements/stack.h"
+#include "ui/keymap/keymap.h"
 
 namespace vorn::terminal {
 
@@ -321,7 +322,8 @@ class TerminalView {
   void toggle_shortcuts(Cx& cx);
   vuvodo::Stack with_open_menus(vuvodo::Stack stack) const;
   // The overlays of the view's stack (terminal_view_overlays.cc).
-  vuvodo::ElementBox render_shortcut_screen(const settings::Settings& settings) const;
+  vuvodo::ElementBox render_shortcut_screen(const settings::Settings& settings,
+                                            const vuvodo::Keymap& keymap) const;
   std::optional<vuvodo::ElementBox> render_split_pane_marker(
       const settings::Settings& settings) const;
   // The command of the block at the top of the view, while its last line is above it.

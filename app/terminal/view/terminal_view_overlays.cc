@@ -2,11 +2,16 @@
 // marker of the focused split pane and the sticky command header (the snackbar).
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/config/feature_flag.h"
+#include "app/settings/keyboard/command_binding.h"
+#include "app/settings/shortcut/keyboard_shortcut.h"
 #include "app/settings/shortcut/shortcut_line.h"
 #include "app/terminal/model/blocks/block_height_item.h"
 #include "app/terminal/view/command_summary.h"
@@ -35,14 +40,30 @@ base::ColorU at_percent(const theme::Fill& fill, uint8_t percent) {
 }
 
 // A key cap a little wider than its text: single keys are square, modifier names longer.
-shortcut::ShortcutIcon key_cap(const char* text, float font_size) {
-  const float characters = static_cast<float>(std::string_view(text).size());
-  return {text, characters <= 1 ? 2 * font_size : (characters * 0.6f + 0.8f) * font_size};
+shortcut::ShortcutIcon key_cap(const std::string& text, float font_size) {
+  const float characters = static_cast<float>(
+      std::ranges::count_if(text, [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }));
+  return {text.c_str(), characters <= 1 ? 2 * font_size : (characters * 0.6f + 0.8f) * font_size};
+}
+
+// The texts of the caps of the key that runs the registered action now, the user's own
+// binding included; none when it has no key.
+std::optional<std::vector<std::string>> key_cap_texts(const vuvodo::Keymap& keymap,
+                                                      std::string_view action) {
+  const std::optional<vuvodo::Keystroke> keystroke =
+      keyboard::registered_action_keystroke(keymap, action);
+  if (!keystroke) return std::nullopt;
+  std::vector<std::string> texts;
+  for (const shortcut::Key& key : shortcut::KeyboardShortcut::create(*keystroke, {}).keys) {
+    texts.push_back(key.text());
+  }
+  return texts;
 }
 
 }  // namespace
 
-vuvodo::ElementBox TerminalView::render_shortcut_screen(const settings::Settings& settings) const {
+vuvodo::ElementBox TerminalView::render_shortcut_screen(const settings::Settings& settings,
+                                                        const vuvodo::Keymap& keymap) const {
   const float fs = settings.font_size;
   const theme::Fill overlay = settings.ui_builder.overlay_background();
   const theme::Fill sub_text = settings.theme.sub_text_color(overlay);
@@ -51,19 +72,21 @@ vuvodo::ElementBox TerminalView::render_shortcut_screen(const settings::Settings
   if (settings.shortcuts) {
     struct Row {
       const char* label;
-      std::vector<const char*> keys;
+      std::string_view action;
     };
-    // The Linux keys of these commands, shown as text.
     const Row rows[] = {
-        {"A.I. Command Search", {"Ctrl", "`"}},
-        {"Command Palette", {"Ctrl", "Shift", "P"}},
-        {"Search Command History", {"Ctrl", "R"}},
-        {"Search Workflows", {"Ctrl", "Shift", "R"}},
+        {"A.I. Command Search", "input:toggle_natural_language_command_search"},
+        {"Command Palette", "workspace:toggle_command_palette"},
+        {"Search Command History", "input:search_command_history"},
+        {"Search Workflows", "input:toggle_workflows"},
     };
     vuvodo::Flex column = vuvodo::Flex::column();
     for (const Row& row : rows) {
+      // A command that no key runs now is not offered.
+      const std::optional<std::vector<std::string>> keys = key_cap_texts(keymap, row.action);
+      if (!keys) continue;
       std::vector<shortcut::ShortcutIcon> caps;
-      for (const char* key : row.keys) caps.push_back(key_cap(key, fs));
+      for (const std::string& key : *keys) caps.push_back(key_cap(key, fs));
       shortcut::Shortcut line{shortcut::Shortcut::Labeled{row.label, {}}};
       for (const shortcut::ShortcutIcon& cap : caps) {
         std::get<shortcut::Shortcut::Labeled>(line.value).icons.push_back(&cap);

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "app/config/scoped_flag.h"
+#include "app/settings/keyboard/custom_action.h"
 #include "app/settings/theme/element_fill.h"
 #include "app/settings/theme/vorn_theme_config.h"
+#include "app/terminal/input/input_bindings.h"
 #include "app/terminal/view/terminal_view_selection_test_support.h"
 #include "base/test_source_dir.h"
 #include "ui/platform/linux/renderer/gl_test_fixture.h"
@@ -28,6 +30,19 @@ class TerminalViewOverlaysTest : public vuvodo::linux_platform::GlTest, public B
     settings.sender.update([&](settings::Settings& s) { s.replace_theme(dark); });
     host_background = theme::to_element_fill(dark.background);
   }
+
+  // The commands of the shortcut screen as the program registers them: the input's with every
+  // feature the program turns on, and the workspace's command palette on its menu's key (the
+  // action itself, which the workspace above this layer owns, stands in as any action).
+  void register_shortcut_commands(input::InputBindingOptions options) {
+    input::register_bindings(app, options);
+    vuvodo::RegisteredAction palette = vuvodo::RegisteredAction::make(
+        "workspace:toggle_command_palette", "Toggle command palette", TerminalAction(ta::Copy{}));
+    palette.trigger = keyboard::menu_trigger(keyboard::CustomAction::CommandPalette);
+    app.register_actions({std::move(palette)});
+  }
+  static constexpr input::InputBindingOptions kProgramOptions{
+      .new_mac_menus = true, .workflows = true, .open_ai = true};
 
   void set_state(SplitPaneState state) {
     update([&](TerminalView& terminal, TerminalView::Cx& cx) {
@@ -59,7 +74,9 @@ class TerminalViewOverlaysTest : public vuvodo::linux_platform::GlTest, public B
   }
 };
 
+// The keys are those that run the commands now: Ctrl+Alt+R opens the workflows.
 TEST_F(TerminalViewOverlaysTest, AnEmptySessionShowsTheShortcutScreen) {
+  register_shortcut_commands(kProgramOptions);
   open_with_blocks({}, {420, 400});
   ASSERT_TRUE(saved_position("shortcut_screen")) << "no shortcut screen";
   ASSERT_TRUE(saved_position("shortcut_overflow_button"));
@@ -70,6 +87,18 @@ TEST_F(TerminalViewOverlaysTest, AnEmptySessionShowsTheShortcutScreen) {
   platform->run_until_idle();
   EXPECT_TRUE(read(
       [](const TerminalView& terminal) { return terminal.context_menus().shortcuts_menu_open; }));
+}
+
+// A key the user bound is shown in place of the default one, as soon as the view draws
+// again; a command that no key runs (here the command search, its feature off) is left out.
+TEST_F(TerminalViewOverlaysTest, TheShortcutScreenShowsTheKeysBoundNow) {
+  register_shortcut_commands({.new_mac_menus = true, .workflows = true, .open_ai = false});
+  open_with_blocks({}, {420, 400});
+  app.set_custom_trigger(
+      "input:toggle_workflows",
+      vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*vuvodo::Keystroke::parse("ctrl-alt-w")}}});
+  update([](TerminalView&, TerminalView::Cx& cx) { cx.notify(); });
+  expect_golden("shortcut_screen_rebound-dark");
 }
 
 // The button sits under the list at its left edge, so it covers none of the rows, the last one

@@ -59,9 +59,10 @@ vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
     main = vuvodo::boxed(vuvodo::Clipped(vuvodo::boxed(
         AltScreenElement(model_, context, settings, screen_layout_channel_.sender()))));
   } else if (empty_session && split_pane_state_ == SplitPaneState::NotSplit) {
-    main = vuvodo::boxed(vuvodo::Stack()
-                             .with_child(render_block_list_element(context, settings, cx))
-                             .with_child(render_shortcut_screen(settings)));
+    main = vuvodo::boxed(
+        vuvodo::Stack()
+            .with_child(render_block_list_element(context, settings, cx))
+            .with_child(render_shortcut_screen(settings, cx.keystroke_matcher.keymap())));
   } else {
     main = render_block_list_element(context, settings, cx);
   }

@@ -50,13 +50,14 @@ base::Result<std::unique_ptr<SQLite::Database>> open_database(
   try {
     auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  kBusyTimeoutMs);
-    // The write-ahead log keeps a killed writer from leaving a torn file and lets the next
-    // instance read while the old one finishes.
-    db->exec("PRAGMA journal_mode = WAL");
     db->exec("PRAGMA synchronous = NORMAL");
     if (auto migrated = migrate(*db, migrations); !migrated) {
       return tl::unexpected(std::move(migrated.error()));
     }
+    // The write-ahead log keeps a killed writer from leaving a torn file and lets the next
+    // instance read while the old one finishes. Switched on only now: it rewrites the file's
+    // header, and a file the migrations refuse is left as it was.
+    db->exec("PRAGMA journal_mode = WAL");
     return db;
   } catch (const SQLite::Exception& e) {
     return base::make_error(e.what());

@@ -1,5 +1,7 @@
 #include "app/workspace/persistence/initialize.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/workspace/persistence/database.h"
@@ -31,19 +33,26 @@ base::Result<std::filesystem::path> application_data_directory() {
 }
 
 Initialized initialize(InitializeArgs args) {
+  watch::Channel<SavingProblem> saving_problem = watch::channel(SavingProblem{});
+  Initialized result{.data = {}, .writer = {}, .saving_problem = saving_problem.receiver};
+  const auto not_saving = [&](std::string why) {
+    saving_problem.sender.update_without_waiting(
+        [&](SavingProblem& problem) { problem = std::move(why); });
+    return std::move(result);
+  };
   if (!args.data_directory) {
+    const std::string error = args.data_directory.error().to_string();
     base::logger("vorn::sqlite")
-        ->error("Failed to get the user application data directory {}",
-                args.data_directory.error().to_string());
-    return {};
+        ->error("Failed to get the user application data directory {}", error);
+    return not_saving(fmt::format("there is no folder for application data ({})", error));
   }
   const std::filesystem::path path = *args.data_directory / "vorn.sqlite";
   auto db = open_database(path);
   if (!db) {
     fail(args, "Failed to initialize sqlite ", "Database Startup Error", db.error());
-    return {};
+    return not_saving(
+        fmt::format("{} could not be opened ({})", path.string(), db.error().to_string()));
   }
-  Initialized result;
   auto data = read_sqlite_data(**db);
   const auto log = base::logger("vorn::sqlite");
   if (data && data->unread_tabs == 0) {
@@ -63,11 +72,13 @@ Initialized initialize(InitializeArgs args) {
   } else {
     fail(args, "Failed to read app state: ", "Database Read Error", data.error());
   }
-  if (auto writer = start_writer(std::move(*db), std::move(args.restore_session))) {
-    result.writer.emplace(std::move(*writer));
-  } else {
+  auto writer = start_writer(std::move(*db), std::move(args.restore_session),
+                             {.saving_problem = saving_problem.sender});
+  if (!writer) {
     fail(args, "Failed to start writer ", "Database Write Error", writer.error());
+    return not_saving(fmt::format("the writer could not start ({})", writer.error().to_string()));
   }
+  result.writer.emplace(std::move(*writer));
   return result;
 }
 

@@ -26,6 +26,8 @@ struct InitializeArgs {
 struct Initialized {
   std::optional<SqliteData> data;
   std::optional<WriterHandles> writer;
+  // Why nothing, or not everything, is being saved, from the start on.
+  watch::Receiver<SavingProblem> saving_problem;
 };
 
 // `$XDG_DATA_HOME/vorn`, created 0700 when missing.
@@ -33,7 +35,7 @@ base::Result<std::filesystem::path> application_data_directory();
 
 // Opens and migrates `vorn.sqlite` in the data directory, reads the saved state and starts the
 // writer. Failures are logged and recorded as usage events; the application then runs without
-// restored state or without saving.
+// restored state or without saving, and says why in `saving_problem`.
 Initialized initialize(InitializeArgs args);
 
 }  // namespace vorn::sqlite

@@ -8,6 +8,7 @@
 #include "app/workspace/persistence/database.h"
 #include "app/workspace/persistence/read_state.h"
 #include "app/workspace/persistence/test_support.h"
+#include "base/read_file.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::sqlite {
@@ -189,6 +190,24 @@ TEST(Migrations, AFailingMigrationLeavesTheFileAsItWas) {
               ::testing::StartsWith("Failed to perform migrations migration 20990101000000"));
   SQLite::Database db(path, SQLite::OPEN_READONLY);
   EXPECT_EQ(snapshot(db), before);
+}
+
+// A file of another program, which the first migrations cannot build on: refused, it keeps every
+// byte, its header's journal mode included.
+TEST(Migrations, ARefusedFileIsLeftByteForByte) {
+  base::TempDir dir;
+  const auto path = dir.path() / "vorn.sqlite";
+  {
+    SQLite::Database other(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    other.exec("CREATE TABLE windows (title TEXT); INSERT INTO windows VALUES ('theirs')");
+  }
+  const auto before = base::read_file(path, 1 << 20);
+  ASSERT_TRUE(before.has_value());
+
+  auto refused = open_database(path);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_THAT(refused.error().to_string(), ::testing::HasSubstr("table windows already exists"));
+  EXPECT_EQ(base::read_file(path, 1 << 20), before);
 }
 
 }  // namespace

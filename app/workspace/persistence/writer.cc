@@ -1,5 +1,7 @@
 #include "app/workspace/persistence/writer.h"
 
+#include <algorithm>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -20,26 +22,25 @@ const std::shared_ptr<spdlog::logger>& log() {
   return logger;
 }
 
-void report(const base::Result<void>& result, std::string_view what) {
-  if (!result) {
-    log()->error("{}{}", what, result.error().to_string());
-  }
-}
-
 class Writer {
  public:
   Writer(std::unique_ptr<SQLite::Database> db, base::Receiver<ModelEvent> events,
          std::shared_ptr<PendingAppState> pending, RestoreSessionFlag restore_session,
-         std::shared_ptr<const std::atomic<bool>> finishing)
+         std::shared_ptr<const std::atomic<bool>> finishing, WriterOptions options)
       : db_(std::move(db)),
         events_(std::move(events)),
         pending_(std::move(pending)),
         restore_session_(std::move(restore_session)),
-        finishing_(std::move(finishing)) {}
+        finishing_(std::move(finishing)),
+        options_(std::move(options)) {}
 
   void run() {
     while (true) {
-      auto event = events_.recv();
+      auto event = unsaved_.empty() ? events_.recv() : events_.recv_until(next_retry_);
+      if (!event && event.error() == base::RecvError::kTimedOut) {
+        write_unsaved_blocks();
+        continue;
+      }
       if (!event) {
         // Every sender is gone: the normal end of a run, not a fault.
         log()->debug("The SQLite Writer has no more senders and stops");
@@ -55,18 +56,35 @@ class Writer {
   }
 
  private:
+  // A block still to be stored, and whether its failure was logged.
+  struct UnsavedBlock {
+    app_state::PaneUuid pane_uuid;
+    std::shared_ptr<const terminal::SerializedBlock> block;
+    bool failure_logged = false;
+  };
+
   void handle_and_write_layout(ModelEvent& event) {
     std::visit([this](auto& e) { handle(e); }, event);
+    write_unsaved_blocks();
     // A layout whose wake-up found the channel full waits here until the next event.
     write_pending_layout();
   }
 
-  void handle(const SaveBlock& event) {
-    if (restore_session_()) {
-      report(save_block(*db_, event.pane_uuid, *event.block), "Error saving block ");
+  void handle(SaveBlock& event) {
+    if (!restore_session_()) return;
+    // A pane keeps no more than its newest blocks, so older unsaved ones would go anyway.
+    const auto of_pane = [&](const UnsavedBlock& unsaved) {
+      return unsaved.pane_uuid == event.pane_uuid;
+    };
+    if (std::ranges::count_if(unsaved_, of_pane) > static_cast<long>(kKeptBlocksPerPane)) {
+      unsaved_.erase(std::ranges::find_if(unsaved_, of_pane));
     }
+    unsaved_.push_back({std::move(event.pane_uuid), std::move(event.block)});
   }
   void handle(const DeleteBlocks& event) {
+    std::erase_if(unsaved_, [&](const UnsavedBlock& unsaved) {
+      return unsaved.pane_uuid == event.pane_uuid;
+    });
     report(delete_blocks(*db_, event.pane_uuid), "Error deleting block ");
   }
   void handle(const SaveAppState&) {}
@@ -80,11 +98,51 @@ class Writer {
     }
   }
 
+  // In the order they finished; the first that fails waits with the rest for the next try.
+  void write_unsaved_blocks() {
+    if (unsaved_.empty()) return;
+    while (!unsaved_.empty()) {
+      UnsavedBlock& unsaved = unsaved_.front();
+      auto saved = save_block(*db_, unsaved.pane_uuid, *unsaved.block);
+      if (!saved) {
+        const std::string error = saved.error().to_string();
+        if (!std::exchange(unsaved.failure_logged, true))
+          log()->error("Error saving block {}", error);
+        tell_problem(error);
+        next_retry_ = std::chrono::steady_clock::now() + options_.unsaved_blocks_retry;
+        return;
+      }
+      unsaved_.pop_front();
+    }
+    tell_problem(std::nullopt);
+  }
+
+  void report(const base::Result<void>& result, std::string_view what) {
+    if (result) {
+      if (unsaved_.empty()) tell_problem(std::nullopt);
+      return;
+    }
+    log()->error("{}{}", what, result.error().to_string());
+    tell_problem(result.error().to_string());
+  }
+
+  void tell_problem(SavingProblem problem) {
+    if (problem == problem_ || !options_.saving_problem) return;
+    problem_ = problem;
+    // Only the newest problem matters, and the writer never waits for a window.
+    options_.saving_problem->update_without_waiting(
+        [&](SavingProblem& told) { told = std::move(problem); });
+  }
+
   std::unique_ptr<SQLite::Database> db_;
   base::Receiver<ModelEvent> events_;
   std::shared_ptr<PendingAppState> pending_;
   RestoreSessionFlag restore_session_;
   std::shared_ptr<const std::atomic<bool>> finishing_;
+  WriterOptions options_;
+  std::deque<UnsavedBlock> unsaved_;
+  base::Deadline next_retry_;
+  SavingProblem problem_;
 };
 
 }  // namespace
@@ -130,17 +188,18 @@ void WriterHandles::finish() {
 }
 
 base::Result<WriterHandles> start_writer(std::unique_ptr<SQLite::Database> db,
-                                         RestoreSessionFlag restore_session) {
+                                         RestoreSessionFlag restore_session,
+                                         WriterOptions options) {
   auto [sender, receiver] = base::make_bounded_channel<ModelEvent>(kWriterChannelCapacity);
   auto pending = std::make_shared<PendingAppState>();
   auto finishing = std::make_shared<std::atomic<bool>>(false);
   try {
-    std::thread thread(
-        [writer = std::make_shared<Writer>(std::move(db), std::move(receiver), pending,
-                                           std::move(restore_session), finishing)] {
-          base::set_thread_name("SQLite Writer");
-          writer->run();
-        });
+    std::thread thread([writer = std::make_shared<Writer>(std::move(db), std::move(receiver),
+                                                          pending, std::move(restore_session),
+                                                          finishing, std::move(options))] {
+      base::set_thread_name("SQLite Writer");
+      writer->run();
+    });
     return WriterHandles(std::move(thread), WriterSender(std::move(sender), std::move(pending)),
                          std::move(finishing));
   } catch (const std::system_error& e) {

@@ -3,11 +3,15 @@
 #include <SQLiteCpp/Database.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "app/settings/watch/channel.h"
 #include "app/workspace/persistence/model_event.h"
 #include "base/bounded_channel.h"
 #include "base/error.h"
@@ -15,6 +19,19 @@
 namespace vorn::sqlite {
 
 inline constexpr std::size_t kWriterChannelCapacity = 1024;
+
+// Why what the application sends is not reaching the session database, in words for the user;
+// none while it is.
+using SavingProblem = std::optional<std::string>;
+
+// How long the writer waits before it tries again to store the blocks a failed write kept.
+inline constexpr std::chrono::milliseconds kUnsavedBlocksRetry{5000};
+
+struct WriterOptions {
+  // Told each time the problem changes; none tells nobody.
+  std::optional<watch::Sender<SavingProblem>> saving_problem;
+  std::chrono::milliseconds unsaved_blocks_retry = kUnsavedBlocksRetry;
+};
 
 // Reads the session-restoration setting; asked at every block and layout save.
 using RestoreSessionFlag = std::function<bool()>;
@@ -65,8 +82,10 @@ class WriterHandles {
 };
 
 // Starts the thread "SQLite Writer", which owns `db` from now on and runs each request as one
-// transaction, in arrival order.
+// transaction, in arrival order. A block whose write fails (a full disk) is kept, the newest of
+// each pane up to what a pane stores, and written in order once writing works again.
 base::Result<WriterHandles> start_writer(std::unique_ptr<SQLite::Database> db,
-                                         RestoreSessionFlag restore_session);
+                                         RestoreSessionFlag restore_session,
+                                         WriterOptions options = {});
 
 }  // namespace vorn::sqlite

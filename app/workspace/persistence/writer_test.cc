@@ -1,6 +1,7 @@
 #include "app/workspace/persistence/writer.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -260,6 +261,89 @@ TEST_F(WriterThread, FinishWritesWhatWasSentWhileAnotherSenderIsStillHeld) {
   EXPECT_EQ(column(*db, "SELECT CAST(uuid AS TEXT) FROM pane_leaves"),
             std::vector<std::string>{"p"});
   EXPECT_FALSE(kept.send(SaveBlock{{"p"}, block})) << "the writer took a request after it ended";
+}
+
+// The child of the full-disk test: what it finds wrong is its exit code.
+enum FullDiskStep : int {
+  kNoWriter = 1,
+  kFirstBlockNotSaved,
+  kNoProblemTold,
+  kProblemNotCleared,
+};
+
+int write_through_a_full_disk(const std::filesystem::path& path) {
+  // Past the file size limit a write fails instead of ending the process.
+  ::signal(SIGXFSZ, SIG_IGN);
+  watch::Channel<SavingProblem> problem = watch::channel(SavingProblem{});
+  auto handles = start_writer(
+      open_database(path).value(), [] { return true; },
+      {.saving_problem = problem.sender, .unsaved_blocks_retry = std::chrono::milliseconds(20)});
+  if (!handles) return kNoWriter;
+  const auto send = [&](std::string command, size_t output_bytes, std::string pane = "p") {
+    auto block = testing::block(std::move(command));
+    block.stylized_output = std::string(output_bytes, 'o');
+    handles->sender().send(
+        SaveBlock{{std::move(pane)}, std::make_shared<const terminal::SerializedBlock>(block)});
+  };
+  const auto within_10s = [](auto done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  };
+  SQLite::Database watcher(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+  send("before", 10);
+  if (!within_10s([&] {
+        return column(watcher, "SELECT COUNT(*) FROM blocks") == std::vector<std::string>{"1"};
+      })) {
+    return kFirstBlockNotSaved;
+  }
+
+  // No room beyond what the files already take: a block of a megabyte does not fit.
+  rlimit room{};
+  ::getrlimit(RLIMIT_FSIZE, &room);
+  const auto size = [&](const std::string& suffix) {
+    std::error_code missing;
+    const auto bytes = std::filesystem::file_size(path.string() + suffix, missing);
+    return missing ? 0 : bytes;
+  };
+  rlimit full = room;
+  full.rlim_cur = std::max(size(""), size("-wal"));
+  ::setrlimit(RLIMIT_FSIZE, &full);
+  send("full 1", 1 << 20);
+  send("closed pane", 1 << 20, "q");
+  send("full 2", 1 << 20);
+  // A pane closed meanwhile takes its unsaved blocks with it.
+  handles->sender().send(DeleteBlocks{{"q"}});
+  if (!within_10s([&] { return problem.receiver.read().has_value(); })) return kNoProblemTold;
+  ::setrlimit(RLIMIT_FSIZE, &room);
+  if (!within_10s([&] { return !problem.receiver.read().has_value(); })) {
+    return kProblemNotCleared;
+  }
+  send("after", 10);
+  handles->finish();
+  return 0;
+}
+
+// Blocks that finish while the disk is full are kept and written, in order, once there is room
+// again; meanwhile the writer says why nothing is saved. The room is this process's file size
+// limit, so the writer runs in a child of its own.
+TEST(WriterFullDisk, BlocksOfTheFullPeriodAreWrittenOnceThereIsRoomAgain) {
+  base::TempDir dir;
+  const auto path = dir.path() / "vorn.sqlite";
+  testing::open(path);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) _exit(write_through_a_full_disk(path));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the child failed at step " << WEXITSTATUS(status);
+  auto db = testing::open(path);
+  EXPECT_EQ(column(*db, "SELECT CAST(stylized_command AS TEXT) FROM blocks ORDER BY id"),
+            (std::vector<std::string>{"before", "full 1", "full 2", "after"}));
+  EXPECT_EQ(column(*db, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
 }
 
 // A writer killed in the middle of its work leaves a database that opens and holds a prefix of

@@ -35,6 +35,9 @@ struct GlobalResourceHandles {
   watch::Channel<settings::Lifecycle> lifecycle;
   // None while the session database has no writer: nothing is then saved.
   std::optional<sqlite::WriterSender> model_event_sender;
+  // Why the session database is not saving, which every window shows in a banner.
+  watch::Receiver<sqlite::SavingProblem> saving_problem =
+      watch::channel(sqlite::SavingProblem{}).receiver;
   vuvodo::ModelHandle<tips::TipsCompleted> tips_completed;
   vuvodo::ModelHandle<referral::ReferralThemeStatus> referral_theme_status;
   vuvodo::ModelHandle<pane_group::ShellBannerState> banner_state;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include "app/completion/catalogue/generators/generator_test_support.h"
 #include "app/completion/catalogue/generators/program_generators.h"
@@ -102,6 +103,26 @@ TEST(AppFrameworkGeneratorsTest, OutputShapes) {
       {p::ng, "list_projects", R"({"shop":{"root":""}})", {}, true},
   };
   expect_generator_cases(cases, described);
+}
+
+// One worker value per core this process may run on, as nproc counts them; a count read from
+// output is held to 1,024 values.
+TEST(AppFrameworkGeneratorsTest, WorkerCountsOfThisMachineAndTheirBound) {
+  const CommandGenerators react_native = p::react_native();
+  const Generator& workers = generator(react_native, "worker_generator");
+  cpu_set_t cores;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(cores), &cores), 0);
+  const std::vector<std::string> here = values(workers.post_process(output_of(workers)));
+  ASSERT_EQ(here.size(), static_cast<size_t>(CPU_COUNT(&cores)));
+  EXPECT_EQ(here.front(), "0");
+  EXPECT_EQ(here.back(), std::to_string(here.size() - 1));
+
+  for (const char* count : {"1024", "1025", "18446744073709551615"}) {
+    const std::vector<std::string> bounded = values(workers.post_process(count));
+    ASSERT_EQ(bounded.size(), 1024u) << count;
+    EXPECT_EQ(bounded.back(), "1023") << count;
+  }
+  EXPECT_EQ(values(workers.post_process("1023")).size(), 1023u);
 }
 
 TEST(AppFrameworkGeneratorsTest, BazelTargetsRankHigh) {

@@ -8,6 +8,7 @@
 
 #include "app/completion/signatures/command_generators.h"
 #include "base/read_file.h"
+#include "base/subprocess.h"
 #include "base/test_source_dir.h"
 
 // For the generator tests: a program's generators by name, the values and descriptions of
@@ -28,6 +29,21 @@ inline GeneratorResults run(const CommandGenerators& table, std::string_view nam
                             std::string_view output) {
   const Generator& found = generator(table, name);
   return found.post_process ? found.post_process(output) : GeneratorResults{};
+}
+
+// What the generator's script prints when bash runs it on this machine for the typed words,
+// with `environment` set on top of this process's.
+inline std::string output_of(const Generator& generator,
+                             const std::vector<std::string_view>& words = {},
+                             std::vector<std::pair<std::string, std::string>> environment = {}) {
+  base::ProcessOptions options;
+  options.environment = std::move(environment);
+  auto out = base::run_process({"bash", "-c", generator.script.text_for(words)}, options);
+  if (!out || !out->succeeded()) {
+    ADD_FAILURE() << generator.script.text_for(words) << " failed";
+    return {};
+  }
+  return out->stdout_bytes;
 }
 
 inline std::vector<std::string> values(const GeneratorResults& results) {

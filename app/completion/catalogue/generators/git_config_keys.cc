@@ -1,5 +1,6 @@
 #include "app/completion/catalogue/generators/git_config_keys.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -421,7 +422,15 @@ constexpr std::string_view kKeys[] = {
 
 }  // namespace
 
-std::span<const std::string_view> documented_config_keys() { return kKeys; }
+std::vector<std::string_view> config_key_values() {
+  std::vector<std::string_view> values;
+  for (std::string_view key : kKeys) {
+    const size_t placeholder = key.find_first_of("<*");
+    if (placeholder != std::string_view::npos) key = key.substr(0, placeholder);
+    if (std::ranges::find(values, key) == values.end()) values.push_back(key);
+  }
+  return values;
+}
 
 bool is_documented_config_key(std::string_view key) {
   static const std::unordered_set<std::string> CONFIG_OPTIONS = [] {

@@ -1,5 +1,9 @@
 #include <re2/re2.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
 #include "app/completion/catalogue/generators/all_matches.h"
 #include "app/completion/catalogue/generators/program_generators.h"
 #include "app/completion/text/unicode_text.h"
@@ -8,14 +12,22 @@
 namespace vorn::completion::program_generators {
 namespace {
 
-// "pid command" lines.
+// "pid command" lines, listed by process number: the engine's order of texts would put 10
+// before 9.
 GeneratorResults processes(std::string_view output) {
-  GeneratorResults results;
+  std::vector<std::pair<uint64_t, CatalogueSuggestion>> numbered;
   for (std::string_view line : base::lines(output)) {
     const std::vector<std::string_view> words = split_white_space(line);
     if (words.size() < 2) continue;
-    results.suggestions.push_back(CatalogueSuggestion::with_description(words[0], words[1]));
+    uint64_t pid = 0;
+    const auto [end, error] =
+        std::from_chars(words[0].data(), words[0].data() + words[0].size(), pid);
+    if (error != std::errc() || end != words[0].data() + words[0].size()) continue;
+    numbered.emplace_back(pid, CatalogueSuggestion::with_description(words[0], words[1]));
   }
+  std::ranges::stable_sort(numbered, {}, &std::pair<uint64_t, CatalogueSuggestion>::first);
+  GeneratorResults results{{}, true};
+  for (auto& [pid, suggestion] : numbered) results.suggestions.push_back(std::move(suggestion));
   return results;
 }
 

@@ -1,5 +1,9 @@
+#include <set>
+
 #include "app/completion/catalogue/generators/output_lines.h"
 #include "app/completion/catalogue/generators/program_generators.h"
+#include "app/completion/text/unicode_text.h"
+#include "base/lines.h"
 
 namespace vorn::completion::program_generators {
 namespace {
@@ -8,14 +12,44 @@ GeneratorResults user_names(std::string_view output) {
   return {suggestions_of_trimmed_lines(output), false};
 }
 
-// Only commands listed by path: the last path component, described by the whole path.
+struct ListedProcess {
+  std::string_view parent;
+  std::string_view pid;
+  // The name the kernel keeps for the process, which killall matches; it may hold spaces.
+  std::string_view name;
+};
+
+// "ppid pid name" lines.
+std::vector<ListedProcess> listed_processes(std::string_view output) {
+  std::vector<ListedProcess> processes;
+  for (std::string_view line : base::lines(output)) {
+    const std::vector<std::string_view> words = split_white_space(line);
+    if (words.size() < 3) continue;
+    const size_t name_at = static_cast<size_t>(words[2].data() - line.data());
+    processes.push_back({words[0], words[1], trim_white_space(line.substr(name_at))});
+  }
+  return processes;
+}
+
+// Each name once. Kernel threads, kthreadd (a child of no process) and its children, take no
+// signals from killall and are left out.
 GeneratorResults process_names(std::string_view output) {
+  const std::vector<ListedProcess> processes = listed_processes(output);
+  std::string_view kernel_threads;
+  for (const ListedProcess& process : processes) {
+    if (process.parent == "0" && process.name == "kthreadd") kernel_threads = process.pid;
+  }
+  std::set<std::string_view> names;
+  for (const ListedProcess& process : processes) {
+    if (!kernel_threads.empty() &&
+        (process.pid == kernel_threads || process.parent == kernel_threads)) {
+      continue;
+    }
+    names.insert(process.name);
+  }
   GeneratorResults results;
-  for (std::string_view line : trimmed_lines(output)) {
-    const size_t slash = line.rfind('/');
-    if (slash == std::string_view::npos || slash + 1 == line.size()) continue;
-    results.suggestions.push_back(
-        CatalogueSuggestion::with_description(line.substr(slash + 1), line));
+  for (std::string_view name : names) {
+    results.suggestions.push_back(CatalogueSuggestion::make(name));
   }
   return results;
 }
@@ -25,9 +59,9 @@ GeneratorResults process_names(std::string_view output) {
 CommandGenerators killall() {
   return CommandGenerators::make("killall")
       .add_generator("user_name",
-                     {GeneratorScript::fixed("dscl . -list /Users | grep -v '^_'"), user_names})
+                     {GeneratorScript::fixed("getent passwd | cut -d : -f 1"), user_names})
       .add_generator("process_name",
-                     {GeneratorScript::fixed("ps -A -o comm | sort -u"), process_names});
+                     {GeneratorScript::fixed("ps -e -o ppid=,pid=,comm="), process_names});
 }
 
 }  // namespace vorn::completion::program_generators

@@ -11,10 +11,11 @@ namespace vorn::completion::program_generators {
 namespace {
 
 // Comment lines above a rule, then any special-target lines, the target, and a comment after
-// the rule on its own line.
+// the rule on its own line. That comment is sought only on the rule's line: a comment on the
+// next line belongs to the rule below it.
 const re2::RE2& MAKE_TARGET_RE() {
   static const re2::RE2 pattern(
-      R"((?m)((?:^#.*\n)*)(?:^\.[A-Z_]+:.*\n)*(^\S*?):.*?(?:\s#+[ \t]*(.+))?$)");
+      R"((?m)((?:^#.*\n)*)(?:^\.[A-Z_]+:.*\n)*(^\S*?):.*?(?:[ \t]#+[ \t]*(.+))?$)");
   return pattern;
 }
 

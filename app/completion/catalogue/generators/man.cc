@@ -11,8 +11,10 @@ std::string man_pages_script(const std::vector<std::string_view>& words) {
       words.back()[0] <= '8') {
     section = std::string(words.back());
   }
-  return "ls -1 $(man -w | sed 's#:#/man" + section +
-         " #g') 2>/dev/null | cut -f 1 -d . | sort | uniq";
+  // The section goes on every element of the manual path, the last one included; a page's
+  // name loses its compression suffix and then its section suffix, and keeps its other dots.
+  return "ls -1 $(man -w | sed 's#:#/man" + section + " #g; s#$#/man" + section +
+         "#') 2>/dev/null | sed -E 's/\\.(gz|bz2|xz|lzma|zst|Z)$//; s/\\.[^.]*$//' | sort | uniq";
 }
 
 GeneratorResults man_pages(std::string_view output) {

@@ -1,10 +1,16 @@
 #include "app/completion/catalogue/generators/program_generators.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "app/completion/catalogue/all_generators.h"
 #include "app/completion/catalogue/generators/generator_test_support.h"
+#include "app/completion/catalogue/generators/output_lines.h"
+#include "app/completion/text/unicode_text.h"
 #include "base/test_log_capture.h"
+#include "base/test_temp_dir.h"
 
 namespace vorn::completion {
 namespace {
@@ -81,11 +87,13 @@ TEST(ProgramGeneratorsTest, DynamicScriptsQuoteTypedWords) {
     return generator(table, name).script.text_for(words);
   };
   namespace p = program_generators;
-  const std::string man_prefix = "ls -1 $(man -w | sed 's#:#/man";
-  const std::string man_suffix = " #g') 2>/dev/null | cut -f 1 -d . | sort | uniq";
-  EXPECT_EQ(script(p::man(), "list_man_pages", {"man", "3"}), man_prefix + "3" + man_suffix);
-  EXPECT_EQ(script(p::man(), "list_man_pages", {"man", "10"}), man_prefix + "[18]" + man_suffix);
-  EXPECT_EQ(script(p::man(), "list_man_pages", {"man"}), man_prefix + "[18]" + man_suffix);
+  const auto man_script = [](std::string section) {
+    return "ls -1 $(man -w | sed 's#:#/man" + section + " #g; s#$#/man" + section +
+           "#') 2>/dev/null | sed -E 's/\\.(gz|bz2|xz|lzma|zst|Z)$//; s/\\.[^.]*$//' | sort | uniq";
+  };
+  EXPECT_EQ(script(p::man(), "list_man_pages", {"man", "3"}), man_script("3"));
+  EXPECT_EQ(script(p::man(), "list_man_pages", {"man", "10"}), man_script("[18]"));
+  EXPECT_EQ(script(p::man(), "list_man_pages", {"man"}), man_script("[18]"));
   EXPECT_EQ(script(p::kubectl(), "resource", {}), "");
   EXPECT_EQ(script(p::kubectl(), "resource", {"kubectl", "get", "pods"}),
             "kubectl get pods -o custom-columns=:.metadata.name");
@@ -100,6 +108,42 @@ TEST(ProgramGeneratorsTest, DynamicScriptsQuoteTypedWords) {
             "kubectl config --kubeconfig=k get-clusters");
   EXPECT_EQ(script(p::kubectl(), "deployments", {}),
             "kubectl get deployments -o custom-columns=:.metadata.name");
+}
+
+// man's own manual path, each element with its section folder: pages of every element, the
+// last one included, by their whole names; no folder of an element is offered.
+TEST(ManGeneratorsTest, SectionPagesOfEveryManualPathElement) {
+  base::TempDir dir;
+  for (const char* page :
+       {"first/man3/alpha.3.gz", "first/man3/printf.h.3head.gz", "first/man1/ls.1.gz",
+        "last/man3/omega.3", "last/man8/mount.8.xz", "last/de/man3/x.3.gz"}) {
+    dir.write(page, "");
+  }
+  const std::string manpath =
+      (dir.path() / "first").string() + ":" + (dir.path() / "last").string();
+  const CommandGenerators man = program_generators::man();
+  const Generator& pages = generator(man, "list_man_pages");
+  const auto offered = [&](std::vector<std::string_view> words) {
+    return values(pages.post_process(output_of(pages, words, {{"MANPATH", manpath}})));
+  };
+  EXPECT_THAT(offered({"man", "3"}), ::testing::ElementsAre("alpha", "omega", "printf.h"));
+  EXPECT_THAT(offered({"man", "1"}), ::testing::ElementsAre("ls"));
+  EXPECT_THAT(offered({"man"}), ::testing::ElementsAre("ls", "mount"));
+
+  // This machine's manual path: its last element's own folders are not pages.
+  auto path = base::run_process({"man", "-w"});
+  ASSERT_TRUE(path && path->succeeded());
+  const std::vector<std::string_view> elements =
+      split_at(trim_white_space(path->stdout_bytes), ":");
+  const std::filesystem::path last(elements.back());
+  const std::vector<std::string> system_pages =
+      values(pages.post_process(output_of(pages, {"man", "3"})));
+  ASSERT_FALSE(system_pages.empty());
+  for (const auto& entry : std::filesystem::directory_iterator(last)) {
+    if (!entry.is_directory()) continue;
+    EXPECT_THAT(system_pages,
+                ::testing::Not(::testing::Contains(entry.path().filename().string())));
+  }
 }
 
 // The output may hold anything the program printed; the log holds only where reading failed.

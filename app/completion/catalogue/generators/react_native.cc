@@ -36,6 +36,8 @@ const re2::RE2& GRADLE_TASKS_RE() {
   return pattern;
 }
 
+constexpr uint64_t kMaxWorkerCount = 1024;
+
 // One value per processor core, counting from 0.
 GeneratorResults workers(std::string_view output) {
   std::string_view text = trim_white_space(output);
@@ -46,8 +48,8 @@ GeneratorResults workers(std::string_view output) {
     return GeneratorResults::nothing();
   }
   GeneratorResults results;
-  // More cores than any machine has would only flood the menu.
-  for (uint64_t i = 0; i < count && i < 4096; ++i) {
+  // A count read from program output is held to what a menu can show.
+  for (uint64_t i = 0; i < count && i < kMaxWorkerCount; ++i) {
     results.suggestions.push_back(CatalogueSuggestion::make(std::to_string(i)));
   }
   return results;
@@ -189,7 +191,7 @@ constexpr std::string_view kXctraceDevices = "xcrun xctrace list devices";
 
 CommandGenerators react_native() {
   return CommandGenerators::make("react-native")
-      .add_generator("worker_generator", {GeneratorScript::fixed("sysctl -n hw.ncpu"), workers})
+      .add_generator("worker_generator", {GeneratorScript::fixed("nproc"), workers})
       .add_generator("xcode_config_generator", {GeneratorScript::fixed(kXcodeList),
                                                 xcode_names<&XcodeProject::configurations>})
       .add_generator("xcode_scheme_generator",

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <sstream>
 
 #include "app/completion/catalogue/generators/generator_test_support.h"
 #include "app/completion/catalogue/generators/program_generators.h"
-#include "base/subprocess.h"
+#include "app/completion/text/unicode_text.h"
+#include "base/lines.h"
+#include "base/read_file.h"
 #include "base/test_log_capture.h"
 
 namespace vorn::completion {
@@ -18,10 +24,13 @@ namespace p = program_generators;
 
 TEST(MakeGeneratorsTest, TargetsOfAMakefileWithTheirComments) {
   const GeneratorResults targets = run(p::make(), "list_targets", fixture("Makefile"));
+  // A comment on the line under a rule, .PHONY's included, belongs to the rule below it.
   EXPECT_THAT(
       described(targets),
       ElementsAre("all: Build everything", "build: Compile the program", "test: Run the test suite",
-                  "clean: Remove build output\n## and the caches", "%.o: Make target"));
+                  "clean: Remove build output\n## and the caches", "%.o: Make target",
+                  "lint: Check the style", "install: Make target",
+                  "deploy: Copy the program into place"));
   for (const CatalogueSuggestion& target : targets.suggestions) {
     EXPECT_EQ(target.priority, Priority::top(80)) << target.value;
   }
@@ -62,14 +71,21 @@ TEST(TmuxGeneratorsTest, ListingsOfARealServer) {
 }
 
 // The script runs here, so this test process is among the processes it lists.
-TEST(KillGeneratorsTest, LiveProcessesWithTheirCommands) {
+TEST(KillGeneratorsTest, LiveProcessesWithTheirCommandsByNumber) {
   const CommandGenerators kill = p::kill();
   const Generator& processes = generator(kill, "process");
-  auto out = base::run_process({"sh", "-c", processes.script.text_for({})});
-  ASSERT_TRUE(out && out->succeeded());
-  const GeneratorResults results = processes.post_process(out->stdout_bytes);
+  const GeneratorResults results = processes.post_process(output_of(processes));
   EXPECT_THAT(described(results), Contains(std::to_string(getpid()) + ": vorn_app_tests"));
   EXPECT_THAT(values(results), ::testing::Not(Contains("PID")));
+  // Numbers of different lengths, listed as numbers and kept so.
+  std::vector<uint64_t> pids;
+  for (const std::string& pid : values(results)) pids.push_back(std::stoull(pid));
+  ASSERT_GT(pids.size(), 2u);
+  EXPECT_LT(std::to_string(pids.front()).size(), std::to_string(pids.back()).size());
+  EXPECT_TRUE(std::is_sorted(pids.begin(), pids.end()));
+  EXPECT_TRUE(results.preserve_order);
+  EXPECT_THAT(values(run(kill, "process", "  100 c\n9 b\n10 a\nps: error\n1 init\n")),
+              ElementsAre("1", "9", "10", "100"));
 }
 
 TEST(KillGeneratorsTest, SignalNamesOfTheKillProgram) {
@@ -80,12 +96,51 @@ TEST(KillGeneratorsTest, SignalNamesOfTheKillProgram) {
   EXPECT_FALSE(names.preserve_order);
 }
 
-TEST(KillallGeneratorsTest, ProcessNamesFromPaths) {
-  EXPECT_THAT(
-      described(run(p::killall(), "process_name", "COMM\n/usr/sbin/sshd\nbash\n/opt/dir/\n")),
-      ElementsAre("sshd: /usr/sbin/sshd"));
-  EXPECT_THAT(values(run(p::killall(), "user_name", " root\nalice \n")),
-              ElementsAre("root", "alice"));
+// The names of this machine's processes: this test's own among them, once, and none of the
+// kernel's threads, which the kernel lists as children of kthreadd.
+TEST(KillallGeneratorsTest, NamesOfTheProcessesOfThisMachine) {
+  const CommandGenerators killall = p::killall();
+  const Generator& names = generator(killall, "process_name");
+  const std::string listing = output_of(names);
+  const GeneratorResults results = names.post_process(listing);
+  EXPECT_THAT(values(results), Contains("vorn_app_tests"));
+  const std::vector<std::string> offered = values(results);
+  for (const std::string& name : offered) {
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), name), 1) << name;
+  }
+  // What the kernel says of each listed process: kthreadd is pid 2, its threads its children.
+  const auto kernel_thread = [](std::string_view pid) {
+    const std::string stat =
+        base::read_file("/proc/" + std::string(pid) + "/stat", 4096).value_or("");
+    const size_t name_end = stat.rfind(')');
+    if (name_end == std::string::npos) return false;
+    std::istringstream fields(stat.substr(name_end + 1));
+    std::string state, parent;
+    fields >> state >> parent;
+    return pid == "2" || parent == "2";
+  };
+  size_t kernel_threads = 0;
+  for (std::string_view line : base::lines(listing)) {
+    const std::vector<std::string_view> words = split_white_space(line);
+    if (words.size() < 3 || !kernel_thread(words[1])) continue;
+    ++kernel_threads;
+    EXPECT_THAT(offered, ::testing::Not(Contains(std::string(words[2])))) << line;
+  }
+  EXPECT_GT(kernel_threads, 0u) << "this machine shows its kernel threads";
+
+  EXPECT_THAT(values(run(killall, "process_name",
+                         "    0     1 init\n    0     2 kthreadd\n    2     3 kworker/0:1-events\n"
+                         "    1    40 tmux: server\n    1    41 bash\n   40    42 bash\n")),
+              ElementsAre("bash", "init", "tmux: server"));
+}
+
+TEST(KillallGeneratorsTest, UserNamesOfThisMachine) {
+  const CommandGenerators killall = p::killall();
+  const Generator& users = generator(killall, "user_name");
+  const GeneratorResults results = users.post_process(output_of(users));
+  EXPECT_THAT(values(results), Contains("root"));
+  EXPECT_THAT(values(results), Contains(getpwuid(getuid())->pw_name));
+  for (const std::string& user : values(results)) EXPECT_EQ(user.find(':'), std::string::npos);
 }
 
 TEST(SmallProgramGeneratorsTest, OutputShapes) {

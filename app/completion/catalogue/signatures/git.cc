@@ -22,7 +22,7 @@ Opt verbose() { return flag({"-v", "--verbose"}, "Print more detail"); }
 Argument config_key() {
   Argument key = arg("name", {generated("settings_generator")});
   constexpr std::string_view kDeprecated = " (deprecated)";
-  for (std::string_view documented : documented_config_keys()) {
+  for (std::string_view documented : config_key_values()) {
     if (documented.ends_with(kDeprecated)) {
       documented.remove_suffix(kDeprecated.size());
       key.value_sources.push_back(literal(documented, "Deprecated"));

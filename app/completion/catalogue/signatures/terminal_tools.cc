@@ -19,6 +19,51 @@ Opt buffer() {
   return option({"-b"}, "Buffer to use", arg("buffer-name", {generated("buffer_name")}));
 }
 
+// The commands, then each command again under every short name tmux takes for it: the aliases
+// `tmux list-commands` shows, and for attach-session the prefixes people type.
+std::vector<Signature> with_short_names(std::vector<Signature> commands) {
+  struct ShortNames {
+    std::string_view command;
+    std::vector<std::string_view> names;
+  };
+  static const ShortNames kShortNames[] = {
+      {"attach-session", {"attach", "a", "at"}},
+      {"detach-client", {"detach"}},
+      {"has-session", {"has"}},
+      {"kill-window", {"killw"}},
+      {"kill-pane", {"killp"}},
+      {"list-buffers", {"lsb"}},
+      {"list-clients", {"lsc"}},
+      {"list-panes", {"lsp"}},
+      {"list-sessions", {"ls"}},
+      {"list-windows", {"lsw"}},
+      {"new-session", {"new"}},
+      {"new-window", {"neww"}},
+      {"paste-buffer", {"pasteb"}},
+      {"delete-buffer", {"deleteb"}},
+      {"rename-session", {"rename"}},
+      {"rename-window", {"renamew"}},
+      {"select-pane", {"selectp"}},
+      {"select-window", {"selectw"}},
+      {"send-keys", {"send"}},
+      {"source-file", {"source"}},
+      {"split-window", {"splitw"}},
+      {"switch-client", {"switchc"}},
+  };
+  const size_t full_names = commands.size();
+  for (size_t i = 0; i < full_names; ++i) {
+    for (const ShortNames& short_names : kShortNames) {
+      if (commands[i].name != short_names.command) continue;
+      for (std::string_view name : short_names.names) {
+        Signature same = commands[i];
+        same.name = std::string(name);
+        commands.push_back(std::move(same));
+      }
+    }
+  }
+  return commands;
+}
+
 }  // namespace
 
 Signature ssh() {
@@ -88,7 +133,7 @@ Signature tmux() {
        flag({"-u"}, "Assume UTF-8"), flag({"-V"}, "Print the version"),
        flag({"-v"}, "Log verbosely")},
       {},
-      {
+      with_short_names({
           record("attach-session", "Attach to a session",
                  {flag({"-d"}, "Detach other clients"), target_session()}),
           record("detach-client", "Detach a client",
@@ -124,7 +169,7 @@ Signature tmux() {
                   target_pane()}),
           record("switch-client", "Switch a client to another session",
                  {option({"-t"}, "Session to switch to", session())}),
-      });
+      }));
 }
 
 Signature tmuxinator() {

@@ -169,13 +169,8 @@ void KeybindingsView::reset_to_default_keystroke(size_t index, Cx& cx) {
   matcher.remove_custom_trigger(name);
   remember_file_result(file_.remove(name));
 
-  std::optional<vuvodo::Keystroke> default_keystroke;
-  for (const vuvodo::RegisteredActionLens& lens : matcher.keymap().registered_actions()) {
-    if (lens.name == name) {
-      default_keystroke = keyboard::CommandBinding::from_registered_action(lens).keystroke;
-      break;
-    }
-  }
+  std::optional<vuvodo::Keystroke> default_keystroke =
+      keyboard::registered_action_keystroke(matcher.keymap(), name);
   conflicts_.update(row.binding.keystroke, default_keystroke);
   update_binding_list(name, default_keystroke);
   row.binding.keystroke = std::move(default_keystroke);

@@ -1,0 +1,270 @@
+#include "base/shell_quote.h"
+
+#include <optional>
+
+#include "base/utf8.h"
+
+namespace base {
+namespace {
+
+bool is_control_byte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
+// What globs, expands, splits, redirects, comments or starts a job outside quotes in one of the
+// shells; a backslash before any of them stands for the character itself in all three.
+bool is_special_unquoted(char c) {
+  static constexpr std::string_view kSpecial = " \"$'\\#=[]!><|;{}()*?&`~^%";
+  return kSpecial.find(c) != std::string_view::npos;
+}
+
+void append_hex_escape(std::string& out, char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xf];
+}
+
+// A control byte in the shell's printable spelling, standing outside any quote: raw, a carriage
+// return would end the line and run the rest as a command of its own.
+void append_control(std::string& out, char c, ShellKind shell) {
+  if (shell == ShellKind::Fish) {
+    append_hex_escape(out, c);
+    return;
+  }
+  out += "$'";
+  append_hex_escape(out, c);
+  out += '\'';
+}
+
+void append_unquoted(std::string& out, char c, ShellKind shell) {
+  if (is_control_byte(c)) {
+    append_control(out, c, shell);
+  } else {
+    if (is_special_unquoted(c)) out += '\\';
+    out += c;
+  }
+}
+
+// Inside "...": fish expands only $; bash and zsh also run `...` and expand history at !, which
+// no backslash stops in bash, so ! is written outside the quote.
+void append_double_quoted(std::string& out, char c, ShellKind shell) {
+  const bool fish = shell == ShellKind::Fish;
+  if (is_control_byte(c) || (c == '!' && !fish)) {
+    out += '"';
+    append_unquoted(out, c, shell);
+    out += '"';
+  } else {
+    if (c == '"' || c == '\\' || c == '$' || (c == '`' && !fish)) out += '\\';
+    out += c;
+  }
+}
+
+// Inside '...': bash and zsh take every byte as it is and cannot escape the quote itself; fish
+// escapes the quote and the backslash.
+void append_single_quoted(std::string& out, char c, ShellKind shell) {
+  if (is_control_byte(c)) {
+    out += '\'';
+    append_unquoted(out, c, shell);
+    out += '\'';
+  } else if (shell == ShellKind::Fish) {
+    if (c == '\'' || c == '\\') out += '\\';
+    out += c;
+  } else if (c == '\'') {
+    out += "'\\''";
+  } else {
+    out += c;
+  }
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads up to `max_digits` digits of `base_value` (8 or 16) at `at`; none when there is none.
+std::optional<uint32_t> read_number(std::string_view text, size_t& at, int max_digits,
+                                    int base_value) {
+  uint32_t value = 0;
+  int digits = 0;
+  while (digits < max_digits && at < text.size()) {
+    const int digit = hex_value(text[at]);
+    if (digit < 0 || digit >= base_value) break;
+    value = value * base_value + digit;
+    ++at;
+    ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  return value;
+}
+
+std::optional<char> letter_escape(char letter) {
+  switch (letter) {
+    case 'a':
+      return '\a';
+    case 'b':
+      return '\b';
+    case 'e':
+    case 'E':
+      return '\x1b';
+    case 'f':
+      return '\f';
+    case 'n':
+      return '\n';
+    case 'r':
+      return '\r';
+    case 't':
+      return '\t';
+    case 'v':
+      return '\v';
+    default:
+      return std::nullopt;
+  }
+}
+
+// The escape after a backslash at `typed[at - 1]` in bash's $'...' or in fish outside quotes:
+// a letter, \xHH, \ooo, \uHHHH, \UHHHHHHHH or \cX. Appends what it stands for and moves `at`
+// past it; false, with `at` unchanged, when the text is no such escape.
+bool read_escape(std::string_view typed, size_t& at, std::string& out, ShellKind shell) {
+  const char first = typed[at];
+  if (first == 'E' && shell == ShellKind::Fish) return false;
+  if (const std::optional<char> letter = letter_escape(first)) {
+    out += *letter;
+    ++at;
+    return true;
+  }
+  size_t next = at + 1;
+  std::optional<uint32_t> value;
+  bool is_byte = true;
+  if (first == 'x' || (first == 'X' && shell == ShellKind::Fish)) {
+    value = read_number(typed, next, 2, 16);
+  } else if (first >= '0' && first <= '7') {
+    next = at;
+    value = read_number(typed, next, 3, 8);
+  } else if (first == 'u' || first == 'U') {
+    value = read_number(typed, next, first == 'u' ? 4 : 8, 16);
+    is_byte = false;
+  } else if (first == 'c' && next < typed.size()) {
+    value = static_cast<unsigned char>(typed[next]) & 0x1f;
+    ++next;
+  }
+  if (!value) return false;
+  if (is_byte) {
+    out += static_cast<char>(*value & 0xff);
+  } else if (*value <= 0x10ffff) {
+    append_utf8(out, static_cast<char32_t>(*value));
+  }
+  at = next;
+  return true;
+}
+
+}  // namespace
+
+std::string WordQuoting::word(std::string_view text, bool closed) const {
+  std::string out;
+  out.reserve(text.size() + 2);
+  switch (quote) {
+    case OpenQuote::None:
+      if (text.empty() && closed) return "''";
+      for (const char c : text) append_unquoted(out, c, shell);
+      return out;
+    case OpenQuote::Double:
+      out += '"';
+      for (const char c : text) append_double_quoted(out, c, shell);
+      if (closed) out += '"';
+      return out;
+    case OpenQuote::Single:
+      out += '\'';
+      for (const char c : text) append_single_quoted(out, c, shell);
+      if (closed) out += '\'';
+      return out;
+  }
+  return out;
+}
+
+std::string WordQuoting::path(std::string_view path, bool closed) const {
+  for (const std::string_view home :
+       {std::string_view("~/"), std::string_view("$HOME/"), std::string_view("${HOME}/")}) {
+    if (path.starts_with(home)) {
+      return std::string(home) + word(path.substr(home.size()), closed);
+    }
+  }
+  return word(path, closed);
+}
+
+TypedWord read_typed_word(std::string_view typed, ShellKind shell) {
+  const bool fish = shell == ShellKind::Fish;
+  enum class Inside : uint8_t { Nothing, Single, Double, AnsiC };
+  Inside inside = Inside::Nothing;
+  std::string out;
+  out.reserve(typed.size());
+  size_t at = 0;
+  while (at < typed.size()) {
+    const char c = typed[at++];
+    const bool escapes = c == '\\' && at < typed.size();
+    const char next = escapes ? typed[at] : '\0';
+    switch (inside) {
+      case Inside::Nothing:
+        if (c == '\\') {
+          // A backslash at the very end escapes what is still to be typed.
+          if (!escapes) break;
+          if (next == '\n') {
+            ++at;  // a line continued
+          } else if (!fish || !read_escape(typed, at, out, shell)) {
+            out += typed[at++];
+          }
+        } else if (c == '\'') {
+          inside = Inside::Single;
+        } else if (c == '"') {
+          inside = Inside::Double;
+        } else if (c == '$' && !fish && at < typed.size() && typed[at] == '\'') {
+          inside = Inside::AnsiC;
+          ++at;
+        } else {
+          out += c;
+        }
+        break;
+      case Inside::Single:
+        if (c == '\'') {
+          inside = Inside::Nothing;
+        } else if (fish && escapes && (next == '\'' || next == '\\')) {
+          out += next;
+          ++at;
+        } else {
+          out += c;
+        }
+        break;
+      case Inside::Double:
+        if (c == '"') {
+          inside = Inside::Nothing;
+        } else if (escapes && (next == '"' || next == '\\' || next == '$' || next == '\n' ||
+                               (next == '`' && !fish))) {
+          if (next != '\n') out += next;
+          ++at;
+        } else {
+          out += c;
+        }
+        break;
+      case Inside::AnsiC:
+        if (c == '\'') {
+          inside = Inside::Nothing;
+        } else if (escapes && (next == '\\' || next == '\'' || next == '"' || next == '?')) {
+          out += next;
+          ++at;
+        } else if (!escapes || !read_escape(typed, at, out, shell)) {
+          out += c;
+        }
+        break;
+    }
+  }
+  OpenQuote open = OpenQuote::None;
+  if (inside == Inside::Single || inside == Inside::AnsiC) open = OpenQuote::Single;
+  if (inside == Inside::Double) open = OpenQuote::Double;
+  return {std::move(out), open};
+}
+
+}  // namespace base
