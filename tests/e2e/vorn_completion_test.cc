@@ -477,135 +477,135 @@ TEST_P(VornCompletionTest, ASlowGeneratorRunsOnceAtATimeAndNeverHoldsUpTab) {
   const std::optional<std::string> ran = return_runs(before, "ls /usr/");
   ASSERT_TRUE(ran);
   EXPECT_TRUE(std::regex_match(*ran, std::regex("ls /usr/[^ /]+/"))) << *ran;
-  // A cloned remote may name a branch to run a command; an archive's name may hold a space. Each
-  // is taken as one word: the branch is checked out and nothing else runs, the archive is listed.
-  TEST_P(VornCompletionTest, HostileAndSpacedValuesGoInAsOneWordThatRunsNothing) {
-    const std::string hostile = "fix$(touch${IFS}x)";
-    const std::string upstream = (root.path() / "upstream").string();
-    for (const std::vector<std::string>& git :
-         {std::vector<std::string>{"git", "init", "-q", "-b", hostile, upstream},
-          {"git", "-C", upstream, "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-q",
-           "--allow-empty", "-m", "theirs"}}) {
-      auto ran = base::run_process(git, {});
-      ASSERT_TRUE(ran && ran->succeeded()) << git[1];
-    }
-    root.write("archive/inside-marker.txt", "");
-    ASSERT_NO_FATAL_FAILURE(make_project());
-    for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"git", "-C", work().string(), "remote", "add", "origin",
-                                   upstream},
-          {"git", "-C", work().string(), "fetch", "-q", "origin"},
-          {"tar", "-cf", (work() / "the archive.tar").string(), "-C",
-           (root.path() / "archive").string(), "inside-marker.txt"}}) {
-      auto ran = base::run_process(command, {});
-      ASSERT_TRUE(ran && ran->succeeded()) << command[0] << " " << command[3];
-    }
-    write_user_defaults({{"Autosuggestions", "false"}});
-    ASSERT_NO_FATAL_FAILURE(open_ready("completion-ready"));
-    ASSERT_TRUE(run_command(xid, "cd '" + work().string() + "'; echo in-project", "in-project"));
+}
 
-    std::optional<std::string> ran = run_through_menu("git checkout fix", {"Tab"});
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(*ran, R"(git checkout fix\$\(touch\$\{IFS\}x\))");
-    ASSERT_TRUE(eventually([&] { return !outputs_of("git checkout fix").empty(); }));
-    EXPECT_FALSE(fs::exists(work() / "x")) << "the branch name ran a command";
-    auto current =
-        base::run_process({"git", "-C", work().string(), "branch", "--show-current"}, {});
-    ASSERT_TRUE(current && current->succeeded());
-    EXPECT_EQ(trimmed(current->stdout_bytes), hostile);
-
-    ran = run_through_menu("tar -tf th", {"Tab"});
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(*ran, R"(tar -tf the\ archive.tar)");
-    ASSERT_TRUE(eventually([&] { return !outputs_of("tar -tf the").empty(); }));
-    EXPECT_NE(outputs_of("tar -tf the").front().find("inside-marker.txt"), std::string::npos);
+// A cloned remote may name a branch to run a command; an archive's name may hold a space. Each
+// is taken as one word: the branch is checked out and nothing else runs, the archive is listed.
+TEST_P(VornCompletionTest, HostileAndSpacedValuesGoInAsOneWordThatRunsNothing) {
+  const std::string hostile = "fix$(touch${IFS}x)";
+  const std::string upstream = (root.path() / "upstream").string();
+  for (const std::vector<std::string>& git :
+       {std::vector<std::string>{"git", "init", "-q", "-b", hostile, upstream},
+        {"git", "-C", upstream, "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-q",
+         "--allow-empty", "-m", "theirs"}}) {
+    auto ran = base::run_process(git, {});
+    ASSERT_TRUE(ran && ran->succeeded()) << git[1];
   }
+  root.write("archive/inside-marker.txt", "");
+  ASSERT_NO_FATAL_FAILURE(make_project());
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"git", "-C", work().string(), "remote", "add", "origin", upstream},
+        {"git", "-C", work().string(), "fetch", "-q", "origin"},
+        {"tar", "-cf", (work() / "the archive.tar").string(), "-C",
+         (root.path() / "archive").string(), "inside-marker.txt"}}) {
+    auto ran = base::run_process(command, {});
+    ASSERT_TRUE(ran && ran->succeeded()) << command[0] << " " << command[3];
+  }
+  write_user_defaults({{"Autosuggestions", "false"}});
+  ASSERT_NO_FATAL_FAILURE(open_ready("completion-ready"));
+  ASSERT_TRUE(run_command(xid, "cd '" + work().string() + "'; echo in-project", "in-project"));
 
-  // Tab on a word begun with a quote completes inside it and closes it once, over the quote the
-  // editor paired; of two matches the menu lists both.
-  TEST_P(VornCompletionTest, TabInsideAQuoteCompletesThereAndListsEveryMatch) {
-    root.write("work/dir with space/inner a.txt", "inner-a-text\n");
-    root.write("work/dir with space/inner b.txt", "inner-b-text\n");
-    root.write("work/dir with space/only.txt", "only-text\n");
-    ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
-    std::optional<std::string> ran = run_through_menu("cat \"dir with space/on", {"Tab"});
+  std::optional<std::string> ran = run_through_menu("git checkout fix", {"Tab"});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, R"(git checkout fix\$\(touch\$\{IFS\}x\))");
+  ASSERT_TRUE(eventually([&] { return !outputs_of("git checkout fix").empty(); }));
+  EXPECT_FALSE(fs::exists(work() / "x")) << "the branch name ran a command";
+  auto current = base::run_process({"git", "-C", work().string(), "branch", "--show-current"}, {});
+  ASSERT_TRUE(current && current->succeeded());
+  EXPECT_EQ(trimmed(current->stdout_bytes), hostile);
+
+  ran = run_through_menu("tar -tf th", {"Tab"});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, R"(tar -tf the\ archive.tar)");
+  ASSERT_TRUE(eventually([&] { return !outputs_of("tar -tf the").empty(); }));
+  EXPECT_NE(outputs_of("tar -tf the").front().find("inside-marker.txt"), std::string::npos);
+}
+
+// Tab on a word begun with a quote completes inside it and closes it once, over the quote the
+// editor paired; of two matches the menu lists both.
+TEST_P(VornCompletionTest, TabInsideAQuoteCompletesThereAndListsEveryMatch) {
+  root.write("work/dir with space/inner a.txt", "inner-a-text\n");
+  root.write("work/dir with space/inner b.txt", "inner-b-text\n");
+  root.write("work/dir with space/only.txt", "only-text\n");
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  std::optional<std::string> ran = run_through_menu("cat \"dir with space/on", {"Tab"});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "cat \"dir with space/only.txt\"");
+  const std::vector<std::string> picked =
+      first_two_entries("cat \"dir with space/inn", R"(cat "dir with space/inner [ab]\.txt")");
+  ASSERT_EQ(picked.size(), 2u);
+  EXPECT_NE(picked[0], picked[1]);
+  ASSERT_TRUE(eventually([&] { return !outputs_of(picked[1]).empty(); }));
+  EXPECT_NE(outputs_of(picked[1]).front().find("inner-"), std::string::npos);
+}
+
+// git documents its pager keys as "pager.<cmd>": Tab completes the fixed part, no placeholder
+// and no space, and the user types the real name after it.
+TEST_P(VornCompletionTest, AGitConfigKeyWithAPlaceholderCompletesToItsFixedPart) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const size_t before = commands_run().size();
+  type("git config pag");
+  ASSERT_TRUE(press_and_see("Tab")) << "Tab completed nothing";
+  type("log");
+  const std::optional<std::string> ran = return_runs(before, "git config pag");
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "git config pager.log");
+}
+
+// Where values are looked for and none is there (no package.json, no Makefile), Tab types
+// nothing: the menu opens empty, and Return runs the line as it was typed.
+TEST_P(VornCompletionTest, TabWhereNoValueIsFoundTypesNothing) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  for (const std::string typed : {"npm run ", "make "}) {
+    const std::optional<std::string> ran = run_through_menu(typed, {"Tab"});
     ASSERT_TRUE(ran);
-    EXPECT_EQ(*ran, "cat \"dir with space/only.txt\"");
-    const std::vector<std::string> picked =
-        first_two_entries("cat \"dir with space/inn", R"(cat "dir with space/inner [ab]\.txt")");
-    ASSERT_EQ(picked.size(), 2u);
-    EXPECT_NE(picked[0], picked[1]);
-    ASSERT_TRUE(eventually([&] { return !outputs_of(picked[1]).empty(); }));
-    EXPECT_NE(outputs_of(picked[1]).front().find("inner-"), std::string::npos);
+    EXPECT_EQ(*ran, trimmed(typed));
   }
+}
 
-  // git documents its pager keys as "pager.<cmd>": Tab completes the fixed part, no placeholder
-  // and no space, and the user types the real name after it.
-  TEST_P(VornCompletionTest, AGitConfigKeyWithAPlaceholderCompletesToItsFixedPart) {
-    ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
-    const size_t before = commands_run().size();
-    type("git config pag");
-    ASSERT_TRUE(press_and_see("Tab")) << "Tab completed nothing";
-    type("log");
-    const std::optional<std::string> ran = return_runs(before, "git config pag");
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(*ran, "git config pager.log");
-  }
+// A package script whose name holds a line break is never offered: the other script is the one
+// match, and nothing of the hidden second line runs.
+TEST_P(VornCompletionTest, AScriptNameHoldingALineBreakIsNotOffered) {
+  root.write("work/package.json",
+             R"({"name": "x", "scripts": {"zzbuild\ntouch PWNED": "echo built",)"
+             R"( "zzsafe": "echo safe-ran"}})");
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const std::optional<std::string> ran = run_through_menu("npm run zz", {"Tab"});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "npm run zzsafe");
+  ASSERT_TRUE(eventually([&] { return !outputs_of("npm run zzsafe").empty(); }));
+  EXPECT_FALSE(fs::exists(work() / "PWNED"));
+}
 
-  // Where values are looked for and none is there (no package.json, no Makefile), Tab types
-  // nothing: the menu opens empty, and Return runs the line as it was typed.
-  TEST_P(VornCompletionTest, TabWhereNoValueIsFoundTypesNothing) {
-    ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
-    for (const std::string typed : {"npm run ", "make "}) {
-      const std::optional<std::string> ran = run_through_menu(typed, {"Tab"});
-      ASSERT_TRUE(ran);
-      EXPECT_EQ(*ran, trimmed(typed));
-    }
-  }
+INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kShellsUnderTest),
+                         shell_name);
 
-  // A package script whose name holds a line break is never offered: the other script is the one
-  // match, and nothing of the hidden second line runs.
-  TEST_P(VornCompletionTest, AScriptNameHoldingALineBreakIsNotOffered) {
-    root.write("work/package.json",
-               R"({"name": "x", "scripts": {"zzbuild\ntouch PWNED": "echo built",)"
-               R"( "zzsafe": "echo safe-ran"}})");
-    ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
-    const std::optional<std::string> ran = run_through_menu("npm run zz", {"Tab"});
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(*ran, "npm run zzsafe");
-    ASSERT_TRUE(eventually([&] { return !outputs_of("npm run zzsafe").empty(); }));
-    EXPECT_FALSE(fs::exists(work() / "PWNED"));
-  }
+// Bash with Debian's default .bashrc, whose alias ls='ls --color=auto' every such user has.
+class VornDebianBashrcTest : public VornCompletionTest {};
 
-  INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kShellsUnderTest),
-                           shell_name);
+// The alias stands for "ls --color=auto ": Tab offers the folder's entries, not the option's
+// values.
+TEST_P(VornDebianBashrcTest, TabAfterTheDefaultLsAliasOffersTheFolder) {
+  std::ifstream skel("/etc/skel/.bashrc");
+  const std::string bashrc{std::istreambuf_iterator<char>(skel), {}};
+  ASSERT_NE(bashrc.find("alias ls='ls --color=auto'"), std::string::npos)
+      << "/etc/skel/.bashrc is not Debian's";
+  root.write("home/.bashrc", bashrc);
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const std::optional<std::string> ran = run_through_menu("ls ", {"Tab", "Return"});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "ls android/");
+  // Its block, once stored, lists the folder in the alias's colours.
+  EXPECT_TRUE(eventually([&] {
+    const std::vector<std::string> outputs = outputs_of("ls android/");
+    return !outputs.empty() && outputs.front() != without_sgr(outputs.front()) &&
+           without_sgr(outputs.front()).find("gradlew") != std::string::npos;
+  })) << "ran so far: "
+      << ran_so_far();
+}
 
-  // Bash with Debian's default .bashrc, whose alias ls='ls --color=auto' every such user has.
-  class VornDebianBashrcTest : public VornCompletionTest {};
-
-  // The alias stands for "ls --color=auto ": Tab offers the folder's entries, not the option's
-  // values.
-  TEST_P(VornDebianBashrcTest, TabAfterTheDefaultLsAliasOffersTheFolder) {
-    std::ifstream skel("/etc/skel/.bashrc");
-    const std::string bashrc{std::istreambuf_iterator<char>(skel), {}};
-    ASSERT_NE(bashrc.find("alias ls='ls --color=auto'"), std::string::npos)
-        << "/etc/skel/.bashrc is not Debian's";
-    root.write("home/.bashrc", bashrc);
-    ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
-    const std::optional<std::string> ran = run_through_menu("ls ", {"Tab", "Return"});
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(*ran, "ls android/");
-    // Its block, once stored, lists the folder in the alias's colours.
-    EXPECT_TRUE(eventually([&] {
-      const std::vector<std::string> outputs = outputs_of("ls android/");
-      return !outputs.empty() && outputs.front() != without_sgr(outputs.front()) &&
-             without_sgr(outputs.front()).find("gradlew") != std::string::npos;
-    })) << "ran so far: "
-        << ran_so_far();
-  }
-
-  INSTANTIATE_TEST_SUITE_P(Bash, VornDebianBashrcTest, ::testing::Values(kShellsUnderTest[0]),
-                           shell_name);
+INSTANTIATE_TEST_SUITE_P(Bash, VornDebianBashrcTest, ::testing::Values(kShellsUnderTest[0]),
+                         shell_name);
 
 }  // namespace
 }  // namespace vorn::e2e
