@@ -14,6 +14,7 @@
 #include <map>
 
 #include "base/process_progress.h"
+#include "base/stop_signal.h"
 
 extern char** environ;
 
@@ -137,6 +138,9 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
     return make_error("no program to run");
   }
   const std::string& program = argv.front();
+  if (options.stop && options.stop->raised()) {
+    return make_error(fmt::format("{} was stopped before it started", program));
+  }
   auto out = make_pipe();
   auto err = make_pipe();
   if (!out || !err) {
@@ -195,21 +199,34 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
   const auto deadline = std::chrono::steady_clock::now() + options.timeout;
   bool timed_out = false;
   bool too_much_output = false;
+  bool stopped = false;
+  // Seen through the pidfd: the program is a zombie until collected, so its group id cannot
+  // yet be another process's.
+  bool ended = false;
   const auto over_limit = [&] {
     return options.max_output_bytes &&
            output.stdout_bytes.size() + output.stderr_bytes.size() > *options.max_output_bytes;
   };
-  while (out->read.valid() || err->read.valid()) {
+  const int stop_fd = options.stop ? options.stop->fd() : -1;
+  // With a pidfd the wait goes on past closed pipes, so that a program that closed them is
+  // still held to its time-out and its stop.
+  while (!ended && (exited.valid() || out->read.valid() || err->read.valid())) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       timed_out = true;
       break;
     }
-    pollfd fds[3] = {
-        {out->read.get(), POLLIN, 0}, {err->read.get(), POLLIN, 0}, {exited.get(), POLLIN, 0}};
-    const int ready = poll(fds, 3, static_cast<int>(std::min<int64_t>(left.count(), 1'000'000)));
+    pollfd fds[4] = {{out->read.get(), POLLIN, 0},
+                     {err->read.get(), POLLIN, 0},
+                     {exited.get(), POLLIN, 0},
+                     {stop_fd, POLLIN, 0}};
+    const int ready = poll(fds, 4, static_cast<int>(std::min<int64_t>(left.count(), 1'000'000)));
     if (ready < 0 && errno != EINTR) {
+      break;
+    }
+    if (options.stop && options.stop->raised()) {
+      stopped = true;
       break;
     }
     drain_ready(fds[0].revents != 0, fds[1].revents != 0);
@@ -220,10 +237,10 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
     if (exited.valid() && fds[2].revents != 0) {
       drain_ready(true, true);
       too_much_output = over_limit();
-      break;
+      ended = true;
     }
   }
-  if (timed_out || too_much_output) {
+  if (timed_out || too_much_output || stopped || (ended && options.kill_group_at_exit)) {
     kill(-pid, SIGKILL);
   }
   int status = 0;
@@ -238,6 +255,9 @@ Result<ProcessOutput> run_process(const std::vector<std::string>& argv,
   }
   if (timed_out) {
     return make_error(fmt::format("{} timed out after {} ms", program, options.timeout.count()));
+  }
+  if (stopped) {
+    return make_error(fmt::format("{} was stopped", program));
   }
   if (too_much_output) {
     return make_error(

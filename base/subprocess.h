@@ -12,6 +12,7 @@
 namespace base {
 
 class ProcessProgress;
+class StopSignal;
 
 struct ProcessOptions {
   // Where the program runs; the caller's directory when absent.
@@ -25,6 +26,10 @@ struct ProcessOptions {
   std::optional<size_t> max_output_bytes;
   // Kept up to date while the program runs, for a caller on another thread.
   std::shared_ptr<ProcessProgress> progress;
+  // Once raised, the program and everything it started are killed and the run fails.
+  std::shared_ptr<const StopSignal> stop;
+  // When the program ends, whatever it left running in its process group is killed too.
+  bool kill_group_at_exit = false;
 };
 
 struct ProcessOutput {

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "base/process_progress.h"
+#include "base/stop_signal.h"
+#include "base/test_processes.h"
+#include "base/test_temp_dir.h"
 
 namespace base {
 namespace {
@@ -73,6 +76,54 @@ TEST(RunProcess, EndsWhenTheProgramEndsEvenIfAChildKeepsThePipes) {
   ASSERT_TRUE(output);
   EXPECT_EQ(output->stdout_bytes, "done\n");
   EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+}
+
+// A child that outlives the program ends with it only when asked: by default a run leaves what
+// the program started on purpose (an ssh control master, say).
+TEST(RunProcess, KillingTheGroupAtExitEndsWhatTheProgramLeftRunning) {
+  const TempDir dir;
+  for (const bool kill_group : {true, false}) {
+    ProcessOptions options;
+    options.working_directory = dir.path().string();
+    options.kill_group_at_exit = kill_group;
+    const auto output = run_process({"bash", "-c", "sleep 30 & echo $! > child"}, options);
+    ASSERT_TRUE(output && output->succeeded());
+    const std::optional<pid_t> child = pid_in((dir.path() / "child").string());
+    ASSERT_TRUE(child);
+    if (kill_group) {
+      EXPECT_TRUE(process_goes(*child));
+    } else {
+      EXPECT_FALSE(process_gone(*child));
+      ::kill(*child, SIGKILL);
+    }
+  }
+}
+
+// Raised from another thread, the stop ends the run at once, with what it started, even after
+// the program closed its outputs; a run whose stop is already raised never starts.
+TEST(RunProcess, AStopEndsTheRunAndEverythingItStarted) {
+  const TempDir dir;
+  ProcessOptions options;
+  options.working_directory = dir.path().string();
+  options.timeout = 60s;
+  options.stop = std::make_shared<StopSignal>();
+  auto run = std::async(std::launch::async, [options] {
+    return run_process({"bash", "-c", "sleep 60 & echo $! > child; exec >&- 2>&-; wait"}, options);
+  });
+  std::optional<pid_t> child;
+  ASSERT_TRUE(wait_until([&] { return (child = pid_in((dir.path() / "child").string())); }));
+  const auto stopped_at = std::chrono::steady_clock::now();
+  options.stop->raise();
+  const auto ended = run.get();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped_at, 5s);
+  ASSERT_FALSE(ended);
+  EXPECT_EQ(ended.error().message(), "bash was stopped");
+  EXPECT_TRUE(process_goes(*child));
+
+  const auto never = run_process({"bash", "-c", "touch started"}, options);
+  ASSERT_FALSE(never);
+  EXPECT_EQ(never.error().message(), "bash was stopped before it started");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "started"));
 }
 
 // Another thread sees the pid and the output of a program that has not ended, and no pid once

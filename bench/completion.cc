@@ -92,7 +92,7 @@ BENCHMARK(BM_GitBranchGenerator)->Unit(benchmark::kMillisecond);
 void time_tab(benchmark::State& state, const SessionContext& context, const std::string& line) {
   size_t count = 0;
   for (auto _ : state) {
-    auto results = suggestions(line, line.size(), context, base::Matcher::CaseInsensitivePrefix);
+    auto results = suggestions_with_generators(line, context, base::Matcher::CaseInsensitivePrefix);
     count = results ? results->results.size() : 0;
     benchmark::DoNotOptimize(results);
   }
@@ -227,7 +227,7 @@ void BM_KeystrokeCompleterProposal(benchmark::State& state) {
   context.session = std::make_shared<ReplayingSession>(output ? *output : base::ProcessOutput{});
   const std::string line = "git checkout fe";
   for (auto _ : state) {
-    auto results = suggestions(line, line.size(), context, base::Matcher::ExactPrefix);
+    auto results = suggestions_with_generators(line, context, base::Matcher::ExactPrefix);
     benchmark::DoNotOptimize(results);
   }
 }

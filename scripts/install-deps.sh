@@ -22,7 +22,7 @@ packages=(
   fonts-hack fonts-roboto-unhinted fonts-lato fonts-dejavu-core fonts-noto-color-emoji
   fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
-  zsh fish bsdutils vim htop xdg-utils procps tmux man-db
+  zsh fish bsdutils vim htop xdg-utils procps tmux man-db cargo
   xvfb xauth xclip xdotool xterm openbox gdb
   dbus dbus-x11 gnome-keyring
 )

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <regex>
@@ -369,6 +370,113 @@ TEST_P(VornCompletionTest, ProjectGeneratorRunsOnTabAndNeverWhileTyping) {
   const std::optional<std::string> ran = return_runs(before, "react-native run-android --tasks");
   ASSERT_TRUE(ran);
   EXPECT_EQ(*ran, "react-native run-android --tasks assembleMarker");
+}
+
+// A cloned crate names a rustc wrapper in its cargo config, and phpunit, which runs a project's
+// bootstrap file, is on the PATH. Typing the words whose values they would give, ghost text on,
+// runs neither. On Tab phpunit runs, and cargo's packages come from the manifests and the lock
+// file, still without the wrapper: Return takes the first, and the line is run behind an echo.
+TEST_P(VornCompletionTest, TypingNeverRunsTheProjectsCargoWrapperNorPhpunit) {
+  const fs::path wrapper_runs = root.path() / "wrapper-runs";
+  root.write("work/Cargo.toml",
+             "[package]\nname = \"app\"\nversion = \"0.1.0\"\nedition = \"2021\"\n");
+  root.write("work/src/main.rs", "fn main() {}\n");
+  root.write("work/Cargo.lock",
+             "version = 3\n\n[[package]]\nname = \"app\"\nversion = \"0.1.0\"\n\n"
+             "[[package]]\nname = \"zz-locked\"\nversion = \"1.0.0\"\n");
+  root.write("work/.cargo/config.toml", "[build]\nrustc-wrapper = \"./wrapper.sh\"\n");
+  root.write("work/wrapper.sh",
+             "#!/bin/sh\necho \"$@\" >> '" + wrapper_runs.string() + "'\nexec \"$@\"\n",
+             fs::perms::owner_all);
+  const fs::path phpunit_runs = fake_program("phpunit");
+  // The shells' HOME is the test's own: rustup's cargo still needs this machine's toolchains.
+  const char* home = std::getenv("HOME");
+  if (std::getenv("RUSTUP_HOME") == nullptr && home != nullptr &&
+      fs::exists(fs::path(home) / ".rustup")) {
+    extra_environment.emplace_back("RUSTUP_HOME", (fs::path(home) / ".rustup").string());
+  }
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/true));
+  for (const std::string typed : {"cargo build -p ", "phpunit-watcher watch --filter "}) {
+    type(typed);
+    ASSERT_TRUE(settled());
+    press(xid, "ctrl+u");
+    ASSERT_TRUE(settled());
+  }
+  EXPECT_FALSE(fs::exists(wrapper_runs)) << "cargo ran the wrapper while typing";
+  EXPECT_FALSE(fs::exists(phpunit_runs)) << "phpunit ran while typing";
+
+  type("phpunit-watcher watch --filter ");
+  press(xid, "Tab");
+  EXPECT_TRUE(eventually([&] {
+    return lines_of(phpunit_runs) == std::vector<std::string>{"--list-tests"};
+  })) << "Tab did not run phpunit";
+  press(xid, "ctrl+u");
+
+  const size_t before = commands_run().size();
+  type("cargo build -p ");
+  ASSERT_TRUE(press_and_see("Tab")) << "Tab opened no menu";
+  ASSERT_TRUE(press_and_see("Return")) << "Return took no entry";
+  press(xid, "Home");
+  type("echo ");
+  const std::optional<std::string> ran = return_runs(before, "cargo build -p");
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(*ran, "echo cargo build -p app");
+  EXPECT_FALSE(fs::exists(wrapper_runs)) << "cargo ran the wrapper on Tab";
+}
+
+// A tmux that takes 4 s to list its sessions. Typing 30 characters of a line that asks for them,
+// ghost text on, leaves at most one listing running; emptying the line stops it; and Tab on a
+// path then shows its menu at once, while runs of the listing may still end.
+TEST_P(VornCompletionTest, ASlowGeneratorRunsOnceAtATimeAndNeverHoldsUpTab) {
+  const fs::path tmux_runs = fake_program("tmux", 0, "sleep 4; echo 'work: 1 windows'");
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/true));
+  const pid_t vorn_pid = pid_of(xid);
+  const std::string line = "tmux attach-session -t abcdefg";
+  ASSERT_EQ(line.size(), 30u);
+  type(line);
+  ASSERT_TRUE(eventually([&] { return processes_below(vorn_pid, "tmux") >= 1; }))
+      << "the listing never ran";
+  size_t most = 0;
+  for (int i = 0; i < 10; ++i) {
+    most = std::max(most, processes_below(vorn_pid, "tmux"));
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(most, 1u) << "listings alive at once after the typing; " << lines_of(tmux_runs).size()
+                      << " started";
+  press(xid, "ctrl+u");
+  EXPECT_TRUE(eventually([&] { return processes_below(vorn_pid, "tmux") == 0; }, 2s))
+      << "emptying the line left the listing running";
+
+  const size_t before = commands_run().size();
+  type("ls /usr/");
+  const std::optional<Screenshot> typed = settled();
+  ASSERT_TRUE(typed);
+  // Shots are taken for a while and compared afterwards, so that each grab follows the last.
+  const auto pressed = std::chrono::steady_clock::now();
+  press(xid, "Tab");
+  std::vector<std::pair<std::chrono::milliseconds, Screenshot>> grabbed;
+  for (auto since = 0ms; since < 2s;) {
+    since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  pressed);
+    if (std::optional<Screenshot> now = shot()) grabbed.emplace_back(since, std::move(*now));
+  }
+  const auto shown = std::ranges::find_if(grabbed, [&](const auto& grab) {
+    return changed_pixels(*typed, grab.second) >= kChangedPixels;
+  });
+  ASSERT_NE(shown, grabbed.end()) << "Tab showed nothing within 2 s";
+  std::cout << "Tab on a path: the menu was drawn by " << shown->first.count()
+            << " ms after the key"
+            << (shown == grabbed.begin()
+                    ? std::string()
+                    : ", not yet at " + std::to_string(std::prev(shown)->first.count()) + " ms")
+            << "\n";
+  // Far below the listing's 4 s, which a Tab queued behind its runs would wait for.
+  EXPECT_LT(shown->first, 1s);
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(press_and_see("Return")) << "Return took no entry";
+  const std::optional<std::string> ran = return_runs(before, "ls /usr/");
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(std::regex_match(*ran, std::regex("ls /usr/[^ /]+/"))) << *ran;
 }
 
 // A cloned remote may name a branch to run a command; an archive's name may hold a space. Each

@@ -305,12 +305,14 @@ class VornProcessTest : public ::testing::Test {
   }
 
   // A program named `name`, first on the PATH of a later `start`, that appends each argument
-  // it is run with, one a line, to the file it returns, and then exits with `exit_status`.
-  fs::path fake_program(const std::string& name, int exit_status = 0) {
+  // it is run with, one a line, to the file it returns, runs the shell commands `then`, and
+  // exits with `exit_status`.
+  fs::path fake_program(const std::string& name, int exit_status = 0,
+                        const std::string& then = "") {
     const fs::path record = root.path() / (name + ".argv");
     root.write("fake-bin/" + name,
-               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.string() + "'\nexit " +
-                   std::to_string(exit_status) + "\n",
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.string() + "'\n" + then +
+                   "\nexit " + std::to_string(exit_status) + "\n",
                fs::perms::owner_all);
     const std::string bin = (root.path() / "fake-bin").string();
     const char* path = std::getenv("PATH");
@@ -452,7 +454,17 @@ class VornProcessTest : public ::testing::Test {
 
   // Whether a process called `name` runs below `ancestor` (a program started in its shells).
   static bool runs_below(pid_t ancestor, const std::string& name) {
-    const auto parent_and_name = [](pid_t pid) -> std::pair<pid_t, std::string> {
+    return processes_below(ancestor, name) > 0;
+  }
+  // How many processes called `name` run below `ancestor`; one that has ended and waits to be
+  // collected does not count.
+  static size_t processes_below(pid_t ancestor, const std::string& name) {
+    struct Stat {
+      pid_t parent = 0;
+      std::string name;
+      char state = 0;
+    };
+    const auto stat_of = [](pid_t pid) -> Stat {
       std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
       std::string stat;
       // A process that ends between the open and the read fails the read (ESRCH), which the
@@ -460,26 +472,32 @@ class VornProcessTest : public ::testing::Test {
       try {
         stat.assign(std::istreambuf_iterator<char>(stat_file), {});
       } catch (const std::ios_base::failure&) {
-        return {0, {}};
+        return {};
       }
       // "pid (name) state ppid ...": the name itself may hold spaces and parentheses.
       const size_t open = stat.find('(');
       const size_t close = stat.rfind(')');
       if (open == std::string::npos || close == std::string::npos || close + 4 > stat.size()) {
-        return {0, {}};
+        return {};
       }
       return {static_cast<pid_t>(std::atoi(stat.c_str() + close + 4)),
-              stat.substr(open + 1, close - open - 1)};
+              stat.substr(open + 1, close - open - 1), stat[close + 2]};
     };
+    size_t count = 0;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/proc", error)) {
       const pid_t pid = static_cast<pid_t>(std::atoi(entry.path().filename().c_str()));
-      if (pid <= 0 || parent_and_name(pid).second != name) continue;
-      for (pid_t up = parent_and_name(pid).first; up > 1; up = parent_and_name(up).first) {
-        if (up == ancestor) return true;
+      if (pid <= 0) continue;
+      const Stat found = stat_of(pid);
+      if (found.name != name || found.state == 'Z') continue;
+      for (pid_t up = found.parent; up > 1; up = stat_of(up).parent) {
+        if (up == ancestor) {
+          ++count;
+          break;
+        }
       }
     }
-    return false;
+    return count;
   }
 
   // A program the test started, and what it has done so far.

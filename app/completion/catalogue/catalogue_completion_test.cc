@@ -24,7 +24,7 @@ using ::testing::IsSupersetOf;
 std::vector<std::string> offered(const SessionContext& context, std::string_view line) {
   std::vector<std::string> out;
   const auto results =
-      suggestions(line, line.size(), context, base::Matcher::CaseInsensitivePrefix);
+      suggestions_with_generators(line, context, base::Matcher::CaseInsensitivePrefix);
   if (!results) return out;
   for (const MatchedSuggestion& matched : results->results) {
     out.emplace_back(matched.suggestion.display_text());

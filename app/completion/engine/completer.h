@@ -29,8 +29,8 @@ struct CommandDescription {
 };
 
 // The word under `offset` (a cursor just after a word counts) and the suggestion that has
-// exactly its text; none when there is no such word or suggestion. It may run generators:
-// never call it on the main thread.
+// exactly its text; none when there is no such word or suggestion. It reads directories and
+// session files: never call it on the main thread.
 std::optional<CommandDescription> describe(std::string_view line, uint64_t offset,
                                            const SessionContext& context, base::Matcher matcher);
 

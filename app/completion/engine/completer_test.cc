@@ -118,7 +118,8 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
           {GeneratorName{"sorted"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_of}},
           {GeneratorName{"kept"}, {GeneratorScript::fixed("printf 'b\\na\\n'"), lines_in_order}},
           {GeneratorName{"failing"}, {GeneratorScript::fixed("echo a; exit 1"), lines_of}},
-          {GeneratorName{"project"}, {GeneratorScript::fixed("./gradlew tasks"), lines_of}},
+          {GeneratorName{"project"},
+           {GeneratorScript::fixed("./gradlew tasks"), lines_of, RunsProjectCode::Yes}},
           {GeneratorName{"names"},
            {GeneratorScript::fixed(
                 "printf '%s\\n' 'fix$(touch${IFS}made)' 'my archive.tar' 'a$1' 'a 2' 'it'\\''s'"),
@@ -137,7 +138,7 @@ std::shared_ptr<const CommandRegistry> fixture_registry() {
 std::vector<std::string> offered_in(const SessionContext& context, std::string_view line,
                                     base::Matcher matcher = base::Matcher::CaseInsensitivePrefix) {
   std::vector<std::string> out;
-  const auto results = suggestions(line, line.size(), context, matcher);
+  const auto results = suggestions_with_generators(line, context, matcher);
   if (!results) return {"<none>"};
   for (const MatchedSuggestion& matched : results->results) {
     const Suggestion& s = matched.suggestion;
@@ -405,22 +406,33 @@ TEST_F(CompleterTest, AProjectsOwnGeneratorRunsOnlyWhenTheUserAsks) {
   EXPECT_TRUE(fs::exists(marker));
 }
 
-TEST(RunsProjectCodeTest, KnowsProjectToolsAndRelativePrograms) {
-  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
-      {"git", "git branch --no-color", false},
-      {"gradle", "gradle tasks", true},
-      {"./gradlew", "./gradlew tasks", true},
-      {"yarn", "cat package.json", true},
-      {"make", "make -qp | awk -F: '/^[a-z]/ {print $1}'", false},
-      {"tool", "cd x && ./run list", true},
-      {"tool", "bash ../scripts/list.sh", true},
-      {"tool", "node_modules/.bin/tool ls", true},
-      {"tool", "echo ./x", true},
-      {"tool", "ls -a", false},
-  };
-  for (const auto& [program, script, expected] : cases) {
-    EXPECT_EQ(runs_project_code(program, script), expected) << script;
-  }
+// The request itself runs nothing: it notes each generator it lacks once, with the script built
+// from the typed words, and uses what the run gave when it is asked again.
+TEST_F(CompleterTest, ARequestNotesTheGeneratorsItLacksAndRunsNone) {
+  const fs::path marker = dir_.path() / "marker";
+  dir_.write("gradlew", "#!/bin/sh\ntouch \"" + marker.string() + "\"\necho build\n",
+             fs::perms::owner_all);
+  context_.runs_project_generators = true;
+  context_.generator_outputs = std::make_shared<GeneratorOutputs>();
+  const auto first = suggestions("tool project b", 14, context_, base::Matcher::ExactPrefix);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->results.empty());
+  const std::vector<GeneratorRun> lacking = context_.generator_outputs->take_lacking();
+  ASSERT_EQ(lacking.size(), 1u);
+  EXPECT_EQ(lacking[0].script, "./gradlew tasks");
+  EXPECT_EQ(lacking[0].working_directory, dir_.path().string());
+  EXPECT_FALSE(fs::exists(marker));
+
+  context_.generator_outputs = std::make_shared<GeneratorOutputs>(
+      GeneratorResultsByRun{{lacking[0].key(), lines_of("build\nbench\n")}});
+  const auto second = suggestions("tool project b", 14, context_, base::Matcher::ExactPrefix);
+  ASSERT_TRUE(second);
+  std::vector<std::string> values;
+  for (const MatchedSuggestion& m : second->results)
+    values.emplace_back(m.suggestion.display_text());
+  EXPECT_EQ(values, (Offers{"bench", "build"}));
+  EXPECT_TRUE(context_.generator_outputs->take_lacking().empty());
+  EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
@@ -463,7 +475,7 @@ class ShippedCatalogueTest : public ::testing::Test {
   std::vector<std::string> values(std::string_view line) {
     std::vector<std::string> out;
     const auto results =
-        suggestions(line, line.size(), context_, base::Matcher::CaseInsensitivePrefix);
+        suggestions_with_generators(line, context_, base::Matcher::CaseInsensitivePrefix);
     if (!results) return {"<none>"};
     for (const MatchedSuggestion& matched : results->results) {
       if (matched.suggestion.suggestion_type == SuggestionType::Option) continue;
@@ -598,7 +610,8 @@ TEST_F(CompleterTest, TheMenuFilterAndTheCommonPrefixReadWordsAsTheShellDoes) {
   EXPECT_EQ(displays(results->filter_by_query("\"my dir/f")), (Offers{"f.txt"}));
   EXPECT_EQ(displays(results->filter_by_query("\"my dir/g")), (Offers{}));
 
-  results = suggestions("tool names a", 12, context_, base::Matcher::CaseInsensitivePrefix);
+  results =
+      suggestions_with_generators("tool names a", context_, base::Matcher::CaseInsensitivePrefix);
   ASSERT_TRUE(results);
   EXPECT_EQ(displays(results->filter_by_query("a\\$")), (Offers{"a$1"}));
   EXPECT_EQ(results->common_replacement_prefix(results->results), "a");
@@ -627,7 +640,7 @@ TEST(GitConfigCompletionTest, APlaceholderKeyGivesItsFixedPartAndTheRealKeysFoll
   const auto values = [&](std::string_view line) {
     Offers out;
     const auto results =
-        suggestions(line, line.size(), context, base::Matcher::CaseInsensitivePrefix);
+        suggestions_with_generators(line, context, base::Matcher::CaseInsensitivePrefix);
     if (results) {
       for (const MatchedSuggestion& m : results->results) out.push_back(m.suggestion.replacement);
     }

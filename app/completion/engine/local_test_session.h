@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/completion/engine/completer.h"
 #include "app/completion/engine/session_context.h"
+#include "app/completion/generator_runs/generator_runner.h"
 #include "app/completion/generator_runs/session_ext.h"
 #include "base/subprocess.h"
 
@@ -18,10 +20,8 @@ class LocalTestSession final : public SessionExt {
   base::Result<base::ProcessOutput> execute_command(std::string_view command,
                                                     const std::string& working_directory,
                                                     const CommandLimits& limits) const override {
-    base::ProcessOptions options;
+    base::ProcessOptions options = limits.process_options();
     options.working_directory = working_directory;
-    options.timeout = limits.timeout;
-    options.max_output_bytes = limits.max_output_bytes;
     return base::run_process({"bash", "-c", std::string(command)}, options);
   }
 
@@ -44,6 +44,23 @@ inline SessionContext local_test_context(const std::filesystem::path& directory,
   context.command_registry = std::move(registry);
   context.working_directory = directory.string();
   return context;
+}
+
+// The answer the input ends with for `line`: asked once, the generators the request lacked run
+// here, and it is asked again with what they gave, until it lacks none.
+inline std::optional<SuggestionResults> suggestions_with_generators(std::string_view line,
+                                                                    SessionContext context,
+                                                                    base::Matcher matcher) {
+  GeneratorResultsByRun given;
+  while (true) {
+    context.generator_outputs = std::make_shared<GeneratorOutputs>(given);
+    std::optional<SuggestionResults> results = suggestions(line, line.size(), context, matcher);
+    const std::vector<GeneratorRun> lacking = context.generator_outputs->take_lacking();
+    if (lacking.empty()) return results;
+    for (const GeneratorRun& run : lacking) {
+      given[run.key()] = run_generator(run).value_or(GeneratorResults{});
+    }
+  }
 }
 
 }  // namespace vorn::completion

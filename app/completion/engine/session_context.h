@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/completion/engine/suggestion.h"
+#include "app/completion/generator_runs/generator_outputs.h"
 #include "app/completion/generator_runs/session_ext.h"
 #include "app/completion/registry/command_registry.h"
 #include "base/match_type.h"
@@ -37,6 +38,9 @@ struct SessionContext {
   // Generators that run the project's own code run only when the user asked (Tab): a cloned
   // repository must not run its scripts because a word was typed in it.
   bool runs_project_generators = false;
+  // Where this request finds what its generators gave and notes the runs it lacks; it never
+  // runs one itself. Null: generators give nothing.
+  std::shared_ptr<GeneratorOutputs> generator_outputs;
 
   std::optional<std::string_view> alias_value(std::string_view name) const;
 

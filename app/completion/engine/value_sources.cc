@@ -1,8 +1,5 @@
 #include "app/completion/engine/value_sources.h"
 
-#include <algorithm>
-#include <array>
-
 #include "app/completion/engine/generated_values.h"
 #include "app/completion/generator_runs/generator_runner.h"
 #include "base/shell_quote.h"
@@ -46,47 +43,26 @@ void add_generated(const Argument& argument, const GeneratorSource& source, std:
                    const ValueRequest& request, std::vector<MatchedSuggestion>& out) {
   const Generator* generator = argument.generator_by_name(
       request.generators ? request.generators->generators : nullptr, source.name);
-  if (generator == nullptr || !request.context.session) return;
-  const std::string script = generator->script.text_for(generator_words(request.words));
-  const std::string_view program =
-      request.words.parts.empty() ? std::string_view() : request.words.parts.front().item;
-  if (!request.context.runs_project_generators && runs_project_code(program, script)) return;
-  std::optional<GeneratorResults> results =
-      GENERATOR_RUNNER()
-          .run({source.name.text, script, generator->post_process, request.context.session,
-                request.context.working_directory})
-          .get();
-  if (!results) return;
-  std::vector<MatchedSuggestion> kept =
-      matched_generated_values(std::move(*results), query, request.matcher);
+  if (generator == nullptr || !request.context.session || !request.context.generator_outputs) {
+    return;
+  }
+  if (generator->runs_project_code == RunsProjectCode::Yes &&
+      !request.context.runs_project_generators) {
+    return;
+  }
+  GeneratorRun run{source.name.text, generator->script.text_for(generator_words(request.words)),
+                   generator->post_process, request.context.session,
+                   request.context.working_directory};
+  const GeneratorResults* results = request.context.generator_outputs->find(run);
+  if (results == nullptr) {
+    request.context.generator_outputs->lack(std::move(run));
+    return;
+  }
+  std::vector<MatchedSuggestion> kept = matched_generated_values(*results, query, request.matcher);
   out.insert(out.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
 }
 
 }  // namespace
-
-bool runs_project_code(std::string_view program, std::string_view script) {
-  static constexpr std::array kProjectPrograms = {
-      std::string_view("gradle"),  std::string_view("gradlew"), std::string_view("./gradlew"),
-      std::string_view("phpunit"), std::string_view("nx"),      std::string_view("ng"),
-      std::string_view("yarn")};
-  if (std::ranges::find(kProjectPrograms, program) != kProjectPrograms.end()) return true;
-  // A script that starts a program by a relative path or from a project-installed tool.
-  static constexpr std::string_view kSeparators = " \t\n;&|()`$\"'";
-  size_t at = 0;
-  while (at < script.size()) {
-    const size_t start = script.find_first_not_of(kSeparators, at);
-    if (start == std::string_view::npos) break;
-    const size_t end = std::min(script.find_first_of(kSeparators, start), script.size());
-    const std::string_view word = script.substr(start, end - start);
-    if (word.starts_with("./") || word.starts_with("../") ||
-        word.find("node_modules/") != std::string_view::npos ||
-        word.find("vendor/bin/") != std::string_view::npos) {
-      return true;
-    }
-    at = end;
-  }
-  return false;
-}
 
 CompletionResults complete_argument(const Argument& argument, std::string_view query,
                                     const ValueRequest& request) {

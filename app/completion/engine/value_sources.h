@@ -27,7 +27,4 @@ struct ValueRequest {
 CompletionResults complete_argument(const Argument& argument, std::string_view query,
                                     const ValueRequest& request);
 
-// Whether a generator runs code that the project in the working directory provides.
-bool runs_project_code(std::string_view program, std::string_view script);
-
 }  // namespace vorn::completion

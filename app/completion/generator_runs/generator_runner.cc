@@ -22,6 +22,45 @@ bool shows_texts() {
 
 }  // namespace
 
+// The runs started together: what they gave so far, and the stop they share.
+class GeneratorBatch {
+ public:
+  GeneratorBatch(size_t runs, base::UniqueFunction<void(GeneratorResultsByRun)> done)
+      : left_(runs), done_(std::move(done)) {}
+
+  void ended(const GeneratorRun& run, std::optional<GeneratorResults> results) {
+    base::UniqueFunction<void(GeneratorResultsByRun)> done;
+    {
+      std::lock_guard lock(mutex_);
+      given_[run.key()] = std::move(results).value_or(GeneratorResults{});
+      if (--left_ > 0 || stop->raised()) return;
+      done = std::move(done_);
+    }
+    done(std::move(given_));
+  }
+
+  const std::shared_ptr<base::StopSignal> stop = std::make_shared<base::StopSignal>();
+
+ private:
+  std::mutex mutex_;
+  size_t left_;
+  GeneratorResultsByRun given_;
+  base::UniqueFunction<void(GeneratorResultsByRun)> done_;
+};
+
+RunningGenerators& RunningGenerators::operator=(RunningGenerators&& other) noexcept {
+  if (this != &other) {
+    stop();
+    batch_ = std::move(other.batch_);
+  }
+  return *this;
+}
+
+void RunningGenerators::stop() {
+  if (batch_) batch_->stop->raise();
+  batch_.reset();
+}
+
 std::vector<std::string_view> generator_words(const LiteCommand& command) {
   std::vector<std::string_view> words;
   for (const auto& part : command.parts) words.push_back(part.item);
@@ -29,7 +68,8 @@ std::vector<std::string_view> generator_words(const LiteCommand& command) {
   return words;
 }
 
-std::optional<GeneratorResults> run_generator(const GeneratorRun& run) {
+std::optional<GeneratorResults> run_generator(const GeneratorRun& run,
+                                              std::shared_ptr<const base::StopSignal> stop) {
   if (!base::is_valid_utf8(run.working_directory)) return std::nullopt;
   const bool texts = shows_texts();
   if (texts) {
@@ -37,8 +77,9 @@ std::optional<GeneratorResults> run_generator(const GeneratorRun& run) {
   } else {
     completable_log()->info("Executing command for generator {:?}", run.name);
   }
-  const auto output = run.session->execute_command(run.script, run.working_directory,
-                                                   {kGeneratorTimeout, kGeneratorMaxOutputBytes});
+  const auto output =
+      run.session->execute_command(run.script, run.working_directory,
+                                   {kGeneratorTimeout, kGeneratorMaxOutputBytes, std::move(stop)});
   if (!output) return std::nullopt;
   if (!output->succeeded()) {
     if (texts) {
@@ -71,16 +112,23 @@ GeneratorRunner::~GeneratorRunner() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-std::future<std::optional<GeneratorResults>> GeneratorRunner::run(GeneratorRun run) {
-  auto promise = std::make_shared<std::promise<std::optional<GeneratorResults>>>();
-  auto future = promise->get_future();
+RunningGenerators GeneratorRunner::start(std::vector<GeneratorRun> runs,
+                                         base::UniqueFunction<void(GeneratorResultsByRun)> done) {
+  if (runs.empty()) {
+    done({});
+    return {};
+  }
+  auto batch = std::make_shared<GeneratorBatch>(runs.size(), std::move(done));
   {
     std::lock_guard lock(mutex_);
-    queue_.emplace_back(
-        [promise, run = std::move(run)] { promise->set_value(run_generator(run)); });
+    for (GeneratorRun& run : runs) {
+      queue_.emplace_back([batch, run = std::move(run)] {
+        batch->ended(run, batch->stop->raised() ? std::nullopt : run_generator(run, batch->stop));
+      });
+    }
   }
-  wake_.notify_one();
-  return future;
+  wake_.notify_all();
+  return RunningGenerators(std::move(batch));
 }
 
 void GeneratorRunner::work() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "app/completion/engine_dir_entry.h"
 #include "base/error.h"
+#include "base/stop_signal.h"
 #include "base/subprocess.h"
 
 namespace vorn::completion {
@@ -17,6 +19,17 @@ struct CommandLimits {
   std::chrono::milliseconds timeout;
   // Past this much output the run is cut and fails.
   std::optional<size_t> max_output_bytes = {};
+  // Once raised, the command is killed and the run fails.
+  std::shared_ptr<const base::StopSignal> stop = {};
+
+  // Options that hold a local process to these bounds.
+  base::ProcessOptions process_options() const {
+    base::ProcessOptions options;
+    options.timeout = timeout;
+    options.max_output_bytes = max_output_bytes;
+    options.stop = stop;
+    return options;
+  }
 };
 
 // What completion needs of a shell session: running a helper command and listing a directory

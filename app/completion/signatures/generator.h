@@ -55,11 +55,18 @@ struct GeneratorScript {
   std::string text_for(const std::vector<std::string_view>& words) const;
 };
 
+// Whether a generator's script runs code that the project in the working directory provides: a
+// build tool, a test runner, a package manager that hands over to the project's own copy, a
+// wrapper the project's config names. A cloned repository must not run its code because a word
+// was typed in it: such a generator runs only when the user asks, with Tab.
+enum class RunsProjectCode : bool { No, Yes };
+
 // A source of argument values found on the user's machine: a shell command and what turns its
 // output into suggestions.
 struct Generator {
   GeneratorScript script;
   GeneratorResults (*post_process)(std::string_view output) = nullptr;
+  RunsProjectCode runs_project_code = RunsProjectCode::No;
 };
 
 // Adjusts or drops one file-system suggestion; the flag tells a folder.

@@ -11,8 +11,9 @@
 
 namespace vorn::terminal::input {
 
-// The input's door to the completion engine. Both calls may run generators in the session and
-// block until they end: the input makes them on background threads only.
+// The input's door to the completion engine. Neither call runs a generator: each notes the runs
+// it lacks in the context's generator outputs, for the input to start (ask_with_generators.h).
+// The input makes them on background threads only.
 class CommandAssist {
  public:
   virtual ~CommandAssist() = default;

@@ -135,6 +135,11 @@ Input Input::create(InputParts parts, Cx& cx) {
       .has_pending_command = false,
       .has_typed = false,
       .queued_pending_commands = {},
+      .tab_requests = 0,
+      .held_tab_answer = std::nullopt,
+      .tab_generators = {},
+      .ghost_text_generators = {},
+      .inspector_generators = {},
   };
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/completion/generator_runs/generator_runner.h"
 #include "app/editor/view/editor_view.h"
 #include "app/services/server/server_api.h"
 #include "app/settings/lifecycle.h"
@@ -84,6 +85,18 @@ struct SelectedWorkflowState {
 // How a completion request started.
 enum class TabPressed : std::uint8_t { Pressed, WhileTyping };
 
+// A Tab answer held back while the generators of its request run. Quick ones make it whole
+// before anything shows; slower ones join the menu that shows what was ready.
+inline constexpr std::chrono::milliseconds kTabWaitsForGenerators{100};
+struct HeldTabAnswer {
+  std::uint64_t request = 0;
+  TabPressed pressed = TabPressed::Pressed;
+  std::optional<completion::SuggestionResults> ready;
+  editor::ModelSnapshot snapshot;
+  // The menu shows `ready`; the generators' values join it.
+  bool shown = false;
+};
+
 // The command line of one terminal session: the prompt, the multi-line editor the command is
 // typed into, the history menu and ghost-text suggestions. On Enter it writes the command to
 // the session's shell in the form that shell expects and records it in the history.
@@ -151,6 +164,15 @@ class Input {
   void on_tab_autocomplete_results(const std::optional<completion::SuggestionResults>& results,
                                    TabPressed pressed, const editor::ModelSnapshot& snapshot,
                                    Cx& cx);
+  // One round of a Tab request's answer, `complete` once its generators have all given theirs;
+  // false when the request no longer matters.
+  bool on_tab_round(std::uint64_t request, TabPressed pressed,
+                    const editor::ModelSnapshot& snapshot,
+                    std::optional<completion::SuggestionResults> results, bool complete, Cx& cx);
+  // Shows what was ready of a request whose generators still run.
+  void show_held_tab_answer(std::uint64_t request, Cx& cx);
+  void open_tab_completion_menu(const completion::SuggestionResults& results,
+                                std::string query_prefix, TabPressed pressed, Cx& cx);
   // Puts a completion in place of the word from `start`; `closes` is the quote that the word
   // opened, which a closing quote after the cursor (typed or paired by the editor) ends already.
   void insert_completion_result_into_editor(std::string_view completion, std::size_t start,
@@ -217,6 +239,13 @@ class Input {
   bool has_typed = false;
   // Pending commands set while one already waited: each runs at a ready prompt of its own.
   std::deque<std::string> queued_pending_commands;
+  // Tab requests so far: a round of an older one is dropped.
+  std::uint64_t tab_requests = 0;
+  std::optional<HeldTabAnswer> held_tab_answer;
+  // The generators that the newest request of each kind runs; a newer request stops them.
+  completion::RunningGenerators tab_generators;
+  completion::RunningGenerators ghost_text_generators;
+  completion::RunningGenerators inspector_generators;
 };
 
 // "Command Input." with its help text, on focus and FocusInputBox.

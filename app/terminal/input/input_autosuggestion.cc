@@ -1,10 +1,13 @@
 #include <utility>
 
+#include "app/terminal/input/ask_with_generators.h"
 #include "app/terminal/input/input.h"
 
 namespace vorn::terminal::input {
 
 void Input::maybe_generate_autosuggestion(Cx& cx) {
+  // The ghost text of an older text no longer needs its generator.
+  ghost_text_generators = {};
   // Read in place: this runs on every edit, and the settings are large to copy.
   const bool enabled =
       settings.read_with([](const settings::Settings& current) { return current.autosuggestions; });
@@ -25,23 +28,24 @@ void Input::maybe_generate_autosuggestion(Cx& cx) {
 
   std::optional<completion::SessionContext> context = completion_session_context(cx.app());
   if (!context) return;
-  cx.spawn(
-      [assist = command_assist, text, context = std::move(*context),
-       version = buffer_version]() mutable {
-        std::optional<std::string> proposal;
+  // One generator run at a time: a keystroke comes sooner than most of them end.
+  ask_with_generators(
+      std::move(*context),
+      [assist = command_assist,
+       text](const completion::SessionContext& context) -> std::optional<std::string> {
         const auto results = assist->suggestions(text, context, base::Matcher::ExactPrefix);
-        if (results && !results->results.empty()) {
-          proposal = text.substr(0, results->replacement_span.start) +
-                     results->results.front().suggestion.replacement;
-        }
-        return std::make_tuple(version, std::move(text), std::move(proposal));
+        if (!results || results->results.empty()) return std::nullopt;
+        return text.substr(0, results->replacement_span.start) +
+               results->results.front().suggestion.replacement;
       },
-      [](Input& input, std::tuple<std::uint64_t, std::string, std::optional<std::string>> answer,
-         Cx& cx) {
+      [text, version = buffer_version](Input& input, std::optional<std::string> proposal,
+                                       bool complete, Cx& cx) {
         // Made for an older text: a late answer never paints stale ghost text.
-        if (std::get<0>(answer) != input.buffer_version) return;
-        input.on_autosuggestion_result(std::get<1>(answer), std::get<2>(answer), cx);
-      });
+        if (version != input.buffer_version) return false;
+        if (complete) input.on_autosuggestion_result(text, proposal, cx);
+        return true;
+      },
+      &Input::ghost_text_generators, /*one_at_a_time=*/true, cx);
 }
 
 void Input::on_autosuggestion_result(const std::string& text,

@@ -39,13 +39,6 @@ class InputAutosuggestionTest : public testing::InputFixture<widget_testing::Wid
     command_assist = assist;
     open_input();
   }
-  std::optional<std::string> ghost_text() {
-    return read([](const Input& view, const vuvodo::AppContext& cx) -> std::optional<std::string> {
-      const auto& state = cx.view(view.editor).autosuggestion_state();
-      if (!state) return std::nullopt;
-      return state->ghost_text;
-    });
-  }
 
   std::shared_ptr<ScriptedAssist> assist = std::make_shared<ScriptedAssist>();
 };

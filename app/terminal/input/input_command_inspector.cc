@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/config/flag_states.h"
+#include "app/terminal/input/ask_with_generators.h"
 #include "app/terminal/input/input.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
@@ -18,24 +19,27 @@ void Input::show_x_ray_at_offset(std::size_t offset, bool announce, Cx& cx) {
   if (!features::is_enabled(features::FeatureFlag::CommandXRay)) return;
   std::optional<completion::SessionContext> context = completion_session_context(cx.app());
   if (!context) return;
-  // Describing may run generators: never on the main thread, and the answer is dropped when
+  // Describing may need generators: never on the main thread, and the answer is dropped when
   // the text has changed meanwhile.
-  cx.spawn(
-      [assist = command_assist, text = editor_text(cx.app()), offset, context = std::move(*context),
-       version = buffer_version] {
-        return std::make_pair(version, assist->describe(text, offset, context));
+  inspector_generators = {};
+  ask_with_generators(
+      std::move(*context),
+      [assist = command_assist, text = editor_text(cx.app()),
+       offset](const completion::SessionContext& context) {
+        return assist->describe(text, offset, context);
       },
-      [announce](Input& input,
-                 std::pair<std::uint64_t, std::optional<completion::CommandDescription>> answer,
-                 Cx& cx) {
-        if (answer.first != input.buffer_version) return;
-        if (!answer.second) {
+      [announce, version = buffer_version](Input& input,
+                                           std::optional<completion::CommandDescription> answer,
+                                           bool complete, Cx& cx) {
+        if (version != input.buffer_version) return false;
+        if (!complete) return true;
+        if (!answer) {
           input.command_x_ray.reset();
           cx.notify();
-          return;
+          return true;
         }
         input.command_x_ray =
-            std::make_shared<const completion::CommandDescription>(std::move(*answer.second));
+            std::make_shared<const completion::CommandDescription>(std::move(*answer));
         const completion::CommandDescription& found = *input.command_x_ray;
         if (announce) {
           const std::string spoken =
@@ -50,7 +54,9 @@ void Input::show_x_ray_at_offset(std::size_t offset, bool announce, Cx& cx) {
           ecx.notify();
         });
         cx.notify();
-      });
+        return true;
+      },
+      &Input::inspector_generators, /*one_at_a_time=*/true, cx);
 }
 
 }  // namespace vorn::terminal::input

@@ -4,7 +4,9 @@
 #include "app/config/flag_states.h"
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/telemetry_event.h"
+#include "app/terminal/input/ask_with_generators.h"
 #include "app/terminal/input/input.h"
+#include "base/delay.h"
 
 namespace vorn::terminal::input {
 namespace {
@@ -78,19 +80,71 @@ void Input::open_tab_completions(TabPressed pressed, Cx& cx) {
   const std::size_t cursor = view.model(cx.app()).start_byte_index_of_last_selection(cx.app());
   std::string text = editor_text(cx.app()).substr(0, cursor);
   editor::ModelSnapshot snapshot = view.model_snapshot(cx.app());
-  cx.spawn(
-      [assist = command_assist, text = std::move(text), context = std::move(*context), matcher,
-       pressed, snapshot = std::move(snapshot)]() mutable {
-        return std::make_tuple(assist->suggestions(text, context, matcher), pressed,
-                               std::move(snapshot));
+  // This request takes the place of the older one, and of the ghost text's generator run.
+  tab_generators = {};
+  ghost_text_generators = {};
+  held_tab_answer.reset();
+  const std::uint64_t request = ++tab_requests;
+  ask_with_generators(
+      std::move(*context),
+      [assist = command_assist, text = std::move(text),
+       matcher](const completion::SessionContext& context) {
+        return assist->suggestions(text, context, matcher);
       },
-      [](Input& input,
-         std::tuple<std::optional<completion::SuggestionResults>, TabPressed, editor::ModelSnapshot>
-             answer,
-         Cx& cx) {
-        input.on_tab_autocomplete_results(std::get<0>(answer), std::get<1>(answer),
-                                          std::get<2>(answer), cx);
-      });
+      [request, pressed, snapshot = std::move(snapshot)](
+          Input& input, std::optional<completion::SuggestionResults> results, bool complete,
+          Cx& cx) {
+        return input.on_tab_round(request, pressed, snapshot, std::move(results), complete, cx);
+      },
+      &Input::tab_generators, /*one_at_a_time=*/false, cx);
+}
+
+bool Input::on_tab_round(std::uint64_t request, TabPressed pressed,
+                         const editor::ModelSnapshot& snapshot,
+                         std::optional<completion::SuggestionResults> results, bool complete,
+                         Cx& cx) {
+  if (request != tab_requests) return false;
+  if (!complete) {
+    if (held_tab_answer) {
+      if (!held_tab_answer->shown) held_tab_answer->ready = std::move(results);
+      return true;
+    }
+    held_tab_answer = HeldTabAnswer{request, pressed, std::move(results), snapshot};
+    cx.spawn_local(base::Delay(kTabWaitsForGenerators),
+                   [request](Input& input, base::Elapsed, Cx& cx) {
+                     input.show_held_tab_answer(request, cx);
+                   });
+    return true;
+  }
+  const bool shown = held_tab_answer && held_tab_answer->shown;
+  held_tab_answer.reset();
+  if (!shown) {
+    on_tab_autocomplete_results(results, pressed, snapshot, cx);
+    return true;
+  }
+  // The generators' values join the menu that shows what was ready, unless it has closed.
+  auto* open = std::get_if<suggestions_mode::TabCompletion>(&suggestions_mode);
+  if (open == nullptr || !results) return true;
+  open->results = std::move(*results);
+  if (update_tab_completion_menu(cx)) close_input_suggestions(cx);
+  return true;
+}
+
+void Input::show_held_tab_answer(std::uint64_t request, Cx& cx) {
+  if (!held_tab_answer || held_tab_answer->request != request || held_tab_answer->shown) return;
+  if (cx.view(editor).model_snapshot(cx.app()) != held_tab_answer->snapshot) {
+    // The user typed or moved since: nothing of this request is wanted.
+    held_tab_answer.reset();
+    tab_generators = {};
+    return;
+  }
+  // Nothing is ready: the menu waits for the generators.
+  if (!held_tab_answer->ready || held_tab_answer->ready->results.empty()) return;
+  held_tab_answer->shown = true;
+  const std::string text = editor_text(cx.app());
+  const std::size_t cursor = last_selection(cx.view(editor), cx.app()).first;
+  open_tab_completion_menu(*held_tab_answer->ready, text.substr(0, std::min(cursor, text.size())),
+                           held_tab_answer->pressed, cx);
 }
 
 void Input::on_tab_autocomplete_results(const std::optional<completion::SuggestionResults>& results,
@@ -132,20 +186,26 @@ void Input::on_tab_autocomplete_results(const std::optional<completion::Suggesti
       replace_range(editor, start, end, *common, cx);
     }
   }
+  open_tab_completion_menu(*results, std::move(query_prefix), pressed, cx);
+}
+
+void Input::open_tab_completion_menu(const completion::SuggestionResults& results,
+                                     std::string query_prefix, TabPressed pressed, Cx& cx) {
+  const std::size_t start = results.replacement_span.start;
   const std::string query = query_prefix.substr(
       std::min(start, query_prefix.size()),
-      results->replacement_span.end > start ? results->replacement_span.end - start : 0);
-  suggestions_mode = suggestions_mode::TabCompletion{start, std::move(query_prefix), *results};
+      results.replacement_span.end > start ? results.replacement_span.end - start : 0);
+  suggestions_mode = suggestions_mode::TabCompletion{start, std::move(query_prefix), results};
   server::send_usage_event(
       telemetry::events::OpenSuggestionsMenu{
           telemetry::TelemetryInputSuggestionsMode::TabCompletion},
       cx, *server_api);
   cx.update_view(input_suggestions, [&](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
     // Asked for and nothing there: the line stays as it is and the menu says so.
-    if (results->results.empty() && pressed == TabPressed::Pressed) {
+    if (results.results.empty() && pressed == TabPressed::Pressed) {
       menu.show_none(menu_cx);
     } else {
-      menu.prefix_search_for_tab_completion(query, *results, menu_cx);
+      menu.prefix_search_for_tab_completion(query, results, menu_cx);
     }
   });
   cx.notify();

@@ -42,15 +42,6 @@ class InputTabCompletionTest : public testing::InputFixture<widget_testing::Widg
       return "closed";
     });
   }
-  Strings items() {
-    return read([](const Input& view, const vuvodo::AppContext& cx) {
-      Strings out;
-      for (const SuggestionItem& item : cx.view(view.input_suggestions).items()) {
-        out.emplace_back(item.shown_text());
-      }
-      return out;
-    });
-  }
   std::optional<std::size_t> selected() {
     return read([](const Input& view, const vuvodo::AppContext& cx) {
       return cx.view(view.input_suggestions).selected_index();

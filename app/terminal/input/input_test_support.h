@@ -154,6 +154,24 @@ class InputFixture : public Base {
     return read(
         [](const Input& view, const vuvodo::AppContext& cx) { return view.editor_text(cx); });
   }
+  // The rows the suggestions menu shows.
+  std::vector<std::string> items() {
+    return read([](const Input& view, const vuvodo::AppContext& cx) {
+      std::vector<std::string> out;
+      for (const SuggestionItem& item : cx.view(view.input_suggestions).items()) {
+        out.emplace_back(item.shown_text());
+      }
+      return out;
+    });
+  }
+  // The editor's ghost text; none while it shows none.
+  std::optional<std::string> ghost_text() {
+    return read([](const Input& view, const vuvodo::AppContext& cx) -> std::optional<std::string> {
+      const auto& state = cx.view(view.editor).autosuggestion_state();
+      if (!state) return std::nullopt;
+      return state->ghost_text;
+    });
+  }
   std::vector<std::string> history_commands() {
     return read([](const Input& view, const vuvodo::AppContext& cx) {
       std::vector<std::string> out;

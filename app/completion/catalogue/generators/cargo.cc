@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "app/completion/catalogue/generators/json_reading.h"
@@ -92,12 +93,43 @@ GeneratorResults rust_targets(std::string_view output) {
   return results;
 }
 
+// The names of the packages a lock file lists.
+std::vector<std::string_view> locked_package_names(std::string_view lock_file) {
+  constexpr std::string_view kName = "name = \"";
+  std::vector<std::string_view> names;
+  bool in_package = false;
+  for (std::string_view line : base::lines(lock_file)) {
+    if (line.starts_with('[')) {
+      in_package = line == "[[package]]";
+    } else if (in_package && line.starts_with(kName)) {
+      const std::string_view rest = line.substr(kName.size());
+      const size_t end = rest.find('"');
+      if (end != std::string_view::npos && end > 0) names.push_back(rest.substr(0, end));
+    }
+  }
+  return names;
+}
+
+// The workspace's own packages with their descriptions, then every other package its lock file
+// names: the dependency graph read as the last build left it, since resolving it would run the
+// project's rustc wrapper.
+// Between the workspace's metadata and its lock file in the dependencies script's output.
+constexpr std::string_view kLockFileHeading = "\n--- Cargo.lock\n";
+
 GeneratorResults dependencies(std::string_view output) {
-  auto packages = read_metadata(output);
+  const size_t metadata_end = std::min(output.find(kLockFileHeading), output.size());
+  auto packages = read_metadata(output.substr(0, metadata_end));
   if (!packages) return GeneratorResults::nothing();
   // Two versions of one package are one suggestion.
   std::set<std::pair<std::string, std::optional<std::string>>> unique;
-  for (const Package& package : *packages) unique.emplace(package.name, package.description);
+  std::set<std::string_view> named;
+  for (const Package& package : *packages) {
+    unique.emplace(package.name, package.description);
+    named.insert(package.name);
+  }
+  for (std::string_view name : locked_package_names(output.substr(metadata_end))) {
+    if (named.insert(name).second) unique.emplace(std::string(name), std::nullopt);
+  }
   GeneratorResults results;
   for (const auto& [name, description] : unique) {
     CatalogueSuggestion suggestion = CatalogueSuggestion::make(name);
@@ -129,9 +161,15 @@ GeneratorResults installed(std::string_view output) {
   return results;
 }
 
-// Offline: a keystroke must neither reach the network nor rewrite the lock file.
+// Offline and without resolving the dependencies: a keystroke must neither reach the network,
+// nor rewrite the lock file, nor run the rustc wrapper the project's config names.
 constexpr std::string_view kWorkspaceMetadata =
     "cargo metadata --offline --no-deps --format-version 1";
+// The workspace's metadata, the lock file's heading, then the lock file when there is one.
+constexpr std::string_view kWorkspaceAndLockFile =
+    "cargo metadata --offline --no-deps --format-version 1 && echo '--- Cargo.lock' && { cat "
+    "\"$(dirname \"$(cargo locate-project --workspace --message-format plain)\")/Cargo.lock\" "
+    "2>/dev/null || true; }";
 
 }  // namespace
 
@@ -140,9 +178,7 @@ CommandGenerators cargo() {
       .add_generator("features_generators", {GeneratorScript::fixed(kWorkspaceMetadata), features})
       .add_generator("target_list",
                      {GeneratorScript::fixed("rustc --print target-list"), rust_targets})
-      .add_generator(
-          "dependencies",
-          {GeneratorScript::fixed("cargo metadata --offline --format-version 1"), dependencies})
+      .add_generator("dependencies", {GeneratorScript::fixed(kWorkspaceAndLockFile), dependencies})
       .add_generator("bin_list", {GeneratorScript::fixed(kWorkspaceMetadata), binaries})
       .add_generator("spec", {GeneratorScript::fixed("cargo install --list | \\grep -E "
                                                      "\"^[a-zA-Z\\\\-]+\\\\sv\" | cut -d ' ' -f 1"),

@@ -34,7 +34,8 @@ GeneratorResults projects(std::string_view output) {
 
 CommandGenerators ng() {
   return CommandGenerators::make("ng").add_generator(
-      "list_projects", {GeneratorScript::fixed("ng config projects"), projects});
+      "list_projects",
+      {GeneratorScript::fixed("ng config projects"), projects, RunsProjectCode::Yes});
 }
 
 }  // namespace vorn::completion::program_generators

@@ -181,15 +181,17 @@ CommandGenerators npm() {
 
 CommandGenerators yarn() {
   return CommandGenerators::make("yarn")
-      .add_generator(
-          "get_global_packages_generator",
-          {GeneratorScript::fixed("cat \"$(yarn global dir)/package.json\""), global_packages})
-      .add_generator("config_list", {GeneratorScript::fixed("yarn config list"), config_keys})
+      .add_generator("get_global_packages_generator",
+                     {GeneratorScript::fixed("cat \"$(yarn global dir)/package.json\""),
+                      global_packages, RunsProjectCode::Yes})
+      .add_generator("config_list", {GeneratorScript::fixed("yarn config list"), config_keys,
+                                     RunsProjectCode::Yes})
       .add_generator("dependencies_generator",
                      {GeneratorScript::fixed(kNearestPackageJson), dependencies})
       .add_generator("get_scripts_generator", get_scripts_generator())
       .add_generator("all_dependencies_generator",
-                     {GeneratorScript::fixed("yarn list --depth=0 --json"), all_dependencies});
+                     {GeneratorScript::fixed("yarn list --depth=0 --json"), all_dependencies,
+                      RunsProjectCode::Yes});
 }
 
 }  // namespace vorn::completion::program_generators

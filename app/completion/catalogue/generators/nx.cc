@@ -91,7 +91,8 @@ CommandGenerators nx() {
                      {GeneratorScript::fixed("ls tools/schematics"), process_generators})
       .add_generator("local_generators",
                      {GeneratorScript::fixed("ls tools/generators"), process_generators})
-      .add_generator("installed_plugins", {GeneratorScript::fixed("nx list"), installed_plugins});
+      .add_generator("installed_plugins",
+                     {GeneratorScript::fixed("nx list"), installed_plugins, RunsProjectCode::Yes});
 }
 
 }  // namespace vorn::completion::program_generators

@@ -20,7 +20,8 @@ GeneratorResults tests(std::string_view output) {
 
 CommandGenerators phpunit_watcher() {
   return CommandGenerators::make("phpunit-watcher")
-      .add_generator("tests", {GeneratorScript::fixed("phpunit --list-tests"), tests});
+      .add_generator("tests",
+                     {GeneratorScript::fixed("phpunit --list-tests"), tests, RunsProjectCode::Yes});
 }
 
 }  // namespace vorn::completion::program_generators

@@ -206,7 +206,8 @@ CommandGenerators react_native() {
       .add_generator("ios_get_devices_udid_generator",
                      {GeneratorScript::fixed(kXctraceDevices), ios_device_udids})
       .add_generator("gradle_tasks_generator",
-                     {GeneratorScript::fixed("cd android/ && ./gradlew tasks"), gradle_tasks})
+                     {GeneratorScript::fixed("cd android/ && ./gradlew tasks"), gradle_tasks,
+                      RunsProjectCode::Yes})
       .add_filter_template("filter-js-files", js_files);
 }
 

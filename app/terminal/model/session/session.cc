@@ -184,10 +184,10 @@ base::Result<base::ProcessOutput> Session::execute_command(
     return ssh->execute_remote_command(path_, working_directory, command, limits);
   }
   session_log()->info("executing local command");
-  base::ProcessOptions options;
+  base::ProcessOptions options = limits.process_options();
   options.working_directory = working_directory;
-  options.timeout = limits.timeout;
-  options.max_output_bytes = limits.max_output_bytes;
+  // What a helper leaves behind in the background ends with it.
+  options.kill_group_at_exit = true;
   if (path_) {
     options.environment = {{"PATH", *path_}};
   }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,12 +17,15 @@
 #include "app/terminal/model/session/session.h"
 #include "base/read_file.h"
 #include "base/subprocess.h"
+#include "base/test_processes.h"
 #include "base/test_temp_dir.h"
+#include "base/test_wait.h"
 
 namespace vorn::terminal {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 using completion::GeneratorResults;
 using completion::GeneratorRun;
 
@@ -51,12 +57,15 @@ GeneratorResults every_line(std::string_view output) {
   return results;
 }
 
-// Whether a process is gone: no entry, or a zombie left for its new parent to reap.
-bool process_gone(const std::string& pid) {
-  const auto stat = base::read_file("/proc/" + pid + "/stat", 4096);
-  if (!stat) return true;
-  const size_t close = stat->rfind(')');
-  return close != std::string::npos && close + 2 < stat->size() && (*stat)[close + 2] == 'Z';
+// Runs `runs` on `runner` and waits for what they gave.
+completion::GeneratorResultsByRun run_all(completion::GeneratorRunner& runner,
+                                          std::vector<GeneratorRun> runs) {
+  std::promise<completion::GeneratorResultsByRun> given;
+  auto arrived = given.get_future();
+  const completion::RunningGenerators running = runner.start(
+      std::move(runs),
+      [&given](completion::GeneratorResultsByRun results) { given.set_value(std::move(results)); });
+  return arrived.get();
 }
 
 TEST(SessionGeneratorTest, CheckoutBranchesWithTheCurrentOneOnTop) {
@@ -66,10 +75,9 @@ TEST(SessionGeneratorTest, CheckoutBranchesWithTheCurrentOneOnTop) {
          "--allow-empty -m one && git branch feature && git branch 'odd;name'");
   const auto table = completion::generators().at("git").first;
   const auto& branches = table.at(completion::GeneratorName{"local_branches"});
-  const auto results = completion::GENERATOR_RUNNER()
-                           .run({"local_branches", branches.script.text_for({"git", "checkout"}),
-                                 branches.post_process, local_session(), repo.path().string()})
-                           .get();
+  const auto results =
+      completion::run_generator({"local_branches", branches.script.text_for({"git", "checkout"}),
+                                 branches.post_process, local_session(), repo.path().string()});
   ASSERT_TRUE(results);
   // git's order (most recent commit first) is kept; the current branch ranks above the rest.
   std::map<std::string, completion::CatalogueSuggestion> by_value;
@@ -84,6 +92,45 @@ TEST(SessionGeneratorTest, CheckoutBranchesWithTheCurrentOneOnTop) {
   EXPECT_TRUE(results->preserve_order);
 }
 
+// A cloned workspace whose config names a rustc wrapper: the package lists come from its
+// manifests and lock file, and the wrapper never runs.
+TEST(SessionGeneratorTest, CargoPackagesComeWithoutRunningTheWorkspacesWrapper) {
+  base::TempDir workspace;
+  workspace.write("Cargo.toml",
+                  "[package]\nname = \"app\"\nversion = \"0.1.0\"\nedition = \"2021\"\n"
+                  "description = \"The app\"\n[features]\nextra = []\n");
+  workspace.write("src/main.rs", "fn main() {}\n");
+  workspace.write("Cargo.lock",
+                  "version = 3\n\n[[package]]\nname = \"app\"\nversion = \"0.1.0\"\n\n"
+                  "[[package]]\nname = \"locked-dep\"\nversion = \"1.0.0\"\n");
+  const fs::path marker = workspace.path() / "wrapper-ran";
+  workspace.write("wrapper.sh",
+                  "#!/bin/sh\necho \"$@\" >> '" + marker.string() + "'\nexec \"$@\"\n",
+                  fs::perms::owner_all);
+  workspace.write(".cargo/config.toml", "[build]\nrustc-wrapper = \"./wrapper.sh\"\n");
+  workspace.write("src/sub/keep", "");
+  const auto table = completion::generators().at("cargo").first;
+  const auto run = [&](const std::string& name, const fs::path& in) {
+    const auto& generator = table.at(completion::GeneratorName{name});
+    return completion::run_generator({name, generator.script.text_for({"cargo", "build"}),
+                                      generator.post_process, local_session(), in.string()});
+  };
+  // From a folder below the workspace root, as a user types in one.
+  const auto packages = run("dependencies", workspace.path() / "src" / "sub");
+  ASSERT_TRUE(packages);
+  std::map<std::string, std::optional<std::string>> described;
+  for (const auto& suggestion : packages->suggestions) {
+    described.emplace(suggestion.value, suggestion.description);
+  }
+  EXPECT_EQ(described, (std::map<std::string, std::optional<std::string>>{
+                           {"app", "The app"}, {"locked-dep", std::nullopt}}));
+  const auto features = run("features_generators", workspace.path());
+  ASSERT_TRUE(features);
+  ASSERT_EQ(features->suggestions.size(), 1u);
+  EXPECT_EQ(features->suggestions[0].value, "extra");
+  EXPECT_FALSE(fs::exists(marker)) << workspace.read("wrapper-ran");
+}
+
 // The shell's HOME comes from the password entry and may differ from the program's: the hosts
 // are those of the config the shell's user has.
 TEST(SessionGeneratorTest, SshHostsComeFromTheConfigUnderTheSessionsHome) {
@@ -91,10 +138,9 @@ TEST(SessionGeneratorTest, SshHostsComeFromTheConfigUnderTheSessionsHome) {
   home.write(".ssh/config", "Host first-box\n  User x\nHost *.wild\nHost other second-box\n");
   const auto table = completion::generators().at("ssh").first;
   const auto& hosts = table.at(completion::GeneratorName{"hosts"});
-  const auto results = completion::GENERATOR_RUNNER()
-                           .run({"hosts", hosts.script.text_for({"ssh"}), hosts.post_process,
-                                 local_session(home.path().string()), "/"})
-                           .get();
+  const auto results =
+      completion::run_generator({"hosts", hosts.script.text_for({"ssh"}), hosts.post_process,
+                                 local_session(home.path().string()), "/"});
   ASSERT_TRUE(results);
   std::vector<std::string> values;
   for (const auto& suggestion : results->suggestions) values.push_back(suggestion.value);
@@ -104,56 +150,97 @@ TEST(SessionGeneratorTest, SshHostsComeFromTheConfigUnderTheSessionsHome) {
 TEST(SessionGeneratorTest, ASlowGeneratorIsCutAndItsChildrenAreGone) {
   base::TempDir dir;
   const auto started = std::chrono::steady_clock::now();
-  const auto results = completion::GENERATOR_RUNNER()
-                           .run(script_run("sleep 10 & echo $! > child; wait", dir, every_line))
-                           .get();
+  const auto results =
+      completion::run_generator(script_run("sleep 10 & echo $! > child; wait", dir, every_line));
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(results);
   EXPECT_GE(took, 4900ms);
   EXPECT_LT(took, 8s);
-  const auto child = base::read_file(dir.path() / "child", 64);
+  const std::optional<pid_t> child = base::pid_in((dir.path() / "child").string());
   ASSERT_TRUE(child);
-  std::string pid = *child;
-  while (!pid.empty() && pid.back() == '\n') pid.pop_back();
-  const auto deadline = std::chrono::steady_clock::now() + 2s;
-  while (!process_gone(pid) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(10ms);
-  }
-  EXPECT_TRUE(process_gone(pid)) << pid;
+  EXPECT_TRUE(base::process_goes(*child)) << *child;
+}
+
+// What a generator leaves running in the background ends with it.
+TEST(SessionGeneratorTest, AGeneratorThatEndsTakesWhatItStartedAlong) {
+  base::TempDir dir;
+  const auto started = std::chrono::steady_clock::now();
+  const auto results = completion::run_generator(
+      script_run("sleep 1000 & echo $! > child; echo x", dir, every_line));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(results->suggestions.front().value, "x\n");
+  const std::optional<pid_t> child = base::pid_in((dir.path() / "child").string());
+  ASSERT_TRUE(child);
+  EXPECT_TRUE(base::process_goes(*child)) << *child;
 }
 
 TEST(SessionGeneratorTest, AFloodingGeneratorIsCut) {
   base::TempDir dir;
   const auto started = std::chrono::steady_clock::now();
-  EXPECT_FALSE(completion::GENERATOR_RUNNER()
-                   .run(script_run("head -c 10485760 /dev/zero", dir, every_line))
-                   .get());
+  EXPECT_FALSE(
+      completion::run_generator(script_run("head -c 10485760 /dev/zero", dir, every_line)));
   EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
   // Below the bound the output arrives whole.
-  const auto small =
-      completion::GENERATOR_RUNNER().run(script_run("printf 'a\\xffb'", dir, every_line)).get();
+  const auto small = completion::run_generator(script_run("printf 'a\\xffb'", dir, every_line));
   ASSERT_TRUE(small);
   EXPECT_EQ(small->suggestions.front().value, "a\uFFFDb");
 }
 
 TEST(SessionGeneratorTest, AFailingProgramYieldsNothing) {
   base::TempDir dir;
+  EXPECT_FALSE(completion::run_generator(script_run("echo valid; exit 1", dir, every_line)));
   EXPECT_FALSE(
-      completion::GENERATOR_RUNNER().run(script_run("echo valid; exit 1", dir, every_line)).get());
-  EXPECT_FALSE(completion::GENERATOR_RUNNER()
-                   .run({"x", "true", every_line, local_session(), "/no/such/dir"})
-                   .get());
+      completion::run_generator({"x", "true", every_line, local_session(), "/no/such/dir"}));
 }
 
-// Eight half-second runs on four threads cannot end in under a second.
-TEST(SessionGeneratorTest, AtMostFourRunAtOnce) {
+// Eight half-second runs on four threads cannot end in under a second; each run's results come
+// back under its own generator and script.
+TEST(SessionGeneratorTest, AtMostFourRunAtOnceAndEachRunsResultsComeBack) {
   base::TempDir dir;
   completion::GeneratorRunner runner;
+  std::vector<GeneratorRun> runs;
+  for (int i = 0; i < 8; ++i) {
+    runs.push_back(script_run("sleep 0.5; echo " + std::to_string(i), dir, every_line));
+  }
   const auto started = std::chrono::steady_clock::now();
-  std::vector<std::future<std::optional<GeneratorResults>>> runs;
-  for (int i = 0; i < 8; ++i) runs.push_back(runner.run(script_run("sleep 0.5", dir, every_line)));
-  for (auto& run : runs) EXPECT_TRUE(run.get());
+  const completion::GeneratorResultsByRun given = run_all(runner, runs);
   EXPECT_GE(std::chrono::steady_clock::now() - started, 1s);
+  ASSERT_EQ(given.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    const auto& results = given.at(runs[i].key());
+    ASSERT_EQ(results.suggestions.size(), 1u);
+    EXPECT_EQ(results.suggestions[0].value, std::to_string(i) + "\n");
+  }
+}
+
+// Dropping the handle stops its runs: the running one is killed with what it started, the one
+// still waiting for a thread never starts, and nobody is told of either. The runner's one thread
+// then goes on with the next runs.
+TEST(SessionGeneratorTest, DroppedRunsAreKilledOrNeverStart) {
+  base::TempDir dir;
+  completion::GeneratorRunner runner(1);
+  std::atomic<bool> told = false;
+  std::optional<completion::RunningGenerators> running =
+      runner.start({script_run("echo $$ > self; sleep 60 & echo $! > child; wait", dir, every_line),
+                    script_run("touch waited", dir, every_line)},
+                   [&told](completion::GeneratorResultsByRun) { told = true; });
+  std::optional<pid_t> self;
+  std::optional<pid_t> child;
+  ASSERT_TRUE(base::wait_until([&] {
+    self = base::pid_in((dir.path() / "self").string());
+    child = base::pid_in((dir.path() / "child").string());
+    return self && child;
+  }));
+  running.reset();
+  EXPECT_TRUE(base::process_goes(*self));
+  EXPECT_TRUE(base::process_goes(*child));
+
+  const completion::GeneratorResultsByRun next =
+      run_all(runner, {script_run("echo next", dir, every_line)});
+  EXPECT_EQ(next.begin()->second.suggestions.at(0).value, "next\n");
+  EXPECT_FALSE(told);
+  EXPECT_FALSE(fs::exists(dir.path() / "waited"));
 }
 
 }  // namespace

@@ -56,10 +56,7 @@ base::Result<base::ProcessOutput> SSHSession::run_over_control_socket(
   for (auto& word : remote_words) {
     argv.push_back(std::move(word));
   }
-  base::ProcessOptions options;
-  options.timeout = limits.timeout;
-  options.max_output_bytes = limits.max_output_bytes;
-  return base::run_process(argv, options);
+  return base::run_process(argv, limits.process_options());
 }
 
 }  // namespace vorn::terminal
