@@ -2,7 +2,7 @@
  # HISTCONTROL=ignorespace and line editing off. Every line starts with a space so that none of
  # it reaches the history, and the text holds no history-expansion character and no tab.
  # Hook messages: ESC P $ d, the hex of one JSON object and a newline, then the byte 0x9c.
- __vorn_nonce=; if [ -n "${VORN_HOOK_NONCE_FILE-}" ]; then IFS= read -r __vorn_nonce < "$VORN_HOOK_NONCE_FILE"; command rm -f -- "$VORN_HOOK_NONCE_FILE"; fi; unset VORN_HOOK_NONCE_FILE
+ __vorn_nonce=; if [ -n "${VORN_HOOK_NONCE_FILE-}" ]; then IFS= read -r __vorn_nonce < "$VORN_HOOK_NONCE_FILE"; fi; unset VORN_HOOK_NONCE_FILE
  printf -v __vorn_session_id '%(%s)T%s' -1 "$RANDOM"
  __vorn_reply=
 

@@ -5,7 +5,6 @@
 set -g __vorn_nonce ""
 if set -q VORN_HOOK_NONCE_FILE
     read -g __vorn_nonce <$VORN_HOOK_NONCE_FILE
-    command rm -f -- $VORN_HOOK_NONCE_FILE
 end
 set -e VORN_HOOK_NONCE_FILE
 set -g __vorn_session_id (random 1 9223372036854775807)
