@@ -111,7 +111,8 @@ bind \cp 'commandline ""'
 bind -M insert \cp 'commandline ""'
 
 function __vorn_on_preexec --on-event fish_preexec
-    __vorn_send Preexec '{}'
+    __vorn_json_string "$argv[1]"
+    __vorn_send Preexec "{\"command\":$__vorn_reply}"
 end
 
 function __vorn_on_prompt --on-event fish_prompt

@@ -52,7 +52,7 @@
   PS1=; RPS1=
   __vorn_send_prompt_hooks $__vorn_status
  }
- __vorn_preexec() { __vorn_send Preexec '{}' }
+ __vorn_preexec() { __vorn_json_string "$1"; __vorn_send Preexec "{\"command\":$REPLY}" }
  __vorn_bootstrapped() {
   local options=$(setopt)
   emulate -L zsh

@@ -24,6 +24,7 @@
 #include "app/terminal/tty/shell_process.h"
 #include "app/terminal/tty/shell_starter.h"
 #include "app/terminal/tty/shell_test_support.h"
+#include "base/trim_blanks.h"
 
 namespace vorn::terminal::tty {
 namespace {
@@ -206,6 +207,7 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
   struct Block {
     std::string output;  // between Preexec and BlockFinished
     std::string typed;   // between the previous Precmd and Preexec: the echoed command
+    json preexec;
     json finished;
     json precmd;
   };
@@ -226,6 +228,7 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
     block.typed = shell_->text().substr(start, preexec->text_offset - start);
     block.output =
         shell_->text().substr(preexec->text_offset, finished->text_offset - preexec->text_offset);
+    block.preexec = preexec->message;
     block.finished = finished->message;
     block.precmd = precmd->message;
     return block;
@@ -326,6 +329,19 @@ TEST_P(BootstrapScriptTest, CommandsProduceBlockHooks) {
   auto cd = run("cd /tmp");
   EXPECT_EQ(cd.finished["value"]["exit_code"], 0);
   EXPECT_EQ(cd.precmd["value"]["pwd"], "/tmp");
+}
+
+// Preexec names the line the shell runs; bash knows it only from its history, and names none
+// for a line the history did not take.
+TEST_P(BootstrapScriptTest, PreexecNamesTheLineTheShellRuns) {
+  EXPECT_EQ(run("echo \"a  b\"").preexec["value"]["command"], "echo \"a  b\"");
+  EXPECT_EQ(run("echo one; echo two").preexec["value"]["command"], "echo one; echo two");
+  const json hidden = run(" echo hidden").preexec["value"];
+  if (GetParam().name == "bash") {
+    EXPECT_FALSE(hidden.contains("command")) << hidden;
+  } else {
+    EXPECT_EQ(base::trim_blanks(hidden.value("command", "")), "echo hidden") << hidden;
+  }
 }
 
 TEST_P(BootstrapScriptTest, HookStringsAreJsonEscaped) {
