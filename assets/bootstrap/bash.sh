@@ -2,7 +2,7 @@
  # HISTCONTROL=ignorespace and line editing off. Every line starts with a space so that none of
  # it reaches the history, and the text holds no history-expansion character and no tab.
  # Hook messages: ESC P $ d, the hex of one JSON object and a newline, then the byte 0x9c.
- __vorn_nonce=; if [ -n "${VORN_HOOK_NONCE_FILE-}" ]; then IFS= read -r __vorn_nonce < "$VORN_HOOK_NONCE_FILE"; command rm -f -- "$VORN_HOOK_NONCE_FILE"; fi; unset VORN_HOOK_NONCE_FILE
+ __vorn_nonce=; if [ -n "${VORN_HOOK_NONCE_FILE-}" ]; then IFS= read -r __vorn_nonce < "$VORN_HOOK_NONCE_FILE"; fi; unset VORN_HOOK_NONCE_FILE
  printf -v __vorn_session_id '%(%s)T%s' -1 "$RANDOM"
  __vorn_reply=
 
@@ -67,11 +67,24 @@
  __vorn_prompt_end() {
    __vorn_user_ps1=${PS1-}
    PS1=
+   __vorn_history_next=$HISTCMD
    __vorn_send_prompt_hooks "$__vorn_status"
    return "$__vorn_status"
  }
 
- __vorn_preexec() { __vorn_send Preexec '{}'; }
+ # Preexec names the line bash runs when the history's newest entry is that line, bash telling it
+ # no other way; it names none when the history did not take the line (a leading space, a
+ # repeat, HISTIGNORE). The number the next entry gets is noted at every prompt.
+ __vorn_preexec() {
+   local HISTTIMEFORMAT= entry number command=
+   entry=$(builtin history 1)
+   entry=${entry#"${entry%%[^[:space:]]*}"}
+   number=${entry%%[^0-9]*}
+   if [[ -n $number && $number == "${__vorn_history_next-}" ]]; then
+     __vorn_json_string "${entry:${#number}+2}"; command="\"command\":$__vorn_reply"
+   fi
+   __vorn_send Preexec "{$command}"
+ }
 
  __vorn_bootstrapped() {
    local j_histfile j_home j_path j_aliases j_functions j_names j_version j_options

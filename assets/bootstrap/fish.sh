@@ -5,7 +5,6 @@
 set -g __vorn_nonce ""
 if set -q VORN_HOOK_NONCE_FILE
     read -g __vorn_nonce <$VORN_HOOK_NONCE_FILE
-    command rm -f -- $VORN_HOOK_NONCE_FILE
 end
 set -e VORN_HOOK_NONCE_FILE
 set -g __vorn_session_id (random 1 9223372036854775807)
@@ -112,7 +111,8 @@ bind \cp 'commandline ""'
 bind -M insert \cp 'commandline ""'
 
 function __vorn_on_preexec --on-event fish_preexec
-    __vorn_send Preexec '{}'
+    __vorn_json_string "$argv[1]"
+    __vorn_send Preexec "{\"command\":$__vorn_reply}"
 end
 
 function __vorn_on_prompt --on-event fish_prompt

@@ -1,7 +1,7 @@
  2>/dev/null :; setopt interactive_comments
  # Vorn's zsh integration (see README.md). Every line starts with a space, and none holds a
  # history-expansion character. The first line tolerates a stray carriage return in front.
- __vorn_nonce=; if [ -n "${VORN_HOOK_NONCE_FILE-}" ]; then IFS= read -r __vorn_nonce < "$VORN_HOOK_NONCE_FILE"; command rm -f -- "$VORN_HOOK_NONCE_FILE"; fi; unset VORN_HOOK_NONCE_FILE
+ __vorn_nonce=; if [ -n "${VORN_HOOK_NONCE_FILE-}" ]; then IFS= read -r __vorn_nonce < "$VORN_HOOK_NONCE_FILE"; fi; unset VORN_HOOK_NONCE_FILE
  __vorn_session_id=${(%):-%D{%s}}$RANDOM
  # Each byte's two hex digits, looked up: a loop that appends to a growing string takes the
  # square of the length, and a hook carrying the path and the aliases runs to kilobytes.
@@ -52,7 +52,7 @@
   PS1=; RPS1=
   __vorn_send_prompt_hooks $__vorn_status
  }
- __vorn_preexec() { __vorn_send Preexec '{}' }
+ __vorn_preexec() { __vorn_json_string "$1"; __vorn_send Preexec "{\"command\":$REPLY}" }
  __vorn_bootstrapped() {
   local options=$(setopt)
   emulate -L zsh

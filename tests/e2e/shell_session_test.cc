@@ -6,7 +6,11 @@
 #include <stdlib.h>
 
 #include <cerrno>
+#include <chrono>
 #include <regex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/terminal/tty/shell_test_support.h"
 #include "base/hex.h"
@@ -182,6 +186,38 @@ TEST_P(ShellSessionTest, BootstrapLinesStayOutOfHistory) {
   for (const char* bootstrap : {"__vorn", "source", "unsetopt", "VORN_HOOK_NONCE", "printf"}) {
     EXPECT_EQ(history.find(bootstrap), std::string::npos) << bootstrap << " in " << history;
   }
+}
+
+// Keys typed at full speed reach the shell while its commands run, and the terminal echoes them
+// as they come, around the line the shell's editor draws: each block still shows the command
+// the shell ran.
+TEST_P(ShellSessionTest, EachBlockOfAFastStreamOfTypedCommandsIsTheCommandThatRan) {
+  constexpr int kCommands = 150;
+  std::vector<std::string> typed;
+  for (int k = 0; k < kCommands; ++k) typed.push_back("echo " + std::to_string(k) + " >>r");
+  for (const std::string& command : typed) {
+    for (const char key : command + "\r") {
+      driver_.write(std::string(1, key));
+      std::this_thread::sleep_for(std::chrono::microseconds(150));
+    }
+  }
+  std::vector<std::string> shown;
+  ASSERT_TRUE(session_.wait_model(
+      [&](const TerminalModel& model) {
+        shown.clear();
+        for (const auto& block : model.block_list().blocks()) {
+          if (block->state() == terminal::BlockState::DoneWithExecution) {
+            shown.push_back(trimmed(block->command_grid.contents_to_string(false, std::nullopt)));
+          }
+        }
+        return shown.size() == typed.size();
+      },
+      std::chrono::seconds(60)))
+      << shown.size() << " blocks; " << output();
+  EXPECT_EQ(shown, typed);
+  std::string ran;
+  for (int k = 0; k < kCommands; ++k) ran += std::to_string(k) + "\n";
+  EXPECT_EQ(home_.read("r"), ran);
 }
 
 TEST_P(ShellSessionTest, ClosingTheSessionKillsTheShell) {

@@ -61,7 +61,7 @@ inline base::Result<StartedTestShell> start_shell_session(
                          started->started.pty.master_fd()};
   terminal::EventLoopOptions loop_options;
   loop_options.hook_nonce = started->started.hook_nonce;
-  loop_options.nonce_file = std::move(started->started.nonce_file);
+  loop_options.nonce_pipe = std::move(started->started.nonce_pipe);
   loop_options.bootstrap = terminal::prepare_bootstrap(bootstrap_directory.value_or(home));
   session.start(std::move(started->started.pty), std::move(loop_options));
   return shell;

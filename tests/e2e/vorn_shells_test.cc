@@ -22,7 +22,8 @@ namespace vorn::e2e {
 namespace {
 
 // A stored output without its line ends and trailing blanks.
-class VornShellsTest : public VornProcessTest, public ::testing::WithParamInterface<ShellUnderTest> {
+class VornShellsTest : public VornProcessTest,
+                       public ::testing::WithParamInterface<ShellUnderTest> {
  protected:
   VornShellsTest() {
     // Commands name their files through this variable, which keeps what is typed short.
@@ -81,6 +82,48 @@ TEST_P(VornShellsTest, CommandsBecomeBlocksWithTheirOutputAndExitCode) {
   type_line(xid, "false");
   ASSERT_TRUE(eventually([&] { return !blocks_of("false").empty(); })) << "no block of false";
   EXPECT_EQ(blocks_of("false")[0].exit_code, 1);
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// Commands entered while the shell still starts wait for it: each runs once, in the order they
+// were entered, and what is typed after a Return is a command of its own.
+TEST_P(VornShellsTest, CommandsEnteredBeforeTheShellIsReadyRunOnceInOrder) {
+  // The rc file holds the shell back until both commands have been entered.
+  const std::string rc_file = GetParam().name == "fish"
+                                  ? "config/fish/config.fish"
+                                  : (GetParam().name == "zsh" ? "home/.zshrc" : "home/.bashrc");
+  root.write(rc_file, "sleep 3\n");
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  vorn = start();
+  xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  (void)xdotool({"windowfocus", "--sync", xid});
+  for (const char* command : {"echo early-one", "echo early-two"}) {
+    (void)xdotool({"type", "--delay", "5", command});
+    (void)xdotool({"key", "Return"});
+  }
+  // The stored commands of the blocks that ran, in order; empty while the writer holds the file.
+  const auto early_commands = [&] {
+    std::vector<std::string> commands;
+    for (const std::string& styled : saved_values(
+             "SELECT CAST(stylized_command AS TEXT) FROM blocks WHERE exit_code = 0 ORDER BY id")) {
+      const std::string command = trimmed(without_sgr(styled));
+      if (command.find("early") != std::string::npos) commands.push_back(command);
+    }
+    return commands;
+  };
+  ASSERT_TRUE(eventually([&] { return early_commands().size() >= 2; }, 30s))
+      << ::testing::PrintToString(early_commands()) << "; " << state_of_last_started();
+  // A command run after them comes after anything they ran: each of them ran once.
+  ASSERT_TRUE(run_command(xid, "echo after", "after"));
+  const std::vector<std::string> in_order = {"echo early-one", "echo early-two"};
+  EXPECT_TRUE(eventually([&] { return early_commands() == in_order; }))
+      << ::testing::PrintToString(early_commands());
+  for (const std::string name : {"early-one", "early-two"}) {
+    const auto ran = blocks_of("echo " + name);
+    ASSERT_EQ(ran.size(), 1u) << name;
+    EXPECT_EQ(trimmed(ran[0].output), name);
+  }
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
@@ -187,8 +230,7 @@ TEST_P(VornShellsTest, CtrlCInterruptsACommandAndExitEndsTheProgram) {
   EXPECT_TRUE(ended_cleanly(*ended));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shells, VornShellsTest, ::testing::ValuesIn(kShellsUnderTest),
-                         shell_name);
+INSTANTIATE_TEST_SUITE_P(Shells, VornShellsTest, ::testing::ValuesIn(kShellsUnderTest), shell_name);
 
 struct KeyBytes {
   std::string name;

@@ -28,8 +28,8 @@ using SharedTerminalModel = std::shared_ptr<base::FairMutex<TerminalModel>>;
 struct EventLoopOptions {
   // The nonce handed to the shell; hook messages without it are ignored.
   std::string hook_nonce;
-  // The file that hands it over, removed with the loop if the shell never took it.
-  std::optional<tty::HookNonceFile> nonce_file = std::nullopt;
+  // The pipe that hands it over, held until the loop ends.
+  std::optional<tty::HookNoncePipe> nonce_pipe = std::nullopt;
   // The raw output is copied here, in the application's working directory, while
   // `recording_enabled` says so (asked every turn of the loop).
   std::filesystem::path recording_path = "./vorn.pty.recording";

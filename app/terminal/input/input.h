@@ -136,9 +136,18 @@ class Input {
 
   // Running commands (input_execute.cc).
   void try_execute_command(std::string_view text, Cx& cx);
-  // With the model already locked by the caller; false when nothing was run.
-  bool execute_command(TerminalModel& model, std::string_view text, Cx& cx);
+  // Return in the editor: the command runs now, or, while the shell cannot take it yet (it is
+  // still starting, or commands wait before it), waits for a prompt of its own, in order, and
+  // the editor is free for what follows.
+  void run_or_keep_editor_command(Cx& cx);
+  // The command has left the editor: menus close and a selected workflow is done.
+  void command_left_editor(Cx& cx);
+  // With the model already locked by the caller; false when nothing was run. With
+  // `keys_follow` keys typed from now on go to the shell, behind the command.
+  bool execute_command(TerminalModel& model, std::string_view text, bool keys_follow, Cx& cx);
   bool is_session_bootstrapped(const vuvodo::AppContext& cx) const;
+  // The active session is one the history knows.
+  bool knows_session(const vuvodo::AppContext& cx) const;
   // False when the session's I/O thread has gone (EventLoopClosed is emitted then).
   bool write_to_pty(std::string bytes, Cx& cx);
   void system_insert(std::string_view text, Cx& cx);
@@ -237,7 +246,9 @@ class Input {
   bool voltron_open = false;
   bool has_pending_command = false;
   bool has_typed = false;
-  // Pending commands set while one already waited: each runs at a ready prompt of its own.
+  // Commands that wait for the shell behind the one the editor may hold (`has_pending_command`):
+  // pending commands set while one already waited, and commands entered before the shell could
+  // take them. Each runs at a ready prompt of its own, in order.
   std::deque<std::string> queued_pending_commands;
   // Tab requests so far: a round of an older one is dropped.
   std::uint64_t tab_requests = 0;

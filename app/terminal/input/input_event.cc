@@ -4,7 +4,9 @@ namespace vorn::terminal::input {
 
 std::string debug_text(const Event& event) {
   struct Name {
-    std::string operator()(const event::CommandExecuted&) const { return "CommandExecuted"; }
+    std::string operator()(const event::CommandExecuted& executed) const {
+      return executed.keys_follow ? "CommandExecuted" : "CommandExecuted(keys stay)";
+    }
     std::string operator()(const event::EventLoopClosed&) const { return "EventLoopClosed"; }
     std::string operator()(const event::SelectLastBlock&) const { return "SelectLastBlock"; }
     std::string operator()(const event::Copy&) const { return "Copy"; }

@@ -12,6 +12,9 @@ namespace vorn::terminal::input {
 // What the input tells the terminal view.
 namespace event {
 struct CommandExecuted {
+  // Keys typed from now on go to the shell, behind the command; else they stay with the input,
+  // where the user was typing while the command waited.
+  bool keys_follow = true;
   friend bool operator==(const CommandExecuted&, const CommandExecuted&) = default;
 };
 struct EventLoopClosed {

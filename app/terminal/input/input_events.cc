@@ -124,7 +124,7 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
       });
       return;
     }
-    try_execute_command(editor_text(cx.app()), cx);
+    run_or_keep_editor_command(cx);
   } else if (std::holds_alternative<view_event::ClearBuffer>(event)) {
     close_input_suggestions(cx);
   } else if (std::holds_alternative<view_event::CmdUp>(event)) {

@@ -72,10 +72,38 @@ TEST_F(InputExecuteTest, LeadingSpaceIsRecordedAsTypedWhereTheShellKeepsIt) {
   EXPECT_EQ(history_commands(), Strings{"  ls"});
 }
 
-TEST_F(InputExecuteTest, NothingRunsBeforeTheSessionIsKnown) {
-  EXPECT_THAT(enter("ls"), IsEmpty());
+// Return before the shell is ready keeps the command: the editor is free for the next one, and
+// each runs at a prompt of its own, in order, a later Return waiting behind them. Keys go to the
+// shell behind a command only when nothing typed since waits in the editor.
+TEST_F(InputExecuteTest, CommandsEnteredBeforeTheShellIsReadyRunInOrderAtTheirOwnPrompts) {
+  const auto run_pending = [&] {
+    log->clear();
+    update([](Input& view, Input::Cx& cx) { view.execute_pending_command(cx); });
+    return sent();
+  };
+  EXPECT_THAT(enter("echo one"), IsEmpty());
   EXPECT_FALSE(executed());
-  EXPECT_EQ(text(), "ls");
+  EXPECT_EQ(text(), "");
+  EXPECT_THAT(enter("echo two"), IsEmpty());
+  EXPECT_THAT(run_pending(), IsEmpty());
+
+  bootstrap(tty::Shell::Bash, "3.2.57");
+  EXPECT_EQ(run_pending(), (Strings{"\x10", "echo one", "\n"}));
+  EXPECT_EQ(*log, Strings{"event CommandExecuted(keys stay)"});
+  // Typed while the first runs; Return waits for the prompt after the second.
+  EXPECT_THAT(enter("echo three"), IsEmpty());
+  EXPECT_THAT(run_pending(), IsEmpty());
+  run_prompt_cycle();
+  type("echo fo");
+  EXPECT_EQ(run_pending(), (Strings{"\x10", "echo two", "\n"}));
+  EXPECT_EQ(*log, Strings{"event CommandExecuted(keys stay)"});
+  run_prompt_cycle();
+  edit([](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
+  EXPECT_EQ(run_pending(), (Strings{"\x10", "echo three", "\n"}));
+  EXPECT_EQ(*log, Strings{"event CommandExecuted"});
+  run_prompt_cycle();
+  EXPECT_THAT(run_pending(), IsEmpty());
+  EXPECT_EQ(history_commands(), (Strings{"echo one", "echo two", "echo three"}));
 }
 
 TEST_F(InputExecuteTest, EnterWhileACommandRunsWarnsAndKeepsTheText) {
@@ -96,11 +124,13 @@ TEST_F(InputExecuteTest, EnterWhileACommandRunsWarnsAndKeepsTheText) {
   EXPECT_EQ(text(), "ls");
 }
 
-TEST_F(InputExecuteTest, EnterBeforeTheFirstPrecmdIsRecordedAndWritesNothing) {
+TEST_F(InputExecuteTest, EnterBeforeTheFirstPrecmdIsRecordedAndRunsAtThePrompt) {
   bootstrap(tty::Shell::Zsh, "5.8", {}, {}, /*first_prompt=*/false);
   EXPECT_THAT(enter("ls"), IsEmpty());
   EXPECT_TRUE(usage_event_recorded("Tried to Execute Before Precmd"));
-  EXPECT_EQ(text(), "ls");
+  run_prompt_cycle();
+  update([](Input& view, Input::Cx& cx) { view.execute_pending_command(cx); });
+  EXPECT_EQ(sent(), (Strings{"\x10", "\x1b[200~", "ls", "\x1b[201~", "\n"}));
 }
 
 TEST_F(InputExecuteTest, ClosedSessionIsNotRecordedAsRun) {

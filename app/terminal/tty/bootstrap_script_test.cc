@@ -4,20 +4,27 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <regex>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "app/config/assets/assets.h"
 #include "app/terminal/tty/hook_nonce.h"
 #include "app/terminal/tty/shell_process.h"
 #include "app/terminal/tty/shell_starter.h"
 #include "app/terminal/tty/shell_test_support.h"
+#include "base/trim_blanks.h"
 
 namespace vorn::terminal::tty {
 namespace {
@@ -64,6 +71,59 @@ ShellLaunch launch_for(const ShellCase& shell, const std::string& home) {
   return *launch;
 }
 
+// A program of the user that watches a folder: whenever anything in it is created or written,
+// and every few milliseconds besides, it reads every file there.
+class FolderWatcher {
+ public:
+  explicit FolderWatcher(std::filesystem::path folder)
+      : folder_(std::move(folder)), inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(inotify_, folder_.c_str(),
+                                IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO),
+              0);
+    thread_ = std::thread([this] { watch(); });
+  }
+  FolderWatcher(const FolderWatcher&) = delete;
+  FolderWatcher& operator=(const FolderWatcher&) = delete;
+  ~FolderWatcher() {
+    stopped_ = true;
+    thread_.join();
+    close(inotify_);
+  }
+
+  // Every text a file of the folder held when it was read.
+  std::set<std::string> seen() const {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+
+ private:
+  void watch() {
+    while (!stopped_) {
+      pollfd events{inotify_, POLLIN, 0};
+      poll(&events, 1, 5);
+      char drained[4096];
+      while (::read(inotify_, drained, sizeof drained) > 0) {
+      }
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        // Shells keep pipes there too (fish's notifier), which an open would wait on.
+        if (!entry.is_regular_file(error)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::lock_guard lock(mutex_);
+        seen_.insert(entry.path().filename().string() + ": " + text);
+      }
+    }
+  }
+
+  std::filesystem::path folder_;
+  int inotify_;
+  std::atomic<bool> stopped_ = false;
+  mutable std::mutex mutex_;
+  std::set<std::string> seen_;
+  std::thread thread_;
+};
+
 std::string decode_prompt(const json& precmd) {
   return testing::unhex(precmd["value"]["ps1"].get<std::string>()).value_or("<not hex>");
 }
@@ -75,13 +135,17 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
     const auto& root = home_.path();
     testing::isolate_shell_environment(root);
     home_.write(GetParam().rc_file, GetParam().rc_text);
+    // The folder the terminal would put private files in, watched from before the shell starts.
+    if (const char* runtime = getenv("XDG_RUNTIME_DIR")) saved_runtime_dir_ = runtime;
+    setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
+    runtime_watcher_.emplace(runtime_.path());
 
     auto started = start_shell(launch_for(GetParam(), root.string()),
                                {"vorn-test", root.string(), GetParam().path});
     ASSERT_TRUE(started.has_value()) << started.error().to_string();
     nonce_ = started->hook_nonce;
-    // Held as the session holds it: only the bootstrap removes it meanwhile.
-    nonce_file_.emplace(std::move(started->nonce_file));
+    // Held as the session holds it.
+    nonce_pipe_.emplace(std::move(started->nonce_pipe));
     shell_.emplace(std::move(started->pty));
 
     auto init = shell_->wait_hook("InitShell");
@@ -95,6 +159,11 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
   }
 
   void TearDown() override {
+    if (saved_runtime_dir_) {
+      setenv("XDG_RUNTIME_DIR", saved_runtime_dir_->c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
     if (!shell_) {
       return;
     }
@@ -138,6 +207,7 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
   struct Block {
     std::string output;  // between Preexec and BlockFinished
     std::string typed;   // between the previous Precmd and Preexec: the echoed command
+    json preexec;
     json finished;
     json precmd;
   };
@@ -158,6 +228,7 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
     block.typed = shell_->text().substr(start, preexec->text_offset - start);
     block.output =
         shell_->text().substr(preexec->text_offset, finished->text_offset - preexec->text_offset);
+    block.preexec = preexec->message;
     block.finished = finished->message;
     block.precmd = precmd->message;
     return block;
@@ -165,8 +236,11 @@ class BootstrapScriptTest : public ::testing::TestWithParam<ShellCase> {
 
   TempDir home_;
   TempDir temp_;
+  TempDir runtime_;
+  std::optional<std::string> saved_runtime_dir_;
+  std::optional<FolderWatcher> runtime_watcher_;
   std::string nonce_;
-  std::optional<HookNonceFile> nonce_file_;
+  std::optional<HookNoncePipe> nonce_pipe_;
   std::optional<PtyDriver> shell_;
   json bootstrapped_;
 };
@@ -198,15 +272,15 @@ TEST_P(BootstrapScriptTest, BootstrappedDescribesTheShell) {
   } else {
     EXPECT_FALSE(value.contains("shell_options"));
   }
-  // The nonce lives on only as a shell variable: commands do not inherit its file's name.
+  // The nonce lives on only as a shell variable: commands do not inherit where it came from.
   auto block = run("echo \"marker=$VORN_RC_MARKER nonce=$VORN_HOOK_NONCE_FILE.\"");
   EXPECT_NE(block.output.find("marker=from-rc nonce=."), std::string::npos)
       << block.output << "|" << shell_->text();
 }
 
 // Any program of the user can read a process's environment in /proc: the nonce is in neither
-// the shell's nor its commands', and the file that handed it over is gone.
-TEST_P(BootstrapScriptTest, TheNonceIsInNoEnvironmentAndItsFileIsGone) {
+// the shell's nor its commands', and what handed it over holds it no longer.
+TEST_P(BootstrapScriptTest, TheNonceIsInNoEnvironmentAndWhatHandedItOverIsEmpty) {
   auto block = run(GetParam().name == "fish" ? "echo pid=$fish_pid." : "echo pid=$$.");
   std::smatch pid;
   ASSERT_TRUE(std::regex_search(block.output, pid, std::regex("pid=([0-9]+)\\."))) << block.output;
@@ -219,10 +293,21 @@ TEST_P(BootstrapScriptTest, TheNonceIsInNoEnvironmentAndItsFileIsGone) {
   ASSERT_NE(at, std::string::npos);
   const std::string file =
       environ.substr(at + variable.size(), environ.find('\0', at) - at - variable.size());
-  EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  std::ifstream handed(file, std::ios::binary);
+  ASSERT_TRUE(handed.is_open()) << file;
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(handed)), std::istreambuf_iterator<char>()),
+            "");
   block = run("env");
   EXPECT_EQ(block.output.find(nonce_), std::string::npos);
   EXPECT_EQ(block.output.find(variable), std::string::npos);
+}
+
+// A program watching the folder where private files go never sees the nonce, and every hook
+// still carries it (checked after each test).
+TEST_P(BootstrapScriptTest, AWatcherOfTheRuntimeFolderNeverSeesTheNonce) {
+  EXPECT_NE(run("echo watched").output.find("watched\r\n"), std::string::npos);
+  const std::set<std::string> seen = runtime_watcher_->seen();
+  for (const std::string& text : seen) EXPECT_EQ(text.find(nonce_), std::string::npos) << text;
 }
 
 TEST_P(BootstrapScriptTest, CommandsProduceBlockHooks) {
@@ -244,6 +329,19 @@ TEST_P(BootstrapScriptTest, CommandsProduceBlockHooks) {
   auto cd = run("cd /tmp");
   EXPECT_EQ(cd.finished["value"]["exit_code"], 0);
   EXPECT_EQ(cd.precmd["value"]["pwd"], "/tmp");
+}
+
+// Preexec names the line the shell runs; bash knows it only from its history, and names none
+// for a line the history did not take.
+TEST_P(BootstrapScriptTest, PreexecNamesTheLineTheShellRuns) {
+  EXPECT_EQ(run("echo \"a  b\"").preexec["value"]["command"], "echo \"a  b\"");
+  EXPECT_EQ(run("echo one; echo two").preexec["value"]["command"], "echo one; echo two");
+  const json hidden = run(" echo hidden").preexec["value"];
+  if (GetParam().name == "bash") {
+    EXPECT_FALSE(hidden.contains("command")) << hidden;
+  } else {
+    EXPECT_EQ(base::trim_blanks(hidden.value("command", "")), "echo hidden") << hidden;
+  }
 }
 
 TEST_P(BootstrapScriptTest, HookStringsAreJsonEscaped) {

@@ -52,9 +52,9 @@ std::vector<std::string> child_environment(const Variables& overrides) {
 base::Result<StartedShell> start_shell(const ShellLaunch& launch, const UserAccount& account) {
   auto log = base::logger("vorn::terminal::tty::unix");
   std::string nonce = generate_hook_nonce();
-  auto nonce_file = create_hook_nonce_file(nonce);
-  if (!nonce_file) {
-    return tl::unexpected(nonce_file.error().context("Failed to write the shell's hook nonce"));
+  auto nonce_pipe = HookNoncePipe::create(nonce);
+  if (!nonce_pipe) {
+    return tl::unexpected(nonce_pipe.error().context("Failed to hand the shell its hook nonce"));
   }
   Variables overrides = {
       {"TERM", "xterm-256color"},
@@ -66,7 +66,7 @@ base::Result<StartedShell> start_shell(const ShellLaunch& launch, const UserAcco
       {"HOME", account.home},
       {"SHELL", launch.shell_path},
       {"VORN_IS_LOCAL_SHELL_SESSION", "1"},
-      {std::string(kHookNonceFileVariable), nonce_file->path().string()},
+      {std::string(kHookNonceFileVariable), nonce_pipe->path()},
   };
   if (launch.window_id) {
     overrides.emplace_back("WINDOWID", std::to_string(*launch.window_id));
@@ -93,7 +93,7 @@ base::Result<StartedShell> start_shell(const ShellLaunch& launch, const UserAcco
       return base::make_error("Failed to write initial input to pty");
     }
   }
-  return StartedShell{std::move(*pty), std::move(nonce), std::move(*nonce_file)};
+  return StartedShell{std::move(*pty), std::move(nonce), std::move(*nonce_pipe)};
 }
 
 }  // namespace vorn::terminal::tty

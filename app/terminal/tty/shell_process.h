@@ -29,10 +29,10 @@ struct ShellLaunch {
 
 struct StartedShell {
   Pty pty;
-  // The nonce hook messages must carry, handed to the shell in `nonce_file`.
+  // The nonce hook messages must carry, handed to the shell through `nonce_pipe`.
   std::string hook_nonce;
-  // Kept for as long as the session, so that it goes even when the shell never took it.
-  HookNonceFile nonce_file;
+  // Kept for as long as the session: the shell takes the nonce from it while it bootstraps.
+  HookNoncePipe nonce_pipe;
 };
 
 // Starts the shell for `account` with the application's environment plus LOGNAME, USER,

@@ -219,6 +219,8 @@ class TerminalView {
   void on_ssh(const event::SSH& ssh, Cx& cx);
   void init_history(SessionId session_id, const Session& session,
                     const std::vector<std::string>& commands, Cx& cx);
+  // The input runs a command that waits for the shell, if one does, once the prompt has settled.
+  void schedule_pending_command(Cx& cx);
   void ring_bell(Cx& cx);
   TerminalViewRenderContext render_context(const vuvodo::AppContext& cx) const;
 

@@ -130,7 +130,16 @@ void TerminalView::init_history(SessionId session_id, const Session& session,
         cx.update_model(view.history_, [&](History& history, vuvodo::ModelContext<History>&) {
           history.shell_history_loaded(loaded.first, std::move(loaded.second));
         });
+        // Commands entered before the session was known may wait at a prompt that came first.
+        view.schedule_pending_command(cx);
       });
+}
+
+void TerminalView::schedule_pending_command(Cx& cx) {
+  // Not at once: the shell's line editor takes the terminal only after the prompt's hooks.
+  cx.spawn_local(base::Delay(kPendingCommandDelay), [](TerminalView& view, base::Elapsed, Cx& cx) {
+    view.input_run_pending_command(cx);
+  });
 }
 
 void TerminalView::on_block_finished(const event::BlockFinished& finished, Cx& cx) {
@@ -159,11 +168,7 @@ void TerminalView::on_block_completed(const event::BlockCompleted& completed, Cx
                 .count())},
         cx, *server_api_);
   }
-  if (bootstrapped_) {
-    cx.spawn_local(
-        base::Delay(kPendingCommandDelay),
-        [](TerminalView& view, base::Elapsed, Cx& cx) { view.input_run_pending_command(cx); });
-  }
+  if (bootstrapped_) schedule_pending_command(cx);
   std::visit(
       [&](const auto& type) {
         using T = std::decay_t<decltype(type)>;

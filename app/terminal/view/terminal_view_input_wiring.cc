@@ -56,11 +56,12 @@ void TerminalView::handle_input_event(const input::Event& event, Cx& cx) {
       [&](const auto& e) {
         using E = std::decay_t<decltype(e)>;
         if constexpr (std::is_same_v<E, input::event::CommandExecuted>) {
-          // Keys typed from now on go to the shell, behind the command.
-          typeahead_keys_.hand_over();
           scroll_position_ = BlockListScrollPosition::follow_bottom();
           arm_command_watchers(cx);
-          cx.focus_self();
+          if (e.keys_follow) {
+            typeahead_keys_.hand_over();
+            cx.focus_self();
+          }
           cx.notify();
         } else if constexpr (std::is_same_v<E, input::event::EventLoopClosed>) {
           // The session's I/O thread is gone, as when a write to the PTY finds it closed.

@@ -49,7 +49,7 @@ base::Result<RunningSession> start_session(const settings::Settings& settings, S
   const int pty_fd = shell->started.pty.master_fd();
   terminal::EventLoopOptions loop_options;
   loop_options.hook_nonce = shell->started.hook_nonce;
-  loop_options.nonce_file = std::move(shell->started.nonce_file);
+  loop_options.nonce_pipe = std::move(shell->started.nonce_pipe);
   loop_options.bootstrap = terminal::prepare_bootstrap(std::move(start.bootstrap_directory));
   auto loop = std::make_unique<terminal::EventLoop>(std::move(shell->started.pty), model, listener,
                                                     std::move(loop_options));

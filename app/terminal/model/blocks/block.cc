@@ -10,6 +10,7 @@
 #include "app/terminal/model/vt/single_screen_handler.h"
 #include "base/free_heap_pages.h"
 #include "base/hex.h"
+#include "base/trim_blanks.h"
 
 namespace vorn::terminal {
 namespace {
@@ -72,6 +73,30 @@ void Block::start() {
   command_grid.started = true;
   command_grid.started_at = executor_->now();
   wakeup_after_delay();
+}
+
+void Block::take_reported_command(std::string_view command) {
+  // Blanks in front count: a line break echoed there is one of the keys typed ahead.
+  const std::string_view reported = base::trim_trailing_blanks(command);
+  if (base::trim_blanks(reported).empty()) return;
+  const std::string echoed = command_grid.contents_to_string(false, std::nullopt);
+  const std::string_view shown = base::trim_trailing_blanks(echoed);
+  if (shown == reported || shown.find(reported) == std::string_view::npos) return;
+  // The line is drawn as the echo showed it: text the grid itself holds has no control
+  // character but line breaks, so nothing of it runs as an escape sequence.
+  std::string text;
+  for (const char c : reported) {
+    if (c == '\n') text += '\r';
+    text += c;
+  }
+  GridHandler& grid = command_grid.grid_handler_mut();
+  grid.grid_mut().reset();
+  Processor processor;
+  DiscardingWriter replies;
+  SingleScreenHandler receiver(grid);
+  processor.advance(receiver, replies, text);
+  grid.carriage_return();
+  grid.linefeed();
 }
 
 void Block::preexec() {

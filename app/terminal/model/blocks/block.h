@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/terminal/model/blocks/block_grid.h"
 #include "app/terminal/model/blocks/block_index.h"
@@ -73,6 +74,10 @@ class Block {
   // Lifecycle.
   void start();
   void preexec();
+  // The command line as the shell reports it, once the command runs. Keys typed ahead of a prompt
+  // are echoed by the terminal as they arrive, around the line the shell's editor draws; an echo
+  // that holds the line and more is replaced by the line alone.
+  void take_reported_command(std::string_view command);
   void finish(uint64_t exit_code);
   void precmd(const PrecmdValue& value);
   void wakeup_after_delay();

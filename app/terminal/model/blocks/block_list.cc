@@ -333,8 +333,11 @@ void BlockList::precmd(PrecmdValue value) {
   }
 }
 
-void BlockList::preexec() {
-  remeasure([&] { active().preexec(); });
+void BlockList::preexec(const PreexecValue& value) {
+  remeasure([&] {
+    active().preexec();
+    if (value.command) active().take_reported_command(*value.command);
+  });
 }
 
 void BlockList::bootstrapped(BootstrappedValue) { bootstrap_stage_ = BootstrapStage::Bootstrapped; }

@@ -100,7 +100,7 @@ class BlockList final : public Handler {
   // Hooks.
   void block_finished(BlockFinishedValue value);
   void precmd(PrecmdValue value);
-  void preexec();
+  void preexec(const PreexecValue& value = {});
   void bootstrapped(BootstrappedValue value);
 
   // Parsed output lands in the active block's active grid, which is re-measured after each

@@ -42,6 +42,43 @@ struct BlockTest : ::testing::Test {
   DiscardingWriter writer;
 };
 
+// What the shell reports for a command it starts replaces an echo that holds it among other
+// text (keys the terminal echoed as they were typed ahead); an echo that is the command, or that
+// shows it in a form of its own, stays as it was, styles and all.
+TEST_F(BlockTest, TheReportedCommandReplacesAnEchoThatHoldsMore) {
+  // Lines the shell read ahead were never handed over by the input: their blocks never start.
+  const auto stored_command = [&](std::string_view echoed,
+                                  std::optional<std::string_view> reported) {
+    auto block = make(BootstrapStage::PostBootstrapPrecmd);
+    feed(block->command_grid, echoed);
+    block->preexec();
+    if (reported) block->take_reported_command(*reported);
+    block->finish(0);
+    return SerializedBlock::from(*block).stylized_command;
+  };
+  const struct {
+    std::string echoed;
+    std::string reported;
+    std::optional<std::string> shown;  // none: the echo stays
+  } cases[] = {
+      {"\x1b[32mecho\x1b[0m hi\r\n", "echo hi", std::nullopt},
+      {"o 491 echo 491 >>r\r\ne", "echo 491 >>r", "echo 491 >>r"},
+      {"cecho 9995 >>r\r\n", "echo 9995 >>r", "echo 9995 >>r"},
+      {"\r\necho 29 >>r\r\n", "echo 29 >>r", "echo 29 >>r"},
+      {"x\r\necho one \\\r\ntwo\r\ny", "echo one \\\ntwo", "echo one \\\r\ntwo"},
+      // bash reports a continued line joined: the echo shows it as typed.
+      {"echo one \\\r\ntwo\r\n", "echo one two", std::nullopt},
+      {"echo hi\r\n", " \n", std::nullopt},
+      // A report the echo does not show is never drawn: it could hold escape sequences.
+      {"zz echo ^[]0;x^Gred\r\n", "echo \x1b]0;x\x07red", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.echoed);
+    EXPECT_EQ(stored_command(c.echoed, c.reported),
+              c.shown ? *c.shown + "\r\n" : stored_command(c.echoed, std::nullopt));
+  }
+}
+
 TEST_F(BlockTest, Lifecycle) {
   auto block = make(BootstrapStage::PostBootstrapPrecmd);
   EXPECT_EQ(block->state(), BlockState::BeforeExecution);

@@ -100,7 +100,18 @@ tl::expected<DProtoHook, HookError> read_value(std::string_view hook, const sj::
     }
     return finish(r, std::move(v));
   }
-  if (hook == "Preexec") return finish(r, PreexecValue{});
+  if (hook == "Preexec") {
+    // The command is an addition of our scripts to a hook that has no fields: one that does
+    // not read leaves the hook as it is.
+    PreexecValue v;
+    if (const sj::Value::Object* members = value.object()) {
+      for (const sj::Value::Member& member : *members) {
+        const auto* text = std::get_if<std::string>(&member.value.data());
+        if (member.key == "command" && text != nullptr) v.command = *text;
+      }
+    }
+    return finish(r, std::move(v));
+  }
   if (hook == "PreInteractiveSSHSession") return finish(r, PreInteractiveSSHSessionValue{});
   if (hook == "Bootstrapped") {
     BootstrappedValue v;

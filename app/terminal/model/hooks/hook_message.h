@@ -31,6 +31,8 @@ struct PrecmdValue {
 };
 
 struct PreexecValue {
+  // The command line the shell is about to run, as the shell tells it; absent when it does not.
+  std::optional<std::string> command;
   friend bool operator==(const PreexecValue&, const PreexecValue&) = default;
 };
 

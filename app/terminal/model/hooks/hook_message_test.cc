@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace vorn::terminal {
 namespace {
 
@@ -66,6 +70,25 @@ TEST(HookMessage, PrecmdConversions) {
                       R"("session_id":18446744073709551615}})");
   ASSERT_TRUE(with_id);
   EXPECT_EQ(std::get<PrecmdValue>(*with_id).session_id, UINT64_MAX);
+}
+
+TEST(HookMessage, PreexecCarriesTheCommandWhenItReads) {
+  const struct {
+    std::string_view value;
+    std::optional<std::string> command;
+  } cases[] = {
+      {R"({"command":"ls -l\nwc"})", "ls -l\nwc"},
+      {R"({})", std::nullopt},
+      // Preexec has no fields of its own: a command that does not read leaves the hook whole.
+      {R"({"command":7})", std::nullopt},
+      {R"({"command":null,"other":{}})", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto r = read(std::string(R"({"hook":"Preexec","nonce":"abc123","value":)") +
+                  std::string(c.value) + "}");
+    ASSERT_TRUE(r) << c.value << ": " << r.error().message;
+    EXPECT_EQ(std::get<PreexecValue>(*r).command, c.command) << c.value;
+  }
 }
 
 TEST(HookMessage, BootstrappedFields) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <stop_token>
 
 #include "app/terminal/model/session/output_lines.h"
 #include "base/utf8.h"
@@ -16,10 +17,10 @@ bool is_executable_file(const std::filesystem::path& path) {
          (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
 }
 
-std::set<std::string> local_executables(const std::string& path) {
+std::set<std::string> local_executables(const std::string& path, const std::stop_token& stop) {
   std::set<std::string> names;
   size_t start = 0;
-  while (start <= path.size()) {
+  while (start <= path.size() && !stop.stop_requested()) {
     const size_t colon = std::min(path.find(':', start), path.size());
     const std::string directory = path.substr(start, colon - start);
     start = colon + 1;
@@ -29,7 +30,7 @@ std::set<std::string> local_executables(const std::string& path) {
       continue;
     }
     for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-      if (error) {
+      if (error || stop.stop_requested()) {
         break;
       }
       const std::filesystem::path& entry = entries->path();
@@ -56,11 +57,12 @@ std::set<std::string> remote_executables(const SSHSession& ssh) {
 
 }  // namespace
 
-std::set<std::string> HostInfo::external_commands(const std::optional<std::string>& path) const {
+std::set<std::string> HostInfo::external_commands(const std::optional<std::string>& path,
+                                                  const std::stop_token& stop) const {
   if (const SSHSession* ssh = remote()) {
     return remote_executables(*ssh);
   }
-  return path ? local_executables(*path) : std::set<std::string>{};
+  return path ? local_executables(*path, stop) : std::set<std::string>{};
 }
 
 }  // namespace vorn::terminal

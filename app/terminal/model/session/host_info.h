@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <variant>
 
@@ -27,8 +28,10 @@ struct HostInfo {
   const SSHSession* remote() const { return std::get_if<SSHSession>(&host); }
 
   // The names of the executables the shell can run; empty on any failure. Blocks until the
-  // lookup (for a remote host, "compgen -c" over ssh) has finished.
-  std::set<std::string> external_commands(const std::optional<std::string>& path) const;
+  // lookup (for a remote host, "compgen -c" over ssh, which ends by its own time limit) has
+  // finished; a local listing ends early, with what it found, once `stop` is requested.
+  std::set<std::string> external_commands(const std::optional<std::string>& path,
+                                          const std::stop_token& stop = {}) const;
 
   friend bool operator==(const HostInfo&, const HostInfo&) = default;
 };

@@ -3,14 +3,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/ranges.h>
-#include <pthread.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <thread>
+#include <set>
+#include <stop_token>
+#include <system_error>
 
+#include "app/terminal/model/session/external_command_lookups.h"
 #include "app/terminal/model/session/output_lines.h"
 #include "app/terminal/model/session/remote_listing.h"
 #include "app/terminal/model/session/shell_history.h"
@@ -166,12 +168,18 @@ std::optional<std::string_view> Session::alias_value(std::string_view name) cons
 
 void Session::load_external_commands() const {
   try {
-    std::thread([host_info = host_info_, path = path_, cell = external_commands_] {
-      pthread_setname_np(pthread_self(), "External Comma");  // the kernel keeps 15 bytes
-      if (!cell->fill(host_info.external_commands(path))) {
-        session_log()->warn("external commands should only be loaded once per session");
+    // The lookup holds its own reference to the logger: it may still run while the exit
+    // destroys the program's statics, until the lookups are joined.
+    ExternalCommandLookups::shared().start([host_info = host_info_, path = path_,
+                                            cell = external_commands_,
+                                            log = session_log()](std::stop_token stop) {
+      std::set<std::string> names = host_info.external_commands(path, stop);
+      // A lookup cut short is not the session's set.
+      if (stop.stop_requested()) return;
+      if (!cell->fill(std::move(names))) {
+        log->warn("external commands should only be loaded once per session");
       }
-    }).detach();
+    });
   } catch (const std::system_error&) {
     session_log()->warn("unable to resolve top-level executables");
   }

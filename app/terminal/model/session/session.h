@@ -46,7 +46,8 @@ class Session final : public completion::SessionExt {
 
   std::optional<std::string_view> alias_value(std::string_view name) const;
 
-  // Lists the executables on a detached thread of its own; returns at once.
+  // Lists the executables on a thread of its own, one of the program's external command lookups
+  // (stopped and joined when the program ends); returns at once.
   void load_external_commands() const;
 
   // The following block until the process they start has ended: run them off the main thread.

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <stop_token>
 #include <thread>
 
 #include "app/terminal/model/blocks/baseline_commands.h"
+#include "app/terminal/model/session/external_command_lookups.h"
 #include "app/terminal/model/session/session_test_support.h"
 
 namespace vorn::terminal {
@@ -82,6 +85,28 @@ TEST_F(LocalExternalCommands, LoadedOnceInTheBackground) {
   }
   ASSERT_NE(session.external_commands(), nullptr);
   EXPECT_EQ(*session.external_commands(), (std::set<std::string>{"tool", "tool-link"}));
+}
+
+TEST_F(LocalExternalCommands, AListingAskedToStopEndsEarly) {
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_EQ(kLocal.external_commands(path_, stop.get_token()), std::set<std::string>{});
+}
+
+// What the program's exit relies on: lookups still running when the set goes are asked to stop
+// and waited for.
+TEST(ExternalCommandLookups, RunningLookupsAreStoppedAndJoinedWhenTheSetGoes) {
+  std::atomic<int> stopped = 0;
+  {
+    ExternalCommandLookups lookups;
+    for (int k = 0; k < 3; ++k) {
+      lookups.start([&stopped](std::stop_token stop) {
+        while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++stopped;
+      });
+    }
+  }
+  EXPECT_EQ(stopped, 3);
 }
 
 TEST(ExternalCommands, SecondFillKeepsTheFirst) {

@@ -138,7 +138,7 @@ class TerminalModel final : public Handler {
   void ssh(SSHValue value);
   void pre_interactive_ssh_session();
   void bootstrapped(BootstrappedValue value);
-  void preexec();
+  void preexec(PreexecValue value);
   void block_finished(BlockFinishedValue value);
   void precmd(PrecmdValue value);
 

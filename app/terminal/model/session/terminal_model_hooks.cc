@@ -41,7 +41,7 @@ void TerminalModel::shell_hook(ReplyWriter& writer, std::string_view data) {
         } else if constexpr (std::is_same_v<T, PrecmdValue>) {
           precmd(std::move(value));
         } else if constexpr (std::is_same_v<T, PreexecValue>) {
-          preexec();
+          preexec(std::move(value));
         } else if constexpr (std::is_same_v<T, BootstrappedValue>) {
           bootstrapped(std::move(value));
         } else if constexpr (std::is_same_v<T, PreInteractiveSSHSessionValue>) {
@@ -134,9 +134,9 @@ void TerminalModel::bootstrapped(BootstrappedValue value) {
   send(event::Bootstrapped{value.session_id, std::move(session), std::move(restored)});
 }
 
-void TerminalModel::preexec() {
+void TerminalModel::preexec(PreexecValue value) {
   if (alt_screen_active()) return;
-  block_list_.preexec();
+  block_list_.preexec(value);
 }
 
 void TerminalModel::block_finished(BlockFinishedValue value) {
