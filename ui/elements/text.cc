@@ -26,6 +26,25 @@ size_t char_count(std::string_view text) {
 // Lines this much taller than the room they are given still count as fitting.
 constexpr float kHeightTolerance = 0.001f;
 
+// The runs over characters [start, end), counted from `start`.
+std::vector<StyleRun> runs_within(const std::vector<StyleRun>& runs, size_t start, size_t end) {
+  std::vector<StyleRun> within;
+  for (const StyleRun& run : runs) {
+    const size_t from = std::max(run.start, start);
+    const size_t to = std::min(run.end, end);
+    if (from < to) within.push_back({from - start, to - start, run.style});
+  }
+  return within;
+}
+
+// The style of character `index`.
+std::optional<StyleAndFont> style_at(const std::vector<StyleRun>& runs, size_t index) {
+  for (const StyleRun& run : runs) {
+    if (run.start <= index && index < run.end) return run.style;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Text Text::add_text_with_highlights(std::string text, fonts::Properties properties,
@@ -87,6 +106,47 @@ Vector2F Text::layout(SizeConstraint constraint, LayoutContext& cx, const AppCon
   auto width_of = [&](float width) {
     return std::min(std::isnan(width) ? min.x : std::max(width, min.x), max.x);
   };
+
+  if (text_.find('\n') != std::string::npos) {
+    // A line break starts a new line: each piece is laid out as a text of its own.
+    auto frame = std::make_shared<TextFrame>();
+    float height = 0;
+    size_t byte_start = 0;
+    size_t char_start = 0;
+    while (true) {
+      const size_t end = text_.find('\n', byte_start);
+      std::string_view piece = std::string_view(text_).substr(
+          byte_start, end == std::string::npos ? std::string::npos : end - byte_start);
+      const size_t chars = char_count(piece);
+      std::vector<StyleRun> piece_runs = runs_within(runs, char_start, char_start + chars);
+      if (piece.empty()) {
+        // An empty line keeps the height of one in the style of its break.
+        piece = " ";
+        if (auto style = style_at(runs, char_start)) piece_runs = {{0, 1, *style}};
+      }
+      if (soft_wrap_) {
+        auto wrapped = cache.layout_text(piece, piece_runs, font_size_, line_height_ratio_, max.x,
+                                         std::isnan(max.y) ? max.y : max.y - height);
+        for (const Line& line : wrapped->lines) {
+          height += line.height;
+          frame->lines.push_back(line);
+        }
+        frame->width = std::max(frame->width, wrapped->width);
+      } else {
+        auto line = cache.layout_line(piece, piece_runs, font_size_, line_height_ratio_, max.x,
+                                      clip_direction_);
+        height += line->height;
+        frame->width = std::max(frame->width, line->width);
+        frame->lines.push_back(*line);
+      }
+      if (end == std::string::npos) break;
+      byte_start = end + 1;
+      char_start += chars + 1;
+    }
+    Vector2F size{width_of(frame->width), height};
+    laid_out_ = std::shared_ptr<const TextFrame>(std::move(frame));
+    return store_size(size);
+  }
 
   if (soft_wrap_) {
     auto frame = cache.layout_text(text_, runs, font_size_, line_height_ratio_, max.x, max.y);

@@ -32,8 +32,8 @@ struct HighlightedRange {
   std::vector<size_t> highlight_indices;
 };
 
-// One string, on one line or soft-wrapped, in a font family with highlighted characters. Takes
-// no input.
+// One string, on one line or soft-wrapped, in a font family with highlighted characters; a line
+// break in the string starts a new line. Takes no input.
 class Text final : public SizedElement {
  public:
   Text(std::string text, fonts::FamilyId family_id, float font_size)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <tuple>
 
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/element_test_support.h"
@@ -163,6 +164,32 @@ TEST_F(TextTest, WrappedLinesPaintAtMultiplesOfTheLineHeight) {
     if (glyph.position.x == 0) baselines.push_back(glyph.position.y);
   }
   EXPECT_EQ(baselines, (std::vector<float>{10, 22, 34}));
+}
+
+// A multi-line command, say: each line break starts a line at the left edge, an empty line keeps
+// its height, and a highlight counted over the whole string marks the right character.
+TEST_F(TextTest, ALineBreakStartsANewLineWithTheHighlightsInPlace) {
+  const base::ColorU plain{7, 7, 7, 255};
+  const base::ColorU marked{1, 1, 1, 255};
+  for (const bool soft_wrap : {false, true}) {
+    SCOPED_TRACE(soft_wrap ? "soft-wrapped" : "one line each");
+    Text* text = nullptr;
+    auto scene = frame(boxed(ConstrainedBox(
+        {{0, 0}, {100, 100}}, keep(Text("ab\n\ncd", kFamily, 10)
+                                       .with_color(plain)
+                                       .with_soft_wrap(soft_wrap)
+                                       .with_highlights({{{{}, {marked, std::nullopt}}, {5}}}),
+                                   text))));
+    std::vector<std::tuple<float, float, bool>> drawn;
+    for (const auto& glyph : scene->layers()[0].glyphs) {
+      if (glyph.position.y == 22) continue;  // the empty line's stand-in space
+      drawn.emplace_back(glyph.position.x, glyph.position.y, glyph.color == marked);
+    }
+    EXPECT_EQ(drawn, (std::vector<std::tuple<float, float, bool>>{
+                         {0, 10, false}, {5, 10, false}, {0, 34, false}, {5, 34, true}}));
+    EXPECT_EQ(text->size()->y, 36);
+    EXPECT_EQ(text->size()->x, 10);
+  }
 }
 
 TEST_F(TextTest, PaintDrawsColouredGlyphsRunBackgroundsAndTheFadeOfACutLine) {

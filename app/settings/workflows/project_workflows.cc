@@ -7,7 +7,6 @@
 
 #include "app/settings/workflows/git_library.h"
 #include "app/settings/workflows/load_workflows.h"
-#include "base/control_pictures.h"
 #include "base/logging.h"
 
 namespace vorn::workflows {
@@ -18,7 +17,8 @@ std::shared_ptr<spdlog::logger> repository_workflows_log() {
 }
 
 // A cloned file may hide what a command does behind control characters: all but line breaks and
-// tabs are dropped from what is shown and inserted.
+// tabs are dropped from what is shown and inserted. Every line of a command is drawn where it is
+// chosen, so its name needs no copy of it.
 void remove_control_characters(std::string& text) {
   std::erase_if(text, [](char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -32,11 +32,6 @@ std::optional<uid_t> file_owner(const std::filesystem::path& path) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return std::nullopt;
   return info.st_uid;
-}
-
-void reveal_hidden_command(Workflow& workflow) {
-  if (!base::has_control_character(workflow.command)) return;
-  workflow.name += " (runs: " + base::with_control_pictures(workflow.command) + ")";
 }
 
 std::optional<std::vector<Workflow>> load_project_workflows(const std::filesystem::path& dir,
@@ -74,7 +69,6 @@ std::optional<std::vector<Workflow>> load_project_workflows(const std::filesyste
   for (Workflow& workflow : workflows) {
     remove_control_characters(workflow.name);
     remove_control_characters(workflow.command);
-    reveal_hidden_command(workflow);
   }
   return workflows;
 }

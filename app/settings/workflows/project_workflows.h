@@ -28,8 +28,5 @@ std::optional<std::vector<Workflow>> load_project_workflows(const std::filesyste
                                                             const OwnerOf& owner_of = file_owner,
                                                             uid_t current_user = getuid());
 
-// A command holding control characters or several lines gets them spelled out in its name
-// (as control pictures), so the name never hides what runs.
-void reveal_hidden_command(Workflow& workflow);
 
 }  // namespace vorn::workflows

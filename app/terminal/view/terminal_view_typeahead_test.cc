@@ -89,6 +89,18 @@ class TypeaheadFixture : public TerminalViewFixture {
       m->block_list_mut().bootstrapped(BootstrappedValue{});
     }
     prompt();
+    // The session is known once its shell history has loaded on the background pool; a command
+    // entered before then waits for it.
+    platform->run_until([&] { return session_known(); },
+                        std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    settle();
+  }
+
+  bool session_known() {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      const auto& input = store.view(store.view(*view).command_input());
+      return store.model(input.history).knows(SessionId{kTypeaheadSession});
+    });
   }
 
   void prompt() {
@@ -208,13 +220,11 @@ TEST(TerminalViewTypeaheadTest, EveryKeyReachesOnePlaceInOrder) {
        {typed("ecx"), ends(), key("backspace"), typed("ho"), bootstrapped()},
        "",
        "echo"},
-      // It runs once the shell's history is loaded, which the end-to-end tests of the shells
-      // cover.
-      {"return during the bootstrap takes the command out of the input; keys typed after it "
-       "stay there",
+      {"return during the bootstrap runs the command at the first prompt; keys typed after it "
+       "stay in the input",
        false,
        {typed("ls"), enter(), typed(" -l"), bootstrapped()},
-       "",
+       handed("ls"),
        " -l"},
   };
   for (const TypeaheadCase& c : cases) {
