@@ -110,6 +110,7 @@ ChannelState::Record build_channel_state(Channel channel,
                                          const std::function<const char*(const char*)>& getenv) {
   ChannelState::Record record = stable_channel_state();
   record.channel = channel;
+  record.release_tag = release_tag_of_build(channel);
   record.server_root_url = checked_endpoint(record.server_root_url, "service root");
   record.firebase_auth_url = checked_endpoint(record.firebase_auth_url, "identity base");
   if (!is_internal(channel)) {

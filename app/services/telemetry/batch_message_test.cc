@@ -21,6 +21,7 @@ class BatchMessageTest : public ::testing::Test {
   void SetUp() override {
     channel::ChannelState::Record record;
     record.channel = channel::Channel::Stable;
+    record.release_tag = "v0.2022.09.07.14.56.stable_00";
     channel::ChannelState::set(record);
   }
 };
