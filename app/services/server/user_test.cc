@@ -81,7 +81,7 @@ TEST_F(UserTest, AnUnreachableIdentityServiceFallsBackToTheProxy) {
                  Answer{.body = R"({"users":[{"localId":"L","providerUserInfo":[{},)"
                                 R"({"email":"second@example.com","displayName":"Ann"}]}]})"});
   base::LogCapture log("vorn::server::user");
-  auto user = User::authenticate(AuthResult{base::Secret("r"), false});
+  auto user = User::authenticate(AuthResult{base::Secret("r"), false, std::nullopt});
   ASSERT_TRUE(user) << user.error().to_string();
   EXPECT_EQ(user->local_id, "L");
   EXPECT_EQ(user->metadata.email, "second@example.com");
@@ -103,7 +103,7 @@ TEST_F(UserTest, AccountLookupFailures) {
   };
   for (const auto& [body, error] : cases) {
     server_.answer("/v1/accounts:lookup", Answer{.body = body});
-    auto user = User::authenticate(AuthResult{base::Secret("r"), true});
+    auto user = User::authenticate(AuthResult{base::Secret("r"), true, std::nullopt});
     ASSERT_FALSE(user);
     EXPECT_EQ(user.error().to_string(), error);
   }

@@ -249,6 +249,14 @@ TEST_F(FixedItemsTest, SignOutSignsEveryWindowOutOnlyOnceTheStoredUserIsGone) {
   sign_out();
   EXPECT_THAT(*log, ElementsAre("sign out"));
   EXPECT_EQ(host->removals, 2);
+
+  // A store slow to answer keeps every window signed in until the user is gone.
+  log->clear();
+  host->hold_removal = true;
+  sign_out();
+  EXPECT_THAT(*log, IsEmpty());
+  host->pending_removal({});
+  EXPECT_THAT(*log, ElementsAre("sign out"));
 }
 
 TEST_F(FixedItemsTest, WebPagesAndTheFeedbackForm) {
