@@ -106,6 +106,11 @@ bool is_allowed_service_url(std::string_view url) {
   return authority && (authority->https || is_loopback_url(url));
 }
 
+bool service_configured() {
+  const std::string_view root = ChannelState::server_root_url();
+  return !root.empty() && is_allowed_service_url(root);
+}
+
 ChannelState::Record build_channel_state(Channel channel,
                                          const std::function<const char*(const char*)>& getenv) {
   ChannelState::Record record = stable_channel_state();
