@@ -182,7 +182,7 @@ Result<Response> Client::send(const Request& request) const {
     result = std::move(response);
   } else if (transfer.too_large) {
     result = tl::unexpected(Error{
-        Error::Kind::Transport,
+        Error::Kind::TooLarge,
         fmt::format("error reading response: body exceeds {} bytes", options_.max_body_bytes)});
   } else if (transfer.timed_out || code == CURLE_OPERATION_TIMEDOUT) {
     const bool connect = !transfer.timed_out && is_connect_failure(curl, code, easy);

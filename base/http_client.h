@@ -28,6 +28,8 @@ struct Error {
     Connect,
     // Connected, but the answer or its body did not arrive in time.
     Timeout,
+    // The body passed the client's `max_body_bytes`; the rest was not read.
+    TooLarge,
     // Anything else that stopped the exchange.
     Transport,
   };
@@ -53,7 +55,7 @@ class Client {
     std::chrono::milliseconds total_timeout{0};
     // Pooled connections idle longer than this are closed instead of reused.
     std::chrono::seconds max_idle{std::chrono::seconds(118)};
-    // A body longer than this ends the exchange with a transport error; zero means no bound.
+    // A body longer than this ends the exchange with a `TooLarge` error; zero means no bound.
     size_t max_body_bytes = 0;
   };
 

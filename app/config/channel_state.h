@@ -34,8 +34,8 @@ class ChannelState {
     std::string segment_url;
     std::string firebase_auth_url;
     std::string channel_versions_url;
-    // The version text compiled into the program.
-    std::string release_tag = std::string(kReleaseTag);
+    // The version text of the program, for its channel.
+    std::string release_tag = release_tag_of_build(Channel::Dev);
     // The release bucket, and the raw Ed25519 key its releases are signed with; either empty
     // means the build never checks for updates.
     std::string release_base_url;

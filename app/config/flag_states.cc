@@ -1,6 +1,7 @@
 #include "app/config/flag_states.h"
 
 #include "app/config/channel_state.h"
+#include "app/config/service_endpoints.h"
 
 namespace vorn::features {
 namespace {
@@ -80,6 +81,8 @@ FlagStates& FLAG_STATES() {
 void init_feature_flags() {
   FLAG_STATES().init(channel::ChannelState::channel(),
                      channel::ChannelState::additional_features());
+  // The natural-language command search is the service's: without one it is not offered.
+  if (!channel::service_configured()) FLAG_STATES().insert(FeatureFlag::OpenAI, false);
 }
 
 bool is_enabled(FeatureFlag flag) { return FLAG_STATES().get(flag).value_or(false); }

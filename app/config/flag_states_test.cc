@@ -158,5 +158,22 @@ TEST(FeatureFlagTest, ProcessWideTableFollowsTheInstalledChannel) {
   EXPECT_FALSE(is_enabled(FeatureFlag::Autoupdate));
 }
 
+// The natural-language search asks the service: a build that names none does not offer it.
+TEST(FeatureFlagTest, TheNaturalLanguageSearchNeedsAService) {
+  const ProcessWideStateGuard restore;
+  struct ServiceCase {
+    const char* root;
+    bool offered;
+  };
+  for (const ServiceCase& c : {ServiceCase{"", false}, ServiceCase{"http://127.0.0.1:9", true},
+                               ServiceCase{"https://service.example.org", true}}) {
+    auto record = channel::stable_channel_state();
+    record.server_root_url = c.root;
+    channel::ChannelState::set(record);
+    init_feature_flags();
+    EXPECT_EQ(is_enabled(FeatureFlag::OpenAI), c.offered) << c.root;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::features

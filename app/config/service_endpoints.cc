@@ -106,10 +106,16 @@ bool is_allowed_service_url(std::string_view url) {
   return authority && (authority->https || is_loopback_url(url));
 }
 
+bool service_configured() {
+  const std::string_view root = ChannelState::server_root_url();
+  return !root.empty() && is_allowed_service_url(root);
+}
+
 ChannelState::Record build_channel_state(Channel channel,
                                          const std::function<const char*(const char*)>& getenv) {
   ChannelState::Record record = stable_channel_state();
   record.channel = channel;
+  record.release_tag = release_tag_of_build(channel);
   record.server_root_url = checked_endpoint(record.server_root_url, "service root");
   record.firebase_auth_url = checked_endpoint(record.firebase_auth_url, "identity base");
   if (!is_internal(channel)) {

@@ -25,6 +25,10 @@ bool is_loopback_url(std::string_view url);
 // Where a request may go: https anywhere, plain http only to this machine.
 bool is_allowed_service_url(std::string_view url);
 
+// Whether the running program names a service root its requests may go to. A build without one
+// (the normal build) offers nothing that needs the service.
+bool service_configured();
+
 // The build's release channel with its endpoints and credentials. A configured service root or
 // identity base that may not be used is left empty, so nothing is sent there. On the Local and
 // Integration channels the loopback variables, read through `getenv`, replace them and the

@@ -14,7 +14,7 @@ ChannelState::Record stable_channel_state() {
       .segment_url = std::string(deployment::kSegmentUrl),
       .firebase_auth_url = std::string(deployment::kFirebaseAuthUrl),
       .channel_versions_url = std::string(deployment::kChannelVersionsUrl),
-      .release_tag = std::string(kReleaseTag),
+      .release_tag = release_tag_of_build(Channel::Stable),
       .release_base_url = std::string(deployment::kReleaseBaseUrl),
       .release_public_key = base::hex_decode(deployment::kReleasePublicKey).value_or(""),
       .sentry_url = base::Secret(std::string(deployment::kSentryUrl)),

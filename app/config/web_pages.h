@@ -13,8 +13,6 @@ inline constexpr std::string_view kPrivacyPolicyUrl = "https://www.vorn.dev/priv
 inline constexpr std::string_view kIssueTrackerUrl = "https://github.com/vorn-terminal/vorn/issues";
 inline constexpr std::string_view kCommunityChatUrl = "https://www.vorn.dev/discord";
 inline constexpr std::string_view kFeedbackFormUrl = "https://www.vorn.dev/feedback";
-// The web application, which serves team invitations under "/team/"; not the service root.
-inline constexpr std::string_view kWebAppUrl = "https://app.vorn.dev";
 
 // The feedback form's address with the running version and, when given, the user's e-mail
 // address; both query values percent-encoded.

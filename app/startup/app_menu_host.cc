@@ -41,6 +41,26 @@ std::optional<std::string> AppMenuHost::signed_in_user_email() const {
   return user->metadata.email;
 }
 
+void AppMenuHost::remove_stored_user(base::UniqueFunction<void(base::Result<void>)> done) {
+  std::optional<vuvodo::App> app = app_.lock();
+  if (!app) return;
+  app->update([&](vuvodo::MutableAppContext& cx) {
+    cx.background->spawn([storage = handles_.secure_storage,
+                          main = std::weak_ptr(cx.foreground->dispatcher()),
+                          done = std::move(done)]() mutable {
+      base::Result<void> removed =
+          storage ? storage->remove_from_secure_storage("User") : base::Result<void>{};
+      // Once the program is ending nobody waits for the answer.
+      if (auto dispatcher = main.lock()) {
+        dispatcher->run_on_main_thread(
+            [removed = std::move(removed), done = std::move(done)]() mutable {
+              done(std::move(removed));
+            });
+      }
+    });
+  });
+}
+
 void AppMenuHost::show_error_toast(std::string_view message) {
   base::logger("vorn::app_menus")->error("{}", message);
   std::optional<vuvodo::App> app = app_.lock();

@@ -23,8 +23,8 @@ class AppMenuHost final : public app_menus::MenuHost {
   std::optional<vuvodo::AnyBox> save_app_argument() const override;
   std::size_t active_window_tab_count() const override;
   std::optional<std::string> signed_in_user_email() const override;
-  // Nothing is kept in secure storage while no one can sign in.
-  base::Result<void> remove_stored_user() override { return {}; }
+  // On the background pool; without a secret store nothing was stored.
+  void remove_stored_user(base::UniqueFunction<void(base::Result<void>)> done) override;
   // The workspace has no toast of its own yet: the failure is logged.
   void show_error_toast(std::string_view message) override;
   base::Result<void> open_url(std::string_view url) override;

@@ -15,7 +15,9 @@ class DesktopSecureStorage final : public server::SecureStorage {
     return store_.read(key);
   }
   base::Result<void> remove_from_secure_storage(std::string_view key) override {
-    return store_.remove(key);
+    auto removed = store_.remove(key);
+    if (!removed) return tl::unexpected(std::move(removed.error()));
+    return {};
   }
 
  private:

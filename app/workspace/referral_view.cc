@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/config/channel_state.h"
+#include "app/config/service_endpoints.h"
 #include "app/editor/buffer.h"
 #include "app/services/server/usage_event.h"
 #include "base/email_address.h"
@@ -95,6 +96,13 @@ ReferralView ReferralView::create(std::shared_ptr<server::ServerApi> server_api,
 }
 
 void ReferralView::on_focus(Cx& cx) {
+  // Nothing to ask: the view says so, and both buttons stay disabled.
+  if (!channel::service_configured()) {
+    api_state_ = api_state::Failed{};
+    cx.focus(email_editor_);
+    cx.notify();
+    return;
+  }
   if (std::holds_alternative<api_state::Failed>(api_state_)) {
     api_state_ = api_state::Loading{};
     cx.notify();

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "app/config/service_endpoints.h"
 #include "app/settings/theme/element_fill.h"
 #include "app/workspace/referral_view.h"
+#include "app/workspace/settings_modal/account/invite_preview.h"
 #include "base/contrast.h"
 #include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
@@ -75,6 +77,8 @@ vuvodo::ElementBox ReferralView::render(const vuvodo::AppContext&) const {
 
   // The link row.
   std::string link_text = loaded != nullptr ? loaded->info.url
+                          : !channel::service_configured()
+                              ? std::string(settings_modal::kNoInvitationServiceText)
                           : std::holds_alternative<api_state::Failed>(api_state_)
                               ? std::string("Failed to load referral code.")
                               : std::string("Loading...");

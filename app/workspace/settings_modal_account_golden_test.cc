@@ -114,6 +114,18 @@ TEST_P(SettingsModalAccountGoldenTest, TeamsPageWithATeam) {
             return std::holds_alternative<sm::teams_state::Loaded>(page.state()) &&
                    page.team_workflows().has_value();
           }));
+  // The invite link is made under the configured service, whose loopback port changes from run
+  // to run: the picture shows it under a fixed one.
+  channel::ChannelState::Record fixed_root;
+  fixed_root.server_root_url = "https://service.example.org";
+  fixed_root.release_tag = server::testing::kTestReleaseTag;
+  channel::ChannelState::set(fixed_root);
+  app.update([&](vuvodo::MutableAppContext& store) {
+    auto page = store.view(*modal_).page_view<sm::TeamsPageView>("Teams");
+    store.update_view(
+        *page, [](sm::TeamsPageView&, vuvodo::ViewContext<sm::TeamsPageView>& cx) { cx.notify(); });
+  });
+  platform->run_until_idle();
   expect_frame("workspace", "settings_teams");
 }
 

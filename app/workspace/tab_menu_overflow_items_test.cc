@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/config/channel_state.h"
-#include "app/config/release_tag.h"
 #include "app/config/scoped_flag.h"
 #include "app/workspace/tab_bar_test_support.h"
 
@@ -66,7 +65,7 @@ TEST_F(OverflowMenuTest, UpdateRowsFollowTheUpdateState) {
   ScopedFlag autoupdate(FeatureFlag::Autoupdate, true);
   show_update_rows();
   const std::string version =
-      "Current version is " + std::string(channel::kReleaseTag) + " (disabled)";
+      "Current version is " + std::string(channel::ChannelState::release_tag()) + " (disabled)";
   struct Case {
     UpdateStage stage;
     std::vector<std::string> update_rows;

@@ -26,7 +26,11 @@ TEST(DesktopSecureStorage, WritesReachTheSecretServiceUnderTheProgramsName) {
   auto stored = service.read("User");
   ASSERT_TRUE(stored) << stored.error().to_string();
   EXPECT_EQ(*stored, R"({"id_token":"second"})");
-  EXPECT_TRUE(service.remove("User"));
+  ASSERT_TRUE(storage->remove_from_secure_storage("User"));
+  EXPECT_FALSE(service.read("User"));
+  // A user who was never stored (the write failed at sign-in) can still sign out.
+  auto again = storage->remove_from_secure_storage("User");
+  EXPECT_TRUE(again) << again.error().to_string();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The About page of the real program's settings window under Xvfb, opened from the main menu as a
-// user does: it shows the logo, the running version and the legal line, as its golden shows.
+// user does: it shows the logo and the legal line, as their goldens show, and between them the
+// running version, which changes with every commit.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,10 @@ namespace {
 // shortcuts"), and the page area right of the list.
 constexpr int kAboutButtonX = 214, kAboutButtonY = 335;
 constexpr Box kAboutPageArea{330, 150, 800, 650};
+// Within it: the logo above the version's line, the line, and the legal line below it.
+constexpr Box kLogoArea{330, 150, 800, 455};
+constexpr Box kVersionLine{330, 460, 800, 482};
+constexpr Box kLegalArea{330, 488, 800, 650};
 
 // The logo's two corners: its blue one (much blue and green, little red) and its purple one
 // (much red and blue, little green). The Account page's buttons are as blue; no page but About
@@ -50,9 +55,12 @@ TEST_F(VornAboutPageTest, TheAboutPageShowsTheLogoAndTheVersion) {
   });
   if (!shown && shot) shot->save_for_failure("about");
   ASSERT_TRUE(shown) << "no logo on the page";
-  vuvodo::linux_platform::expect_golden_image(
-      base::test_source_dir() / "tests" / "e2e" / "testdata",
-      shot->bitmap_of(kAboutPageArea), "about_page");
+  const auto testdata = base::test_source_dir() / "tests" / "e2e" / "testdata";
+  vuvodo::linux_platform::expect_golden_image(testdata, shot->bitmap_of(kLogoArea),
+                                              "about_page_logo");
+  vuvodo::linux_platform::expect_golden_image(testdata, shot->bitmap_of(kLegalArea),
+                                              "about_page_legal");
+  EXPECT_TRUE(shot->shows_light_text(kVersionLine)) << "no version under the logo";
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

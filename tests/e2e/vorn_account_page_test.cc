@@ -26,14 +26,6 @@ class VornAccountPageTest : public VornSignedInSettingsTest {
   VornAccountPageTest() : VornSignedInSettingsTest("/photos/ada.png") {}
 };
 
-// Whether `area` holds a light pixel, as the page's text is drawn on its dark surface.
-bool shows_text(const Screenshot& shot, const Box& area) {
-  for (const Rgb& pixel : shot.crop(area)) {
-    if (pixel.r > 200 && pixel.g > 200 && pixel.b > 200) return true;
-  }
-  return false;
-}
-
 TEST_F(VornAccountPageTest, ShowsThePhotoBesideTheLoggedInLine) {
   ASSERT_NO_FATAL_FAILURE(sign_in("account-ready"));
   const std::optional<Box> page = open_settings_page(0);
@@ -45,7 +37,7 @@ TEST_F(VornAccountPageTest, ShowsThePhotoBesideTheLoggedInLine) {
         if (!band || band->right - band->left < kShownPhotoSize / 2) return std::nullopt;
         const Box beside{band->right + 10, band->top, std::min(band->right + 200, page->right),
                          band->top + 20};
-        return shows_text(shot, beside) ? band : std::nullopt;
+        return shot.shows_light_text(beside) ? band : std::nullopt;
       },
       "no-photo");
   ASSERT_TRUE(photo) << "no photo with the line beside it";

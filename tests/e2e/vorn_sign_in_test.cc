@@ -48,9 +48,38 @@ TEST_F(VornSignInTest, SignsInThroughTheBrowserKeepsTheUserAndSignsOut) {
     press(second_window, "Return");
     return eventually([&] { return opened_in_browser().size() == 2; }, 2s);
   }));
-  EXPECT_EQ(opened_in_browser().back(),
-            service.url() + "/signup/remote?scheme=vornlocal&public_beta=true");
+  EXPECT_EQ(opened_in_browser().back().rfind(
+                service.url() + "/signup/remote?scheme=vornlocal&public_beta=true&state=", 0),
+            0u)
+      << opened_in_browser().back();
   ASSERT_TRUE(quit(second, second_window));
+}
+
+// The secret store answers a sign-out slowly: the window stays signed in until the stored user
+// is gone, then shows the sign-in screen, and a quit at once brings nobody back at the next
+// start.
+TEST_F(VornSignInTest, ASignOutWaitsForTheStoreAndHolds) {
+  ASSERT_NO_FATAL_FAILURE(sign_in("leaving-ada"));
+  keyring->pause();
+  click_at(xid, kVornMenu.x, kVornMenu.y);
+  click_at(xid, kDebugItem.x, kDebugItem.y);
+  click_at(xid, kSignOutItem.x, kSignOutItem.y);
+  const bool kept = run_command(xid, "echo still-ada", "still-ada");
+  keyring->resume();
+  EXPECT_TRUE(kept) << "signed out while the store still held the user";
+  ASSERT_TRUE(eventually([&] {
+    press(xid, "Return");
+    return eventually([&] { return opened_in_browser().size() == 2; }, 2s);
+  })) << "no sign-in screen once the store answered";
+  ASSERT_TRUE(quit(vorn, xid));
+  EXPECT_FALSE(stored_user());
+
+  auto second = start_local({});
+  const std::string shown = window();
+  ASSERT_FALSE(shown.empty()) << "no window";
+  EXPECT_FALSE(eventually([&] { return service.requests_to("/v1/token").size() > 1; }, 5s))
+      << "the user came back";
+  ASSERT_TRUE(quit(second, shown));
 }
 
 // The keyring answers over the bus, and a busy one may take many seconds: the window opens
@@ -89,6 +118,28 @@ TEST_F(VornSignInTest, ARedirectNobodyAskedForSignsNobodyIn) {
   EXPECT_FALSE(eventually([&] { return !service.requests_to("/v1/token").empty(); }, 5s));
   EXPECT_FALSE(stored_user());
   ASSERT_TRUE(quit(running, shown));
+}
+
+// A redirect is taken only with the state of the page the program opened: forged and garbage
+// ones are refused without a token exchange and leave the way open for the genuine redirect,
+// which signs in.
+TEST_F(VornSignInTest, ForgedRedirectsAreRefusedAndTheGenuineOneStillSignsIn) {
+  ASSERT_NO_FATAL_FAILURE(open_sign_in_page());
+  const std::string genuine = redirect_of(opened_in_browser().back());
+  ASSERT_NE(genuine.find("&state="), std::string::npos) << "the service echoes the state";
+  for (const std::string& forged :
+       {std::string("vornlocal://auth/desktop_redirect?refresh_token=mallory&state=0123abcd"),
+        std::string("vornlocal://auth/desktop_redirect?refresh_token=mallory"),
+        std::string("vornlocal://auth/%%%?state=&&&refresh_token")}) {
+    ASSERT_TRUE(deliver(forged)) << forged;
+  }
+  // Taken, a forged one would exchange its token at once.
+  EXPECT_FALSE(eventually([&] { return !service.requests_to("/v1/token").empty(); }, 5s));
+  ASSERT_TRUE(deliver(genuine));
+  ASSERT_TRUE(eventually([&] { return stored_user().has_value(); })) << "not signed in";
+  EXPECT_NE(stored_user()->find(R"("local_id":"local-ada")"), std::string::npos);
+  EXPECT_EQ(service.requests_to("/v1/token").size(), 1u);
+  ASSERT_TRUE(quit(vorn, xid));
 }
 
 // The development program names no service and ignores the loopback variables: it opens on its

@@ -32,10 +32,10 @@ class VornSignedInTest : public VornLoopbackServiceTest {
     browser_record = fake_program("xdg-open");
   }
 
-  // Starts the program on its sign-in screen, signs Ada in, skips the survey that follows a
-  // first sign-in and waits until the workspace's shell has run `echo <marker>`; the program and
-  // its window are `vorn` and `xid`.
-  void sign_in(const std::string& marker) {
+  // Starts the program on its sign-in screen and clicks its "Sign in" link, which opens the
+  // service's sign-in page (with the state its redirect must bring back) in the browser; the
+  // program and its window are `vorn` and `xid`.
+  void open_sign_in_page() {
     VORN_REQUIRE_SESSION_BUS();
     keyring.emplace();
     ASSERT_TRUE(keyring->ok()) << "gnome-keyring-daemon did not take the Secret Service name";
@@ -53,8 +53,16 @@ class VornSignedInTest : public VornLoopbackServiceTest {
     })) << "no sign-in screen";
     click_at(xid, link->center_x(), link->center_y());
     ASSERT_TRUE(eventually([&] { return !opened_in_browser().empty(); }));
-    ASSERT_EQ(opened_in_browser().back(), service.url() + "/login/remote?scheme=vornlocal");
+    ASSERT_EQ(opened_in_browser().back().rfind(
+                  service.url() + "/login/remote?scheme=vornlocal&state=", 0),
+              0u)
+        << opened_in_browser().back();
+  }
 
+  // As `open_sign_in_page`, then signs Ada in through the page's redirect, skips the survey that
+  // follows a first sign-in and waits until the workspace's shell has run `echo <marker>`.
+  void sign_in(const std::string& marker) {
+    ASSERT_NO_FATAL_FAILURE(open_sign_in_page());
     ASSERT_TRUE(deliver(redirect_of(opened_in_browser().back())));
     ASSERT_TRUE(eventually([&] { return stored_user().has_value(); }));
     ASSERT_NE(stored_user()->find(R"("local_id":"local-ada")"), std::string::npos);

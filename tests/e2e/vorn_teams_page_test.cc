@@ -36,13 +36,14 @@ TEST_F(VornTeamsPageTest, CreatesATeamShowsItsInviteLinkAndLeavesIt) {
   EXPECT_EQ(service.team(1)->name, "Analytical Engines");
   EXPECT_EQ(service.team(1)->member_ids, std::vector<std::int64_t>{1});
 
-  // The team's page shows its invite link beside a "Copy link" button.
+  // The team's page shows its invite link, under the service the program was pointed at, beside a
+  // "Copy link" button.
   auto copy_link = button_of(kAccent, "no-invite-link", *page, [](const Box& band) {
     return band.right - band.left < kCopyLinkWidestBand;
   });
   ASSERT_TRUE(copy_link) << "no invite link";
   click_at(xid, copy_link->center_x(), copy_link->center_y());
-  EXPECT_TRUE(eventually([&] { return clipboard() == "https://app.vorn.dev/team/invite"; }))
+  EXPECT_TRUE(eventually([&] { return clipboard() == service.url() + "/team/invite"; }))
       << "clipboard: " << clipboard();
 
   // Its only member leaves it; the page offers to create one again.

@@ -151,6 +151,14 @@ class Screenshot {
     return out;
   }
 
+  // Whether `area` holds a light pixel, as text is drawn on the dark theme's surfaces.
+  bool shows_light_text(const Box& area) const {
+    for (const Rgb& pixel : crop(area)) {
+      if (pixel.r > 200 && pixel.g > 200 && pixel.b > 200) return true;
+    }
+    return false;
+  }
+
   // Beside the test's log, named after the test, for a failure to be looked at.
   void save_for_failure(const std::string& what) const {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

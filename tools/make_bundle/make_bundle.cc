@@ -4,7 +4,8 @@
 // writes build/bundle/<App>/ (bin/<name>, share/..., the signed manifest) and
 // build/bundle/<App>.tar.zst with its .sig. The key file holds the hex secret key, so the key
 // never shows in the process list; `--generate-key FILE` makes one and prints the public key
-// to configure as VORN_RELEASE_PUBLIC_KEY.
+// to configure as VORN_RELEASE_PUBLIC_KEY. The bundle's version is the one the executable reports
+// (`--version`), which must be of the bundle's channel.
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -17,13 +18,14 @@
 #include <optional>
 #include <string>
 
-#include "app/config/release_tag.h"
 #include "app/services/autoupdate/bundle_archive.h"
 #include "app/services/autoupdate/bundle_manifest.h"
 #include "app/services/autoupdate/bundle_signature.h"
 #include "app/services/autoupdate/release_channel.h"
+#include "app/services/autoupdate/release_version.h"
 #include "base/hex.h"
 #include "base/read_file.h"
+#include "base/subprocess.h"
 
 namespace {
 
@@ -51,11 +53,37 @@ std::optional<Channel> release_channel_named(std::string_view name) {
   return std::nullopt;
 }
 
+// The release tag the executable reports of itself ("vorn <tag>"), checked to be a tag of the
+// channel: an updater compares the running program's tag with the bundle's.
+base::Result<std::string> executable_version(const std::string& executable, Channel channel) {
+  base::ProcessOptions options;
+  options.timeout = std::chrono::seconds(30);
+  auto ran = base::run_process({executable, "--version"}, options);
+  if (!ran) return tl::unexpected(std::move(ran.error()));
+  std::string_view out = ran->stdout_bytes;
+  while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.remove_suffix(1);
+  if (!ran->succeeded() || !out.starts_with("vorn ")) {
+    return base::make_error(executable + " --version did not report a version");
+  }
+  std::string version(out.substr(5));
+  if (!au::release_version_key(version)) {
+    return base::make_error(
+        fmt::format("{} reports {:?}, which is not a release tag", executable, version));
+  }
+  const std::string suffix =
+      fmt::format(".{}_", au::release_channel_names(channel).release_directory);
+  if (version.find(suffix) == std::string::npos) {
+    return base::make_error(
+        fmt::format("{} is {}, not a build of the {} channel (the build's VORN_RELEASE_CHANNEL)",
+                    executable, version, au::release_channel_names(channel).release_directory));
+  }
+  return version;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::map<std::string, std::string> options{
-      {"--version", std::string(vorn::channel::kReleaseTag)}};
+  std::map<std::string, std::string> options;
   for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
   if (argc % 2 == 0) return make_bundle_fail("every option takes a value");
 
@@ -74,7 +102,8 @@ int main(int argc, char** argv) {
   }
   const std::optional<Channel> channel = release_channel_named(options["--channel"]);
   if (!channel) return make_bundle_fail("--channel must be stable, beta, canary, preview or dev");
-  const std::string version = options["--version"];
+  auto version = executable_version(options["--executable"], *channel);
+  if (!version) return make_bundle_fail(version.error().to_string());
   auto key_text = base::read_file(options["--key-file"], 1024);
   if (!key_text) return make_bundle_fail(key_text.error().to_string());
   while (!key_text->empty() && std::isspace(static_cast<unsigned char>(key_text->back()))) {
@@ -113,7 +142,7 @@ int main(int argc, char** argv) {
   auto entries = au::scan_bundle_tree(bundle);
   if (!entries) return make_bundle_fail(entries.error().to_string());
   const std::string manifest = au::bundle_manifest_text(
-      au::BundleManifest{std::string(names.release_directory), version, std::move(*entries)});
+      au::BundleManifest{std::string(names.release_directory), *version, std::move(*entries)});
   auto manifest_signature = au::sign_detached(manifest, *secret_key);
   if (!manifest_signature) return make_bundle_fail(manifest_signature.error().to_string());
   if (!write_bytes(bundle / au::kBundleManifestName, manifest, 0644) ||

@@ -329,9 +329,12 @@ Answer TestService::answer_sign_in(const httplib::Request& req, bool signup) {
   if (account == nullptr) {
     return client_error(404, "no account to sign in");
   }
-  return Answer{.status = 302,
-                .body = scheme + "://auth/desktop_redirect?refresh_token=" +
-                        percent_encode(account->refresh_token) + "&is_onboarded=true"};
+  // The state the page was opened with comes back unchanged, as the real service's does.
+  std::string redirect =
+      scheme + "://auth/desktop_redirect?refresh_token=" + percent_encode(account->refresh_token) +
+      "&is_onboarded=true";
+  if (req.has_param("state")) redirect += "&state=" + percent_encode(req.get_param_value("state"));
+  return Answer{.status = 302, .body = std::move(redirect)};
 }
 
 Answer TestService::answer_graphql(const httplib::Request& req) {

@@ -94,7 +94,7 @@ TEST_F(TestServiceTest, OnlyTheOwnerUnsharesABlock) {
   EXPECT_TRUE(service_.shared_blocks().empty());
 }
 
-TEST_F(TestServiceTest, SignInPagesRedirectToTheSchemeWithTheAccountsRefreshToken) {
+TEST_F(TestServiceTest, SignInPagesRedirectToTheSchemeWithTheAccountsRefreshTokenAndTheState) {
   service_.set_sign_in_account("r2");
   httplib::Client browser("127.0.0.1", service_.port());
   const struct SignInPageCase {
@@ -106,6 +106,8 @@ TEST_F(TestServiceTest, SignInPagesRedirectToTheSchemeWithTheAccountsRefreshToke
        "vornlocal://auth/desktop_redirect?refresh_token=r2&is_onboarded=true"},
       {"/signup/remote?scheme=vorn&public_beta=true", 302,
        "vorn://auth/desktop_redirect?refresh_token=r2&is_onboarded=true"},
+      {"/login/remote?scheme=vornlocal&state=0a1b", 302,
+       "vornlocal://auth/desktop_redirect?refresh_token=r2&is_onboarded=true&state=0a1b"},
       {"/login/remote?scheme=x:y", 400, ""},
       {"/signup/remote?scheme=vorn", 400, ""},
   };

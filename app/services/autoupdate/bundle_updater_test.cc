@@ -7,6 +7,7 @@
 #include <fstream>
 #include <future>
 
+#include "app/config/release_tag.h"
 #include "app/services/autoupdate/bundle_installer.h"
 #include "app/services/autoupdate/release_fetch.h"
 #include "app/services/autoupdate/test_release_bundle.h"
@@ -21,9 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using channel::Channel;
 
-constexpr const char* kOldTag = "v0.2022.09.07.14.56.stable_00";
-constexpr const char* kNewTag = "v0.2022.10.01.09.30.stable_00";
-constexpr const char* kNewerTag = "v0.2022.11.02.08.00.stable_00";
+// The bundle installed is this very build's; the releases published are later ones.
+const std::string kOldTag = channel::release_tag_of_build(Channel::Stable);
+constexpr const char* kNewTag = "v0.2099.10.01.09.30.stable_00";
+constexpr const char* kNewerTag = "v0.2099.11.02.08.00.stable_00";
 
 std::string version_list_naming(std::string_view stable, std::string_view changelogs = "") {
   std::string text = "{";
@@ -160,7 +162,7 @@ TEST_F(BundleUpdaterTest, ARefusedReleaseLeavesTheBundleByteForByte) {
     const char* name;
     std::function<std::vector<ArchiveEntry>()> entries;
     Publish how;
-    const char* error;
+    std::string error;
   };
   auto with = [this](ArchiveEntry extra) {
     auto entries = release_entries(kNewTag);
@@ -185,7 +187,7 @@ TEST_F(BundleUpdaterTest, ARefusedReleaseLeavesTheBundleByteForByte) {
       {"another version inside",
        [&] { return release_entries(kNewerTag); },
        {},
-       "the bundle is stable v0.2022.11.02.08.00.stable_00, expected stable"},
+       fmt::format("the bundle is stable {}, expected stable", kNewerTag)},
       {"another channel inside",
        [&] { return release_entries(kNewTag, "beta"); },
        {},
@@ -220,7 +222,7 @@ TEST_F(BundleUpdaterTest, ARefusedReleaseLeavesTheBundleByteForByte) {
 }
 
 TEST_F(BundleUpdaterTest, TheSameOrAnOlderReleaseDownloadsNothing) {
-  for (const char* tag : {kOldTag, "v0.2022.08.01.00.00.stable_00"}) {
+  for (const std::string& tag : {kOldTag, std::string("v0.2022.08.01.00.00.stable_00")}) {
     SCOPED_TRACE(tag);
     publish(tag);
     BundleUpdater updater(config());

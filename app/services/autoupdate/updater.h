@@ -44,6 +44,8 @@ class Updater {
   // Never waits for network or disk.
   virtual AutoupdateState get_update_state() const = 0;
   virtual void relaunch_for_update() = 0;
+  // Whether there is anywhere to check for updates; without it nothing offers a check.
+  virtual bool has_update_source() const { return true; }
 };
 
 // The updater of builds without a self-updating bundle: there is never an update.
@@ -52,6 +54,7 @@ class NoUpdater final : public Updater {
   UpdateCheckResult check_for_update() override { return UpdateReady{}; }
   AutoupdateState get_update_state() const override { return AutoupdateState::NoUpdate; }
   void relaunch_for_update() override {}
+  bool has_update_source() const override { return false; }
 };
 
 }  // namespace vorn::autoupdate

@@ -43,8 +43,10 @@ base::Result<AuthResult> AuthResult::parse(const base::Url& url) {
     return base::make_error("Received url without refresh token query param: " + url.loggable());
   }
   auto onboarded = pairs.find("is_onboarded");
+  auto state = pairs.find("state");
   return AuthResult{base::Secret(std::move(token->second)),
-                    onboarded == pairs.end() || onboarded->second != "false"};
+                    onboarded == pairs.end() || onboarded->second != "false",
+                    state == pairs.end() ? std::nullopt : std::optional(std::move(state->second))};
 }
 
 }  // namespace vorn::server

@@ -11,9 +11,11 @@ TEST(AuthResultTest, ParsesTheSignInRedirect) {
     const char* token;  // nullptr: an error
     bool onboarded;
     const char* error;
+    std::optional<std::string> state = std::nullopt;
   };
   const AuthRedirectCase cases[] = {
       {"vornlocal://auth?refresh_token=a%2Bb+c&is_onboarded=false", "a+b c", false, ""},
+      {"vornlocal://auth?state=1&refresh_token=t&state=0a%2B", "t", true, "", "0a+"},
       {"vorn://auth/x?is_onboarded=no&refresh_token=1&refresh_token=2#f", "2", true, ""},
       {"vorn://auth?refresh_token=", "", true, ""},
       {"vorn://other?refresh_token=secret", nullptr, false,
@@ -29,6 +31,7 @@ TEST(AuthResultTest, ParsesTheSignInRedirect) {
       ASSERT_TRUE(result) << c.url;
       EXPECT_EQ(result->refresh_token.expose(), c.token);
       EXPECT_EQ(result->is_onboarded, c.onboarded) << c.url;
+      EXPECT_EQ(result->state, c.state) << c.url;
     } else {
       ASSERT_FALSE(result) << c.url;
       // The query holds the token: it never reaches an error (and so no log).

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/services/server/answer_limit.h"
 #include "app/services/server/service_url.h"
 #include "base/json_text.h"
 #include "base/strict_json.h"
@@ -89,7 +90,7 @@ tl::expected<std::string, NaturalLanguageRequestError> generate_command_with_nat
     return natural_language_other(url.error().message());
   }
   // Its own client: these calls share no connections with each other or with GraphQL.
-  const base::http::Client client(base::http::Client::Options{});
+  const base::http::Client client({.max_body_bytes = kMaxNaturalLanguageAnswerBytes});
   nlohmann::ordered_json body = nlohmann::ordered_json::object();
   body["prompt"] = std::move(prompt);
   auto response = client.send(base::http::Request{
@@ -100,8 +101,11 @@ tl::expected<std::string, NaturalLanguageRequestError> generate_command_with_nat
       .body = base::json_text(body),
   });
   if (!response) {
-    return tl::unexpected(NaturalLanguageRequestError{
-        NaturalLanguageRequestError::Http{std::move(response.error())}});
+    base::http::Error error = std::move(response.error());
+    error.message =
+        request_failure_text(error, "the command request", kMaxNaturalLanguageAnswerBytes);
+    return tl::unexpected(
+        NaturalLanguageRequestError{NaturalLanguageRequestError::Http{std::move(error)}});
   }
   // The status is not looked at: an error page is still read for a "response" member.
   auto parsed = sj::parse(response->body);

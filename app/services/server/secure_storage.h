@@ -17,6 +17,7 @@ class SecureStorage {
                                                      std::string_view value) = 0;
   // Fails when the key holds nothing or the store cannot be reached.
   virtual base::Result<std::string> read_from_secure_storage(std::string_view key) = 0;
+  // Succeeds also when the key held nothing.
   virtual base::Result<void> remove_from_secure_storage(std::string_view key) = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/services/server/answer_limit.h"
 #include "app/services/server/quoted_literal.h"
 #include "app/services/server/service_url.h"
 #include "base/json_text.h"
@@ -45,6 +46,12 @@ base::Result<std::string> read_client_error(std::string_view body) {
   });
 }
 
+// Every answer this client reads is bounded, whatever else the caller chose.
+base::http::Client::Options with_answer_limit(base::http::Client::Options options) {
+  options.max_body_bytes = kMaxGraphqlAnswerBytes;
+  return options;
+}
+
 }  // namespace
 
 WriterFairLock::WriterFairLock() {
@@ -67,7 +74,7 @@ OffsetDateTime ServerTime::current_time() const {
 ServerApi::ServerApi() : ServerApi(base::http::Client::Options{}) {}
 
 ServerApi::ServerApi(base::http::Client::Options options)
-    : client_(options), anonymous_id_(random_uuid()) {}
+    : client_(with_answer_limit(options)), anonymous_id_(random_uuid()) {}
 
 std::optional<User> ServerApi::login(AuthResult auth) {
   std::optional<User> result;
@@ -83,16 +90,24 @@ std::optional<User> ServerApi::login(AuthResult auth) {
 FetchResult<User> ServerApi::refresh_user() {
   FetchResult<User> result =
       tl::unexpected(FetchUserError::other(base::Error("failed to retrieve current user")));
+  std::string refreshed_id;
   {
     std::shared_lock lock(user_lock_);
     if (!current_user_) {
       return result;
     }
-    result =
-        User::authenticate(AuthResult{current_user_->refresh_token, current_user_->is_onboarded});
+    refreshed_id = current_user_->local_id;
+    result = User::authenticate(
+        AuthResult{current_user_->refresh_token, current_user_->is_onboarded, std::nullopt});
   }
   if (result) {
-    set_user(*result);
+    std::unique_lock lock(user_lock_);
+    // A sign-out, or another account's sign-in, while the request ran wins over its answer.
+    if (!current_user_ || current_user_->local_id != refreshed_id) {
+      return tl::unexpected(
+          FetchUserError::other(base::Error("the user changed while it was refreshed")));
+    }
+    current_user_ = *result;
   }
   return result;
 }
@@ -148,7 +163,8 @@ base::Result<ServerTime> ServerApi::server_time() const {
   auto response =
       client_.send(base::http::Request{.method = "GET", .url = *url, .headers = {}, .body = {}});
   if (!response) {
-    return base::make_error(response.error().message);
+    return base::make_error(
+        request_failure_text(response.error(), "the time request", kMaxGraphqlAnswerBytes));
   }
   if (response->status != 200) {
     auto error = read_client_error(response->body);
@@ -203,7 +219,8 @@ base::Result<nlohmann::json> ServerApi::graphql_request(const GraphqlOperation& 
       .body = base::json_text(body),
   });
   if (!response) {
-    return base::make_error(response.error().message);
+    return base::make_error(
+        request_failure_text(response.error(), operation.operation_name, kMaxGraphqlAnswerBytes));
   }
   if (response->status != 200) {
     auto error = read_client_error(response->body);

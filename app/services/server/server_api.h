@@ -69,7 +69,8 @@ class ServerApi {
 
   // Authenticates and stores the result as the current user; a failure signs out.
   std::optional<User> login(AuthResult auth);
-  // Authenticates again with the stored refresh token; on success replaces the current user.
+  // Authenticates again with the stored refresh token; on success replaces the current user,
+  // unless it was signed out or replaced meanwhile, which fails the refresh.
   FetchResult<User> refresh_user();
   std::optional<User> user() const;
   void set_user(std::optional<User> user);

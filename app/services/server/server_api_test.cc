@@ -164,7 +164,7 @@ TEST_F(ServerApiTest, AFailedLoginSignsOut) {
   channel::ChannelState::set(record);
   server_.answer("/v1/token",
                  Answer{.status = 400, .body = R"({"error":{"message":"USER_DISABLED"}})"});
-  EXPECT_FALSE(api.login(AuthResult{base::Secret("r"), true}));
+  EXPECT_FALSE(api.login(AuthResult{base::Secret("r"), true, std::nullopt}));
   EXPECT_FALSE(api.user());
 }
 
@@ -210,6 +210,41 @@ TEST_F(ServerApiTest, ChangingTheUserDoesNotWaitForARequestInFlight) {
   api.set_user(std::nullopt);
   EXPECT_FALSE(answered);
   request.join();
+}
+
+// The renewal that a window starts at every launch may still be on its way at a sign-out; its
+// answer must not sign the user in again (and be written back to the secret store).
+TEST_F(ServerApiTest, ASignOutWhileTheUserIsRefreshedWins) {
+  channel::ChannelState::Record record;
+  record.server_root_url = server_.url();
+  record.firebase_auth_url = server_.url();
+  channel::ChannelState::set(record);
+  server_.answer("/v1/token",
+                 Answer{.body = R"({"expires_in":"3600","token_type":"Bearer","refresh_token":"r",)"
+                                R"("id_token":"fresh","user_id":"local-1"})",
+                        .delay = std::chrono::milliseconds(500)});
+  server_.answer(
+      "/v1/accounts:lookup",
+      Answer{
+          .body =
+              R"({"users":[{"localId":"local-1","email":"a@example.com","providerUserInfo":[]}]})"});
+  ServerApi api;
+  api.set_user(signed_in_user());
+  FetchResult<User> refreshed = tl::unexpected(FetchUserError::invalid_user());
+  std::thread refresh([&] { refreshed = api.refresh_user(); });
+  while (server_.requests().empty()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  api.set_user(std::nullopt);
+  refresh.join();
+  EXPECT_FALSE(refreshed);
+  EXPECT_FALSE(api.user());
+
+  // Undisturbed, the renewal replaces the user.
+  api.set_user(signed_in_user());
+  auto renewed = api.refresh_user();
+  ASSERT_TRUE(renewed) << renewed.error().debug_string();
+  EXPECT_EQ(api.user()->id_token.get_id_token()->expose(), "fresh");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace vorn::server::testing {
 
 inline constexpr const char* kTestIdToken = "id-token-1";
 inline constexpr const char* kTestRefreshToken = "refresh-token-1";
+inline constexpr const char* kTestReleaseTag = "v0.2026.01.01.09.00.dev_00";
 
 class SignedInService {
  public:
@@ -31,6 +32,9 @@ class SignedInService {
     channel::ChannelState::Record record;
     record.server_root_url = service.url();
     record.firebase_auth_url = service.url();
+    // Fixed, so that the pictures of pages that show the version stay the same from commit to
+    // commit.
+    record.release_tag = kTestReleaseTag;
     channel::ChannelState::set(record);
     api->set_user(user_expiring_in(std::chrono::hours(1)));
   }

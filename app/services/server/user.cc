@@ -7,6 +7,7 @@
 
 #include "app/config/channel_state.h"
 #include "app/config/service_endpoints.h"
+#include "app/services/server/answer_limit.h"
 #include "app/services/server/quoted_literal.h"
 #include "app/services/server/service_url.h"
 #include "base/http_client.h"
@@ -33,8 +34,10 @@ constexpr std::string_view kInvalidUserMessages[] = {"INVALID_REFRESH_TOKEN", "U
 constexpr long long kMaxLifetimeSeconds = 100LL * 365 * 24 * 3600;
 
 const base::http::Client& identity_client() {
-  static const base::http::Client client(
-      {.send_timeout = seconds(5), .body_timeout = seconds(5), .total_timeout = seconds(5)});
+  static const base::http::Client client({.send_timeout = seconds(5),
+                                          .body_timeout = seconds(5),
+                                          .total_timeout = seconds(5),
+                                          .max_body_bytes = kMaxIdentityAnswerBytes});
   return client;
 }
 
@@ -68,7 +71,8 @@ FetchResult<base::http::Response> post_identity_form(std::string_view path,
   request.url = *proxy + std::string(api_key.expose());
   auto response = identity_client().send(request);
   if (!response) {
-    return tl::unexpected(FetchUserError::other(base::Error(response.error().message)));
+    return tl::unexpected(FetchUserError::other(base::Error(
+        request_failure_text(response.error(), "the identity request", kMaxIdentityAnswerBytes))));
   }
   return std::move(*response);
 }

@@ -26,9 +26,11 @@ struct UserMetadata {
 struct AuthResult {
   base::Secret refresh_token;
   bool is_onboarded = true;
+  // The redirect's "state": what the sign-in page was opened with, if the redirect brought it.
+  std::optional<std::string> state;
 
-  // The sign-in redirect: host "auth", the query's "refresh_token" and "is_onboarded". Errors
-  // name the URL without its query, which carries the token.
+  // The sign-in redirect: host "auth", the query's "refresh_token", "is_onboarded" and "state".
+  // Errors name the URL without its query, which carries the token.
   static base::Result<AuthResult> parse(const base::Url& url);
 };
 

@@ -81,15 +81,15 @@ TEST_F(UserTest, AnUnreachableIdentityServiceFallsBackToTheProxy) {
                  Answer{.body = R"({"users":[{"localId":"L","providerUserInfo":[{},)"
                                 R"({"email":"second@example.com","displayName":"Ann"}]}]})"});
   base::LogCapture log("vorn::server::user");
-  auto user = User::authenticate(AuthResult{base::Secret("r"), false});
+  auto user = User::authenticate(AuthResult{base::Secret("r"), false, std::nullopt});
   ASSERT_TRUE(user) << user.error().to_string();
   EXPECT_EQ(user->local_id, "L");
   EXPECT_EQ(user->metadata.email, "second@example.com");
   EXPECT_EQ(user->metadata.display_name, "Ann");
   EXPECT_FALSE(user->is_onboarded);
-  EXPECT_EQ(log.lines(),
-            (std::vector<std::string>{"info: Initial auth request failed; attempting fallback...",
-                                      "info: Initial identity request failed; attempting fallback..."}));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "info: Initial auth request failed; attempting fallback...",
+                             "info: Initial identity request failed; attempting fallback..."}));
   EXPECT_EQ(server_.requests()[1].body, "id_token=id");
 }
 
@@ -103,7 +103,7 @@ TEST_F(UserTest, AccountLookupFailures) {
   };
   for (const auto& [body, error] : cases) {
     server_.answer("/v1/accounts:lookup", Answer{.body = body});
-    auto user = User::authenticate(AuthResult{base::Secret("r"), true});
+    auto user = User::authenticate(AuthResult{base::Secret("r"), true, std::nullopt});
     ASSERT_FALSE(user);
     EXPECT_EQ(user.error().to_string(), error);
   }
@@ -119,18 +119,18 @@ TEST_F(UserTest, StoredUsersRoundTripAndReadBothMetadataForms) {
             .metadata = {"a@b.c", "Ann", std::nullopt, std::nullopt},
             .is_onboarded = false};
   const std::string text = user.to_json();
-  EXPECT_EQ(text,
-            R"({"id_token":{"id_token":"id","refresh_token":"rt","expiration_time":)"
-            R"("2022-06-01T14:00:00.123+02:00"},"refresh_token":"rt","local_id":"L",)"
-            R"("email":"a@b.c","display_name":"Ann","photo_url":null,"screen_name":null,)"
-            R"("is_onboarded":false})");
+  EXPECT_EQ(text, R"({"id_token":{"id_token":"id","refresh_token":"rt","expiration_time":)"
+                  R"("2022-06-01T14:00:00.123+02:00"},"refresh_token":"rt","local_id":"L",)"
+                  R"("email":"a@b.c","display_name":"Ann","photo_url":null,"screen_name":null,)"
+                  R"("is_onboarded":false})");
   auto read = User::from_json(text);
   ASSERT_TRUE(read) << read.error().to_string();
   EXPECT_EQ(read->metadata, user.metadata);
   EXPECT_EQ(read->id_token.snapshot(), user.id_token.snapshot());
   EXPECT_FALSE(read->is_onboarded);
 
-  const char* token = R"("id_token":{"id_token":"i","refresh_token":"r","expiration_time":"2022-06-01T12:00:00Z"},"refresh_token":"r","local_id":"L")";
+  const char* token =
+      R"("id_token":{"id_token":"i","refresh_token":"r","expiration_time":"2022-06-01T12:00:00Z"},"refresh_token":"r","local_id":"L")";
   auto nested = User::from_json(std::string("{") + token + R"(,"metadata":{"email":"n@b.c"}})");
   ASSERT_TRUE(nested);
   EXPECT_EQ(nested->metadata.email, "n@b.c");

@@ -21,6 +21,7 @@ class BatchMessageTest : public ::testing::Test {
   void SetUp() override {
     channel::ChannelState::Record record;
     record.channel = channel::Channel::Stable;
+    record.release_tag = "v0.2022.09.07.14.56.stable_00";
     channel::ChannelState::set(record);
   }
 };
@@ -83,9 +84,9 @@ TEST_F(BatchMessageTest, TimestampsUseTheShortestExactFraction) {
 TEST_F(BatchMessageTest, ReleaseModeFollowsTheChannel) {
   using channel::Channel;
   const std::pair<Channel, const char*> cases[] = {
-      {Channel::Stable, "stable_release"},   {Channel::Beta, "beta_release"},
-      {Channel::Canary, "canary_release"},   {Channel::Preview, "preview_release"},
-      {Channel::Dev, "dev_release"},         {Channel::Integration, "integration_test"},
+      {Channel::Stable, "stable_release"}, {Channel::Beta, "beta_release"},
+      {Channel::Canary, "canary_release"}, {Channel::Preview, "preview_release"},
+      {Channel::Dev, "dev_release"},       {Channel::Integration, "integration_test"},
       {Channel::Local, "local"},
   };
   for (const auto& [channel, mode] : cases) {
@@ -98,8 +99,8 @@ TEST_F(BatchMessageTest, ReleaseModeFollowsTheChannel) {
 }
 
 TEST_F(BatchMessageTest, InvalidUtf8IsReplacedNotThrown) {
-  auto message = form_track_message("u", "Select Theme", nlohmann::json("bad \xff name"), kNoon,
-                                    kNoon);
+  auto message =
+      form_track_message("u", "Select Theme", nlohmann::json("bad \xff name"), kNoon, kNoon);
   EXPECT_NE(compact_json(message).find("bad \xEF\xBF\xBD name"), std::string::npos);
 }
 

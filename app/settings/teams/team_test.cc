@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config/channel_state.h"
 #include "app/settings/teams/team_invite_link.h"
 
 namespace vorn::teams {
@@ -109,13 +110,16 @@ TEST(TeamRecordTest, InviteCodeAndMemberNeedBothValues) {
   EXPECT_EQ(*TeamMember::try_from({7, "a@example.com"}), (TeamMember{7, "a@example.com"}));
 }
 
-TEST(TeamInviteLinkTest, OnlyPlainCodesBecomeLinks) {
+TEST(TeamInviteLinkTest, OnlyPlainCodesBecomeLinksUnderTheConfiguredService) {
+  channel::ChannelState::Record record;
+  record.server_root_url = "https://service.example.org/root";
+  channel::ChannelState::set(record);
   struct InviteLinkCase {
     std::optional<TeamInviteCode> code;
     std::optional<std::string> link;
   };
   const InviteLinkCase cases[] = {
-      {TeamInviteCode{1, "abc-1_Z"}, "https://app.vorn.dev/team/abc-1_Z"},
+      {TeamInviteCode{1, "abc-1_Z"}, "https://service.example.org/root/team/abc-1_Z"},
       {std::nullopt, std::nullopt},
       {TeamInviteCode{1, ""}, std::nullopt},
       {TeamInviteCode{1, "x?join=1"}, std::nullopt},
@@ -127,6 +131,12 @@ TEST(TeamInviteLinkTest, OnlyPlainCodesBecomeLinks) {
     team.invite_code = c.code;
     EXPECT_EQ(team_invite_link(team), c.link) << (c.code ? c.code->code : "none");
   }
+
+  // A build without a service has nowhere to send anyone.
+  channel::ChannelState::set(channel::ChannelState::Record{});
+  Team team;
+  team.invite_code = TeamInviteCode{1, "abc"};
+  EXPECT_EQ(team_invite_link(team), std::nullopt);
 }
 
 }  // namespace

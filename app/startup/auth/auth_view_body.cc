@@ -6,6 +6,7 @@
 #include "app/config/url_scheme.h"
 #include "app/services/server/service_url.h"
 #include "app/services/server/usage_event.h"
+#include "app/startup/auth/sign_in_requests.h"
 #include "base/logging.h"
 #include "ui/core/spawn.h"
 #include "ui/keymap/binding.h"
@@ -41,10 +42,11 @@ void auth_open_in_browser(std::string_view url, AuthViewBody::Cx& cx) {
 
 }  // namespace
 
-base::Result<std::string> sign_in_page_url(bool signup) {
+base::Result<std::string> sign_in_page_url(bool signup, std::string_view state) {
   const std::string scheme(channel::url_scheme(channel::ChannelState::channel()));
-  return server::service_url(signup ? "/signup/remote?scheme=" + scheme + "&public_beta=true"
-                                    : "/login/remote?scheme=" + scheme);
+  const std::string page = signup ? "/signup/remote?scheme=" + scheme + "&public_beta=true"
+                                  : "/login/remote?scheme=" + scheme;
+  return server::service_url(page + "&state=" + std::string(state));
 }
 
 AuthViewBody AuthViewBody::create(watch::Receiver<settings::Settings> settings,
@@ -88,7 +90,8 @@ void AuthViewBody::handle_action(const AuthViewBodyAction& action, Cx& cx) {
 }
 
 void AuthViewBody::open_sign_in_page(bool signup, Cx& cx) {
-  auto url = sign_in_page_url(signup);
+  // Without a service the state is never sent and simply expires.
+  auto url = sign_in_page_url(signup, sign_in_requests().issue());
   if (!url) {
     auth_view_body_log().info("Signing in is not available: {}", url.error().to_string());
     return;

@@ -39,14 +39,16 @@ using AuthViewBodyAction =
     std::variant<body_action::Login, body_action::Signup, body_action::CommonQuestionClicked,
                  body_action::ToggleFAQOverlay>;
 
-// The service's sign-in or sign-up page was opened in the browser: its redirect may come back.
+// The service's sign-in or sign-up page was opened in the browser, with a state of its own in
+// `sign_in_requests`: its redirect may come back.
 struct SignInPageOpened {
   friend bool operator==(const SignInPageOpened&, const SignInPageOpened&) = default;
 };
 
-// "/login/remote?scheme=<scheme>" or "/signup/remote?scheme=<scheme>&public_beta=true" under
-// the service root, with the running channel's URL scheme; an error without a service.
-base::Result<std::string> sign_in_page_url(bool signup);
+// "/login/remote?scheme=<scheme>&state=<state>" or
+// "/signup/remote?scheme=<scheme>&public_beta=true&state=<state>" under the service root, with
+// the running channel's URL scheme; an error without a service. The state is plain hex.
+base::Result<std::string> sign_in_page_url(bool signup, std::string_view state);
 
 // The sign-in screen: a card that sends the user to the service's sign-in or sign-up page, and
 // a panel of common questions over it. Signing in itself is the parent view's.

@@ -110,7 +110,11 @@ TEST_F(AuthViewBodyTest, SignInAndSignUpOpenTheServicePageWithTheChannelsScheme)
     configure(c.channel);
     const std::vector<std::string> events = logged([&] { act(c.action); });
     ASSERT_FALSE(platform->opened_urls().empty());
-    EXPECT_EQ(platform->opened_urls().back(), service.url() + c.path);
+    // Each page carries a fresh state that its redirect must bring back.
+    const std::string opened = platform->opened_urls().back();
+    const std::string prefix = service.url() + c.path + "&state=";
+    ASSERT_EQ(opened.rfind(prefix, 0), 0u) << opened;
+    EXPECT_EQ(opened.size(), prefix.size() + 32) << opened;
     EXPECT_THAT(events, ::testing::ElementsAre("event SignInPageOpened"))
         << "the parent may now take the page's redirect";
   }
@@ -130,12 +134,15 @@ TEST_F(AuthViewBodyTest, EnterSignsUpAndTheSignInLinkSignsIn) {
   press("enter");
   platform->run_until_idle();
   ASSERT_EQ(platform->opened_urls().size(), 1u);
-  EXPECT_EQ(platform->opened_urls()[0],
-            service.url() + "/signup/remote?scheme=vorndev&public_beta=true");
+  EXPECT_EQ(platform->opened_urls()[0].rfind(
+                service.url() + "/signup/remote?scheme=vorndev&public_beta=true&state=", 0),
+            0u);
   click_saved("auth_view_body:sign_in");
   platform->run_until_idle();
   ASSERT_EQ(platform->opened_urls().size(), 2u);
-  EXPECT_EQ(platform->opened_urls()[1], service.url() + "/login/remote?scheme=vorndev");
+  EXPECT_EQ(
+      platform->opened_urls()[1].rfind(service.url() + "/login/remote?scheme=vorndev&state=", 0),
+      0u);
   // Signing up is sent at once; signing in waits in the queue with the user and time of the
   // click.
   ASSERT_TRUE(wait_for([&] { return !tracked().empty(); }));

@@ -7,6 +7,7 @@
 #include "app/services/logging/crash_report_user.h"
 #include "app/services/telemetry/telemetry_event.h"
 #include "app/settings/keyboard/custom_action.h"
+#include "app/startup/auth/sign_in_requests.h"
 #include "base/logging.h"
 #include "base/url.h"
 #include "ui/core/action_registry.h"
@@ -23,17 +24,10 @@ spdlog::logger& auth_view_log() {
   return *logger;
 }
 
-// The sign-in of this process; the main thread alone touches it.
-struct SignInGate {
-  // The sign-in or sign-up page was opened and its redirect has not come back yet.
-  bool awaiting_redirect = false;
-  // A sign-in request is running.
-  bool signing_in = false;
-};
-
-SignInGate& sign_in_gate() {
-  static SignInGate gate;
-  return gate;
+// A sign-in request of this process is running; the main thread alone touches it.
+bool& signing_in() {
+  static bool running = false;
+  return running;
 }
 
 // Errors carry their own text only where nothing but developers run the build.
@@ -65,10 +59,6 @@ AuthView AuthView::create(std::shared_ptr<server::ServerApi> server_api,
   using auth::AuthViewBody;
   auto body = cx.add_typed_action_view<AuthViewBody>([&](AuthViewBody::Cx& body_cx) {
     return AuthViewBody::create(settings, server_api, body_cx);
-  });
-  // The page the redirect answers has been opened: that redirect may now be taken.
-  cx.subscribe_to_view(body, [](AuthView&, const auto&, const auth::SignInPageOpened&, Cx&) {
-    sign_in_gate().awaiting_redirect = true;
   });
   using BodyModal = modal::Modal<AuthViewBody>;
   auto modal = cx.add_view<BodyModal>([&](BodyModal::Cx& modal_cx) {
@@ -121,32 +111,21 @@ void AuthView::handle_pasted_text(std::string_view text, Cx& cx) {
 }
 
 void AuthView::logout(Cx& cx) {
-  sign_in_gate() = SignInGate{};
+  // The stored user is gone already: whoever signs the windows out removes it first.
   cx.spawn(
-      [api = server_api_, storage = secure_storage_, teams = teams_api_,
-       save = save_team_workflows_, crash = crash_reports_]() -> base::Result<void> {
+      [api = server_api_, teams = teams_api_, save = save_team_workflows_, crash = crash_reports_] {
         api->set_user(std::nullopt);
         // The next account must not see this one's teams, nor be named in its crash reports.
         if (teams) teams->clear(save);
         if (crash) crash->clear_user();
-        if (!storage) return {};
-        return storage->remove_from_secure_storage("User");
       },
-      [](AuthView&, base::Result<void> removed, Cx&) {
-        if (!removed) {
-          // Also when another window's sign-out removed it first.
-          auth_view_log().info("Could not remove User from secure storage: {}",
-                               removed.error().to_string());
-        }
-      });
+      [](AuthView&, Cx&) {});
   cx.notify();
 }
 
 base::Result<void> AuthView::handle_auth_redirect(std::string_view text, Cx& cx) {
-  SignInGate& gate = sign_in_gate();
-  if (!gate.awaiting_redirect || gate.signing_in) {
-    return base::make_error("no sign-in was started in this window");
-  }
+  // Refused before its state is looked at, so the state stays good for a later try.
+  if (signing_in()) return base::make_error("a sign-in is running already");
   auto url = base::parse_url(text);
   if (!url) {
     return tl::unexpected(std::move(url.error()));
@@ -155,18 +134,19 @@ base::Result<void> AuthView::handle_auth_redirect(std::string_view text, Cx& cx)
   if (!auth) {
     return tl::unexpected(std::move(auth.error()));
   }
-  gate.awaiting_redirect = false;
+  if (auto taken = auth::sign_in_requests().take(auth->state); !taken) {
+    return tl::unexpected(std::move(taken.error()));
+  }
   handle_auth_result(std::move(*auth), cx);
   return {};
 }
 
 void AuthView::handle_auth_result(server::AuthResult auth, Cx& cx) {
-  SignInGate& gate = sign_in_gate();
   // A second attempt while one runs would sign the first one out if it failed.
-  if (gate.signing_in) {
+  if (signing_in()) {
     return;
   }
-  gate.signing_in = true;
+  signing_in() = true;
   cx.spawn(
       [api = server_api_, auth = std::move(auth)]() mutable { return api->login(std::move(auth)); },
       [](AuthView& self, std::optional<server::User> user, Cx& cx) {
@@ -175,7 +155,7 @@ void AuthView::handle_auth_result(server::AuthResult auth, Cx& cx) {
 }
 
 void AuthView::handle_logged_in_user(std::optional<server::User> user, Cx& cx) {
-  sign_in_gate().signing_in = false;
+  signing_in() = false;
   if (!user) {
     return;
   }

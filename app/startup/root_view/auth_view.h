@@ -23,9 +23,10 @@ namespace vorn::root_view {
 enum class AuthViewAction { Paste };
 
 // What a window shows while nobody is signed in: the sign-in screen in a modal frame. A sign-in
-// redirect is taken only as the answer to a sign-in that this process started (its sign-in or
-// sign-up page was opened), once, by the first window it reaches, and never while another
-// sign-in runs: any web page can open the URL scheme. A pasted redirect needs no such start.
+// redirect is taken only as the answer to a sign-in page that this process opened (it brings
+// back that page's state, `auth::sign_in_requests`), once, by the first window it reaches, and
+// never while another sign-in runs: any web page can open the URL scheme. A pasted redirect
+// needs no such start.
 class AuthView {
  public:
   using Action = AuthViewAction;
@@ -53,7 +54,8 @@ class AuthView {
   vuvodo::ViewHandle<auth::AuthViewBody> body(const vuvodo::AppContext& cx) const;
 
   // Forgets the signed-in user, their teams and their name in crash reports (off the main
-  // thread: a request may hold the user for a while).
+  // thread: a request may hold the user for a while). The stored user is not touched: it is
+  // removed before any window signs out.
   void logout(Cx& cx);
   // The URL itself carries credentials and is never logged; the error says why it was refused.
   base::Result<void> handle_auth_redirect(std::string_view url, Cx& cx);

@@ -150,12 +150,27 @@ void RootView::focus(Cx& cx) {
 void RootView::on_user_refreshed(server::FetchResult<server::User> result, Cx& cx) {
   if (!result) {
     if (result.error().kind() == server::FetchUserError::Kind::InvalidUser) {
+      // Its tokens are worthless: it must not be signed in again at the next start.
+      cx.spawn(
+          [storage = secure_storage_]() -> base::Result<void> {
+            if (!storage) return {};
+            return storage->remove_from_secure_storage("User");
+          },
+          [](RootView&, base::Result<void> removed, Cx&) {
+            if (!removed) {
+              root_view_log().error("Could not remove the invalid user from secure storage: {}",
+                                    removed.error().to_string());
+            }
+          });
       sign_out(cx);
     } else {
       root_view_log().error("Failed to refresh user {}", result.error().debug_string());
     }
     return;
   }
+  // Signed out while the renewal was on its way: writing it back would sign the user in again at
+  // the next start.
+  if (std::holds_alternative<state::Auth>(state_)) return;
   // Written to the secret store only; the text holds the user's tokens.
   cx.spawn(
       [storage = secure_storage_, json = result->to_json()]() -> base::Result<void> {

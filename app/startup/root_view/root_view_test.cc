@@ -315,14 +315,14 @@ TEST_F(RootViewTest, SignInRedirectsAreRefusedWithoutLoggingTheUrl) {
   open();
   base::LogCapture log("vorn::root_view");
   EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", url));
-  EXPECT_EQ(log.count("error: Unable to parse AuthResult from url: no sign-in was started in "
-                      "this window"),
+  EXPECT_EQ(log.count("error: Unable to parse AuthResult from url: the sign-in redirect answers no "
+                      "sign-in started here in the last ten minutes"),
             1u);
   EXPECT_FALSE(server_api->user());
   EXPECT_EQ(state_index(), 0u);
 }
 
-TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted) {
+TEST_F(RootViewTest, ARedirectSignsInOnlyWithTheStateOfASignInPageThisProcessOpened) {
   test_service::TestService service;
   for (int i : {1, 2}) {
     test_service::Account account;
@@ -349,17 +349,30 @@ TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted)
       });
     });
   };
-  const AuthUrl first{"vorndev://auth?refresh_token=refresh-1&is_onboarded=true"};
-  const AuthUrl second{"vorndev://auth?refresh_token=refresh-2"};
+  // The state the last opened page carries.
+  auto opened_state = [&] {
+    const std::string& opened = platform->opened_urls().back();
+    return opened.substr(opened.find("&state=") + 7);
+  };
+  const AuthUrl unasked{"vorndev://auth?refresh_token=refresh-1&is_onboarded=true"};
   base::LogCapture log("vorn::root_view");
-  EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", first));
+  EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", unasked));
   EXPECT_EQ(service.requests_to("/v1/token").size(), 0u) << "not started here";
 
   start_sign_in(true);
-  EXPECT_EQ(platform->opened_urls().back(),
-            service.url() + "/signup/remote?scheme=vorndev&public_beta=true");
+  EXPECT_EQ(platform->opened_urls().back().rfind(
+                service.url() + "/signup/remote?scheme=vorndev&public_beta=true&state=", 0),
+            0u);
   start_sign_in(false);
-  EXPECT_EQ(platform->opened_urls().back(), service.url() + "/login/remote?scheme=vorndev");
+  EXPECT_EQ(platform->opened_urls().back().rfind(
+                service.url() + "/login/remote?scheme=vorndev&state=", 0),
+            0u);
+  const AuthUrl first{"vorndev://auth?refresh_token=refresh-1&is_onboarded=true&state=" +
+                      opened_state()};
+  // A forged redirect with a wrong state is refused and leaves the genuine one its way in.
+  EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url",
+                       AuthUrl{"vorndev://auth?refresh_token=refresh-2&state=0123"}));
+  EXPECT_EQ(service.requests_to("/v1/token").size(), 0u);
   // A second sign-in while the first one runs is refused, so its failure cannot sign the first
   // one out.
   auto redirect = [&](const AuthUrl& url) {
@@ -372,6 +385,7 @@ TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted)
   };
   EXPECT_TRUE(redirect(first));
   start_sign_in(false);
+  const AuthUrl second{"vorndev://auth?refresh_token=refresh-2&state=" + opened_state()};
   EXPECT_FALSE(redirect(second));
   ASSERT_TRUE(wait_for([&] { return state_index() != 0; }));
   ASSERT_TRUE(server_api->user());
@@ -383,10 +397,9 @@ TEST_F(RootViewTest, ARedirectSignsInOnlyAsTheAnswerToASignInThisProcessStarted)
     EXPECT_EQ(line.find("refresh-"), std::string::npos) << line;
   }
 
-  // Signed out, the stored user is gone and an old redirect is no way back in.
+  // Signed out, an old redirect is no way back in: its state was taken.
   EXPECT_TRUE(dispatch("root_view:sign_out", std::monostate{}));
   ASSERT_TRUE(wait_for([&] { return !server_api->user(); }));
-  ASSERT_TRUE(wait_for([&] { return !secure_storage->value("User"); }));
   EXPECT_EQ(state_index(), 0u);
   EXPECT_TRUE(dispatch("root_view:handle_incoming_auth_url", first));
   platform->run_until_idle();

@@ -5,7 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "app/config/release_tag.h"
+#include "app/config/channel_state.h"
 #include "app/terminal/tty/shell_process.h"
 #include "app/terminal/tty/shell_test_support.h"
 
@@ -207,7 +207,7 @@ TEST(ShellProcessTest, ShellSeesTheTerminalsIdentityAndNoLauncherNotice) {
   PtyDriver shell(std::move(started->pty));
   ASSERT_TRUE(shell.wait_exit().has_value());
   const std::string expected = "xterm-256color|truecolor|VornTerminal|" +
-                               std::string(channel::kReleaseTag) + "|unset|unset|";
+                               std::string(channel::ChannelState::release_tag()) + "|unset|unset|";
   EXPECT_NE(shell.text().find(expected), std::string::npos) << shell.text();
 }
 

@@ -8,6 +8,7 @@
 #include "app/settings/keyboard/custom_action.h"
 #include "app/settings/launch_config/launch_config.h"
 #include "base/error.h"
+#include "base/unique_function.h"
 #include "ui/common/any_box.h"
 
 namespace vorn::app_menus {
@@ -31,8 +32,9 @@ class MenuHost {
   virtual std::size_t active_window_tab_count() const = 0;
   // The signed-in user's e-mail address; none when signed out or when the account has none.
   virtual std::optional<std::string> signed_in_user_email() const = 0;
-  // Removes the stored user ("User") from secure storage.
-  virtual base::Result<void> remove_stored_user() = 0;
+  // Removes the stored user ("User") from secure storage off the main thread (the store may take
+  // long to answer), then hands the outcome to `done` on the main thread.
+  virtual void remove_stored_user(base::UniqueFunction<void(base::Result<void>)> done) = 0;
   // Tells the user of a failure in the active window.
   virtual void show_error_toast(std::string_view message) = 0;
   // Opens a web page in the default browser.

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "app/config/channel_state.h"
 #include "app/settings/keyboard/custom_keybindings.h"
 #include "app/settings/settings_actions.h"
 #include "app/settings/test_user_defaults.h"
@@ -248,6 +249,14 @@ TEST_F(FixedItemsTest, SignOutSignsEveryWindowOutOnlyOnceTheStoredUserIsGone) {
   sign_out();
   EXPECT_THAT(*log, ElementsAre("sign out"));
   EXPECT_EQ(host->removals, 2);
+
+  // A store slow to answer keeps every window signed in until the user is gone.
+  log->clear();
+  host->hold_removal = true;
+  sign_out();
+  EXPECT_THAT(*log, IsEmpty());
+  host->pending_removal({});
+  EXPECT_THAT(*log, ElementsAre("sign out"));
 }
 
 TEST_F(FixedItemsTest, WebPagesAndTheFeedbackForm) {
@@ -255,14 +264,16 @@ TEST_F(FixedItemsTest, WebPagesAndTheFeedbackForm) {
   choose(menus, "Help", "Vorn Documentation...");
   choose(menus, "Vorn", "Privacy Policy...");
   choose(menus, "Help", "Open Feedback Form");
+  // The build's own version, whose characters need no escape.
+  const std::string version(channel::ChannelState::release_tag());
+  EXPECT_NE(version, "v0.2022.09.07.14.56.stable_00");
   host->email = "a+b@example.com";
   choose(menus, "Help", "Open Feedback Form");
-  EXPECT_THAT(
-      host->opened,
-      ElementsAre(std::string(kDocumentationUrl), std::string(kPrivacyPolicyUrl),
-                  std::string(kFeedbackFormUrl) + "?vorn_version=v0.2022.09.07.14.56.stable_00",
-                  std::string(kFeedbackFormUrl) + "?vorn_version=v0.2022.09.07.14.56.stable_00"
-                                                  "&email=a%2Bb%40example.com"));
+  EXPECT_THAT(host->opened,
+              ElementsAre(std::string(kDocumentationUrl), std::string(kPrivacyPolicyUrl),
+                          std::string(kFeedbackFormUrl) + "?vorn_version=" + version,
+                          std::string(kFeedbackFormUrl) + "?vorn_version=" + version +
+                              "&email=a%2Bb%40example.com"));
 
   // A failure is logged, without the address.
   host->open_error = "cannot run xdg-open: No such file or directory";

@@ -61,10 +61,18 @@ struct TestMenuHost : MenuHost {
   }
   std::size_t active_window_tab_count() const override { return tab_count; }
   std::optional<std::string> signed_in_user_email() const override { return email; }
-  base::Result<void> remove_stored_user() override {
+  // Answers at once unless `hold_removal`; a held removal waits in `pending_removal`.
+  void remove_stored_user(base::UniqueFunction<void(base::Result<void>)> done) override {
     ++removals;
-    if (removal_error) return base::make_error(*removal_error);
-    return {};
+    if (hold_removal) {
+      pending_removal = std::move(done);
+      return;
+    }
+    if (removal_error) {
+      done(base::make_error(*removal_error));
+    } else {
+      done({});
+    }
   }
   void show_error_toast(std::string_view message) override { toasts.emplace_back(message); }
   base::Result<void> open_url(std::string_view url) override {
@@ -79,6 +87,8 @@ struct TestMenuHost : MenuHost {
   std::optional<std::string> removal_error;
   std::optional<std::string> open_error;
   int removals = 0;
+  bool hold_removal = false;
+  base::UniqueFunction<void(base::Result<void>)> pending_removal;
   std::vector<std::string> toasts;
   std::vector<std::string> opened;
 };

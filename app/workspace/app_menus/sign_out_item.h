@@ -9,9 +9,9 @@
 
 namespace vorn::app_menus {
 
-// Signs the user out: removes the stored user, then sends "root_view:sign_out" (no argument) to
-// the root view of every window. When the stored user cannot be removed, every window stays
-// signed in and the user is told.
+// Signs the user out: removes the stored user, and once it is gone sends "root_view:sign_out"
+// (no argument) to the root view of every window; until then every window stays signed in. When
+// the stored user cannot be removed, they stay signed in and the user is told.
 vuvodo::platform::MenuItem sign_out_item(std::string title, const vuvodo::App& app,
                                          std::shared_ptr<MenuHost> host);
 

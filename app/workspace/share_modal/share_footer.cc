@@ -2,9 +2,13 @@
 
 namespace vorn::share_modal {
 
-ShareFooter share_footer(const ShareRequestState& state) {
+ShareFooter share_footer(const ShareRequestState& state, bool service_configured) {
   namespace sr = share_request;
   namespace a = share_modal_action;
+  if (!service_configured) {
+    return {"This build has no service to share blocks with.", true, "Create and Copy Link",
+            std::nullopt};
+  }
   return std::visit(
       [](const auto& value) -> ShareFooter {
         using S = std::decay_t<decltype(value)>;

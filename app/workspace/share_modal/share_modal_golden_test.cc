@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/config/channel_state.h"
 #include "app/terminal/elements/view_test_support.h"
 #include "app/widgets/testing/golden_fixture.h"
 #include "app/workspace/share_modal/share_modal.h"
@@ -15,6 +16,10 @@ class ShareModalGoldenTest : public widget_testing::WidgetGoldenTest {};
 
 TEST_P(ShareModalGoldenTest, ABlockReadyToShare) {
   use_theme();
+  // A build with a service, which the modal's request needs; nothing is sent.
+  channel::ChannelState::Record record;
+  record.server_root_url = "https://service.example.org";
+  channel::ChannelState::set(record);
   terminal::testing::ModelFixture terminal;
   terminal.run("ls -l", "total 8\r\n\x1b[34mdocs\x1b[0m\r\nREADME.md\r\n");
   ShareModal::init(app);

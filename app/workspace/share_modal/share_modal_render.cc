@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "app/config/service_endpoints.h"
 #include "app/config/web_pages.h"
 #include "app/settings/theme/element_fill.h"
 #include "app/workspace/share_modal/share_footer.h"
@@ -120,7 +121,7 @@ vuvodo::ElementBox ShareModal::render(const vuvodo::AppContext&) const {
           .with_child(vuvodo::Expanded(1, std::move(preview)));
 
   // Footer: the status box and the one button.
-  const ShareFooter footer = share_footer(request_state_);
+  const ShareFooter footer = share_footer(request_state_, channel::service_configured());
   vuvodo::ElementBox status = vuvodo::boxed(vuvodo::Empty());
   if (footer.status) {
     status = vuvodo::boxed(

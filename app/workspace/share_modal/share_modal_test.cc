@@ -32,7 +32,13 @@ TEST(ShareFooterTest, EachRequestStateHasItsStatusAndButton) {
       {sr::Succeeded{"https://x.test/block/b1"},
        {"https://x.test/block/b1", true, "Copy Link", a::Copy{}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(share_footer(c.state), c.footer) << c.state.index();
+  for (const auto& c : cases) {
+    EXPECT_EQ(share_footer(c.state, true), c.footer) << c.state.index();
+  }
+  // A build without a service offers no request that can only fail.
+  const ShareFooter without = {"This build has no service to share blocks with.", true,
+                               "Create and Copy Link", std::nullopt};
+  EXPECT_EQ(share_footer(sr::NotStarted{}, false), without);
 }
 
 TEST(SharedBlockFromTerminalTest, TextsStylingDirectoryAndTheMomentOfConversion) {
@@ -172,7 +178,7 @@ TEST_F(ShareModalTest, AFailedRequestOffersTryAgainAndCopiesNothing) {
   act(a::GenerateAndCopyLink{});
   ASSERT_TRUE(wait_for_answer());
   EXPECT_EQ(state(), ShareRequestState(sr::Failed{}));
-  EXPECT_EQ(share_footer(state()).button_label, "Try again");
+  EXPECT_EQ(share_footer(state(), true).button_label, "Try again");
   EXPECT_EQ(platform->clipboard_writes(), 0u);
   EXPECT_TRUE(toasts().empty());
 }

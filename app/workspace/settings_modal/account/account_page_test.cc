@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "app/config/release_tag.h"
 #include "app/services/server/test_signed_in_service.h"
 #include "app/services/server/user_photo.h"
 #include "app/widgets/testing/widget_fixture.h"
@@ -50,6 +49,10 @@ TEST(AccountPageWordsTest, TheVersionRowFollowsTheUpdaterState) {
     EXPECT_EQ(row.button->variant, c.variant);
     EXPECT_EQ(row.button->action, c.action);
   }
+  // Nothing to check with: no "(up to date)", no button that changes nothing.
+  const VersionRow without = version_row(std::nullopt, "v1", std::nullopt);
+  EXPECT_EQ(without.status, "Version is v1");
+  EXPECT_FALSE(without.button);
   EXPECT_EQ(referral_count_text(0), std::nullopt);
   EXPECT_EQ(referral_count_text(1), "1 person signed up using your referral");
   EXPECT_EQ(referral_count_text(2), "2 people signed up using your referral");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config/service_endpoints.h"
 #include "app/workspace/settings_modal/account/main_settings_page_action.h"
 #include "ui/elements/align.h"
 #include "ui/elements/container.h"
@@ -41,6 +42,18 @@ vuvodo::ElementBox InvitePreview::render(const vuvodo::AppContext&) const {
     text.add_child(vuvodo::boxed(
         vuvodo::Container(builder.span(std::move(*count)).build()).with_margin({.top = 3})));
   }
+  auto described = [&](vuvodo::Flex column) {
+    return vuvodo::Expanded(
+        1.0f,
+        vuvodo::Container(vuvodo::Align(std::move(column), {-1, 0})).with_padding({.top = 5}));
+  };
+  if (!channel::service_configured()) {
+    // A line instead of a button whose invitation could only fail.
+    text.add_child(
+        vuvodo::boxed(vuvodo::Container(builder.span(std::string(kNoInvitationServiceText)).build())
+                          .with_margin({.top = 3})));
+    return vuvodo::boxed(vuvodo::Flex::row().with_child(described(std::move(text))));
+  }
   auto button = builder.button(ui_builder::ButtonVariant::Accent, invite_button_mouse_state_);
   button.content = {vuvodo::ui_components::ButtonContent::Text{"Send an invite"}};
   auto invite =
@@ -52,13 +65,10 @@ vuvodo::ElementBox InvitePreview::render(const vuvodo::AppContext&) const {
           .on_click([](vuvodo::EventContext& cx, const vuvodo::AppContext&, vuvodo::Vector2F) {
             cx.dispatch_typed_action(MainSettingsPageAction::ShowInviteModal);
           });
-  return vuvodo::boxed(
-      vuvodo::Flex::row()
-          .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
-          .with_child(vuvodo::Expanded(
-              1.0f,
-              vuvodo::Container(vuvodo::Align(std::move(text), {-1, 0})).with_padding({.top = 5})))
-          .with_child(std::move(invite)));
+  return vuvodo::boxed(vuvodo::Flex::row()
+                           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
+                           .with_child(described(std::move(text)))
+                           .with_child(std::move(invite)));
 }
 
 }  // namespace vorn::settings_modal

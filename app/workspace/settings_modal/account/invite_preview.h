@@ -13,6 +13,10 @@
 
 namespace vorn::settings_modal {
 
+// What the referral card and the invite window say in a build without a service.
+inline constexpr std::string_view kNoInvitationServiceText =
+    "This build has no service to send invitations with.";
+
 // "1 person signed up using your referral", "2 people …"; none for no sign-up.
 std::optional<std::string> referral_count_text(std::uint64_t count);
 

@@ -40,9 +40,10 @@ vuvodo::ElementBox main_page_click(vuvodo::Hoverable hoverable, MainSettingsPage
 
 }  // namespace
 
-VersionRow version_row(AutoupdateState state, std::string_view release_tag,
+VersionRow version_row(std::optional<AutoupdateState> state, std::string_view release_tag,
                        const std::optional<std::string>& pending_version) {
-  switch (state) {
+  if (!state) return {fmt::format("Version is {}", release_tag), std::nullopt};
+  switch (*state) {
     case AutoupdateState::NoUpdate:
       return {fmt::format("Version is {} (up to date)", release_tag),
               VersionRow::Button{"Check for Update", ButtonVariant::Accent,
@@ -165,7 +166,9 @@ vuvodo::ElementBox MainSettingsPageView::render_version_row(
   const AutoupdateState state = handles_.updater->get_update_state();
   std::optional<std::string> pending;
   if (auto release = autoupdate::pending_release(*handles_.updater)) pending = release->version;
-  VersionRow words = version_row(state, channel::ChannelState::release_tag(), pending);
+  VersionRow words =
+      version_row(handles_.updater->has_update_source() ? std::optional(state) : std::nullopt,
+                  channel::ChannelState::release_tag(), pending);
   const base::ColorU text_color = page_text_color(settings);
   auto row = vuvodo::Flex::row().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start);
   if (state == AutoupdateState::AvailableButNotAuthorized ||

@@ -36,7 +36,8 @@ struct ProfilePhoto {
   bool failed = false;
 };
 
-// The version row for the updater's state: the status and the button that fits it.
+// The version row for the updater's state: the status and the button that fits it. A build
+// without an update source (none: no state) shows its version alone.
 struct VersionRow {
   struct Button {
     std::string label;
@@ -46,7 +47,8 @@ struct VersionRow {
   std::string status;
   std::optional<Button> button;
 };
-VersionRow version_row(autoupdate::AutoupdateState state, std::string_view release_tag,
+VersionRow version_row(std::optional<autoupdate::AutoupdateState> state,
+                       std::string_view release_tag,
                        const std::optional<std::string>& pending_version);
 
 // The Account page: who is signed in, the running version with the updater's state, and the

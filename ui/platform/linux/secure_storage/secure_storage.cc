@@ -89,7 +89,7 @@ base::Result<std::string> SecureStorage::read(std::string_view key) const {
   return value;
 }
 
-base::Result<void> SecureStorage::remove(std::string_view key) const {
+base::Result<bool> SecureStorage::remove(std::string_view key) const {
   auto loaded = library("remove a secret");
   if (!loaded) return tl::unexpected(std::move(loaded.error()));
   const SecretLibrary& lib = **loaded;
@@ -100,10 +100,7 @@ base::Result<void> SecureStorage::remove(std::string_view key) const {
   if (error != nullptr) {
     return tl::unexpected(service_error(error, "remove a secret"));
   }
-  if (!removed) {
-    return base::make_error(fmt::format("no secret is stored under \"{}\"", account));
-  }
-  return {};
+  return removed != FALSE;
 }
 
 }  // namespace vuvodo::linux_platform

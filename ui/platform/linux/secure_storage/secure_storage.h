@@ -17,8 +17,8 @@ class SecureStorage {
   base::Result<void> write(std::string_view key, std::string_view value) const;
   // Not found is an error, as is a value that is not UTF-8 text.
   base::Result<std::string> read(std::string_view key) const;
-  // Not found is an error.
-  base::Result<void> remove(std::string_view key) const;
+  // False when nothing was stored under the key.
+  base::Result<bool> remove(std::string_view key) const;
 
  private:
   std::string service_;

@@ -36,11 +36,15 @@ TEST_F(SecureStorageTest, ASecretRoundTripsAndASecondWriteReplacesIt) {
   SecureStorage other("Other");
   EXPECT_FALSE(other.read("User"));
 
-  ASSERT_TRUE(storage.remove("User"));
+  auto removed = storage.remove("User");
+  ASSERT_TRUE(removed && *removed);
   auto gone = storage.read("User");
   ASSERT_FALSE(gone);
   EXPECT_EQ(gone.error().to_string(), "no secret is stored under \"User\"");
-  EXPECT_FALSE(storage.remove("User"));
+  // Nothing left is no failure: a sign-out must work also when the user was never stored.
+  auto again = storage.remove("User");
+  ASSERT_TRUE(again) << again.error().to_string();
+  EXPECT_FALSE(*again);
 }
 
 // A session bus that can start no service: what a desktop without a Secret Service has.
