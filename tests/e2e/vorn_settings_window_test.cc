@@ -52,12 +52,26 @@ constexpr int kCellsShown = 40;
 
 class VornSettingsWindowTest : public VornProcessTest {
  protected:
-  // Prints a run of `kCellsShown` blank cells in `kCellsColour` in the first pane, from a script
-  // so that no quote or escape is typed into the input.
-  bool show_cells() {
-    const fs::path script = root.write(
-        "cells.sh", "printf '\\033[48;2;10;200;30m%40s\\033[0m\\n' ''\necho cells-shown\n");
+  // Prints a run of `count` blank cells in `kCellsColour` in the first pane, from a script so
+  // that no quote or escape is typed into the input.
+  bool show_cells(int count = kCellsShown) {
+    const fs::path script =
+        root.write("cells.sh", "printf '\\033[48;2;10;200;30m%" + std::to_string(count) +
+                                   "s\\033[0m\\n' ''\necho cells-shown\n");
     return run_command(xid, "bash " + script.string(), "cells-shown");
+  }
+  // Starts the program with the hotkey window on and opens the Features page's hotkey recorder,
+  // scrolled into view, ready for a key.
+  void open_hotkey_recorder(const std::string& marker) {
+    write_user_defaults({{"QuakeModeEnabled", "true"}});
+    ASSERT_NO_FATAL_FAILURE(open_ready(marker));
+    ASSERT_TRUE(show_cells());
+    ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
+    click_at(xid, kFeaturesButtonX, kFeaturesButtonY);
+    (void)xdotool(
+        {"mousemove", "--sync", "--window", xid, std::to_string(kPageX), std::to_string(kPageY)});
+    (void)xdotool({"click", "--repeat", "40", "5"});
+    click_at(xid, kHotkeyRowX, kHotkeyRowY);
   }
   // Opens the settings window with the "Vorn" menu's item at `item_x`, `item_y`, while the pane
   // shows its coloured cells, and waits until the window is up: the menu hands its choice on
@@ -134,15 +148,7 @@ TEST_F(VornSettingsWindowTest, PreferencesFromTheMenuTakeTheKeyboardAndEscapeGiv
 }
 
 TEST_F(VornSettingsWindowTest, AHotkeySavedOnTheFeaturesPageOpensTheHotkeyWindow) {
-  write_user_defaults({{"QuakeModeEnabled", "true"}});
-  ASSERT_NO_FATAL_FAILURE(open_ready("hotkey-ready"));
-  ASSERT_TRUE(show_cells());
-  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
-  click_at(xid, kFeaturesButtonX, kFeaturesButtonY);
-  (void)xdotool(
-      {"mousemove", "--sync", "--window", xid, std::to_string(kPageX), std::to_string(kPageY)});
-  (void)xdotool({"click", "--repeat", "40", "5"});
-  click_at(xid, kHotkeyRowX, kHotkeyRowY);
+  ASSERT_NO_FATAL_FAILURE(open_hotkey_recorder("hotkey-ready"));
   (void)xdotool({"key", "ctrl+alt+j"});
   click_at(xid, kSaveButtonX, kSaveButtonY);
   EXPECT_TRUE(eventually([&] {
@@ -276,15 +282,7 @@ TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePa
 // A global hotkey is grabbed for the whole display: a plain letter would be taken from every
 // program. The recorder refuses it, says why, and the letter keeps reaching the shell.
 TEST_F(VornSettingsWindowTest, ARecordedLetterIsRefusedAndStaysTyped) {
-  write_user_defaults({{"QuakeModeEnabled", "true"}});
-  ASSERT_NO_FATAL_FAILURE(open_ready("letter-ready"));
-  ASSERT_TRUE(show_cells());
-  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
-  click_at(xid, kFeaturesButtonX, kFeaturesButtonY);
-  (void)xdotool(
-      {"mousemove", "--sync", "--window", xid, std::to_string(kPageX), std::to_string(kPageY)});
-  (void)xdotool({"click", "--repeat", "40", "5"});
-  click_at(xid, kHotkeyRowX, kHotkeyRowY);
+  ASSERT_NO_FATAL_FAILURE(open_hotkey_recorder("letter-ready"));
   const std::optional<Screenshot> asking = still_window();
   ASSERT_TRUE(asking);
   (void)xdotool({"key", "a"});
@@ -396,9 +394,7 @@ TEST_F(VornSettingsWindowTest, SizesOutOfRangeInTheSettingsFileStillDrawText) {
     SCOPED_TRACE(std::string(c.key) + " " + c.stored);
     write_user_defaults({{c.key, c.stored}});
     ASSERT_NO_FATAL_FAILURE(open_ready(std::string("sized-ready-") + c.stored));
-    const fs::path script = root.write(
-        "cells.sh", "printf '\\033[48;2;10;200;30m%4s\\033[0m\\n' ''\necho cells-shown\n");
-    ASSERT_TRUE(run_command(xid, "bash " + script.string(), "cells-shown"));
+    ASSERT_TRUE(show_cells(4));
     // Four cells of a drawable size: each between the smallest and the largest size's width.
     std::optional<Box> cells;
     EXPECT_TRUE(eventually([&] {
