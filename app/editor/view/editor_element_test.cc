@@ -395,6 +395,18 @@ TEST_F(EditorElementTest, Resting500MillisecondsOnACommandShowsTheInspector) {
   EXPECT_EQ(f->count_events<view_event::HideXRay>(), 1u);
 }
 
+TEST_F(EditorElementTest, WithInspectorOnHoverOffRestingOnACommandShowsNothing) {
+  const features::testing::ScopedFlag x_ray(features::FeatureFlag::CommandXRay, true);
+  open({.text = "ls -la"});
+  f->settings_channel.sender.update_without_waiting(
+      [](settings::Settings& value) { value.xray_hover = false; });
+  f->update([](EditorView& view, EditorView::Cx&) { view.set_command_x_ray(CommandXRay{{0, 2}}); });
+  f->send(vuvodo::event::MouseMoved{at(0, 1), false, false});
+  std::this_thread::sleep_for(std::chrono::milliseconds(520));
+  f->send(vuvodo::event::MouseMoved{at(0, 1) + Vector2F{1, 0}, false, false});
+  EXPECT_EQ(f->count_events<view_event::TryToShowXRay>(), 0u);
+}
+
 TEST(EditorElementWithoutAFrameTest, EventsAreLeftUnhandled) {
   EditorViewFixture f({.text = "abc"});
   EditorElement element(f.editor(), f.settings_channel.receiver.read(),

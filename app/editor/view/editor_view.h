@@ -186,6 +186,9 @@ class EditorView {
 
   // Embedder options, set before the view is first rendered.
   bool single_line = false;
+  // Escape with nothing to clear is left to the views around the field (a window that closes
+  // on Escape) instead of reaching its owner as an event.
+  bool escape_leaves = false;
   bool uses_line_height_setting = false;
   bool size_to_content = false;
   bool editable = true;
