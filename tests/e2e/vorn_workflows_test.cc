@@ -111,8 +111,10 @@ TEST_F(VornWorkflowsTest, ARepositoryWorkflowAliasBombIsRefusedAndTheWindowStays
       base::yaml::alias_bomb("name", "tags", 100'000, 38'000) + "command: echo bomb\n";
   ASSERT_LE(bomb.size(), 256u * 1024);
   const fs::path bomb_file = root.write("repo/.vorn/workflows/x.yaml", bomb);
+  // The input fills in only the placeholders of the arguments a workflow lists.
   root.write("repo/.vorn/workflows/hello.yaml",
-             "name: Greet from the qzxv repository\ncommand: echo {{who}}-greeted\n");
+             "name: Greet from the qzxv repository\ncommand: echo {{who}}-greeted\n"
+             "arguments:\n  - name: who\n");
   ASSERT_NO_FATAL_FAILURE(open_ready("workflows-ready"));
   ASSERT_TRUE(run_command(xid, "cd " + repo.string() + " && echo in-repo", "in-repo"));
   const std::optional<Screenshot> before = Screenshot::of(xvfb.name(), xid);
