@@ -23,10 +23,10 @@ build: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
-# Every test runs once, but for an end-to-end test that fails, which runs once more and is named
-# at the end of the run (scripts/run-tests.sh). Then each fuzz target runs for 30 seconds, and
-# clang must take every source the build compiled: the fuzz build has compiled the libraries'
-# sources with clang already, so only the others are parsed again.
+# Every test runs once, and any failure fails the run (scripts/run-tests.sh). Then each fuzz
+# target runs for 30 seconds, and clang must take every source the build compiled: the fuzz
+# build has compiled the libraries' sources with clang already, so only the others are parsed
+# again.
 test: build
 	bash scripts/run-tests.sh $(JOBS)
 	JOBS=$(JOBS) bash scripts/run-fuzz-targets.sh 30

@@ -39,7 +39,8 @@ Reloaded reload(const user_config::ConfigPaths& paths, VornConfigWatcherEvent ev
       event == VornConfigWatcherEvent::LocalWorkflowsUpdate) {
     fresh.local_workflows = workflows::load_workflows(paths.workflows);
   }
-  if (event == VornConfigWatcherEvent::LaunchConfigsUpdate) {
+  if (event == VornConfigWatcherEvent::AllUpdate ||
+      event == VornConfigWatcherEvent::LaunchConfigsUpdate) {
     fresh.launch_configs = user_config::load_launch_configs(paths.launch_configs);
   }
   return fresh;

@@ -42,7 +42,9 @@ class VornConfigWatcher {
   VornConfigWatcher(const VornConfigWatcher&) = delete;
   VornConfigWatcher& operator=(const VornConfigWatcher&) = delete;
 
-  static constexpr std::chrono::seconds kRetryEvery{300};
+  // A missing folder is looked for again each second: a new user's first saved launch
+  // configuration creates it, and should show at once. A failed look costs one stat.
+  static constexpr std::chrono::seconds kRetryEvery{1};
 
  private:
   void run(user_config::ConfigPaths paths, std::chrono::milliseconds delay,

@@ -358,7 +358,12 @@ void Workspace::toggle_welcome_tips_visiblity(Cx& cx) {
       record(telemetry::events::OpenWelcomeTips{}, cx);
     }
   }
-  cx.focus(tips_view_);
+  // A hidden checklist must not keep the keyboard from the pane the user came from.
+  if (welcome_tips_state_ == WelcomeTipsState::Open) {
+    cx.focus(tips_view_);
+  } else {
+    focus_active_tab(cx);
+  }
   cx.notify();
 }
 
@@ -369,6 +374,7 @@ void Workspace::handle_welcome_tips_event(const TipsView::Event& event, Cx& cx) 
   } else if (welcome_tips_state_ != WelcomeTipsState::Unavailable) {
     welcome_tips_state_ = WelcomeTipsState::Closed;
   }
+  focus_active_tab(cx);
   cx.notify();
 }
 

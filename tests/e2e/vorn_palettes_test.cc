@@ -153,15 +153,16 @@ TEST_F(VornPalettesTest, TheLaunchConfigurationPaletteOpensTheChosenConfiguratio
 
 // The "+" of the launch-configuration palette saves the windows as they are, a tab split in two
 // and a second tab, each pane in a directory of its own; "#" then lists the file with its window
-// and tab pills, and choosing it opens that layout again in a new window.
+// and tab pills, and choosing it opens that layout again in a new window. No configuration
+// folder exists before the save.
 TEST_F(VornPalettesTest, TheLaunchConfigurationPaletteSavesTheLayoutAndReopensIt) {
   const fs::path home = root.path() / "home";
   const fs::path left = root.path() / "left", right = root.path() / "right",
                  second = root.path() / "second";
-  // The configuration folder is there before the start: one made later is noticed only at the
-  // watcher's next retry, minutes later.
+  // As for a new user, there is no configuration folder: the save makes it, and the palette
+  // lists the saved file at once.
   const fs::path configs = home / ".vorn" / "launch_configurations";
-  for (const fs::path& directory : {configs, left, right, second}) {
+  for (const fs::path& directory : {home, left, right, second}) {
     fs::create_directories(directory);
   }
   extra_environment = {{"VORN_CONFIG_DIR", home.string()}};

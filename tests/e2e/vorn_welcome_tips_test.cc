@@ -144,5 +144,25 @@ TEST_F(VornWelcomeTipsTest, SkipWelcomeTipsEndsTheTipsForGood) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+TEST_F(VornWelcomeTipsTest, ClosingOrSkippingTheChecklistGivesTheKeysBackToTheShell) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("tips-ready"));
+  open_checklist();
+  (void)xdotool({"key", "Escape"});
+  type_line(xid, "echo keys-after-escape");
+  EXPECT_TRUE(eventually([&] { return outputs_of("echo keys-after-escape").size() == 1; }))
+      << "the keys typed after Escape never ran";
+
+  open_checklist();
+  const int right = window_width() - kPillRightInset;
+  click_at(xid, right - 250 / 2, kSkipWelcomeTipsY);
+  ASSERT_TRUE(eventually([&] { return stored_value("WelcomeTipsCompleted") == "true"; }));
+  // Keys only: no click may put the focus back first.
+  (void)xdotool({"type", "--delay", "30", "echo keys-after-skip"});
+  (void)xdotool({"key", "Return"});
+  EXPECT_TRUE(eventually([&] { return outputs_of("echo keys-after-skip").size() == 1; }))
+      << "the keys typed after Skip Welcome Tips never ran";
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 }  // namespace
 }  // namespace vorn::e2e

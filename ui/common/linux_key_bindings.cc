@@ -41,7 +41,7 @@ constexpr std::array<ModifierRow, 5> kModifierRows = {{
 
 // Written keystrokes whose pressed form the rows would put on another default binding's keys,
 // or where Linux has a key of its own for the command.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kExceptions = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kExceptions = {{
     {"cmd-left", "home"},                    // to the line start, as cmd-left is on macOS
     {"cmd-right", "end"},
     {"cmd-shift-left", "shift-home"},
@@ -49,6 +49,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kExcepti
     {"cmd-shift-d", "ctrl-shift-E"},         // split down; Ctrl+Shift+D splits right
     {"cmd-alt-shift-c", "ctrl-alt-shift-O"}, // copy outputs; Ctrl+Alt+Shift+C copies commands
     {"ctrl-cmd-f", "f11"},                   // full screen
+    {"ctrl-cmd-l", "ctrl-alt-shift-L"},      // Ctrl+Alt+L locks the screen on GNOME, XFCE...
     {"alt-cmd-f", "ctrl-alt-shift-F"},       // fold; Ctrl+Alt+F is the moved Ctrl+Shift+F
     {"cmd-[", "ctrl-shift-{"},               // Ctrl+[ is Escape to the shell
     {"cmd-]", "ctrl-shift-}"},

@@ -35,6 +35,8 @@ TEST(LinuxKeyBindingsTest, CommandKeysArePressedWithCtrlShift) {
       {"cmd-ctrl-left", "Ctrl+Alt+Shift+Left"},
       {"cmd-ctrl-t", "Ctrl+Alt+T"},
       {"ctrl-cmd-f", "F11"},
+      // Ctrl+Alt+L locks the screen on the major desktops.
+      {"ctrl-cmd-l", "Ctrl+Alt+Shift+L"},
       {"shift-cmd-{", "Ctrl+PageUp"},
       {"cmd-[", "Ctrl+Shift+{"},
       // The shell keeps plain Ctrl; Ctrl+Shift+letter is taken by cmd.
@@ -241,7 +243,7 @@ TEST(LinuxKeyBindingsTest, DistinctDefaultsStayDistinct) {
 TEST(LinuxKeyBindingsTest, EveryPressedDefaultReadsBackFromItsText) {
   const std::string_view texts[] = {"cmd-f",         "shift-ctrl-F",    "cmd-shift-D",
                                     "ctrl-shift-up", "cmd-up",          "cmd-left",
-                                    "shift-cmd-{",   "cmd-alt-shift-C", "ctrl-cmd-f",
+                                    "shift-cmd-{",   "cmd-alt-shift-C", "ctrl-cmd-f",    "ctrl-cmd-l",
                                     "cmd-ctrl-up",   "cmd-meta-up",     "ctrl-alt-shift-E"};
   for (std::string_view text : texts) {
     Keystroke pressed = *Keystroke::parse(text);

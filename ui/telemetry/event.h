@@ -29,6 +29,8 @@ struct Track {
   std::string user_id;
   std::string name;
   std::optional<nlohmann::json> payload;
+  // What the user wrote in free text is sent or forgotten, never written to disk.
+  bool memory_only = false;
 };
 
 using EventInner = std::variant<Identify, AppActive, Track>;

@@ -65,8 +65,11 @@ Event Telemetry::create_event(std::string user_id, std::string name,
 }
 
 void Telemetry::record_event(std::string user_id, std::string name,
-                             std::optional<nlohmann::json> payload, UtcDateTime timestamp) {
-  append(create_event(std::move(user_id), std::move(name), std::move(payload), timestamp));
+                             std::optional<nlohmann::json> payload, UtcDateTime timestamp,
+                             bool memory_only) {
+  Event event = create_event(std::move(user_id), std::move(name), std::move(payload), timestamp);
+  std::get<Track>(event.inner).memory_only = memory_only;
+  append(std::move(event));
 }
 
 void Telemetry::record_app_active(std::string user_id, UtcDateTime timestamp) {
@@ -106,9 +109,10 @@ void Telemetry::return_unsent_events(std::vector<Event> events) {
 }
 
 void record_event(std::string user_id, std::string name, std::optional<nlohmann::json> payload,
-                  UtcDateTime timestamp) {
+                  UtcDateTime timestamp, bool memory_only) {
   locked([&](Telemetry& t) {
-    t.record_event(std::move(user_id), std::move(name), std::move(payload), timestamp);
+    t.record_event(std::move(user_id), std::move(name), std::move(payload), timestamp,
+                   memory_only);
   });
 }
 

@@ -24,7 +24,7 @@ class Telemetry {
   Event create_event(std::string user_id, std::string name, std::optional<nlohmann::json> payload,
                      UtcDateTime timestamp);
   void record_event(std::string user_id, std::string name, std::optional<nlohmann::json> payload,
-                    UtcDateTime timestamp);
+                    UtcDateTime timestamp, bool memory_only = false);
   void record_app_active(std::string user_id, UtcDateTime timestamp);
   void record_identify_user_event(const nlohmann::json& user, UtcDateTime timestamp);
   // Every queued event, oldest first; the queue is left empty.
@@ -47,7 +47,7 @@ class Telemetry {
 
 // The process-wide queue, created at first use.
 void record_event(std::string user_id, std::string name, std::optional<nlohmann::json> payload,
-                  UtcDateTime timestamp);
+                  UtcDateTime timestamp, bool memory_only = false);
 Event create_event(std::string user_id, std::string name, std::optional<nlohmann::json> payload,
                    UtcDateTime timestamp);
 void record_app_active(std::string user_id, UtcDateTime timestamp);

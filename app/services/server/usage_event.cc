@@ -9,7 +9,7 @@ void record_usage_event(std::string user_id, const telemetry::TelemetryEvent& ev
   std::string name = event.name();
   auto payload = event.payload();
   vuvodo::telemetry::record_event(std::move(user_id), std::move(name), std::move(payload),
-                                  timestamp);
+                                  timestamp, event.memory_only());
 }
 
 void send_usage_event_detached(telemetry::TelemetryEvent event,

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "app/services/telemetry/telemetry_api.h"
+#include "base/test_temp_dir.h"
 #include "base/test_wait.h"
 #include "ui/core/test_fixture.h"
 #include "ui/telemetry/telemetry.h"
@@ -60,6 +62,25 @@ TEST_F(UsageEventTest, BothFormsRecordTheActionsUserAndTime) {
   EXPECT_EQ(by_name.at("Select Theme").payload, nlohmann::json("Dracula"));
   EXPECT_EQ(by_name.at("Select Theme").user_id, api_.user_id());
   EXPECT_FALSE(by_name.at("Tab Creation").payload.has_value());
+}
+
+TEST_F(UsageEventTest, ASurveyAnswerIsNeverWrittenToTheUnsentEventsFile) {
+  const auto now = queue::utc_now();
+  record_usage_event("user", telemetry::events::PassThroughOnboardingQuestion{"employer", "Acme"},
+                     now);
+  record_usage_event("user", telemetry::events::PassThroughOnboardingQuestion{"referrer", {}},
+                     now);
+  record_usage_event("user", telemetry::events::SplitPane{}, now);
+  base::TempDir dir;
+  const auto path = dir.path() / "telemetry_events.json";
+  ASSERT_TRUE(telemetry::TelemetryApi().persist_events(path, 100));
+  const std::string written = dir.read("telemetry_events.json");
+  EXPECT_EQ(written.find("Acme"), std::string::npos) << written;
+  EXPECT_EQ(written.find("employer"), std::string::npos) << written;
+  const auto kept = nlohmann::json::parse(written);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0]["event"], "Split Pane");
+  EXPECT_EQ(kept[1]["event"], "Pass Through Onboarding Question: referrer");
 }
 
 }  // namespace

@@ -175,6 +175,10 @@ base::Result<void> TelemetryApi::flush_persisted_events_to_segment(
 base::Result<void> TelemetryApi::persist_events(const std::filesystem::path& path,
                                                 std::size_t limit) const {
   std::vector<queue::Event> events = queue::flush_events();
+  std::erase_if(events, [](const queue::Event& event) {
+    const auto* track = std::get_if<queue::Track>(&event.inner);
+    return track != nullptr && track->memory_only;
+  });
   if (events.size() > limit) {
     telemetry_api_log()->error("More telemetry events in queue than the limit to persist");
   }

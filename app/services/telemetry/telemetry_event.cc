@@ -30,4 +30,16 @@ std::optional<nlohmann::json> TelemetryEvent::payload() const {
       event_);
 }
 
+bool TelemetryEvent::memory_only() const {
+  return std::visit(
+      []<typename E>(const E& event) {
+        if constexpr (requires { event.memory_only(); }) {
+          return event.memory_only();
+        } else {
+          return false;
+        }
+      },
+      event_);
+}
+
 }  // namespace vorn::telemetry

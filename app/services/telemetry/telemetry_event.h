@@ -135,6 +135,7 @@ struct PassThroughOnboardingQuestion {
   std::optional<nlohmann::json> payload() const {
     return answer ? std::optional<nlohmann::json>(*answer) : std::nullopt;
   }
+  bool memory_only() const { return answer.has_value(); }
 };
 struct FinishOnboardingSurvey { VORN_EVENT_NAME("Finish Onboarding Survey"); };
 struct StartOnboardingSurvey { VORN_EVENT_NAME("Start Onboarding Survey"); };
@@ -424,6 +425,8 @@ class TelemetryEvent {
   // A static literal for every kind but the onboarding question, whose name carries its id.
   std::string name() const;
   std::optional<nlohmann::json> payload() const;
+  // An event carrying the user's own words is never written to disk.
+  bool memory_only() const;
 
   const TelemetryEventVariant& variant() const { return event_; }
 

@@ -12,7 +12,7 @@ namespace vorn::user_config {
 // What one change of the configuration directory asks to reload.
 enum class VornConfigWatcherEvent {
   NoUpdate = 0,
-  AllUpdate = 1,  // themes and workflows, not launch configurations
+  AllUpdate = 1,  // themes, workflows and launch configurations
   ThemesUpdate = 2,
   LocalWorkflowsUpdate = 3,
   LaunchConfigsUpdate = 4,

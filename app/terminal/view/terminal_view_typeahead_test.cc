@@ -208,11 +208,14 @@ TEST(TerminalViewTypeaheadTest, EveryKeyReachesOnePlaceInOrder) {
        {typed("ecx"), ends(), key("backspace"), typed("ho"), bootstrapped()},
        "",
        "echo"},
-      {"return during the bootstrap leaves the text in the input",
+      // It runs once the shell's history is loaded, which the end-to-end tests of the shells
+      // cover.
+      {"return during the bootstrap takes the command out of the input; keys typed after it "
+       "stay there",
        false,
        {typed("ls"), enter(), typed(" -l"), bootstrapped()},
        "",
-       "ls -l"},
+       " -l"},
   };
   for (const TypeaheadCase& c : cases) {
     SCOPED_TRACE(c.name);

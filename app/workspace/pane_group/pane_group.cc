@@ -173,6 +173,7 @@ PaneGroup PaneGroup::create(PaneGroupArgs args, Cx& cx) {
 }
 
 PaneId PaneGroup::create_session(NewSession session, SplitPaneState state, Cx& cx) {
+  if (session.missing_directory) tell_missing_directory(*session.missing_directory, cx);
   const settings::Settings settings = resources_.settings.read();
   SessionStart start{.start_directory = session.start_directory
                                             ? existing_directory(*session.start_directory)
@@ -675,6 +676,8 @@ vuvodo::ElementBox PaneGroup::render(const vuvodo::AppContext& cx) const {
   if (features::is_enabled(features::FeatureFlag::ShellUnsupportedBanner) &&
       cx.model(resources_.banner_state).state == banner::BannerState::Open) {
     stack.add_child(vuvodo::boxed(vuvodo::ChildView(default_shell_banner_.id())));
+  } else if (missing_folder_banner_) {
+    stack.add_child(vuvodo::boxed(vuvodo::ChildView(missing_folder_banner_->id())));
   }
   if (share_pane_) stack.add_child(vuvodo::boxed(vuvodo::ChildView(share_modal_.id())));
   return vuvodo::boxed(std::move(stack));

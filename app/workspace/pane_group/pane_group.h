@@ -176,6 +176,10 @@ class PaneGroup {
   const vuvodo::ViewHandle<banner::Banner>& default_shell_banner() const {
     return default_shell_banner_;
   }
+  // Says which folders of the launch configuration were missing; none once closed.
+  const std::optional<vuvodo::ViewHandle<banner::Banner>>& missing_folder_banner() const {
+    return missing_folder_banner_;
+  }
 
  private:
   class ContextSessions;
@@ -201,6 +205,8 @@ class PaneGroup {
   void open_share_modal(PaneId pane, terminal::BlockIndex index, Cx& cx);
   // Closes the share modal when it shows a block of `pane`.
   void close_share_modal_of(PaneId pane, Cx& cx);
+  // A pane of a launch configuration started elsewhere than its missing folder.
+  void tell_missing_directory(const std::filesystem::path& directory, Cx& cx);
 
   PaneGroupResources resources_;
   std::shared_ptr<vuvodo::Background> background_;
@@ -212,6 +218,8 @@ class PaneGroup {
   std::optional<PaneId> notebook_pane_;
   std::optional<DraggedBorder> dragged_border_;
   vuvodo::ViewHandle<banner::Banner> default_shell_banner_;
+  std::vector<std::filesystem::path> missing_directories_;
+  std::optional<vuvodo::ViewHandle<banner::Banner>> missing_folder_banner_;
   terminal::Palette share_palette_;
   vuvodo::ViewHandle<share_modal::ShareModal> share_modal_;
 };

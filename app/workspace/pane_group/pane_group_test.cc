@@ -9,6 +9,8 @@
 #include "app/settings/theme/vorn_theme_config.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "app/workspace/pane_group/no_shells_launcher.h"
+#include "base/test_temp_dir.h"
+#include "ui/ui_components/component_test_support.h"
 
 namespace vorn::pane_group {
 namespace {
@@ -94,6 +96,41 @@ TEST_F(PaneGroupTest, ALayoutWithoutPanesGetsOneNewSession) {
   EXPECT_EQ(launcher->starts, 1);
   ASSERT_EQ(group().sessions().size(), 1U);
   EXPECT_EQ(group().panes().root.pane(), group().focused_pane());
+}
+
+// A launch configuration's pane whose folder is gone draws a banner across the group that names
+// the folder; a pane in a folder that exists draws none.
+TEST_F(PaneGroupTest, AMissingLaunchConfigurationFolderIsNamedInABanner) {
+  using vuvodo::ui_components::testing::all_glyphs;
+  using vuvodo::ui_components::testing::all_rects;
+  base::TempDir dir;
+  const auto banner_glyphs = [&]() -> std::optional<size_t> {
+    const settings::Settings current = settings.receiver.read();
+    const vuvodo::Fill strip = theme::to_element_fill(current.ui_builder.overlay_background());
+    for (const auto& rect : all_rects(last_frame())) {
+      if (rect.background != strip || rect.bounds.size().x != 400) continue;
+      size_t glyphs = 0;
+      for (const auto& glyph : all_glyphs(last_frame()))
+        glyphs += rect.bounds.contains(glyph.position);
+      return glyphs;
+    }
+    return std::nullopt;
+  };
+  const auto pane_in = [](const std::filesystem::path& folder) {
+    return launch_config::PaneTemplateType{
+        launch_config::PaneTemplate{folder.string(), {launch_config::CommandTemplate{"make"}}}};
+  };
+
+  open(pane_in(dir.path()));
+  EXPECT_FALSE(group().missing_folder_banner().has_value());
+  EXPECT_EQ(banner_glyphs(), std::nullopt);
+
+  open(pane_in(dir.path() / "gone"));
+  ASSERT_TRUE(group().missing_folder_banner().has_value());
+  const std::optional<size_t> glyphs = banner_glyphs();
+  ASSERT_TRUE(glyphs.has_value()) << "no banner drawn";
+  // The sentence and the folder's whole path.
+  EXPECT_GT(*glyphs, (dir.path() / "gone").string().size() + 40);
 }
 
 TEST_F(PaneGroupTest, ActionsPrintTheirNameAndPayload) {

@@ -23,6 +23,9 @@ struct NewSession {
   std::optional<std::vector<terminal::SerializedBlock>> restored_blocks = {};
   // Run once the shell is ready.
   std::optional<std::string> pending_command = {};
+  // The folder a launch configuration named for the pane when it does not exist: the pane
+  // starts in the default one, runs none of its commands and says why.
+  std::optional<std::filesystem::path> missing_directory = {};
 };
 
 // What a saved layout keeps of a pane's session.

@@ -120,10 +120,16 @@ std::optional<BuiltPaneTree> template_node(const launch_config::PaneTemplateType
     return assemble_branch(axis, std::move(built));
   }
   const auto& pane = std::get<launch_config::PaneTemplate>(layout.node);
-  return leaf_with_session(sessions, NewSession{.uuid = new_pane_uuid(),
-                                                .start_directory = existing_directory(pane.cwd),
-                                                .active = may_hold_active,
-                                                .pending_command = pending_command(pane.commands)});
+  NewSession session{.uuid = new_pane_uuid(),
+                     .start_directory = existing_directory(pane.cwd),
+                     .active = may_hold_active};
+  // Commands written for one folder must not run in another.
+  if (!pane.cwd.empty() && !session.start_directory) {
+    session.missing_directory = pane.cwd;
+  } else {
+    session.pending_command = pending_command(pane.commands);
+  }
+  return leaf_with_session(sessions, std::move(session));
 }
 
 }  // namespace

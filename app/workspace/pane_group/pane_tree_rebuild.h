@@ -25,7 +25,8 @@ BuiltPaneTree restore_pane_tree(const app_state::PaneNodeSnapshot& snapshot,
                                 const app_state::BlockLists& block_lists, PaneSessions& sessions);
 
 // Builds a launch configuration's tree: every branch shares its space equally, every pane gets
-// a new uuid and runs its commands joined by " && " once its shell is ready. Only the first pane
+// a new uuid and runs its commands joined by " && " once its shell is ready, unless the folder
+// it names does not exist. Only the first pane
 // of the tree, reached through first children, may be active, and only when `may_hold_active`.
 // A layout that yields no pane gets one new pane.
 BuiltPaneTree pane_tree_from_template(const launch_config::PaneTemplateType& layout,

@@ -243,6 +243,19 @@ TEST(PaneTreeTemplateTest, CommandsAreJoinedIntoOnePendingCommand) {
   }
 }
 
+TEST(PaneTreeTemplateTest, APaneWhoseFolderIsMissingRunsNoneOfItsCommands) {
+  base::TempDir dir;
+  RecordingSessions sessions;
+  pane_tree_from_template(
+      panes(SplitDirection::Horizontal, {pane({"make"}, dir.path().string()),
+                                         pane({"rm -rf build"}, (dir.path() / "gone").string())}),
+      sessions, true);
+  ASSERT_EQ(sessions.created.size(), 2U);
+  EXPECT_EQ(sessions.created[0].second.pending_command, "make");
+  EXPECT_EQ(sessions.created[1].second.pending_command, std::nullopt);
+  EXPECT_EQ(sessions.created[1].second.missing_directory, dir.path() / "gone");
+}
+
 TEST(PaneTreeTemplateTest, MissingDirectoriesAndEmptyBranchesFallBackToDefaults) {
   base::TempDir dir;
   RecordingSessions sessions;
@@ -253,7 +266,9 @@ TEST(PaneTreeTemplateTest, MissingDirectoriesAndEmptyBranchesFallBackToDefaults)
       sessions, true);
   ASSERT_EQ(sessions.created.size(), 2U);
   EXPECT_EQ(sessions.created[0].second.start_directory, dir.path());
+  EXPECT_EQ(sessions.created[0].second.missing_directory, std::nullopt);
   EXPECT_EQ(sessions.created[1].second.start_directory, std::nullopt);
+  EXPECT_EQ(sessions.created[1].second.missing_directory, dir.path() / "gone");
   EXPECT_EQ(built.pane_count, 2U);
   EXPECT_EQ(built.root.branch()->dividers.size(), 1U);
 
