@@ -17,12 +17,15 @@ namespace {
 
 using VornDamagedFilesTest = VornProcessTest;
 
-// The lines of `log` that name `file`.
-std::string lines_naming(const std::string& log, const fs::path& file) {
+// The messages of the records of `log` that name `file`: each line without its time and its
+// level, which the terminal's log colours.
+std::string messages_naming(const std::string& log, const fs::path& file) {
   std::istringstream lines(log);
   std::string naming;
   for (std::string line; std::getline(lines, line);) {
-    if (line.find(file.string()) != std::string::npos) naming += line + "\n";
+    if (line.find(file.string()) == std::string::npos) continue;
+    const std::size_t level_end = line.find("] ");
+    naming += line.substr(level_end == std::string::npos ? 0 : level_end + 2) + "\n";
   }
   return naming;
 }
@@ -68,7 +71,7 @@ TEST_F(VornDamagedFilesTest, FilesDamagedBeforeTheStartAreToldAndLeftAsTheyWere)
             std::string::npos)
       << output_of(*ended);
   for (const fs::path& file : {keybindings, theme, defaults}) {
-    const std::string naming = lines_naming(log, file);
+    const std::string naming = messages_naming(log, file);
     EXPECT_EQ(naming.find_first_of("\x1b\x07"), std::string::npos) << "quoted raw: " << naming;
   }
   EXPECT_EQ(root.read("home/.vorn/keybindings.yaml"), bindings);

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -45,6 +46,28 @@ std::string double_quoted(std::string_view bytes) {
     }
   }
   return quoted + '"';
+}
+
+// An action name as the user reads it in the file (pane_group:add_right), when it reads back as
+// itself unquoted: letters, digits and _ . : - only, starting with a letter or _, not ending
+// with a colon, no longer than YAML's implicit key, and not a word YAML reads as null.
+bool plain_key(std::string_view name) {
+  const auto word = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  };
+  const auto inner = [&](char c) {
+    return word(c) || (c >= '0' && c <= '9') || c == '.' || c == ':' || c == '-';
+  };
+  return !name.empty() && name.size() <= 1024 && word(name.front()) && name.back() != ':' &&
+         std::all_of(name.begin(), name.end(), inner) && name != "null" && name != "Null" &&
+         name != "NULL";
+}
+
+std::string written_key(std::string_view name) {
+  if (plain_key(name)) return std::string(name) + ": ";
+  const std::string key = double_quoted(name);
+  // A key of more than 1024 bytes must be marked as one: YAML's implicit keys stop there.
+  return key.size() > 1024 ? "? " + key + "\n: " : key + ": ";
 }
 
 }  // namespace
@@ -111,9 +134,7 @@ std::optional<std::string> KeybindingsFile::problem() const { return read_all().
 base::Result<void> KeybindingsFile::save(const CustomKeybindings& bindings) const {
   std::string text = bindings.empty() ? "{}\n" : "";
   for (const auto& [name, trigger] : bindings) {
-    const std::string key = double_quoted(name);
-    // A key of more than 1024 bytes must be marked as one: YAML's implicit keys stop there.
-    text += (key.size() > 1024 ? "? " + key + "\n: " : key + ": ") + double_quoted(trigger) + "\n";
+    text += written_key(name) + double_quoted(trigger) + "\n";
   }
   if (base::Result<void> written = base::replace_private_file(file_, text); !written) {
     custom_keybindings_log()->warn("Unable to serialize custom keybindings to file: {}",

@@ -78,6 +78,11 @@ TEST_F(KeybindingsFileTest, WriteReplaceAndRemoveRoundTrip) {
   ASSERT_EQ(::stat(file.path().parent_path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 
+  // Written as the user would write them, the action's name unquoted.
+  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsFileName),
+            "pane_group:add_right: \"ctrl-alt-shift-X\"\n"
+            "workspace:toggle_command_palette: \"ctrl-p ctrl-q\"\n");
+
   file.write("pane_group:add_right", std::vector{key("alt-d")});
   EXPECT_EQ(file.read()->at("pane_group:add_right"), "alt-d");
 
@@ -148,9 +153,15 @@ TEST_F(KeybindingsFileTest, AWriteKeepsTheOtherEntriesByteForByte) {
       {"b:quote\"back\\slash", "ctrl-a\tctrl-b"},
       {"c:control\x01\x7f", "  ctrl-c  "},
       {"d:separators\u2028\u0085\ufeff", "#not-a-comment"},
+      // Names that read as something else unquoted: null, and a key ending at its colon.
+      {"null", "ctrl-n"},
+      {"i:ends:", "ctrl-i"},
+      {"9:digit-first", "ctrl-9"},
+      {"j:space inside", "ctrl-j"},
       // Keys that fill YAML's 1024 bytes of an implicit key with their quotes, and longer ones.
       {std::string(1022, 'e'), "ctrl-e"},
       {std::string(1023, 'g'), "ctrl-g"},
+      {std::string(1024, 'k'), "ctrl-k"},
       {std::string(2000, 'h'), "ctrl-h"},
   };
   ASSERT_TRUE(file.save(odd));
