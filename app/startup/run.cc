@@ -34,6 +34,7 @@
 #include "app/settings/workflows/generated_workflows.h"
 #include "app/startup/app_menu_host.h"
 #include "app/startup/crash_reporting_start.h"
+#include "app/startup/damaged_file_toasts.h"
 #include "app/startup/desktop_secure_storage.h"
 #include "app/startup/first_frame.h"
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
@@ -215,6 +216,8 @@ base::Result<void> run_with_resources(Resources resources) {
     return tl::unexpected(fonts.error());
   }
   base::startup_trace::mark("fonts");
+  // Before the first of the user's files is read.
+  startup::tell_damaged_files_as_reported(app);
   // Made (0700) once here; the settings read it and the session database lives in it.
   const base::Result<std::filesystem::path> data_directory = sqlite::application_data_directory();
   auto user_defaults = std::make_shared<settings::FileUserDefaults>(
