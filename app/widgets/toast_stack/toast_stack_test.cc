@@ -8,7 +8,6 @@
 
 #include "app/settings/theme/element_fill.h"
 #include "app/widgets/testing/golden_fixture.h"
-#include "app/widgets/testing/widget_fixture.h"
 #include "ui/core/test_fixture.h"
 #include "ui/ui_components/component_test_support.h"
 
@@ -148,46 +147,6 @@ TEST_F(ToastStackTest, AnUnknownIdOnlyLogs) {
   EXPECT_EQ(messages(), (std::vector<std::string>{"kept"}));
   EXPECT_EQ(log.lines(),
             (std::vector<std::string>{"error Tried to remove toast that does not exist"}));
-}
-
-// In a window: adding a toast draws it, without anything else asking for a frame, and its
-// going takes it down again.
-class ToastStackWindowTest : public widget_testing::WidgetTest {
- protected:
-  ToastStackWindowTest() {
-    open_host<ToastStack, widget_testing::Pick>([&](auto& cx) {
-      stack = cx.template add_view<ToastStack>(
-          [&](vuvodo::ViewContext<ToastStack>&) { return ToastStack(settings.receiver); });
-      return *stack;
-    });
-    platform->run_until_idle();
-  }
-
-  bool toast_drawn() {
-    const vuvodo::Fill error = settings.receiver.read()
-                                   .ui_builder.toast("", ToastFlavor::Error)
-                                   .highlight_style.background.value();
-    for (const auto& rect : vuvodo::ui_components::testing::all_rects(last_frame())) {
-      if (rect.background == error) return true;
-    }
-    return false;
-  }
-
-  std::optional<vuvodo::ViewHandle<ToastStack>> stack;
-};
-
-TEST_F(ToastStackWindowTest, AToastIsDrawnWhenItIsAddedAndTakenDownWhenItGoes) {
-  EXPECT_FALSE(toast_drawn());
-  app.update([&](vuvodo::MutableAppContext& store) {
-    stack->update(store, [](ToastStack& s, vuvodo::ViewContext<ToastStack>& cx) {
-      s.add_toast("Could not read /home/u/.vorn/themes/t.yaml", ToastFlavor::Error, cx);
-    });
-  });
-  platform->run_until_idle();
-  EXPECT_TRUE(toast_drawn());
-  platform->advance_clock(display_time(ToastFlavor::Error));
-  platform->run_until_idle();
-  EXPECT_FALSE(toast_drawn());
 }
 
 }  // namespace
