@@ -186,7 +186,14 @@ std::optional<Opener> substitution_opener(std::string_view text, size_t at, Shel
 
 QuotedPart open_part(std::string_view text) { return {text.size(), false}; }
 
-QuotedPart substitution_end(std::string_view text, Opener opener, ShellKind shell) {
+// Deeper nesting counts as left open: a pasted line must not run the stack out.
+constexpr int kMaxNesting = 64;
+
+std::optional<QuotedPart> quoted_part_within(std::string_view text, size_t at, ShellKind shell,
+                                             int depth);
+
+QuotedPart substitution_end(std::string_view text, Opener opener, ShellKind shell, int depth) {
+  if (depth > kMaxNesting) return open_part(text);
   size_t at = opener.body;
   if (opener.close == '`') {
     for (; at < text.size(); ++at) {
@@ -199,16 +206,16 @@ QuotedPart substitution_end(std::string_view text, Opener opener, ShellKind shel
     return open_part(text);
   }
   const char open = opener.close == ')' ? '(' : '{';
-  int depth = 1;
+  int unclosed = 1;
   while (at < text.size()) {
-    if (const auto part = quoted_part_at(text, at, shell)) {
+    if (const auto part = quoted_part_within(text, at, shell, depth + 1)) {
       if (!part->closed) return *part;
       at = part->end;
       continue;
     }
     const char c = text[at++];
-    if (c == opener.close && --depth == 0) return {at};
-    if (c == open) ++depth;
+    if (c == opener.close && --unclosed == 0) return {at};
+    if (c == open) ++unclosed;
   }
   return open_part(text);
 }
@@ -225,14 +232,14 @@ QuotedPart single_quoted_end(std::string_view text, size_t at, bool escapes) {
   return open_part(text);
 }
 
-QuotedPart double_quoted_end(std::string_view text, size_t at, ShellKind shell) {
+QuotedPart double_quoted_end(std::string_view text, size_t at, ShellKind shell, int depth) {
   while (at < text.size()) {
     const char c = text[at];
     if (c == '"') return {at + 1};
     if (c == '\\') {
       at += 2;
     } else if (const auto opener = substitution_opener(text, at, shell, true)) {
-      const QuotedPart inner = substitution_end(text, *opener, shell);
+      const QuotedPart inner = substitution_end(text, *opener, shell, depth + 1);
       if (!inner.closed) return inner;
       at = inner.end;
     } else {
@@ -240,6 +247,24 @@ QuotedPart double_quoted_end(std::string_view text, size_t at, ShellKind shell) 
     }
   }
   return open_part(text);
+}
+
+std::optional<QuotedPart> quoted_part_within(std::string_view text, size_t at, ShellKind shell,
+                                             int depth) {
+  if (const auto opener = substitution_opener(text, at, shell, false)) {
+    return substitution_end(text, *opener, shell, depth);
+  }
+  const bool fish = shell == ShellKind::Fish;
+  const char c = text[at];
+  const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+  if (c == '\\') return at + 1 < text.size() ? QuotedPart{at + 2} : open_part(text);
+  if (c == '\'') return single_quoted_end(text, at + 1, fish);
+  if (c == '"') return double_quoted_end(text, at + 1, shell, depth);
+  if (c == '$' && next == '\'' && !fish) return single_quoted_end(text, at + 2, true);
+  if (c == '$' && next == '"' && shell == ShellKind::Bash) {
+    return double_quoted_end(text, at + 2, shell, depth);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -292,7 +317,7 @@ TypedWord read_typed_word(std::string_view typed, ShellKind shell) {
   while (at < typed.size()) {
     if (inside == Inside::Nothing || inside == Inside::Double) {
       if (const auto opener = substitution_opener(typed, at, shell, inside == Inside::Double)) {
-        const size_t end = substitution_end(typed, *opener, shell).end;
+        const size_t end = substitution_end(typed, *opener, shell, 0).end;
         out.append(typed.substr(at, end - at));
         at = end;
         continue;
@@ -365,20 +390,7 @@ TypedWord read_typed_word(std::string_view typed, ShellKind shell) {
 }
 
 std::optional<QuotedPart> quoted_part_at(std::string_view text, size_t at, ShellKind shell) {
-  if (const auto opener = substitution_opener(text, at, shell, false)) {
-    return substitution_end(text, *opener, shell);
-  }
-  const bool fish = shell == ShellKind::Fish;
-  const char c = text[at];
-  const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-  if (c == '\\') return at + 1 < text.size() ? QuotedPart{at + 2} : open_part(text);
-  if (c == '\'') return single_quoted_end(text, at + 1, fish);
-  if (c == '"') return double_quoted_end(text, at + 1, shell);
-  if (c == '$' && next == '\'' && !fish) return single_quoted_end(text, at + 2, true);
-  if (c == '$' && next == '"' && shell == ShellKind::Bash) {
-    return double_quoted_end(text, at + 2, shell);
-  }
-  return std::nullopt;
+  return quoted_part_within(text, at, shell, 0);
 }
 
 }  // namespace base

@@ -265,6 +265,19 @@ TEST(QuotedPartAt, FindsWhereEachPartEnds) {
   }
 }
 
+// A pasted line of nested substitutions is read as left open, not followed down to the end of
+// the stack.
+TEST(QuotedPartAt, DeepNestingCountsAsLeftOpen) {
+  std::string deep;
+  for (int i = 0; i < 200'000; ++i) deep += "\"$(";
+  for (const ShellKind shell : {ShellKind::Bash, ShellKind::Fish}) {
+    const std::optional<QuotedPart> part = quoted_part_at(deep, 0, shell);
+    ASSERT_TRUE(part.has_value());
+    EXPECT_FALSE(part->closed);
+    EXPECT_FALSE(read_typed_word(deep, shell).text.empty());
+  }
+}
+
 TEST(ReadTypedWord, ReadsBackEveryWordItWrites) {
   for (const Shell& shell : kShells) {
     for (const OpenQuote quote : kQuotes) {

@@ -86,6 +86,14 @@ TEST(ShellWordsTest, SplitsAFishLineAsFishReadsIt) {
   }
 }
 
+TEST(ShellWordsTest, ALineNestedTooDeepHasNoPieces) {
+  std::string deep = "ls ";
+  for (int i = 0; i < 200'000; ++i) deep += "$(";
+  for (int i = 0; i < 200'000; ++i) deep += ")";
+  EXPECT_EQ(pieces_of(deep), std::nullopt);
+  EXPECT_EQ(command_corrections(deep, "permission denied", base::ShellKind::Bash), Lines{});
+}
+
 TEST(ShellWordsTest, EachPieceKnowsItsBytes) {
   const std::string text = "git  stauts\t&& echo \"a b\" 2> err";
   const auto pieces = split_shell_words(text, base::ShellKind::Bash);
