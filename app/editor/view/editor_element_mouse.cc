@@ -9,7 +9,7 @@
 #include "app/editor/view/editor_scrolling.h"
 #include "app/editor/view/editor_view.h"
 #include "app/editor/view/pasted_text.h"
-#include "base/path.h"
+#include "base/shell_quote.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/event_context.h"
 
@@ -201,8 +201,9 @@ bool EditorElement::dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo:
   }
   if (const auto* dropped = std::get_if<vuvodo::event::DragAndDropFiles>(&event)) {
     if (!is_focused_in_window(app)) return false;
-    // Escaped as pasted files are, so that a file's name never becomes shell syntax.
-    cx.dispatch_typed_action(EditorAction::user_insert(base::shell_escaped_paths(dropped->paths)));
+    // Quoted as pasted files are, so that a file's name never becomes shell syntax.
+    cx.dispatch_typed_action(
+        EditorAction::user_insert(base::WordQuoting{view.file_names_shell}.words(dropped->paths)));
     return true;
   }
   return false;

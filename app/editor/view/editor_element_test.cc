@@ -367,6 +367,12 @@ TEST_F(EditorElementTest, TypedAndDroppedTextReachTheFocusedEditor) {
   EXPECT_TRUE(f->send(vuvodo::event::TypedCharacters{"hi "}));
   EXPECT_TRUE(f->send(vuvodo::event::DragAndDropFiles{{"/tmp/my file", "/tmp/$(x)"}}));
   EXPECT_EQ(f->text(), "hi /tmp/my\\ file /tmp/\\$\\(x\\)");
+  // Written for the shell the embedder names: fish has no $'...'.
+  f->update(
+      [](EditorView& view, EditorView::Cx&) { view.file_names_shell = base::ShellKind::Fish; });
+  EXPECT_TRUE(f->send(vuvodo::event::TypedCharacters{" "}));
+  EXPECT_TRUE(f->send(vuvodo::event::DragAndDropFiles{{"/tmp/a\rb"}}));
+  EXPECT_EQ(f->text(), "hi /tmp/my\\ file /tmp/\\$\\(x\\) /tmp/a\\x0db");
 }
 
 TEST_F(EditorElementTest, KeysReachTheEditorThroughItsBindings) {

@@ -21,6 +21,7 @@
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "base/shell_quote.h"
 #include "ui/common/context.h"
 #include "ui/core/action_accessibility.h"
 #include "ui/core/handles.h"
@@ -194,6 +195,9 @@ class EditorView {
   bool editable = true;
   bool autoclose_symbols = false;
   const bool navigation_as_events;
+  // The shell that reads the text: the names of dropped and pasted files are its words. The
+  // embedder keeps it current.
+  base::ShellKind file_names_shell = base::ShellKind::Bash;
 
  private:
   EditorView(vuvodo::WeakViewHandle<EditorView> handle, vuvodo::ModelHandle<EditorModel> model,

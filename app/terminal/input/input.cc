@@ -213,17 +213,7 @@ std::optional<completion::SessionContext> Input::completion_session_context(
   const Session& session = found->second;
   completion::SessionContext context;
   context.session = std::make_shared<const Session>(session);
-  switch (session.shell()) {
-    case tty::Shell::Zsh:
-      context.shell = completion::ShellKind::Zsh;
-      break;
-    case tty::Shell::Bash:
-      context.shell = completion::ShellKind::Bash;
-      break;
-    case tty::Shell::Fish:
-      context.shell = completion::ShellKind::Fish;
-      break;
-  }
+  context.shell = tty::quoting_kind(session.shell());
   context.shell_options = session.shell_options();
   if (const SSHSession* remote = session.host_info().remote()) {
     context.is_remote = true;
