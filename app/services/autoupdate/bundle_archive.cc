@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/services/autoupdate/archive_library.h"
+#include "app/services/autoupdate/bundle_links.h"
 #include "base/read_file.h"
 
 namespace vorn::autoupdate {
@@ -46,8 +47,9 @@ la_ssize_t append_to_string(archive*, void* out, const void* bytes, size_t size)
   return static_cast<la_ssize_t>(size);
 }
 
-// Why an entry may not be unpacked, or empty when it may.
-std::string refusal(const ArchiveLibrary& libarchive, archive_entry* entry) {
+// Why an entry may not be unpacked, or empty when it may. A link joins `links`, and is checked
+// against the links unpacked before it.
+std::string refusal(const ArchiveLibrary& libarchive, archive_entry* entry, BundleLinks& links) {
   const char* name = libarchive.entry_pathname(entry);
   if (name == nullptr || *name == '\0') return "an entry has no name";
   std::string_view path(name);
@@ -70,7 +72,9 @@ std::string refusal(const ArchiveLibrary& libarchive, archive_entry* entry) {
       return "";
     case AE_IFLNK: {
       const char* target = libarchive.entry_symlink(entry);
-      if (target == nullptr || !link_stays_inside(rest, target)) {
+      if (target == nullptr) return fmt::format("{:?} links out of the bundle", path);
+      links.insert_or_assign(std::string(rest), target);
+      if (!link_stays_inside(links, rest)) {
         return fmt::format("{:?} links out of the bundle", path);
       }
       return "";
@@ -185,13 +189,14 @@ base::Result<void> extract_bundle_archive(const fs::path& archive_path,
   libarchive.write_disk_set_options(
       writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                         ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_NO_OVERWRITE);
+  BundleLinks links;
   for (;;) {
     archive_entry* entry = nullptr;
     const int status = libarchive.read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) break;
     if (status != ARCHIVE_OK)
       return tl::unexpected(archive_error(libarchive, reader.get(), "cannot read the archive"));
-    if (std::string why = refusal(libarchive, entry); !why.empty()) {
+    if (std::string why = refusal(libarchive, entry, links); !why.empty()) {
       return base::make_error(fmt::format("refusing the archive: {}", why));
     }
     const std::string inside = (root / libarchive.entry_pathname(entry)).string();
@@ -216,6 +221,13 @@ base::Result<void> extract_bundle_archive(const fs::path& archive_path,
   }
   if (libarchive.write_close(writer.get()) != ARCHIVE_OK) {
     return tl::unexpected(disk_error(libarchive, writer.get(), "cannot finish unpacking"));
+  }
+  // A later link can turn an earlier one's chain outwards (x/l2 -> l/.., then x/l -> ..).
+  for (const auto& [link, target] : links) {
+    if (!link_stays_inside(links, link)) {
+      return base::make_error(
+          fmt::format("refusing the archive: {:?} links out of the bundle", link));
+    }
   }
   return {};
 }

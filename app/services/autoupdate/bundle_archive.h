@@ -24,8 +24,9 @@ base::Result<std::string> write_bundle_archive(const std::vector<ArchiveEntry>& 
 base::Result<std::vector<ArchiveEntry>> read_bundle_tree(const std::filesystem::path& root);
 
 // Unpacks `archive` into the empty directory `destination`. Refuses, before writing it, any
-// entry with an absolute path, a "." or ".." part, a link that points out of the tree, a hard
-// link or a special file; the caller removes what was written when this fails.
+// entry with an absolute path, a "." or ".." part, a link whose chain leads out of the tree, a
+// hard link or a special file, and refuses at the end a link that later links turned outwards;
+// the caller removes what was written when this fails.
 base::Result<void> extract_bundle_archive(const std::filesystem::path& archive,
                                           const std::filesystem::path& destination);
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "app/services/autoupdate/bundle_links.h"
 #include "app/services/autoupdate/bundle_signature.h"
 #include "app/services/autoupdate/test_release_bundle.h"
 #include "base/test_temp_dir.h"
@@ -42,24 +43,36 @@ TEST(BundleManifest, TextRoundTrips) {
                             "[{\"path\": \"x\", \"kind\": \"fifo\"}]}"));
 }
 
-TEST(BundleManifest, LinksMustStayInsideTheBundle) {
-  struct LinkCase {
+TEST(BundleLinks, EveryLinkIsFollowedToTheEndOfItsChain) {
+  struct LinkChainCase {
+    const char* name;
+    BundleLinks links;
     const char* link;
-    const char* target;
     bool inside;
   };
-  const LinkCase cases[] = {
-      {"share/icons/a.png", "vorn.png", true},
-      {"share/icons/a.png", "../../bin/stable", true},
-      {"share/a", "./b/../c", true},
-      {"share/icons/a.png", "../../../etc/passwd", false},
-      {"a", "..", false},
-      {"bin/x", "/usr/bin/sh", false},
-      {"bin/x", "", false},
-      {"bin/x", "y/../../..", false},
+  const LinkChainCase cases[] = {
+      {"a sibling", {{"share/icons/a.png", "vorn.png"}}, "share/icons/a.png", true},
+      {"up to another folder",
+       {{"share/icons/a.png", "../../bin/stable"}},
+       "share/icons/a.png",
+       true},
+      {"dots that come back", {{"share/a", "./b/../c"}}, "share/a", true},
+      {"above the top", {{"share/icons/a.png", "../../../etc/passwd"}}, "share/icons/a.png", false},
+      {"the top's parent", {{"a", ".."}}, "a", false},
+      {"absolute", {{"bin/x", "/usr/bin/sh"}}, "bin/x", false},
+      {"empty", {{"bin/x", ""}}, "bin/x", false},
+      {"down then out", {{"bin/x", "y/../../.."}}, "bin/x", false},
+      {"a link to the top", {{"x/l", ".."}, {"x/l2", "l/.."}}, "x/l", true},
+      {"through a link to the top", {{"x/l", ".."}, {"x/l2", "l/.."}}, "x/l2", false},
+      {"through a link into a folder", {{"x/l", ".."}, {"x/l3", "l/share"}}, "x/l3", true},
+      {"a chain of links inside", {{"a/b", "../c"}, {"c", "d/e"}}, "a/b", true},
+      {"a chain ending absolute", {{"a", "b"}, {"b", "/etc"}}, "a", false},
+      {"a chain ending out", {{"a/b", "../c"}, {"c", "../x"}}, "a/b", false},
+      {"a loop", {{"a", "b"}, {"b", "a"}}, "a", false},
+      {"a link to itself", {{"a", "a"}}, "a", false},
   };
-  for (const LinkCase& c : cases) {
-    EXPECT_EQ(link_stays_inside(c.link, c.target), c.inside) << c.link << " -> " << c.target;
+  for (const LinkChainCase& c : cases) {
+    EXPECT_EQ(link_stays_inside(c.links, c.link), c.inside) << c.name;
   }
 }
 
@@ -120,6 +133,23 @@ TEST_F(BundleTreeTest, EveryChangeToTheTreeOrManifestIsFound) {
     EXPECT_NE(verified.error().to_string().find(c.error), std::string::npos)
         << verified.error().to_string();
   }
+}
+
+// A signed manifest that lists a chain of links out of the tree is refused all the same.
+TEST_F(BundleTreeTest, ASignedChainOfLinksOutOfTheTreeIsRefused) {
+  fs::create_directories(bundle / "x");
+  fs::create_symlink("..", bundle / "x/l");
+  fs::create_symlink("l/..", bundle / "x/l2");
+  auto entries = scan_bundle_tree(bundle);
+  ASSERT_TRUE(entries) << entries.error().to_string();
+  const std::string manifest =
+      bundle_manifest_text(BundleManifest{"stable", kVersion, std::move(*entries)});
+  std::ofstream(bundle / kBundleManifestName, std::ios::binary | std::ios::trunc) << manifest;
+  std::ofstream(bundle / kBundleManifestSignatureName, std::ios::binary | std::ios::trunc)
+      << *sign_detached(manifest, key.secret_key);
+  auto verified = verify();
+  ASSERT_FALSE(verified);
+  EXPECT_EQ(verified.error().to_string(), "x/l2 points out of the bundle");
 }
 
 TEST_F(BundleTreeTest, TheManifestMustNameTheExpectedChannelAndVersion) {
