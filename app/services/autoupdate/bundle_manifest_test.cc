@@ -28,6 +28,62 @@ TEST(BundleSignature, VerifiesOnlyTheSignedBytesWithTheRightKey) {
   EXPECT_EQ(no_key.error().message(), "no valid release signing key is configured");
 }
 
+// The check that reads a file a piece at a time holds and fails exactly as the one over bytes
+// in memory.
+TEST(BundleSignature, AFileVerifiesAsItsBytesDo) {
+  const SigningKeyPair key = generate_signing_key_pair();
+  base::TempDir dir;
+  // Longer than one read, and not a multiple of it.
+  std::string message(200'003, '\0');
+  for (size_t i = 0; i < message.size(); ++i) message[i] = static_cast<char>(i * 131 + 7);
+  const std::string signature = *sign_detached(message, key.secret_key);
+  // S + the group order: the same point, but not the canonical form a signature must use.
+  std::string s_plus_order = signature;
+  const unsigned char order[32] = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7,
+                                   0xa2, 0xde, 0xf9, 0xde, 0x14, 0,    0,    0,    0,    0,    0,
+                                   0,    0,    0,    0,    0,    0,    0,    0,    0,    0x10};
+  unsigned carry = 0;
+  for (int i = 0; i < 32; ++i) {
+    const unsigned sum = static_cast<unsigned char>(s_plus_order[32 + i]) + order[i] + carry;
+    s_plus_order[32 + i] = static_cast<char>(sum & 0xff);
+    carry = sum >> 8;
+  }
+  auto flipped = [](std::string bytes, size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x01);
+    return bytes;
+  };
+  struct SignedFileCase {
+    const char* name;
+    std::string message;
+    std::string signature;
+    std::string public_key;
+    bool holds;
+  };
+  const SignedFileCase cases[] = {
+      {"the signed bytes", message, signature, key.public_key, true},
+      {"a changed byte", flipped(message, 150'000), signature, key.public_key, false},
+      {"one byte short", message.substr(0, message.size() - 1), signature, key.public_key, false},
+      {"one byte more", message + "x", signature, key.public_key, false},
+      {"a changed R", message, flipped(signature, 3), key.public_key, false},
+      {"a changed S", message, flipped(signature, 40), key.public_key, false},
+      {"S plus the order", message, s_plus_order, key.public_key, false},
+      {"another key", message, signature, generate_signing_key_pair().public_key, false},
+      {"a short signature", message, signature.substr(1), key.public_key, false},
+      {"nothing signed", "", *sign_detached("", key.secret_key), key.public_key, true},
+  };
+  for (const SignedFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir.path() / "file", std::ios::binary | std::ios::trunc) << c.message;
+    EXPECT_EQ(verify_detached(c.message, c.signature, c.public_key).has_value(), c.holds);
+    auto from_file = verify_detached_file(dir.path() / "file", c.signature, c.public_key);
+    EXPECT_EQ(from_file.has_value(), c.holds);
+    if (!from_file) {
+      EXPECT_EQ(from_file.error().to_string(), kSignatureMismatch);
+    }
+  }
+  EXPECT_FALSE(verify_detached_file(dir.path() / "missing", signature, key.public_key));
+}
+
 TEST(BundleManifest, TextRoundTrips) {
   const BundleManifest manifest{
       "stable",
@@ -140,13 +196,7 @@ TEST_F(BundleTreeTest, ASignedChainOfLinksOutOfTheTreeIsRefused) {
   fs::create_directories(bundle / "x");
   fs::create_symlink("..", bundle / "x/l");
   fs::create_symlink("l/..", bundle / "x/l2");
-  auto entries = scan_bundle_tree(bundle);
-  ASSERT_TRUE(entries) << entries.error().to_string();
-  const std::string manifest =
-      bundle_manifest_text(BundleManifest{"stable", kVersion, std::move(*entries)});
-  std::ofstream(bundle / kBundleManifestName, std::ios::binary | std::ios::trunc) << manifest;
-  std::ofstream(bundle / kBundleManifestSignatureName, std::ios::binary | std::ios::trunc)
-      << *sign_detached(manifest, key.secret_key);
+  testing::sign_test_bundle(bundle, "stable", kVersion, key);
   auto verified = verify();
   ASSERT_FALSE(verified);
   EXPECT_EQ(verified.error().to_string(), "x/l2 points out of the bundle");
