@@ -281,9 +281,12 @@ TEST_F(VornSelfUpdateTest, TheChangelogsInspectKeyShowsItsTextInAnEditor) {
   });
   if (!changed && inspected) inspected->save_for_failure("changelog-not-inspected");
   ASSERT_TRUE(changed) << "the inspect key changed nothing\n" << log();
+  // The editor's cursor blinks at the text's first cell: the picture starts to its right.
+  constexpr Box kRightOfTheCursor{kChangelogModal.left + 44, kChangelogModal.top,
+                                  kChangelogModal.right, kChangelogModal.bottom};
   vuvodo::linux_platform::expect_golden_image(
-      base::test_source_dir() / "tests" / "e2e" / "testdata", inspected->bitmap_of(kChangelogModal),
-      "changelog_inspected");
+      base::test_source_dir() / "tests" / "e2e" / "testdata",
+      inspected->bitmap_of(kRightOfTheCursor), "changelog_inspected");
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
