@@ -105,6 +105,18 @@ class VornSettingsWindowTest : public VornProcessTest {
         {"mousemove", "--sync", "--window", xid, std::to_string(kRestX), std::to_string(kRestY)});
     return Screenshot::settled(xvfb.name(), xid);
   }
+  // Opens the keyboard shortcuts page, finds "Split pane right" and clicks its key to record
+  // another. A click is taken against the rows last drawn: it waits until the filtered row is on
+  // screen, as a user would see it before clicking it.
+  void start_recording_split_pane_right() {
+    ASSERT_TRUE(show_cells());
+    ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
+    click_at(xid, kShortcutsPageX, kShortcutsPageY);
+    // The page focuses its search; the one row left is the command's.
+    (void)xdotool({"type", "--delay", "30", "Split pane right"});
+    ASSERT_TRUE(still_window());
+    click_at(xid, kFirstShortcutX, kFirstShortcutY);
+  }
 };
 
 TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
@@ -230,15 +242,7 @@ TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePa
   ASSERT_NO_FATAL_FAILURE(open_ready("shortcut-ready"));
   ASSERT_EQ(saved_panes_become(1).size(), 1u);
 
-  ASSERT_TRUE(show_cells());
-  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
-  click_at(xid, kShortcutsPageX, kShortcutsPageY);
-  // The page focuses its search; the one row left is the command's.
-  (void)xdotool({"type", "--delay", "30", "Split pane right"});
-  // A click is taken against the rows last drawn: wait until the filtered row is on screen, as a
-  // user would see it before clicking it.
-  ASSERT_TRUE(still_window());
-  click_at(xid, kFirstShortcutX, kFirstShortcutY);
+  ASSERT_NO_FATAL_FAILURE(start_recording_split_pane_right());
   (void)xdotool({"key", "ctrl+alt+shift+u"});
   // "Save" is the last label of the edit form's line: its right end is the rightmost pixel there
   // unlike the line's fill.
@@ -329,12 +333,7 @@ TEST_F(VornSettingsWindowTest, AStoredHotkeyWithoutAModifierIsNotGrabbed) {
 // for another command shows the clash before anything is saved.
 TEST_F(VornSettingsWindowTest, AKeyTheMenuOwnsShowsAsAClashWhileRecording) {
   ASSERT_NO_FATAL_FAILURE(open_ready("clash-ready"));
-  ASSERT_TRUE(show_cells());
-  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
-  click_at(xid, kShortcutsPageX, kShortcutsPageY);
-  (void)xdotool({"type", "--delay", "30", "Split pane right"});
-  ASSERT_TRUE(still_window());
-  click_at(xid, kFirstShortcutX, kFirstShortcutY);
+  ASSERT_NO_FATAL_FAILURE(start_recording_split_pane_right());
   const std::optional<Screenshot> before = still_window();
   ASSERT_TRUE(before);
   EXPECT_FALSE(before->find(kConflictColour)) << "a clash before any key was recorded";
