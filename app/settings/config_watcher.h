@@ -43,7 +43,8 @@ class VornConfigWatcher {
   VornConfigWatcher& operator=(const VornConfigWatcher&) = delete;
 
   // A missing folder is looked for again each second: a new user's first saved launch
-  // configuration creates it, and should show at once. A failed look costs one stat.
+  // configuration creates it, and should show at once. A failed look is one failed
+  // inotify_add_watch call.
   static constexpr std::chrono::seconds kRetryEvery{1};
 
  private:
