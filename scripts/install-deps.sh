@@ -48,5 +48,7 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# An install cut off half way leaves dpkg refusing every later one until it is finished.
+$sudo dpkg --configure -a
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
