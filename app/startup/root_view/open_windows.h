@@ -6,9 +6,9 @@
 
 #include "app/services/server/usage_event.h"
 #include "app/settings/quake_mode_bounds.h"
-#include "app/workspace/app_state_snapshot.h"
 #include "app/startup/root_view/root_view_arguments.h"
 #include "app/startup/root_view/root_view_interface.h"
+#include "app/workspace/app_state_snapshot.h"
 #include "app/workspace/quake_mode/quake_mode_actions.h"
 #include "app/workspace/quake_mode/quake_mode_window.h"
 #include "app/workspace/resources/global_resource_handles.h"
@@ -46,7 +46,8 @@ void open_empty_window(const GlobalResourceHandles& handles, vuvodo::MutableAppC
 // unregistered; with restoration off or nothing saved, one new window.
 template <RootViewInterface V>
 void open_from_restored(const OpenFromRestoredArg& argument, vuvodo::MutableAppContext& store) {
-  const settings::Settings settings = argument.handles.settings.receiver.read();
+  const auto snapshot = argument.handles.settings.receiver.read();
+  const settings::Settings& settings = *snapshot;
   if (!argument.restored) {
     open_empty_window<V>(argument.handles, store);
     return;

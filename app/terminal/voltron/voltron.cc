@@ -92,7 +92,7 @@ Voltron Voltron::create(watch::Receiver<settings::Settings> settings,
   cx.spawn_stream_local(
       settings.subscribe(),
       [](Voltron& panel, watch::ValueChange<settings::Settings> change, Cx& panel_cx) {
-        panel.handle_settings_update(change.next, change.previous, panel_cx);
+        panel.handle_settings_update(*change.next, *change.previous, panel_cx);
       },
       [](Voltron&, Cx&) {});
 

@@ -29,7 +29,7 @@ WorkflowsView WorkflowsView::create(WorkflowsViewParts parts, Cx&) {
   WorkflowsView view(std::move(parts.settings));
   view.workflow_groups[WorkflowSource::BuiltIn] = group_workflows(std::move(parts.built_in));
   view.workflow_groups[WorkflowSource::Local] =
-      group_workflows(view.settings.read().vorn_config.local_workflows);
+      group_workflows(view.settings.read()->vorn_config.local_workflows);
   view.workflow_groups[WorkflowSource::Project] = {};
   view.server_api = std::move(parts.server_api);
   view.natural_language_search = parts.natural_language_search;

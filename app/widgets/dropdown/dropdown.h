@@ -124,7 +124,8 @@ class Dropdown {
   }
 
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
-    const settings::Settings settings = settings_.read();
+    const auto snapshot = settings_.read();
+    const settings::Settings& settings = *snapshot;
     const std::string position_id = top_bar_position_id();
     const std::string* label = nullptr;
     std::optional<vuvodo::fonts::FamilyId> font_family;

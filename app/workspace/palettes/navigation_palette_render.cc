@@ -157,7 +157,8 @@ vuvodo::ElementBox NavigationPalette::render_navigation_session_internal(
 
 std::vector<vuvodo::ElementBox> NavigationPalette::render_with_range(
     size_t start, size_t end, const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   std::vector<vuvodo::ElementBox> rows;
   for (size_t i = start; i < end && i < filtered_items.size(); ++i) {
     const FilteredSession& item = filtered_items[i];
@@ -176,7 +177,8 @@ std::vector<vuvodo::ElementBox> NavigationPalette::render_with_range(
 }
 
 vuvodo::ElementBox NavigationPalette::render_placeholder_element(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const base::ColorU color = current.theme.main_text_color(current.theme.accent).into_solid();
   vuvodo::Container text =
       vuvodo::Container(vuvodo::Align(vuvodo::Text("No sessions found.", current.ui_font_family,

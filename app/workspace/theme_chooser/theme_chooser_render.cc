@@ -64,7 +64,8 @@ vuvodo::ElementBox chooser_button(const vuvodo::MouseStateHandle& state, const c
 }  // namespace
 
 vuvodo::ElementBox ThemeChooser::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.receiver.read();
+  const auto snapshot = settings_.receiver.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   const theme::Fill panel = chooser_panel_fill(theme);
   const base::ColorU text_color = theme.main_text_color(panel).into_solid();

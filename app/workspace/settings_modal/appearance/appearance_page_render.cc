@@ -67,7 +67,8 @@ vuvodo::ElementBox theme_sample(const theme::VornTheme& theme, const settings::S
 }  // namespace
 
 vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = handles_.settings.receiver.read();
+  const auto snapshot = handles_.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   const base::ColorU text_color = page_text_color(current);
   const base::ColorU error_color{230, 70, 70, 255};
