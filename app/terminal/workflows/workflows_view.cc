@@ -65,13 +65,6 @@ vuvodo::AccessibilityContent WorkflowsView::accessibility_contents() const {
       AccessibilityRole::Menu);
 }
 
-std::optional<vuvodo::Keystroke> WorkflowsView::keybinding() {
-  if (!features::is_enabled(features::FeatureFlag::Workflows)) return std::nullopt;
-  auto parsed = vuvodo::Keystroke::parse("ctrl-shift-R");
-  if (!parsed) return std::nullopt;
-  return *parsed;
-}
-
 void WorkflowsView::handle_action(const WorkflowsViewAction& action, Cx& cx) {
   if (const auto* click = std::get_if<action::WorkflowItemClick>(&action)) {
     select_workflow_item(click->index, cx);
