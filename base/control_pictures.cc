@@ -34,4 +34,8 @@ std::string with_control_pictures(std::string_view text, std::string_view kept) 
   return visible;
 }
 
+std::string printable_text(std::string_view bytes) {
+  return with_control_pictures(utf8_lossy(bytes));
+}
+
 }  // namespace base

@@ -13,4 +13,8 @@ bool has_control_character(std::string_view text, std::string_view kept = {});
 // character. The controls in `kept` (line breaks of a multi-line text) stay as they are.
 std::string with_control_pictures(std::string_view text, std::string_view kept = {});
 
+// Bytes from outside as text that does nothing where it is shown or logged: each invalid UTF-8
+// sequence as U+FFFD, each C0 control character and DEL as its picture.
+std::string printable_text(std::string_view bytes);
+
 }  // namespace base

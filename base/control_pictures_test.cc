@@ -19,5 +19,10 @@ TEST(ControlPicturesTest, KeptControlsStay) {
   EXPECT_TRUE(has_control_character("a\nb\r", "\n"));
 }
 
+TEST(ControlPicturesTest, PrintableTextHasNeitherControlsNorInvalidUtf8) {
+  EXPECT_EQ(printable_text("x\xff\xfe\x1b]0;t\x07 caf\u00e9"),
+            "x\ufffd\ufffd\u241b]0;t\u2407 caf\u00e9");
+}
+
 }  // namespace
 }  // namespace base

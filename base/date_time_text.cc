@@ -17,4 +17,14 @@ std::string date_time_text(std::chrono::sys_time<std::chrono::nanoseconds> time)
   return out + fmt::format(".{:09}", nanos);
 }
 
+std::optional<std::chrono::nanoseconds> nanoseconds_since_epoch(std::chrono::seconds whole,
+                                                                std::chrono::nanoseconds fraction) {
+  using std::chrono::nanoseconds;
+  using std::chrono::seconds;
+  constexpr seconds kFirst = std::chrono::ceil<seconds>(nanoseconds::min());
+  constexpr seconds kLast = std::chrono::floor<seconds>(nanoseconds::max()) - seconds(1);
+  if (whole < kFirst || whole > kLast) return std::nullopt;
+  return nanoseconds(whole) + fraction;
+}
+
 }  // namespace base

@@ -22,18 +22,27 @@ struct Transfer {
   std::optional<Clock::time_point> headers_done;
   bool timed_out = false;
   bool too_large = false;
+  bool sink_refused = false;
+  const Client::BodySink* sink = nullptr;
+  size_t received = 0;
   std::string body;
 };
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const size_t cap = transfer->options.max_body_bytes;
-  if (cap != 0 && transfer->body.size() + size * count > cap) {
+  if (cap != 0 && transfer->received + size * count > cap) {
     transfer->too_large = true;
     // Anything other than the length given stops the transfer.
     return 0;
   }
-  transfer->body.append(data, size * count);
+  transfer->received += size * count;
+  if (transfer->sink == nullptr) {
+    transfer->body.append(data, size * count);
+  } else if (!(*transfer->sink)(std::string_view(data, size * count))) {
+    transfer->sink_refused = true;
+    return 0;
+  }
   return size * count;
 }
 
@@ -124,7 +133,13 @@ struct Client::Shared {
 
 Client::Client(Options options) : options_(options), shared_(std::make_shared<Shared>()) {}
 
-Result<Response> Client::send(const Request& request) const {
+Result<Response> Client::send(const Request& request) const { return perform(request, nullptr); }
+
+Result<Response> Client::send_streaming(const Request& request, const BodySink& sink) const {
+  return perform(request, &sink);
+}
+
+Result<Response> Client::perform(const Request& request, const BodySink* sink) const {
   const base::Result<CurlLibrary>& loaded = curl_library();
   if (!loaded) {
     return tl::unexpected(
@@ -137,6 +152,7 @@ Result<Response> Client::send(const Request& request) const {
   }
   Transfer transfer;
   transfer.curl = &curl;
+  transfer.sink = sink;
   transfer.easy = easy;
   transfer.options = options_;
   curl_slist* headers = nullptr;
@@ -180,6 +196,9 @@ Result<Response> Client::send(const Request& request) const {
     curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(transfer.body);
     result = std::move(response);
+  } else if (transfer.sink_refused) {
+    result = tl::unexpected(
+        Error{Error::Kind::Transport, "error reading response: the body could not be stored"});
   } else if (transfer.too_large) {
     result = tl::unexpected(Error{
         Error::Kind::TooLarge,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,12 +60,20 @@ class Client {
     size_t max_body_bytes = 0;
   };
 
+  // Takes each piece of a body as it arrives; false ends the exchange with a transport error.
+  using BodySink = std::function<bool(std::string_view piece)>;
+
   explicit Client(Options options);
 
   Result<Response> send(const Request& request) const;
+  // As `send`, but the body goes to `sink` piece by piece instead of into the response, so a
+  // large download is never held whole.
+  Result<Response> send_streaming(const Request& request, const BodySink& sink) const;
 
  private:
   struct Shared;
+  Result<Response> perform(const Request& request, const BodySink* sink) const;
+
   Options options_;
   std::shared_ptr<Shared> shared_;
 };

@@ -55,17 +55,6 @@ const std::optional<std::string>& HOME_DIR() {
 
 std::string escape(std::string_view text) { return WordQuoting{}.word(text); }
 
-std::string shell_escape(std::string_view path) { return WordQuoting{}.path(path); }
-
-std::string shell_escaped_paths(std::span<const std::string> paths) {
-  std::string text;
-  for (const std::string& path : paths) {
-    if (!text.empty()) text += ' ';
-    text += escape(path);
-  }
-  return text;
-}
-
 BorrowedOrOwned user_friendly_path_with_home(std::string_view path, std::string_view home) {
   if (!starts_with(path, home)) {
     return BorrowedOrOwned(path);

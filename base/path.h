@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,14 +18,6 @@ std::optional<std::string_view> home_prefix(std::string_view path);
 
 // `text` as one unquoted bash word (`WordQuoting::word`), for command lines that bash runs.
 std::string escape(std::string_view text);
-
-// `path` as one unquoted bash word (`WordQuoting::path`): a leading "~/", "$HOME/" or "${HOME}/"
-// still expands.
-std::string shell_escape(std::string_view path);
-
-// Paths as they are typed or pasted into a command line: each one escaped into a single shell
-// word, joined by single spaces, so a name with spaces or shell characters runs nothing.
-std::string shell_escaped_paths(std::span<const std::string> paths);
 
 // Either the caller's text, borrowed, or a new string.
 class BorrowedOrOwned {

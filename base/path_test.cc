@@ -58,27 +58,6 @@ TEST(Escape, ControlBytesBecomePrintableAndTheShellsReadTheSameName) {
   }
 }
 
-TEST(ShellEscape, KeepsHomeShorthands) {
-  struct Case {
-    std::string_view path;
-    std::string_view escaped;
-  };
-  const Case cases[] = {
-      {"~/", "~/''"},
-      {"~/my dir", R"(~/my\ dir)"},
-      {"$HOME/", "$HOME/''"},
-      {"$HOME/a b", R"($HOME/a\ b)"},
-      {"$HOME", R"(\$HOME)"},
-      {"${HOME}/My Documents/", R"(${HOME}/My\ Documents/)"},
-      {"~", R"(\~)"},
-      {"/tmp/x(1)", R"(/tmp/x\(1\))"},
-      {"~/a\rb", R"(~/a$'\x0d'b)"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(shell_escape(c.path), c.escaped) << c.path;
-  }
-}
-
 TEST(UserFriendlyPathWithHome, Cases) {
   struct Case {
     std::string_view path;

@@ -163,6 +163,110 @@ bool read_escape(std::string_view typed, size_t& at, std::string& out, ShellKind
   return true;
 }
 
+// Where a substitution opens at `text[at]`: the offset of its body and the byte that closes it.
+// In double quotes only `$(`, `${` and, outside fish, a backquote open one.
+struct Opener {
+  size_t body = 0;
+  char close = ')';
+};
+
+std::optional<Opener> substitution_opener(std::string_view text, size_t at, ShellKind shell,
+                                          bool in_double_quotes) {
+  const bool fish = shell == ShellKind::Fish;
+  const char c = text[at];
+  const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+  if (c == '$' && next == '(') return Opener{at + 2, ')'};
+  if (c == '$' && next == '{' && !fish) return Opener{at + 2, '}'};
+  if (c == '`' && !fish) return Opener{at + 1, '`'};
+  if (in_double_quotes) return std::nullopt;
+  if (c == '(' && fish) return Opener{at + 1, ')'};
+  if ((c == '<' || c == '>') && next == '(' && !fish) return Opener{at + 2, ')'};
+  return std::nullopt;
+}
+
+QuotedPart open_part(std::string_view text) { return {text.size(), false}; }
+
+// Deeper nesting counts as left open: a pasted line must not run the stack out.
+constexpr int kMaxNesting = 64;
+
+std::optional<QuotedPart> quoted_part_within(std::string_view text, size_t at, ShellKind shell,
+                                             int depth);
+
+QuotedPart substitution_end(std::string_view text, Opener opener, ShellKind shell, int depth) {
+  if (depth > kMaxNesting) return open_part(text);
+  size_t at = opener.body;
+  if (opener.close == '`') {
+    for (; at < text.size(); ++at) {
+      if (text[at] == '\\') {
+        ++at;
+      } else if (text[at] == '`') {
+        return {at + 1};
+      }
+    }
+    return open_part(text);
+  }
+  const char open = opener.close == ')' ? '(' : '{';
+  int unclosed = 1;
+  while (at < text.size()) {
+    if (const auto part = quoted_part_within(text, at, shell, depth + 1)) {
+      if (!part->closed) return *part;
+      at = part->end;
+      continue;
+    }
+    const char c = text[at++];
+    if (c == opener.close && --unclosed == 0) return {at};
+    if (c == open) ++unclosed;
+  }
+  return open_part(text);
+}
+
+// From just inside a single quote: bash's '...' has no escapes; $'...' and fish's '...' do.
+QuotedPart single_quoted_end(std::string_view text, size_t at, bool escapes) {
+  for (; at < text.size(); ++at) {
+    if (escapes && text[at] == '\\') {
+      ++at;
+    } else if (text[at] == '\'') {
+      return {at + 1};
+    }
+  }
+  return open_part(text);
+}
+
+QuotedPart double_quoted_end(std::string_view text, size_t at, ShellKind shell, int depth) {
+  while (at < text.size()) {
+    const char c = text[at];
+    if (c == '"') return {at + 1};
+    if (c == '\\') {
+      at += 2;
+    } else if (const auto opener = substitution_opener(text, at, shell, true)) {
+      const QuotedPart inner = substitution_end(text, *opener, shell, depth + 1);
+      if (!inner.closed) return inner;
+      at = inner.end;
+    } else {
+      ++at;
+    }
+  }
+  return open_part(text);
+}
+
+std::optional<QuotedPart> quoted_part_within(std::string_view text, size_t at, ShellKind shell,
+                                             int depth) {
+  if (const auto opener = substitution_opener(text, at, shell, false)) {
+    return substitution_end(text, *opener, shell, depth);
+  }
+  const bool fish = shell == ShellKind::Fish;
+  const char c = text[at];
+  const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+  if (c == '\\') return at + 1 < text.size() ? QuotedPart{at + 2} : open_part(text);
+  if (c == '\'') return single_quoted_end(text, at + 1, fish);
+  if (c == '"') return double_quoted_end(text, at + 1, shell, depth);
+  if (c == '$' && next == '\'' && !fish) return single_quoted_end(text, at + 2, true);
+  if (c == '$' && next == '"' && shell == ShellKind::Bash) {
+    return double_quoted_end(text, at + 2, shell, depth);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string WordQuoting::word(std::string_view text, bool closed) const {
@@ -187,6 +291,15 @@ std::string WordQuoting::word(std::string_view text, bool closed) const {
   return out;
 }
 
+std::string WordQuoting::words(std::span<const std::string> texts) const {
+  std::string line;
+  for (const std::string& text : texts) {
+    if (!line.empty()) line += ' ';
+    line += word(text);
+  }
+  return line;
+}
+
 std::string WordQuoting::path(std::string_view path, bool closed) const {
   if (const auto home = home_prefix(path)) {
     return std::string(*home) + word(path.substr(home->size()), closed);
@@ -202,6 +315,14 @@ TypedWord read_typed_word(std::string_view typed, ShellKind shell) {
   out.reserve(typed.size());
   size_t at = 0;
   while (at < typed.size()) {
+    if (inside == Inside::Nothing || inside == Inside::Double) {
+      if (const auto opener = substitution_opener(typed, at, shell, inside == Inside::Double)) {
+        const size_t end = substitution_end(typed, *opener, shell, 0).end;
+        out.append(typed.substr(at, end - at));
+        at = end;
+        continue;
+      }
+    }
     const char c = typed[at++];
     const bool escapes = c == '\\' && at < typed.size();
     const char next = escapes ? typed[at] : '\0';
@@ -221,6 +342,9 @@ TypedWord read_typed_word(std::string_view typed, ShellKind shell) {
           inside = Inside::Double;
         } else if (c == '$' && !fish && at < typed.size() && typed[at] == '\'') {
           inside = Inside::AnsiC;
+          ++at;
+        } else if (c == '$' && shell == ShellKind::Bash && at < typed.size() && typed[at] == '"') {
+          inside = Inside::Double;  // a translated string, read as it is
           ++at;
         } else {
           out += c;
@@ -263,6 +387,10 @@ TypedWord read_typed_word(std::string_view typed, ShellKind shell) {
   if (inside == Inside::Single || inside == Inside::AnsiC) open = OpenQuote::Single;
   if (inside == Inside::Double) open = OpenQuote::Double;
   return {std::move(out), open};
+}
+
+std::optional<QuotedPart> quoted_part_at(std::string_view text, size_t at, ShellKind shell) {
+  return quoted_part_within(text, at, shell, 0);
 }
 
 }  // namespace base

@@ -70,11 +70,14 @@ std::string printed_by(const Shell& shell, const std::string& lines) {
   const auto ran = run_process(argv, options);
   EXPECT_TRUE(ran.has_value()) << ran.error().to_string();
   if (!ran) return {};
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "cwd")) << shell.interactive[0] << " ran a word";
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "cwd"))
+      << shell.interactive[0] << " ran a word";
   return ran->stdout_bytes;
 }
 
-std::string print_line(std::string_view word) { return "printf '<%s>\\n' " + std::string(word) + "\n"; }
+std::string print_line(std::string_view word) {
+  return "printf '<%s>\\n' " + std::string(word) + "\n";
+}
 
 // Every name, in every quote the user may have opened, reaches the program as one word holding
 // exactly its bytes; so does an open prefix that the user finishes by typing and closing it.
@@ -128,12 +131,31 @@ TEST(WordQuoting, APathKeepsItsHomeOutsideTheQuote) {
       {OpenQuote::None, "$HOME/a b", R"($HOME/a\ b)"},
       {OpenQuote::None, "$HOME", R"(\$HOME)"},
       {OpenQuote::None, "~", R"(\~)"},
+      {OpenQuote::None, "${HOME}/My Documents/", R"(${HOME}/My\ Documents/)"},
+      {OpenQuote::None, "/tmp/x(1)", R"(/tmp/x\(1\))"},
+      {OpenQuote::None, "~/a\rb", R"(~/a$'\x0d'b)"},
       {OpenQuote::Double, "~/my dir/x", R"(~/"my dir/x")"},
       {OpenQuote::Single, "dir/it's", R"('dir/it'\''s')"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ((WordQuoting{ShellKind::Bash, c.quote}.path(c.path)), c.written) << c.path;
   }
+}
+
+// Dropped names reach every shell as one word each, whatever they hold.
+TEST(WordQuoting, EachDroppedNameIsOneWord) {
+  const std::vector<std::string> names = {
+      "/tmp/a b'c\x01"
+      "d",
+      "/tmp/$(touch made)", "plain"};
+  for (const Shell& shell : kShells) {
+    const std::string line = WordQuoting{shell.kind}.words(names);
+    EXPECT_EQ(printed_by(shell, print_line(line)),
+              "</tmp/a b'c\x01"
+              "d>\n</tmp/$(touch made)>\n<plain>\n")
+        << shell.interactive[0] << ": " << line;
+  }
+  EXPECT_EQ(WordQuoting{}.words({}), "");
 }
 
 // What the program reads from a word typed so far is what the shell would read from it.
@@ -152,7 +174,9 @@ TEST(ReadTypedWord, ReadsWhatTheShellReads) {
       {ShellKind::Fish, R"('it\'s \\ \n'"dq \" \$ \n \\")"},
   };
   for (const Case& c : cases) {
-    const Shell& shell = kShells[c.shell == ShellKind::Bash ? 0 : c.shell == ShellKind::Zsh ? 1 : 2];
+    const Shell& shell = kShells[c.shell == ShellKind::Bash  ? 0
+                                 : c.shell == ShellKind::Zsh ? 1
+                                                             : 2];
     const std::string printed = printed_by(shell, print_line(c.typed));
     const TypedWord read = read_typed_word(c.typed, c.shell);
     EXPECT_EQ("<" + read.text + ">\n", printed) << shell.interactive[0] << ": " << c.typed;
@@ -180,6 +204,77 @@ TEST(ReadTypedWord, AWordStillInAQuoteReadsAsIfClosed) {
     const TypedWord read = read_typed_word(c.typed, c.shell);
     EXPECT_EQ(read.text, c.text) << c.typed;
     EXPECT_EQ(read.open, c.open) << c.typed;
+  }
+}
+
+// A substitution's text is what the shell runs: its own quotes stay in it.
+TEST(ReadTypedWord, KeepsSubstitutionsAsTyped) {
+  struct Case {
+    ShellKind shell;
+    std::string_view typed;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {ShellKind::Bash, R"-("release $(git describe "x y")")-",
+       R"-(release $(git describe "x y"))-"},
+      {ShellKind::Bash, R"-(a$(echo ')')b)-", R"-(a$(echo ')')b)-"},
+      {ShellKind::Bash, R"-(`echo 'q'`/x\ y)-", R"-(`echo 'q'`/x y)-"},
+      {ShellKind::Bash, R"-(${A:-'b c'}"${B}")-", R"-(${A:-'b c'}${B})-"},
+      {ShellKind::Bash, R"-($"translated")-", "translated"},
+      {ShellKind::Zsh, R"-($"x")-", "$x"},
+      {ShellKind::Fish, R"-((echo 'a b')"(no)"'`')-", R"-((echo 'a b')(no)`)-"},
+      {ShellKind::Fish, R"-("$(echo "x")")-", R"-($(echo "x"))-"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_typed_word(c.typed, c.shell).text, c.text) << c.typed;
+}
+
+// How far the shell reads one quoted part or substitution, nested ones included.
+TEST(QuotedPartAt, FindsWhereEachPartEnds) {
+  struct Case {
+    ShellKind shell;
+    std::string_view text;
+    std::optional<QuotedPart> part;
+  };
+  const auto closed = [](size_t end) { return std::optional<QuotedPart>(QuotedPart{end, true}); };
+  const auto open = [](size_t end) { return std::optional<QuotedPart>(QuotedPart{end, false}); };
+  const Case cases[] = {
+      {ShellKind::Bash, "plain", std::nullopt},
+      {ShellKind::Bash, "'a\\' b", closed(4)},
+      {ShellKind::Fish, "'a\\' b'", closed(7)},
+      {ShellKind::Bash, R"-("a \" $(b ")") `c`" d)-", closed(19)},
+      {ShellKind::Bash, R"-($'a\'b' c)-", closed(7)},
+      {ShellKind::Bash, "$((1 + (2))) x", closed(12)},
+      {ShellKind::Bash, "${A:-${B}} x", closed(10)},
+      {ShellKind::Bash, "<(ls a) x", closed(7)},
+      {ShellKind::Fish, "<(ls a)", std::nullopt},
+      {ShellKind::Fish, "(echo (date)) x", closed(13)},
+      {ShellKind::Bash, "(subshell)", std::nullopt},
+      {ShellKind::Bash, "\\ x", closed(2)},
+      {ShellKind::Bash, "\\", open(1)},
+      {ShellKind::Bash, "'open", open(5)},
+      {ShellKind::Bash, "$(date", open(6)},
+      {ShellKind::Bash, "\"$(date \")\"", open(11)},
+      {ShellKind::Bash, "`date", open(5)},
+  };
+  for (const Case& c : cases) {
+    const std::optional<QuotedPart> part = quoted_part_at(c.text, 0, c.shell);
+    ASSERT_EQ(part.has_value(), c.part.has_value()) << c.text;
+    if (!part) continue;
+    EXPECT_EQ(part->end, c.part->end) << c.text;
+    EXPECT_EQ(part->closed, c.part->closed) << c.text;
+  }
+}
+
+// A pasted line of nested substitutions is read as left open, not followed down to the end of
+// the stack.
+TEST(QuotedPartAt, DeepNestingCountsAsLeftOpen) {
+  std::string deep;
+  for (int i = 0; i < 200'000; ++i) deep += "\"$(";
+  for (const ShellKind shell : {ShellKind::Bash, ShellKind::Fish}) {
+    const std::optional<QuotedPart> part = quoted_part_at(deep, 0, shell);
+    ASSERT_TRUE(part.has_value());
+    EXPECT_FALSE(part->closed);
+    EXPECT_FALSE(read_typed_word(deep, shell).text.empty());
   }
 }
 

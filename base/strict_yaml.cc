@@ -1,49 +1,25 @@
 #include "base/strict_yaml.h"
 
-#include <yaml-cpp/eventhandler.h>
-
 #include <algorithm>
 #include <sstream>
 #include <unordered_set>
 
+#include "base/yaml_document_builder.h"
+
 namespace base::yaml {
 namespace {
 
-// Where each document starts, and how deep its collections nest. yaml-cpp's own document loop
-// never ends on a token that no node can start with (a `,` outside a flow collection): each pass
-// yields an empty document there without consuming it and the list of documents grows until
-// memory runs out. Two documents starting at the same place mean the parser is stuck.
-class DocumentStarts : public YAML::EventHandler {
- public:
-  const std::vector<YAML::Mark>& marks() const { return marks_; }
-  std::size_t deepest() const { return deepest_; }
-
-  void OnDocumentStart(const YAML::Mark& mark) override { marks_.push_back(mark); }
-  void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
-  void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
-  void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t,
-                const std::string&) override {}
-  void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
-                       YAML::EmitterStyle::value) override {
-    enter();
-  }
-  void OnSequenceEnd() override { --depth_; }
-  void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
-                  YAML::EmitterStyle::value) override {
-    enter();
-  }
-  void OnMapEnd() override { --depth_; }
-
- private:
-  void enter() { deepest_ = std::max(deepest_, ++depth_); }
-
-  std::vector<YAML::Mark> marks_;
-  std::size_t depth_ = 0;
-  std::size_t deepest_ = 0;
-};
+// yaml-cpp's messages are a fixed text, and after ": " what it found in the text, which may be
+// any bytes: only the fixed part is kept.
+base::Error parser_error(const YAML::Exception& e) {
+  return error_at(e.mark, std::string_view(e.msg).substr(0, e.msg.find(": ")));
+}
 
 }  // namespace
+
+std::uint64_t max_expansion_of(std::size_t text_bytes) {
+  return std::max<std::uint64_t>(kExpansionFactor * text_bytes, kMinExpansion);
+}
 
 base::Result<YAML::Node> parse_document(std::string_view text, std::size_t max_depth) {
   if (text.size() > kMaxDocumentBytes) {
@@ -53,42 +29,42 @@ base::Result<YAML::Node> parse_document(std::string_view text, std::size_t max_d
   try {
     std::istringstream stream{std::string(text)};
     YAML::Parser parser(stream);
-    DocumentStarts starts;
-    // A third document is read only to tell a second one from a token stuck after the first.
-    for (int i = 0; i < 3 && parser.HandleNextDocument(starts); ++i) {
+    DocumentBuilder builder(max_depth, max_expansion_of(text.size()));
+    // yaml-cpp's own document loop never ends on a token that no node can start with (a `,`
+    // outside a flow collection): each pass yields an empty document there without consuming
+    // it. Two documents starting at the same place mean the parser is stuck; a third document
+    // is read only to tell a second one from such a token after the first.
+    for (int i = 0; i < 3 && parser.HandleNextDocument(builder); ++i) {
     }
-    const std::vector<YAML::Mark>& at = starts.marks();
+    const std::vector<YAML::Mark>& at = builder.document_starts();
     for (std::size_t i = 1; i < at.size(); ++i) {
       if (at[i].pos == at[i - 1].pos) {
-        return base::make_error(
-            fmt::format("did not find expected node content at line {} column {}", at[i].line + 1,
-                        at[i].column + 1));
+        return tl::unexpected(error_at(at[i], "did not find expected node content"));
       }
     }
-    if (starts.deepest() > max_depth) {
-      return base::make_error(fmt::format("document nested deeper than {} levels", max_depth));
-    }
     if (at.size() > 1) {
-      return base::make_error(fmt::format(
-          "deserializing from YAML containing more than one document is not supported at line {} "
-          "column {}",
-          at[1].line + 1, at[1].column + 1));
+      return tl::unexpected(error_at(
+          at[1], "deserializing from YAML containing more than one document is not supported"));
     }
-    // One document at most, so one pass of the parser builds it; an empty text is one empty
-    // document.
-    return YAML::Load(stream.str());
+    // An empty text is one empty document.
+    return builder.root();
+  } catch (const DocumentRefused& refused) {
+    return tl::unexpected(refused.error);
   } catch (const YAML::Exception& e) {
-    return base::make_error(e.what());
+    return tl::unexpected(parser_error(e));
   }
 }
 
-base::Error error_at(const YAML::Node& node, std::string_view message) {
-  const YAML::Mark mark = node.Mark();
+base::Error error_at(const YAML::Mark& mark, std::string_view message) {
   if (mark.is_null()) {
     return base::Error(std::string(message));
   }
   return base::Error(
       fmt::format("{} at line {} column {}", message, mark.line + 1, mark.column + 1));
+}
+
+base::Error error_at(const YAML::Node& node, std::string_view message) {
+  return error_at(node.Mark(), message);
 }
 
 std::string_view kind_of(const YAML::Node& node) {

@@ -26,13 +26,24 @@ inline constexpr std::size_t kMaxDocumentBytes = 4 * 1024 * 1024;
 // No bound of our own on nesting: the parser's own applies.
 inline constexpr std::size_t kUnboundedDepth = std::numeric_limits<std::size_t>::max();
 
+// What a document may stand for, one per node plus the bytes of its scalars with each alias
+// counted as all it names: ten times its text, and 64 KiB for any text. Aliases share their
+// nodes, but the readers copy what they read, so a few kilobytes of aliases could otherwise
+// stand for gigabytes.
+inline constexpr std::uint64_t kExpansionFactor = 10;
+inline constexpr std::uint64_t kMinExpansion = 64 * 1024;
+std::uint64_t max_expansion_of(std::size_t text_bytes);
+
 // Parses a text that must hold exactly one document, whose collections nest at most
-// `max_depth` deep (a top-level mapping is 1).
+// `max_depth` deep (a top-level mapping is 1), whose aliases never name a node that holds them,
+// and that stands for no more than `max_expansion_of` its size. The bounds are checked while
+// the text is read.
 base::Result<YAML::Node> parse_document(std::string_view text,
                                         std::size_t max_depth = kUnboundedDepth);
 
 // "message at line L column C" (both counted from 1), or the bare message for a node that
 // has no place in the text.
+base::Error error_at(const YAML::Mark& mark, std::string_view message);
 base::Error error_at(const YAML::Node& node, std::string_view message);
 
 // "a string", "a sequence"...: for error messages.

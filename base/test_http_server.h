@@ -9,9 +9,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,6 +43,9 @@ struct Answer {
   std::string body = "{}";
   std::string content_type = "application/json";
   std::chrono::milliseconds delay{0};
+  // When set, the body is this file's bytes, read a piece at a time as they are sent, so a
+  // large download is never held whole by the server either.
+  std::filesystem::path file{};
 };
 
 class TestHttpServer {
@@ -82,7 +89,26 @@ class TestHttpServer {
       std::this_thread::sleep_for(answer.delay);
     }
     res.status = answer.status;
-    res.set_content(answer.body, answer.content_type.c_str());
+    if (answer.file.empty()) {
+      res.set_content(answer.body, answer.content_type.c_str());
+      return;
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(answer.file, error);
+    auto in = std::make_shared<std::ifstream>(answer.file, std::ios::binary);
+    if (error || !*in) {
+      res.status = 404;
+      return;
+    }
+    res.set_content_provider(static_cast<size_t>(size), answer.content_type.c_str(),
+                             [in](size_t offset, size_t length, httplib::DataSink& sink) {
+                               char buffer[1 << 16];
+                               in->seekg(static_cast<std::streamoff>(offset));
+                               const auto count =
+                                   static_cast<std::streamsize>(std::min(length, sizeof buffer));
+                               if (!in->read(buffer, count) && in->gcount() == 0) return false;
+                               return sink.write(buffer, static_cast<size_t>(in->gcount()));
+                             });
   }
 
   mutable std::mutex mutex_;

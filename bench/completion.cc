@@ -106,6 +106,18 @@ void BM_TabOnGitCheckout(benchmark::State& state) {
 }
 BENCHMARK(BM_TabOnGitCheckout)->Unit(benchmark::kMillisecond);
 
+// The same Tab once the branch generators' output is at hand (the input keeps what its typing
+// fetched): the engine's own part of the answer.
+void BM_TabOnGitCheckoutWithBranchesAtHand(benchmark::State& state) {
+  LocalTestSession local;
+  auto output = local.execute_command(branch_generator().script.text_for({}),
+                                      repository().path().string(), {std::chrono::seconds(10)});
+  SessionContext context = local_test_context(repository().path(), GLOBAL_REGISTRY());
+  context.session = std::make_shared<ReplayingSession>(output ? *output : base::ProcessOutput{});
+  time_tab(state, context, "git checkout ");
+}
+BENCHMARK(BM_TabOnGitCheckoutWithBranchesAtHand)->Unit(benchmark::kMillisecond);
+
 void BM_LsInALargeFolder(benchmark::State& state) {
   static const base::TempDir* folder = [] {
     auto* made = new base::TempDir();

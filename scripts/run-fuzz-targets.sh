@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (the fuzz preset: clang with the sanitizers and libFuzzer's coverage)
-# and runs each for SECONDS (default 60) on its seed corpus under tests/fuzz/corpus/; fails when
-# any target crashes, leaks, hangs or runs out of memory. The inputs a run finds go to
-# build/fuzz/runs/<target>/, never into the committed corpus; a failing input is kept there as
-# crash-*, leak-*, timeout-* or oom-*. JOBS targets build and run at once.
+# and runs each for SECONDS (default 60) on its seed corpus under tests/fuzz/corpus/, with its
+# dictionary tests/fuzz/<name>.dict where it has one; fails when any target crashes, leaks,
+# hangs or runs out of memory. The inputs a run finds go to build/fuzz/runs/<target>/, never
+# into the committed corpus; a failing input is kept there as crash-*, leak-*, timeout-* or
+# oom-*. JOBS targets build and run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +32,9 @@ for name in "${targets[@]}"; do mkdir -p "$runs/$name/found"; done
 # inside the allocator can keep libFuzzer's own timeout from firing, so the run is also killed
 # a minute after its time.
 run_target() {
-  local name=$1 seconds=$2 runs=$3
-  if timeout --signal=KILL $((seconds + 60)) build/fuzz/tests/fuzz/"${name}_fuzz" \
+  local name=$1 seconds=$2 runs=$3 dict=()
+  if [ -f "tests/fuzz/$name.dict" ]; then dict=(-dict="tests/fuzz/$name.dict"); fi
+  if timeout --signal=KILL $((seconds + 60)) build/fuzz/tests/fuzz/"${name}_fuzz" "${dict[@]}" \
       -max_total_time="$seconds" -rss_limit_mb=2048 \
       -timeout=10 -print_final_stats=1 -artifact_prefix="$runs/$name/" \
       "$runs/$name/found" "tests/fuzz/corpus/$name" >"$runs/$name/log" 2>&1; then

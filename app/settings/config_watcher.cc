@@ -1,6 +1,8 @@
 #include "app/settings/config_watcher.h"
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "app/settings/workflows/load_workflows.h"
 #include "base/file_watcher.h"
@@ -133,10 +135,17 @@ void VornConfigWatcher::run(user_config::ConfigPaths paths, std::chrono::millise
   while (true) {
     wake_.wait(lock, [&] { return stopping_ || !queue.empty(); });
     if (stopping_) break;
-    base::FileEvent event = std::move(queue.front());
-    queue.pop_front();
+    // Many files dropped at once come as many events: each kind they touch is reloaded and
+    // published once for all of them, not once per file.
+    std::vector<VornConfigWatcherEvent> kinds;
+    for (const base::FileEvent& event : queue) {
+      const VornConfigWatcherEvent kind = user_config::classify_event(paths, event);
+      if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+    queue.clear();
     lock.unlock();
-    dispatch(paths, updates, *shared, settings, user_config::classify_event(paths, event));
+    for (const VornConfigWatcherEvent kind : kinds)
+      dispatch(paths, updates, *shared, settings, kind);
     lock.lock();
   }
   lock.unlock();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "base/test_wait.h"
 
@@ -96,6 +97,22 @@ TEST_F(ConfigWatcherTest, EachKindReloadsAloneOncePerBurst) {
   write(".vorn/keybindings.yaml", "{}");
   write(".vorn/themes-old/t.yaml", kTheme);
   EXPECT_EQ(updates_settling(), std::vector<VornConfigUpdateType>{});
+}
+
+// Dropping many theme files at once reloaded and published every theme once per file, which held
+// the interface for seconds.
+TEST_F(ConfigWatcherTest, ManyFilesDroppedAtOnceAreReloadedTogether) {
+  start();
+  base::LogCapture log("vorn::user_config");
+  constexpr int kFiles = 200;
+  for (int i = 0; i < kFiles; ++i) {
+    write(fmt::format(".vorn/themes/theme_{}.yaml", i), kTheme);
+  }
+  EXPECT_FALSE(updates_settling().empty());
+  const auto last = theme::ThemeKind::custom("Theme 199", paths.themes / "theme_199.yaml");
+  EXPECT_TRUE(settings.receiver.read().vorn_config.theme_config.entries().contains(last));
+  // The events of one burst may straddle a reload, never more than a handful of times.
+  EXPECT_LE(log.count("info: Received ThemesUpdate VornConfigEvent"), 5u);
 }
 
 TEST_F(ConfigWatcherTest, AMoveIsMappedByItsSource) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/user_defaults_store.h"
 #include "base/logging.h"
 #include "ui/platform/linux/user_defaults/user_defaults.h"
@@ -17,9 +18,10 @@ namespace vorn::settings {
 // The preferences in the platform's user-defaults file, shared by every thread.
 class FileUserDefaults : public UserDefaultsStore {
  public:
-  explicit FileUserDefaults(std::filesystem::path path) : defaults_(std::move(path)) {
+  explicit FileUserDefaults(const std::filesystem::path& path) : defaults_(path) {
     if (defaults_.load_error()) {
-      base::logger("vorn::settings")->warn("{}", *defaults_.load_error());
+      DamagedFiles::of_process().report(*base::logger("vorn::settings"), path,
+                                        *defaults_.load_error());
     }
   }
 

@@ -99,4 +99,8 @@ base::Result<QuakeModeSettings> read_quake_mode_settings(std::string_view text) 
   return base::strict_json::read_text(text, quake_mode_from_value);
 }
 
+bool is_global_hotkey(const vuvodo::Keystroke& keystroke) {
+  return keystroke.ctrl || keystroke.alt || keystroke.cmd || keystroke.meta;
+}
+
 }  // namespace vorn::settings

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <variant>
 
-#include "ui/core/display_idx.h"
-#include "ui/common/keystroke.h"
 #include "base/error.h"
+#include "ui/common/keystroke.h"
+#include "ui/core/display_idx.h"
 
 namespace vorn::settings {
 
@@ -38,6 +38,13 @@ struct QuakeModeSettings {
 
   friend bool operator==(const QuakeModeSettings&, const QuakeModeSettings&) = default;
 };
+
+// Whether `keystroke` may be grabbed for the whole display: it needs a modifier other than Shift,
+// or every other program would lose a key the user types.
+bool is_global_hotkey(const vuvodo::Keystroke& keystroke);
+// What the hotkey recorder says when it refuses a keystroke.
+inline constexpr std::string_view kGlobalHotkeyNeedsModifier =
+    "A global hotkey needs Ctrl or Alt; Shift alone is not enough.";
 
 // Stored under "QuakeModeSettings" as compact JSON, members in the order above.
 void append_json(std::string& out, const QuakeModeSettings& settings);

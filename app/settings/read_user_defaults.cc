@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/settings/font_size_limits.h"
 #include "app/settings/json_values.h"
 #include "base/enum_names.h"
 #include "base/logging.h"
@@ -64,6 +65,16 @@ ExtraMetaKeys read_extra_meta_keys(const UserDefaultsStore& store) {
   });
 }
 
+// A size the terminal cannot draw (0 hides all text, hundreds exhaust the glyph atlas) is brought
+// into the range the Appearance page allows, as the page would have stored it.
+float read_clamped(const UserDefaultsStore& store, std::string_view key, float fallback,
+                   float (*clamp)(float)) {
+  const float stored = read_or(store, key, fallback, read_float_json);
+  const float clamped = clamp(stored);
+  if (clamped != stored) vorn_log().warn("{} {} is out of range; using {}", key, stored, clamped);
+  return clamped;
+}
+
 }  // namespace
 
 Settings overlay_user_defaults(Settings settings, const UserDefaultsStore& store,
@@ -95,8 +106,9 @@ Settings overlay_user_defaults(Settings settings, const UserDefaultsStore& store
                                     DEFAULT_THRESHOLD_FOR_LONG_RUNNING_NOTIFICATION, true},
               read_notifications_settings);
   settings.extra_meta_keys = read_extra_meta_keys(store);
-  settings.font_size = read_or(store, "FontSize", 13.0f, read_float_json);
-  settings.update_line_height_ratio(read_or(store, "LineHeightRatio", 1.2f, read_float_json));
+  settings.font_size = read_clamped(store, "FontSize", 13.0f, clamp_font_size);
+  settings.update_line_height_ratio(
+      read_clamped(store, "LineHeightRatio", 1.2f, clamp_line_height_ratio));
   const std::string font_name = read_or(store, "FontName", std::string("Hack"), read_string_json);
   settings.autosuggestions = read_flag(store, "Autosuggestions", true);
   settings.copy_on_select = read_flag(store, "CopyOnSelect", true);

@@ -142,6 +142,41 @@ TEST(ReadUserDefaultsTest, AnUnknownFontKeepsHackAndLogsOnce) {
   EXPECT_EQ(log.count("warning: Failed to load font: no family named Missing Sans"), 1u);
 }
 
+// 0 hid all text and 700 brought the program down at every start: the file's sizes get the
+// Appearance page's bounds, with a warning naming the key.
+TEST(ReadUserDefaultsTest, SizesOutsideTheDrawableRangeAreClampedWithAWarning) {
+  struct Case {
+    const char* key;
+    const char* stored;
+    float font_size;
+    float line_height;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"FontSize", "0", 6.0f, 1.2f, "warning: FontSize 0 is out of range; using 6"},
+      {"FontSize", "700", 72.0f, 1.2f, "warning: FontSize 700 is out of range; using 72"},
+      {"FontSize", "-3.5", 6.0f, 1.2f, "warning: FontSize -3.5 is out of range; using 6"},
+      {"FontSize", "1e300", 72.0f, 1.2f, "warning: FontSize inf is out of range; using 72"},
+      {"LineHeightRatio", "-1", 13.0f, 0.8f,
+       "warning: LineHeightRatio -1 is out of range; using 0.8"},
+      {"LineHeightRatio", "40", 13.0f, 3.0f,
+       "warning: LineHeightRatio 40 is out of range; using 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.stored);
+    base::LogCapture log("vorn");
+    const Settings s = loaded({{c.key, c.stored}});
+    EXPECT_EQ(s.font_size, c.font_size);
+    EXPECT_EQ(s.line_height_ratio, c.line_height);
+    EXPECT_EQ(log.count(c.warning), 1u);
+  }
+  base::LogCapture log("vorn");
+  const Settings in_range = loaded({{"FontSize", "72"}, {"LineHeightRatio", "0.8"}});
+  EXPECT_EQ(in_range.font_size, 72.0f);
+  EXPECT_EQ(in_range.line_height_ratio, 0.8f);
+  EXPECT_EQ(log.text().find("out of range"), std::string::npos);
+}
+
 TEST(ReadUserDefaultsTest, ShortcutsAreWrittenBackWhenMissingOrUnreadable) {
   const std::pair<std::optional<std::string>, bool> cases[] = {
       {std::nullopt, true}, {"maybe", true}, {"false", false}};

@@ -34,6 +34,7 @@
 #include "app/settings/workflows/generated_workflows.h"
 #include "app/startup/app_menu_host.h"
 #include "app/startup/crash_reporting_start.h"
+#include "app/startup/damaged_file_toasts.h"
 #include "app/startup/desktop_secure_storage.h"
 #include "app/startup/first_frame.h"
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
@@ -111,6 +112,18 @@ void finish_within_timeout(std::string_view thread_name, base::UniqueFunction<vo
   waiting.join();
 }
 
+// What an installation cut short left (as much as a whole bundle) is removed off the main
+// thread, beside the start-up; waited for when dropped, at the end of the run.
+std::future<void> remove_update_leftovers_early() {
+  if (!features::is_enabled(features::FeatureFlag::Autoupdate)) return {};
+  return std::async(std::launch::async, [] {
+    if (auto removed = autoupdate::remove_update_leftovers(); !removed) {
+      std::fprintf(stderr, "Error removing update leftovers: %s\n",
+                   removed.error().to_string().c_str());
+    }
+  });
+}
+
 // Every pane's input holds the built-in workflows, read from their YAML once: read them off the
 // main thread from before the platform starts, so that the first pane, made some 60 ms later,
 // finds them read rather than waits. Waited for when dropped, so an early return never leaves
@@ -154,12 +167,7 @@ base::Result<void> run(std::vector<std::string> arguments) {
     }
   }
   features::init_feature_flags();
-  if (features::is_enabled(features::FeatureFlag::Autoupdate)) {
-    if (auto removed = autoupdate::remove_leftover_executable(); !removed) {
-      std::fprintf(stderr, "Error removing old executable dir: %s\n",
-                   removed.error().to_string().c_str());
-    }
-  }
+  const std::future<void> update_leftovers = remove_update_leftovers_early();
   const std::future<void> built_in_workflows = read_built_in_workflows_early();
   // The class the desktop entry names, whatever the executable is called (a bundle's is named
   // after its channel).
@@ -215,6 +223,8 @@ base::Result<void> run_with_resources(Resources resources) {
     return tl::unexpected(fonts.error());
   }
   base::startup_trace::mark("fonts");
+  // Before the first of the user's files is read.
+  startup::tell_damaged_files_as_reported(app);
   // Made (0700) once here; the settings read it and the session database lives in it.
   const base::Result<std::filesystem::path> data_directory = sqlite::application_data_directory();
   auto user_defaults = std::make_shared<settings::FileUserDefaults>(

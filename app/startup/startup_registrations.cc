@@ -54,8 +54,9 @@ void register_modules(const vuvodo::App& app, std::shared_ptr<vuvodo::platform::
       "escape",
       launch_config_save::LaunchConfigSaveAction{launch_config_save::save_action::Close{}},
       "LaunchConfigSaveModal")});
-  app.add_bindings({vuvodo::Binding::make(
-      "cmd-i", workspace::ChangelogView::EnterChangelog{}, "changelog")});
+  app.add_bindings(
+      {vuvodo::Binding::make(workspace::ChangelogView::kEnterKeystroke,
+                             workspace::ChangelogView::EnterChangelog{}, "changelog")});
   root_view::init<root_view::RootView>(app);
   root_view::init_auth_view(app);
   workspace::init_reward_view(app);

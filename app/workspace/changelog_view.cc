@@ -7,6 +7,7 @@
 
 #include "app/editor/buffer.h"
 #include "base/logging.h"
+#include "ui/common/keystroke.h"
 #include "ui/core/spawn.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
@@ -130,8 +131,11 @@ void ChangelogView::on_focus(Cx& cx) {
   entered_ = false;
   cx.notify();
   if (state_ == ChangelogState::Loaded) {
+    // The keys as this keyboard presses them ("Ctrl+Shift+I"), not as the binding writes them.
     cx.app().announce_action(internal_accessibility_content(
-        "What's new in Vorn?", "Press cmd-i to inspect the changelog, escape to close it.",
+        "What's new in Vorn?",
+        fmt::format("Press {} to inspect the changelog, escape to close it.",
+                    vuvodo::Keystroke::parse(kEnterKeystroke)->displayed()),
         AccessibilityRole::Help));
   } else {
     cx.app().announce_action(internal_accessibility_content(

@@ -35,6 +35,8 @@ class ChangelogView {
     friend bool operator==(const EnterChangelog&, const EnterChangelog&) = default;
   };
   using Action = EnterChangelog;
+  // The binding of `EnterChangelog`, as binding texts write it.
+  static constexpr std::string_view kEnterKeystroke = "cmd-i";
   struct Event {
     bool available = false;
     ChangelogRequestType request = ChangelogRequestType::Automatic;

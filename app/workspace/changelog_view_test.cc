@@ -158,6 +158,10 @@ TEST_F(ChangelogViewTest, EnteringShowsTheTextInTheEditorUntilTheViewIsFocusedAg
   focus(*changelog);
   platform->run_until_idle();
   EXPECT_FALSE(read([](const View& view, auto&) { return view.entered(); }));
+  // The help names the keys as this keyboard presses them.
+  ASSERT_FALSE(platform->accessibility_contents().empty());
+  EXPECT_EQ(platform->accessibility_contents().back().help,
+            "Press Ctrl+Shift+I to inspect the changelog, escape to close it.");
 }
 
 TEST(ChangelogDateText, PadsTheDayToTwoCharacters) {

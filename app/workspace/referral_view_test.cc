@@ -12,14 +12,28 @@
 
 #include "app/editor/view/editor_bindings.h"
 #include "app/services/server/test_signed_in_service.h"
-#include "app/widgets/testing/widget_fixture.h"
+#include "app/widgets/testing/golden_fixture.h"
+#include "app/workspace/workspace_render_referral_modal.h"
 #include "base/test_log_capture.h"
+#include "ui/elements/child_view.h"
 
 namespace vorn::workspace {
 namespace {
 
-using Host = widget_testing::Host<ReferralView, ReferralAction>;
 using toast_stack::ToastStack;
+
+// The referral view with its toasts hanging below it, drawn as the workspace draws them.
+struct ReferralWithToasts {
+  using Event = int;
+  static std::string_view ui_name() { return "ReferralWithToasts"; }
+  vuvodo::ElementBox render(const vuvodo::AppContext&) const {
+    return render_referral_modal(vuvodo::boxed(vuvodo::ChildView(referral.id())),
+                                 vuvodo::boxed(vuvodo::ChildView(toasts.id())));
+  }
+  vuvodo::ViewHandle<ReferralView> referral;
+  vuvodo::ViewHandle<ToastStack> toasts;
+};
+using Host = widget_testing::Host<ReferralWithToasts, ReferralAction>;
 
 TEST(ReferralEmails, EntriesAreSplitAtCommasTrimmedAndCheckedInOrder) {
   struct ReferralEmailsCase {
@@ -47,7 +61,7 @@ TEST(ReferralEmails, EntriesAreSplitAtCommasTrimmedAndCheckedInOrder) {
   }
 }
 
-class ReferralViewTest : public widget_testing::WidgetTest {
+class ReferralViewTest : public widget_testing::WidgetFrameTest {
  protected:
   ~ReferralViewTest() override { channel::ChannelState::set({}); }
 
@@ -55,17 +69,20 @@ class ReferralViewTest : public widget_testing::WidgetTest {
     editor::init(app);
     watch::Channel<settings::Lifecycle> lifecycle =
         watch::channel(settings::Lifecycle{std::nullopt, false});
-    host = open_host<ReferralView, ReferralAction>(
+    host = open_host<ReferralWithToasts, ReferralAction>(
         [&](vuvodo::ViewContext<Host>& cx) {
           stack = cx.add_view<ToastStack>(
               [&](vuvodo::ViewContext<ToastStack>&) { return ToastStack(settings.receiver); });
-          return cx.add_typed_action_view<ReferralView>([&](ReferralView::Cx& vcx) {
+          view = cx.add_typed_action_view<ReferralView>([&](ReferralView::Cx& vcx) {
             return ReferralView::create(signed_in.api, settings.receiver, lifecycle.receiver,
                                         *stack, vcx);
           });
+          return cx.add_view<ReferralWithToasts>([&](vuvodo::ViewContext<ReferralWithToasts>&) {
+            return ReferralWithToasts{*view, *stack};
+          });
         },
-        {440, 400});
-    view = *app.update([&](vuvodo::MutableAppContext& s) { return s.view(*host).widget; });
+        // Room on the left for the toast, which hangs past the body's right edge.
+        {900, 560}, {.top = 10, .left = 300});
     platform->run_until_idle();
   }
 
@@ -178,6 +195,7 @@ TEST_F(ReferralViewTest, InvalidEntriesShowTheirErrorAndSendNothing) {
   EXPECT_EQ(toast_texts(),
             std::vector<std::string>{"Please ensure the following email is valid: x"});
   EXPECT_EQ(toasts().back().flavor, ui_builder::ToastFlavor::Error);
+  expect_toast("workspace", "referral_invalid_address_toast", ui_builder::ToastFlavor::Error);
   EXPECT_EQ(typed(), "ada@example.com,x") << "the field keeps its text";
   for (const std::string& line : log.lines()) {
     EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("ada@"))) << "no address is logged";
@@ -187,6 +205,7 @@ TEST_F(ReferralViewTest, InvalidEntriesShowTheirErrorAndSendNothing) {
     v.handle_action(ReferralAction::SendReferral, cx);
   });
   EXPECT_EQ(toast_texts().back(), "Please enter an email.");
+  expect_toast("workspace", "referral_enter_an_email_toast", ui_builder::ToastFlavor::Error);
   EXPECT_TRUE(signed_in.service.operation_requests("SendInvite").empty());
 }
 

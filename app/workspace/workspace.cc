@@ -9,6 +9,7 @@
 #include "app/services/autoupdate/make_updater.h"
 #include "app/services/autoupdate/release_fetch.h"
 #include "app/services/server/usage_event.h"
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/user_config/config_paths.h"
 #include "app/terminal/file_links/installed_application.h"
 #include "app/workspace/app_state_snapshot.h"
@@ -404,6 +405,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   // A window always has a tab: an empty template, or a restored window none of whose tabs
   // could be read, gets one new tab instead of none.
   if (workspace.tabs_.empty()) workspace.add_tab_internal(cx);
+  // The files read at start-up were read before any window could tell of them.
+  workspace.tell_damaged_files(cx);
   return workspace;
 }
 
@@ -733,12 +736,17 @@ void Workspace::handle_split_pane_event(const vuvodo::ViewHandle<pane_group::Pan
       event);
 }
 
+void Workspace::tell_damaged_files(Cx& cx) {
+  if (std::optional<std::string> untold = settings::DamagedFiles::of_process().take_untold()) {
+    show_error_toast(std::move(*untold), cx);
+  }
+}
+
 void Workspace::show_error_toast(std::string message, Cx& cx) {
   cx.update_view(
       referral_modal_.toast_stack,
       [&](toast_stack::ToastStack& stack, vuvodo::ViewContext<toast_stack::ToastStack>& scx) {
         stack.add_toast(std::move(message), toast_stack::ToastFlavor::Error, scx);
-        scx.notify();
       });
   cx.notify();
 }

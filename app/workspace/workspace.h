@@ -129,6 +129,8 @@ class Workspace {
   void show_settings_modal_with_page(std::optional<std::string> page, Cx& cx);
   // Shows `message` over the workspace as an error toast.
   void show_error_toast(std::string message, Cx& cx);
+  // Tells the user, in one toast, of the damaged files of theirs not told of yet.
+  void tell_damaged_files(Cx& cx);
   void show_keyboard_settings(Cx& cx);
   void handle_settings_view_event(const SettingsModal::Event& event, Cx& cx);
   void show_theme_chooser(ThemeChooserMode mode, Cx& cx);

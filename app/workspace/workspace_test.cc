@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>
 
 #include "app/config/scoped_flag.h"
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "app/workspace/font_size_step.h"
@@ -19,9 +21,12 @@
 #include "app/workspace/persistence/writer_transactions.h"
 #include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "app/workspace/workspace_keymap_context.h"
+#include "base/logging.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_registry.h"
+#include "ui/elements/text.h"
 #include "ui/telemetry/telemetry.h"
+#include "ui/ui_components/component_test_support.h"
 
 namespace vorn::workspace {
 namespace {
@@ -203,6 +208,66 @@ TEST_F(WorkspaceTest, TheRightClickMenuFollowsItsTabAndClosesWithIt) {
   act(wa::CloseTab{1});
   EXPECT_FALSE(ws().tab_right_click_menu_position());
   EXPECT_TRUE(close_rows().empty());
+}
+
+// One line of text as a toast draws it, for the glyphs to look for in the workspace's frame.
+struct ToastLine {
+  using Event = int;
+  static std::string_view ui_name() { return "ToastLine"; }
+  vuvodo::ElementBox render(const vuvodo::AppContext&) const {
+    return vuvodo::boxed(vuvodo::Text(text, family, 13));
+  }
+  std::string text;
+  vuvodo::fonts::FamilyId family;
+};
+
+std::vector<vuvodo::fonts::GlyphId> glyph_ids(const vuvodo::Scene& scene) {
+  std::vector<vuvodo::fonts::GlyphId> ids;
+  for (const auto& glyph : vuvodo::ui_components::testing::all_glyphs(scene)) {
+    ids.push_back(glyph.glyph_key.glyph_id);
+  }
+  return ids;
+}
+
+// A damaged file of the user's is told in a toast that names it: drawn with the window's first
+// frame when it was reported before the window opened, at once when it is reported later, and
+// each file once in a run.
+TEST_F(WorkspaceTest, DamagedFilesAreToldInAToastOnceInARun) {
+  settings::DamagedFiles& files = settings::DamagedFiles::of_process();
+  files.take_untold();  // what earlier tests of this process reported
+  const std::filesystem::path first = db_dir.path() / "first.yaml";
+  const std::filesystem::path second = db_dir.path() / "second.yaml";
+  auto glyphs_of = [&](const std::filesystem::path& file) {
+    open_host<ToastLine, Pick>(
+        [&](auto& cx) {
+          return cx.template add_view<ToastLine>([&](vuvodo::ViewContext<ToastLine>&) {
+            return ToastLine{"Could not read " + file.string(),
+                             settings.receiver.read().ui_font_family};
+          });
+        },
+        {1600, 100});
+    return glyph_ids(last_frame());
+  };
+  const auto first_glyphs = glyphs_of(first);
+  const auto second_glyphs = glyphs_of(second);
+  auto drawn = [&](const std::vector<vuvodo::fonts::GlyphId>& line) {
+    const auto frame = glyph_ids(last_frame());
+    return std::search(frame.begin(), frame.end(), line.begin(), line.end()) != frame.end();
+  };
+  spdlog::logger& log = *base::logger("vorn::settings");
+
+  files.report(log, first, "Could not read " + first.string());
+  open();
+  EXPECT_TRUE(drawn(first_glyphs));
+  platform->advance_clock(toast_stack::display_time(toast_stack::ToastFlavor::Error));
+  platform->run_until_idle();
+  EXPECT_FALSE(drawn(first_glyphs));
+
+  files.report(log, first, "Could not read " + first.string());
+  files.report(log, second, "Could not read " + second.string());
+  update([](Workspace& workspace, Workspace::Cx& cx) { workspace.tell_damaged_files(cx); });
+  EXPECT_TRUE(drawn(second_glyphs));
+  EXPECT_FALSE(drawn(first_glyphs));
 }
 
 // Created in the active tab, the notebook is drawn in the window beside its panes.

@@ -213,6 +213,26 @@ TEST_P(TerminalViewShellTest, ARightClickOnABlockThenCopyCommandCopiesTheCommand
   EXPECT_EQ(std::get<vuvodo::platform::PlainText>(copied).text, "echo picked");
 }
 
+// A file dropped onto the input is one word of the pane's shell, whatever its name holds: the
+// shell hands it to printf as it is.
+TEST_P(TerminalViewShellTest, ADroppedFileReachesTheShellAsOneWord) {
+  base::TempDir runtime;
+  start(runtime.path());
+  ASSERT_TRUE(bootstrapped()) << GetParam();
+  update([](TerminalView& terminal, TerminalView::Cx& cx) { terminal.focus(cx); });
+  const std::string name =
+      "/tmp/it's a \"dropped\"\x01"
+      "file";
+  type("printf '<%s>' ");
+  window->dispatch_event(vuvodo::event::DragAndDropFiles{{name}});
+  platform->run_until_idle();
+  type(" > word.out");
+  press("enter");
+  ASSERT_TRUE(finished_output("word.out")) << GetParam() << ": " << input_text();
+  std::ifstream in(home.path() / "word.out");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<" + name + ">") << GetParam();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shells, TerminalViewShellTest, ::testing::ValuesIn(kShells),
                          [](const auto& info) { return info.param.name; });
 
@@ -221,6 +241,15 @@ class FishBootstrapTest : public TerminalViewShellTest {};
 
 TEST_P(FishBootstrapTest, WithoutAWritableDirectoryGetsTheScriptInline) {
   start("/nonexistent/vorn-runtime");
+  EXPECT_TRUE(bootstrapped());
+}
+
+// The script's path is one word of fish's `source`, whatever the directory's name holds.
+TEST_P(FishBootstrapTest, SourcesTheScriptFromADirectoryWithAnAwkwardName) {
+  base::TempDir runtime;
+  const fs::path directory = runtime.path() / "it's a \x01 dir";
+  fs::create_directory(directory);
+  start(directory);
   EXPECT_TRUE(bootstrapped());
 }
 

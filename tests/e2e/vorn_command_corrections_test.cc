@@ -184,8 +184,8 @@ TEST_P(VornCommandCorrectionsTest, AMistypedGitCommandOffersItsCorrectionWhichRu
   EXPECT_EQ(blocks_of("git stauts").size(), 1u) << "the mistyped command ran again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shells, VornCommandCorrectionsTest,
-                         ::testing::ValuesIn(kShellsUnderTest), shell_name);
+INSTANTIATE_TEST_SUITE_P(Shells, VornCommandCorrectionsTest, ::testing::ValuesIn(kShellsUnderTest),
+                         shell_name);
 
 // A correction of a line that holds more than the mistyped command leaves the rest to the
 // shell as the user typed it.
@@ -229,6 +229,32 @@ TEST_P(VornCorrectedLineTest, ASubstitutionInTheMessageIsExpandedWhenTheCorrecti
 }
 
 INSTANTIATE_TEST_SUITE_P(Bash, VornCorrectedLineTest, ::testing::Values(kShellsUnderTest[0]),
+                         shell_name);
+
+// The word a correction puts in is written for the pane's own shell, which runs it as one word:
+// here fish, with a name holding a quote, parentheses, a variable and a semicolon, from a cargo
+// that answers like the real one. (A control byte never gets this far: the terminal's grid keeps
+// none of the output's.)
+using VornCorrectionWordTest = VornCommandCorrectionsTest;
+
+TEST_P(VornCorrectionWordTest, TheSuggestedNameReachesTheProgramAsOneWord) {
+  const std::string name = "it's (b) $HOME;x";
+  const fs::path message =
+      root.write("cargo-message.txt",
+                 "error: no such subcommand: `biuld`\n\n\tDid you mean `" + name + "`?\n");
+  const fs::path record =
+      fake_program("cargo", 101, "[ \"$1\" = biuld ] && cat '" + message.string() + "' >&2");
+  ASSERT_NO_FATAL_FAILURE(open_and_fail("cargo biuld", "no such subcommand"));
+  ASSERT_NO_FATAL_FAILURE(run_offered_correction());
+  // The catalogue asks the fake cargo for its subcommands too: one of its calls is the correction.
+  const auto called_with_the_name = [&] {
+    return ("\n" + root.read(record.filename().string())).find("\n" + name + "\n") !=
+           std::string::npos;
+  };
+  EXPECT_TRUE(eventually(called_with_the_name, 30s)) << root.read(record.filename().string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fish, VornCorrectionWordTest, ::testing::Values(kShellsUnderTest[2]),
                          shell_name);
 
 }  // namespace

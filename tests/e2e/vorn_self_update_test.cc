@@ -98,12 +98,16 @@ class VornSelfUpdateTest : public VornLoopbackServiceTest {
   // unlike the pipe of a run, outlives the first one. The window is found by the class of the
   // desktop entry, though the bundle's executable is named "dev".
   void start_bundle(const std::string& marker) {
+    ASSERT_NO_FATAL_FAILURE(open_bundle());
+    ASSERT_TRUE(run_command(xid, "echo " + marker, marker)) << log();
+  }
+  // Starts the program from the bundle's bin/ and waits for its window.
+  void open_bundle() {
     ASSERT_TRUE(xvfb.ok()) << xvfb.error();
     vorn = start_program("/bin/sh", {"-c", "exec \"$0\" >>\"$1\" 2>&1",
                                      (bundle() / "bin" / "dev").string(), log_file().string()});
     xid = window();
     ASSERT_FALSE(xid.empty()) << "no window\n" << log();
-    ASSERT_TRUE(run_command(xid, "echo " + marker, marker)) << log();
   }
 
   // A shown window of the program owned by a process other than `old_pid`; empty when none
@@ -243,6 +247,69 @@ TEST_F(VornSelfUpdateTest, AReleaseWhoseSignatureDoesNotHoldIsRefused) {
   ASSERT_TRUE(shot.has_value());
   EXPECT_FALSE(shot->find(kOverdueBanner).has_value());
   EXPECT_TRUE(run_command(xid, "echo still-running", "still-running")) << log();
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The running version's changelog opens at its first start; its inspect key, pressed as a Linux
+// keyboard presses the program's keys, shows the same text in an editor.
+TEST_F(VornSelfUpdateTest, TheChangelogsInspectKeyShowsItsTextInAnEditor) {
+  std::ostringstream versions;
+  versions << "{";
+  for (const char* channel : {"preview", "canary", "beta", "stable", "dev"}) {
+    versions << (channel[0] == 'p' ? "" : ", ") << "\"" << channel << "\": {\"version\": \""
+             << kOldTag << "\"}";
+  }
+  versions << "}";
+  root.write("releases/channel_versions.json", versions.str());
+  root.write(fs::path("releases") / "dev" / kOldTag / "changelog.json",
+             R"({"date": "2026-01-01T09:00:00+00:00", "sections": [)"
+             R"({"title": "New features", "items": ["Updates install themselves"]}]})");
+  // The changelog takes the keyboard as it opens: no command is run first.
+  ASSERT_NO_FATAL_FAILURE(open_bundle());
+  ASSERT_TRUE(eventually([&] {
+    return log().find(std::string("Marking changelog ") + kOldTag + " as shown") !=
+           std::string::npos;
+  })) << log();
+  const auto sections = Screenshot::settled(xvfb.name(), xid, kChangelogModal);
+  ASSERT_TRUE(sections.has_value()) << "the changelog does not hold still";
+
+  press(xid, "ctrl+shift+i");
+  std::optional<Screenshot> inspected;
+  const bool changed = eventually([&] {
+    inspected = Screenshot::settled(xvfb.name(), xid, kChangelogModal);
+    return inspected && inspected->crop(kChangelogModal) != sections->crop(kChangelogModal);
+  });
+  if (!changed && inspected) inspected->save_for_failure("changelog-not-inspected");
+  ASSERT_TRUE(changed) << "the inspect key changed nothing\n" << log();
+  vuvodo::linux_platform::expect_golden_image(
+      base::test_source_dir() / "tests" / "e2e" / "testdata", inspected->bitmap_of(kChangelogModal),
+      "changelog_inspected");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// An installation killed right after its swap leaves the replaced bundle beside the install
+// folder under the new version's name; one killed before it leaves its download in TMPDIR. The
+// next start removes both, and nothing else that only looks like them.
+TEST_F(VornSelfUpdateTest, TheNextStartRemovesWhatACutShortInstallationLeft) {
+  const fs::path opt = bundle().parent_path();
+  const fs::path tmp = root.path() / "tmp";
+  const std::string archive_name = std::string(kNewTag) + ".VornDev.tar.zst";
+  const fs::path replaced = opt / (std::string("VornDev(") + kNewTag + ")");
+  root.write(replaced / "bin" / "dev", "the replaced executable");
+  root.write(replaced / autoupdate::kBundleManifestName, "{}");
+  const fs::path download = tmp / "Ab3dE5f";
+  root.write(download / archive_name, "half an archive");
+  // Another program's folders of the same shapes, and another channel's download.
+  const std::vector<fs::path> kept = {
+      tmp / "Xy7zQ2w" / "notes.txt", tmp / "Zz9Yy8x" / (std::string(kNewTag) + ".Vorn.tar.zst"),
+      tmp / "Qq1Ww2e" / archive_name / "inside",
+      opt / (std::string("Other(") + kNewTag + ")") / "file", opt / "VornDev(backup)" / "file"};
+  for (const fs::path& file : kept) root.write(file, "keep me");
+
+  ASSERT_NO_FATAL_FAILURE(start_bundle("after-a-crash"));
+  EXPECT_TRUE(eventually([&] { return !fs::exists(replaced) && !fs::exists(download); })) << log();
+  for (const fs::path& file : kept) EXPECT_EQ(file_text(file), "keep me") << file;
+  EXPECT_TRUE(fs::exists(bundle() / "bin" / "dev"));
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

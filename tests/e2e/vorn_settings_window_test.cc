@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
@@ -39,6 +40,10 @@ constexpr Box kLaterFonts{345, 532, 520, 552};
 constexpr int kFirstShortcutX = 400, kFirstShortcutY = 285;
 constexpr int kEditButtonsY = 359;
 constexpr int kShortcutRowsRight = 805;
+// Where the recorder's answer stands in the hotkey form, left of its buttons.
+constexpr Box kHotkeyPrompt{330, 580, 640, 602};
+// The border the Keyboard shortcuts page draws around the keys of a row whose keystroke clashes.
+constexpr Rgb kConflictColour{194, 128, 0};
 // Somewhere the pointer hovers nothing: the empty end of the menu strip.
 constexpr int kRestX = 700, kRestY = 8;
 // A truecolour background no theme paints, behind a run of blank cells.
@@ -47,12 +52,26 @@ constexpr int kCellsShown = 40;
 
 class VornSettingsWindowTest : public VornProcessTest {
  protected:
-  // Prints a run of `kCellsShown` blank cells in `kCellsColour` in the first pane, from a script
-  // so that no quote or escape is typed into the input.
-  bool show_cells() {
-    const fs::path script = root.write(
-        "cells.sh", "printf '\\033[48;2;10;200;30m%40s\\033[0m\\n' ''\necho cells-shown\n");
+  // Prints a run of `count` blank cells in `kCellsColour` in the first pane, from a script so
+  // that no quote or escape is typed into the input.
+  bool show_cells(int count = kCellsShown) {
+    const fs::path script =
+        root.write("cells.sh", "printf '\\033[48;2;10;200;30m%" + std::to_string(count) +
+                                   "s\\033[0m\\n' ''\necho cells-shown\n");
     return run_command(xid, "bash " + script.string(), "cells-shown");
+  }
+  // Starts the program with the hotkey window on and opens the Features page's hotkey recorder,
+  // scrolled into view, ready for a key.
+  void open_hotkey_recorder(const std::string& marker) {
+    write_user_defaults({{"QuakeModeEnabled", "true"}});
+    ASSERT_NO_FATAL_FAILURE(open_ready(marker));
+    ASSERT_TRUE(show_cells());
+    ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
+    click_at(xid, kFeaturesButtonX, kFeaturesButtonY);
+    (void)xdotool(
+        {"mousemove", "--sync", "--window", xid, std::to_string(kPageX), std::to_string(kPageY)});
+    (void)xdotool({"click", "--repeat", "40", "5"});
+    click_at(xid, kHotkeyRowX, kHotkeyRowY);
   }
   // Opens the settings window with the "Vorn" menu's item at `item_x`, `item_y`, while the pane
   // shows its coloured cells, and waits until the window is up: the menu hands its choice on
@@ -129,15 +148,7 @@ TEST_F(VornSettingsWindowTest, PreferencesFromTheMenuTakeTheKeyboardAndEscapeGiv
 }
 
 TEST_F(VornSettingsWindowTest, AHotkeySavedOnTheFeaturesPageOpensTheHotkeyWindow) {
-  write_user_defaults({{"QuakeModeEnabled", "true"}});
-  ASSERT_NO_FATAL_FAILURE(open_ready("hotkey-ready"));
-  ASSERT_TRUE(show_cells());
-  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
-  click_at(xid, kFeaturesButtonX, kFeaturesButtonY);
-  (void)xdotool(
-      {"mousemove", "--sync", "--window", xid, std::to_string(kPageX), std::to_string(kPageY)});
-  (void)xdotool({"click", "--repeat", "40", "5"});
-  click_at(xid, kHotkeyRowX, kHotkeyRowY);
+  ASSERT_NO_FATAL_FAILURE(open_hotkey_recorder("hotkey-ready"));
   (void)xdotool({"key", "ctrl+alt+j"});
   click_at(xid, kSaveButtonX, kSaveButtonY);
   EXPECT_TRUE(eventually([&] {
@@ -266,6 +277,144 @@ TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePa
   press(xid, "ctrl+alt+shift+u");
   EXPECT_EQ(saved_panes_become(3).size(), 3u) << "the stored key did not split the pane";
   EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A global hotkey is grabbed for the whole display: a plain letter would be taken from every
+// program. The recorder refuses it, says why, and the letter keeps reaching the shell.
+TEST_F(VornSettingsWindowTest, ARecordedLetterIsRefusedAndStaysTyped) {
+  ASSERT_NO_FATAL_FAILURE(open_hotkey_recorder("letter-ready"));
+  const std::optional<Screenshot> asking = still_window();
+  ASSERT_TRUE(asking);
+  (void)xdotool({"key", "a"});
+  // The prompt gives way to the reason the key was refused.
+  const bool answered = eventually([&] {
+    const std::optional<Screenshot> shot = still_window();
+    return shot && shot->crop(kHotkeyPrompt) != asking->crop(kHotkeyPrompt);
+  });
+  EXPECT_TRUE(answered) << "the recorder said nothing";
+  click_at(xid, kSaveButtonX, kSaveButtonY);
+  click_at(xid, kCloseButtonX, kCloseButtonY);
+
+  EXPECT_TRUE(run_command(xid, "echo bab", "bab"));
+  EXPECT_EQ(user_default("QuakeModeSettings").value_or("").find(R"("key":"a")"), std::string::npos)
+      << user_default("QuakeModeSettings").value_or("none");
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_EQ(ended->stdout_bytes.find("global hotkey a registered"), std::string::npos);
+  if (HasFailure()) ADD_FAILURE() << output_of(*ended);
+}
+
+// A settings file written by hand or by an older version may hold such a hotkey: it is logged
+// and left ungrabbed.
+TEST_F(VornSettingsWindowTest, AStoredHotkeyWithoutAModifierIsNotGrabbed) {
+  write_user_defaults(
+      {{"QuakeModeEnabled", "true"},
+       {"QuakeModeSettings",
+        R"({"keybinding":{"ctrl":false,"alt":false,"shift":false,"cmd":false,"meta":false,)"
+        R"("key":"b"},"active_pin_position":"Top",)"
+        R"("pin_position_to_size_percentages":{"Top":{"width":100,"height":30}},)"
+        R"("pin_screen":null,"hide_window_when_unfocused":true})"}});
+  ASSERT_NO_FATAL_FAILURE(open_ready("stored-ready"));
+  EXPECT_TRUE(run_command(xid, "echo bab", "bab"));
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_NE(
+      ended->stdout_bytes.find("global hotkey b ignored: it needs a modifier other than Shift"),
+      std::string::npos)
+      << output_of(*ended);
+  EXPECT_EQ(ended->stdout_bytes.find("global hotkey b registered"), std::string::npos);
+}
+
+// Ctrl+Shift+T belongs to the menu's New Tab, which takes it before any binding: recording it
+// for another command shows the clash before anything is saved.
+TEST_F(VornSettingsWindowTest, AKeyTheMenuOwnsShowsAsAClashWhileRecording) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("clash-ready"));
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kPreferencesItemX, kPreferencesItemY));
+  click_at(xid, kShortcutsPageX, kShortcutsPageY);
+  (void)xdotool({"type", "--delay", "30", "Split pane right"});
+  ASSERT_TRUE(still_window());
+  click_at(xid, kFirstShortcutX, kFirstShortcutY);
+  const std::optional<Screenshot> before = still_window();
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(before->find(kConflictColour)) << "a clash before any key was recorded";
+  (void)xdotool({"key", "ctrl+shift+t"});
+  std::optional<Screenshot> recorded;
+  EXPECT_TRUE(eventually([&] {
+    recorded = still_window();
+    return recorded && recorded->find(kConflictColour).has_value();
+  })) << "no clash shown";
+  if (HasFailure() && recorded) recorded->save_for_failure("recorded");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// Escape closes the settings window wherever the keyboard is in it: a text field with nothing
+// to clear, or a dropdown whose menu has just closed.
+TEST_F(VornSettingsWindowTest, EscapeClosesTheWindowFromAFieldAndFromADropdown) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("escape-ready"));
+  ASSERT_TRUE(show_cells());
+  const auto closed = [&] {
+    return eventually([&] {
+      const std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid);
+      return shot && shot->find(kCellsColour).has_value();
+    });
+  };
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
+  click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+  ASSERT_TRUE(still_window());
+  (void)xdotool({"key", "Escape"});
+  EXPECT_TRUE(closed()) << "Escape in the font size field left the window open";
+
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
+  click_at(xid, kFontDropdownX, kFontDropdownY);
+  ASSERT_TRUE(still_window());
+  // The first Escape closes the dropdown's menu, the second the window.
+  (void)xdotool({"key", "Escape"});
+  ASSERT_TRUE(still_window());
+  (void)xdotool({"key", "Escape"});
+  EXPECT_TRUE(closed()) << "Escape after the dropdown left the window open";
+  EXPECT_TRUE(run_command(xid, "echo after-escape", "after-escape"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A size of 0 in the settings file hid all text, 700 brought the program down at every start:
+// each is brought into the drawable range where the file is read.
+TEST_F(VornSettingsWindowTest, SizesOutOfRangeInTheSettingsFileStillDrawText) {
+  struct Case {
+    const char* key;
+    const char* stored;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"FontSize", "0", "FontSize 0 is out of range; using 6"},
+      {"FontSize", "700", "FontSize 700 is out of range; using 72"},
+      {"LineHeightRatio", "-2", "LineHeightRatio -2 is out of range; using 0.8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.stored);
+    write_user_defaults({{c.key, c.stored}});
+    ASSERT_NO_FATAL_FAILURE(open_ready(std::string("sized-ready-") + c.stored));
+    ASSERT_TRUE(show_cells(4));
+    // Four cells of a drawable size: each between the smallest and the largest size's width.
+    std::optional<Box> cells;
+    EXPECT_TRUE(eventually([&] {
+      const std::optional<Screenshot> shot = still_window();
+      cells = shot ? shot->find(kCellsColour) : std::nullopt;
+      return cells.has_value();
+    })) << "no cells drawn";
+    if (cells) {
+      const int width = cells->right - cells->left + 1;
+      EXPECT_GE(width, 4 * 3) << width;
+      EXPECT_LE(width, 4 * 50) << width;
+    }
+    // The program stays up past the moment it used to quit.
+    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(run_command(xid, "echo still-up", "still-up"));
+    auto ended = quit(vorn, xid);
+    ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+    EXPECT_TRUE(ended_cleanly(*ended));
+    EXPECT_NE(ended->stdout_bytes.find(c.warning), std::string::npos) << output_of(*ended);
+  }
 }
 
 }  // namespace

@@ -172,16 +172,6 @@ class VornTerminalViewTest : public VornProcessTest {
   // Middle-clicks the highlighted link and waits for the error toast, the amber of which is blended
   // over the window's lower half.
   bool toast_follows_click() const {
-    const auto amber = [](const Screenshot& shot) {
-      int count = 0;
-      for (int y = shot.height() / 2; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-          const Rgb p = shot.at(x, y);
-          count += p.r > 110 && p.r > p.g + 30 && p.g > p.b + 30;
-        }
-      }
-      return count;
-    };
     const std::optional<Screenshot> before = shot();
     if (!before) return false;
     (void)xdotool({"click", "2"});
@@ -189,7 +179,7 @@ class VornTerminalViewTest : public VornProcessTest {
     const bool shown = eventually(
         [&] {
           after = shot();
-          return after && amber(*after) > amber(*before) + 2000;
+          return after && after->error_toast_pixels() > before->error_toast_pixels() + 2000;
         },
         10s);
     if (!shown && after) after->save_for_failure("no-toast");

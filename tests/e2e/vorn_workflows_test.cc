@@ -3,7 +3,8 @@
 // workflows and those of the pane's git repository and inserts the chosen one with its arguments
 // to fill in turn;
 // ctrl-r searches the session's history with what the input holds. What ran is read back from the
-// session database.
+// session database. A repository's workflow file that would exhaust memory is refused and told
+// of while the window stays.
 
 #include <git2.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "base/test_hostile_yaml.h"
 #include "tests/e2e/vorn_process.h"
+#include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
 namespace {
@@ -31,6 +34,16 @@ class VornWorkflowsTest : public VornProcessTest {
     (void)xdotool({"type", "--delay", "40", text});
   }
 
+  // A git repository at `relative` under the test's folder.
+  fs::path make_repository(const std::string& relative) const {
+    const fs::path repo = root.path() / relative;
+    git_libgit2_init();
+    git_repository* repository = nullptr;
+    EXPECT_EQ(git_repository_init(&repository, repo.c_str(), 0), 0);
+    git_repository_free(repository);
+    return repo;
+  }
+
   // The blocks that ran a command holding `command` and printed `output`.
   std::size_t runs_printing(const std::string& command, const std::string& output) const {
     std::size_t count = 0;
@@ -42,11 +55,7 @@ class VornWorkflowsTest : public VornProcessTest {
 };
 
 TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFillInTurn) {
-  const fs::path repo = root.path() / "repo";
-  git_libgit2_init();
-  git_repository* repository = nullptr;
-  ASSERT_EQ(git_repository_init(&repository, repo.c_str(), 0), 0);
-  git_repository_free(repository);
+  const fs::path repo = make_repository("repo");
   root.write("repo/.vorn/workflows/hello.yaml",
              "name: Greet from the qzxv repository\n"
              "command: echo {{greeting}}-{{who}}\n"
@@ -92,6 +101,46 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
   }
   EXPECT_EQ(runs_printing("echo hello-", "hello-"), 1u);
   EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A cloned repository's 250 KB workflow file whose aliases stand for 4 GB: opening the panel
+// there reads it, and the program refuses it, names it in a toast and in its log, and goes on.
+TEST_F(VornWorkflowsTest, ARepositoryWorkflowAliasBombIsRefusedAndTheWindowStays) {
+  const fs::path repo = make_repository("repo");
+  const std::string bomb =
+      base::yaml::alias_bomb("name", "tags", 100'000, 38'000) + "command: echo bomb\n";
+  ASSERT_LE(bomb.size(), 256u * 1024);
+  const fs::path bomb_file = root.write("repo/.vorn/workflows/x.yaml", bomb);
+  // The input fills in only the placeholders of the arguments a workflow lists.
+  root.write("repo/.vorn/workflows/hello.yaml",
+             "name: Greet from the qzxv repository\ncommand: echo {{who}}-greeted\n"
+             "arguments:\n  - name: who\n");
+  ASSERT_NO_FATAL_FAILURE(open_ready("workflows-ready"));
+  ASSERT_TRUE(run_command(xid, "cd " + repo.string() + " && echo in-repo", "in-repo"));
+  const std::optional<Screenshot> before = Screenshot::of(xvfb.name(), xid);
+  ASSERT_TRUE(before);
+
+  keys("ctrl+alt+r");
+  std::optional<Screenshot> after;
+  EXPECT_TRUE(eventually([&] {
+    after = Screenshot::of(xvfb.name(), xid);
+    return after && after->error_toast_pixels() > before->error_toast_pixels() + 2000;
+  })) << "no toast";
+  if (HasFailure() && after) after->save_for_failure("no-toast");
+
+  // The file beside it is offered, and what it inserts runs.
+  type("qzxv");
+  keys("Return");
+  type("ann");
+  keys("Return");
+  EXPECT_TRUE(eventually([&] { return runs_printing("echo ann-greeted", "ann-greeted") == 1; }))
+      << "the window did not go on";
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended) << ended.error().to_string();
+  EXPECT_NE(ended->stdout_bytes.find("Failed to parse config file at \"" + bomb_file.string() +
+                                     "\" with error: aliases expand the document past"),
+            std::string::npos)
+      << output_of(*ended);
 }
 
 TEST_F(VornWorkflowsTest, TypingDigFindsTheBuiltInTxtLookupAndItsDomainIsFilledIn) {

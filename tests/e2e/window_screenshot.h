@@ -135,6 +135,19 @@ class Screenshot {
     return false;
   }
 
+  // How many pixels of the lower half show the amber of an error toast, blended over the
+  // window as the toasts stand at the bottom.
+  int error_toast_pixels() const {
+    int count = 0;
+    for (int y = height() / 2; y < height(); ++y) {
+      for (int x = 0; x < width(); ++x) {
+        const Rgb p = at(x, y);
+        count += p.r > 110 && p.r > p.g + 30 && p.g > p.b + 30;
+      }
+    }
+    return count;
+  }
+
   std::vector<Rgb> crop(const Box& box) const {
     std::vector<Rgb> out;
     for (int y = box.top; y <= box.bottom; ++y) {

@@ -1,5 +1,7 @@
 #include "ui/menus/key_equivalent_router.h"
 
+#include "ui/menus/menu_item_data.h"
+
 namespace vuvodo::platform {
 namespace {
 
@@ -14,7 +16,22 @@ PopupMenuItem* find_in_menu(PopupMenu& menu, const Keystroke& keystroke) {
   return nullptr;
 }
 
+void add_fixed_keys(const PopupMenu& menu, std::vector<FixedMenuKey>& keys) {
+  for (const PopupMenuItem& item : menu.items) {
+    if (!item.enabled) continue;
+    const bool fixed = item.standard_action || (item.data && !item.data->on_update);
+    if (fixed && item.key_equivalent) keys.push_back({item.title, *item.key_equivalent});
+    if (item.submenu) add_fixed_keys(*item.submenu, keys);
+  }
+}
+
 }  // namespace
+
+std::vector<FixedMenuKey> fixed_menu_keys(const MainMenu& main_menu) {
+  std::vector<FixedMenuKey> keys;
+  for (const PopupMenu& menu : main_menu.menus) add_fixed_keys(menu, keys);
+  return keys;
+}
 
 PopupMenuItem* find_key_equivalent(MainMenu& main_menu, const Keystroke& keystroke) {
   for (PopupMenu& menu : main_menu.menus) {

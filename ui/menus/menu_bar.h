@@ -23,7 +23,8 @@ struct CustomMenuItem {
   bool disabled = false;
   bool checked = false;
   base::UniqueFunction<void()> on_trigger;
-  // Runs each time the item's menu is about to open, to refresh what the item shows.
+  // Runs each time the item's menu is about to open, to refresh what the item shows. None for
+  // an item that never changes: its key equivalent is one of the menus' fixed keys.
   base::UniqueFunction<void(MenuItemProperties&)> on_update;
   std::optional<std::vector<MenuItem>> submenu;
 

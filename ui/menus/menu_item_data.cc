@@ -9,7 +9,7 @@ namespace vuvodo::platform {
 void run_update_cycle(std::shared_ptr<MenuItemData> data, NativeMenuItem& item) {
   MenuItemProperties next = data->properties;
   // Nothing of the data is borrowed during the callback, so it may read the item freely.
-  data->on_update(next);
+  if (data->on_update) data->on_update(next);
   apply_changes(data->properties, next, item);
   data->properties = std::move(next);
 }

@@ -3,7 +3,6 @@
 #include <re2/re2.h>
 
 #include "app/completion/text/regex_match.h"
-#include "base/path.h"
 
 namespace vorn::corrections {
 namespace {
@@ -30,7 +29,7 @@ std::optional<std::vector<std::string>> CargoNoCommand::generate_command_correct
     const Command& command) const {
   const auto found = completion::first_match(cargo_did_you_mean_re(), command.output);
   if (!found || !(*found)[1] || command.words.size() < 2) return std::nullopt;
-  return std::vector<std::string>{with_word_replaced(command, 1, base::shell_escape(*(*found)[1]))};
+  return std::vector<std::string>{with_word_replaced(command, 1, command.quoted(*(*found)[1]))};
 }
 
 namespace cargo {

@@ -31,11 +31,12 @@ const std::vector<std::shared_ptr<const Rule>>* Rules::get(std::string_view prog
   return found == rules_.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> command_corrections(std::string_view text, std::string_view output) {
+std::vector<std::string> command_corrections(std::string_view text, std::string_view output,
+                                             base::ShellKind shell) {
   const Rules& rules = RULES();
-  auto pieces = split_shell_words(text);
+  auto pieces = split_shell_words(text, shell);
   if (!pieces) return {};
-  const Command command(text, output, std::move(*pieces));
+  const Command command(text, output, std::move(*pieces), shell);
   if (command.words.empty()) return {};
   std::vector<std::shared_ptr<const Rule>> candidates;
   if (const auto* own = rules.get(command.words.front())) candidates = *own;

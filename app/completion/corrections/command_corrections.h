@@ -22,8 +22,10 @@ class Rules {
   std::unordered_map<std::string, std::vector<std::shared_ptr<const Rule>>> rules_;
 };
 
-// Corrected command lines for a finished command and its output, in rule order: the rules of
-// the program first, then those of any program.
-std::vector<std::string> command_corrections(std::string_view text, std::string_view output);
+// Corrected command lines for a command that `shell` ran and its output, in rule order: the
+// rules of the program first, then those of any program. What a rule puts in is quoted for that
+// shell.
+std::vector<std::string> command_corrections(std::string_view text, std::string_view output,
+                                             base::ShellKind shell);
 
 }  // namespace vorn::corrections

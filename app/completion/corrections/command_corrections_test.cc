@@ -12,8 +12,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Each piece as its value; operators and redirections marked, so the kind is checked too.
-std::optional<Lines> pieces_of(std::string_view text) {
-  auto pieces = split_shell_words(text);
+std::optional<Lines> pieces_of(std::string_view text,
+                               base::ShellKind shell = base::ShellKind::Bash) {
+  auto pieces = split_shell_words(text, shell);
   if (!pieces) return std::nullopt;
   Lines shown;
   for (const ShellWord& piece : *pieces) {
@@ -71,9 +72,31 @@ TEST(ShellWordsTest, SplitsLikeAPosixShell) {
   for (const auto& [text, pieces] : cases) EXPECT_EQ(pieces_of(text), pieces) << text;
 }
 
+// Fish escapes quotes inside single quotes, runs `(…)` as a substitution and has no `$'…'`.
+TEST(ShellWordsTest, SplitsAFishLineAsFishReadsIt) {
+  const std::vector<std::pair<std::string, std::optional<Lines>>> cases = {
+      {"echo 'it\\'s' a\\x41 && b", Lines{"echo", "it's", "aA", "op &&", "b"}},
+      {"git stauts (date +%F)\"$(id)\" | x",
+       Lines{"git", "stauts", "(date +%F)$(id)", "op |", "x"}},
+      {"echo $'x' `id`", Lines{"echo", "$x", "`id`"}},
+      {"echo (date", std::nullopt},
+  };
+  for (const auto& [text, pieces] : cases) {
+    EXPECT_EQ(pieces_of(text, base::ShellKind::Fish), pieces) << text;
+  }
+}
+
+TEST(ShellWordsTest, ALineNestedTooDeepHasNoPieces) {
+  std::string deep = "ls ";
+  for (int i = 0; i < 200'000; ++i) deep += "$(";
+  for (int i = 0; i < 200'000; ++i) deep += ")";
+  EXPECT_EQ(pieces_of(deep), std::nullopt);
+  EXPECT_EQ(command_corrections(deep, "permission denied", base::ShellKind::Bash), Lines{});
+}
+
 TEST(ShellWordsTest, EachPieceKnowsItsBytes) {
   const std::string text = "git  stauts\t&& echo \"a b\" 2> err";
-  const auto pieces = split_shell_words(text);
+  const auto pieces = split_shell_words(text, base::ShellKind::Bash);
   ASSERT_TRUE(pieces);
   Lines typed;
   for (const ShellWord& piece : *pieces) typed.emplace_back(piece.span.slice(text));
@@ -86,9 +109,10 @@ struct CorrectionCase {
   Lines corrections;
 };
 
-void expect_corrections(const std::vector<CorrectionCase>& cases) {
+void expect_corrections(const std::vector<CorrectionCase>& cases,
+                        base::ShellKind shell = base::ShellKind::Bash) {
   for (const CorrectionCase& c : cases) {
-    EXPECT_EQ(command_corrections(c.text, c.output), c.corrections) << c.text;
+    EXPECT_EQ(command_corrections(c.text, c.output, shell), c.corrections) << c.text;
   }
 }
 
@@ -197,6 +221,58 @@ TEST(CommandCorrectionsTest, OnlyTheCorrectedWordsChange) {
   });
 }
 
+// A fish line is read as fish reads it, and what a rule puts in is written in fish's form.
+TEST(CommandCorrectionsTest, AFishLineGetsFishWords) {
+  const std::string not_found =
+      "git: 'stauts' is not a git command. See 'git --help'.\n\nThe most similar command is\n"
+      "\tstatus\n";
+  expect_corrections(
+      {
+          {"git stauts 'it\\'s' (date +%F) && echo $HOME",
+           not_found,
+           {"git status 'it\\'s' (date +%F) && echo $HOME"}},
+          {"git push",
+           "\n    git push --set-upstream origin feat(x)'s\n",
+           {"git push --set-upstream origin feat\\(x\\)\\'s"}},
+          {"cargo biuld",
+           "error: no such subcommand: `biuld`\n\n\tDid you mean `a\rb`?\n",
+           {"cargo a\\x0db"}},
+      },
+      base::ShellKind::Fish);
+}
+
+// A word a rule puts into the line reaches the shell that runs the correction as that one word.
+TEST(CommandCorrectionsTest, APutInWordIsOneWordOfEachShell) {
+  const std::string name =
+      "it's (a) $x;\x01"
+      "b";
+  const std::string output =
+      "error: no such subcommand: `biuld`\n\n\tDid you mean `" + name + "`?\n";
+  const std::string posix = "cargo() { printf '<%s>\\n' \"$@\"; }\n";
+  const struct {
+    base::ShellKind kind;
+    std::vector<std::string> argv;
+    std::string defines_cargo;
+  } shells[] = {
+      {base::ShellKind::Bash, {"bash", "--norc", "--noprofile", "-c"}, posix},
+      {base::ShellKind::Zsh, {"zsh", "-f", "-c"}, posix},
+      {base::ShellKind::Fish,
+       {"fish", "--no-config", "-c"},
+       "function cargo; printf '<%s>\\n' $argv; end\n"},
+  };
+  for (const auto& shell : shells) {
+    const Lines corrections = command_corrections("cargo biuld --release", output, shell.kind);
+    ASSERT_EQ(corrections.size(), 1U) << shell.argv.front();
+    std::vector<std::string> argv = shell.argv;
+    argv.push_back(shell.defines_cargo + corrections.front());
+    const auto ran = base::run_process(argv);
+    ASSERT_TRUE(ran.has_value()) << ran.error().to_string();
+    EXPECT_EQ(ran->stdout_bytes, "<" + name + ">\n<--release>\n")
+        << shell.argv.front() << ": " << corrections.front() << "\n"
+        << ran->stderr_bytes;
+  }
+}
+
 // The remote's own lines are part of a push's output: what they suggest is never offered.
 TEST(CommandCorrectionsTest, SetUpstreamOnlyFromGitsOwnPlainLine) {
   const std::vector<std::string> hostile = {
@@ -208,9 +284,10 @@ TEST(CommandCorrectionsTest, SetUpstreamOnlyFromGitsOwnPlainLine) {
       "    git push --set-upstream origin x > ~/.bashrc\n",
   };
   for (const std::string& output : hostile) {
-    EXPECT_EQ(command_corrections("git push", output), Lines{}) << output;
+    EXPECT_EQ(command_corrections("git push", output, base::ShellKind::Bash), Lines{}) << output;
   }
-  EXPECT_EQ(command_corrections("git push", "\t git push --set-upstream origin x\r\n"),
+  EXPECT_EQ(command_corrections("git push", "\t git push --set-upstream origin x\r\n",
+                                base::ShellKind::Bash),
             Lines{"git push --set-upstream origin x"});
 }
 
@@ -245,8 +322,8 @@ TEST(CommandCorrectionsTest, ARejectedPushIsCorrectedWithoutDroppingTheRemotesCo
 
   const base::ProcessOutput push = sh("mine", "git push origin main");
   ASSERT_FALSE(push.succeeded());
-  const Lines corrections =
-      command_corrections("git push origin main", push.stdout_bytes + push.stderr_bytes);
+  const Lines corrections = command_corrections(
+      "git push origin main", push.stdout_bytes + push.stderr_bytes, base::ShellKind::Bash);
   ASSERT_EQ(corrections.size(), 1U) << push.stdout_bytes << push.stderr_bytes;
 
   const base::ProcessOutput corrected = sh("mine", corrections.front());

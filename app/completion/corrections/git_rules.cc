@@ -7,7 +7,6 @@
 #include "app/completion/text/regex_match.h"
 #include "app/completion/text/unicode_text.h"
 #include "base/lines.h"
-#include "base/path.h"
 
 namespace vorn::corrections {
 namespace {
@@ -70,14 +69,19 @@ std::optional<std::vector<std::string>> GitPushSetUpstream::generate_command_cor
   const auto found = first_match(set_upstream_re(), command.output);
   if (!found || !(*found)[1]) return std::nullopt;
   const std::string_view suggested = completion::trim_white_space(*(*found)[1]);
-  // The line is used as git printed it, so it must be a plain command line.
+  // Git prints the remote and the branch as they are: nothing that would be shell syntax in them.
   if (suggested.find_first_of(";|&$`<>\n\r") != std::string_view::npos) return std::nullopt;
   const std::optional<size_t> push = first_word(command.words, "push");
   if (!push) return std::nullopt;
-  // The push command's words give way to git's line and the user's own options, as typed; its
-  // redirections and the rest of the line stay.
+  // The push command's words give way to git's line, each of its names quoted for the shell,
+  // and the user's own options, as typed; its redirections and the rest of the line stay.
   const std::vector<size_t> own = command.command_around(*push);
-  std::string line(suggested);
+  const std::vector<std::string_view> git_words = completion::split_white_space(suggested);
+  std::string line = "git push --set-upstream";
+  for (size_t i = 3; i < git_words.size(); ++i) {
+    line += ' ';
+    line += command.quoted(git_words[i]);
+  }
   for (size_t i = 0; i < own.size(); ++i) {
     const std::string& word = command.words[own[i]];
     if (word == "--set-upstream") {
@@ -152,7 +156,7 @@ std::optional<std::vector<std::string>> new_commands_from_suggestions(std::strin
   for (std::string_view line : base::lines(suggestions)) {
     const std::string_view suggestion = completion::trim_white_space(line);
     if (suggestion.empty()) continue;
-    commands.push_back(with_word_replaced(command, *at, base::shell_escape(suggestion)));
+    commands.push_back(with_word_replaced(command, *at, command.quoted(suggestion)));
   }
   return commands;
 }

@@ -4,11 +4,13 @@
 
 namespace vorn::corrections {
 
-Command::Command(std::string_view text, std::string_view output, std::vector<ShellWord> pieces)
+Command::Command(std::string_view text, std::string_view output, std::vector<ShellWord> pieces,
+                 base::ShellKind shell)
     : text(text),
       output(output),
       output_lowercase(base::lower_case(output)),
-      pieces(std::move(pieces)) {
+      pieces(std::move(pieces)),
+      shell(shell) {
   for (size_t i = 0; i < this->pieces.size(); ++i) {
     if (this->pieces[i].kind != ShellWord::Kind::Word) continue;
     words.push_back(this->pieces[i].value);

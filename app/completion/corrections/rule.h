@@ -12,7 +12,8 @@ namespace vorn::corrections {
 
 // What every rule sees of a finished command.
 struct Command {
-  Command(std::string_view text, std::string_view output, std::vector<ShellWord> pieces);
+  Command(std::string_view text, std::string_view output, std::vector<ShellWord> pieces,
+          base::ShellKind shell);
 
   std::string_view text;
   std::string_view output;
@@ -21,6 +22,11 @@ struct Command {
   std::vector<std::string> words;
   // Every piece of the line, operators and redirections included.
   std::vector<ShellWord> pieces;
+  // The shell that reads the line and its corrections.
+  base::ShellKind shell;
+
+  // `text` as one word of that shell, for a word a rule puts into the line.
+  std::string quoted(std::string_view text) const { return base::WordQuoting{shell}.word(text); }
 
   // Where `words[word]` stands in the text.
   base::Span span_of(size_t word) const { return pieces[word_pieces_[word]].span; }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/shell_quote.h"
 #include "base/span.h"
 
 namespace vorn::corrections {
@@ -28,9 +29,10 @@ struct ShellWord {
   friend bool operator==(const ShellWord&, const ShellWord&) = default;
 };
 
-// The pieces of a command line: blanks, quotes (`'…'`, `"…"`, `$'…'`), backslashes, comments,
-// substitutions (`$(…)`, `${…}`, backquotes, `<(…)`), control operators and redirections.
-// Nothing for an unterminated quote or substitution, or a backslash at the very end.
-std::optional<std::vector<ShellWord>> split_shell_words(std::string_view text);
+// The pieces of a command line as `shell` reads it: blanks, quotes, backslashes, comments,
+// substitutions, control operators and redirections. Nothing for an unterminated quote or
+// substitution, or a backslash at the very end.
+std::optional<std::vector<ShellWord>> split_shell_words(std::string_view text,
+                                                        base::ShellKind shell);
 
 }  // namespace vorn::corrections

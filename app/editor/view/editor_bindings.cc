@@ -46,7 +46,8 @@ RegisteredAction named_on_menu(std::string_view name, std::string_view descripti
 
 std::vector<Binding> fixed_bindings() {
   return {
-      key("escape", Kind::Escape),
+      Binding::make("escape", EditorAction(Kind::Escape),
+                    "EditorView && !IMEOpen && !EditorView_EscapeLeaves"),
       key("backspace", Kind::Backspace),
       key("enter", Kind::Enter),
       key("cmd-enter", Kind::CmdEnter),

@@ -9,7 +9,7 @@
 #include "app/editor/view/editor_scrolling.h"
 #include "app/editor/view/editor_view.h"
 #include "app/editor/view/pasted_text.h"
-#include "base/path.h"
+#include "base/shell_quote.h"
 #include "ui/core/app_context.h"
 #include "ui/elements/event_context.h"
 
@@ -189,6 +189,9 @@ bool EditorElement::dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo:
   }
   if (const auto* moved = std::get_if<vuvodo::event::MouseMoved>(&event)) {
     if (!features::is_enabled(features::FeatureFlag::CommandXRay)) return false;
+    // "Trigger Command Inspector on hover" off: only a click or a key opens the inspector.
+    if (!view.settings().read_with([](const settings::Settings& s) { return s.xray_hover; }))
+      return false;
     return mouse_moved(moved->position, view, cx, app);
   }
   if (const auto* typed = std::get_if<vuvodo::event::TypedCharacters>(&event)) {
@@ -198,8 +201,9 @@ bool EditorElement::dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo:
   }
   if (const auto* dropped = std::get_if<vuvodo::event::DragAndDropFiles>(&event)) {
     if (!is_focused_in_window(app)) return false;
-    // Escaped as pasted files are, so that a file's name never becomes shell syntax.
-    cx.dispatch_typed_action(EditorAction::user_insert(base::shell_escaped_paths(dropped->paths)));
+    // Quoted as pasted files are, so that a file's name never becomes shell syntax.
+    cx.dispatch_typed_action(
+        EditorAction::user_insert(base::WordQuoting{view.file_names_shell}.words(dropped->paths)));
     return true;
   }
   return false;

@@ -367,6 +367,12 @@ TEST_F(EditorElementTest, TypedAndDroppedTextReachTheFocusedEditor) {
   EXPECT_TRUE(f->send(vuvodo::event::TypedCharacters{"hi "}));
   EXPECT_TRUE(f->send(vuvodo::event::DragAndDropFiles{{"/tmp/my file", "/tmp/$(x)"}}));
   EXPECT_EQ(f->text(), "hi /tmp/my\\ file /tmp/\\$\\(x\\)");
+  // Written for the shell the embedder names: fish has no $'...'.
+  f->update(
+      [](EditorView& view, EditorView::Cx&) { view.file_names_shell = base::ShellKind::Fish; });
+  EXPECT_TRUE(f->send(vuvodo::event::TypedCharacters{" "}));
+  EXPECT_TRUE(f->send(vuvodo::event::DragAndDropFiles{{"/tmp/a\rb"}}));
+  EXPECT_EQ(f->text(), "hi /tmp/my\\ file /tmp/\\$\\(x\\) /tmp/a\\x0db");
 }
 
 TEST_F(EditorElementTest, KeysReachTheEditorThroughItsBindings) {
@@ -393,6 +399,18 @@ TEST_F(EditorElementTest, Resting500MillisecondsOnACommandShowsTheInspector) {
   EXPECT_EQ(f->count_events<view_event::HideXRay>(), 0u);
   f->send(vuvodo::event::MouseMoved{at(0, 5), false, false});
   EXPECT_EQ(f->count_events<view_event::HideXRay>(), 1u);
+}
+
+TEST_F(EditorElementTest, WithInspectorOnHoverOffRestingOnACommandShowsNothing) {
+  const features::testing::ScopedFlag x_ray(features::FeatureFlag::CommandXRay, true);
+  open({.text = "ls -la"});
+  f->settings_channel.sender.update_without_waiting(
+      [](settings::Settings& value) { value.xray_hover = false; });
+  f->update([](EditorView& view, EditorView::Cx&) { view.set_command_x_ray(CommandXRay{{0, 2}}); });
+  f->send(vuvodo::event::MouseMoved{at(0, 1), false, false});
+  std::this_thread::sleep_for(std::chrono::milliseconds(520));
+  f->send(vuvodo::event::MouseMoved{at(0, 1) + Vector2F{1, 0}, false, false});
+  EXPECT_EQ(f->count_events<view_event::TryToShowXRay>(), 0u);
 }
 
 TEST(EditorElementWithoutAFrameTest, EventsAreLeftUnhandled) {

@@ -72,6 +72,9 @@ vuvodo::Context EditorView::keymap_context(const vuvodo::AppContext& cx) const {
   if (model(cx).single_cursor_at_buffer_end(cx)) {
     context.set.insert("EditorView_SingleCursorBufferEnd");
   }
+  if (escape_leaves && model(cx).single_cursor_to_point(cx)) {
+    context.set.insert("EditorView_EscapeLeaves");
+  }
   return context;
 }
 

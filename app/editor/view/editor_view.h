@@ -21,6 +21,7 @@
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "base/shell_quote.h"
 #include "ui/common/context.h"
 #include "ui/core/action_accessibility.h"
 #include "ui/core/handles.h"
@@ -186,11 +187,17 @@ class EditorView {
 
   // Embedder options, set before the view is first rendered.
   bool single_line = false;
+  // Escape with nothing to clear is left to the views around the field (a window that closes
+  // on Escape) instead of reaching its owner as an event.
+  bool escape_leaves = false;
   bool uses_line_height_setting = false;
   bool size_to_content = false;
   bool editable = true;
   bool autoclose_symbols = false;
   const bool navigation_as_events;
+  // The shell that reads the text: the names of dropped and pasted files are its words. The
+  // embedder keeps it current.
+  base::ShellKind file_names_shell = base::ShellKind::Bash;
 
  private:
   EditorView(vuvodo::WeakViewHandle<EditorView> handle, vuvodo::ModelHandle<EditorModel> model,

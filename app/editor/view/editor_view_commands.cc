@@ -119,15 +119,14 @@ void EditorView::cut(Cx& cx) {
 void EditorView::paste(PasteSource source, Cx& cx) {
   if (!editable) return;
   // A large paste comes from its owner in pieces: it is read off the main thread.
-  cx.spawn([platform = cx.app().platform,
-            source] { return read_paste_source(source, *platform); },
+  cx.spawn([platform = cx.app().platform, source] { return read_paste_source(source, *platform); },
            [](EditorView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
              if (!content) {
                report_paste_failure(content.error(), *cx.app().platform);
                return;
              }
              if (!self.editable) return;
-             const std::string text = pasted_text(*content);
+             const std::string text = pasted_text(*content, self.file_names_shell);
              self.insert(text, EditKind::Paste, true, cx);
              cx.app().platform->set_accessibility_contents(vuvodo::AccessibilityContent{
                  "Pasting: " + text, std::nullopt, "Action", std::nullopt});

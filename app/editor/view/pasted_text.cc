@@ -2,13 +2,11 @@
 
 #include <variant>
 
-#include "base/path.h"
-
 namespace vorn::editor {
 
-std::string pasted_text(const vuvodo::platform::ClipboardContent& content) {
+std::string pasted_text(const vuvodo::platform::ClipboardContent& content, base::ShellKind shell) {
   if (const auto* plain = std::get_if<vuvodo::platform::PlainText>(&content)) return plain->text;
-  return base::shell_escaped_paths(std::get<vuvodo::platform::Paths>(content).paths);
+  return base::WordQuoting{shell}.words(std::get<vuvodo::platform::Paths>(content).paths);
 }
 
 }  // namespace vorn::editor

@@ -19,6 +19,8 @@ struct SingleLineEditorOptions {
   std::optional<float> font_size_override = std::nullopt;
   // Up, Down and the like reach the owner as events instead of moving the cursor.
   bool navigation_as_events = false;
+  // Escape with nothing to clear goes to the views around the field.
+  bool escape_leaves = false;
 };
 
 // An empty one-line field (a search box, a name) over a buffer of its own, as a child of the
@@ -35,6 +37,7 @@ vuvodo::ViewHandle<EditorView> add_single_line_editor(
                                std::move(lifecycle), options.navigation_as_events, editor_cx);
     // A new line then reaches the owner as an event instead of being inserted.
     view.single_line = true;
+    view.escape_leaves = options.escape_leaves;
     return view;
   });
 }

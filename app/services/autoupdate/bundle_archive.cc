@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/services/autoupdate/archive_library.h"
+#include "app/services/autoupdate/bundle_links.h"
 #include "base/read_file.h"
 
 namespace vorn::autoupdate {
@@ -33,10 +34,14 @@ base::Error archive_error(const ArchiveLibrary& libarchive, archive* a, std::str
 }
 
 // libarchive's text for a failed write to disk is only "Write failed": the system's reason (a
-// full disk, a file size limit) is what tells the user what to do.
-base::Error disk_error(const ArchiveLibrary& libarchive, archive* writer, std::string_view what) {
+// full disk, a file size limit) is what tells the user what to do. A write the system refused is
+// this machine's trouble, not the release's; one libarchive refused (a write through a link) is
+// the release's.
+base::Error disk_error(const ArchiveLibrary& libarchive, archive* writer, std::string_view what,
+                       bool* release_at_fault) {
   const int code = libarchive.error_number(writer);
   if (code <= 0) return archive_error(libarchive, writer, what);
+  if (release_at_fault != nullptr) *release_at_fault = false;
   return base::Error(
       fmt::format("{} ({})", archive_text(libarchive, writer, what), std::strerror(code)));
 }
@@ -46,8 +51,9 @@ la_ssize_t append_to_string(archive*, void* out, const void* bytes, size_t size)
   return static_cast<la_ssize_t>(size);
 }
 
-// Why an entry may not be unpacked, or empty when it may.
-std::string refusal(const ArchiveLibrary& libarchive, archive_entry* entry) {
+// Why an entry may not be unpacked, or empty when it may. A link joins `links`, and is checked
+// against the links unpacked before it.
+std::string refusal(const ArchiveLibrary& libarchive, archive_entry* entry, BundleLinks& links) {
   const char* name = libarchive.entry_pathname(entry);
   if (name == nullptr || *name == '\0') return "an entry has no name";
   std::string_view path(name);
@@ -70,7 +76,9 @@ std::string refusal(const ArchiveLibrary& libarchive, archive_entry* entry) {
       return "";
     case AE_IFLNK: {
       const char* target = libarchive.entry_symlink(entry);
-      if (target == nullptr || !link_stays_inside(rest, target)) {
+      if (target == nullptr) return fmt::format("{:?} links out of the bundle", path);
+      links.insert_or_assign(std::string(rest), target);
+      if (!link_stays_inside(links, rest)) {
         return fmt::format("{:?} links out of the bundle", path);
       }
       return "";
@@ -165,8 +173,9 @@ base::Result<std::vector<ArchiveEntry>> read_bundle_tree(const fs::path& root) {
   return out;
 }
 
-base::Result<void> extract_bundle_archive(const fs::path& archive_path,
-                                          const fs::path& destination) {
+base::Result<void> extract_bundle_archive(const fs::path& archive_path, const fs::path& destination,
+                                          bool* release_at_fault) {
+  if (release_at_fault != nullptr) *release_at_fault = false;
   std::error_code error;
   // Links in the destination's own path would trip the writer's link check.
   const fs::path root = fs::canonical(destination, error);
@@ -175,6 +184,8 @@ base::Result<void> extract_bundle_archive(const fs::path& archive_path,
   if (!loaded)
     return tl::unexpected(base::Error(loaded.error()).context("cannot unpack the archive"));
   const ArchiveLibrary& libarchive = *loaded;
+  // From here a failure is the archive's, unless the system refused a write.
+  if (release_at_fault != nullptr) *release_at_fault = true;
   ArchivePtr reader(libarchive.read_new(), {&libarchive});
   libarchive.read_support_filter_zstd(reader.get());
   libarchive.read_support_format_tar(reader.get());
@@ -185,19 +196,21 @@ base::Result<void> extract_bundle_archive(const fs::path& archive_path,
   libarchive.write_disk_set_options(
       writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                         ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_NO_OVERWRITE);
+  BundleLinks links;
   for (;;) {
     archive_entry* entry = nullptr;
     const int status = libarchive.read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) break;
     if (status != ARCHIVE_OK)
       return tl::unexpected(archive_error(libarchive, reader.get(), "cannot read the archive"));
-    if (std::string why = refusal(libarchive, entry); !why.empty()) {
+    if (std::string why = refusal(libarchive, entry, links); !why.empty()) {
       return base::make_error(fmt::format("refusing the archive: {}", why));
     }
     const std::string inside = (root / libarchive.entry_pathname(entry)).string();
     libarchive.entry_set_pathname(entry, inside.c_str());
     if (libarchive.write_header(writer.get(), entry) != ARCHIVE_OK) {
-      return tl::unexpected(disk_error(libarchive, writer.get(), "cannot unpack an entry"));
+      return tl::unexpected(
+          disk_error(libarchive, writer.get(), "cannot unpack an entry", release_at_fault));
     }
     const void* block = nullptr;
     size_t size = 0;
@@ -207,15 +220,25 @@ base::Result<void> extract_bundle_archive(const fs::path& archive_path,
       if (read != ARCHIVE_OK)
         return tl::unexpected(archive_error(libarchive, reader.get(), "cannot read an entry"));
       if (libarchive.write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK) {
-        return tl::unexpected(disk_error(libarchive, writer.get(), "cannot write an entry"));
+        return tl::unexpected(
+            disk_error(libarchive, writer.get(), "cannot write an entry", release_at_fault));
       }
     }
     if (libarchive.write_finish_entry(writer.get()) != ARCHIVE_OK) {
-      return tl::unexpected(disk_error(libarchive, writer.get(), "cannot finish an entry"));
+      return tl::unexpected(
+          disk_error(libarchive, writer.get(), "cannot finish an entry", release_at_fault));
     }
   }
   if (libarchive.write_close(writer.get()) != ARCHIVE_OK) {
-    return tl::unexpected(disk_error(libarchive, writer.get(), "cannot finish unpacking"));
+    return tl::unexpected(
+        disk_error(libarchive, writer.get(), "cannot finish unpacking", release_at_fault));
+  }
+  // A later link can turn an earlier one's chain outwards (x/l2 -> l/.., then x/l -> ..).
+  for (const auto& [link, target] : links) {
+    if (!link_stays_inside(links, link)) {
+      return base::make_error(
+          fmt::format("refusing the archive: {:?} links out of the bundle", link));
+    }
   }
   return {};
 }

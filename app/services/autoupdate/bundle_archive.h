@@ -24,9 +24,12 @@ base::Result<std::string> write_bundle_archive(const std::vector<ArchiveEntry>& 
 base::Result<std::vector<ArchiveEntry>> read_bundle_tree(const std::filesystem::path& root);
 
 // Unpacks `archive` into the empty directory `destination`. Refuses, before writing it, any
-// entry with an absolute path, a "." or ".." part, a link that points out of the tree, a hard
-// link or a special file; the caller removes what was written when this fails.
+// entry with an absolute path, a "." or ".." part, a link whose chain leads out of the tree, a
+// hard link or a special file, and refuses at the end a link that later links turned outwards;
+// the caller removes what was written when this fails. On failure `release_at_fault` tells a
+// fault of the archive from one of this machine (a full disk, a file size limit).
 base::Result<void> extract_bundle_archive(const std::filesystem::path& archive,
-                                          const std::filesystem::path& destination);
+                                          const std::filesystem::path& destination,
+                                          bool* release_at_fault = nullptr);
 
 }  // namespace vorn::autoupdate

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "app/services/autoupdate/bundle_archive.h"
 #include "app/services/autoupdate/bundle_manifest.h"
@@ -24,37 +23,56 @@ namespace fs = std::filesystem;
 
 std::string errno_text() { return std::strerror(errno); }
 
-base::Result<void> write_whole_file(const fs::path& path, std::string_view bytes) {
+// Streams the body of `url` into the new file `path`, so that the download is never held whole.
+base::Result<void> download_to_file(const base::http::Client& client, const std::string& url,
+                                    const fs::path& path,
+                                    std::optional<base::http::Error::Kind>* http_failure) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0)
     return base::make_error(fmt::format("cannot create {}: {}", path.string(), errno_text()));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      const std::string why = errno_text();
-      ::close(fd);
-      return base::make_error(fmt::format("cannot write {}: {}", path.string(), why));
+  std::string write_failure;
+  base::http::Request request;
+  request.url = url;
+  auto written = client.send_streaming(request, [&](std::string_view piece) {
+    while (!piece.empty()) {
+      const ssize_t wrote = ::write(fd, piece.data(), piece.size());
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) {
+        write_failure = fmt::format("cannot write {}: {}", path.string(), errno_text());
+        return false;
+      }
+      piece.remove_prefix(static_cast<size_t>(wrote));
     }
-    done += static_cast<size_t>(wrote);
+    return true;
+  });
+  const bool closed = ::close(fd) == 0;
+  if (!write_failure.empty()) return base::make_error(write_failure);
+  if (!written) {
+    if (http_failure != nullptr) *http_failure = written.error().kind;
+    return base::make_error(written.error().message);
   }
-  if (::close(fd) != 0)
+  if (!closed)
     return base::make_error(fmt::format("cannot write {}: {}", path.string(), errno_text()));
   return {};
 }
 
 // Unpacks and checks the release next to the running bundle; what was staged is deleted when
-// anything fails, so a refused release leaves nothing behind.
+// anything fails, so a refused release leaves nothing behind. `release_at_fault` tells a release
+// that fails its checks from a failure of this machine.
 base::Result<void> stage_release(const UpdaterConfig& config, const fs::path& archive,
-                                 const fs::path& staged, std::string_view version) {
+                                 const fs::path& staged, std::string_view version,
+                                 bool& release_at_fault) {
+  release_at_fault = false;
   std::error_code error;
   fs::remove_all(staged, error);
   if (::mkdir(staged.c_str(), 0700) != 0) {
     return base::make_error(fmt::format("cannot create {}: {}", staged.string(), errno_text()));
   }
   auto staged_ok = [&]() -> base::Result<void> {
-    if (auto extracted = extract_bundle_archive(archive, staged); !extracted) return extracted;
+    if (auto extracted = extract_bundle_archive(archive, staged, &release_at_fault); !extracted) {
+      return extracted;
+    }
+    release_at_fault = true;
     return verify_bundle_tree(staged, config.public_key,
                               release_channel_names(config.channel).release_directory, version);
   }();
@@ -130,38 +148,52 @@ UpdateCheckResult download_update_if_available(
   log->info("Current version {} is out of date, updating to version {} on channel {}", *installed,
             next.version, names.name_in_logs);
 
+  const std::string url = update_url(config.release_base_url, config.channel, next.version);
+  // The signature first: it is small, and it tells a release refused before from one published
+  // anew under the same version.
+  const base::http::Client signature_client({.send_timeout = config.request_timeout,
+                                             .body_timeout = config.request_timeout,
+                                             .total_timeout = config.request_timeout,
+                                             .max_body_bytes = kSignatureBytes + 1});
+  auto signature = http_get_body(signature_client, url + ".sig", http_failure);
+  if (!signature) return tl::unexpected(signature.error().context("HTTP request failed"));
+  const std::string signature_hash = sha256_hex(*signature);
+  if (state.was_refused(next.version, signature_hash)) {
+    log->info("The release {} was refused before, not fetching it again.", next.version);
+    return UpdateReady{};
+  }
   const fs::path download_dir = config.temporary_directory / update_id;
   log->info("Creating download dir {:?}", download_dir.string());
   if (::mkdir(download_dir.c_str(), 0700) != 0) {
     return base::make_error(
         fmt::format("cannot create {}: {}", download_dir.string(), errno_text()));
   }
-  const std::string url = update_url(config.release_base_url, config.channel, next.version);
+  const fs::path archive =
+      download_dir / fmt::format("{}.{}.tar.zst", next.version, names.app_name);
   log->info("Fetching new archive at {}", url);
   const base::http::Client client({.send_timeout = config.download_timeout,
                                    .body_timeout = config.download_timeout,
                                    .total_timeout = config.download_timeout,
                                    .max_body_bytes = config.max_download_bytes});
-  auto archive_bytes = http_get_body(client, url, http_failure);
-  if (!archive_bytes) return tl::unexpected(archive_bytes.error().context("HTTP request failed"));
-  auto signature = http_get_body(client, url + ".sig", http_failure);
-  if (!signature) return tl::unexpected(signature.error().context("HTTP request failed"));
-  const fs::path archive =
-      download_dir / fmt::format("{}.{}.tar.zst", next.version, names.app_name);
-  if (auto written = write_whole_file(archive, *archive_bytes); !written) {
-    return tl::unexpected(written.error());
+  if (auto fetched = download_to_file(client, url, archive, http_failure); !fetched) {
+    return tl::unexpected(fetched.error().context("HTTP request failed"));
   }
   log->info("Wrote archive to tempfile at {:?}", archive.string());
   // Nothing of the download is unpacked before its signature holds.
-  if (auto valid = verify_detached(*archive_bytes, *signature, config.public_key); !valid) {
+  if (auto valid = verify_detached_file(archive, *signature, config.public_key); !valid) {
     log->error("Refusing the release {}: {}", next.version, valid.error().to_string());
+    if (valid.error().message() == kSignatureMismatch) {
+      state.refused(next.version, signature_hash);
+    }
     return tl::unexpected(valid.error().context("the release archive is not signed by us"));
   }
 
   const fs::path staged = bundle->parent_path() / versioned_app_name(config.channel, next.version);
   log->info("Copying app contents from {:?} to {:?}", archive.string(),
             bundle->parent_path().string());
-  if (auto ready = stage_release(config, archive, staged, next.version); !ready) {
+  bool release_at_fault = false;
+  if (auto ready = stage_release(config, archive, staged, next.version, release_at_fault); !ready) {
+    if (release_at_fault) state.refused(next.version, signature_hash);
     return tl::unexpected(ready.error());
   }
   struct stat top {};

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/services/autoupdate/bundle_links.h"
 #include "app/services/autoupdate/bundle_signature.h"
 #include "base/hex.h"
 #include "base/read_file.h"
@@ -107,25 +108,6 @@ base::Result<BundleManifest> parse_bundle_manifest(std::string_view text) {
   return json::read_text(text, read_manifest);
 }
 
-bool link_stays_inside(std::string_view link_path, std::string_view target) {
-  if (target.empty() || target.front() == '/') return false;
-  // Depth of the link's directory, then walk the target from there.
-  long depth = static_cast<long>(std::count(link_path.begin(), link_path.end(), '/'));
-  size_t at = 0;
-  while (at <= target.size()) {
-    size_t slash = target.find('/', at);
-    if (slash == std::string_view::npos) slash = target.size();
-    const std::string_view part = target.substr(at, slash - at);
-    if (part == "..") {
-      if (--depth < 0) return false;
-    } else if (!part.empty() && part != ".") {
-      ++depth;
-    }
-    at = slash + 1;
-  }
-  return true;
-}
-
 base::Result<std::vector<BundleEntry>> scan_bundle_tree(const fs::path& root) {
   std::vector<BundleEntry> entries;
   std::error_code error;
@@ -183,6 +165,10 @@ base::Result<void> verify_bundle_tree(const fs::path& root, std::string_view pub
   std::vector<BundleEntry> listed = manifest->entries;
   std::sort(listed.begin(), listed.end(),
             [](const BundleEntry& a, const BundleEntry& b) { return a.path < b.path; });
+  BundleLinks links;
+  for (const BundleEntry& entry : listed) {
+    if (entry.kind == BundleEntry::Kind::Symlink) links.emplace(entry.path, entry.target);
+  }
   size_t i = 0;
   for (; i < listed.size() && i < found->size(); ++i) {
     if (listed[i].path != (*found)[i].path) {
@@ -194,8 +180,7 @@ base::Result<void> verify_bundle_tree(const fs::path& root, std::string_view pub
     if (listed[i] != (*found)[i]) {
       return base::make_error(fmt::format("{} differs from the manifest", listed[i].path));
     }
-    if (listed[i].kind == BundleEntry::Kind::Symlink &&
-        !link_stays_inside(listed[i].path, listed[i].target)) {
+    if (listed[i].kind == BundleEntry::Kind::Symlink && !link_stays_inside(links, listed[i].path)) {
       return base::make_error(fmt::format("{} points out of the bundle", listed[i].path));
     }
   }

@@ -46,11 +46,9 @@ base::Result<BundleManifest> parse_bundle_manifest(std::string_view text);
 // but directories, regular files and links.
 base::Result<std::vector<BundleEntry>> scan_bundle_tree(const std::filesystem::path& root);
 
-// Whether a link at `link_path` (relative to the bundle) pointing at `target` stays inside it.
-bool link_stays_inside(std::string_view link_path, std::string_view target);
-
 // Checks the tree at `root` against its signed manifest: the signature, the channel and version
-// expected, and exactly the entries listed, nothing more or less.
+// expected, exactly the entries listed, nothing more or less, and every link's whole chain
+// staying inside the tree.
 base::Result<void> verify_bundle_tree(const std::filesystem::path& root,
                                       std::string_view public_key, std::string_view channel,
                                       std::string_view version);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace vorn::autoupdate {
 
 inline constexpr size_t kPublicKeyBytes = 32;
 inline constexpr size_t kSignatureBytes = 64;
+// What a signature that does not hold fails with, as against a key or a file that cannot be read.
+inline constexpr std::string_view kSignatureMismatch = "the signature does not match";
 
 struct SigningKeyPair {
   std::string public_key;
@@ -24,5 +27,13 @@ base::Result<std::string> sign_detached(std::string_view message, std::string_vi
 // Fails unless `signature` is `public_key`'s signature of exactly `message`.
 base::Result<void> verify_detached(std::string_view message, std::string_view signature,
                                    std::string_view public_key);
+
+// The hex SHA-256 of `bytes`.
+std::string sha256_hex(std::string_view bytes);
+
+// As `verify_detached` over the bytes of `file`, read a piece at a time so that a large release
+// is never held whole in memory; the same signatures hold and fail.
+base::Result<void> verify_detached_file(const std::filesystem::path& file,
+                                        std::string_view signature, std::string_view public_key);
 
 }  // namespace vorn::autoupdate

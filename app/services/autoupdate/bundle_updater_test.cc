@@ -1,11 +1,16 @@
 #include "app/services/autoupdate/bundle_updater.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <future>
+#include <random>
 
 #include "app/config/release_tag.h"
 #include "app/services/autoupdate/bundle_installer.h"
@@ -35,6 +40,22 @@ std::string version_list_naming(std::string_view stable, std::string_view change
   text += fmt::format("\"stable\": {{\"version\": \"{}\"}}", stable);
   if (!changelogs.empty()) text += fmt::format(", \"changelogs\": {}", changelogs);
   return text + "}";
+}
+
+// The process's peak resident memory in bytes since the last `reset_peak_memory`.
+size_t peak_resident_bytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
+  }
+  ADD_FAILURE() << "no VmHWM in /proc/self/status";
+  return 0;
+}
+
+// Lowers the peak to what is resident now.
+void reset_peak_memory() {
+  ::malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // A bundle installed at <tmp>/opt/Vorn, and a loopback release directory the test publishes
@@ -153,6 +174,123 @@ TEST_F(BundleUpdaterTest, ANewerReleaseIsVerifiedStagedAndSwappedIn) {
   EXPECT_EQ(testing::tree_snapshot(bundle)["bundle-manifest"],
             testing::tree_snapshot(dir.path() / "release-trees" /
                                    fmt::format("stable-{}", kNewerTag))["bundle-manifest"]);
+}
+
+// A release of the size a real one has, of bytes that do not compress, goes to disk as it
+// arrives and is verified and unpacked from there: the check's peak memory stays far below the
+// archive's size.
+TEST_F(BundleUpdaterTest, AnUpdateNeverHoldsTheWholeArchive) {
+  constexpr size_t kPayloadBytes = size_t{96} << 20;
+  constexpr size_t kAllowedGrowth = size_t{50} << 20;
+  const fs::path tree = dir.path() / "release-trees/large";
+  testing::write_test_bundle(tree, "stable", "stable", kNewTag, key);
+  {
+    std::ofstream payload(tree / "share/payload", std::ios::binary);
+    std::mt19937_64 random(84);
+    std::vector<uint64_t> block((size_t{1} << 20) / sizeof(uint64_t));
+    for (size_t written = 0; written < kPayloadBytes; written += block.size() * sizeof(uint64_t)) {
+      for (uint64_t& word : block) word = random();
+      payload.write(reinterpret_cast<const char*>(block.data()),
+                    static_cast<std::streamsize>(block.size() * sizeof(uint64_t)));
+    }
+  }
+  testing::sign_test_bundle(tree, "stable", kNewTag, key);
+  const fs::path archive = dir.path() / "large.tar.zst";
+  {
+    auto entries = read_bundle_tree(tree);
+    ASSERT_TRUE(entries) << entries.error().to_string();
+    auto bytes = write_bundle_archive(*entries);
+    ASSERT_TRUE(bytes) << bytes.error().to_string();
+    ASSERT_GT(bytes->size(), kPayloadBytes);
+    std::ofstream(archive, std::ios::binary) << *bytes;
+    const std::string path = fmt::format("/releases/stable/{}/Vorn.tar.zst", kNewTag);
+    server.answer(path, {.content_type = "application/zstd", .file = archive});
+    server.answer(path + ".sig", {.body = *sign_detached(*bytes, key.secret_key),
+                                  .content_type = "application/octet-stream"});
+    server.answer("/channel_versions.json", {.body = version_list_naming(kNewTag)});
+  }
+  BundleUpdater updater(config());
+
+  reset_peak_memory();
+  const size_t before_check = peak_resident_bytes();
+  auto result = updater.check_for_update();
+  const size_t growth = peak_resident_bytes() - before_check;
+  RecordProperty("peak_memory_growth_bytes", std::to_string(growth));
+
+  ASSERT_TRUE(result) << result.error().to_string();
+  EXPECT_EQ(result->installed, (ChannelVersion{kNewTag, std::nullopt}));
+  EXPECT_EQ(fs::file_size(bundle / "share/payload"), kPayloadBytes);
+  EXPECT_LT(growth, kAllowedGrowth) << "the check's peak memory grew by " << (growth >> 20)
+                                    << " MB for an archive of " << (kPayloadBytes >> 20) << " MB";
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// A release that failed its checks is not fetched again by later checks of the process; the next
+// start, or a release published anew under that version (another signature), is fetched.
+TEST_F(BundleUpdaterTest, ARefusedReleaseIsNotFetchedAgain) {
+  publish(kNewTag, release_entries(kNewTag), {.tamper = true});
+  BundleUpdater updater(config());
+  ASSERT_FALSE(updater.check_for_update());
+  base::LogCapture log("vorn::autoupdate::mac");
+  for (int check = 0; check < 2; ++check) {
+    auto again = updater.check_for_update();
+    ASSERT_TRUE(again) << again.error().to_string();
+    EXPECT_FALSE(again->installed);
+  }
+  EXPECT_EQ(archive_requests(), 1u);
+  EXPECT_EQ(log.count(fmt::format("info: The release {} was refused before, not fetching it again.",
+                                  kNewTag)),
+            2u);
+  EXPECT_EQ(updater.get_update_state(), AutoupdateState::NoUpdate);
+  EXPECT_TRUE(fs::is_empty(tmp));
+  EXPECT_FALSE(BundleUpdater(config()).check_for_update()) << "a new start fetches it again";
+  EXPECT_EQ(archive_requests(), 2u);
+
+  // Published anew under the same version, a release is fetched again; one whose contents fail
+  // after its signature holds is remembered as well.
+  auto extra = release_entries(kNewTag);
+  extra.push_back({{"bin/extra", BundleEntry::Kind::File, 0755, "", ""}, "#!/bin/sh\n"});
+  publish(kNewTag, extra, {});
+  ASSERT_FALSE(updater.check_for_update());
+  ASSERT_TRUE(updater.check_for_update());
+  EXPECT_EQ(archive_requests(), 3u);
+
+  publish(kNewerTag);
+  auto mended = updater.check_for_update();
+  ASSERT_TRUE(mended) << mended.error().to_string();
+  EXPECT_EQ(mended->installed, (ChannelVersion{kNewerTag, std::nullopt}));
+  EXPECT_EQ(archive_requests(), 4u);
+}
+
+// A disk that fills while the release is unpacked is this machine's trouble: the release is
+// fetched again by the next check.
+TEST_F(BundleUpdaterTest, AReleaseThatFailedOnAFullDiskIsFetchedAgain) {
+  // A file that compresses well: the download fits under the limit below, the file does not.
+  const fs::path tree = dir.path() / "release-trees/roomy";
+  testing::write_test_bundle(tree, "stable", "stable", kNewTag, key);
+  std::ofstream(tree / "share/notes") << std::string(size_t{1} << 16, 'x');
+  ::chmod((tree / "share/notes").c_str(), 0644);
+  testing::sign_test_bundle(tree, "stable", kNewTag, key);
+  auto entries = read_bundle_tree(tree);
+  ASSERT_TRUE(entries) << entries.error().to_string();
+  publish(kNewTag, *entries, {});
+  BundleUpdater updater(config());
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = size_t{1} << 15;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto full = updater.check_for_update();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, old_handler);
+  ASSERT_FALSE(full);
+  EXPECT_NE(full.error().to_string().find(std::strerror(EFBIG)), std::string::npos)
+      << full.error().to_string();
+  auto retried = updater.check_for_update();
+  ASSERT_TRUE(retried) << retried.error().to_string();
+  EXPECT_EQ(retried->installed, (ChannelVersion{kNewTag, std::nullopt}));
+  EXPECT_EQ(archive_requests(), 2u);
 }
 
 TEST_F(BundleUpdaterTest, ARefusedReleaseLeavesTheBundleByteForByte) {

@@ -8,6 +8,7 @@
 #include "app/services/autoupdate/bundle_signature.h"
 #include "app/services/autoupdate/bundle_updater.h"
 #include "app/services/autoupdate/release_fetch.h"
+#include "app/services/autoupdate/update_leftovers.h"
 
 namespace vorn::autoupdate {
 namespace {
@@ -17,6 +18,12 @@ std::filesystem::path running_executable() {
   std::error_code error;
   auto path = std::filesystem::canonical("/proc/self/exe", error);
   return error ? std::filesystem::path() : path;
+}
+
+// $TMPDIR, or /tmp when it is not set.
+std::filesystem::path temporary_directory() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  return tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
 }
 
 }  // namespace
@@ -40,8 +47,7 @@ std::shared_ptr<Updater> make_updater(std::function<void()> terminate) {
     return std::make_shared<NoUpdater>();
   }
   config.executable = running_executable();
-  const char* tmpdir = std::getenv("TMPDIR");
-  config.temporary_directory = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+  config.temporary_directory = temporary_directory();
   if (!get_bundle_path(config)) {
     updater_log()->info("No bundle found.");
     return std::make_shared<NoUpdater>();
@@ -49,13 +55,16 @@ std::shared_ptr<Updater> make_updater(std::function<void()> terminate) {
   return std::make_shared<BundleUpdater>(std::move(config));
 }
 
-base::Result<void> remove_leftover_executable() {
+base::Result<void> remove_update_leftovers() {
   UpdaterConfig config;
   config.channel = channel::ChannelState::channel();
   config.executable = running_executable();
+  config.temporary_directory = temporary_directory();
   auto bundle = get_bundle_path(config);
   if (!bundle) return {};
-  return remove_old_executable_dir(*bundle);
+  auto old_executable = remove_old_executable_dir(*bundle);
+  auto interrupted = remove_interrupted_installs(config, *bundle);
+  return old_executable ? interrupted : old_executable;
 }
 
 }  // namespace vorn::autoupdate

@@ -16,7 +16,8 @@ UpdaterConfig process_updater_config();
 // signing key and runs from a bundle with a manifest, else one that never finds an update.
 std::shared_ptr<Updater> make_updater(std::function<void()> terminate);
 
-// At start-up of a bundled build: deletes the executable the last installation moved aside.
-base::Result<void> remove_leftover_executable();
+// At start-up of a bundled build: deletes the executable the last installation moved aside, and
+// what an installation cut short left in the temporary directory and beside the bundle.
+base::Result<void> remove_update_leftovers();
 
 }  // namespace vorn::autoupdate

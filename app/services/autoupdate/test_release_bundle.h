@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/services/autoupdate/bundle_archive.h"
@@ -24,6 +25,22 @@ inline std::string marker_executable(std::string_view version) {
          "\nprintf '%s' \"$VORN_RELAUNCHED_FROM_PID\" > \"$(dirname "
          "\"$0\")/../../relaunched.tmp\"\n"
          "mv \"$(dirname \"$0\")/../../relaunched.tmp\" \"$(dirname \"$0\")/../../relaunched\"\n";
+}
+
+// Writes the manifest of the tree at `root` as a bundle of `channel` and `version`, signed with
+// `key`, over any manifest it had.
+inline void sign_test_bundle(const std::filesystem::path& root, std::string_view channel,
+                             std::string_view version, const SigningKeyPair& key) {
+  auto entries = scan_bundle_tree(root);
+  ASSERT_TRUE(entries) << entries.error().to_string();
+  const std::string manifest = bundle_manifest_text(
+      BundleManifest{std::string(channel), std::string(version), std::move(*entries)});
+  for (auto [name, bytes] :
+       {std::pair{kBundleManifestName, manifest},
+        std::pair{kBundleManifestSignatureName, *sign_detached(manifest, key.secret_key)}}) {
+    std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
+    ::chmod((root / name).c_str(), 0644);
+  }
 }
 
 // Writes a bundle of `channel` (its release directory name) and `version` at `root`: the
@@ -43,12 +60,7 @@ inline void write_test_bundle(const std::filesystem::path& root, std::string_vie
   write("share/icons/vorn.png", "\x89PNG not really " + std::string(version), 0644);
   fs::create_symlink("vorn.png", root / "share/icons/vorn-link.png");
   for (const char* dir : {"", "bin", "share", "share/icons"}) ::chmod((root / dir).c_str(), 0755);
-  auto entries = scan_bundle_tree(root);
-  ASSERT_TRUE(entries) << entries.error().to_string();
-  const std::string manifest = bundle_manifest_text(
-      BundleManifest{std::string(channel), std::string(version), std::move(*entries)});
-  write(kBundleManifestName, manifest, 0644);
-  write(kBundleManifestSignatureName, *sign_detached(manifest, key.secret_key), 0644);
+  sign_test_bundle(root, channel, version, key);
 }
 
 // Everything in a tree, for byte-for-byte comparisons: path -> kind, mode, bytes or target.

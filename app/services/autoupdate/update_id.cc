@@ -5,14 +5,25 @@
 
 namespace vorn::autoupdate {
 
+namespace {
+
+constexpr std::string_view kUpdateIdAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kUpdateIdLength = 7;
+
+}  // namespace
+
 std::string make_update_id() {
-  static constexpr std::string_view kUpdateIdAlphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<size_t> pick(0, kUpdateIdAlphabet.size() - 1);
   std::string id;
-  for (int i = 0; i < 7; ++i) id += kUpdateIdAlphabet[pick(generator)];
+  for (size_t i = 0; i < kUpdateIdLength; ++i) id += kUpdateIdAlphabet[pick(generator)];
   return id;
+}
+
+bool is_update_id(std::string_view text) {
+  return text.size() == kUpdateIdLength &&
+         text.find_first_not_of(kUpdateIdAlphabet) == std::string_view::npos;
 }
 
 }  // namespace vorn::autoupdate

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "app/services/autoupdate/updater.h"
 
@@ -42,6 +45,17 @@ class UpdaterState {
     return not_authorized_;
   }
 
+  // A release that failed its checks, by version and the SHA-256 of its signature: the same
+  // release is not fetched again, one published anew under that version is.
+  void refused(std::string version, std::string signature_sha256) {
+    std::lock_guard lock(refused_mutex_);
+    refused_.emplace(std::move(version), std::move(signature_sha256));
+  }
+  bool was_refused(const std::string& version, const std::string& signature_sha256) const {
+    std::lock_guard lock(refused_mutex_);
+    return refused_.contains({version, signature_sha256});
+  }
+
   AutoupdateState fold() const {
     if (update_ready_to_install_.load()) return AutoupdateState::ReadyToInstall;
     if (update_in_progress_.load()) return AutoupdateState::Downloading;
@@ -62,6 +76,8 @@ class UpdaterState {
   std::optional<ChannelVersion> installed_;
   mutable std::mutex not_authorized_mutex_;
   std::optional<ChannelVersion> not_authorized_;
+  mutable std::mutex refused_mutex_;
+  std::set<std::pair<std::string, std::string>> refused_;
 };
 
 }  // namespace vorn::autoupdate

@@ -104,8 +104,16 @@ base::Result<OffsetDateTime> parse_rfc3339(std::string_view text) {
     return invalid();
   }
   const auto local = date::sys_days(ymd) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-                     seconds(second) + nanoseconds(nanos);
-  return OffsetDateTime{local - offset, offset};
+                     seconds(second);
+  const std::optional<nanoseconds> since_epoch =
+      base::nanoseconds_since_epoch((local - offset).time_since_epoch(), nanoseconds(nanos));
+  // The time as written is kept too: it is what `to_rfc3339` computes to write it again.
+  if (!since_epoch ||
+      !base::nanoseconds_since_epoch(local.time_since_epoch(), nanoseconds(nanos))) {
+    return base::make_error(
+        fmt::format("date-time `{}` is outside the years 1677 to 2262 that can be kept", text));
+  }
+  return OffsetDateTime{std::chrono::sys_time<nanoseconds>(*since_epoch), offset};
 }
 
 }  // namespace vorn::server

@@ -30,12 +30,14 @@ class KeybindingsFile {
   explicit KeybindingsFile(std::filesystem::path config_dir);
 
   // None when there is no file to open (silently) or it is not a mapping (a warning). An entry
-  // that is not a string mapped to a string is skipped with a warning; the others are kept.
+  // that is not a string mapped to a string is skipped with a warning; the others are kept. The
+  // warnings name the file, which the user is shown once in a run.
   std::optional<CustomKeybindings> read() const;
-  // Why the file cannot be read fully (unparsable, an entry dropped, unopenable); none when it
-  // reads whole or does not exist.
+  // Why the file cannot be read fully (unparsable, an entry dropped, unopenable), printable;
+  // none when it reads whole or does not exist.
   std::optional<std::string> problem() const;
-  // Writes the whole map, 0600, replacing the file in one step; a failure is a warning.
+  // Writes the whole map, 0600, replacing the file in one step; a failure is a warning. Names
+  // and keystrokes are written as they were read, byte for byte, invalid UTF-8 included.
   base::Result<void> save(const CustomKeybindings& bindings) const;
   // Stores the keystrokes as the action's trigger, replacing an earlier entry. Refused, with the
   // file left as it is, while `problem()` has something to say.

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "app/settings/damaged_files/damaged_files.h"
+#include "base/test_hostile_yaml.h"
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_test_support.h"
@@ -76,6 +78,11 @@ TEST_F(KeybindingsFileTest, WriteReplaceAndRemoveRoundTrip) {
   ASSERT_EQ(::stat(file.path().parent_path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 
+  // Written as the user would write them, the action's name unquoted.
+  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsFileName),
+            "pane_group:add_right: \"ctrl-alt-shift-X\"\n"
+            "workspace:toggle_command_palette: \"ctrl-p ctrl-q\"\n");
+
   file.write("pane_group:add_right", std::vector{key("alt-d")});
   EXPECT_EQ(file.read()->at("pane_group:add_right"), "alt-d");
 
@@ -100,7 +107,8 @@ TEST_F(KeybindingsFileTest, ACorruptFileIsNeverWrittenOver) {
   dir.write(std::filesystem::path(".vorn") / kKeybindingsFileName, corrupt);
   base::LogCapture log("vorn::keyboard");
   EXPECT_EQ(file.read(), std::nullopt);
-  EXPECT_THAT(log.text(), HasSubstr("warning: Unable to deserialize stored keybindings: "));
+  EXPECT_THAT(log.text(), HasSubstr("warning: Unable to deserialize stored keybindings in \"" +
+                                    file.path().string() + "\": "));
   ASSERT_TRUE(file.problem());
 
   // Writing it back would lose the user's bindings: both edits are refused, byte for byte.
@@ -126,8 +134,8 @@ TEST_F(KeybindingsFileTest, MalformedEntriesAreSkippedAndTheOthersSurvive) {
   dir.write(std::filesystem::path(".vorn") / kKeybindingsFileName, stored);
   base::LogCapture log("vorn::keyboard");
   EXPECT_EQ(file.read(), (CustomKeybindings{{"a:add", "cmd-1"}, {"e:add", "cmd-5"}}));
-  EXPECT_EQ(log.count("warning: Skipping a stored keybinding: expected an action name mapped to "
-                      "keystrokes at line 2 column 1"),
+  EXPECT_EQ(log.count("warning: Skipping a stored keybinding in \"" + file.path().string() +
+                      "\": expected an action name mapped to keystrokes at line 2 column 1"),
             1u);
   EXPECT_THAT(log.text(), HasSubstr("duplicate action `a:add` at line 6"));
 
@@ -135,6 +143,48 @@ TEST_F(KeybindingsFileTest, MalformedEntriesAreSkippedAndTheOthersSurvive) {
   EXPECT_THAT(file.problem().value_or(""), HasSubstr("expected an action name mapped"));
   EXPECT_FALSE(file.write("f:add", std::vector{key("cmd-6")}));
   EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsFileName), stored);
+}
+
+// Entries the user wrote come back as they were, whatever their bytes: one whose name is not
+// UTF-8 is not written back under another name.
+TEST_F(KeybindingsFileTest, AWriteKeepsTheOtherEntriesByteForByte) {
+  const CustomKeybindings odd = {
+      {"a:\xff\xfename", "ctrl-\xc3"},
+      {"b:quote\"back\\slash", "ctrl-a\tctrl-b"},
+      {"c:control\x01\x7f", "  ctrl-c  "},
+      {"d:separators\u2028\u0085\ufeff", "#not-a-comment"},
+      // Names that read as something else unquoted: null, and a key ending at its colon.
+      {"null", "ctrl-n"},
+      {"i:ends:", "ctrl-i"},
+      {"9:digit-first", "ctrl-9"},
+      {"j:space inside", "ctrl-j"},
+      // Keys that fill YAML's 1024 bytes of an implicit key with their quotes, and longer ones.
+      {std::string(1022, 'e'), "ctrl-e"},
+      {std::string(1023, 'g'), "ctrl-g"},
+      {std::string(1024, 'k'), "ctrl-k"},
+      {std::string(2000, 'h'), "ctrl-h"},
+  };
+  ASSERT_TRUE(file.save(odd));
+  ASSERT_TRUE(file.write("f:added", std::vector{key("ctrl-f")}));
+  CustomKeybindings expected = odd;
+  expected.emplace("f:added", "ctrl-f");
+  EXPECT_EQ(file.read(), expected);
+  EXPECT_EQ(file.problem(), std::nullopt);
+}
+
+// 20 KB of aliases that would stand for 20 MB of bindings.
+TEST_F(KeybindingsFileTest, AnAliasBombIsRefusedByItsPathAndNeverWrittenOver) {
+  std::string bomb = "a:add: &a " + std::string(20'000, 'x') + "\n";
+  for (int i = 0; i < 1'000; ++i) bomb += "k" + std::to_string(i) + ": *a\n";
+  dir.write(std::filesystem::path(".vorn") / kKeybindingsFileName, bomb);
+  base::LogCapture log("vorn::keyboard");
+  EXPECT_EQ(file.read(), std::nullopt);
+  EXPECT_THAT(log.text(), HasSubstr("warning: Unable to deserialize stored keybindings in \"" +
+                                    file.path().string() + "\": aliases expand the document past"));
+  EXPECT_THAT(settings::DamagedFiles::of_process().take_untold().value_or(""),
+              HasSubstr(file.path().string()));
+  EXPECT_FALSE(file.write("b:add", std::vector{key("cmd-2")}));
+  EXPECT_EQ(dir.read(std::filesystem::path(".vorn") / kKeybindingsFileName), bomb);
 }
 
 TEST_F(KeybindingsFileTest, ATopLevelThatIsNotAMappingIsUnreadable) {

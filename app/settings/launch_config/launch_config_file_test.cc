@@ -155,7 +155,7 @@ TEST(LaunchConfigFileTest, MalformedFilesAreRejectedWhole) {
   }
   bomb += "windows: [{tabs: [{layout: *a6}]}]\n";
   const Case cases[] = {
-      {"a million panes by alias", bomb, "data did not match any variant"},
+      {"a million panes by alias", bomb, "aliases expand the document past 65536 bytes"},
       {"only a name", "name: n\n", "missing field `windows`"},
       {"no tabs", "name: n\nwindows: [{}]\n", "missing field `tabs`"},
       {"neither pane nor branch", tab + "layout: {panes: []}\n",

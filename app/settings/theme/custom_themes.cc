@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/theme/theme_file.h"
 #include "base/logging.h"
 #include "base/lower_case.h"
@@ -62,8 +63,7 @@ void load_custom_themes(const std::filesystem::path& themes_dir, VornThemeConfig
           return read_theme_file(text);
         });
     if (!theme) {
-      theme_log().warn("Failed to load theme file {}: {}", path.string(),
-                       theme.error().to_string());
+      settings::report_unreadable_config_file(theme_log(), path, theme.error());
       continue;
     }
     config.insert(ThemeKind::custom(custom_theme_name(path), path), std::move(*theme));

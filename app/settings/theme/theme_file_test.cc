@@ -1,9 +1,12 @@
 #include "app/settings/theme/theme_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/theme/custom_themes.h"
 #include "base/test_hostile_yaml.h"
+#include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::theme {
@@ -144,7 +147,7 @@ TEST(ThemeFileTest, MalformedFilesGiveTheirErrors) {
        "Image: missing field `opacity`"},
       {"list of the wrong length", "['#000', '#fff', '#fff']\n", "invalid length 3"},
       {"not a mapping", "just words", "invalid type: a string, expected VornTheme"},
-      {"unterminated", "background: [\n", "yaml-cpp: error at line"},
+      {"unterminated", "background: [\n", "end of sequence flow not found at line 2 column 1"},
   };
   for (const auto& c : cases) {
     auto theme = read_theme_file(c.text);
@@ -198,6 +201,25 @@ TEST(CustomThemesTest, LoadsReadableFilesAndSkipsTheRest) {
   VornThemeConfig untouched;
   load_custom_themes(home.path() / "missing", untouched);
   EXPECT_EQ(untouched.entries().size(), 20u);
+}
+
+// Aliases under keys no theme reads still stand for what they name, 20 MB here.
+TEST(CustomThemesTest, AnAliasBombIsRefusedByItsPath) {
+  base::TempDir home;
+  const auto themes = home.path() / ".vorn" / "themes";
+  const auto bomb = home.write(".vorn/themes/bomb.yaml",
+                               kValid + base::yaml::alias_bomb("extra", "more", 20'000, 1'000));
+  home.write(".vorn/themes/good.yaml", kValid);
+  base::LogCapture log("vorn::theme");
+  VornThemeConfig config;
+  load_custom_themes(themes, config);
+  EXPECT_EQ(config.entries().size(), 21u);
+  EXPECT_TRUE(config.entries().contains(ThemeKind::custom("Good", themes / "good.yaml")));
+  EXPECT_THAT(log.text(),
+              ::testing::HasSubstr("warning: Failed to parse config file at \"" + bomb.string() +
+                                   "\" with error: aliases expand the document past"));
+  EXPECT_THAT(settings::DamagedFiles::of_process().take_untold().value_or(""),
+              ::testing::HasSubstr(bomb.string()));
 }
 
 TEST(ThemeFileTest, HostileTextsAreErrors) {

@@ -1,9 +1,17 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+#include <cstring>
+
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/launch_config/launch_config_file.h"
 #include "app/settings/user_config/config_watcher_event.h"
 #include "app/settings/user_config/vorn_config.h"
+#include "base/test_hostile_yaml.h"
+#include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::user_config {
@@ -109,6 +117,56 @@ TEST_F(SaveLaunchConfigTest, RefusesNamesThatLeaveTheFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "outside"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "evil.yaml"));
   EXPECT_EQ(save_new_launch_config(paths, "", config).error().message(), "File name is empty");
+}
+
+// A file size limit fails the write as a full disk does: the saved configuration it would
+// have replaced is still whole, and nothing is left beside it.
+TEST_F(SaveLaunchConfigTest, AFailedReplacementLeavesTheOldFileWhole) {
+  ASSERT_TRUE(save_new_launch_config(paths, "daily", config));
+  const std::filesystem::path file = paths.launch_configs / "daily.yaml";
+  const std::string before = dir.read(file.lexically_relative(dir.path()));
+  const launch_config::TabTemplate tab{
+      std::nullopt, {launch_config::PaneTemplate{std::string(40, 'd'), {}}}, std::nullopt};
+  const launch_config::LaunchConfig large{"Work",
+                                          {launch_config::WindowTemplate{std::vector(200, tab)}}};
+
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = limit;
+  small.rlim_cur = before.size() + 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto saved = save_new_launch_config(paths, "daily", large);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, old_handler);
+
+  ASSERT_FALSE(saved);
+  EXPECT_THAT(saved.error().to_string(), ::testing::HasSubstr(std::strerror(EFBIG)));
+  EXPECT_EQ(dir.read(file.lexically_relative(dir.path())), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(paths.launch_configs),
+                          std::filesystem::directory_iterator{}),
+            1);
+  struct stat info {};
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// 20 KB of aliases that would stand for 20 MB of tab titles.
+TEST_F(SaveLaunchConfigTest, AnAliasBombIsRefusedByItsPathAndTheOthersLoad) {
+  ASSERT_TRUE(save_new_launch_config(paths, "daily", config));
+  const auto bomb =
+      dir.write(".vorn/launch_configurations/bomb.yaml",
+                "name: &a " + std::string(20'000, 'x') + "\nwindows: [{tabs: [" +
+                    base::yaml::repeated("{title: *a, layout: {cwd: /}}", 1'000) + "]}]\n");
+  base::LogCapture log("vorn::user_config");
+  const auto loaded = load_launch_configs(paths.launch_configs);
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded.front().name, "Work");
+  EXPECT_THAT(log.text(),
+              ::testing::HasSubstr("warning: Failed to parse config file at \"" + bomb.string() +
+                                   "\" with error: aliases expand the document past"));
+  EXPECT_THAT(settings::DamagedFiles::of_process().take_untold().value_or(""),
+              ::testing::HasSubstr(bomb.string()));
 }
 
 }  // namespace

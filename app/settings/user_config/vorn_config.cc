@@ -1,16 +1,16 @@
 #include "app/settings/user_config/vorn_config.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/launch_config/launch_config_file.h"
 #include "app/settings/launch_config/launch_config_file_name.h"
 #include "app/settings/theme/custom_themes.h"
 #include "base/logging.h"
+#include "base/private_files.h"
 #include "base/read_file.h"
 #include "base/strict_yaml.h"
 #include "base/yaml_files.h"
@@ -54,14 +54,12 @@ VornConfig VornConfig::load(const ConfigPaths& paths) {
 std::vector<launch_config::LaunchConfig> load_launch_configs(const std::filesystem::path& dir) {
   std::vector<launch_config::LaunchConfig> configs;
   for (const auto& path : base::yaml::yaml_files_under(dir, config_log())) {
-    const std::string name = path.filename().string();
     auto config =
         base::read_file(path, base::yaml::kMaxDocumentBytes).and_then([](const std::string& text) {
           return launch_config::read_launch_config(text);
         });
     if (!config) {
-      config_log().warn("Failed to parse config file at \"{}\" with error: {}", name,
-                        config.error().to_string());
+      settings::report_unreadable_config_file(config_log(), path, config.error());
       continue;
     }
     configs.push_back(std::move(*config));
@@ -112,21 +110,11 @@ base::Result<std::string> save_new_launch_config(const ConfigPaths& paths, std::
     return base::make_error("Launch configuration must be saved inside " +
                             paths.launch_configs.string());
   }
-  const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return tl::unexpected(errno_error("Failed to create " + target.string()));
-  const std::string text = launch_config::write_launch_config(config);
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const ssize_t written = write(fd, rest.data(), rest.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      auto failure = errno_error("Failed to write " + target.string());
-      close(fd);
-      return tl::unexpected(std::move(failure));
-    }
-    rest.remove_prefix(static_cast<size_t>(written));
+  // Written beside it and renamed over it: a failed write (a full disk) leaves the old file.
+  if (auto written = base::replace_private_file(target, launch_config::write_launch_config(config));
+      !written) {
+    return tl::unexpected(written.error());
   }
-  if (close(fd) != 0) return tl::unexpected(errno_error("Failed to write " + target.string()));
   return *file_name;
 }
 

@@ -32,7 +32,8 @@ std::string file_name_to_human_readable_name(const std::filesystem::path& file_n
 
 // Writes `config` with its comment header into the launch-configurations folder and returns the
 // file name. The name may name subfolders but never leaves that folder: absolute names, ".."
-// and names that resolve outside it are refused. Folders are made 0700, the file 0600.
+// and names that resolve outside it are refused. Folders are made 0700, the file 0600; an
+// existing file is replaced in one step, so a failed write leaves it as it was.
 base::Result<std::string> save_new_launch_config(const ConfigPaths& paths, std::string name,
                                                  launch_config::LaunchConfig config);
 

@@ -1,5 +1,6 @@
 #include "app/settings/workflows/load_workflows.h"
 
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/workflows/workflow_format.h"
 #include "base/logging.h"
 #include "base/read_file.h"
@@ -24,8 +25,7 @@ std::vector<Workflow> load_workflows(const std::filesystem::path& dir, std::size
       return read_workflow_yaml(text, max_depth);
     });
     if (!workflow) {
-      workflows_log().warn("Failed to parse config file at \"{}\" with error: {}",
-                           path.filename().string(), workflow.error().to_string());
+      settings::report_unreadable_config_file(workflows_log(), path, workflow.error());
       continue;
     }
     workflows.push_back(std::move(*workflow));

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 #include <git2.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "app/settings/damaged_files/damaged_files.h"
+#include "base/test_hostile_yaml.h"
+#include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 
 namespace vorn::workflows {
@@ -99,6 +103,22 @@ TEST_F(ProjectWorkflowsTest, AFileNestedDeeperThanTheBoundIsSkipped) {
   dir.write("repo/.vorn/workflows/at_bound.yaml", nested("at bound", kMaxProjectWorkflowDepth - 1));
   dir.write("repo/.vorn/workflows/too_deep.yaml", nested("too deep", kMaxProjectWorkflowDepth));
   EXPECT_EQ(names_of(load_project_workflows(repo)), (std::vector<std::string>{"at bound"}));
+}
+
+// A cloned repository's file of 250 KB that a reader would copy into 4 GB.
+TEST_F(ProjectWorkflowsTest, AnAliasBombIsRefusedAndItsNeighbourLoads) {
+  init_repository(repo, false);
+  const std::string bomb =
+      base::yaml::alias_bomb("name", "tags", 100'000, 38'000) + "command: ls\n";
+  ASSERT_LE(bomb.size(), kMaxProjectWorkflowBytes);
+  const auto path = dir.write("repo/.vorn/workflows/x.yaml", bomb);
+  dir.write("repo/.vorn/workflows/plain.yaml", "name: plain\ncommand: ls -la\n");
+  base::LogCapture log("vorn::workflows");
+  EXPECT_EQ(names_of(load_project_workflows(repo)), (std::vector<std::string>{"plain"}));
+  EXPECT_THAT(log.text(), ::testing::HasSubstr("Failed to parse config file at \"" + path.string() +
+                                               "\" with error: aliases expand the document past"));
+  EXPECT_THAT(settings::DamagedFiles::of_process().take_untold().value_or(""),
+              ::testing::HasSubstr(path.string()));
 }
 
 }  // namespace

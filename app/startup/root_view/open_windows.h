@@ -10,6 +10,7 @@
 #include "app/startup/root_view/root_view_interface.h"
 #include "app/workspace/app_state_snapshot.h"
 #include "app/workspace/quake_mode/quake_mode_actions.h"
+#include "app/workspace/quake_mode/quake_mode_hotkey.h"
 #include "app/workspace/quake_mode/quake_mode_window.h"
 #include "app/workspace/resources/global_resource_handles.h"
 #include "app/workspace/workspace_args.h"
@@ -53,10 +54,7 @@ void open_from_restored(const OpenFromRestoredArg& argument, vuvodo::MutableAppC
     return;
   }
   const settings::QuakeModeSettings& quake = settings.quake_mode_settings;
-  if (quake.keybinding && settings.quake_mode_enabled) {
-    store.register_global_shortcut(*quake.keybinding, "root_view:toggle_quake_mode_window",
-                                   argument.handles);
-  }
+  quake_mode::sync_quake_mode_hotkey(settings, argument.handles, store);
   const app_state::AppState& state = *argument.restored;
   if (!settings.restore_session || state.windows.empty()) {
     open_empty_window<V>(argument.handles, store);

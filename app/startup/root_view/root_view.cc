@@ -47,6 +47,7 @@ RootView::RootView(AuthOnboardingState state, vuvodo::ViewHandle<AuthView> auth_
       server_api_(handles.server_api),
       menu_strip_(std::move(menu_strip)),
       updater_(handles.updater),
+      update_poll_gate_(handles.update_poll_gate),
       secure_storage_(handles.secure_storage),
       referral_theme_status_(handles.referral_theme_status) {}
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/onboarding/survey/onboarding_view.h"
+#include "app/services/autoupdate/update_poll_gate.h"
 #include "app/services/autoupdate/updater.h"
 #include "app/services/server/server_api.h"
 #include "app/services/server/user.h"
@@ -99,6 +100,7 @@ class RootView {
   void add_tab_with_path(std::optional<std::filesystem::path> path, Cx& cx);
   void focus_pane(const PaneViewLocator& pane, Cx& cx);
   std::shared_ptr<autoupdate::Updater> updater() const { return updater_; }
+  autoupdate::UpdatePollGate& update_poll_gate() const { return *update_poll_gate_; }
   std::shared_ptr<server::ServerApi> server_api() const { return server_api_; }
   void take_update_check(const autoupdate::UpdateCheckResult& result, Cx& cx);
   void take_server_time(std::shared_ptr<const server::ServerTime> server_time, Cx& cx);
@@ -127,6 +129,7 @@ class RootView {
   std::shared_ptr<server::ServerApi> server_api_;
   vuvodo::ViewHandle<app_menus::MenuStrip> menu_strip_;
   std::shared_ptr<autoupdate::Updater> updater_;
+  std::shared_ptr<autoupdate::UpdatePollGate> update_poll_gate_;
   std::shared_ptr<server::SecureStorage> secure_storage_;
   vuvodo::ModelHandle<referral::ReferralThemeStatus> referral_theme_status_;
 };

@@ -102,6 +102,7 @@ struct FakeRoot {
     record(fmt::format("focus pane {} of {}", pane.pane_id.value, pane.pane_group_id.value));
   }
   std::shared_ptr<autoupdate::Updater> updater() const { return updater_; }
+  autoupdate::UpdatePollGate& update_poll_gate() const { return *poll_gate_; }
   std::shared_ptr<server::ServerApi> server_api() const { return nullptr; }
   void take_update_check(const autoupdate::UpdateCheckResult& result,
                          vuvodo::ViewContext<FakeRoot>&) {
@@ -124,6 +125,7 @@ struct FakeRoot {
 
   bool workspace = true;
   std::shared_ptr<autoupdate::Updater> updater_;
+  std::shared_ptr<autoupdate::UpdatePollGate> poll_gate_;
 };
 
 class RootViewActionsTest : public vuvodo::testing::StoreTest {
@@ -133,7 +135,7 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
     init<FakeRoot>(app);
     auto added = app.add_window<FakeRoot>(vuvodo::platform::WindowStyle::Normal,
                                           [&](vuvodo::ViewContext<FakeRoot>&) {
-                                            return FakeRoot{true, updater};
+                                            return FakeRoot{true, updater, poll_gate};
                                           });
     window_id = added.window_id;
     root = added.root_view;
@@ -179,6 +181,8 @@ class RootViewActionsTest : public vuvodo::testing::StoreTest {
   }
 
   std::shared_ptr<ScriptedUpdater> updater = std::make_shared<ScriptedUpdater>();
+  std::shared_ptr<autoupdate::UpdatePollGate> poll_gate =
+      std::make_shared<autoupdate::UpdatePollGate>();
   vuvodo::WindowId window_id{0};
   std::optional<vuvodo::ViewHandle<FakeRoot>> root;
   std::vector<std::shared_ptr<vuvodo::platform::Window>> platform_windows;
@@ -423,10 +427,11 @@ TEST_F(RootViewActionsTest, GoingToAPaneOfTheQuakeWindowMakesItOpenAndActive) {
 
 class UpdatePollTest : public RootViewActionsTest {
  protected:
-  void poll() {
+  void poll() { poll(*root); }
+  void poll(vuvodo::ViewHandle<FakeRoot>& view) {
     app.update([&](vuvodo::MutableAppContext& store) {
-      root->update(store, [](FakeRoot& view, vuvodo::ViewContext<FakeRoot>& cx) {
-        poll_for_updates(view, cx);
+      view.update(store, [](FakeRoot& shown, vuvodo::ViewContext<FakeRoot>& cx) {
+        poll_for_updates(shown, cx);
       });
     });
   }
@@ -468,6 +473,40 @@ TEST_F(UpdatePollTest, ChecksEveryTenMinutesWhateverTheOutcome) {
   expect_checks(4, 4);
   EXPECT_THAT(*root_log(),
               ElementsAre("update error", "update v0.2026.12.27", "dropped", "no update"));
+}
+
+// However many windows poll, the program checks once per interval: a window that polls soon
+// after another takes that check's outcome.
+TEST_F(UpdatePollTest, EveryWindowSharesOneCheckPerInterval) {
+  updater->script({autoupdate::UpdateReady{autoupdate::ChannelVersion{"v0.2026.12.27", {}}}});
+  poll();
+  expect_checks(1, 1);
+  platform->advance_clock(std::chrono::seconds(200));
+  auto second = app.add_window<FakeRoot>(vuvodo::platform::WindowStyle::Normal,
+                                         [&](vuvodo::ViewContext<FakeRoot>&) {
+                                           return FakeRoot{true, updater, poll_gate};
+                                         });
+  platform_windows.push_back(second.platform_window);
+  poll(second.root_view);
+  expect_checks(1, 2);
+  EXPECT_THAT(*root_log(), ElementsAre("update v0.2026.12.27", "update v0.2026.12.27"));
+
+  // Each window's timer goes on: the first window's polls check, the second's take their
+  // outcome, and the program checks once per interval, not once per window.
+  const struct {
+    std::chrono::seconds advance;
+    int checks;
+  } steps[] = {{std::chrono::seconds(400), 2},
+               {std::chrono::seconds(200), 2},
+               {std::chrono::seconds(400), 3},
+               {std::chrono::seconds(200), 3}};
+  std::size_t taken = 2;
+  for (const auto& step : steps) {
+    platform->advance_clock(step.advance);
+    expect_checks(step.checks, ++taken);
+  }
+  EXPECT_THAT(*root_log(), ElementsAre("update v0.2026.12.27", "update v0.2026.12.27", "no update",
+                                       "no update", "no update", "no update"));
 }
 
 TEST_F(UpdatePollTest, ThePollEndsWithItsWindow) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/services/autoupdate/update_poll_gate.h"
 #include "app/services/autoupdate/updater.h"
 #include "app/services/server/server_api.h"
 #include "app/startup/root_view/root_view_arguments.h"
@@ -41,6 +42,7 @@ concept RootViewInterface = vuvodo::View<V> &&
   // The tab holding the pane group becomes active and the pane takes the focus.
   { root.focus_pane(pane, cx) } -> std::same_as<void>;
   { shown.updater() } -> std::convertible_to<std::shared_ptr<autoupdate::Updater>>;
+  { shown.update_poll_gate() } -> std::same_as<autoupdate::UpdatePollGate&>;
   { shown.server_api() } -> std::convertible_to<std::shared_ptr<server::ServerApi>>;
   // A poll's result for the workspace.
   { root.take_update_check(update, cx) } -> std::same_as<void>;

@@ -11,7 +11,6 @@
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "app/terminal/model/input/key_encoding.h"
 #include "base/fatal.h"
-#include "base/path.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/paint_context.h"
 
@@ -57,6 +56,7 @@ AltScreenElement::AltScreenElement(SharedModel model, const TerminalViewRenderCo
       is_focused_(context.is_focused),
       is_selecting_(context.is_selecting),
       pane_inactive_(context.pane_inactive),
+      line_shell_(context.line_shell),
       screen_layout_sender_(std::move(screen_layout_sender)) {}
 
 bool AltScreenElement::key_down(bool is_focused, std::string_view chars, vuvodo::EventContext& cx) {
@@ -174,7 +174,8 @@ bool AltScreenElement::dispatch_event(const vuvodo::DispatchedEvent& event,
   }
   if (const auto* dropped = std::get_if<ev::DragAndDropFiles>(&event)) {
     if (is_focused_ && !dropped->paths.empty()) {
-      dispatch(cx, terminal_action::TypedCharacters{base::shell_escaped_paths(dropped->paths)});
+      dispatch(cx, terminal_action::TypedCharacters{
+                       base::WordQuoting{line_shell_}.words(dropped->paths)});
     }
     return false;
   }

@@ -50,6 +50,7 @@ class AltScreenElement final : public vuvodo::Element {
   bool is_focused_ = false;
   bool is_selecting_ = false;
   bool pane_inactive_ = false;
+  base::ShellKind line_shell_ = base::ShellKind::Bash;
   ScreenLayoutChannel::Sender screen_layout_sender_;
   std::optional<vuvodo::Vector2F> size_;
   std::optional<vuvodo::RectF> bounds_;

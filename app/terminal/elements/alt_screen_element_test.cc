@@ -163,10 +163,14 @@ TEST_F(AltScreenElementTest, PositionsOutsideTheGridAreClampedToItsLastCell) {
   EXPECT_EQ(actions[0].state.point, at(9, 39));
 }
 
-TEST_F(AltScreenElementTest, DroppedFilesAreEscapedForTheProgram) {
+TEST_F(AltScreenElementTest, DroppedFilesAreQuotedForThePanesShell) {
   frame();
-  EXPECT_EQ(actions_of<ta::TypedCharacters>(send(ev::DragAndDropFiles{{"a b;c"}})),
-            (std::vector<ta::TypedCharacters>{{"a\\ b\\;c"}}));
+  EXPECT_EQ(actions_of<ta::TypedCharacters>(send(ev::DragAndDropFiles{{"a b;c\r"}})),
+            (std::vector<ta::TypedCharacters>{{"a\\ b\\;c$'\\x0d'"}}));
+  context.line_shell = base::ShellKind::Fish;
+  frame();
+  EXPECT_EQ(actions_of<ta::TypedCharacters>(send(ev::DragAndDropFiles{{"a b;c\r"}})),
+            (std::vector<ta::TypedCharacters>{{"a\\ b\\;c\\x0d"}}));
 }
 
 }  // namespace

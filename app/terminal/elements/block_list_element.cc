@@ -76,6 +76,7 @@ BlockListElement::BlockListElement(SharedModel model, const TerminalViewRenderCo
       context_menu_open_(context.context_menu_open),
       show_output_cursor_(context.show_output_cursor),
       pane_inactive_(context.pane_inactive),
+      line_shell_(context.line_shell),
       label_builder_(std::move(label_builder)),
       bookmark_builder_(std::move(bookmark_builder)),
       mouse_states_(std::move(mouse_states)),

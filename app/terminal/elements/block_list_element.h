@@ -154,6 +154,7 @@ class BlockListElement final : public vuvodo::ScrollableElement {
   bool context_menu_open_ = false;
   bool show_output_cursor_ = false;
   bool pane_inactive_ = false;
+  base::ShellKind line_shell_ = base::ShellKind::Bash;
   std::optional<BlockIndex> hovered_block_;
   std::optional<vuvodo::ElementBox> overflow_button_;
   std::optional<vuvodo::ElementBox> add_workflow_button_;

@@ -225,6 +225,11 @@ TEST_F(BlockListElementTest, KeysTypedTextAndDroppedFiles) {
   EXPECT_EQ(actions_of<ta::CtrlD>(send(key("\x04", "d", true))).size(), 1u);
   EXPECT_EQ(actions_of<ta::TypedCharacters>(send(ev::DragAndDropFiles{{"/tmp/a b;c", "/x'y"}})),
             (std::vector<ta::TypedCharacters>{{"/tmp/a\\ b\\;c /x\\'y"}}));
+  // Fish reads no $'...': a control byte in a name gets fish's own escape.
+  context.line_shell = base::ShellKind::Fish;
+  frame(make());
+  EXPECT_EQ(actions_of<ta::TypedCharacters>(send(ev::DragAndDropFiles{{"/tmp/a\rb c"}})),
+            (std::vector<ta::TypedCharacters>{{"/tmp/a\\x0db\\ c"}}));
 
   context.is_focused = false;
   frame(make());

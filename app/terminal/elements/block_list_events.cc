@@ -6,7 +6,6 @@
 #include "app/terminal/elements/terminal_action.h"
 #include "app/terminal/model/input/key_encoding.h"
 #include "base/fatal.h"
-#include "base/path.h"
 #include "ui/elements/event_context.h"
 
 namespace vorn::terminal {
@@ -210,7 +209,7 @@ bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event, vuvodo::
   }
   if (const auto* dropped = std::get_if<ev::DragAndDropFiles>(&event)) {
     if (is_focused_ && !dropped->paths.empty()) {
-      dispatch(cx, TypedCharacters{base::shell_escaped_paths(dropped->paths)});
+      dispatch(cx, TypedCharacters{base::WordQuoting{line_shell_}.words(dropped->paths)});
     }
     return false;
   }

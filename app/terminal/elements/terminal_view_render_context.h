@@ -10,6 +10,7 @@
 #include "app/terminal/model/grid/selection.h"
 #include "app/terminal/model/session/terminal_model.h"
 #include "base/fair_mutex.h"
+#include "base/shell_quote.h"
 
 namespace vorn::terminal {
 
@@ -29,6 +30,8 @@ struct TerminalViewRenderContext {
   bool context_menu_open = false;
   bool show_output_cursor = false;
   bool pane_inactive = false;
+  // The shell that reads what is written into the pane: dropped files' names are its words.
+  base::ShellKind line_shell = base::ShellKind::Bash;
 };
 
 }  // namespace vorn::terminal

@@ -15,6 +15,11 @@ using vuvodo::ui_components::AccessibilityRole;
 using workflows::natural_language_search_view::NaturalLanguageSearchEvent;
 using workflows::natural_language_search_view::NaturalLanguageSearchView;
 
+bool autoclose_symbols(const settings::Settings& settings) {
+  return features::is_enabled(features::FeatureFlag::AutocompleteQuotes) &&
+         settings.autocomplete_symbols;
+}
+
 }  // namespace
 
 void announce_focus(vuvodo::MutableAppContext& cx) {
@@ -44,8 +49,7 @@ Input Input::create(InputParts parts, Cx& cx) {
                                            /*navigation_as_events=*/true, editor_cx);
         view.uses_line_height_setting = true;
         view.size_to_content = true;
-        view.autoclose_symbols = features::is_enabled(features::FeatureFlag::AutocompleteQuotes) &&
-                                 current.autocomplete_symbols;
+        view.autoclose_symbols = autoclose_symbols(current);
         return view;
       });
   cx.subscribe_to_view(
@@ -179,6 +183,12 @@ void Input::handle_settings_update(const settings::Settings& next,
       view.clear_autosuggestion(editor_cx);
     });
   }
+  // Every open pane follows the switch at once, not only panes opened after it.
+  if (next.autocomplete_symbols != previous.autocomplete_symbols) {
+    cx.update_view(editor, [&](editor::EditorView& view, editor::EditorView::Cx&) {
+      view.autoclose_symbols = autoclose_symbols(next);
+    });
+  }
   cx.notify();
 }
 
@@ -204,17 +214,7 @@ std::optional<completion::SessionContext> Input::completion_session_context(
   const Session& session = found->second;
   completion::SessionContext context;
   context.session = std::make_shared<const Session>(session);
-  switch (session.shell()) {
-    case tty::Shell::Zsh:
-      context.shell = completion::ShellKind::Zsh;
-      break;
-    case tty::Shell::Bash:
-      context.shell = completion::ShellKind::Bash;
-      break;
-    case tty::Shell::Fish:
-      context.shell = completion::ShellKind::Fish;
-      break;
-  }
+  context.shell = tty::quoting_kind(session.shell());
   context.shell_options = session.shell_options();
   if (const SSHSession* remote = session.host_info().remote()) {
     context.is_remote = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/scoped_flag.h"
 #include "app/terminal/input/input_test_support.h"
 
 namespace vorn::terminal::input {
@@ -19,6 +20,20 @@ class InputEventsTest : public testing::InputFixture<widget_testing::WidgetTest>
     bootstrap(tty::Shell::Bash, "3.2.57");
   }
 };
+
+// The Features switch reaches a pane that is already open, both ways.
+TEST_F(InputEventsTest, AutocompleteQuotesFollowsTheSettingInAnOpenPane) {
+  const features::testing::ScopedFlag quotes(features::FeatureFlag::AutocompleteQuotes, true);
+  for (const bool on : {false, true, false}) {
+    SCOPED_TRACE(on);
+    settings.sender.update([&](settings::Settings& next) { next.autocomplete_symbols = on; });
+    platform->run_until_idle();
+    edit(
+        [](editor::EditorView& view, editor::EditorView::Cx& cx) { view.set_buffer_text("", cx); });
+    type("\"");
+    EXPECT_EQ(text(), on ? "\"\"" : "\"");
+  }
+}
 
 // A cursor after an odd number of backslashes continues the line: a line break goes in at every
 // cursor and nothing runs. Without cursors the case has one cursor at the end.

@@ -4,7 +4,7 @@
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "app/terminal/view/shell_input_bytes.h"
 #include "base/fatal.h"
-#include "base/path.h"
+#include "base/shell_quote.h"
 
 namespace vorn::terminal {
 
@@ -20,7 +20,8 @@ BootstrapInput bootstrap_input(tty::Shell shell, std::string_view script,
   if (shell != tty::Shell::Fish) return {std::string(script), std::nullopt};
   auto file = BootstrapFile::create(directory, ".tmp", script);
   if (file) {
-    std::string bytes = " source " + base::escape(file->path().string()) + "\n";
+    std::string bytes =
+        " source " + base::WordQuoting{base::ShellKind::Fish}.word(file->path().string()) + "\n";
     return {std::move(bytes), std::move(*file)};
   }
   return {" " + paste_bytes(script, term_mode::kBracketedPaste) + "\n", std::nullopt};

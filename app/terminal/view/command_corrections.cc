@@ -5,8 +5,8 @@
 namespace vorn::terminal {
 
 std::vector<std::string> EngineCommandCorrections::command_corrections(
-    std::string_view command, std::string_view output) const {
-  return corrections::command_corrections(command, output);
+    std::string_view command, std::string_view output, base::ShellKind shell) const {
+  return corrections::command_corrections(command, output, shell);
 }
 
 }  // namespace vorn::terminal

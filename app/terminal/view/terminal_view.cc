@@ -254,6 +254,15 @@ std::optional<std::string> TerminalView::active_session_path_if_local(
   return current_prompt_info_->pwd;
 }
 
+base::ShellKind TerminalView::line_shell(const vuvodo::AppContext& cx) const {
+  if (current_prompt_info_ && current_prompt_info_->session_id) {
+    const Sessions& known = cx.model(sessions_);
+    auto session = known.find(SessionId{*current_prompt_info_->session_id});
+    if (session != known.end()) return tty::quoting_kind(session->second.shell());
+  }
+  return tty::quoting_kind(shell_);
+}
+
 vuvodo::Vector2F TerminalView::terminal_cell_size(Cx& cx) const {
   const auto snapshot = settings_.read();
   const settings::Settings& settings = *snapshot;

@@ -122,6 +122,9 @@ class TerminalView {
                                Cx& cx);
   // The working directory of a local session, when it still exists.
   std::optional<std::string> active_session_path_if_local(const vuvodo::AppContext& cx) const;
+  // The shell that reads what is written into the pane: the session's at the last prompt, else
+  // the one the pane started.
+  base::ShellKind line_shell(const vuvodo::AppContext& cx) const;
   bool is_long_running() const;
 
   // Input to the shell (terminal_view_input.cc).

@@ -36,8 +36,8 @@ std::string typed_ahead_text(const BlockList& blocks) {
 
 void TerminalView::generate_command_correction(const event::UserBlockCompleted& block, Cx& cx) {
   if (!features::is_enabled(features::FeatureFlag::CommandCorrections)) return;
-  const std::vector<std::string> corrections =
-      notify_services_.corrections->command_corrections(block.command, block.output_tail);
+  const std::vector<std::string> corrections = notify_services_.corrections->command_corrections(
+      block.command, block.output_tail, line_shell(cx.app()));
   if (corrections.empty()) return;
   const std::string& best = corrections.front();
   cx.update_view(input_, [&](input::Input& command_input, input::Input::Cx& input_cx) {
@@ -98,7 +98,8 @@ void TerminalView::handle_typeahead_event(Cx& cx) {
 
 void TerminalView::settle_typeahead(Cx& cx) {
   if (!typeahead_keys_.shell_owns_keys()) return;
-  const std::string echo = without_control_characters(typed_ahead_text(model_->lock()->block_list()));
+  const std::string echo =
+      without_control_characters(typed_ahead_text(model_->lock()->block_list()));
   const std::optional<std::string> line = typeahead_keys_.settle(echo);
   if (!line) {
     if (typeahead_keys_.handed_over()) return;

@@ -206,7 +206,9 @@ void TerminalView::on_clipboard_load(const event::ClipboardLoad& load, Cx& cx) {
           TerminalView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
         // The program waits for an answer: one it cannot read gets the empty clipboard.
         if (!content) view_log().warn("Answering a clipboard read empty: it failed");
-        self.write_to_pty((*formatter)(content ? editor::pasted_text(*content) : ""), cx);
+        const std::string text =
+            content ? editor::pasted_text(*content, self.line_shell(cx.app())) : "";
+        self.write_to_pty((*formatter)(text), cx);
       });
 }
 

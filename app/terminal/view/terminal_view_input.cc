@@ -116,7 +116,7 @@ void TerminalView::paste(Cx& cx, editor::PasteSource source) {
           editor::report_paste_failure(content.error(), *cx.app().platform);
           return;
         }
-        const std::string text = editor::pasted_text(*content);
+        const std::string text = editor::pasted_text(*content, self.line_shell(cx.app()));
         bool to_program = false;
         bool alt_screen = false;
         uint32_t mode = 0;

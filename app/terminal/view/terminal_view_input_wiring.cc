@@ -117,10 +117,15 @@ void TerminalView::input_block_finished(bool clear_text, Cx& cx) {
 }
 
 void TerminalView::input_prompt_info(const event::PromptInfo& prompt, Cx& cx) {
+  const base::ShellKind shell = line_shell(cx.app());
   cx.update_view(input_, [&](input::Input& command_input, input::Input::Cx& input_cx) {
     std::optional<SessionId> session_id;
     if (prompt.session_id) session_id = SessionId{*prompt.session_id};
     command_input.active_session = input::ActiveSession{session_id, prompt.pwd};
+    input_cx.update_view(command_input.editor,
+                         [shell](editor::EditorView& editor, editor::EditorView::Cx&) {
+                           editor.file_names_shell = shell;
+                         });
     input_cx.notify();
   });
 }

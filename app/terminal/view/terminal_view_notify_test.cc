@@ -17,7 +17,8 @@ using DiscoveryAction = NotificationsDiscoveryBannerAction;
 // Answers every failed command with two corrections.
 class TwoCorrections final : public CommandCorrections {
  public:
-  std::vector<std::string> command_corrections(std::string_view, std::string_view) const override {
+  std::vector<std::string> command_corrections(std::string_view, std::string_view,
+                                               base::ShellKind) const override {
     return {"git status", "git stash"};
   }
 };

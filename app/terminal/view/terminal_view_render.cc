@@ -33,6 +33,7 @@ TerminalViewRenderContext TerminalView::render_context(const vuvodo::AppContext&
   context.context_menu_open = context_menus_.is_open();
   context.show_output_cursor = notify_.show_output_cursor;
   context.pane_inactive = split_pane_state_ == SplitPaneState::Unfocused;
+  context.line_shell = line_shell(cx);
   return context;
 }
 

@@ -47,6 +47,13 @@ class Dropdown {
     cx.subscribe_to_view(
         menu, [](Dropdown& self, const vuvodo::ViewHandle<MenuView>&, const menu::MenuEvent& event,
                  Cx& cx) { self.handle_menu_event(event, cx); });
+    // Drawn in the theme's colours: a new theme redraws every dropdown, whoever owns it.
+    cx.spawn_stream_local(
+        settings.subscribe(),
+        [](Dropdown&, watch::ValueChange<settings::Settings> change, Cx& cx) {
+          if (change.next.theme != change.previous.theme) cx.notify();
+        },
+        [](Dropdown&, Cx&) {});
     return Dropdown(settings, std::move(menu));
   }
 
@@ -98,6 +105,11 @@ class Dropdown {
       selected_item_ = cx.view(menu_).selected_item();
     } else {
       is_expanded_ = false;
+      // A closed menu keeps no keys: the next Escape reaches the views around the dropdown.
+      const auto window = cx.app().windows.find(cx.window_id());
+      if (window != cx.app().windows.end() && window->second.focused_view == menu_.id()) {
+        cx.focus_self();
+      }
     }
     cx.notify();
   }

@@ -7,6 +7,7 @@
 
 #include "app/widgets/menu/menu_bindings.h"
 #include "app/widgets/testing/widget_fixture.h"
+#include "ui/ui_components/component_test_support.h"
 
 namespace vorn::dropdown {
 namespace {
@@ -93,6 +94,32 @@ TEST_F(DropdownTest, ANewDropdownIsCollapsedWithAnEmptyThirtyPixelTopBar) {
   ASSERT_TRUE(bar);
   EXPECT_FLOAT_EQ(bar->size().y, 30);
   EXPECT_FALSE(saved_position("One")) << "the menu is not drawn while collapsed";
+}
+
+// Nothing but the dropdown itself may notice the change: its owner need not redraw it.
+TEST_F(DropdownTest, ANewThemeRedrawsItInTheThemesColours) {
+  // Colours without their alpha: the button draws its icon at an opacity of its own.
+  auto chevron_colour = [&] {
+    const auto icons = vuvodo::ui_components::testing::all_icons(last_frame());
+    EXPECT_EQ(icons.size(), 1u);
+    base::ColorU colour = icons.empty() ? base::ColorU{} : icons.back().color;
+    colour.a = 255;
+    return colour;
+  };
+  auto theme_text = [&] {
+    const ui_builder::UiBuilder& builder = settings.receiver.read().ui_builder;
+    base::ColorU colour = builder.theme.main_text_color(builder.overlay_background()).into_solid();
+    colour.a = 255;
+    return colour;
+  };
+  platform->run_until_idle();
+  EXPECT_EQ(chevron_colour(), theme_text());
+  const base::ColorU dark = theme_text();
+  settings.sender.update(
+      [](settings::Settings& next) { next.toggle_theme(theme::ThemeKind::Light); });
+  platform->run_until_idle();
+  ASSERT_NE(theme_text(), dark);
+  EXPECT_EQ(chevron_colour(), theme_text());
 }
 
 TEST_F(DropdownTest, ClickingTheTopBarOpensTheMenuRightBelowItAndEscapeClosesIt) {

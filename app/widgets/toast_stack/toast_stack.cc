@@ -26,6 +26,7 @@ void ToastStack::add_toast(std::string message, ToastFlavor flavor,
                            vuvodo::ViewContext<ToastStack>& cx) {
   const std::uint64_t id = random_toast_id();
   toasts_.push_back({id, std::move(message), flavor});
+  cx.notify();
   // The wait runs on the main loop's timers, so its end reaches the stack with no channel in
   // between that could drop it: a toast always goes on time.
   cx.spawn_local(base::Delay(display_time(flavor)),

@@ -36,7 +36,7 @@ class ToastStack {
   explicit ToastStack(watch::Receiver<settings::Settings> settings)
       : settings_(std::move(settings)) {}
 
-  // Shows `message` until its display time has passed, counted from now.
+  // Shows `message`, drawn at once, until its display time has passed, counted from now.
   void add_toast(std::string message, ToastFlavor flavor, vuvodo::ViewContext<ToastStack>& cx);
   // Takes down the toast with `id`; any other toast stays where it is.
   void on_toast_timeout(std::uint64_t id, vuvodo::ViewContext<ToastStack>& cx);

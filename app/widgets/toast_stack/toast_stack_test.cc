@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/settings/theme/element_fill.h"
+#include "app/widgets/testing/golden_fixture.h"
 #include "ui/core/test_fixture.h"
 #include "ui/ui_components/component_test_support.h"
 
@@ -15,17 +16,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ToastStackTest : public vuvodo::testing::StoreTest {
+class ToastStackTest : public widget_testing::WidgetFrameTest {
  protected:
-  // The stack is a child that the window never draws: the tests draw it with the harness's
-  // fonts.
+  // The window draws the stack.
   ToastStackTest() {
-    auto window_added = open_window();
-    stack = app.update([&](vuvodo::MutableAppContext& store) {
-      return store.add_view<ToastStack>(
-          window_added.window_id,
-          [&](vuvodo::ViewContext<ToastStack>&) { return ToastStack(settings.receiver); });
-    });
+    open_host<ToastStack, widget_testing::Pick>(
+        [&](vuvodo::ViewContext<widget_testing::Host<ToastStack, widget_testing::Pick>>& cx) {
+          stack = cx.add_view<ToastStack>(
+              [&](vuvodo::ViewContext<ToastStack>&) { return ToastStack(settings.receiver); });
+          return *stack;
+        },
+        {400, 120});
+    platform->run_until_idle();
   }
 
   void add(const std::string& message, ToastFlavor flavor) {
@@ -52,19 +54,16 @@ class ToastStackTest : public vuvodo::testing::StoreTest {
     });
   }
 
-  // The rectangles of the stack's element.
+  // The rectangles of the window's last frame, but the host's background.
   std::vector<vuvodo::scene::Rect> drawn() {
-    vuvodo::ElementBox element = app.update(
-        [&](vuvodo::MutableAppContext& store) { return stack->as_ref(store).render(store); });
-    vuvodo::ui_components::testing::ComponentHarness harness;
-    return vuvodo::ui_components::testing::all_rects(*harness.frame(std::move(element)));
+    platform->run_until_idle();
+    std::vector<vuvodo::scene::Rect> rects =
+        vuvodo::ui_components::testing::all_rects(last_frame());
+    std::erase_if(
+        rects, [&](const vuvodo::scene::Rect& rect) { return rect.background == host_background; });
+    return rects;
   }
 
-  watch::Channel<settings::Settings> settings = watch::channel(settings::Settings::create(
-      {vuvodo::fonts::FamilyId{0},
-       vuvodo::ui_components::testing::ComponentHarness::family("Roboto"),
-       vuvodo::fonts::FamilyId{2}},
-      {}));
   std::optional<vuvodo::ViewHandle<ToastStack>> stack;
 };
 
@@ -124,6 +123,16 @@ TEST_F(ToastStackTest, OnlyTheNewestIsDrawnInTheCurrentTheme) {
   rects = drawn();
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0].background, vuvodo::Fill::solid({194, 128, 0, 178}));
+}
+
+// Nothing else redraws the window when a toast comes: the stack itself must, at once.
+TEST_F(ToastStackTest, EachToastIsDrawnAsSoonAsItIsAddedAndGoneWhenItsTimeEnds) {
+  add("Link copied.", ToastFlavor::Success);
+  expect_toast("widgets/toast_stack", "link_copied", ToastFlavor::Success);
+  add("Failed to unshare block. Please try again.", ToastFlavor::Error);
+  expect_toast("widgets/toast_stack", "unshare_failed", ToastFlavor::Error);
+  wait(10s);
+  EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(ToastStackTest, AnUnknownIdOnlyLogs) {

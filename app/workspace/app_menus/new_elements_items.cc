@@ -54,7 +54,7 @@ void make_new_elements_menu_items(std::vector<MenuItem>& items, const vuvodo::Ap
   };
   // Parsed, so that the item holds the keys pressed for cmd-n (Ctrl+Shift+N), which is what the
   // key-equivalent router compares a key-down with.
-  items.push_back({CustomMenuItem::create("New Window", std::move(open_new), no_update,
+  items.push_back({CustomMenuItem::create("New Window", std::move(open_new), nullptr,
                                           *vuvodo::Keystroke::parse("cmd-n"))});
   items.push_back(fixed_custom_item("New Tab", custom_shortcut(keyboard::CustomAction::NewTab),
                                     keyboard::CustomAction::NewTab, app));

@@ -52,9 +52,8 @@ MenuItem updateable_custom_item(keyboard::CustomAction action, const vuvodo::App
 
 MenuItem fixed_custom_item(std::string title, std::optional<vuvodo::Keystroke> keystroke,
                            keyboard::CustomAction action, const vuvodo::App& app) {
-  return {CustomMenuItem::create(
-      std::move(title), custom_action_dispatcher(app, action), [](MenuItemProperties&) {},
-      std::move(keystroke))};
+  return {CustomMenuItem::create(std::move(title), custom_action_dispatcher(app, action), nullptr,
+                                 std::move(keystroke))};
 }
 
 MenuItem view_opening_item(keyboard::CustomAction action, const vuvodo::App& app,

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "base/date_time_text.h"
+
 namespace vorn::sqlite {
 namespace {
 
@@ -81,12 +83,10 @@ std::optional<terminal::LocalDateTime> parse_date_time(std::string_view text) {
   }
   // In seconds first: nanoseconds since 1970 only reach from 1677 to 2262.
   const local_seconds whole = local_days(date) + hours(*h) + minutes(*mi) + seconds(*s);
-  constexpr auto kFirst = ceil<seconds>(nanoseconds::min());
-  constexpr auto kLast = floor<seconds>(nanoseconds::max()) - seconds(1);
-  if (whole.time_since_epoch() < kFirst || whole.time_since_epoch() > kLast) {
-    return std::nullopt;
-  }
-  return local_time<nanoseconds>(whole) + nanoseconds(nanos);
+  const std::optional<nanoseconds> since_epoch =
+      base::nanoseconds_since_epoch(whole.time_since_epoch(), nanoseconds(nanos));
+  if (!since_epoch) return std::nullopt;
+  return local_time<nanoseconds>(*since_epoch);
 }
 
 }  // namespace vorn::sqlite

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/logging.h"
+
 namespace vorn::quake_mode {
 
 void sync_quake_mode_hotkey(const settings::Settings& settings,
@@ -10,11 +12,19 @@ void sync_quake_mode_hotkey(const settings::Settings& settings,
   std::optional<vuvodo::Keystroke> wanted;
   if (settings.quake_mode_enabled && settings.quake_mode_settings.keybinding) {
     wanted = *settings.quake_mode_settings.keybinding;
-    // The grab table keeps meta as alt, as the platform's hot keys do.
-    if (wanted->meta) {
-      wanted->meta = false;
-      wanted->alt = true;
+    if (!settings::is_global_hotkey(*wanted)) {
+      // Stored by hand or by an older version: grabbing it would take the key from every
+      // program on the display.
+      base::logger("vorn::quake_mode")
+          ->warn("global hotkey {} ignored: it needs a modifier other than Shift",
+                 wanted->normalized());
+      wanted.reset();
     }
+  }
+  // The grab table keeps meta as alt, as the platform's hot keys do.
+  if (wanted && wanted->meta) {
+    wanted->meta = false;
+    wanted->alt = true;
   }
   std::vector<vuvodo::Keystroke> stale;
   bool present = false;

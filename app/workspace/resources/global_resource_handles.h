@@ -4,13 +4,15 @@
 #include <memory>
 #include <optional>
 
+#include "app/onboarding/tips/tips_completed.h"
+#include "app/services/autoupdate/update_poll_gate.h"
 #include "app/services/autoupdate/updater.h"
 #include "app/services/logging/crash_report_client.h"
-#include "app/settings/referral/referral_theme_status.h"
 #include "app/services/server/secure_storage.h"
 #include "app/services/server/server_api.h"
 #include "app/settings/config_watcher.h"
 #include "app/settings/lifecycle.h"
+#include "app/settings/referral/referral_theme_status.h"
 #include "app/settings/settings.h"
 #include "app/settings/teams/team_operations.h"
 #include "app/settings/user_defaults_store.h"
@@ -18,7 +20,6 @@
 #include "app/workspace/pane_group/shell_banner_state.h"
 #include "app/workspace/pane_group/shell_launcher.h"
 #include "app/workspace/persistence/writer.h"
-#include "app/onboarding/tips/tips_completed.h"
 #include "base/broadcast.h"
 #include "base/owned_private_file.h"
 #include "ui/core/handles.h"
@@ -51,6 +52,9 @@ struct GlobalResourceHandles {
   // Where the signed-in user is kept; none keeps nothing.
   std::shared_ptr<server::SecureStorage> secure_storage = nullptr;
   std::shared_ptr<autoupdate::Updater> updater = std::make_shared<autoupdate::NoUpdater>();
+  // Shared by every window's update poll, so the program checks once per interval.
+  std::shared_ptr<autoupdate::UpdatePollGate> update_poll_gate =
+      std::make_shared<autoupdate::UpdatePollGate>();
   // The in-process crash-report client; none while crash reporting is off.
   std::shared_ptr<crash_reporting::CrashReportClient> crash_reports = nullptr;
   std::shared_ptr<const pane_group::ShellLauncher> shell_launcher =

@@ -10,7 +10,7 @@
 
 #include "app/services/server/shared_block_operations.h"
 #include "app/services/server/test_signed_in_service.h"
-#include "app/widgets/testing/widget_fixture.h"
+#include "app/widgets/testing/golden_fixture.h"
 
 namespace vorn::settings_modal {
 namespace {
@@ -62,9 +62,10 @@ TEST(ShowBlocksRowTextTest, ExecutedOnIsWrittenInLocalTime) {
   }
 }
 
-class ShowBlocksViewTest : public widget_testing::WidgetTest {
+class ShowBlocksViewTest : public widget_testing::WidgetFrameTest {
  protected:
   void SetUp() override {
+    WidgetFrameTest::SetUp();
     open_host<ShowBlocksView, Pick>(
         [&](vuvodo::ViewContext<PageHost>& cx) {
           page = cx.add_typed_action_view<ShowBlocksView>([&](ShowBlocksView::Cx& pcx) {
@@ -190,6 +191,8 @@ TEST_F(ShowBlocksViewTest, CopyLinkPutsTheLinkOnTheClipboardWithAToast) {
   ASSERT_TRUE(std::holds_alternative<vuvodo::platform::PlainText>(content));
   EXPECT_EQ(std::get<vuvodo::platform::PlainText>(content).text, "https://x.test/block/b1");
   EXPECT_EQ(toasts(), Strings{"Link copied."});
+  expect_toast("workspace/settings_modal", "shared_blocks_link_copied_toast",
+               toast_stack::ToastFlavor::Success);
 }
 
 TEST_F(ShowBlocksViewTest, LinksNameTheBlockByItsIdLength) {
@@ -261,6 +264,7 @@ TEST_F(ShowBlocksViewTest, AFailedWithdrawalKeepsTheRowAndMayBeTriedAgain) {
   ASSERT_TRUE(wait([&] { return rows().at(0) != "only (unsharing)"; }));
   EXPECT_EQ(rows(), Strings{"only (failed)"});
   EXPECT_EQ(toasts(), Strings{"Failed to unshare block. Please try again."});
+  expect_toast("workspace/settings_modal", "unshare_failed_toast", toast_stack::ToastFlavor::Error);
   unshare_row(0);
   ASSERT_TRUE(wait([&] { return rows().at(0) != "only (unsharing)"; }));
   EXPECT_EQ(unshare_requests(), 2u);

@@ -8,7 +8,7 @@
 
 #include "app/services/server/test_signed_in_service.h"
 #include "app/terminal/elements/view_test_support.h"
-#include "app/widgets/testing/widget_fixture.h"
+#include "app/widgets/testing/golden_fixture.h"
 #include "app/workspace/share_modal/share_footer.h"
 #include "app/workspace/share_modal/shared_block_from_terminal.h"
 
@@ -69,9 +69,10 @@ TEST(SharedBlockFromTerminalTest, TextsStylingDirectoryAndTheMomentOfConversion)
   EXPECT_EQ(empty.stylized_output, "");
 }
 
-class ShareModalTest : public widget_testing::WidgetTest {
+class ShareModalTest : public widget_testing::WidgetFrameTest {
  protected:
   void SetUp() override {
+    WidgetFrameTest::SetUp();
     terminal.run("echo first", "first\r\n");
     terminal.run("ls", "a\r\nb\r\n");
     ShareModal::init(app);
@@ -166,6 +167,7 @@ TEST_F(ShareModalTest, ALinkIsMadeCopiedAndAnnouncedAndCopiedAgainOnRequest) {
   EXPECT_EQ(shared_commands()[0].substr(0, 2), "ls");
   EXPECT_EQ(clipboard(), link);
   EXPECT_EQ(toasts(), std::vector<std::string>{"Link copied."});
+  expect_toast("workspace/share_modal", "link_copied_toast", toast_stack::ToastFlavor::Success);
 
   act(a::Copy{});
   EXPECT_EQ(platform->clipboard_writes(), 2u);

@@ -69,6 +69,23 @@ TEST_P(ThemeChooserGoldenTest, NoMatchingThemes) {
   expect_frame("workspace/theme_chooser", "theme_chooser_empty");
 }
 
+// A search with one match: the list still takes the panel's whole height, so the buttons stay
+// at the bottom of the window and nothing shows below the panel.
+TEST_P(ThemeChooserGoldenTest, OneMatchingThemeKeepsThePanelFullHeight) {
+  use_theme();
+  const vuvodo::ViewHandle<ThemeChooser> chooser = open_chooser({220, 420});
+  app.update([&](vuvodo::MutableAppContext& store) {
+    chooser.update(store, [](ThemeChooser& view, ThemeChooser::Cx& cx) {
+      cx.update_view(view.search_editor(),
+                     [](editor::EditorView& editor, editor::EditorView::Cx& ecx) {
+                       editor.set_buffer_text("solar", ecx);
+                     });
+    });
+  });
+  platform->run_until_idle();
+  expect_frame("workspace/theme_chooser", "theme_chooser_one_match");
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeChooserGoldenTest,
                          ::testing::ValuesIn(widget_testing::kGoldenThemes),
                          widget_testing::theme_param_name);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -59,6 +60,14 @@ vuvodo::ElementBox chooser_button(const vuvodo::MouseStateHandle& state, const c
       vuvodo::Expanded(1, vuvodo::Container(std::move(hoverable).on_click(
                               [action](vuvodo::EventContext& cx, const vuvodo::AppContext&,
                                        vuvodo::Vector2F) { cx.dispatch_typed_action(action); }))));
+}
+
+// The list area takes all the height the column leaves it, however few rows it holds, so the
+// panel never shrinks to show the workspace below it.
+vuvodo::ElementBox fill_height(vuvodo::ElementBox list) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  return vuvodo::boxed(
+      vuvodo::ConstrainedBox({{0, kLargest}, {vuvodo::kUnbounded, kLargest}}, std::move(list)));
 }
 
 }  // namespace
@@ -152,13 +161,14 @@ vuvodo::ElementBox ThemeChooser::render(const vuvodo::AppContext&) const {
                         .with_child(chooser_button(save_button_, "svg/check-skinny.svg", 24,
                                                    icon_color, ThemeChooserAction{tca::Save{}})))));
 
-  return vuvodo::boxed(vuvodo::Container(vuvodo::Flex::column()
-                                             .with_child(std::move(title))
-                                             .with_child(std::move(help))
-                                             .with_child(std::move(search))
-                                             .with_child(vuvodo::Expanded(1, std::move(list)))
-                                             .with_child(std::move(buttons)))
-                           .with_background(theme::to_element_fill(panel)));
+  return vuvodo::boxed(
+      vuvodo::Container(vuvodo::Flex::column()
+                            .with_child(std::move(title))
+                            .with_child(std::move(help))
+                            .with_child(std::move(search))
+                            .with_child(vuvodo::Expanded(1, fill_height(std::move(list))))
+                            .with_child(std::move(buttons)))
+          .with_background(theme::to_element_fill(panel)));
 }
 
 }  // namespace vorn::workspace

@@ -1,6 +1,6 @@
 #include "app/completion/catalogue/generators/output_lines.h"
 #include "app/completion/catalogue/generators/program_generators.h"
-#include "base/path.h"
+#include "base/shell_quote.h"
 
 namespace vorn::completion::program_generators {
 namespace {
@@ -19,16 +19,21 @@ GeneratorResults clusters(std::string_view output) {
   return results;
 }
 
-std::string resource_script(const std::vector<std::string_view>& words) {
-  if (words.empty()) return "";
-  return "kubectl get " + base::shell_escape(words.back()) + " -o custom-columns=:.metadata.name";
+// A typed word as one word of the script, which bash runs; a leading "~/" still expands.
+std::string script_word(std::string_view word) {
+  return base::WordQuoting{base::ShellKind::Bash}.path(word);
 }
 
-// The word after the first "--kubeconfig", escaped into one shell word.
+std::string resource_script(const std::vector<std::string_view>& words) {
+  if (words.empty()) return "";
+  return "kubectl get " + script_word(words.back()) + " -o custom-columns=:.metadata.name";
+}
+
+// The word after the first "--kubeconfig", as one word of the script.
 std::optional<std::string> kubeconfig(const std::vector<std::string_view>& words) {
   for (size_t i = 0; i < words.size(); ++i) {
     if (words[i] == "--kubeconfig") {
-      if (i + 1 < words.size()) return base::shell_escape(words[i + 1]);
+      if (i + 1 < words.size()) return script_word(words[i + 1]);
       return std::nullopt;
     }
   }

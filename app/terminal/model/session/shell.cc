@@ -28,6 +28,18 @@ std::optional<Shell> from_name(std::string_view name) {
   return std::nullopt;
 }
 
+base::ShellKind quoting_kind(Shell shell) {
+  switch (shell) {
+    case Shell::Zsh:
+      return base::ShellKind::Zsh;
+    case Shell::Bash:
+      return base::ShellKind::Bash;
+    case Shell::Fish:
+      return base::ShellKind::Fish;
+  }
+  return base::ShellKind::Bash;
+}
+
 bool space_prefix_skips_history(Shell shell, const std::optional<std::set<std::string>>& options) {
   if (!options || options->empty()) {
     return false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/shell_quote.h"
+
 namespace vorn::terminal::tty {
 
 // The shells the terminal supports. "No known shell" is an empty optional, never a member.
@@ -18,6 +20,9 @@ std::string_view shell_name(Shell shell);
 // Recognises a shell from a program name or path, byte for byte: "zsh", "-zsh" (a login
 // shell's argument zero) or anything ending in "/zsh", and the same for bash and fish.
 std::optional<Shell> from_name(std::string_view name);
+
+// How the words that Vorn writes into this shell's command lines are quoted.
+base::ShellKind quoting_kind(Shell shell);
 
 // Whether the shell keeps a command typed with a leading blank out of its history, given the
 // options its integration reported.

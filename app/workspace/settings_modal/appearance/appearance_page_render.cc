@@ -2,8 +2,10 @@
 
 #include "app/config/flag_states.h"
 #include "app/settings/theme/element_fill.h"
+#include "app/settings/user_config/config_paths.h"
 #include "app/workspace/settings_modal/appearance/appearance_page_view.h"
 #include "app/workspace/settings_modal/page_rows/settings_page_rows.h"
+#include "app/workspace/theme_chooser/theme_preview_card.h"
 #include "ui/elements/align.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
@@ -44,24 +46,14 @@ vuvodo::ElementBox appearance_click(E element, AppearancePageAction action) {
                                    vuvodo::Vector2F) { cx.dispatch_typed_action(action); }));
 }
 
+// The chooser's preview card, shrunk to fit a row of the page.
+constexpr float kCardPreviewScale = 0.6f;
+
 vuvodo::Text appearance_label(std::string text, const settings::Settings& settings, float size,
                               base::ColorU color) {
   return vuvodo::Text(std::move(text), settings.ui_font_family, size)
       .with_color(color)
       .with_line_height_ratio(1.2f);
-}
-
-// A small sample of the theme: its background with a line of its foreground and accent.
-vuvodo::ElementBox theme_sample(const theme::VornTheme& theme, const settings::Settings& settings) {
-  return vuvodo::boxed(
-      vuvodo::Container(
-          vuvodo::Flex::column()
-              .with_child(appearance_label("ls -la", settings, 13 * 0.6f, theme.foreground))
-              .with_child(
-                  appearance_label("~/vorn", settings, 13 * 0.6f, theme.accent.into_solid())))
-          .with_padding(vuvodo::Insets::uniform(6))
-          .with_background(theme::to_element_fill(theme.background))
-          .with_corner_radius(vuvodo::CornerRadius::pixels(4)));
 }
 
 }  // namespace
@@ -132,7 +124,9 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
                           .with_child(vuvodo::ConstrainedBox(
                               {{180, 0}, {180, 70}},
                               appearance_label(kCardLabels[mode], current, 13, text_color)))
-                          .with_child(theme_sample(shown, current))
+                          .with_child(workspace::render_theme_preview(
+                              shown, current.monospace_font_family, kCardPreviewScale,
+                              user_config::CONFIG_PATHS().themes))
                           .with_child(vuvodo::Container(appearance_label(kind.display_name(),
                                                                          current, 13, text_color))
                                           .with_padding({.left = 10})))

@@ -123,11 +123,26 @@ TEST_F(AppearancePageTest, FontFieldsStoreClampedValuesAndRefuseTheRest) {
   EXPECT_EQ(current().line_height_ratio, 1.5f);
   act(aa::LineHeightEditorResetRatio{});
   EXPECT_EQ(current().line_height_ratio, 1.2f);
-  EXPECT_EQ(app.update([&](vuvodo::MutableAppContext& store) {
-    return store.view(ratio_field).buffer_text(store);
-  }),
-            "1.2");
+  auto shown = [&](const vuvodo::ViewHandle<editor::EditorView>& field) {
+    return app.update(
+        [&](vuvodo::MutableAppContext& store) { return store.view(field).buffer_text(store); });
+  };
+  EXPECT_EQ(shown(ratio_field), "1.2");
   EXPECT_EQ(refused(), std::pair(true, false));
+
+  // A value brought into range shows as stored, also when the stored value stays the same.
+  for (const char* typed : {"9", "40"}) {
+    type_into(ratio_field, typed);
+    act(aa::SetLineHeight{});
+    EXPECT_EQ(current().line_height_ratio, 3.0f);
+    EXPECT_EQ(shown(ratio_field), "3") << typed;
+  }
+  for (const char* typed : {"700", "900"}) {
+    type_into(size_field, typed);
+    act(aa::SetFontSize{});
+    EXPECT_EQ(current().font_size, 72.0f);
+    EXPECT_EQ(shown(size_field), "72") << typed;
+  }
 }
 
 TEST_F(AppearancePageTest, ASizeChangedElsewhereRewritesTheField) {

@@ -74,8 +74,9 @@ AppearanceSettingsPageView AppearanceSettingsPageView::create(GlobalResourceHand
   const auto snapshot = handles.settings.receiver.read();
   const settings::Settings& current = *snapshot;
   auto field = [&] {
-    return editor::add_single_line_editor(cx, handles.settings.receiver, handles.lifecycle.receiver,
-                                          {.font_size_override = current.ui_font_size});
+    return editor::add_single_line_editor(
+        cx, handles.settings.receiver, handles.lifecycle.receiver,
+        {.font_size_override = current.ui_font_size, .escape_leaves = true});
   };
   auto dropdown = [&] {
     return cx.template add_typed_action_view<PageDropdown>([&](PageDropdown::Cx& dcx) {
@@ -194,6 +195,8 @@ void AppearanceSettingsPageView::set_font_size(Cx& cx) {
   font_size_refused_ = !size;
   cx.notify();
   if (!size) return;
+  // A size brought into range shows as stored, even when the stored one does not change.
+  set_field_text(font_size_editor_, shortest_text(*size), cx);
   settings::set_new_font_size_and_write_to_user_defaults(handles_.settings.sender, store(), *size);
 }
 
@@ -201,7 +204,9 @@ void AppearanceSettingsPageView::set_line_height_ratio(Cx& cx) {
   const auto ratio = parse_line_height_ratio(cx.view(line_height_editor_).buffer_text(cx));
   line_height_refused_ = !ratio;
   cx.notify();
-  if (ratio) store_line_height(*ratio, cx);
+  if (!ratio) return;
+  set_field_text(line_height_editor_, shortest_text(*ratio), cx);
+  store_line_height(*ratio, cx);
 }
 
 void AppearanceSettingsPageView::store_line_height(float ratio, Cx& cx) {

@@ -16,7 +16,7 @@ std::optional<float> parse_font_size(std::string_view text) {
   std::uint64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return std::clamp(static_cast<float>(value), kMinFontSize, kMaxFontSize);
+  return settings::clamp_font_size(static_cast<float>(value));
 }
 
 std::optional<float> parse_line_height_ratio(std::string_view text) {
@@ -31,7 +31,7 @@ std::optional<float> parse_line_height_ratio(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
-  return std::clamp(value, kMinLineHeightRatio, kMaxLineHeightRatio);
+  return settings::clamp_line_height_ratio(value);
 }
 
 }  // namespace vorn::settings_modal

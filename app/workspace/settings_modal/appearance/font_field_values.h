@@ -3,14 +3,9 @@
 #include <optional>
 #include <string_view>
 
-namespace vorn::settings_modal {
+#include "app/settings/font_size_limits.h"
 
-// The sizes the terminal can draw: a size of 0 would divide the column count by zero, and
-// absurd ones exhaust the glyph atlas.
-inline constexpr float kMinFontSize = 6.0f;
-inline constexpr float kMaxFontSize = 72.0f;
-inline constexpr float kMinLineHeightRatio = 0.8f;
-inline constexpr float kMaxLineHeightRatio = 3.0f;
+namespace vorn::settings_modal {
 
 // A whole decimal number with an optional leading "+" and nothing else, clamped to the drawable
 // sizes; none for any other text.

@@ -157,6 +157,10 @@ vuvodo::ElementBox FeaturesPageView::render(const vuvodo::AppContext&) const {
           button.content = {vuvodo::ui_components::ButtonContent::Text{std::move(text)}};
           return button;
         };
+        vuvodo::Text prompt =
+            label(hotkey_refused_ ? std::string(settings::kGlobalHotkeyNeedsModifier)
+                                  : std::string("Press new keyboard shortcut"),
+                  current, 13, main_text);
         auto cancel = text_button(mouse_.cancel, "Cancel")
                           .with_style({.padding = vuvodo::ui_components::Coords{0, 0, 0, 10}});
         form = vuvodo::boxed(
@@ -166,10 +170,8 @@ vuvodo::ElementBox FeaturesPageView::render(const vuvodo::AppContext&) const {
                     .with_child(std::move(summary))
                     .with_child(
                         vuvodo::Flex::row()
-                            .with_child(vuvodo::Expanded(
-                                2.0f, vuvodo::Align(label("Press new keyboard shortcut", current,
-                                                          13, main_text),
-                                                    {-1, 0})))
+                            .with_child(
+                                vuvodo::Expanded(2.0f, vuvodo::Align(std::move(prompt), {-1, 0})))
                             .with_child(vuvodo::Expanded(
                                 1.0f,
                                 vuvodo::Align(

@@ -242,6 +242,34 @@ TEST_F(FeaturesPageTest, HotkeyEditorKeepsExactlyTheSavedKeystrokeRegistered) {
   EXPECT_THAT(platform->global_shortcuts(), ::testing::ElementsAre(second));
 }
 
+// A hotkey is grabbed for the whole display: a plain or shifted key would be taken from every
+// program, and Escape or Backspace from every field.
+TEST_F(FeaturesPageTest, TheRecorderRefusesAKeyWithoutAModifierOtherThanShift) {
+  open();
+  act(fa::ToggleQuakeModeEditor{});
+  act(fa::QuakeEditorClicked{});
+  auto pending = [&] {
+    return read([](const View& view, auto&) { return view.pending_keystroke(); });
+  };
+  for (const char* refused : {"a", "shift-a", "escape", "backspace", "shift-f5"}) {
+    SCOPED_TRACE(refused);
+    act(fa::KeystrokeDefined{*vuvodo::Keystroke::parse(refused)});
+    EXPECT_EQ(pending(), std::nullopt);
+    EXPECT_TRUE(read([](const View& view, auto&) { return view.hotkey_refused(); }));
+  }
+  act(fa::QuakeEditorSave{});
+  EXPECT_EQ(handles->settings.receiver.read().quake_mode_settings.keybinding, std::nullopt);
+  EXPECT_THAT(platform->global_shortcuts(), ::testing::IsEmpty());
+
+  act(fa::QuakeEditorClicked{});
+  for (const char* accepted : {"ctrl-a", "alt-shift-a", "meta-escape"}) {
+    SCOPED_TRACE(accepted);
+    act(fa::KeystrokeDefined{*vuvodo::Keystroke::parse(accepted)});
+    EXPECT_EQ(pending(), vuvodo::Keystroke::parse(accepted).value());
+    EXPECT_FALSE(read([](const View& view, auto&) { return view.hotkey_refused(); }));
+  }
+}
+
 TEST_F(FeaturesPageTest, ScreenAndEditorDropdownsListWhatThisSystemHas) {
   settings::set_display_count(settings.sender, 1);
   open([](file_links::Editor editor) {

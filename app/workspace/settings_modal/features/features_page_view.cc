@@ -187,7 +187,7 @@ FeaturesPageView FeaturesPageView::create(GlobalResourceHandles handles,
   };
   auto field = [&](float size) {
     return editor::add_single_line_editor(cx, handles.settings.receiver, handles.lifecycle.receiver,
-                                          {.font_size_override = size});
+                                          {.font_size_override = size, .escape_leaves = true});
   };
   auto pin_position = dropdown();
   auto pin_screen = dropdown();
@@ -315,6 +315,7 @@ void FeaturesPageView::toggle_quake_editor(Cx& cx) {
     quake_editor_state_ = QuakeEditorState::Summary;
   } else {
     cx.enable_key_bindings_dispatching();
+    hotkey_refused_ = false;
     pending_keystroke_ = saved_keystroke_;
     quake_editor_state_ = QuakeEditorState::Off;
   }
@@ -323,6 +324,7 @@ void FeaturesPageView::toggle_quake_editor(Cx& cx) {
 }
 
 void FeaturesPageView::save_hotkey(Cx& cx) {
+  hotkey_refused_ = false;
   cx.enable_key_bindings_dispatching();
   quake_editor_state_ = QuakeEditorState::Summary;
   saved_keystroke_ = pending_keystroke_;
@@ -336,6 +338,7 @@ void FeaturesPageView::handle_action(const FeaturesPageAction& action, Cx& cx) {
   if (std::holds_alternative<fa::QuakeEditorSave>(action) &&
       pending_keystroke_ == saved_keystroke_) {
     cx.enable_key_bindings_dispatching();
+    hotkey_refused_ = false;
     quake_editor_state_ = QuakeEditorState::Summary;
     cx.notify();
     return;
@@ -386,9 +389,11 @@ void FeaturesPageView::perform(const FeaturesPageAction& action, Cx& cx) {
             cx.notify();
           }
         } else if constexpr (std::is_same_v<T, fa::KeystrokeDefined>) {
-          pending_keystroke_ = taken.keystroke;
+          hotkey_refused_ = !settings::is_global_hotkey(taken.keystroke);
+          if (!hotkey_refused_) pending_keystroke_ = taken.keystroke;
           cx.notify();
         } else if constexpr (std::is_same_v<T, fa::QuakeEditorCancel>) {
+          hotkey_refused_ = false;
           pending_keystroke_ = saved_keystroke_;
           quake_editor_state_ = QuakeEditorState::Summary;
           cx.enable_key_bindings_dispatching();

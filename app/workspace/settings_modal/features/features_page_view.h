@@ -66,6 +66,7 @@ class FeaturesPageView {
   const std::optional<vuvodo::Keystroke>& saved_keystroke() const { return saved_keystroke_; }
   const std::optional<vuvodo::Keystroke>& pending_keystroke() const { return pending_keystroke_; }
   bool ssh_wrapper_toggled() const { return ssh_wrapper_toggled_; }
+  bool hotkey_refused() const { return hotkey_refused_; }
   const vuvodo::ViewHandle<editor::EditorView>& width_editor() const { return width_editor_; }
   const vuvodo::ViewHandle<editor::EditorView>& height_editor() const { return height_editor_; }
   const vuvodo::ViewHandle<editor::EditorView>& threshold_editor() const {
@@ -131,6 +132,8 @@ class FeaturesPageView {
   PageScrollStates scroll_;
   QuakeEditorState quake_editor_state_ = QuakeEditorState::Off;
   bool ssh_wrapper_toggled_ = false;
+  // The recorder refused the last key pressed: it lacked a modifier a global hotkey needs.
+  bool hotkey_refused_ = false;
 };
 
 }  // namespace vorn::settings_modal

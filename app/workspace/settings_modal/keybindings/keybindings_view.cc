@@ -11,6 +11,7 @@
 #include "app/services/server/usage_event.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
+#include "ui/menus/key_equivalent_router.h"
 
 namespace vorn::settings_modal::keybindings {
 namespace {
@@ -34,11 +35,19 @@ bool is_bare_modifier(const vuvodo::Keystroke& keystroke) {
   return std::find(kModifierKeys.begin(), kModifierKeys.end(), lower) != kModifierKeys.end();
 }
 
-// Every registered command, newest registration first, then by description, byte-wise.
-std::vector<keyboard::CommandBinding> registered_bindings(const vuvodo::Matcher& matcher) {
+// Every registered command, newest registration first, and every fixed key of the menus, which
+// take their keys before any binding; then by description, byte-wise.
+std::vector<keyboard::CommandBinding> listed_bindings(
+    const vuvodo::Matcher& matcher, const std::shared_ptr<vuvodo::platform::MainMenu>& menus) {
   std::vector<keyboard::CommandBinding> bindings;
   for (const vuvodo::RegisteredActionLens& lens : matcher.keymap().registered_actions()) {
     bindings.push_back(keyboard::CommandBinding::from_registered_action(lens));
+  }
+  if (menus) {
+    for (vuvodo::platform::FixedMenuKey& key : vuvodo::platform::fixed_menu_keys(*menus)) {
+      bindings.push_back({"", vuvodo::BindingDescription(std::move(key.title)),
+                          std::move(key.keystroke), nullptr});
+    }
   }
   std::stable_sort(bindings.begin(), bindings.end(),
                    [](const keyboard::CommandBinding& a, const keyboard::CommandBinding& b) {
@@ -54,8 +63,8 @@ KeybindingsView KeybindingsView::create(watch::Receiver<settings::Settings> sett
                                         std::shared_ptr<server::ServerApi> server_api,
                                         keyboard::KeybindingsFile file, Cx& cx) {
   settings.notify_view_on_change(cx);
-  auto editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle), {},
-                                               &KeybindingsView::handle_search);
+  auto editor = editor::add_single_line_editor(
+      cx, settings, std::move(lifecycle), {.escape_leaves = true}, &KeybindingsView::handle_search);
   cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& ecx) {
     view.clear_buffer_and_reset_undo(ecx);
     view.set_autosuggestion(" Search", ecx);
@@ -66,7 +75,8 @@ KeybindingsView KeybindingsView::create(watch::Receiver<settings::Settings> sett
 
 void KeybindingsView::on_page_selected(Cx& cx) {
   modifying_state_.reset();
-  std::vector<keyboard::CommandBinding> bindings = registered_bindings(cx.app().keystroke_matcher);
+  std::vector<keyboard::CommandBinding> bindings =
+      listed_bindings(cx.app().keystroke_matcher, cx.app().main_menu);
   conflicts_ = ConflictMap();
   for (const keyboard::CommandBinding& binding : bindings) {
     if (binding.keystroke) conflicts_.update(std::nullopt, binding.keystroke);
@@ -142,6 +152,8 @@ void KeybindingsView::handle_action(const KeybindingsViewAction& action, Cx& cx)
 void KeybindingsView::row_clicked(size_t index, Cx& cx) {
   cx.focus_self();
   if (modifying_state_ || !rows_ || index >= rows_->size()) return;
+  // A menu's fixed key: no binding can change it.
+  if ((*rows_)[index].binding.name.empty()) return;
   cx.disable_key_bindings_dispatching();
   KeybindingRow& row = (*rows_)[index];
   modifying_state_ = KeyBindingModifyingState{row.binding.keystroke, std::nullopt};

@@ -7,6 +7,7 @@
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
 #include "ui/core/action_registry.h"
+#include "ui/menus/menu_bar.h"
 
 namespace vorn::settings_modal::keybindings {
 namespace {
@@ -118,6 +119,33 @@ TEST_F(KeybindingsViewTest, ListsEveryCommandByDescriptionAndCountsSharedKeystro
   EXPECT_TRUE(conflict("ctrl-b"));
   EXPECT_FALSE(conflict("ctrl-x"));
   EXPECT_FALSE(read([](const View& view) { return view.conflicts().has_conflict(std::nullopt); }));
+}
+
+// The menus take their own keys before any binding: the list shows them, and a binding that
+// takes one clashes with it. A menu item that follows a binding is that binding's row already.
+TEST_F(KeybindingsViewTest, TheMenusFixedKeysAreListedAndClashButCannotBeEdited) {
+  using vuvodo::platform::CustomMenuItem;
+  vuvodo::platform::Menu file{"File", {}};
+  file.items.push_back({CustomMenuItem::create(
+      "New Tab", [] {}, nullptr, keybindings_key("ctrl-t"))});
+  file.items.push_back({CustomMenuItem::create(
+      "Follows Alpha", [] {}, [](vuvodo::platform::MenuItemProperties&) {},
+      keybindings_key("ctrl-b"))});
+  file.items.push_back({vuvodo::StandardAction::Quit});
+  vuvodo::platform::MenuBar bar;
+  bar.push_back(std::move(file));
+  app.set_menu_bar(std::move(bar));
+  select();
+  const std::string quit = "Quit Vorn=" + keybindings_key("cmd-q").normalized();
+  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x",
+                                   "New Tab=ctrl-t", quit));
+
+  act(ka::KeybindingRowClicked{4});
+  EXPECT_FALSE(dispatch_off()) << "a menu's key is not recorded";
+  EXPECT_EQ(shown()[4], "New Tab=ctrl-t");
+  act(ka::KeybindingRowClicked{2});
+  act(ka::KeystrokeDefined{2, keybindings_key("ctrl-t")});
+  EXPECT_TRUE(conflict("ctrl-t")) << "the clash shows before saving";
 }
 
 TEST_F(KeybindingsViewTest, RecordingCancellingSavingAndResettingAKeystroke) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "base/control_pictures.h"
 #include "base/json_text.h"
 #include "base/logging.h"
 #include "base/private_files.h"
@@ -98,7 +99,8 @@ void UserDefaults::load() const {
       values_ = std::move(*parsed);
       return;
     } else {
-      problem = parsed.error().to_string();
+      // What the reader quotes of the file may hold any bytes.
+      problem = base::printable_text(parsed.error().to_string());
     }
   }
   // Keep what the user had: the next write would replace it otherwise.

@@ -1,0 +1,59 @@
+#include "app/settings/damaged_files/damaged_files.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "base/control_pictures.h"
+
+namespace vorn::settings {
+
+DamagedFiles& DamagedFiles::of_process() {
+  static DamagedFiles files;
+  return files;
+}
+
+void DamagedFiles::report(spdlog::logger& log, const std::filesystem::path& file,
+                          std::string_view message) {
+  std::string printable = base::printable_text(message);
+  log.warn("{}", printable);
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(mutex_);
+    if (!reported_.insert(file).second) return;
+    untold_.push_back({file, std::move(printable)});
+    wake = wake_;
+  }
+  if (wake) wake();
+}
+
+std::optional<std::string> DamagedFiles::take_untold() {
+  std::vector<Untold> untold;
+  {
+    std::lock_guard lock(mutex_);
+    untold = std::exchange(untold_, {});
+  }
+  if (untold.empty()) return std::nullopt;
+  if (untold.size() == 1) return std::move(untold.front().message);
+  std::string files;
+  for (const Untold& each : untold) {
+    if (!files.empty()) files += ", ";
+    files += base::printable_text(each.file.string());
+  }
+  return fmt::format("Could not read {} files: {}", untold.size(), files);
+}
+
+void DamagedFiles::on_kept(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wake_ = std::move(wake);
+}
+
+void report_unreadable_config_file(spdlog::logger& log, const std::filesystem::path& file,
+                                   const base::Error& error) {
+  DamagedFiles::of_process().report(
+      log, file,
+      fmt::format("Failed to parse config file at \"{}\" with error: {}", file.string(),
+                  error.to_string()));
+}
+
+}  // namespace vorn::settings

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <spdlog/logger.h>
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+
+namespace vorn::settings {
+
+// The user's own files that could not be read: settings, key bindings, themes, workflows and
+// launch configurations. Every failed read is logged; the first of each file in a run is also
+// kept for a window to tell the user. Shared by every thread.
+class DamagedFiles {
+ public:
+  // The one list of the process.
+  static DamagedFiles& of_process();
+
+  // Logs `message`, which names `file` by its full path, as a warning on `log`; the first time
+  // `file` is reported it is kept as well. What the message quotes of a file is outside input:
+  // it is made printable first.
+  void report(spdlog::logger& log, const std::filesystem::path& file, std::string_view message);
+
+  // One line that tells the user of every file kept and not told yet (its message when it is
+  // the only one), which are then told; none when there is nothing to tell.
+  std::optional<std::string> take_untold();
+
+  // Runs `wake`, on the reporting thread, each time a message is kept; replaces an earlier one.
+  void on_kept(std::function<void()> wake);
+
+ private:
+  std::mutex mutex_;
+  std::set<std::filesystem::path> reported_;
+  struct Untold {
+    std::filesystem::path file;
+    std::string message;
+  };
+  std::vector<Untold> untold_;
+  std::function<void()> wake_;
+};
+
+// Reports a file of the configuration folders that does not read as its record.
+void report_unreadable_config_file(spdlog::logger& log, const std::filesystem::path& file,
+                                   const base::Error& error);
+
+}  // namespace vorn::settings

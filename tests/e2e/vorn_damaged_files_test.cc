@@ -1,0 +1,81 @@
+// The user's own files damaged before the real program starts under Xvfb: it opens its window
+// all the same, tells of them in a toast, names each in its log by its full path without a raw
+// byte of the file, and leaves what the user wrote as it was.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "base/test_hostile_yaml.h"
+#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/window_screenshot.h"
+
+namespace vorn::e2e {
+namespace {
+
+using VornDamagedFilesTest = VornProcessTest;
+
+// The messages of the records of `log` that name `file`: each line without its time and its
+// level, which the terminal's log colours.
+std::string messages_naming(const std::string& log, const fs::path& file) {
+  std::istringstream lines(log);
+  std::string naming;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(file.string()) == std::string::npos) continue;
+    const std::size_t level_end = line.find("] ");
+    naming += line.substr(level_end == std::string::npos ? 0 : level_end + 2) + "\n";
+  }
+  return naming;
+}
+
+TEST_F(VornDamagedFilesTest, FilesDamagedBeforeTheStartAreToldAndLeftAsTheyWere) {
+  // 20 KB of key bindings that stand for 20 MB, and a theme and settings whose errors would
+  // quote a terminal's control sequences.
+  std::string bindings = "a:add: &a " + std::string(20'000, 'x') + "\n";
+  for (int i = 0; i < 1'000; ++i) bindings += "k" + std::to_string(i) + ": *a\n";
+  const fs::path keybindings = root.write("home/.vorn/keybindings.yaml", bindings);
+  const fs::path theme =
+      root.write("home/.vorn/themes/broken.yaml", "background: \"\\\x1b]0;owned\x07\"\n");
+  const fs::path defaults = root.write("config/vorn/user_defaults.json", "{\"\\u001b[31mred\": 1}");
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  vorn = start();
+  xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+
+  // Shown with the first frames, and gone after its ten seconds; the window works meanwhile.
+  std::optional<Screenshot> shown;
+  EXPECT_TRUE(eventually([&] {
+    shown = Screenshot::of(xvfb.name(), xid);
+    return shown && shown->error_toast_pixels() > 2000;
+  })) << "no toast";
+  if (HasFailure() && shown) shown->save_for_failure("no-toast");
+  EXPECT_TRUE(run_command(xid, "echo damaged-ready", "damaged-ready"));
+  EXPECT_TRUE(eventually([&] {
+    const std::optional<Screenshot> now = Screenshot::of(xvfb.name(), xid);
+    return now && now->error_toast_pixels() < 500;
+  })) << "the toast stayed";
+
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended) << ended.error().to_string();
+  const std::string& log = ended->stdout_bytes;
+  EXPECT_NE(log.find("Unable to deserialize stored keybindings in \"" + keybindings.string() +
+                     "\": aliases expand the document past"),
+            std::string::npos)
+      << output_of(*ended);
+  EXPECT_NE(log.find("Failed to parse config file at \"" + theme.string() + "\""),
+            std::string::npos)
+      << output_of(*ended);
+  EXPECT_NE(log.find("user defaults in " + defaults.string() + " are unreadable"),
+            std::string::npos)
+      << output_of(*ended);
+  for (const fs::path& file : {keybindings, theme, defaults}) {
+    const std::string naming = messages_naming(log, file);
+    EXPECT_EQ(naming.find_first_of("\x1b\x07"), std::string::npos) << "quoted raw: " << naming;
+  }
+  EXPECT_EQ(root.read("home/.vorn/keybindings.yaml"), bindings);
+}
+
+}  // namespace
+}  // namespace vorn::e2e
