@@ -110,7 +110,7 @@ TEST_F(ConfigWatcherTest, ManyFilesDroppedAtOnceAreReloadedTogether) {
   }
   EXPECT_FALSE(updates_settling().empty());
   const auto last = theme::ThemeKind::custom("Theme 199", paths.themes / "theme_199.yaml");
-  EXPECT_TRUE(settings.receiver.read().vorn_config.theme_config.entries().contains(last));
+  EXPECT_TRUE(settings.receiver.read()->vorn_config.theme_config.entries().contains(last));
   // The events of one burst may straddle a reload, never more than a handful of times.
   EXPECT_LE(log.count("info: Received ThemesUpdate VornConfigEvent"), 5u);
 }

@@ -242,7 +242,7 @@ TEST_F(WorkspaceTest, DamagedFilesAreToldInAToastOnceInARun) {
         [&](auto& cx) {
           return cx.template add_view<ToastLine>([&](vuvodo::ViewContext<ToastLine>&) {
             return ToastLine{"Could not read " + file.string(),
-                             settings.receiver.read().ui_font_family};
+                             settings.receiver.read()->ui_font_family};
           });
         },
         {1600, 100});

@@ -51,7 +51,7 @@ class Dropdown {
     cx.spawn_stream_local(
         settings.subscribe(),
         [](Dropdown&, watch::ValueChange<settings::Settings> change, Cx& cx) {
-          if (change.next.theme != change.previous.theme) cx.notify();
+          if (change.next->theme != change.previous->theme) cx.notify();
         },
         [](Dropdown&, Cx&) {});
     return Dropdown(settings, std::move(menu));

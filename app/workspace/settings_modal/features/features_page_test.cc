@@ -258,7 +258,7 @@ TEST_F(FeaturesPageTest, TheRecorderRefusesAKeyWithoutAModifierOtherThanShift) {
     EXPECT_TRUE(read([](const View& view, auto&) { return view.hotkey_refused(); }));
   }
   act(fa::QuakeEditorSave{});
-  EXPECT_EQ(handles->settings.receiver.read().quake_mode_settings.keybinding, std::nullopt);
+  EXPECT_EQ(handles->settings.receiver.read()->quake_mode_settings.keybinding, std::nullopt);
   EXPECT_THAT(platform->global_shortcuts(), ::testing::IsEmpty());
 
   act(fa::QuakeEditorClicked{});
