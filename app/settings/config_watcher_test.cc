@@ -70,13 +70,13 @@ class ConfigWatcherTest : public ::testing::Test {
 TEST_F(ConfigWatcherTest, EachKindReloadsAloneOncePerBurst) {
   write(".vorn/workflows/old.yaml", "name: old\ncommand: ls\n");
   start();
-  EXPECT_EQ(settings.receiver.read().vorn_config.local_workflows.size(), 1u);
+  EXPECT_EQ(settings.receiver.read()->vorn_config.local_workflows.size(), 1u);
 
   // A burst of writes to one file is one reload of its kind only.
   for (int i = 0; i < 3; ++i) write(".vorn/themes/my_theme.yaml", kTheme);
   EXPECT_EQ(updates_settling(), std::vector{VornConfigUpdateType::Themes});
   const auto mine = theme::ThemeKind::custom("My Theme", paths.themes / "my_theme.yaml");
-  EXPECT_TRUE(settings.receiver.read().vorn_config.theme_config.entries().contains(mine));
+  EXPECT_TRUE(settings.receiver.read()->vorn_config.theme_config.entries().contains(mine));
   {
     std::shared_lock lock(shared->mutex);
     EXPECT_TRUE(shared->config.theme_config.entries().contains(mine));
@@ -84,15 +84,15 @@ TEST_F(ConfigWatcherTest, EachKindReloadsAloneOncePerBurst) {
 
   write(".vorn/workflows/new.yaml", "name: new\ncommand: pwd\n");
   EXPECT_EQ(updates_settling(), std::vector{VornConfigUpdateType::LocalWorkflows});
-  EXPECT_EQ(settings.receiver.read().vorn_config.local_workflows.size(), 2u);
+  EXPECT_EQ(settings.receiver.read()->vorn_config.local_workflows.size(), 2u);
 
   write(".vorn/launch_configurations/work.yaml", "name: work\nwindows: []\n");
   EXPECT_EQ(updates_settling(), std::vector{VornConfigUpdateType::LaunchConfigs});
-  EXPECT_EQ(settings.receiver.read().vorn_config.launch_configs.size(), 1u);
+  EXPECT_EQ(settings.receiver.read()->vorn_config.launch_configs.size(), 1u);
 
   std::filesystem::remove(paths.workflows / "old.yaml");
   EXPECT_EQ(updates_settling(), std::vector{VornConfigUpdateType::LocalWorkflows});
-  EXPECT_EQ(settings.receiver.read().vorn_config.local_workflows.size(), 1u);
+  EXPECT_EQ(settings.receiver.read()->vorn_config.local_workflows.size(), 1u);
 
   write(".vorn/keybindings.yaml", "{}");
   write(".vorn/themes-old/t.yaml", kTheme);
@@ -110,7 +110,7 @@ TEST_F(ConfigWatcherTest, ManyFilesDroppedAtOnceAreReloadedTogether) {
   }
   EXPECT_FALSE(updates_settling().empty());
   const auto last = theme::ThemeKind::custom("Theme 199", paths.themes / "theme_199.yaml");
-  EXPECT_TRUE(settings.receiver.read().vorn_config.theme_config.entries().contains(last));
+  EXPECT_TRUE(settings.receiver.read()->vorn_config.theme_config.entries().contains(last));
   // The events of one burst may straddle a reload, never more than a handful of times.
   EXPECT_LE(log.count("info: Received ThemesUpdate VornConfigEvent"), 5u);
 }
@@ -131,12 +131,13 @@ TEST_F(ConfigWatcherTest, EditingTheCurrentCustomThemeShowsAtOnce) {
     next.toggle_theme(mine);
   });
   start();
-  const theme::VornTheme before = settings.receiver.read().theme;
+  const theme::VornTheme before = settings.receiver.read()->theme;
   std::string edited = kTheme;
   edited.replace(edited.find("#101010"), 7, "#202020");
   write(".vorn/themes/my_theme.yaml", edited);
   EXPECT_EQ(updates_settling(), std::vector{VornConfigUpdateType::Themes});
-  const Settings after = settings.receiver.read();
+  const auto snapshot = settings.receiver.read();
+  const Settings& after = *snapshot;
   EXPECT_NE(after.theme, before);
   EXPECT_EQ(after.theme, after.vorn_config.theme_config.theme(mine));
 }

@@ -31,8 +31,8 @@ Settings loaded(const std::map<std::string, std::string>& values, bool dark = fa
     if (names == std::vector<std::string>{"Fira Code"}) return kLoadedByName;
     return base::make_error("no family named " + names.front());
   };
-  return read_user_defaults_and_initialize_settings(hack_defaults(), store, facts)
-      .channel.receiver.read();
+  return *read_user_defaults_and_initialize_settings(hack_defaults(), store, facts)
+              .channel.receiver.read();
 }
 
 TEST(ReadUserDefaultsTest, StoredValuesAndTheirFallbacks) {

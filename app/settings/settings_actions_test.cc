@@ -24,7 +24,8 @@ TEST(SettingsActionsTest, GlobalActionsChangeAndStoreTheirSetting) {
   app.dispatch_global_action("app:toggle_copy_on_select", channel);
   app.dispatch_global_action("workspace:toggle_spacing", channel);
   app.dispatch_global_action("workspace:handle_display_count_update", channel);
-  const Settings s = channel.receiver.read();
+  const auto snapshot = channel.receiver.read();
+  const Settings& s = *snapshot;
   EXPECT_TRUE(s.honor_ps1);
   EXPECT_FALSE(s.copy_on_select);
   EXPECT_EQ(s.spacing_mode, SpacingMode::Compact);
@@ -35,10 +36,10 @@ TEST(SettingsActionsTest, GlobalActionsChangeAndStoreTheirSetting) {
   base::LogCapture log("vuvodo::core");
   app.dispatch_global_action("app:toggle_user_ps1", 5);
   EXPECT_EQ(log.count("error: Could not downcast argument for action app:toggle_user_ps1"), 1u);
-  EXPECT_TRUE(channel.receiver.read().honor_ps1);
+  EXPECT_TRUE(channel.receiver.read()->honor_ps1);
 
   toggle_debug_mode(channel.sender);
-  EXPECT_TRUE(channel.receiver.read().debug_mode);
+  EXPECT_TRUE(channel.receiver.read()->debug_mode);
 }
 
 // Records, at each write, whether a subscriber had already been told of a change.
@@ -72,13 +73,13 @@ TEST(SettingsActionsTest, TheSpacingToggleStoresSpacingBeforeItBroadcasts) {
   EXPECT_EQ(store->read_from_user_defaults("Spacing"), "\"Compact\"");
   auto change = changes.try_recv();
   ASSERT_TRUE(change.has_value());
-  EXPECT_EQ(change->next.spacing_mode, SpacingMode::Compact);
-  EXPECT_EQ(change->previous.spacing_mode, SpacingMode::Normal);
+  EXPECT_EQ(change->next->spacing_mode, SpacingMode::Compact);
+  EXPECT_EQ(change->previous->spacing_mode, SpacingMode::Normal);
 
   app.dispatch_global_action("workspace:toggle_spacing", channel);
   EXPECT_FALSE(store->broadcast_before_write);
   EXPECT_EQ(store->read_from_user_defaults("Spacing"), "\"Normal\"");
-  EXPECT_EQ(channel.receiver.read().spacing_mode, SpacingMode::Normal);
+  EXPECT_EQ(channel.receiver.read()->spacing_mode, SpacingMode::Normal);
 }
 
 }  // namespace

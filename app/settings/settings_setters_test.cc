@@ -16,7 +16,7 @@ class SettingsSettersTest : public ::testing::Test {
  protected:
   TestUserDefaults store;
   watch::Channel<Settings> channel = watch::channel(testing::default_settings());
-  Settings live() const { return channel.receiver.read(); }
+  Settings live() const { return *channel.receiver.read(); }
   std::optional<std::string> stored(std::string_view key) const {
     return store.read_from_user_defaults(key);
   }
@@ -42,8 +42,8 @@ TEST_F(SettingsSettersTest, SubscribersReceiveNextAndPrevious) {
   toggle_autosuggestions_and_write_to_user_defaults(channel.sender, store);
   auto change = changes.try_recv();
   ASSERT_TRUE(change);
-  EXPECT_FALSE(change->next.autosuggestions);
-  EXPECT_TRUE(change->previous.autosuggestions);
+  EXPECT_FALSE(change->next->autosuggestions);
+  EXPECT_TRUE(change->previous->autosuggestions);
 }
 
 TEST_F(SettingsSettersTest, WrittenKeysAndLiveValues) {
@@ -142,7 +142,7 @@ TEST_F(SettingsSettersTest, ASubscriptionNobodyDrainsNeverHoldsASetter) {
       if (change.error().reason == base::RecvError::kLagged) continue;
       break;
     }
-    last = change->next.display_count;
+    last = change->next->display_count;
   }
   EXPECT_EQ(last, static_cast<uint64_t>(updates - 1));
 }

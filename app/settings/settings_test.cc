@@ -88,7 +88,8 @@ TEST(SettingsTest, UiBuilderFollowsThemeAndLineHeight) {
 
 TEST(SettingsTest, CopiesTakenBeforeAnUpdateStayUnchanged) {
   auto channel = watch::channel(testing::default_settings());
-  const Settings before = channel.receiver.read();
+  const auto snapshot = channel.receiver.read();
+  const Settings& before = *snapshot;
   channel.sender.update([](Settings& next) {
     next.font_size = 20.0f;
     workflows::Workflow added;
@@ -97,7 +98,7 @@ TEST(SettingsTest, CopiesTakenBeforeAnUpdateStayUnchanged) {
   });
   EXPECT_EQ(before.font_size, 13.0f);
   EXPECT_TRUE(before.vorn_config.local_workflows.empty());
-  EXPECT_EQ(channel.receiver.read().vorn_config.local_workflows.size(), 1u);
+  EXPECT_EQ(channel.receiver.read()->vorn_config.local_workflows.size(), 1u);
 }
 
 TEST(SettingsTest, JsonNumbersAndFlags) {

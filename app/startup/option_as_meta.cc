@@ -36,9 +36,7 @@ bool treat_option_as_meta(vuvodo::event::Event& event, const settings::ExtraMeta
 
 void install_option_as_meta(const vuvodo::App& app, watch::Receiver<settings::Settings> settings) {
   app.set_event_munger([settings = std::move(settings)](vuvodo::event::Event& event) {
-    treat_option_as_meta(event, settings.read_with([](const settings::Settings& current) {
-      return current.extra_meta_keys;
-    }));
+    treat_option_as_meta(event, settings.read()->extra_meta_keys);
   });
 }
 

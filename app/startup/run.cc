@@ -258,7 +258,7 @@ base::Result<void> run_with_resources(Resources resources) {
   }
   startup::install_option_as_meta(app, settings_channel.receiver);
   app.update([&](vuvodo::MutableAppContext& cx) {
-    cx.accessibility_verbosity = settings_channel.receiver.read().a11y_verbosity;
+    cx.accessibility_verbosity = settings_channel.receiver.read()->a11y_verbosity;
   });
   if (resources.start_time) {
     startup::report_first_frame(app, *resources.start_time, resources.server_api, restore_session);
@@ -301,7 +301,7 @@ base::Result<void> run_with_resources(Resources resources) {
                                             vuvodo::telemetry::utc_now());
           },
       .restore_session =
-          [settings = settings_channel.receiver] { return settings.read().restore_session; }});
+          [settings = settings_channel.receiver] { return settings.read()->restore_session; }});
   base::startup_trace::mark("session database");
   // These threads start only now, so that the settings and the database are read while the GL
   // driver loads rather than waiting for it.

@@ -21,12 +21,14 @@ TEST(StartupRegistrationsTest, EachSettingToggleFlipsItsSettingOncePerDispatch) 
   auto channel = watch::channel(settings::Settings::create(
       {vuvodo::fonts::FamilyId{0}, vuvodo::fonts::FamilyId{1}, vuvodo::fonts::FamilyId{2}},
       user_config::VornConfig{}));
-  const settings::Settings before = channel.receiver.read();
+  const auto before_snapshot = channel.receiver.read();
+  const settings::Settings& before = *before_snapshot;
 
   app.dispatch_global_action("app:toggle_user_ps1", channel);
   app.dispatch_global_action("app:toggle_copy_on_select", channel);
 
-  const settings::Settings after = channel.receiver.read();
+  const auto after_snapshot = channel.receiver.read();
+  const settings::Settings& after = *after_snapshot;
   EXPECT_NE(after.honor_ps1, before.honor_ps1);
   EXPECT_NE(after.copy_on_select, before.copy_on_select);
   EXPECT_EQ(store->read_from_user_defaults("HonorPS1"), after.honor_ps1 ? "true" : "false");

@@ -58,10 +58,11 @@ TEST_F(SystemThemeReadTest, StartUpDoesNotWaitForTheAnswer) {
       changes);
   EXPECT_TRUE(run_until([&] { return asked->load(); }));
   platform->run_until_idle();
-  EXPECT_EQ(settings.receiver.read().theme_kind, ThemeKind::Light);
+  EXPECT_EQ(settings.receiver.read()->theme_kind, ThemeKind::Light);
   answer->set_value(true);
-  EXPECT_TRUE(run_until([&] { return settings.receiver.read().theme_kind == ThemeKind::Dracula; }));
-  EXPECT_EQ(settings.receiver.read().system_theme, SystemTheme::Dark);
+  EXPECT_TRUE(
+      run_until([&] { return settings.receiver.read()->theme_kind == ThemeKind::Dracula; }));
+  EXPECT_EQ(settings.receiver.read()->system_theme, SystemTheme::Dark);
 }
 
 // The desktop reported a change while the portal was being asked: that change is newer.
@@ -81,9 +82,9 @@ TEST_F(SystemThemeReadTest, AnAnswerAfterAChangeOfTheDesktopsIsDropped) {
   answer->set_value(true);
   EXPECT_TRUE(run_until([&] { return returned->load(); }));
   EXPECT_FALSE(platform->run_until(
-      [&] { return settings.receiver.read().system_theme == SystemTheme::Dark; },
+      [&] { return settings.receiver.read()->system_theme == SystemTheme::Dark; },
       std::chrono::steady_clock::now() + std::chrono::milliseconds(300)));
-  EXPECT_EQ(settings.receiver.read().theme_kind, ThemeKind::Light);
+  EXPECT_EQ(settings.receiver.read()->theme_kind, ThemeKind::Light);
 }
 
 TEST_F(SystemThemeReadTest, TheAnswerAppliesAsTheDesktopsOwnChangeWould) {
@@ -119,12 +120,12 @@ TEST_F(SystemThemeReadTest, TheAnswerAppliesAsTheDesktopsOwnChangeWould) {
     // A dark answer is posted to the main thread after it; a light one posts nothing.
     if (c.dark) {
       EXPECT_TRUE(run_until([&] {
-        return settings.receiver.read().system_theme == c.system_theme;
+        return settings.receiver.read()->system_theme == c.system_theme;
       })) << c.name;
     }
     platform->run_until_idle();
-    EXPECT_EQ(settings.receiver.read().theme_kind, c.theme) << c.name;
-    EXPECT_EQ(settings.receiver.read().system_theme, c.system_theme) << c.name;
+    EXPECT_EQ(settings.receiver.read()->theme_kind, c.theme) << c.name;
+    EXPECT_EQ(settings.receiver.read()->system_theme, c.system_theme) << c.name;
   }
 }
 

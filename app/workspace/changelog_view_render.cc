@@ -18,7 +18,8 @@ constexpr std::string_view kChangelogPage = "https://docs.vorn.dev/help/changelo
 }  // namespace
 
 vuvodo::ElementBox ChangelogView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& current = *snapshot;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   const std::vector<autoupdate::Section> sections = sections_to_show();
   if (sections.empty()) {

@@ -78,7 +78,7 @@ ReferralView ReferralView::create(std::shared_ptr<server::ServerApi> server_api,
   settings.notify_view_on_change(cx);
   auto buffer = cx.add_model<editor::Buffer>(
       [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  const float font_size = settings.read().ui_font_size;
+  const float font_size = settings.read()->ui_font_size;
   auto email_editor =
       cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
         editor::EditorView view =

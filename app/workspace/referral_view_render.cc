@@ -70,7 +70,8 @@ ElementBox referral_reward_tile(const ui_builder::UiBuilder& builder, int thresh
 }  // namespace
 
 vuvodo::ElementBox ReferralView::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = settings.theme;
   const auto* loaded = std::get_if<api_state::Loaded>(&api_state_);

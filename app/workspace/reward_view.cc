@@ -35,7 +35,8 @@ void RewardView::handle_action(RewardAction, Cx& cx) { cx.emit(Event{}); }
 
 vuvodo::ElementBox RewardView::render(const vuvodo::AppContext&) const {
   using vuvodo::boxed;
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   auto centred = [](vuvodo::ElementBox child) {
     return boxed(vuvodo::Align(std::move(child), {0, -1}));

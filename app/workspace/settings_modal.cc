@@ -129,13 +129,13 @@ SettingsModal SettingsModal::create(GlobalResourceHandles handles, SettingsParen
        })});
   pages.push_back({"Shared blocks", add_page<sm::SharedBlocksPageView>(handles, cx)});
   if (features::is_enabled(FeatureFlag::KeybindingsSettings)) {
-    pages.push_back({"Keyboard shortcuts", cx.add_typed_action_view<sm::KeybindingsPageView>(
-                                               [&](sm::KeybindingsPageView::Cx& vcx) {
-                                                 return sm::KeybindingsPageView::create(
-                                                     handles.settings.receiver,
-                                                     handles.lifecycle.receiver, handles.server_api,
-                                                     keyboard::user_keybindings_file(), vcx);
-                                               })});
+    pages.push_back(
+        {"Keyboard shortcuts",
+         cx.add_typed_action_view<sm::KeybindingsPageView>([&](sm::KeybindingsPageView::Cx& vcx) {
+           return sm::KeybindingsPageView::create(handles.settings.receiver,
+                                                  handles.lifecycle.receiver, handles.server_api,
+                                                  keyboard::user_keybindings_file(), vcx);
+         })});
   }
   if (features::is_enabled(FeatureFlag::TeamWorkflows)) {
     pages.push_back({"Teams", add_page<sm::TeamsPageView>(handles, cx)});
@@ -223,7 +223,8 @@ void SettingsModal::on_focus(Cx& cx) {
 }
 
 vuvodo::ElementBox SettingsModal::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = handles_.settings.receiver.read();
+  const auto snapshot = handles_.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   const theme::Fill page_background = builder.overlay_background();
   const theme::Fill outline = builder.outline_color();

@@ -103,12 +103,12 @@ TEST_F(SettingsModalTest, OpensByTitleAndClosingStartsOverOnTheFirstPage) {
 
 TEST_F(SettingsModalTest, PageTogglesWorkWhileTheWindowIsClosedAndSelectionClearsTheSshNote) {
   open(false, false);
-  ASSERT_TRUE(handles->settings.receiver.read().copy_on_select);
+  ASSERT_TRUE(handles->settings.receiver.read()->copy_on_select);
   act(sa::FeaturesPageToggle{fa::ToggleCopyOnSelect{}});
-  EXPECT_FALSE(handles->settings.receiver.read().copy_on_select);
+  EXPECT_FALSE(handles->settings.receiver.read()->copy_on_select);
   EXPECT_THAT(defaults->written, ::testing::Contains("CopyOnSelect"));
   act(sa::AppearancePageToggle{settings_modal::appearance_action::ToggleCompactMode{}});
-  EXPECT_EQ(handles->settings.receiver.read().spacing_mode, settings::SpacingMode::Compact);
+  EXPECT_EQ(handles->settings.receiver.read()->spacing_mode, settings::SpacingMode::Compact);
 
   act(sa::FeaturesPageToggle{fa::ToggleSshWrapper{}});
   auto note_shown = [&] {

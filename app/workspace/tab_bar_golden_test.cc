@@ -87,7 +87,7 @@ TEST_P(TabBarGoldenTest, OverflowMenu) {
             WorkspaceRenderInput input{.tab_bar = props,
                                        .active_pane_group = vuvodo::boxed(vuvodo::Empty())};
             input.overflow_menu = vuvodo::boxed(vuvodo::ChildView(menu_id));
-            return render_workspace(std::move(input), settings.receiver.read());
+            return render_workspace(std::move(input), *settings.receiver.read());
           }};
         });
       },

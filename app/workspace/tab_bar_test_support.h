@@ -49,7 +49,7 @@ class TabBarFixture : public Base {
         [&](vuvodo::ViewContext<DrawnHost>& cx) {
           drawn = cx.template add_view<Drawn>([&](vuvodo::ViewContext<Drawn>&) {
             return Drawn{
-                [this] { return render_tab_bar(props, update, this->settings.receiver.read()); }};
+                [this] { return render_tab_bar(props, update, *this->settings.receiver.read()); }};
           });
           return *drawn;
         },

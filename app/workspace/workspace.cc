@@ -154,7 +154,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   cx.spawn_stream_local(
       settings.subscribe(),
       [](Workspace& self, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-        self.handle_settings_update(change.previous, change.next, cx);
+        self.handle_settings_update(*change.previous, *change.next, cx);
       },
       [](Workspace&, Cx&) {});
 
@@ -184,7 +184,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       return NavigationPalette::create(
           settings, r.server_api,
           [settings](const vuvodo::MutableAppContext& store) {
-            return global_sessions(store, settings.read());
+            return global_sessions(store, *settings.read());
           },
           pcx);
     });
@@ -233,7 +233,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
         UiComponentStyles{.padding = padding(0, 28, 28, 28)}, false, cx);
   }
 
-  const float header_font_size = settings.read().title_font_size;
+  const float header_font_size = settings.read()->title_font_size;
   auto toast_stack =
       cx.add_view<toast_stack::ToastStack>([&](vuvodo::ViewContext<toast_stack::ToastStack>&) {
         return toast_stack::ToastStack(settings);
@@ -344,7 +344,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
                           Cx& cx) { self.handle_command_search_event(event, cx); });
   cx.observe(r.tips_completed, [](Workspace&, const auto&, Cx& cx) { cx.notify(); });
 
-  const float rename_font_size = settings.read().ui_font_size - 2.0f;
+  const float rename_font_size = settings.read()->ui_font_size - 2.0f;
   auto rename_editor = editor::add_single_line_editor(cx, settings, r.lifecycle.receiver,
                                                       {.font_size_override = rename_font_size},
                                                       &Workspace::handle_tab_rename_editor_event);
@@ -421,9 +421,7 @@ vuvodo::Context Workspace::keymap_context(const vuvodo::AppContext&) const {
           features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping)};
   // Read in place: every keystroke asks for this context, and a copy of the settings costs more
   // than the context itself.
-  return resources_.settings.receiver.read_with([&](const settings::Settings& settings) {
-    return workspace_keymap_context(inputs, settings);
-  });
+  return workspace_keymap_context(inputs, *resources_.settings.receiver.read());
 }
 
 void Workspace::set_server_time(std::shared_ptr<const server::ServerTime> time, Cx& cx) {

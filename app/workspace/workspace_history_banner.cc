@@ -11,10 +11,10 @@ void Workspace::watch_saving_problem(Cx& cx) {
   cx.spawn_stream_local(
       resources_.saving_problem.subscribe(),
       [](Workspace& self, const watch::ValueChange<sqlite::SavingProblem>& change, Cx& cx) {
-        self.show_saving_problem(change.next, cx);
+        self.show_saving_problem(*change.next, cx);
       },
       [](Workspace&, Cx&) {});
-  show_saving_problem(resources_.saving_problem.read(), cx);
+  show_saving_problem(*resources_.saving_problem.read(), cx);
 }
 
 void Workspace::show_saving_problem(const sqlite::SavingProblem& problem, Cx& cx) {

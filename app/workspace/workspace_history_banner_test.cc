@@ -47,7 +47,8 @@ class HistoryBannerFixture : public Fixture {
 
   // The banner's strip, the width of the window, and how many glyphs it shows.
   std::optional<std::pair<vuvodo::RectF, size_t>> banner() {
-    const settings::Settings current = this->settings.receiver.read();
+    const auto snapshot = this->settings.receiver.read();
+    const settings::Settings& current = *snapshot;
     const vuvodo::Fill strip_fill = theme::to_element_fill(current.ui_builder.overlay_background());
     const float strip_height = 3 * current.ui_large_font_size;
     for (const auto& rect : all_rects(this->last_frame())) {

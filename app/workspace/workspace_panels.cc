@@ -184,7 +184,8 @@ void Workspace::handle_settings_view_event(const SettingsModal::Event& event, Cx
 }
 
 void Workspace::show_theme_chooser_for_active_theme(Cx& cx) {
-  const settings::Settings settings = resources_.settings.receiver.read();
+  const auto snapshot = resources_.settings.receiver.read();
+  const settings::Settings& settings = *snapshot;
   ThemeChooserMode mode = ThemeChooserMode::SystemAgnostic;
   if (settings.selected_system_themes) {
     mode = settings.system_theme == settings::SystemTheme::Dark ? ThemeChooserMode::SystemDark
@@ -194,7 +195,8 @@ void Workspace::show_theme_chooser_for_active_theme(Cx& cx) {
 }
 
 void Workspace::show_theme_chooser(ThemeChooserMode mode, Cx& cx) {
-  const settings::Settings settings = resources_.settings.receiver.read();
+  const auto snapshot = resources_.settings.receiver.read();
+  const settings::Settings& settings = *snapshot;
   tab_bar_overflow_menu_open_ = false;
   cx.notify();
   panel_state_.palette_open = false;
@@ -212,7 +214,8 @@ void Workspace::show_theme_chooser(ThemeChooserMode mode, Cx& cx) {
 }
 
 bool Workspace::should_keep_theme(bool is_dark) const {
-  const settings::Settings settings = resources_.settings.receiver.read();
+  const auto snapshot = resources_.settings.receiver.read();
+  const settings::Settings& settings = *snapshot;
   return settings.selected_system_themes.has_value() &&
          (settings.system_theme == settings::SystemTheme::Dark) == is_dark;
 }
@@ -380,7 +383,7 @@ void Workspace::handle_welcome_tips_event(const TipsView::Event& event, Cx& cx) 
 
 void Workspace::toggle_resource_center(Cx& cx) {
   // A panel that is not drawn must not take the keyboard focus from the shell.
-  if (!tips::resource_center_in_use(resources_.settings.receiver.read())) return;
+  if (!tips::resource_center_in_use(*resources_.settings.receiver.read())) return;
   panel_state_.resource_center_open = !panel_state_.resource_center_open;
   if (panel_state_.resource_center_open) {
     const tips::TipsActionTarget target{cx.window_id(), active_input_id(cx)};
@@ -445,7 +448,7 @@ void Workspace::check_and_trigger_onboarding(Cx& cx) {
   const std::optional<server::User> user = resources_.server_api->user();
   if (!user || user->is_onboarded) return;
   if (features::is_enabled(features::FeatureFlag::WelcomeBlock) ||
-      resources_.settings.receiver.read().onboarding_features_enabled) {
+      resources_.settings.receiver.read()->onboarding_features_enabled) {
     trigger_onboarding(false, cx);
   }
 }
@@ -501,7 +504,8 @@ void Workspace::open_launch_config_save_modal(Cx& cx) {
 }
 
 void Workspace::toggle_notifications(Cx& cx) {
-  settings::NotificationsSettings notifications = resources_.settings.receiver.read().notifications;
+  settings::NotificationsSettings notifications =
+      resources_.settings.receiver.read()->notifications;
   using settings::NotificationsMode;
   switch (notifications.mode) {
     case NotificationsMode::Enabled:
@@ -586,13 +590,13 @@ void Workspace::change_cursor(vuvodo::Cursor cursor, Cx& cx) {
 void Workspace::increase_font_size() {
   settings::set_new_font_size_and_write_to_user_defaults(
       resources_.settings.sender, *resources_.user_defaults,
-      stepped_font_size(resources_.settings.receiver.read().font_size, 1.0f));
+      stepped_font_size(resources_.settings.receiver.read()->font_size, 1.0f));
 }
 
 void Workspace::decrease_font_size() {
   settings::set_new_font_size_and_write_to_user_defaults(
       resources_.settings.sender, *resources_.user_defaults,
-      stepped_font_size(resources_.settings.receiver.read().font_size, -1.0f));
+      stepped_font_size(resources_.settings.receiver.read()->font_size, -1.0f));
 }
 
 void Workspace::handle_settings_update(const settings::Settings& previous,
@@ -615,7 +619,7 @@ void Workspace::set_tab_right_click_menu_items(size_t index, Cx& cx) {
                                          .tab_count = tabs_.size(),
                                          .has_custom_title = group.custom_title().has_value(),
                                          .color = tabs_[index].color},
-                              resources_.settings.receiver.read().theme);
+                              resources_.settings.receiver.read()->theme);
   // The menu draws its new rows, and its Enter chooses among them, from the next frame on.
   cx.update_view(tab_right_click_menu_, [&](menu::Menu<WorkspaceAction>& menu, auto& mcx) {
     menu.set_items(std::move(items));

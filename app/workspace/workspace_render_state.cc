@@ -18,7 +18,8 @@ std::optional<vuvodo::ElementBox> shown_if(bool open, const vuvodo::ViewHandle<V
 }  // namespace
 
 vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings settings = resources_.settings.receiver.read();
+  const auto snapshot = resources_.settings.receiver.read();
+  const settings::Settings& settings = *snapshot;
   const tips::TipsCompleted& tips = cx.model(resources_.tips_completed);
   WorkspaceRenderInput input;
   TabBarProps& bar = input.tab_bar;

@@ -42,7 +42,7 @@ server::OffsetDateTime at_second(int second) {
 class UpdateBannerTest : public widget_testing::WidgetTest {
  protected:
   bool due(const UpdateStatus& update, std::optional<server::OffsetDateTime> now) {
-    return autoupdate_banner_element(settings.receiver.read(), update, now, {}).has_value();
+    return autoupdate_banner_element(*settings.receiver.read(), update, now, {}).has_value();
   }
   ScopedFlag autoupdate{FeatureFlag::Autoupdate, true};
 };
@@ -82,7 +82,7 @@ class WorkspaceRenderTest : public testing::TabBarFixture<widget_testing::Widget
             return testing::Drawn{[this, fill] {
               WorkspaceRenderInput input{.tab_bar = props, .active_pane_group = filler("panes")};
               fill(input);
-              return render_workspace(std::move(input), settings.receiver.read());
+              return render_workspace(std::move(input), *settings.receiver.read());
             }};
           });
         },

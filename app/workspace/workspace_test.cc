@@ -242,7 +242,7 @@ TEST_F(WorkspaceTest, DamagedFilesAreToldInAToastOnceInARun) {
         [&](auto& cx) {
           return cx.template add_view<ToastLine>([&](vuvodo::ViewContext<ToastLine>&) {
             return ToastLine{"Could not read " + file.string(),
-                             settings.receiver.read().ui_font_family};
+                             settings.receiver.read()->ui_font_family};
           });
         },
         {1600, 100});
@@ -505,9 +505,9 @@ TEST_F(WorkspaceTest, FontSizeStepsStayWithinFiveToTwentyFive) {
   open();
   settings.sender.update([](settings::Settings& next) { next.font_size = 25.0f; });
   act(wa::IncreaseFontSize{});
-  EXPECT_EQ(settings.receiver.read().font_size, 25.0f);
+  EXPECT_EQ(settings.receiver.read()->font_size, 25.0f);
   act(wa::ResetFontSize{});
-  EXPECT_EQ(settings.receiver.read().font_size, 13.0f);
+  EXPECT_EQ(settings.receiver.read()->font_size, 13.0f);
 }
 
 TEST_F(WorkspaceTest, TogglePaletteClosesTheSameModeAndSwitchesAnother) {
@@ -540,14 +540,14 @@ TEST_F(WorkspaceTest, CancellingTheThemeChooserRevertsThePreviewAndThePanels) {
   act(wa::ShowThemeChooser{ThemeChooserMode::SystemAgnostic});
   EXPECT_TRUE(ws().panel_state().theme_chooser_open);
   EXPECT_FALSE(ws().panel_state().palette_open);
-  const theme::ThemeKind before = settings.receiver.read().theme_kind;
+  const theme::ThemeKind before = settings.receiver.read()->theme_kind;
   settings::set_theme(settings.sender, theme::ThemeKind::Light);
-  ASSERT_NE(settings.receiver.read().theme_kind, before);
+  ASSERT_NE(settings.receiver.read()->theme_kind, before);
 
   update([&](Workspace& workspace, Workspace::Cx& cx) {
     workspace.handle_theme_chooser_event(ThemeChooser::Closed{}, cx);
   });
-  EXPECT_EQ(settings.receiver.read().theme_kind, before);
+  EXPECT_EQ(settings.receiver.read()->theme_kind, before);
   EXPECT_EQ(ws().panel_state(), PanelState{});
   EXPECT_FALSE(ws().saved_panel_state());
   EXPECT_FALSE(ws().theme_before_chooser());
@@ -610,7 +610,7 @@ TEST_F(WorkspaceTest, SettingTheVerbosityAnnouncesTheLevel) {
   ASSERT_FALSE(platform->accessibility_contents().empty());
   EXPECT_EQ(platform->accessibility_contents().back().text,
             "CONCISE accessibility announcements set");
-  EXPECT_EQ(settings.receiver.read().a11y_verbosity, vuvodo::AccessibilityVerbosity::CONCISE);
+  EXPECT_EQ(settings.receiver.read()->a11y_verbosity, vuvodo::AccessibilityVerbosity::CONCISE);
 }
 
 TEST_F(WorkspaceTest, ANotificationFailureForAClosedTabRecordsAndShowsNothing) {

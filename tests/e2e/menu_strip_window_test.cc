@@ -94,7 +94,7 @@ class Scenario {
     });
   }
   bool honor_ps1() {
-    return on_main([this] { return settings_->receiver.read().honor_ps1; });
+    return on_main([this] { return settings_->receiver.read()->honor_ps1; });
   }
   // The centre of what was last painted under `id`, in window coordinates.
   std::optional<std::pair<int, int>> centre_of(std::function<std::string(const MenuStrip&)> id) {
@@ -181,9 +181,9 @@ void drive(Scenario& scenario, const std::string& xid) {
   e2e::run_window_scenario(
       "Vorn menus",
       [](vuvodo::App& app, std::shared_ptr<vuvodo::linux_platform::LinuxPlatform>& platform) {
-    menu::init(app);
-    settings::register_settings_actions(app, std::make_shared<settings::TestUserDefaults>(),
-                                        [] { return std::uint64_t{1}; });
+        menu::init(app);
+        settings::register_settings_actions(app, std::make_shared<settings::TestUserDefaults>(),
+                                            [] { return std::uint64_t{1}; });
         return std::make_unique<Scenario>(app, platform);
       },
       [](Scenario& scenario) { return e2e::drive_opened_window(scenario, drive); });

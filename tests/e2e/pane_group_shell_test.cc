@@ -260,7 +260,7 @@ TEST_F(PaneGroupShellTest, SessionsStartWithTheBlockPaddingOfTheSpacingSetting) 
     next.spacing_metrics = settings::spacing_metrics_for(settings::SpacingMode::Compact, 1.2f);
   });
   const terminal::BlockPadding expected =
-      terminal::block_padding(settings.receiver.read().spacing_metrics);
+      terminal::block_padding(settings.receiver.read()->spacing_metrics);
   ASSERT_NE(expected, terminal::BlockPadding{});
   open();
   const PaneId first = focused();

@@ -118,7 +118,8 @@ const Line* EditorLayoutState::line_for_row(std::uint32_t row) const {
   return index < line_layouts.size() ? line_layouts[index].get() : nullptr;
 }
 
-EditorElement::EditorElement(vuvodo::ViewHandle<EditorView> view, settings::Settings settings,
+EditorElement::EditorElement(vuvodo::ViewHandle<EditorView> view,
+                             watch::Snapshot<settings::Settings> settings,
                              std::shared_ptr<CommandXRayMouseStateHandle> x_ray_mouse_state)
     : view_(std::move(view)),
       settings_(std::move(settings)),
@@ -142,7 +143,7 @@ bool EditorElement::is_focused_in_window(const vuvodo::AppContext& app) const {
 vuvodo::Vector2F EditorElement::layout(vuvodo::SizeConstraint constraint, vuvodo::LayoutContext& cx,
                                        const vuvodo::AppContext& app) {
   const EditorView& view = app.view(view_);
-  const EditorMetrics metrics = EditorMetrics::of(view, settings_, cx.font_cache());
+  const EditorMetrics metrics = EditorMetrics::of(view, *settings_, cx.font_cache());
   const DisplayMap& map = view.model(app).display_map(app);
   const std::uint32_t max_row = map.max_point(app).row();
   const vuvodo::Vector2F max = constraint.max;

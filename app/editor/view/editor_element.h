@@ -10,6 +10,7 @@
 #include "app/editor/display_point.h"
 #include "app/editor/view/command_x_ray_mouse_state.h"
 #include "app/settings/settings.h"
+#include "app/settings/watch/channel.h"
 #include "ui/core/handles.h"
 #include "ui/elements/element.h"
 #include "ui/text_layout/line.h"
@@ -78,7 +79,7 @@ struct HitPoint {
 // autoscroll write the view's scroll position directly.
 class EditorElement final : public vuvodo::Element {
  public:
-  EditorElement(vuvodo::ViewHandle<EditorView> view, settings::Settings settings,
+  EditorElement(vuvodo::ViewHandle<EditorView> view, watch::Snapshot<settings::Settings> settings,
                 std::shared_ptr<CommandXRayMouseStateHandle> x_ray_mouse_state);
 
   vuvodo::Vector2F layout(vuvodo::SizeConstraint constraint, vuvodo::LayoutContext& cx,
@@ -108,7 +109,7 @@ class EditorElement final : public vuvodo::Element {
   bool is_focused_in_window(const vuvodo::AppContext& app) const;
 
   vuvodo::ViewHandle<EditorView> view_;
-  settings::Settings settings_;
+  watch::Snapshot<settings::Settings> settings_;
   std::shared_ptr<CommandXRayMouseStateHandle> x_ray_mouse_state_;
   std::optional<EditorLayoutState> layout_state_;
   std::optional<EditorPaintState> paint_state_;

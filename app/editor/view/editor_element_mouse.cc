@@ -190,8 +190,7 @@ bool EditorElement::dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo:
   if (const auto* moved = std::get_if<vuvodo::event::MouseMoved>(&event)) {
     if (!features::is_enabled(features::FeatureFlag::CommandXRay)) return false;
     // "Trigger Command Inspector on hover" off: only a click or a key opens the inspector.
-    if (!view.settings().read_with([](const settings::Settings& s) { return s.xray_hover; }))
-      return false;
+    if (!view.settings().read()->xray_hover) return false;
     return mouse_moved(moved->position, view, cx, app);
   }
   if (const auto* typed = std::get_if<vuvodo::event::TypedCharacters>(&event)) {

@@ -85,7 +85,7 @@ void EditorElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
     }
   }
 
-  const theme::VornTheme& theme = settings_.theme;
+  const theme::VornTheme& theme = settings_->theme;
   const std::string x_ray_key = fmt::format("editor:command_x_ray_{}", view.view_id());
   std::optional<DisplayPoint> x_ray_point;
   if (view.command_x_ray()) {

@@ -70,7 +70,7 @@ class EditorElementTest : public ::testing::Test {
   float em() {
     return f->read([](const EditorView& view, const vuvodo::AppContext& cx) {
       const auto font =
-          cx.font_cache->select_font(view.settings().read().monospace_font_family, {});
+          cx.font_cache->select_font(view.settings().read()->monospace_font_family, {});
       const auto m = cx.font_cache->glyph_for_char(font, U'm', false);
       return cx.font_cache->glyph_advance(m->font_id, m->glyph_id, 13)->x;
     });
@@ -181,7 +181,7 @@ TEST_F(EditorElementTest, ALongRowIsDrawnAroundWhatIsShown) {
     vuvodo::text_layout::LayoutCache cache(f->platform->layout_platform());
     const auto whole = f->read([&](const EditorView& view, const vuvodo::AppContext& cx) {
       const auto font =
-          cx.font_cache->select_font(view.settings().read().monospace_font_family, {});
+          cx.font_cache->select_font(view.settings().read()->monospace_font_family, {});
       const vuvodo::text_layout::StyleRun run{0, chars, {font, {}}};
       return cache.layout_line(text, std::span(&run, 1), 13, 1.2f,
                                std::numeric_limits<float>::max(),

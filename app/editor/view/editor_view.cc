@@ -29,7 +29,7 @@ EditorView EditorView::for_buffer(vuvodo::ModelHandle<Buffer> buffer,
   cx.spawn_stream_local(
       lifecycle.subscribe(),
       [](EditorView& view, watch::ValueChange<settings::Lifecycle> change, Cx& cx) {
-        view.handle_lifecycle_update(change.previous, change.next, cx);
+        view.handle_lifecycle_update(*change.previous, *change.next, cx);
       },
       [](EditorView&, Cx&) {});
   vuvodo::ModelHandle<EditorModel> model =
@@ -79,7 +79,7 @@ vuvodo::Context EditorView::keymap_context(const vuvodo::AppContext& cx) const {
 }
 
 bool EditorView::lifecycle_active_here() const {
-  return settings::is_active_in(lifecycle_.read(), window_id_);
+  return settings::is_active_in(*lifecycle_.read(), window_id_);
 }
 
 void EditorView::on_model_event(const EditorModelEvent& event, Cx& cx) {

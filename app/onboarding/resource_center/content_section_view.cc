@@ -49,7 +49,8 @@ void ContentSectionView::handle_action(const ContentSectionAction& action, Cx& c
 }
 
 vuvodo::ElementBox ContentSectionView::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = builder.theme;
   vuvodo::Flex column = vuvodo::Flex::column();

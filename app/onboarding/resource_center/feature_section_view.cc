@@ -223,7 +223,8 @@ vuvodo::ElementBox FeatureSectionView::render_completed_modal(
 }
 
 vuvodo::ElementBox FeatureSectionView::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const theme::VornTheme& theme = settings.ui_builder.theme;
   const tips::TipsCompleted& tips = cx.model(tips_model_);
   const bool in_progress = checklist_in_progress(cx);

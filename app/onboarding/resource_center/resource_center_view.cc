@@ -156,7 +156,8 @@ vuvodo::ElementBox ResourceCenterView::render_footer_button(const settings::Sett
 }
 
 vuvodo::ElementBox ResourceCenterView::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = builder.theme;
   const theme::Fill background = theme.background.blend(

@@ -49,7 +49,7 @@ QuestionView QuestionView::create(watch::Receiver<settings::Settings> settings,
                                   watch::Receiver<settings::Lifecycle> lifecycle,
                                   std::shared_ptr<const server::ServerApi> server_api, Cx& cx) {
   settings.notify_view_on_change(cx);
-  const float font_size = settings.read().ui_font_size;
+  const float font_size = settings.read()->ui_font_size;
   auto editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle),
                                                {.font_size_override = font_size},
                                                &QuestionView::handle_editor_event);

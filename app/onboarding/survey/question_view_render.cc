@@ -36,7 +36,8 @@ ElementBox question_centred(ElementBox child) {
 ElementBox QuestionView::render(const vuvodo::AppContext&) const {
   const Question* shown = question_at(position_);
   if (shown == nullptr) return vuvodo::boxed(vuvodo::Empty());
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = builder.theme;
   const base::ColorU main_text = theme.main_text_color(theme.background).into_solid();

@@ -129,7 +129,8 @@ void IntroView::handle_action(IntroViewAction action, Cx& cx) {
 }
 
 ElementBox IntroView::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = builder.theme;
   const theme::Fill background = survey_page_background(theme);
@@ -198,7 +199,8 @@ void ThankYouView::handle_action(ThankYouAction action, Cx& cx) {
 }
 
 ElementBox ThankYouView::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = builder.theme;
   const base::ColorU main_text = theme.main_text_color(theme.background).into_solid();
@@ -237,7 +239,8 @@ void WelcomeView::handle_action(WelcomeAction, Cx& cx) {
 }
 
 ElementBox WelcomeView::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   vuvodo::Flex column =
       vuvodo::Flex::column().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center);

@@ -54,7 +54,7 @@ TipsView TipsView::create(vuvodo::ModelHandle<TipsCompleted> tips_model,
   cx.spawn_stream_local(
       settings.subscribe(),
       [](TipsView&, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-        if (change.next.ui_builder.theme != change.previous.ui_builder.theme) cx.notify();
+        if (change.next->ui_builder.theme != change.previous->ui_builder.theme) cx.notify();
       },
       [](TipsView&, Cx&) {});
   cx.observe(tips_model, [](TipsView&, const auto&, Cx& cx) { cx.notify(); });

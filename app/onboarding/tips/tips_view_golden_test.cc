@@ -48,7 +48,7 @@ class TipsViewGoldenTest : public widget_testing::WidgetGoldenTest {
     app.register_actions({vuvodo::RegisteredAction::make("workspace:toggle_command_palette",
                                                          "Palette", widget_testing::Pick{"palette"})
                               .with_key_binding("ctrl-shift-p")});
-    const theme::VornTheme theme = settings.receiver.read().ui_builder.theme;
+    const theme::VornTheme theme = settings.receiver.read()->ui_builder.theme;
     auto model = app.update([&](vuvodo::MutableAppContext& store) {
       return store.add_model<TipsCompleted>([&](auto&) {
         TipsCompleted tips = TipsCompleted::from_stored(std::nullopt, false, false, nullptr);

@@ -178,7 +178,8 @@ ElementBox TipsView::render_completion_overlay(const settings::Settings& setting
 }
 
 ElementBox TipsView::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const TipsCompleted& tips = cx.model(tips_model_);
   vuvodo::Flex rows = vuvodo::Flex::column();
   for (std::size_t index = 0; index < tip_items_.size(); ++index) {

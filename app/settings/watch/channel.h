@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <utility>
 
 #include "base/broadcast.h"
@@ -12,11 +11,16 @@
 
 namespace vorn::watch {
 
+// A value as it was at one moment: shared by every reader that took it and never changed, so
+// reading it costs one reference count whatever the value holds.
+template <typename T>
+using Snapshot = std::shared_ptr<const T>;
+
 // What a subscription receives for every change: the whole value after it and before it.
 template <typename T>
 struct ValueChange {
-  T next;
-  T previous;
+  Snapshot<T> next;
+  Snapshot<T> previous;
 };
 
 // Room for changes not yet taken by the slowest subscription; a publication beyond it waits.
@@ -24,9 +28,18 @@ inline constexpr std::size_t kChangeQueueCapacity = 1000;
 
 template <typename T>
 struct SharedValue {
-  explicit SharedValue(T initial) : value(std::move(initial)) {}
-  std::shared_mutex mutex;
-  T value;
+  explicit SharedValue(T initial) : current(std::make_shared<const T>(std::move(initial))) {}
+
+  Snapshot<T> load() const {
+    std::lock_guard lock(current_mutex);
+    return current;
+  }
+
+  // Held by a sender through its whole change, so changes apply one after another.
+  std::mutex update_mutex;
+  // Held only to take or replace `current`: a reader never waits for a change being made.
+  mutable std::mutex current_mutex;
+  Snapshot<T> current;
 };
 
 // Logs that a change was stored but nobody could be told of it.
@@ -39,10 +52,10 @@ class Sender {
   Sender(std::shared_ptr<SharedValue<T>> value, base::BroadcastSender<ValueChange<T>> changes)
       : value_(std::move(value)), changes_(std::move(changes)) {}
 
-  // Applies `change` to a copy of the value under the write lock, stores the result, then
-  // announces (next, previous) to every subscription. Only subscriptions hold changes back: when
-  // one is `kChangeQueueCapacity` changes behind, the announcement waits for it without the lock.
-  // Subscriptions are drained on the main thread, so the main thread uses
+  // Applies `change` to a copy of the value, one change at a time, stores the result as the new
+  // snapshot, then announces (next, previous) to every subscription. Only subscriptions hold
+  // changes back: when one is `kChangeQueueCapacity` changes behind, the announcement waits for
+  // it without the lock. Subscriptions are drained on the main thread, so the main thread uses
   // `update_without_waiting` instead.
   template <typename Change>
   requires std::invocable<Change&, T&>
@@ -65,12 +78,16 @@ class Sender {
  private:
   template <typename Change>
   ValueChange<T> apply(Change& change) const {
-    std::unique_lock lock(value_->mutex);
-    T next = value_->value;
-    T previous = next;
-    change(next);
-    value_->value = next;
-    return {std::move(next), std::move(previous)};
+    std::lock_guard lock(value_->update_mutex);
+    Snapshot<T> previous = value_->load();
+    auto next = std::make_shared<T>(*previous);
+    change(*next);
+    Snapshot<T> stored = std::move(next);
+    {
+      std::lock_guard swap(value_->current_mutex);
+      value_->current = stored;
+    }
+    return {std::move(stored), std::move(previous)};
   }
 
   std::shared_ptr<SharedValue<T>> value_;
@@ -86,18 +103,8 @@ class Receiver {
   Receiver(std::shared_ptr<SharedValue<T>> value, base::BroadcastSubscriber<ValueChange<T>> changes)
       : value_(std::move(value)), changes_(std::move(changes)) {}
 
-  // A copy of the current value; holds the read lock only for the copy.
-  T read() const {
-    std::shared_lock lock(value_->mutex);
-    return value_->value;
-  }
-
-  // `look(value)` under the read lock: reads a field without copying the whole value.
-  template <typename F>
-  decltype(auto) read_with(F&& look) const {
-    std::shared_lock lock(value_->mutex);
-    return look(std::as_const(value_->value));
-  }
+  // The current value, which stays as it is for as long as the caller keeps it.
+  Snapshot<T> read() const { return value_->load(); }
 
   base::BroadcastReceiver<ValueChange<T>> subscribe() const { return changes_.subscribe(); }
 

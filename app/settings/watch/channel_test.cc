@@ -1,14 +1,13 @@
 #include "app/settings/watch/channel.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "base/logging.h"
 #include "base/test_wait.h"
@@ -26,7 +25,7 @@ TEST(WatchChannelTest, IdlePlainReceiversNeverHoldASenderBack) {
     done = true;
   });
   EXPECT_TRUE(base::wait_until([&] { return done.load(); }));
-  EXPECT_EQ(idle.read(), 1100);
+  EXPECT_EQ(*idle.read(), 1100);
   if (!done) {
     channel.reset();  // let a stuck publisher go so the test ends
     idle = watch::channel(0).receiver;
@@ -44,16 +43,46 @@ TEST(WatchChannelTest, SubscriptionSeesNextAndPreviousInUpdateOrder) {
   for (int i = 0; i < 3; ++i) {
     auto change = subscription.try_recv();
     ASSERT_TRUE(change);
-    EXPECT_EQ(change->previous, expected);
+    EXPECT_EQ(*change->previous, expected);
     expected.push_back(std::to_string(i));
-    EXPECT_EQ(change->next, expected);
+    EXPECT_EQ(*change->next, expected);
   }
   EXPECT_EQ(subscription.try_recv().error().reason, base::RecvError::kEmpty);
+}
 
-  // What `read` returns is the caller's own copy.
-  auto copy = receiver.read();
-  copy.clear();
-  EXPECT_EQ(receiver.read(), expected);
+TEST(WatchChannelTest, ASnapshotKeepsItsValueThroughLaterChanges) {
+  auto [sender, receiver] = watch::channel(std::vector<std::string>{"a"});
+  const Snapshot<std::vector<std::string>> taken = receiver.read();
+  EXPECT_EQ(receiver.read(), taken) << "reads between changes share one value";
+  sender.update([](std::vector<std::string>& v) { v.push_back("b"); });
+  EXPECT_EQ(*taken, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(*receiver.read(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(WatchChannelTest, AReadDuringAChangeGetsTheValueBeforeItWithoutWaiting) {
+  auto [sender, receiver] = watch::channel(0);
+  std::atomic<bool> changing{false};
+  std::atomic<bool> release{false};
+  std::thread writer([&, s = sender] {
+    s.update([&](int& v) {
+      changing = true;
+      while (!release) std::this_thread::yield();
+      v = 1;
+    });
+  });
+  EXPECT_TRUE(base::wait_until([&] { return changing.load(); }));
+  std::atomic<bool> read{false};
+  int seen = -1;
+  std::thread reader([&, &receiver = receiver] {
+    seen = *receiver.read();
+    read = true;
+  });
+  EXPECT_TRUE(base::wait_until([&] { return read.load(); })) << "the read waited for the change";
+  release = true;
+  writer.join();
+  reader.join();
+  EXPECT_EQ(seen, 0);
+  EXPECT_EQ(*receiver.read(), 1);
 }
 
 struct Pair {
@@ -75,11 +104,11 @@ TEST(WatchChannelTest, ConcurrentUpdatesKeepEveryChange) {
   for (int taken = 0; taken < 2 * kEach; ++taken) {
     auto change = subscription.recv();
     ASSERT_TRUE(change);
-    EXPECT_EQ(change->next.a + change->next.b, change->previous.a + change->previous.b + 1);
+    EXPECT_EQ(change->next->a + change->next->b, change->previous->a + change->previous->b + 1);
   }
   first.join();
   second.join();
-  Pair last = receiver.read();
+  const Pair last = *receiver.read();
   EXPECT_EQ(last.a, kEach);
   EXPECT_EQ(last.b, kEach);
 }
@@ -96,12 +125,12 @@ TEST(WatchChannelTest, LaggingSubscriptionMakesOnlyTheAnnouncementWait) {
     announced = true;
   });
   // Stored before it is announced, and readable while the announcement waits for room.
-  EXPECT_TRUE(base::wait_until([&receiver = receiver] { return receiver.read() == 1001; }));
+  EXPECT_TRUE(base::wait_until([&receiver = receiver] { return *receiver.read() == 1001; }));
   EXPECT_FALSE(announced.load());
-  EXPECT_EQ(subscription.recv()->next, 1);
+  EXPECT_EQ(*subscription.recv()->next, 1);
   publisher.join();
   int last = 0;
-  while (auto change = subscription.try_recv()) last = change->next;
+  while (auto change = subscription.try_recv()) last = *change->next;
   EXPECT_EQ(last, 1001);
 }
 
@@ -146,7 +175,7 @@ TEST_F(NotifyViewOnChangeTest, TheViewIsRenderedAgainAfterEveryChange) {
   }).join();
   platform->run_until_idle();
   EXPECT_EQ(*log, (std::vector<std::string>{"root render", "root render"}));
-  EXPECT_EQ(receiver.read(), 2);
+  EXPECT_EQ(*receiver.read(), 2);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ ElementBox auth_fine_print(std::string text, vuvodo::fonts::FamilyId family) {
 }  // namespace
 
 vuvodo::ElementBox AuthViewBody::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   vuvodo::Stack stack;
   stack.add_child(render_card(settings));
   if (faq_overlay_open_) stack.add_child(render_common_questions(settings));

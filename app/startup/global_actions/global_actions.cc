@@ -18,8 +18,8 @@ spdlog::logger& global_actions_log() {
 }  // namespace
 
 void handle_system_theme_event(const SystemThemeEventArg& event) {
-  const std::optional<theme::SelectedSystemThemes> pair = event.settings.receiver.read_with(
-      [](const settings::Settings& s) { return s.selected_system_themes; });
+  const std::optional<theme::SelectedSystemThemes> pair =
+      event.settings.receiver.read()->selected_system_themes;
   if (!pair) {
     return;
   }

@@ -44,8 +44,8 @@ class GlobalActionsTest : public ::testing::Test {
 TEST_F(GlobalActionsTest, TheSystemAppearanceAppliesTheFollowedPairsTheme) {
   app.dispatch_global_action("workspace:handle_system_theme_event",
                              SystemThemeEventArg{settings, true});
-  EXPECT_EQ(settings.receiver.read().theme_kind, theme::ThemeKind::Dark);  // no pair: unchanged
-  EXPECT_EQ(settings.receiver.read().system_theme, settings::SystemTheme::Light);
+  EXPECT_EQ(settings.receiver.read()->theme_kind, theme::ThemeKind::Dark);  // no pair: unchanged
+  EXPECT_EQ(settings.receiver.read()->system_theme, settings::SystemTheme::Light);
 
   settings.sender.update_without_waiting([](Settings& s) {
     s.selected_system_themes =
@@ -53,24 +53,24 @@ TEST_F(GlobalActionsTest, TheSystemAppearanceAppliesTheFollowedPairsTheme) {
   });
   app.dispatch_global_action("workspace:handle_system_theme_event",
                              SystemThemeEventArg{settings, true});
-  EXPECT_EQ(settings.receiver.read().theme_kind, theme::ThemeKind::Dracula);
-  EXPECT_EQ(settings.receiver.read().system_theme, settings::SystemTheme::Dark);
+  EXPECT_EQ(settings.receiver.read()->theme_kind, theme::ThemeKind::Dracula);
+  EXPECT_EQ(settings.receiver.read()->system_theme, settings::SystemTheme::Dark);
   app.dispatch_global_action("workspace:handle_system_theme_event",
                              SystemThemeEventArg{settings, false});
-  EXPECT_EQ(settings.receiver.read().theme_kind, theme::ThemeKind::SolarizedLight);
-  EXPECT_EQ(settings.receiver.read().system_theme, settings::SystemTheme::Light);
+  EXPECT_EQ(settings.receiver.read()->theme_kind, theme::ThemeKind::SolarizedLight);
+  EXPECT_EQ(settings.receiver.read()->system_theme, settings::SystemTheme::Light);
 }
 
 TEST_F(GlobalActionsTest, TwoDebugModeTogglesLeaveTheSettingAsItWasAndEachIsBroadcast) {
   auto changes = settings.receiver.subscribe();
   app.dispatch_global_action("workspace:toggle_debug_mode", settings);
   app.dispatch_global_action("workspace:toggle_debug_mode", settings);
-  EXPECT_FALSE(settings.receiver.read().debug_mode);
+  EXPECT_FALSE(settings.receiver.read()->debug_mode);
   auto first = changes.try_recv();
   auto second = changes.try_recv();
   ASSERT_TRUE(first && second);
-  EXPECT_TRUE(first->next.debug_mode);
-  EXPECT_FALSE(second->next.debug_mode);
+  EXPECT_TRUE(first->next->debug_mode);
+  EXPECT_FALSE(second->next->debug_mode);
 
   // Toggles racing on several threads each invert the value they find: none is lost.
   std::vector<std::thread> threads;
@@ -80,7 +80,7 @@ TEST_F(GlobalActionsTest, TwoDebugModeTogglesLeaveTheSettingAsItWasAndEachIsBroa
     });
   }
   for (std::thread& thread : threads) thread.join();
-  EXPECT_FALSE(settings.receiver.read().debug_mode);
+  EXPECT_FALSE(settings.receiver.read()->debug_mode);
 }
 
 // The menu's "Debug Mode" passes the argument the action takes, so choosing it works.
@@ -92,7 +92,7 @@ TEST_F(GlobalActionsTest, TheDebugModeMenuItemFlipsTheSettingThroughTheAction) {
 
   base::LogCapture core("vuvodo::core");
   vuvodo::platform::trigger_menu_item(menu.items[0].data);
-  EXPECT_TRUE(settings.receiver.read().debug_mode);
+  EXPECT_TRUE(settings.receiver.read()->debug_mode);
   EXPECT_EQ(core.text().find("Could not downcast"), std::string::npos) << core.text();
   vuvodo::platform::menu_needs_update(menu);
   EXPECT_TRUE(menu.items[0].checked);
@@ -104,11 +104,11 @@ TEST_F(GlobalActionsTest, TheLifecycleChangeReachesEveryReceiver) {
   const settings::Lifecycle active{.active_window = vuvodo::WindowId{7}, .is_inactive = false};
   app.dispatch_global_action("workspace:app_lifecycle_changed",
                              LifecycleEventArg{active, lifecycle});
-  EXPECT_EQ(lifecycle.receiver.read(), active);
+  EXPECT_EQ(*lifecycle.receiver.read(), active);
   auto change = changes.try_recv();
   ASSERT_TRUE(change);
-  EXPECT_EQ(change->next, active);
-  EXPECT_EQ(change->previous, settings::Lifecycle{});
+  EXPECT_EQ(*change->next, active);
+  EXPECT_EQ(*change->previous, settings::Lifecycle{});
 }
 
 TEST_F(GlobalActionsTest, SaveAppSendsEveryWindowsLayoutToTheWriter) {

@@ -64,7 +64,7 @@ void resign_active(const LifecycleHandles& handles) {
 
 void screen_changed(const LifecycleHandles& handles) {
   handles.app.dispatch_global_action("root_view:fit_quake_mode_window_within_active_screen",
-                                     handles.resources.settings.receiver.read());
+                                     *handles.resources.settings.receiver.read());
   handles.app.dispatch_global_action("workspace:handle_display_count_update",
                                      handles.resources.settings);
 }

@@ -136,7 +136,7 @@ TEST_F(LifecycleCallbacksTest, ResigningAndBecomingActiveFlipOnlyIsInactive) {
   ASSERT_EQ(lifecycles.size(), 2u);
   EXPECT_EQ(lifecycles[0], (settings::Lifecycle{window, true}));
   EXPECT_EQ(lifecycles[1], (settings::Lifecycle{window, false}));
-  EXPECT_EQ(resources.lifecycle.receiver.read(), (settings::Lifecycle{window, false}));
+  EXPECT_EQ(*resources.lifecycle.receiver.read(), (settings::Lifecycle{window, false}));
 }
 
 TEST_F(LifecycleCallbacksTest, TheActiveWindowComesFromThePlatform) {
@@ -185,7 +185,7 @@ TEST_F(LifecycleCallbacksTest, ReportsWithoutHandlersDoNothing) {
   EXPECT_EQ(dispatched, std::vector<std::string>{"launched"});
   EXPECT_EQ(core.count("info: no handler for global action workspace:app_lifecycle_changed"), 1u);
   EXPECT_EQ(core.count("info: no handler for global action root_view:open_new"), 1u);
-  EXPECT_EQ(resources.lifecycle.receiver.read(), settings::Lifecycle{});
+  EXPECT_EQ(*resources.lifecycle.receiver.read(), settings::Lifecycle{});
 }
 
 TEST_F(LifecycleCallbacksTest, ClosingTheLastWindowQuitsAndAnEarlierOneDoesNot) {

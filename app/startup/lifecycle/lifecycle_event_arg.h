@@ -10,7 +10,7 @@ namespace vorn::app_lifecycle {
 // changes one field.
 inline workspace::LifecycleEventArg make_lifecycle_event_arg(
     const watch::Channel<settings::Lifecycle>& channel) {
-  return {channel.receiver.read(), channel};
+  return {*channel.receiver.read(), channel};
 }
 
 }  // namespace vorn::app_lifecycle

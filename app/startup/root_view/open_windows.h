@@ -47,7 +47,8 @@ void open_empty_window(const GlobalResourceHandles& handles, vuvodo::MutableAppC
 // unregistered; with restoration off or nothing saved, one new window.
 template <RootViewInterface V>
 void open_from_restored(const OpenFromRestoredArg& argument, vuvodo::MutableAppContext& store) {
-  const settings::Settings settings = argument.handles.settings.receiver.read();
+  const auto snapshot = argument.handles.settings.receiver.read();
+  const settings::Settings& settings = *snapshot;
   if (!argument.restored) {
     open_empty_window<V>(argument.handles, store);
     return;

@@ -206,7 +206,7 @@ TEST_F(RootViewTest, ShortcutVisibilityComesFromUserDefaultsAndMissingOrBadValue
     settings.sender.update([&](settings::Settings& next) { next.shortcuts = !c.visible; });
     base::LogCapture log("vorn::root_view");
     open();
-    EXPECT_TRUE(wait_for([&] { return settings.receiver.read().shortcuts == c.visible; }));
+    EXPECT_TRUE(wait_for([&] { return settings.receiver.read()->shortcuts == c.visible; }));
     EXPECT_EQ(user_defaults->read_from_user_defaults("Shortcuts"), c.stored_after);
     const auto lines = log.lines();
     if (c.logged.empty()) {

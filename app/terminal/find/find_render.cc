@@ -172,7 +172,8 @@ ElementBox Find::render_case_sensitive_button(const settings::Settings& settings
 }
 
 ElementBox Find::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings settings = this->settings.read();
+  const auto snapshot = this->settings.read();
+  const settings::Settings& settings = *snapshot;
   const FindBarColors colors = FindBarColors::of(settings.ui_builder);
   const float s = label_size(settings);
   const ButtonMouseStates& states = button_mouse_states;

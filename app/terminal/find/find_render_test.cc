@@ -28,7 +28,7 @@ class FindRenderTest : public testing::FindFixture<widget_testing::WidgetTest> {
  protected:
   FindRenderTest() { open_bar(); }
 
-  FindBarColors colors() { return FindBarColors::of(settings.receiver.read().ui_builder); }
+  FindBarColors colors() { return FindBarColors::of(settings.receiver.read()->ui_builder); }
   std::vector<vuvodo::scene::Icon> icons() {
     platform->run_until_idle();
     return all_icons(last_frame());

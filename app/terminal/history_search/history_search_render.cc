@@ -53,7 +53,8 @@ struct Row {
 }  // namespace
 
 ElementBox HistorySearchView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   std::vector<HistoryMatch> found = matches();
   ElementBox content;
   if (found.empty()) {
@@ -68,17 +69,18 @@ ElementBox HistorySearchView::render(const vuvodo::AppContext&) const {
       rows->push_back({match.item->command, std::move(match.matched_indices)});
     }
     const size_t count = rows->size();
-    auto build = [rows, selected = selected_index, current](vuvodo::ItemRange range,
-                                                            const vuvodo::AppContext&) {
+    auto build = [rows, selected = selected_index, snapshot](vuvodo::ItemRange range,
+                                                             const vuvodo::AppContext&) {
       std::vector<ElementBox> items;
       for (size_t i = range.start; i < range.end && i < rows->size(); ++i) {
         const Row& row = (*rows)[i];
-        items.push_back(vuvodo::boxed(
-            vuvodo::EventHandler(render_label(row.command, row.highlights, i == selected, current))
-                .on_left_mouse_down(
-                    [i](vuvodo::EventContext& cx, const vuvodo::AppContext&, vuvodo::Vector2F) {
-                      cx.dispatch_typed_action(HistorySearchAction{action::Click{i}});
-                    })));
+        items.push_back(
+            vuvodo::boxed(vuvodo::EventHandler(
+                              render_label(row.command, row.highlights, i == selected, *snapshot))
+                              .on_left_mouse_down([i](vuvodo::EventContext& cx,
+                                                      const vuvodo::AppContext&, vuvodo::Vector2F) {
+                                cx.dispatch_typed_action(HistorySearchAction{action::Click{i}});
+                              })));
       }
       return items;
     };

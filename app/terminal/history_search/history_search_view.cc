@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/config/flag_states.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
 namespace vorn::terminal::history_search {
@@ -64,13 +63,6 @@ void HistorySearchView::handle_editor_event(const editor::EditorViewEvent& event
 void HistorySearchView::handle_settings_update(const settings::Settings& next,
                                                const settings::Settings& previous, Cx& cx) {
   if (theme_looks_differ(next.theme, previous.theme)) cx.notify();
-}
-
-std::optional<vuvodo::Keystroke> HistorySearchView::keybinding() {
-  if (!features::is_enabled(features::FeatureFlag::VoltronCtrlR)) return std::nullopt;
-  auto parsed = vuvodo::Keystroke::parse("ctrl-r");
-  if (!parsed) return std::nullopt;
-  return *parsed;
 }
 
 void HistorySearchView::update_selection(std::ptrdiff_t step, Cx& cx) {

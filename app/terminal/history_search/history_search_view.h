@@ -13,7 +13,6 @@
 #include "app/terminal/history_search/history_search_action.h"
 #include "app/terminal/history_search/history_search_matches.h"
 #include "ui/common/accessibility_content.h"
-#include "ui/common/keystroke.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
 #include "ui/elements/scrollable.h"
@@ -48,8 +47,6 @@ class HistorySearchView {
   void handle_editor_event(const editor::EditorViewEvent& event, std::string_view text, Cx& cx);
   void handle_settings_update(const settings::Settings& next, const settings::Settings& previous,
                               Cx& cx);
-  // "ctrl-r" while the panel's ctrl-R feature is on.
-  static std::optional<vuvodo::Keystroke> keybinding();
 
   void update_selection(std::ptrdiff_t step, Cx& cx);
   void click_action(size_t index, Cx& cx);

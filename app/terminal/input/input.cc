@@ -34,13 +34,14 @@ Input Input::create(InputParts parts, Cx& cx) {
   cx.spawn_stream_local(
       parts.settings.subscribe(),
       [](Input& input, watch::ValueChange<settings::Settings> change, Cx& cx) {
-        input.handle_settings_update(change.next, change.previous, cx);
+        input.handle_settings_update(*change.next, *change.previous, cx);
       },
       [](Input&, Cx&) {});
 
   auto buffer = cx.add_model<editor::Buffer>(
       [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
-  const settings::Settings current = parts.settings.read();
+  const auto snapshot = parts.settings.read();
+  const settings::Settings& current = *snapshot;
   auto command_editor =
       cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& editor_cx) {
         editor::EditorView view =

@@ -9,8 +9,7 @@ void Input::maybe_generate_autosuggestion(Cx& cx) {
   // The ghost text of an older text no longer needs its generator.
   ghost_text_generators = {};
   // Read in place: this runs on every edit, and the settings are large to copy.
-  const bool enabled =
-      settings.read_with([](const settings::Settings& current) { return current.autosuggestions; });
+  const bool enabled = settings.read()->autosuggestions;
   if (!enabled) return;
   const std::optional<editor::AutosuggestionState>& state = cx.view(editor).autosuggestion_state();
   if (state && state->ghost_text) return;

@@ -65,26 +65,27 @@ void register_bindings(const vuvodo::App& app, const InputBindingOptions& option
                           InputAction(input_action::ClearScreen{}),
                           Trigger{Trigger::Keystrokes{{*vuvodo::Keystroke::parse("ctrl-l")}}}));
   if (options.new_mac_menus) {
-    actions.push_back(named("input:search_command_history", "History Search",
+    actions.push_back(named(voltron::opening_action_name(VoltronItem::History), "History Search",
                             InputAction(input_action::CtrlR{}),
                             menu_trigger(CustomAction::HistorySearch)));
   } else {
-    actions.push_back(named("input:search_command_history", "Search command history",
-                            InputAction(input_action::CtrlR{}),
+    actions.push_back(named(voltron::opening_action_name(VoltronItem::History),
+                            "Search command history", InputAction(input_action::CtrlR{}),
                             Trigger{Trigger::Keystrokes{{*vuvodo::Keystroke::parse("ctrl-r")}}}));
   }
   const InputAction workflows = input_action::SelectAndRefreshVoltron{VoltronItem::Workflows};
   const InputAction ai_commands = input_action::SelectAndRefreshVoltron{VoltronItem::AiCommands};
   if (options.workflows) {
     actions.push_back(options.new_mac_menus
-                          ? named("input:toggle_workflows", "Workflows", workflows,
-                                  menu_trigger(CustomAction::Workflows))
-                          : named("input:toggle_workflows", "Search Workflows", workflows,
+                          ? named(voltron::opening_action_name(VoltronItem::Workflows), "Workflows",
+                                  workflows, menu_trigger(CustomAction::Workflows))
+                          : named(voltron::opening_action_name(VoltronItem::Workflows),
+                                  "Search Workflows", workflows,
                                   default_keystroke_of(CustomAction::Workflows)));
   }
   if (options.open_ai) {
-    actions.push_back(named("input:toggle_natural_language_command_search", "A.I. Command Search",
-                            ai_commands,
+    actions.push_back(named(voltron::opening_action_name(VoltronItem::AiCommands),
+                            "A.I. Command Search", ai_commands,
                             options.new_mac_menus ? menu_trigger(CustomAction::AISearch)
                                                   : default_keystroke_of(CustomAction::AISearch)));
   }

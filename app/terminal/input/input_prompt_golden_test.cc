@@ -14,7 +14,7 @@ struct PromptView {
   static std::string_view ui_name() { return "PromptView"; }
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
     auto locked = fixture->model.lock();
-    return render_prompt(*locked, fixture->sources(), settings.read(), size_info, false);
+    return render_prompt(*locked, fixture->sources(), *settings.read(), size_info, false);
   }
   testing::PromptFixture* fixture;
   watch::Receiver<settings::Settings> settings;

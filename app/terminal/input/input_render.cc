@@ -43,7 +43,7 @@ float editor_max_height(float terminal_height, float line_height) {
 
 vuvodo::ElementBox Input::render(const vuvodo::AppContext& cx) const {
   auto locked = model->lock();
-  return render_locked(*locked, settings.read(), cx);
+  return render_locked(*locked, *settings.read(), cx);
 }
 
 vuvodo::ElementBox Input::render_prompt_area(const TerminalModel& locked_model,

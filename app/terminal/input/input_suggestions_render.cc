@@ -81,7 +81,8 @@ std::optional<float> description_width(std::size_t shown_bytes, float em_width) 
 
 std::vector<ElementBox> InputSuggestions::render_rows(vuvodo::ItemRange range, float em_width,
                                                       const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const theme::VornTheme& theme = settings.theme;
   const theme::Fill menu_fill = settings.ui_builder.overlay_background();
   const bool icons = features::is_enabled(features::FeatureFlag::CompletionIcons);
@@ -144,7 +145,8 @@ std::vector<ElementBox> InputSuggestions::render_rows(vuvodo::ItemRange range, f
 }
 
 ElementBox InputSuggestions::render_popup(const SuggestionItem& item) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const theme::VornTheme& theme = settings.theme;
   const theme::Fill menu_fill = settings.ui_builder.overlay_background();
   vuvodo::Flex column =
@@ -176,7 +178,8 @@ ElementBox InputSuggestions::render_popup(const SuggestionItem& item) const {
 }
 
 ElementBox InputSuggestions::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const theme::VornTheme& theme = settings.theme;
   const theme::Fill menu_fill = settings.ui_builder.overlay_background();
   ElementBox content;

@@ -218,7 +218,7 @@ void Input::insert_completion_result_into_editor(std::string_view completion, st
   if (closes && completion.ends_with(*closes) && end < text.size() && text[end] == *closes) ++end;
   const bool at_end = end == text.size();
   std::string inserted(completion);
-  if (at_end && !completion::continues_word(completion) && !settings.read_with(opens_while_typing))
+  if (at_end && !completion::continues_word(completion) && !opens_while_typing(*settings.read()))
     inserted += ' ';
   replace_range(editor, start, end, inserted, cx);
   server::send_usage_event(telemetry::events::TabSingleResultAutocompletion{}, cx, *server_api);
@@ -239,7 +239,7 @@ bool Input::update_tab_completion_menu(Cx& cx) {
 }
 
 bool Input::should_show_completions_by_default(const vuvodo::AppContext& cx) const {
-  return settings.read_with(opens_while_typing) && editor_text(cx).size() >= 2 &&
+  return opens_while_typing(*settings.read()) && editor_text(cx).size() >= 2 &&
          cx.view(editor).model(cx).single_cursor_at_buffer_end(cx);
 }
 

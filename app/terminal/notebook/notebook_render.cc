@@ -51,7 +51,8 @@ ElementBox block_element(const Block& block, size_t index, const settings::Setti
 }  // namespace
 
 ElementBox NotebookView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   vuvodo::Flex page = vuvodo::Flex::column().with_child(
       vuvodo::Container(title_editor.child_view()).with_margin({.top = 20, .bottom = 5}));
   if (blocks.empty()) {

@@ -40,7 +40,7 @@ NotebookView NotebookView::create(watch::Receiver<settings::Settings> settings,
 }
 
 void NotebookView::add_block(bool is_code, Cx& cx) {
-  const float font_size = settings.read().ui_font_size;
+  const float font_size = settings.read()->ui_font_size;
   auto editor = add_editor(font_size, settings, lifecycle, cx);
   if (is_code) {
     blocks.emplace_back(CodeBlock{std::move(editor), vuvodo::MouseStateHandle()});

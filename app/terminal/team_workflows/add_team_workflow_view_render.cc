@@ -34,7 +34,8 @@ ElementBox add_team_button(const char* label, AddTeamWorkflowAction action,
 }  // namespace
 
 ElementBox AddTeamWorkflowView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   const theme::Fill title_surface = theme.background.blend(
       theme::Fill::solid(theme.foreground)

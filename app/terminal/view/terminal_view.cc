@@ -79,7 +79,7 @@ void TerminalView::start_streams(EventReceivers receivers, Cx& cx) {
   cx.spawn_stream_local(
       settings_.subscribe(),
       [](TerminalView& view, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-        view.handle_settings_update(change.next, change.previous, cx);
+        view.handle_settings_update(*change.next, *change.previous, cx);
       },
       ignore_end);
   cx.spawn_stream_local(
@@ -130,7 +130,7 @@ void TerminalView::start_streams(EventReceivers receivers, Cx& cx) {
   cx.spawn_stream_local(
       lifecycle_.subscribe(),
       [](TerminalView& view, const watch::ValueChange<settings::Lifecycle>& change, Cx& cx) {
-        view.handle_lifecycle_update(change.previous, change.next, cx);
+        view.handle_lifecycle_update(*change.previous, *change.next, cx);
       },
       ignore_end);
   start_link_streams(cx);
@@ -190,9 +190,8 @@ void TerminalView::focus(Cx& cx) {
   {
     auto model = model_->lock();
     if (is_bootstrapped(model->block_list().bootstrap_stage())) {
-      stays_here =
-          keys_go_to_shell(*model) ||
-          block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None;
+      stays_here = keys_go_to_shell(*model) || block_selection_.selected_blocks.cardinality() !=
+                                                   BlockSelectionCardinality::None;
     } else {
       // Keys typed during the bootstrap wait in the input; the keyboard stays there with them.
       stays_here = !input_holds_early_keys_;
@@ -265,7 +264,8 @@ base::ShellKind TerminalView::line_shell(const vuvodo::AppContext& cx) const {
 }
 
 vuvodo::Vector2F TerminalView::terminal_cell_size(Cx& cx) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   vuvodo::fonts::Cache& fonts = *cx.app().font_cache;
   const vuvodo::fonts::FontId font =
       fonts.select_font(settings.monospace_font_family, vuvodo::fonts::Properties{});

@@ -72,12 +72,11 @@ TEST_F(TerminalViewContextMenuTest, OneSelectedBlockGetsItsCopyPromptAndPaneRows
   right_click_block(2);
   EXPECT_EQ(ranges(), (std::vector<SelectedBlockRange>{{2, 2}})) << "the click selects the block";
   EXPECT_EQ(menus().placement, ContextMenuPlacement::AtMouse);
-  EXPECT_EQ(rows(),
-            with_split_rows(
-                {"Copy Command [Ctrl+Alt+Shift+C]", "Copy Output [Ctrl+Alt+Shift+O]",
-                 "Copy Both [Ctrl+Shift+C]", "Create Permalink... [Ctrl+Alt+Shift+S]", "---",
-                 "Copy Prompt", "Copy Working Directory", "---",
-                 "Find Within Block [Ctrl+Shift+F]", "Toggle Bookmark [Ctrl+Shift+B]"}));
+  EXPECT_EQ(rows(), with_split_rows(
+                        {"Copy Command [Ctrl+Alt+Shift+C]", "Copy Output [Ctrl+Alt+Shift+O]",
+                         "Copy Both [Ctrl+Shift+C]", "Create Permalink... [Ctrl+Alt+Shift+S]",
+                         "---", "Copy Prompt", "Copy Working Directory", "---",
+                         "Find Within Block [Ctrl+Shift+F]", "Toggle Bookmark [Ctrl+Shift+B]"}));
 
   // A second right click on another block while the menu shows only closes it.
   right_click_block(1);
@@ -228,13 +227,13 @@ TEST_F(TerminalViewContextMenuTest, TogglesWriteThePreferenceAndStoreIt) {
   });
   settings.sender.update([](settings::Settings& s) { s.honor_ps1 = false; });
   act(ta::ContextMenu{cm::TogglePS1{}});
-  EXPECT_TRUE(settings.receiver.read().honor_ps1);
+  EXPECT_TRUE(settings.receiver.read()->honor_ps1);
   EXPECT_EQ(store->read_from_user_defaults("HonorPS1"), "true");
 
   act(ta::ShowShortcutsOptionMenu{});
   EXPECT_TRUE(menus().shortcuts_menu_open);
   act(ta::ToggleShortcuts{});
-  EXPECT_FALSE(settings.receiver.read().shortcuts);
+  EXPECT_FALSE(settings.receiver.read()->shortcuts);
   EXPECT_FALSE(menus().shortcuts_menu_open);
 }
 

@@ -148,7 +148,7 @@ void TerminalView::block_list_context_menu(const BlockListMenuState& state, Cx& 
 void TerminalView::input_prompt_context_menu(vuvodo::Vector2F position_offset_from_prompt, Cx& cx) {
   std::vector<TerminalMenuItem> items =
       prompt_copy_menu_items(model_->lock()->block_list(), prompt_position::Input{});
-  items.push_back(prompt_toggle_menu_item(settings_.read().honor_ps1));
+  items.push_back(prompt_toggle_menu_item(settings_.read()->honor_ps1));
   const float view_width = available_size_ ? available_size_->x : size_info_.width;
   show_context_menu(
       {context_menu_x(position_offset_from_prompt.x, view_width), position_offset_from_prompt.y},
@@ -158,7 +158,7 @@ void TerminalView::input_prompt_context_menu(vuvodo::Vector2F position_offset_fr
 void TerminalView::show_context_menu(vuvodo::Vector2F position, ContextMenuPlacement placement,
                                      std::vector<TerminalMenuItem> items, std::string type,
                                      Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockAction);
+  tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::BlockAction);
   cx.update_view(*context_menus_.menu, [&](TerminalMenu& menu, TerminalMenu::Cx& menu_cx) {
     menu.set_items(std::move(items));
     menu_cx.notify();
@@ -196,7 +196,7 @@ void TerminalView::close_context_menu(Cx& cx) {
 }
 
 void TerminalView::context_menu_action(const ContextMenuAction& action, Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockAction);
+  tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::BlockAction);
   std::visit(
       [&](const auto& act) {
         using A = std::decay_t<decltype(act)>;
@@ -263,14 +263,15 @@ void TerminalView::copy_prompt(const context_menu_action::CopyPrompt& copy, Cx& 
   }
   // The input's prompt text takes the model lock itself.
   if (input_prompt) {
-    text = prompt_text(*model_, PromptSources{cx.app().model(sessions_), shell_}, settings_.read());
+    text =
+        prompt_text(*model_, PromptSources{cx.app().model(sessions_), shell_}, *settings_.read());
   }
   cx.app().platform->write_to_clipboard(text.value_or(""));
   server::send_usage_event(telemetry::events::ContextMenuCopyPrompt{copy.part}, cx, *server_api_);
 }
 
 void TerminalView::context_menu_open_share_modal(BlockIndex index, Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockAction);
+  tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::BlockAction);
   server::send_usage_event(telemetry::events::ContextMenuInitiateBlockSharing{telemetry_cardinality(
                                block_selection_.selected_blocks)},
                            cx, *server_api_);
@@ -301,7 +302,7 @@ void TerminalView::open_add_team_workflow_modal(BlockIndex index, Cx& cx) {
 
 void TerminalView::show_shortcuts_option_menu(Cx& cx) {
   std::vector<TerminalMenuItem> items;
-  items.push_back(shortcuts_toggle_menu_item(settings_.read().shortcuts));
+  items.push_back(shortcuts_toggle_menu_item(settings_.read()->shortcuts));
   cx.update_view(*context_menus_.shortcuts_menu,
                  [&](TerminalMenu& menu, TerminalMenu::Cx& menu_cx) {
                    menu.set_items(std::move(items));

@@ -146,7 +146,7 @@ void TerminalView::on_block_finished(const event::BlockFinished& finished, Cx& c
   // Only a command the user ran creates a block: the bootstrap's own blocks finish before the
   // first prompt, and would tick the tip before the user did anything.
   if (finished.bootstrap_stage == BootstrapStage::PostBootstrapPrecmd) {
-    tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::CreateBlock);
+    tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::CreateBlock);
   }
   // The input's text goes only with the command it handed over, never with one the shell ran
   // from keys typed ahead.

@@ -199,7 +199,7 @@ void TerminalView::handle_file_link_completed(const FileLinkResult& result, Cx& 
 bool TerminalView::maybe_link_click(const terminal_action::MaybeLinkClick& click, Cx& cx) {
   if (has_text_selection(*model_->lock())) return false;
   const bool flag = file_links_enabled();
-  if (flag && settings_.read().link_tooltip && !click.cmd_or_middle_click &&
+  if (flag && settings_.read()->link_tooltip && !click.cmd_or_middle_click &&
       links_.link_under_mouse) {
     links_.hovered_link = links_.link_under_mouse;
     links_.hovered_link_label = link_tooltip_label(*links_.hovered_link);
@@ -242,7 +242,7 @@ void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
   const std::filesystem::path path =
       file_links::FileLink{file.path, file.working_directory, position}.absolute_path();
   std::optional<file_links::Editor> editor;
-  if (const auto& chosen = settings_.read().open_file_editor) {
+  if (const auto& chosen = settings_.read()->open_file_editor) {
     editor = base::value_named(*chosen, file_links::kEditorNames);
   }
   // Looking the file and the editors up touches the filesystem: off the main thread. The

@@ -29,7 +29,7 @@ vuvodo::AccessibilityContent banner_announcement(std::string text, std::string h
 }  // namespace
 
 bool TerminalView::window_is_active(Cx& cx) const {
-  return settings::is_active_in(lifecycle_.read(), cx.window_id());
+  return settings::is_active_in(*lifecycle_.read(), cx.window_id());
 }
 
 void TerminalView::send_notification(const NotificationsTrigger& trigger, std::string_view command,
@@ -41,7 +41,8 @@ void TerminalView::send_notification(const NotificationsTrigger& trigger, std::s
 
 void TerminalView::maybe_send_block_completed_notification(const event::UserBlockCompleted& block,
                                                            Cx& cx) {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const uint64_t exit_code = block.serialized_block ? block.serialized_block->exit_code : 0;
   const bool did_execute = block.serialized_block && block.serialized_block->did_execute;
   const bool success = !did_execute || exit_code == 0 || exit_code == 130 || exit_code == 141;
@@ -157,16 +158,15 @@ void TerminalView::insert_notifications_error_banner(Cx& cx) {
 
 void TerminalView::insert_ssh_banner(Cx& cx) {
   const uint64_t id = add_inline_banner(cx);
-  notify_.ssh_banners.insert_or_assign(id, SSHBannerState{{}, {}, settings_.read().ssh_wrapper});
+  notify_.ssh_banners.insert_or_assign(id, SSHBannerState{{}, {}, settings_.read()->ssh_wrapper});
 }
 
 void TerminalView::store_notifications_mode(settings::NotificationsMode mode) {
   if (!settings_writer_) return;
-  settings::NotificationsSettings notifications = settings_.read().notifications;
+  settings::NotificationsSettings notifications = settings_.read()->notifications;
   notifications.mode = mode;
-  settings::set_notifications_and_write_to_user_defaults(settings_writer_->sender,
-                                                         *settings_writer_->user_defaults,
-                                                         notifications);
+  settings::set_notifications_and_write_to_user_defaults(
+      settings_writer_->sender, *settings_writer_->user_defaults, notifications);
 }
 
 void TerminalView::open_help_page(std::string_view url, Cx& cx) {

@@ -114,7 +114,7 @@ TEST_F(TerminalViewNotifyTest, UnsetShowsTheDiscoveryBannerAndTurnsNotifications
 
   act(terminal_action::NotificationsDiscoveryBanner{
       {DiscoveryAction::TurnOn{{NotificationsTrigger::PasswordPrompt{}}}}});
-  EXPECT_EQ(settings.receiver.read().notifications.mode, NotificationsMode::Enabled);
+  EXPECT_EQ(settings.receiver.read()->notifications.mode, NotificationsMode::Enabled);
   EXPECT_NE(defaults->read_from_user_defaults("Notifications")->find("Enabled"), std::string::npos);
   platform->answer_permission_requests(vuvodo::platform::Accepted{});
   platform->run_until_idle();

@@ -52,7 +52,7 @@ class TerminalViewOverlaysTest : public vuvodo::linux_platform::GlTest, public B
   }
   // Icons of the accent colour in the top-left corner: the split-pane marker.
   size_t markers() {
-    const base::ColorU accent = settings.receiver.read().theme.accent.into_solid();
+    const base::ColorU accent = settings.receiver.read()->theme.accent.into_solid();
     size_t count = 0;
     for (const vuvodo::Layer& layer : last_frame().layers()) {
       for (const auto& icon : layer.icons) {
@@ -69,8 +69,7 @@ class TerminalViewOverlaysTest : public vuvodo::linux_platform::GlTest, public B
         app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
         vuvodo::fonts::ThinStrokes::OnLowDpiDisplays);
     vuvodo::linux_platform::expect_golden_image(
-        base::test_source_dir() / "app/terminal/view/testdata",
-        draw(renderer, last_frame()), name);
+        base::test_source_dir() / "app/terminal/view/testdata", draw(renderer, last_frame()), name);
   }
 };
 

@@ -38,7 +38,8 @@ TerminalViewRenderContext TerminalView::render_context(const vuvodo::AppContext&
 }
 
 vuvodo::ElementBox TerminalView::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   bool alt_screen_active = false;
   bool shows_input = true;
   bool empty_session = false;

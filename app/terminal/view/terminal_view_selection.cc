@@ -147,7 +147,7 @@ void TerminalView::clear_block_selection(Cx& cx) {
 }
 
 void TerminalView::block_select(const BlockSelectAction& action, Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockSelect);
+  tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::BlockSelect);
   namespace bs = block_select;
   BlockSelectionState& state = block_selection_;
   if (state.selected_blocks.cardinality() == BlockSelectionCardinality::None &&
@@ -200,7 +200,7 @@ void TerminalView::block_select(const BlockSelectAction& action, Cx& cx) {
 }
 
 void TerminalView::select_last_block(Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockSelect);
+  tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::BlockSelect);
   std::optional<BlockIndex> last;
   std::optional<vuvodo::AccessibilityContent> announcement;
   {
@@ -227,7 +227,7 @@ void TerminalView::scroll_block_into_view(BlockIndex index) {
 }
 
 void TerminalView::select_prior_block(bool expand, Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockSelect);
+  tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::BlockSelect);
   if (context_menus_.is_open()) close_context_menu(cx);
   const std::optional<BlockIndex> tail = current_block();
   if (!tail) {
@@ -247,7 +247,7 @@ void TerminalView::select_prior_block(bool expand, Cx& cx) {
 }
 
 void TerminalView::select_next_block(bool focus_input_at_end, bool expand, Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockSelect);
+  tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::BlockSelect);
   if (context_menus_.is_open()) close_context_menu(cx);
   const std::optional<BlockIndex> tail = current_block();
   if (!tail) return;
@@ -371,7 +371,7 @@ void TerminalView::end_text_selection(Cx& cx) {
   const std::optional<std::string> text = model_->lock()->selection_to_string();
   if (text && !text->empty()) {
     cx.app().platform->write_to_primary_selection(*text);
-    if (settings_.read().copy_on_select) {
+    if (settings_.read()->copy_on_select) {
       view_log().info("copying selection to clipboard");
       cx.app().platform->write_to_clipboard(*text);
     }
@@ -395,7 +395,7 @@ void TerminalView::alt_mouse_action(const MouseState& state, Cx& cx) {
 void TerminalView::copy_selected_blocks(Cx& cx) { copy_blocks(CopyKind::Both, cx); }
 
 void TerminalView::copy_blocks(CopyKind kind, Cx& cx) {
-  tips::mark_block_tip(cx.app(), settings_.read(), tips::TipHint::BlockAction);
+  tips::mark_block_tip(cx.app(), *settings_.read(), tips::TipHint::BlockAction);
   server::send_usage_event(
       telemetry::events::ContextMenuCopy{std::string(copy_kind_entity(kind)),
                                          telemetry_cardinality(block_selection_.selected_blocks)},

@@ -46,7 +46,7 @@ TEST_F(SettingsUpdateTest, ANewThemeKeepsTheGreyRamp) {
 
 TEST_F(SettingsUpdateTest, SpacingChangesEveryBlocksPadding) {
   change([](settings::Settings& next) { next.set_spacing_mode(settings::SpacingMode::Compact); });
-  const BlockPadding expected = block_padding(settings.receiver.read().spacing_metrics);
+  const BlockPadding expected = block_padding(settings.receiver.read()->spacing_metrics);
   auto m = model->lock();
   for (const auto& block : m->block_list().blocks()) EXPECT_EQ(block->padding(), expected);
 }

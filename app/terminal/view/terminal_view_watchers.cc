@@ -41,7 +41,7 @@ void after(std::chrono::nanoseconds delay, TerminalView::Cx& cx, F&& callback) {
 
 void TerminalView::arm_command_watchers(Cx& cx) {
   const BlockIndex last{model_->lock()->block_list().blocks().size() - 1};
-  if (watches_password_prompts(settings_.read().notifications)) {
+  if (watches_password_prompts(settings_.read()->notifications)) {
     after(PASSWORD_PROMPT_NOTIFICATION_POLL_INTERVAL, cx,
           [last](TerminalView& view, Cx& cx) { view.poll_terminal_attributes(last, cx); });
   }
@@ -70,7 +70,7 @@ void TerminalView::poll_terminal_attributes(BlockIndex block_index, Cx& cx) {
     command = block.command_grid.contents_to_string(false, std::nullopt, false);
     output = block.output_grid.contents_to_string(false, std::nullopt, false);
   }
-  const settings::NotificationsSettings notifications = settings_.read().notifications;
+  const settings::NotificationsSettings notifications = settings_.read()->notifications;
   const NotificationsTrigger trigger{NotificationsTrigger::PasswordPrompt{}};
   if (notifications.mode == settings::NotificationsMode::Unset) {
     if (std::holds_alternative<std::monostate>(notify_.discovery)) {

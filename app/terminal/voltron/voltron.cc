@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "app/config/flag_states.h"
 #include "app/editor/view/single_line_editor.h"
-#include "app/settings/keyboard/custom_action.h"
+#include "app/settings/keyboard/command_binding.h"
 #include "base/fatal.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
@@ -18,15 +17,6 @@ using workflows::natural_language_search_view::NaturalLanguageSearchView;
 using workflows::view::WorkflowsView;
 
 constexpr float kMenuWidth = 170;
-
-template <typename H>
-struct ViewOfHandle;
-template <typename V>
-struct ViewOfHandle<vuvodo::ViewHandle<V>> {
-  using type = V;
-};
-template <typename H>
-using ViewOf = typename ViewOfHandle<H>::type;
 
 spdlog::logger& voltron_log() {
   static const auto logger = base::logger("vorn::voltron");
@@ -63,27 +53,6 @@ void update_feature(const VoltronFeatureViewHandle& handle, Voltron::Cx& cx, F&&
 
 }  // namespace
 
-std::optional<keyboard::CustomAction> custom_action(const VoltronFeatureViewHandle& handle) {
-  struct Gate {
-    features::FeatureFlag flag;
-    keyboard::CustomAction action;
-  };
-  const Gate gate = std::visit(
-      [](const auto& view) -> Gate {
-        using V = ViewOf<std::decay_t<decltype(view)>>;
-        if constexpr (std::is_same_v<V, HistorySearchView>) {
-          return {features::FeatureFlag::VoltronCtrlR, keyboard::CustomAction::HistorySearch};
-        } else if constexpr (std::is_same_v<V, NaturalLanguageSearchView>) {
-          return {features::FeatureFlag::OpenAI, keyboard::CustomAction::AISearch};
-        } else {
-          return {features::FeatureFlag::Workflows, keyboard::CustomAction::Workflows};
-        }
-      },
-      handle);
-  if (!features::is_enabled(gate.flag)) return std::nullopt;
-  return gate.action;
-}
-
 Voltron Voltron::create(watch::Receiver<settings::Settings> settings,
                         watch::Receiver<settings::Lifecycle> lifecycle,
                         std::vector<VoltronFeatureView> features, Cx& cx) {
@@ -92,7 +61,7 @@ Voltron Voltron::create(watch::Receiver<settings::Settings> settings,
   cx.spawn_stream_local(
       settings.subscribe(),
       [](Voltron& panel, watch::ValueChange<settings::Settings> change, Cx& panel_cx) {
-        panel.handle_settings_update(change.next, change.previous, panel_cx);
+        panel.handle_settings_update(*change.next, *change.previous, panel_cx);
       },
       [](Voltron&, Cx&) {});
 
@@ -209,29 +178,16 @@ void Voltron::handle_action(const VoltronAction& action, Cx& cx) {
 
 std::vector<menu::MenuItem<VoltronAction>> Voltron::dropdown_items(
     const vuvodo::MutableAppContext& cx) const {
-  const bool new_mac_menus = features::is_enabled(features::FeatureFlag::NewMacMenus);
   std::vector<menu::MenuItem<VoltronAction>> items;
   for (const VoltronFeatureView& feature : features) {
     auto fields =
         menu::MenuItemFields<VoltronAction>::create(std::string(display_name(feature.name)))
             .with_on_select_action(voltron_action::SelectAndRefresh{feature.name});
-    std::optional<vuvodo::Keystroke> keystroke;
-    if (new_mac_menus) {
-      if (auto action = custom_action(feature.handle)) {
-        if (auto binding =
-                cx.active_binding_for_custom_action(static_cast<std::uint64_t>(*action))) {
-          keystroke = keyboard::trigger_to_keystroke(binding->trigger);
-        }
-      }
-    } else {
-      keystroke = std::visit(
-          [](const auto& view) {
-            using V = ViewOf<std::decay_t<decltype(view)>>;
-            return V::keybinding();
-          },
-          feature.handle);
+    // The key that opens the feature now, the user's own when it was rebound.
+    if (auto keystroke = keyboard::registered_action_keystroke(cx.keystroke_matcher.keymap(),
+                                                               opening_action_name(feature.name))) {
+      fields.key_shortcut = keystroke->displayed();
     }
-    if (keystroke) fields.key_shortcut = keystroke->displayed();
     items.push_back(menu::MenuItem<VoltronAction>::item(std::move(fields)));
   }
   return items;

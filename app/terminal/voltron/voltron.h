@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/editor/view/editor_view.h"
-#include "app/settings/keyboard/custom_action.h"
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
@@ -31,9 +30,6 @@ using VoltronFeatureViewHandle = std::variant<
     vuvodo::ViewHandle<terminal::history_search::HistorySearchView>,
     vuvodo::ViewHandle<workflows::view::WorkflowsView>,
     vuvodo::ViewHandle<workflows::natural_language_search_view::NaturalLanguageSearchView>>;
-
-// The menu action of the feature, while its flag is on.
-std::optional<keyboard::CustomAction> custom_action(const VoltronFeatureViewHandle& handle);
 
 struct VoltronFeatureView {
   VoltronFeatureViewHandle handle;

@@ -31,7 +31,8 @@ float editor_line_height(const editor::EditorView& view, const settings::Setting
 }  // namespace
 
 ElementBox Voltron::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   const theme::Fill surface = current.ui_builder.overlay_background();
 

@@ -2,12 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/terminal/voltron/voltron_test_support.h"
+#include "ui/keymap/registered_action.h"
+#include "ui/ui_components/component_test_support.h"
 
 namespace vorn::voltron {
 namespace {
 
-class VoltronTest : public testing::VoltronFixture<widget_testing::WidgetTest> {};
+class VoltronTest : public testing::VoltronFixture<widget_testing::WidgetTest> {
+ protected:
+  void toggle_dropdown() {
+    update([](Voltron& view, Voltron::Cx& cx) {
+      view.handle_action(VoltronAction{voltron_action::ToggleDropdown{}}, cx);
+    });
+  }
+  // Whether the last frame draws the keystroke's shown form in the UI font, glyph after glyph.
+  bool draws_key(std::string_view keystroke) {
+    const std::string text = vuvodo::Keystroke::parse(keystroke)->displayed();
+    auto cache = app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; });
+    const vuvodo::fonts::FontId font = cache->select_font(families.ui, {});
+    std::vector<vuvodo::fonts::GlyphId> wanted;
+    for (char c : text) wanted.push_back(cache->glyph_for_char(font, c, false)->glyph_id);
+    std::vector<vuvodo::fonts::GlyphId> drawn;
+    for (const auto& glyph : vuvodo::ui_components::testing::all_glyphs(last_frame())) {
+      if (glyph.glyph_key.font_id == font) drawn.push_back(glyph.glyph_key.glyph_id);
+    }
+    return std::search(drawn.begin(), drawn.end(), wanted.begin(), wanted.end()) != drawn.end();
+  }
+};
 
 TEST_F(VoltronTest, OpeningAFeaturePrefillsTheQueryAndRoutesItsEdits) {
   open();
@@ -63,6 +87,37 @@ TEST_F(VoltronTest, TheDropdownListsTheFeaturesInOrder) {
     return out;
   });
   EXPECT_EQ(labels, (std::vector<std::string>{"History Search", "Workflows"}));
+}
+
+// Each item shows the key of the input action that opens its feature, the user's own once they
+// bind another.
+TEST_F(VoltronTest, TheDropdownShowsTheKeyThatOpensEachFeatureNow) {
+  using vuvodo::RegisteredAction;
+  app.register_actions({
+      RegisteredAction::make(opening_action_name(VoltronFeatureName::History), "History Search",
+                             widget_testing::Pick{"history"})
+          .with_key_binding("ctrl-r")
+          .with_context("Input"),
+      RegisteredAction::make(opening_action_name(VoltronFeatureName::Workflows), "Workflows",
+                             widget_testing::Pick{"workflows"})
+          .with_key_binding("ctrl-alt-b")
+          .with_context("Input"),
+  });
+  open();
+  select(VoltronFeatureName::Workflows, "");
+  EXPECT_FALSE(draws_key("ctrl-r")) << "the closed dropdown shows no keys";
+  toggle_dropdown();
+  EXPECT_TRUE(draws_key("ctrl-r"));
+  EXPECT_TRUE(draws_key("ctrl-alt-b"));
+
+  toggle_dropdown();
+  app.set_custom_trigger(
+      std::string(opening_action_name(VoltronFeatureName::Workflows)),
+      vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{*vuvodo::Keystroke::parse("ctrl-alt-w")}}});
+  toggle_dropdown();
+  EXPECT_TRUE(draws_key("ctrl-alt-w"));
+  EXPECT_FALSE(draws_key("ctrl-alt-b"));
+  EXPECT_TRUE(draws_key("ctrl-r"));
 }
 
 TEST_F(VoltronTest, TheNaturalLanguageSearchHasItsGhostTextAndIsResetWhenThePanelCloses) {

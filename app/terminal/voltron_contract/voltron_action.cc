@@ -29,6 +29,18 @@ std::string_view display_name(VoltronFeatureName name) {
   return "History Search";
 }
 
+std::string_view opening_action_name(VoltronFeatureName name) {
+  switch (name) {
+    case VoltronFeatureName::AiCommands:
+      return "input:toggle_natural_language_command_search";
+    case VoltronFeatureName::Workflows:
+      return "input:toggle_workflows";
+    case VoltronFeatureName::History:
+      return "input:search_command_history";
+  }
+  return "input:search_command_history";
+}
+
 std::string debug_text(const VoltronAction& action) {
   if (const auto* select = std::get_if<voltron_action::SelectAndRefresh>(&action)) {
     return fmt::format("SelectAndRefresh({})", variant_name(select->name));

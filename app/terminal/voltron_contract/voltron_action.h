@@ -19,6 +19,9 @@ enum class VoltronFeatureName : std::uint8_t { AiCommands = 0, Workflows = 1, Hi
 // "A.I. Command Search", "Workflows", "History Search".
 std::string_view display_name(VoltronFeatureName name);
 
+// The input's registered action that opens the feature; its key is the feature's shortcut.
+std::string_view opening_action_name(VoltronFeatureName name);
+
 // What the panel hands a feature when it opens or switches to it.
 struct VoltronMetadata {
   std::optional<std::string> current_directory;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/config/flag_states.h"
 #include "app/config/web_pages.h"
 #include "app/services/server/quoted_literal.h"
 #include "app/services/server/usage_event.h"
@@ -99,13 +98,6 @@ vuvodo::AccessibilityContent NaturalLanguageSearchView::accessibility_contents()
       "'archive myfolder with tar'. Press enter to proceed to generating command. Press escape to "
       "close.",
       AccessibilityRole::Textarea);
-}
-
-std::optional<vuvodo::Keystroke> NaturalLanguageSearchView::keybinding() {
-  if (!features::is_enabled(features::FeatureFlag::OpenAI)) return std::nullopt;
-  auto parsed = vuvodo::Keystroke::parse("ctrl-`");
-  if (!parsed) return std::nullopt;
-  return *parsed;
 }
 
 void NaturalLanguageSearchView::handle_action(NaturalLanguageSearchViewAction action, Cx& cx) {

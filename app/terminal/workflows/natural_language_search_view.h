@@ -15,7 +15,6 @@
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
 #include "ui/common/accessibility_content.h"
-#include "ui/common/keystroke.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
 #include "ui/elements/mouse_state.h"
@@ -92,8 +91,6 @@ class NaturalLanguageSearchView {
   vuvodo::AccessibilityContent accessibility_contents() const;
   void handle_action(NaturalLanguageSearchViewAction action, Cx& cx);
 
-  // As a feature of the panel over the input.
-  static std::optional<vuvodo::Keystroke> keybinding();
   static std::string_view placeholder_editor_text() { return " What do you need to do?"; }
   void handle_editor_event(const editor::EditorViewEvent& event, std::string_view text, Cx& cx);
   void handle_settings_update(const settings::Settings& next, const settings::Settings& previous,

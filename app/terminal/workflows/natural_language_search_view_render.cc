@@ -57,7 +57,8 @@ ElementBox introduction(const NaturalLanguageColors& colors, const settings::Set
 }  // namespace
 
 ElementBox NaturalLanguageSearchView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const theme::Fill surface = current.ui_builder.overlay_background();
   const NaturalLanguageColors colors{current.theme.main_text_color(surface).into_solid(),
                                      current.theme.hint_text_color(surface).into_solid()};

@@ -14,7 +14,7 @@ WorkflowsMoreInfoView::WorkflowsMoreInfoView(watch::Receiver<settings::Settings>
       command_text(std::move(command_text)),
       argument_ranges(std::move(argument_ranges)),
       argument_count(this->workflow.arguments.size()),
-      is_expanded(this->settings.read().workflows_box_open) {}
+      is_expanded(this->settings.read()->workflows_box_open) {}
 
 WorkflowsMoreInfoView WorkflowsMoreInfoView::create(watch::Receiver<settings::Settings> settings,
                                                     Workflow workflow, WorkflowSource source,

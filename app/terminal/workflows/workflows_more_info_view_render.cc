@@ -113,7 +113,8 @@ ElementBox render_source(WorkflowSource source, const settings::Settings& settin
 }  // namespace
 
 ElementBox WorkflowsMoreInfoView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   const theme::Fill surface = current.ui_builder.overlay_background();
   const bool has_selection = highlight_selected && selected_argument < workflow.arguments.size();

@@ -78,7 +78,7 @@ TEST_F(WorkflowsMoreInfoViewTest, StartsAsTheSettingSaysAndTheButtonFlipsIt) {
     view.handle_action(WorkflowsInfoBoxViewAction{info_box_action::CollapseOrExpand{}}, cx);
   });
   EXPECT_TRUE(update([](View& view, View::Cx&) { return view.is_expanded; }));
-  EXPECT_FALSE(settings.receiver.read().workflows_box_open) << "the input stores it, not the box";
+  EXPECT_FALSE(settings.receiver.read()->workflows_box_open) << "the input stores it, not the box";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ WorkflowsView WorkflowsView::create(WorkflowsViewParts parts, Cx&) {
   WorkflowsView view(std::move(parts.settings));
   view.workflow_groups[WorkflowSource::BuiltIn] = group_workflows(std::move(parts.built_in));
   view.workflow_groups[WorkflowSource::Local] =
-      group_workflows(view.settings.read().vorn_config.local_workflows);
+      group_workflows(view.settings.read()->vorn_config.local_workflows);
   view.workflow_groups[WorkflowSource::Project] = {};
   view.server_api = std::move(parts.server_api);
   view.natural_language_search = parts.natural_language_search;
@@ -63,13 +63,6 @@ vuvodo::AccessibilityContent WorkflowsView::accessibility_contents() const {
       "Search or use arrow up and arrow down keys to navigate and find a workflow. Use enter to "
       "confirm the workflow and esc to quit.",
       AccessibilityRole::Menu);
-}
-
-std::optional<vuvodo::Keystroke> WorkflowsView::keybinding() {
-  if (!features::is_enabled(features::FeatureFlag::Workflows)) return std::nullopt;
-  auto parsed = vuvodo::Keystroke::parse("ctrl-shift-R");
-  if (!parsed) return std::nullopt;
-  return *parsed;
 }
 
 void WorkflowsView::handle_action(const WorkflowsViewAction& action, Cx& cx) {

@@ -19,7 +19,6 @@
 #include "app/terminal/workflows/workflow_type.h"
 #include "app/terminal/workflows/workflows_view_action.h"
 #include "ui/common/accessibility_content.h"
-#include "ui/common/keystroke.h"
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -74,8 +73,6 @@ class WorkflowsView {
   vuvodo::AccessibilityContent accessibility_contents() const;
   void handle_action(const WorkflowsViewAction& action, Cx& cx);
 
-  // As a feature of the panel over the input.
-  static std::optional<vuvodo::Keystroke> keybinding();
   // Loads the repository's workflows when the session's directory is known.
   void on_load(const std::optional<std::string>& current_directory, Cx& cx);
   void handle_editor_event(const editor::EditorViewEvent& event, std::string_view text, Cx& cx);

@@ -171,7 +171,8 @@ ElementBox link(std::string text, std::optional<std::string> url,
 }  // namespace
 
 ElementBox WorkflowsView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
 
   // The sidebar: the fixed entries, the heading, the categories.
@@ -191,14 +192,14 @@ ElementBox WorkflowsView::render(const vuvodo::AppContext&) const {
                                           .with_color(theme.sub_text_color(base).into_solid()))
                         .with_padding({.top = 9, .left = 5})));
   auto categories = std::make_shared<std::vector<std::string>>(category_names);
-  auto build_categories = [categories, focused = focused_workflow_type, current](
+  auto build_categories = [categories, focused = focused_workflow_type, snapshot](
                               vuvodo::ItemRange range, const vuvodo::AppContext&) {
     std::vector<ElementBox> items;
     for (std::size_t i = range.start; i < range.end && i < categories->size(); ++i) {
       const WorkflowType type = WorkflowType::category(i);
       items.push_back(render_sidebar_entry(
           type, type == focused ? SelectionState::Selected : SelectionState::Unselected,
-          *categories, current));
+          *categories, *snapshot));
     }
     return items;
   };
@@ -252,11 +253,11 @@ ElementBox WorkflowsView::render(const vuvodo::AppContext&) const {
       rows->push_back({entry.workflow->name, entry.workflow->command, entry.source, match.kind,
                        std::move(match.matched_bytes), row_mouse_states[match.index]});
     }
-    auto build_rows = [rows, selected = selected_index, current](vuvodo::ItemRange range,
-                                                                 const vuvodo::AppContext&) {
+    auto build_rows = [rows, selected = selected_index, snapshot](vuvodo::ItemRange range,
+                                                                  const vuvodo::AppContext&) {
       std::vector<ElementBox> items;
       for (std::size_t i = range.start; i < range.end && i < rows->size(); ++i) {
-        items.push_back(render_row((*rows)[i], i, i == selected, current));
+        items.push_back(render_row((*rows)[i], i, i == selected, *snapshot));
       }
       return items;
     };

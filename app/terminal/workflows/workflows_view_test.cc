@@ -94,7 +94,8 @@ TEST_F(WorkflowsViewTest, TheSidebarKeysWalkTheTypesAndAnnounceThem) {
 TEST_F(WorkflowsViewTest, ANewTagInTheUsersWorkflowsResetsTheShownType) {
   open();
   act(WorkflowsViewAction{action::SetFocusedWorkflowType{WorkflowType::category(1)}});
-  const settings::Settings previous = settings.receiver.read();
+  const auto snapshot = settings.receiver.read();
+  const settings::Settings& previous = *snapshot;
   settings::Settings next = previous;
   next.vorn_config.local_workflows = {testing::test_workflow("Mine", "echo mine", {"aaa"})};
   update([&](WorkflowsView& view, WorkflowsView::Cx& cx) {

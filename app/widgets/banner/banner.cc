@@ -44,7 +44,8 @@ void Banner::handle_action(const BannerAction& action, vuvodo::ViewContext<Banne
 }
 
 vuvodo::ElementBox Banner::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const float font_size = settings.ui_large_font_size;
   const theme::Fill background = builder.overlay_background();

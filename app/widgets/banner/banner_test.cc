@@ -103,7 +103,8 @@ TEST_F(BannerTest, TheStripIsThreeFontSizesTallOnTheOverlaySurface) {
   const auto rects = all_rects(*scene);
   ASSERT_FALSE(rects.empty());
   EXPECT_EQ(rects[0].bounds, (vuvodo::RectF{{0, 0}, {600, 42}}));
-  const settings::Settings current = settings.receiver.read();
+  const auto snapshot = settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   EXPECT_EQ(rects[0].background, theme::to_element_fill(current.ui_builder.overlay_background()));
   // Left padding 18 - 14 plus the item spacing of 14.
   const auto glyphs = all_glyphs(*scene);
@@ -163,7 +164,8 @@ TEST_F(BannerTest, AThemeChangeShowsAtTheNextRender) {
       [](settings::Settings& next) { next.toggle_theme(theme::ThemeKind::Light); });
   ComponentHarness harness;
   auto scene = harness.frame(render(banner), kWindow);
-  const settings::Settings light = settings.receiver.read();
+  const auto snapshot = settings.receiver.read();
+  const settings::Settings& light = *snapshot;
   EXPECT_EQ(all_rects(*scene)[0].background,
             theme::to_element_fill(light.ui_builder.overlay_background()));
 }

@@ -51,7 +51,7 @@ class Dropdown {
     cx.spawn_stream_local(
         settings.subscribe(),
         [](Dropdown&, watch::ValueChange<settings::Settings> change, Cx& cx) {
-          if (change.next.theme != change.previous.theme) cx.notify();
+          if (change.next->theme != change.previous->theme) cx.notify();
         },
         [](Dropdown&, Cx&) {});
     return Dropdown(settings, std::move(menu));
@@ -136,7 +136,8 @@ class Dropdown {
   }
 
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
-    const settings::Settings settings = settings_.read();
+    const auto snapshot = settings_.read();
+    const settings::Settings& settings = *snapshot;
     const std::string position_id = top_bar_position_id();
     const std::string* label = nullptr;
     std::optional<vuvodo::fonts::FamilyId> font_family;

@@ -107,7 +107,7 @@ TEST_F(DropdownTest, ANewThemeRedrawsItInTheThemesColours) {
     return colour;
   };
   auto theme_text = [&] {
-    const ui_builder::UiBuilder& builder = settings.receiver.read().ui_builder;
+    const ui_builder::UiBuilder& builder = settings.receiver.read()->ui_builder;
     base::ColorU colour = builder.theme.main_text_color(builder.overlay_background()).into_solid();
     colour.a = 255;
     return colour;

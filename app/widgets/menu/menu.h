@@ -108,9 +108,10 @@ class Menu {
   void on_blur(Cx& cx) { cx.emit(MenuEvent::Blurred); }
 
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
-    const settings::Settings settings = settings_.read();
+    const auto snapshot = settings_.read();
+    const settings::Settings& settings = *snapshot;
     auto frame =
-        vuvodo::Container(render_rows(settings))
+        vuvodo::Container(render_rows(snapshot))
             .with_background(theme::to_element_fill(settings.ui_builder.overlay_background()))
             .with_padding({9, 0, 9, 0})
             .with_corner_radius(vuvodo::CornerRadius::pixels(5));
@@ -139,7 +140,8 @@ class Menu {
  private:
   // All rows in a column; with a height limit, only the visible ones of a scrolling list, where
   // row 0 counts as selected until something is.
-  vuvodo::ElementBox render_rows(const settings::Settings& settings) const {
+  vuvodo::ElementBox render_rows(const watch::Snapshot<settings::Settings>& snapshot) const {
+    const settings::Settings& settings = *snapshot;
     const std::optional<std::size_t> selected_item =
         selection_ ? std::optional(selection_->item) : std::nullopt;
     if (!max_height_) {
@@ -154,12 +156,12 @@ class Menu {
     const std::size_t selected_row = selection_ ? selection_->row : 0;
     vuvodo::UniformList list(
         list_state_, items_.size(),
-        [items = items_, selected_item, selected_row, settings, width = width_](
+        [items = items_, selected_item, selected_row, snapshot, width = width_](
             vuvodo::ItemRange range, const vuvodo::AppContext&) {
           std::vector<vuvodo::ElementBox> rows;
           for (std::size_t row = range.start; row < range.end && row < items.size(); ++row) {
-            rows.push_back(vuvodo::boxed(vuvodo::Container(
-                render_row(items[row], row, selected_item, row == selected_row, settings, width))));
+            rows.push_back(vuvodo::boxed(vuvodo::Container(render_row(
+                items[row], row, selected_item, row == selected_row, *snapshot, width))));
           }
           return rows;
         });

@@ -196,7 +196,7 @@ TEST_F(MenuTest, TheOutlineFollowsTheThemeChosenLater) {
   settings.sender.update([](settings::Settings& s) {
     s.replace_theme(theme::built_in_theme(theme::ThemeKind::Light));
   });
-  const ui_builder::UiBuilder light = settings.receiver.read().ui_builder;
+  const ui_builder::UiBuilder light = settings.receiver.read()->ui_builder;
   update_menu([](PickMenu&, PickMenu::Cx& cx) { cx.notify(); });
   const auto frame = frame_rect();
   ASSERT_TRUE(frame);

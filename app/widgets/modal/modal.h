@@ -41,7 +41,7 @@ class Modal {
           self.handle_settings_update(change, cx);
         },
         [](Modal&, Cx&) {});
-    ModalStyles styles = default_modal_styles(settings.read());
+    ModalStyles styles = default_modal_styles(*settings.read());
     return Modal(std::move(title), std::move(child), std::move(settings), std::move(styles));
   }
 
@@ -66,8 +66,8 @@ class Modal {
   const vuvodo::ViewHandle<T>& child() const { return child_; }
 
   void handle_settings_update(const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-    if (!restyle_needed(change.next, change.previous)) return;
-    restyle(styles_, change.next);
+    if (!restyle_needed(*change.next, *change.previous)) return;
+    restyle(styles_, *change.next);
     cx.notify();
   }
 
@@ -80,7 +80,8 @@ class Modal {
     using vuvodo::boxed;
     constexpr float kTopMargin = 35;
     constexpr base::ColorU kBackdrop{0, 0, 0, 179};
-    const settings::Settings settings = settings_.read();
+    const auto snapshot = settings_.read();
+    const settings::Settings& settings = *snapshot;
     const auto& frame_style = styles_.modal;
 
     vuvodo::ElementBox content = render_body();

@@ -16,7 +16,8 @@ struct Body {
   using Event = int;
   static std::string_view ui_name() { return "Body"; }
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
-    const settings::Settings s = settings.read();
+    const auto snapshot = settings.read();
+    const settings::Settings& s = *snapshot;
     return vuvodo::boxed(
         vuvodo::Text("Choose what to share.", s.ui_font_family, 14)
             .with_color(s.theme.main_text_color(s.ui_builder.overlay_background()).into_solid()));
@@ -29,7 +30,8 @@ struct Page {
   using Event = int;
   static std::string_view ui_name() { return "Page"; }
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
-    const settings::Settings s = settings.read();
+    const auto snapshot = settings.read();
+    const settings::Settings& s = *snapshot;
     vuvodo::Flex lines = vuvodo::Flex::column();
     for (const char* line : {"~/projects/vorn $ ls", "app  base  bench  ui", "~/projects/vorn $"}) {
       lines.add_child(vuvodo::boxed(

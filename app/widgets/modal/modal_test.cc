@@ -92,7 +92,7 @@ TEST_F(ModalTest, AThemeChangeRecoloursTheFrameAndTheTitle) {
   settings.sender.update([](settings::Settings& s) {
     s.replace_theme(theme::built_in_theme(theme::ThemeKind::Light));
   });
-  const ui_builder::UiBuilder light = settings.receiver.read().ui_builder;
+  const ui_builder::UiBuilder light = settings.receiver.read()->ui_builder;
   platform->run_until_idle();
   const ModalStyles after = styles();
   EXPECT_EQ(after.modal.border_color, theme::to_element_fill(light.outline_color()));

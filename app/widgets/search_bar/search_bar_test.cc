@@ -27,7 +27,7 @@ struct Page {
   static std::string_view ui_name() { return "Page"; }
   vuvodo::ElementBox render(const vuvodo::AppContext&) const {
     return vuvodo::boxed(vuvodo::SavePosition(
-        SearchBar<StripEditor>::create(*editor, settings.read()).build(), "bar"));
+        SearchBar<StripEditor>::create(*editor, *settings.read()).build(), "bar"));
   }
   watch::Receiver<settings::Settings> settings;
   std::optional<vuvodo::ViewHandle<StripEditor>> editor;

@@ -39,7 +39,7 @@ class WidgetFrameTest : public vuvodo::linux_platform::GlTest, public WidgetHarn
   // The fill a toast of `flavor` is drawn on in the current theme.
   std::optional<vuvodo::Fill> toast_background(ui_builder::ToastFlavor flavor) const {
     const vuvodo::ui_components::Toast toast =
-        settings.receiver.read().ui_builder.toast("", flavor);
+        settings.receiver.read()->ui_builder.toast("", flavor);
     return toast.highlighted && toast.highlight_style.background ? toast.highlight_style.background
                                                                  : toast.style.background;
   }

@@ -48,7 +48,8 @@ void ToastStack::on_toast_timeout(std::uint64_t id, vuvodo::ViewContext<ToastSta
 
 vuvodo::ElementBox ToastStack::render(const vuvodo::AppContext&) const {
   if (toasts_.empty()) return vuvodo::boxed(vuvodo::Empty());
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const Toast& newest = toasts_.back();
   return vuvodo::boxed(settings.ui_builder.toast(newest.message, newest.flavor).build());
 }

@@ -107,7 +107,7 @@ TEST_F(ToastStackTest, OnlyTheNewestIsDrawnInTheCurrentTheme) {
   add("error", ToastFlavor::Error);
   add("copied", ToastFlavor::Success);
   auto success_background = [&] {
-    return settings.receiver.read().ui_builder.toast("", ToastFlavor::Success).style.background;
+    return settings.receiver.read()->ui_builder.toast("", ToastFlavor::Success).style.background;
   };
   auto rects = drawn();
   ASSERT_EQ(rects.size(), 1u);

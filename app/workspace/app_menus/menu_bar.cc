@@ -96,8 +96,7 @@ std::vector<MenuItem> new_elements(const vuvodo::App& app, const MenuBarSources&
 
 bool shows_welcome_block(const MenuBarSources& sources) {
   return on(FeatureFlag::WelcomeBlock) ||
-         sources.settings.receiver.read_with(
-             [](const settings::Settings& s) { return s.onboarding_features_enabled; });
+         sources.settings.receiver.read()->onboarding_features_enabled;
 }
 
 MenuBar current_layout(const vuvodo::App& app, const MenuBarSources& sources) {

@@ -113,7 +113,7 @@ TEST_F(MenuItemsTest, SettingTogglesShowAndFlipTheirSetting) {
   PopupMenuItem& prompt = item_of(menus, "Edit", "Use Vorn's Prompt");
   EXPECT_TRUE(prompt.checked);
   vuvodo::platform::trigger_menu_item(prompt.data);
-  EXPECT_TRUE(settings.receiver.read().honor_ps1);
+  EXPECT_TRUE(settings.receiver.read()->honor_ps1);
   EXPECT_FALSE(item_of(menus, "Edit", "Use Vorn's Prompt").checked);
 
   EXPECT_TRUE(item_of(menus, "Edit", "Copy on Select").checked);

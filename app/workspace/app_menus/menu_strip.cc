@@ -140,7 +140,8 @@ void MenuStrip::handle_menu_event(menu::MenuEvent event, Cx& cx) {
 }
 
 vuvodo::ElementBox MenuStrip::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   vuvodo::Flex titles = vuvodo::Flex::row();
   for (std::size_t index = 0; index < title_mouse_states_.size(); ++index) {

@@ -24,7 +24,7 @@ MenuItem setting_toggle(const vuvodo::App& app, std::string title, std::string_v
     }
   };
   auto update = [receiver = std::move(receiver), is_checked](MenuItemProperties& item) {
-    item.checked = receiver.read_with(is_checked);
+    item.checked = is_checked(*receiver.read());
   };
   return {
       CustomMenuItem::create(std::move(title), std::move(toggle), std::move(update), std::nullopt)};

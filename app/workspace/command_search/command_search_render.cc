@@ -50,7 +50,8 @@ vuvodo::ElementBox CommandSearchResult::render(bool selected,
 namespace view {
 
 vuvodo::ElementBox CommandSearchView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   vuvodo::ElementBox list = vuvodo::boxed(vuvodo::Empty());
   if (selected_index_ && results_) {
@@ -58,10 +59,10 @@ vuvodo::ElementBox CommandSearchView::render(const vuvodo::AppContext&) const {
     std::shared_ptr<const CommandSearchResults> results = results_;
     list = vuvodo::boxed(vuvodo::UniformList(
         list_state_, results->size(),
-        [results, selected, current](vuvodo::ItemRange range, const vuvodo::AppContext&) {
+        [results, selected, snapshot](vuvodo::ItemRange range, const vuvodo::AppContext&) {
           std::vector<vuvodo::ElementBox> rows;
           for (size_t i = range.start; i < range.end && i < results->size(); ++i) {
-            rows.push_back((*results)[i]->render(i == selected, current));
+            rows.push_back((*results)[i]->render(i == selected, *snapshot));
           }
           return rows;
         }));

@@ -124,7 +124,7 @@ void LaunchConfigSaveModal::handle_action(const LaunchConfigSaveAction& action, 
   if (std::holds_alternative<save_action::OpenFile>(action) &&
       state_ == LaunchConfigSaveState::Success && saved_file_name_) {
     std::optional<file_links::Editor> chosen;
-    if (const auto& name = settings_.read().open_file_editor) {
+    if (const auto& name = settings_.read()->open_file_editor) {
       chosen = base::value_named(*name, file_links::kEditorNames);
     }
     const std::filesystem::path path = paths_.launch_configs / *saved_file_name_;

@@ -32,7 +32,8 @@ vuvodo::Container paragraph(std::string text, const settings::Settings& settings
 }  // namespace
 
 vuvodo::ElementBox LaunchConfigSaveModal::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   const theme::Fill card_fill = builder.overlay_background();

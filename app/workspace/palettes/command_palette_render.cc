@@ -55,14 +55,15 @@ vuvodo::ElementBox CommandPalette::render_command_binding_internal(
         vuvodo::Container(settings.ui_builder.keyboard_shortcut(*binding.keystroke).build())
             .with_margin({.right = 14}));
   }
-  vuvodo::ElementBox sized =
-      vuvodo::boxed(vuvodo::ConstrainedBox({{0, kRowHeight}, {vuvodo::kUnbounded, kRowHeight}}, std::move(row)));
+  vuvodo::ElementBox sized = vuvodo::boxed(
+      vuvodo::ConstrainedBox({{0, kRowHeight}, {vuvodo::kUnbounded, kRowHeight}}, std::move(row)));
   return palette::with_row_background(std::move(sized), state, settings.theme);
 }
 
 std::vector<vuvodo::ElementBox> CommandPalette::render_with_range(size_t start, size_t end,
                                                                   const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   std::vector<vuvodo::ElementBox> rows;
   for (size_t i = start; i < end && i < filtered_items.size(); ++i) {
     const FilteredBinding& item = filtered_items[i];
@@ -82,7 +83,8 @@ std::vector<vuvodo::ElementBox> CommandPalette::render_with_range(size_t start, 
 }
 
 vuvodo::ElementBox CommandPalette::render_placeholder_element(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const keyboard::CommandBinding none{"", vuvodo::BindingDescription("No Matching Commands"),
                                       std::nullopt, nullptr};
   return render_command_binding_internal(

@@ -20,12 +20,12 @@ LaunchConfigPalette LaunchConfigPalette::create(GlobalResourceHandles resources,
   cx.spawn_stream_local(
       resources.settings.receiver.subscribe(),
       [](LaunchConfigPalette& self, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-        self.handle_settings_update(change.next, cx);
+        self.handle_settings_update(*change.next, cx);
       },
       [](LaunchConfigPalette&, Cx&) {});
   LaunchConfigPalette palette(std::move(resources));
   // Configurations saved before this window opened are listed too, not only later changes.
-  palette.launch_configs = palette.resources.settings.receiver.read().vorn_config.launch_configs;
+  palette.launch_configs = palette.resources.settings.receiver.read()->vorn_config.launch_configs;
   palette.item_mouse_states.emplace(palette.launch_configs.size());
   palette.update_items_from_editor_text("", cx);
   return palette;

@@ -14,10 +14,7 @@
 #include "ui/elements/text.h"
 
 namespace vorn::launch_config_palette {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 vuvodo::ElementBox LaunchConfigPalette::render(const vuvodo::AppContext&) const {
   return vuvodo::boxed(vuvodo::Empty());
@@ -25,7 +22,8 @@ vuvodo::ElementBox LaunchConfigPalette::render(const vuvodo::AppContext&) const 
 
 std::vector<vuvodo::ElementBox> LaunchConfigPalette::render_with_range(
     size_t start, size_t end, const vuvodo::AppContext&) const {
-  const settings::Settings current = resources.settings.receiver.read();
+  const auto snapshot = resources.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   std::vector<vuvodo::ElementBox> rows;
   for (size_t i = start; i < end && i < filtered_items.size(); ++i) {
     const FilteredLaunchConfig& item = filtered_items[i];
@@ -41,7 +39,8 @@ std::vector<vuvodo::ElementBox> LaunchConfigPalette::render_with_range(
 
 vuvodo::ElementBox LaunchConfigPalette::render_placeholder_element(
     const vuvodo::AppContext&) const {
-  const settings::Settings current = resources.settings.receiver.read();
+  const auto snapshot = resources.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   vuvodo::Text text = vuvodo::Text("No matching launch configurations", current.ui_font_family,
                                    current.ui_large_font_size)
@@ -57,7 +56,8 @@ vuvodo::ElementBox LaunchConfigPalette::render_placeholder_element(
 
 std::optional<vuvodo::ElementBox> LaunchConfigPalette::render_elements_after_editor(
     const vuvodo::AppContext&) const {
-  const settings::Settings current = resources.settings.receiver.read();
+  const auto snapshot = resources.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   return vuvodo::boxed(
       vuvodo::Container(
           vuvodo::Align(vuvodo::SavePosition(

@@ -44,25 +44,29 @@ bool contains(const std::vector<size_t>& sorted, size_t value) {
   return std::binary_search(sorted.begin(), sorted.end(), value);
 }
 
-// One run of text per piece; the characters at `bold` (counted over the whole line) in bold.
+// The pieces as one text with the characters at `bold` (counted over the whole line) in bold.
+// The text element takes its ranges in line order, so each stretch of one piece in one weight
+// is a range of its own.
 vuvodo::Text styled_line(const std::vector<Piece>& pieces, const std::vector<size_t>& bold,
                          vuvodo::fonts::FamilyId family, float size) {
   std::string text;
   std::vector<vuvodo::HighlightedRange> ranges;
   size_t at = 0;
   for (const Piece& piece : pieces) {
-    vuvodo::HighlightedRange normal{{{}, {piece.color, std::nullopt}}, {}};
-    vuvodo::HighlightedRange strong{
-        {{.weight = vuvodo::fonts::Weight::Bold}, {piece.color, std::nullopt}}, {}};
+    std::optional<bool> open_is_bold;
     const size_t count = vuvodo::count_characters(piece.text).value_or(0);
     for (size_t i = at; i < at + count; ++i) {
-      (contains(bold, i) ? strong : normal).highlight_indices.push_back(i);
+      const bool is_bold = contains(bold, i);
+      if (open_is_bold != is_bold) {
+        vuvodo::fonts::Properties properties;
+        if (is_bold) properties.weight = vuvodo::fonts::Weight::Bold;
+        ranges.push_back({{properties, {piece.color, std::nullopt}}, {}});
+        open_is_bold = is_bold;
+      }
+      ranges.back().highlight_indices.push_back(i);
     }
     at += count;
     text += piece.text;
-    for (auto* range : {&normal, &strong}) {
-      if (!range->highlight_indices.empty()) ranges.push_back(std::move(*range));
-    }
   }
   return vuvodo::Text(std::move(text), family, size)
       .with_line_height_ratio(kLineHeightRatio)
@@ -98,7 +102,8 @@ vuvodo::ElementBox NavigationPalette::render_navigation_session(
                                     settings.monospace_font_family, settings.font_size);
   vuvodo::Container prompt_line =
       vuvodo::Container(
-          vuvodo::Container(vuvodo::ConstrainedBox({{0, 0}, {580, vuvodo::kUnbounded}}, std::move(prompt)))
+          vuvodo::Container(
+              vuvodo::ConstrainedBox({{0, 0}, {580, vuvodo::kUnbounded}}, std::move(prompt)))
               .with_margin({.right = 10}))
           .with_margin({.top = 12, .bottom = 5, .right = 5});
 
@@ -133,12 +138,12 @@ vuvodo::ElementBox NavigationPalette::render_navigation_session(
             .with_corner_radius(vuvodo::CornerRadius::pixels(4))
             .with_padding({.top = 2, .left = 5, .bottom = 2, .right = 5})
             .with_margin({.left = 10, .right = 8});
-    command_line =
-        std::move(command_line)
-            .with_child(vuvodo::Expanded(
-                badge_flex(session.command_context),
-                vuvodo::Align(vuvodo::ConstrainedBox({{0, 0}, {135, vuvodo::kUnbounded}}, std::move(badge)),
-                              {1, 0})));
+    command_line = std::move(command_line)
+                       .with_child(vuvodo::Expanded(
+                           badge_flex(session.command_context),
+                           vuvodo::Align(vuvodo::ConstrainedBox({{0, 0}, {135, vuvodo::kUnbounded}},
+                                                                std::move(badge)),
+                                         {1, 0})));
   }
   return vuvodo::boxed(vuvodo::Flex::column()
                            .with_child(std::move(prompt_line))
@@ -157,7 +162,8 @@ vuvodo::ElementBox NavigationPalette::render_navigation_session_internal(
 
 std::vector<vuvodo::ElementBox> NavigationPalette::render_with_range(
     size_t start, size_t end, const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   std::vector<vuvodo::ElementBox> rows;
   for (size_t i = start; i < end && i < filtered_items.size(); ++i) {
     const FilteredSession& item = filtered_items[i];
@@ -176,7 +182,8 @@ std::vector<vuvodo::ElementBox> NavigationPalette::render_with_range(
 }
 
 vuvodo::ElementBox NavigationPalette::render_placeholder_element(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const base::ColorU color = current.theme.main_text_color(current.theme.accent).into_solid();
   vuvodo::Container text =
       vuvodo::Container(vuvodo::Align(vuvodo::Text("No sessions found.", current.ui_font_family,

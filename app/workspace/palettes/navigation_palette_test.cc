@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/workspace/palettes/palette_test_support.h"
 #include "app/workspace/pane_group/pane_view_locator.h"
+#include "ui/ui_components/component_test_support.h"
 
 namespace vorn::navigation_palette {
 namespace {
@@ -79,7 +82,37 @@ TEST(NavigationFilterTest, SessionsSortByLastFocusWithNeverFocusedLast) {
   EXPECT_EQ(order, "cbead");
 }
 
-class NavigationPaletteTest : public palette::testing::PaletteFixture {};
+class NavigationPaletteTest : public palette::testing::PaletteFixture {
+ protected:
+  // One line of the terminal font as drawn, left to right.
+  struct DrawnLine {
+    std::string weights;  // 'B' for a bold glyph, '.' for a regular one
+    std::vector<base::ColorU> colors;
+  };
+  // The lines drawn in the terminal font, top to bottom.
+  std::vector<DrawnLine> terminal_font_lines() {
+    auto cache = app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; });
+    const vuvodo::fonts::FontId regular = cache->select_font(families.monospace, {});
+    const vuvodo::fonts::FontId bold =
+        cache->select_font(families.monospace, {.weight = vuvodo::fonts::Weight::Bold});
+    EXPECT_NE(regular, bold);
+    std::map<float, std::map<float, const vuvodo::scene::Glyph*>> by_baseline;
+    const auto glyphs = vuvodo::ui_components::testing::all_glyphs(last_frame());
+    for (const auto& glyph : glyphs) {
+      if (glyph.glyph_key.font_id != regular && glyph.glyph_key.font_id != bold) continue;
+      by_baseline[glyph.position.y][glyph.position.x] = &glyph;
+    }
+    std::vector<DrawnLine> lines;
+    for (const auto& [y, line] : by_baseline) {
+      DrawnLine& drawn = lines.emplace_back();
+      for (const auto& [x, glyph] : line) {
+        drawn.weights += glyph->glyph_key.font_id == bold ? 'B' : '.';
+        drawn.colors.push_back(glyph->color);
+      }
+    }
+    return lines;
+  }
+};
 
 TEST_F(NavigationPaletteTest, ListsSessionsAndNavigatesToTheChosenOne) {
   *sessions = {session("~/old", {cc::LastRun{"ls", 3}}, 1, 1),
@@ -109,6 +142,31 @@ TEST_F(NavigationPaletteTest, ListsSessionsAndNavigatesToTheChosenOne) {
   set_query("@zzzz");
   EXPECT_TRUE(session_rows().empty());
   EXPECT_EQ(logged([&] { enter(); }), std::vector<std::string>{});
+}
+
+// The matched characters are bold wherever they fall, in the colour of the part they belong to:
+// the prompt, the command and the status.
+TEST_F(NavigationPaletteTest, MatchedCharactersAreBoldInThePromptTheCommandAndTheStatus) {
+  *sessions = {session("~/src", {cc::Running{"make"}}, 2, 7)};
+  open();
+  show(palette::PaletteMode::Navigation);
+  set_query("@srcmkrun");
+  ASSERT_EQ(session_rows(), std::vector<std::string>{"~/src"});
+
+  const std::vector<DrawnLine> lines = terminal_font_lines();
+  ASSERT_GE(lines.size(), 2u);
+  const DrawnLine& prompt = lines[lines.size() - 2];
+  const DrawnLine& command_and_status = lines.back();
+  EXPECT_EQ(prompt.weights, "..BBB");
+  // "make" then "Running...".
+  ASSERT_EQ(command_and_status.weights, "B.B.BBB.......");
+  const base::ColorU command = command_and_status.colors[0];
+  const base::ColorU status = command_and_status.colors[4];
+  EXPECT_NE(command, status);
+  for (size_t i = 0; i < command_and_status.colors.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(command_and_status.colors[i], i < 4 ? command : status);
+  }
 }
 
 }  // namespace

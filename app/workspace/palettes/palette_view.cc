@@ -60,7 +60,7 @@ PaletteView PaletteView::create(watch::Receiver<settings::Settings> settings,
         },
         view);
   };
-  const float font_size = settings.read().font_size;
+  const float font_size = settings.read()->font_size;
   auto editor = editor::add_single_line_editor(cx, settings, std::move(lifecycle),
                                                {.navigation_as_events = true},
                                                &PaletteView::handle_editor_event);

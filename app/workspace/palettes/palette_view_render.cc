@@ -25,7 +25,8 @@ constexpr float kScrollbarWidth = 8.5f;
 }  // namespace
 
 vuvodo::ElementBox PaletteView::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings current = settings.read();
+  const auto snapshot = settings.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   const theme::Fill panel_fill = palette_background(theme);
   const PaletteViewHandle& child = palette_views[active_palette_index].view;

@@ -113,7 +113,8 @@ PaneGroup::~PaneGroup() {
 }
 
 PaneGroup PaneGroup::create(PaneGroupArgs args, Cx& cx) {
-  const settings::Settings settings = args.resources.settings.read();
+  const auto snapshot = args.resources.settings.read();
+  const settings::Settings& settings = *snapshot;
   auto banner =
       cx.add_typed_action_view<banner::Banner>([&](vuvodo::ViewContext<banner::Banner>& bcx) {
         return banner::Banner::create_permanently_dismissible(
@@ -139,7 +140,7 @@ PaneGroup PaneGroup::create(PaneGroupArgs args, Cx& cx) {
   cx.spawn_stream_local(
       group.resources_.settings.subscribe(),
       [](PaneGroup& group, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-        group.handle_settings_update(change.previous, change.next, cx);
+        group.handle_settings_update(*change.previous, *change.next, cx);
       },
       [](PaneGroup&, Cx&) {});
   cx.observe(group.resources_.banner_state,
@@ -174,7 +175,8 @@ PaneGroup PaneGroup::create(PaneGroupArgs args, Cx& cx) {
 
 PaneId PaneGroup::create_session(NewSession session, SplitPaneState state, Cx& cx) {
   if (session.missing_directory) tell_missing_directory(*session.missing_directory, cx);
-  const settings::Settings settings = resources_.settings.read();
+  const auto snapshot = resources_.settings.read();
+  const settings::Settings& settings = *snapshot;
   SessionStart start{.start_directory = session.start_directory
                                             ? existing_directory(*session.start_directory)
                                             : std::nullopt,
@@ -596,7 +598,7 @@ void PaneGroup::handle_action(const PaneGroupAction& action, Cx& cx) {
           auto found = sessions_.find(value.pane);
           if (found == sessions_.end()) return;
           // The click belongs to the link under the mouse.
-          if (found->second.terminal_view && resources_.settings.read().link_tooltip &&
+          if (found->second.terminal_view && resources_.settings.read()->link_tooltip &&
               cx.view(*found->second.terminal_view).hovered_link()) {
             return;
           }
@@ -654,7 +656,7 @@ vuvodo::ElementBox PaneGroup::render(const vuvodo::AppContext& cx) const {
               [](vuvodo::EventContext& event_cx, DraggedBorder border) {
                 event_cx.dispatch_typed_action(PaneGroupAction(pa::StartResizing{border}));
               }});
-      panes = render_pane_branch(*branch, resources_.settings.read().theme, actions);
+      panes = render_pane_branch(*branch, resources_.settings.read()->theme, actions);
     } else if (sessions_.contains(*panes_.root.pane())) {
       panes = vuvodo::boxed(vuvodo::ChildView(*panes_.root.pane()));
     } else {

@@ -76,7 +76,7 @@ TEST_F(PaneGroupTest, TheShareModalsPaletteIsRebuiltOnEveryThemeChange) {
   EXPECT_EQ(entry(241), (std::array<int, 4>{98, 98, 98, 255}));
   EXPECT_EQ(entry(255), (std::array<int, 4>{238, 238, 238, 255}));
   const terminal::Rgba light_black = group().share_palette()[0];
-  EXPECT_EQ(light_black, terminal::Colors::from(settings.receiver.read().theme).normal[0]);
+  EXPECT_EQ(light_black, terminal::Colors::from(settings.receiver.read()->theme).normal[0]);
 }
 
 TEST_F(PaneGroupTest, ASplitOfAPaneOutsideTheGroupIsRefusedBeforeAnySessionStarts) {
@@ -105,7 +105,8 @@ TEST_F(PaneGroupTest, AMissingLaunchConfigurationFolderIsNamedInABanner) {
   using vuvodo::ui_components::testing::all_rects;
   base::TempDir dir;
   const auto banner_glyphs = [&]() -> std::optional<size_t> {
-    const settings::Settings current = settings.receiver.read();
+    const auto snapshot = settings.receiver.read();
+    const settings::Settings& current = *snapshot;
     const vuvodo::Fill strip = theme::to_element_fill(current.ui_builder.overlay_background());
     for (const auto& rect : all_rects(last_frame())) {
       if (rect.background != strip || rect.bounds.size().x != 400) continue;

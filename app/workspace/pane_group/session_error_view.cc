@@ -10,7 +10,8 @@ constexpr float kPadding = 20.0f;
 }  // namespace
 
 vuvodo::ElementBox SessionErrorView::render(const vuvodo::AppContext&) const {
-  const settings::Settings settings = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& settings = *snapshot;
   const theme::VornTheme& theme = settings.theme;
   return vuvodo::boxed(
       vuvodo::Container(vuvodo::Text(message_, settings.ui_font_family, settings.ui_font_size)

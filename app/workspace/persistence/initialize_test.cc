@@ -48,7 +48,7 @@ TEST(Initialize, FirstStartCreatesAPrivateFileAndStartsTheWriter) {
   EXPECT_TRUE(recorded.events.empty());
   EXPECT_EQ(mode_of(dir), 0700U);
   EXPECT_EQ(mode_of(dir / "vorn.sqlite"), 0600U);
-  EXPECT_EQ(result.saving_problem.read(), std::nullopt);
+  EXPECT_EQ(*result.saving_problem.read(), std::nullopt);
 
   // Whatever SQLite creates beside the file is as private as the file.
   EXPECT_TRUE(result.writer->sender().send(DeleteBlocks{{"p"}}));
@@ -80,7 +80,7 @@ TEST(Initialize, FailuresAreLoggedRecordedAndLeaveNoWriter) {
     EXPECT_FALSE(result.writer.has_value());
     EXPECT_TRUE(recorded.events.empty());
     EXPECT_EQ(log.count("error: Failed to get the user application data directory no home"), 1U);
-    EXPECT_THAT(result.saving_problem.read(), Optional(HasSubstr("no home")));
+    EXPECT_THAT(*result.saving_problem.read(), Optional(HasSubstr("no home")));
   }
   {
     base::TempDir dir;
@@ -96,7 +96,7 @@ TEST(Initialize, FailuresAreLoggedRecordedAndLeaveNoWriter) {
     // The user's file is not replaced.
     EXPECT_EQ(dir.read("vorn.sqlite"), std::string(4096, 'x'));
     EXPECT_THAT(
-        result.saving_problem.read(),
+        *result.saving_problem.read(),
         Optional(AllOf(HasSubstr((dir.path() / "vorn.sqlite").string() + " could not be opened"),
                        HasSubstr("file is not a database"))));
   }

@@ -1,5 +1,8 @@
 #include "app/workspace/persistence/writer.h"
 
+#include <SQLiteCpp/Exception.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,11 +11,6 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <SQLiteCpp/Exception.h>
 
 #include "app/workspace/persistence/read_state.h"
 #include "app/workspace/persistence/test_support.h"
@@ -63,11 +61,13 @@ TEST_F(WriterTransactions, ATwelfthBlockDeletesTheOldestLeavingEleven) {
   for (int i = 2; i <= 12; ++i) {
     newest.push_back(std::to_string(i));
   }
-  EXPECT_EQ(column(*db_, "SELECT stylized_command FROM blocks WHERE pane_leaf_uuid = "
-                         "CAST('pane' AS BLOB) ORDER BY id"),
+  EXPECT_EQ(column(*db_,
+                   "SELECT stylized_command FROM blocks WHERE pane_leaf_uuid = "
+                   "CAST('pane' AS BLOB) ORDER BY id"),
             newest);
-  EXPECT_EQ(column(*db_, "SELECT COUNT(*) FROM blocks WHERE pane_leaf_uuid = "
-                         "CAST('other' AS BLOB)"),
+  EXPECT_EQ(column(*db_,
+                   "SELECT COUNT(*) FROM blocks WHERE pane_leaf_uuid = "
+                   "CAST('other' AS BLOB)"),
             std::vector<std::string>{"1"});
   ASSERT_TRUE(delete_blocks(*db_, pane).has_value());
   EXPECT_EQ(column(*db_, "SELECT stylized_command FROM blocks"),
@@ -88,9 +88,9 @@ TEST_F(WriterTransactions, AVerticalTwoPaneTreeIsWrittenAsThreeNodesBreadthFirst
 }
 
 TEST_F(WriterTransactions, DeeperTreesAreWrittenLevelByLevel) {
-  auto state = one_window(tab(branch(
-      Axis::Horizontal,
-      {{1, branch(Axis::Vertical, {{1, leaf("a")}, {1, leaf("b")}})}, {1, leaf("c")}})));
+  auto state = one_window(
+      tab(branch(Axis::Horizontal,
+                 {{1, branch(Axis::Vertical, {{1, leaf("a")}, {1, leaf("b")}})}, {1, leaf("c")}})));
   ASSERT_TRUE(save_app_state(*db_, state).has_value());
   // Root, its two children, then the grandchildren.
   EXPECT_EQ(column(*db_,
@@ -106,13 +106,13 @@ TEST_F(WriterTransactions, SavedLayoutReadsBackTheSame) {
                           .active_tab_index = 1,
                           .quake_mode = w == 2};
     for (int t = 0; t < 2; ++t) {
-      auto snapshot = tab(branch(Axis::Horizontal,
-                                 {{0.5F, leaf(fmt::format("{}{}a", w, t), "/x", true)},
-                                  {0.5F, branch(Axis::Vertical, {{1, leaf(fmt::format("{}{}b", w, t))},
-                                                                 {2, leaf(fmt::format("{}{}c", w, t))}})}}));
+      auto snapshot =
+          tab(branch(Axis::Horizontal,
+                     {{0.5F, leaf(fmt::format("{}{}a", w, t), "/x", true)},
+                      {0.5F, branch(Axis::Vertical, {{1, leaf(fmt::format("{}{}b", w, t))},
+                                                     {2, leaf(fmt::format("{}{}c", w, t))}})}}));
       snapshot.custom_title = t == 0 ? std::optional<std::string>("title") : std::nullopt;
-      snapshot.color = t == 1 ? std::optional(theme::AnsiColorIdentifier::Magenta)
-                              : std::nullopt;
+      snapshot.color = t == 1 ? std::optional(theme::AnsiColorIdentifier::Magenta) : std::nullopt;
       window.tabs.push_back(std::move(snapshot));
     }
     state.windows.push_back(std::move(window));
@@ -183,8 +183,8 @@ TEST_F(WriterThread, BlocksAndLayoutAreSavedOnlyWhileRestorationIsOn) {
   start(false);
   const auto& sender = writer_->sender();
   EXPECT_TRUE(sender.send(SaveAppState{one_window(tab(leaf("p")))}));
-  EXPECT_TRUE(sender.send(SaveBlock{{"p"}, std::make_shared<const terminal::SerializedBlock>(
-                                              testing::block("ls"))}));
+  EXPECT_TRUE(sender.send(
+      SaveBlock{{"p"}, std::make_shared<const terminal::SerializedBlock>(testing::block("ls"))}));
   EXPECT_TRUE(sender.send(SaveWorkflows{{workflow("w", "ls")}}));
   auto db = finish();
   EXPECT_EQ(column(*db, "SELECT COUNT(*) FROM windows"), std::vector<std::string>{"0"});
@@ -316,9 +316,9 @@ int write_through_a_full_disk(const std::filesystem::path& path) {
   send("full 2", 1 << 20);
   // A pane closed meanwhile takes its unsaved blocks with it.
   handles->sender().send(DeleteBlocks{{"q"}});
-  if (!within_10s([&] { return problem.receiver.read().has_value(); })) return kNoProblemTold;
+  if (!within_10s([&] { return problem.receiver.read()->has_value(); })) return kNoProblemTold;
   ::setrlimit(RLIMIT_FSIZE, &room);
-  if (!within_10s([&] { return !problem.receiver.read().has_value(); })) {
+  if (!within_10s([&] { return !problem.receiver.read()->has_value(); })) {
     return kProblemNotCleared;
   }
   send("after", 10);

@@ -49,7 +49,8 @@ void toggle_quake_mode_window(const GlobalResourceHandles& handles,
     // Closing the window by hand leaves its id behind.
     state = window_id && !cx.windows.contains(*window_id) ? QuakeModeNoWindow{} : current;
   });
-  const settings::Settings settings = handles.settings.receiver.read();
+  const auto snapshot = handles.settings.receiver.read();
+  const settings::Settings& settings = *snapshot;
 
   if (std::holds_alternative<QuakeModeNoWindow>(state)) {
     const vuvodo::RectF bounds = quake_mode_bounds(cx, settings.quake_mode_settings);
@@ -75,9 +76,7 @@ void toggle_quake_mode_window(const GlobalResourceHandles& handles,
 
 void update_quake_mode_state(const QuakeModeActiveWindowChange& change,
                              vuvodo::MutableAppContext& cx) {
-  if (!change.settings.receiver.read_with([](const settings::Settings& s) {
-        return s.quake_mode_settings.hide_window_when_unfocused;
-      })) {
+  if (!change.settings.receiver.read()->quake_mode_settings.hide_window_when_unfocused) {
     return;
   }
   std::optional<vuvodo::WindowId> to_hide;

@@ -175,7 +175,7 @@ TEST_F(QuakeModeTest, AfterThePanelIsClosedTheHotkeyOpensANewOneAndCallsForTheOl
   activate(std::nullopt);
   EXPECT_EQ(quake_mode::quake_mode_state(), QuakeModeState{QuakeModeHidden{first}});
   app.dispatch_global_action("root_view:fit_quake_mode_window_within_active_screen",
-                             settings.receiver.read());
+                             *settings.receiver.read());
   EXPECT_TRUE(panel(first).requested_bounds().empty());
 
   press_hotkey();
@@ -205,7 +205,7 @@ TEST_F(QuakeModeTest, AHiddenPanelFollowsTheActiveDisplayUnlessPinnedToOne) {
   press_hotkey();
   EXPECT_EQ(panel(id).requested_bounds().size(), 1u);
   app.dispatch_global_action("root_view:fit_quake_mode_window_within_active_screen",
-                             settings.receiver.read());
+                             *settings.receiver.read());
   expect_rect(panel(id).requested_bounds().back(), {{0, 0}, {1000, 240}});
 }
 

@@ -39,7 +39,7 @@ ShowBlocksView ShowBlocksView::create(watch::Receiver<settings::Settings> settin
   cx.spawn_stream_local(
       settings.subscribe(),
       [](ShowBlocksView& page, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-        if (change.previous.theme != change.next.theme) {
+        if (change.previous->theme != change.next->theme) {
           cx.update_view(page.overflow_menu_,
                          [](OverflowMenu&, OverflowMenu::Cx& menu_cx) { menu_cx.notify(); });
         }

@@ -80,7 +80,8 @@ vuvodo::ElementBox ShowBlocksView::render_confirm_delete_block_dialog(
 }
 
 vuvodo::ElementBox ShowBlocksView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& current = *snapshot;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   const theme::Fill surface = builder.overlay_background();
 
@@ -103,15 +104,15 @@ vuvodo::ElementBox ShowBlocksView::render(const vuvodo::AppContext&) const {
             content = text("You don't have any shared blocks yet.");
             return;
           }
-          auto build = [snapshot = state.blocks, current](vuvodo::ItemRange range,
-                                                          const vuvodo::AppContext&) {
+          auto build = [blocks = state.blocks, snapshot](vuvodo::ItemRange range,
+                                                         const vuvodo::AppContext&) {
             std::vector<vuvodo::ElementBox> rows;
             std::size_t listed_position = 0;
-            for (std::size_t index = 0; index < snapshot.size(); ++index) {
-              if (!snapshot[index].is_listed()) continue;
+            for (std::size_t index = 0; index < blocks.size(); ++index) {
+              if (!blocks[index].is_listed()) continue;
               if (listed_position >= range.start && listed_position < range.end) {
                 rows.push_back(UserOwnedBlock::render(listed_position - range.start, index,
-                                                      snapshot[index], current));
+                                                      blocks[index], *snapshot));
               }
               ++listed_position;
             }

@@ -51,7 +51,7 @@ ShareModal ShareModal::create(terminal::SharedTerminalModel model,
       cx.add_view<toast_stack::ToastStack>([&](vuvodo::ViewContext<toast_stack::ToastStack>&) {
         return toast_stack::ToastStack(settings);
       });
-  const terminal::Palette colors(terminal::Colors::from(settings.read().theme));
+  const terminal::Palette colors(terminal::Colors::from(settings.read()->theme));
   return ShareModal(std::move(model), std::move(server_api), std::move(settings), size_info, colors,
                     std::move(toasts));
 }

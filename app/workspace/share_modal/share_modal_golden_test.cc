@@ -37,7 +37,7 @@ TEST_P(ShareModalGoldenTest, ABlockReadyToShare) {
           const auto blocks = terminal.model->lock()->block_list().blocks().size();
           view.open_with_size_and_model_update(
               terminal.model, size,
-              terminal::Palette(terminal::Colors::from(settings.receiver.read().theme)),
+              terminal::Palette(terminal::Colors::from(settings.receiver.read()->theme)),
               terminal::BlockIndex{blocks - 2}, mcx);
         });
         return modal;

@@ -40,7 +40,8 @@ vuvodo::ElementBox share_modal_click(vuvodo::Hoverable hoverable, ShareModalActi
 }  // namespace
 
 vuvodo::ElementBox ShareModal::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   const theme::Fill overlay = builder.overlay_background();

@@ -45,7 +45,8 @@ ThemeChooser ThemeChooser::create(watch::Channel<settings::Settings> settings,
                                   watch::Receiver<settings::Lifecycle> lifecycle,
                                   vuvodo::ModelHandle<referral::ReferralThemeStatus> referral,
                                   Cx& cx) {
-  const settings::Settings current = settings.receiver.read();
+  const auto snapshot = settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   settings.receiver.notify_view_on_change(cx);
   auto editor = editor::add_single_line_editor(cx, settings.receiver, std::move(lifecycle),
                                                {.navigation_as_events = true},
@@ -53,7 +54,7 @@ ThemeChooser ThemeChooser::create(watch::Channel<settings::Settings> settings,
   cx.subscribe_to_model(referral, [](ThemeChooser& self, const auto& status,
                                      const referral::ReferralThemeStatusEvent&, Cx& cx) {
     self.referral_unlocked_ = unlocked_by(cx.app().model(status));
-    self.rebuild_items(self.settings_.receiver.read().vorn_config.theme_config);
+    self.rebuild_items(self.settings_.receiver.read()->vorn_config.theme_config);
     cx.notify();
   });
   ThemeChooser chooser(std::move(settings), std::move(user_defaults), std::move(server_api),
@@ -181,7 +182,7 @@ void ThemeChooser::save(Cx& cx) {
   server::send_usage_event(telemetry::events::SelectTheme{selected.display_name()}, cx,
                            *server_api_);
   const std::optional<theme::SelectedSystemThemes> pair =
-      settings_.receiver.read().selected_system_themes;
+      settings_.receiver.read()->selected_system_themes;
   switch (mode) {
     case ThemeChooserMode::SystemAgnostic:
       settings::write_theme_to_user_defaults(*user_defaults_, selected);

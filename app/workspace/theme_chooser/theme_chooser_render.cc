@@ -73,7 +73,8 @@ vuvodo::ElementBox fill_height(vuvodo::ElementBox list) {
 }  // namespace
 
 vuvodo::ElementBox ThemeChooser::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.receiver.read();
+  const auto snapshot = settings_.receiver.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
   const theme::Fill panel = chooser_panel_fill(theme);
   const base::ColorU text_color = theme.main_text_color(panel).into_solid();

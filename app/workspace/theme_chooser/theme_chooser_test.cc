@@ -91,7 +91,7 @@ class ThemeChooserTest : public ::testing::Test, public widget_testing::WidgetHa
                      });
     });
   }
-  ThemeKind applied() { return settings.receiver.read().theme_kind; }
+  ThemeKind applied() { return settings.receiver.read()->theme_kind; }
   std::optional<ThemeKind> selected() {
     return read([](const View& view) { return view.selected_theme(); });
   }

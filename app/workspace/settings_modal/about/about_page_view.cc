@@ -24,7 +24,8 @@ AboutPageView AboutPageView::create(const GlobalResourceHandles& handles, Cx& cx
 }
 
 vuvodo::ElementBox AboutPageView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& current = *snapshot;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   auto line = [&](std::string_view text) {
     return vuvodo::Container(builder.span(std::string(text)).build()).with_margin({.top = 16});

@@ -28,7 +28,8 @@ void InvitePreview::set_referral_count(std::uint64_t count, Cx& cx) {
 }
 
 vuvodo::ElementBox InvitePreview::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& current = *snapshot;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   using vuvodo::ui_components::Coords;
   auto text = vuvodo::Flex::column()

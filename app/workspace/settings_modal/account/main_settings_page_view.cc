@@ -210,7 +210,8 @@ vuvodo::ElementBox MainSettingsPageView::render_version_row(
 }
 
 vuvodo::ElementBox MainSettingsPageView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = handles_.settings.receiver.read();
+  const auto snapshot = handles_.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   return vuvodo::boxed(vuvodo::Flex::column()
                            .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
                            .with_child(render_identity_row(current))

@@ -59,7 +59,8 @@ vuvodo::Text appearance_label(std::string text, const settings::Settings& settin
 }  // namespace
 
 vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = handles_.settings.receiver.read();
+  const auto snapshot = handles_.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   const base::ColorU text_color = page_text_color(current);
   const base::ColorU error_color{230, 70, 70, 255};

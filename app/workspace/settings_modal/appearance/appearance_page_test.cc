@@ -92,7 +92,7 @@ TEST_F(AppearancePageTest, FontFieldsStoreClampedValuesAndRefuseTheRest) {
   open();
   const auto size_field = read([](const View& view, auto&) { return view.font_size_editor(); });
   const auto ratio_field = read([](const View& view, auto&) { return view.line_height_editor(); });
-  auto current = [&] { return handles->settings.receiver.read(); };
+  auto current = [&] { return *handles->settings.receiver.read(); };
   auto refused = [&] {
     return read([](const View& view, auto&) {
       return std::pair(view.font_size_refused(), view.line_height_refused());

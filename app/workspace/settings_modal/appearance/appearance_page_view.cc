@@ -71,7 +71,8 @@ AppearanceSettingsPageView AppearanceSettingsPageView::create(GlobalResourceHand
         self.handle_settings_update(change, cx);
       },
       [](AppearanceSettingsPageView&, Cx&) {});
-  const settings::Settings current = handles.settings.receiver.read();
+  const auto snapshot = handles.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   auto field = [&] {
     return editor::add_single_line_editor(
         cx, handles.settings.receiver, handles.lifecycle.receiver,
@@ -150,7 +151,7 @@ void AppearanceSettingsPageView::set_fonts(InstalledFonts fonts, Cx& cx) {
 }
 
 void AppearanceSettingsPageView::rebuild_font_dropdown(Cx& cx) {
-  const vuvodo::fonts::FamilyId current = handles_.settings.receiver.read().monospace_font_family;
+  const vuvodo::fonts::FamilyId current = handles_.settings.receiver.read()->monospace_font_family;
   std::string selected;
   for (const auto& [name, font] : fonts_) {
     if (font.family == current) {
@@ -256,10 +257,10 @@ void AppearanceSettingsPageView::handle_action(const AppearancePageAction& actio
 
 void AppearanceSettingsPageView::handle_settings_update(
     const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-  if (change.next.theme != change.previous.theme ||
-      std::fabs(change.next.font_size - change.previous.font_size) >
+  if (change.next->theme != change.previous->theme ||
+      std::fabs(change.next->font_size - change.previous->font_size) >
           std::numeric_limits<float>::epsilon()) {
-    set_field_text(font_size_editor_, shortest_text(change.next.font_size), cx);
+    set_field_text(font_size_editor_, shortest_text(change.next->font_size), cx);
     font_size_refused_ = false;
     font_family_dropdown_.update(cx, [](PageDropdown&, PageDropdown::Cx& dcx) { dcx.notify(); });
   }

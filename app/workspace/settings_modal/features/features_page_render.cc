@@ -52,7 +52,8 @@ vuvodo::ElementBox fixed_width(vuvodo::ElementBox child, float width) {
 }  // namespace
 
 vuvodo::ElementBox FeaturesPageView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = handles_.settings.receiver.read();
+  const auto snapshot = handles_.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   const ui_builder::UiBuilder& builder = current.ui_builder;
   const theme::Fill overlay = builder.overlay_background();
   const base::ColorU main_text = current.theme.main_text_color(overlay).into_solid();

@@ -177,7 +177,7 @@ TEST_F(FeaturesPageTest, EveryActionWritesItsKeyAndRecordsItsEvent) {
         c.key.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.key)};
     EXPECT_EQ(defaults->written, expected_keys) << debug_text(c.action);
     const telemetry::TelemetryEvent event =
-        features_usage_event(c.action, handles->settings.receiver.read());
+        features_usage_event(c.action, *handles->settings.receiver.read());
     EXPECT_EQ(event.name(), c.event) << debug_text(c.action);
     EXPECT_EQ(event.payload().value_or(nullptr).dump(), c.payload) << debug_text(c.action);
   }
@@ -213,7 +213,7 @@ TEST_F(FeaturesPageTest, HotkeyEditorKeepsExactlyTheSavedKeystrokeRegistered) {
   EXPECT_EQ(state(), QuakeEditorState::Summary);
   EXPECT_FALSE(dispatch_off());
   EXPECT_THAT(platform->global_shortcuts(), ::testing::ElementsAre(first));
-  EXPECT_EQ(handles->settings.receiver.read().quake_mode_settings.keybinding, first);
+  EXPECT_EQ(handles->settings.receiver.read()->quake_mode_settings.keybinding, first);
 
   // Saving the same key again stores nothing.
   defaults->written.clear();
@@ -258,7 +258,7 @@ TEST_F(FeaturesPageTest, TheRecorderRefusesAKeyWithoutAModifierOtherThanShift) {
     EXPECT_TRUE(read([](const View& view, auto&) { return view.hotkey_refused(); }));
   }
   act(fa::QuakeEditorSave{});
-  EXPECT_EQ(handles->settings.receiver.read().quake_mode_settings.keybinding, std::nullopt);
+  EXPECT_EQ(handles->settings.receiver.read()->quake_mode_settings.keybinding, std::nullopt);
   EXPECT_THAT(platform->global_shortcuts(), ::testing::IsEmpty());
 
   act(fa::QuakeEditorClicked{});
@@ -301,7 +301,7 @@ TEST_F(FeaturesPageTest, ChangingThePinPositionShowsItsSizesAndStoresOnlyThePosi
   type_into(width, "150");
   act(fa::QuakeEditorSetWidthPercentage{});
   EXPECT_EQ(
-      handles->settings.receiver.read().quake_mode_settings.pin_position_to_size_percentages.at(
+      handles->settings.receiver.read()->quake_mode_settings.pin_position_to_size_percentages.at(
           settings::QuakeModePinPosition::Left),
       (settings::SizePercentages{150, 100}));
   type_into(width, "256");

@@ -172,7 +172,8 @@ telemetry::TelemetryEvent features_usage_event(const FeaturesPageAction& action,
 FeaturesPageView FeaturesPageView::create(GlobalResourceHandles handles,
                                           vuvodo::SharedAction toggle_notifications,
                                           InstalledEditorLookup installed, Cx& cx) {
-  const settings::Settings current = handles.settings.receiver.read();
+  const auto snapshot = handles.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   cx.spawn_stream_local(
       handles.settings.receiver.subscribe(),
       [](FeaturesPageView& self, watch::ValueChange<settings::Settings> change, Cx& cx) {
@@ -298,14 +299,14 @@ void FeaturesPageView::set_threshold(Cx& cx) {
   cx.focus_self();
   const auto threshold = parse_notification_threshold(editor_text(threshold_editor_, cx));
   if (!threshold) return;
-  settings::NotificationsSettings notifications = handles_.settings.receiver.read().notifications;
+  settings::NotificationsSettings notifications = handles_.settings.receiver.read()->notifications;
   notifications.long_running_threshold = *threshold;
   settings::set_notifications_and_write_to_user_defaults(handles_.settings.sender, store(),
                                                          notifications);
 }
 
 void FeaturesPageView::sync_hotkey(Cx& cx) {
-  quake_mode::sync_quake_mode_hotkey(handles_.settings.receiver.read(), handles_, cx.app());
+  quake_mode::sync_quake_mode_hotkey(*handles_.settings.receiver.read(), handles_, cx.app());
 }
 
 void FeaturesPageView::toggle_quake_editor(Cx& cx) {
@@ -343,7 +344,7 @@ void FeaturesPageView::handle_action(const FeaturesPageAction& action, Cx& cx) {
     return;
   }
   perform(action, cx);
-  server::send_usage_event(features_usage_event(action, handles_.settings.receiver.read()), cx,
+  server::send_usage_event(features_usage_event(action, *handles_.settings.receiver.read()), cx,
                            *handles_.server_api);
 }
 
@@ -403,7 +404,7 @@ void FeaturesPageView::perform(const FeaturesPageAction& action, Cx& cx) {
           settings::set_quake_mode_pin_position_and_write_to_user_defaults(sender, store(),
                                                                            taken.position);
           const settings::SizePercentages size =
-              size_for(handles_.settings.receiver.read().quake_mode_settings, taken.position);
+              size_for(handles_.settings.receiver.read()->quake_mode_settings, taken.position);
           set_editor_text(width_editor_, fmt::format("{}", size.width), cx);
           set_editor_text(height_editor_, fmt::format("{}", size.height), cx);
           cx.notify();
@@ -417,7 +418,7 @@ void FeaturesPageView::perform(const FeaturesPageAction& action, Cx& cx) {
           set_size_side(false, cx);
         } else if constexpr (std::is_same_v<T, fa::QuakeEditorResetWidthHeight>) {
           const auto position =
-              handles_.settings.receiver.read().quake_mode_settings.active_pin_position;
+              handles_.settings.receiver.read()->quake_mode_settings.active_pin_position;
           const settings::SizePercentages size =
               settings::DEFAULT_QUAKE_MODE_SIZE_PERCENTAGES().at(position);
           set_editor_text(height_editor_, fmt::format("{}", size.height), cx);
@@ -437,7 +438,7 @@ void FeaturesPageView::perform(const FeaturesPageAction& action, Cx& cx) {
               sender, store(), taken.keys.left_alt, taken.keys.right_alt);
         } else if constexpr (std::is_same_v<T, fa::ToggleLeftMetaKey> ||
                              std::is_same_v<T, fa::ToggleRightMetaKey>) {
-          settings::ExtraMetaKeys keys = handles_.settings.receiver.read().extra_meta_keys;
+          settings::ExtraMetaKeys keys = handles_.settings.receiver.read()->extra_meta_keys;
           if constexpr (std::is_same_v<T, fa::ToggleLeftMetaKey>) {
             keys.left_alt = !keys.left_alt;
           } else {
@@ -448,7 +449,7 @@ void FeaturesPageView::perform(const FeaturesPageAction& action, Cx& cx) {
         } else if constexpr (std::is_same_v<T, fa::ToggleLongRunningNotifications> ||
                              std::is_same_v<T, fa::TogglePasswordPromptNotifications>) {
           settings::NotificationsSettings notifications =
-              handles_.settings.receiver.read().notifications;
+              handles_.settings.receiver.read()->notifications;
           if constexpr (std::is_same_v<T, fa::ToggleLongRunningNotifications>) {
             notifications.is_long_running_enabled = !notifications.is_long_running_enabled;
           } else {
@@ -470,12 +471,12 @@ void FeaturesPageView::perform(const FeaturesPageAction& action, Cx& cx) {
 
 void FeaturesPageView::handle_settings_update(const watch::ValueChange<settings::Settings>& change,
                                               Cx& cx) {
-  if (change.next.theme != change.previous.theme) {
+  if (change.next->theme != change.previous->theme) {
     pin_position_dropdown_.update(cx, [](PageDropdown&, PageDropdown::Cx& dcx) { dcx.notify(); });
     pin_screen_dropdown_.update(cx, [](PageDropdown&, PageDropdown::Cx& dcx) { dcx.notify(); });
   }
-  if (change.next.display_count != change.previous.display_count) {
-    fill_screen_dropdown(handles_.settings.receiver.read(), cx);
+  if (change.next->display_count != change.previous->display_count) {
+    fill_screen_dropdown(*handles_.settings.receiver.read(), cx);
   }
   cx.notify();
 }

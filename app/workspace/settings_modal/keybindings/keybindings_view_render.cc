@@ -19,18 +19,19 @@ constexpr float kKeybindingsScrollbarWidth = 8.5f;
 }  // namespace
 
 vuvodo::ElementBox KeybindingsView::render(const vuvodo::AppContext&) const {
-  const settings::Settings current = settings_.read();
+  const auto snapshot = settings_.read();
+  const settings::Settings& current = *snapshot;
   const theme::VornTheme& theme = current.theme;
 
-  auto header =
-      vuvodo::Flex::row()
-          .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
-          .with_child(vuvodo::Expanded(1, settings_modal::render_sub_header(current, "Keyboard shortcuts")))
-          .with_child(vuvodo::Expanded(
-              1, vuvodo::Container(
-                     search_bar::SearchBar<editor::EditorView>::create(search_editor_, current)
-                         .build())
-                     .with_padding({.bottom = 15})));
+  auto header = vuvodo::Flex::row()
+                    .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
+                    .with_child(vuvodo::Expanded(
+                        1, settings_modal::render_sub_header(current, "Keyboard shortcuts")))
+                    .with_child(vuvodo::Expanded(
+                        1, vuvodo::Container(search_bar::SearchBar<editor::EditorView>::create(
+                                                 search_editor_, current)
+                                                 .build())
+                               .with_padding({.bottom = 15})));
   auto page = vuvodo::Flex::column().with_child(std::move(header));
   if (file_problem_) {
     page.add_child(

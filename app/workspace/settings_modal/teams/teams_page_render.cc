@@ -140,7 +140,8 @@ vuvodo::Container striped_row(vuvodo::ElementBox content, size_t index,
 }  // namespace
 
 vuvodo::ElementBox TeamsPageView::render(const vuvodo::AppContext& cx) const {
-  const settings::Settings current = handles_.settings.receiver.read();
+  const auto snapshot = handles_.settings.receiver.read();
+  const settings::Settings& current = *snapshot;
   return std::visit(
       [&](const auto& state) -> vuvodo::ElementBox {
         using S = std::decay_t<decltype(state)>;

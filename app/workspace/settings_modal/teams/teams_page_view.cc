@@ -50,7 +50,7 @@ TeamWithMouseStates TeamWithMouseStates::from(teams::Team team) {
 
 TeamsPageView TeamsPageView::create(const GlobalResourceHandles& handles, Cx& cx) {
   handles.settings.receiver.notify_view_on_change(cx);
-  const float font_size = handles.settings.receiver.read().ui_font_size;
+  const float font_size = handles.settings.receiver.read()->ui_font_size;
   auto buffer = cx.template add_model<editor::Buffer>(
       [](vuvodo::ModelContext<editor::Buffer>&) { return editor::Buffer(0, ""); });
   auto editor =
