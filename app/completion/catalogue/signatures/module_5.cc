@@ -58,7 +58,6 @@ Signature dbt() { return record("dbt", "Transform warehouse data with dbt"); }
 Signature redwood() { return record("redwood", "Develop RedwoodJS apps"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
 Signature tsh() { return record("tsh", "Access Teleport clusters"); }
-Signature base_6_4() { return record("base64", "Encode or decode base64 data"); }
 Signature steadybit() { return record("steadybit", "Run Steadybit chaos experiments"); }
 Signature caffeinate() { return record("caffeinate", "Keep a Mac awake"); }
 Signature lima() { return record("lima", "Run a command in a Lima Linux VM"); }
@@ -137,7 +136,7 @@ std::span<const CatalogueEntry> module_5() {
       {"vale", vale},
       {"chown", chown},
       {"tsh", tsh},
-      {"base64", base_6_4},
+      {"base64", base_64},
       {"steadybit", steadybit},
       {"caffeinate", caffeinate},
       {"mknod", mknod},

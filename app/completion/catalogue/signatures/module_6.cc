@@ -44,7 +44,6 @@ Signature create_react_app() { return record("create-react-app", "Create a new R
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
-Signature base_3_2() { return record("base32", "Encode or decode base32 data"); }
 Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"); }
 Signature deployctl() { return record("deployctl", "Deploy to Deno Deploy"); }
 Signature tangram() {
@@ -124,7 +123,7 @@ std::span<const CatalogueEntry> module_6() {
       {"install", install},
       {"nylas", nylas},
       {"pm2", pm_2},
-      {"base32", base_3_2},
+      {"base32", base_32},
       {"cut", cut},
       {"gcc", gcc},
       {"hyper", hyper},
