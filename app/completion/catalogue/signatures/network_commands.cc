@@ -128,7 +128,6 @@ Signature scp() {
           flag({"-R"}, "Copy between remote hosts directly"),
           flag({"-r"}, "Copy folders recursively"),
           option({"-S"}, "Use this program to connect", arg("program")),
-          flag({"-s"}, "Use the SFTP protocol"),
           flag({"-T"}, "Do not check the names the remote side sends"),
           flag({"-v"}, "Print debug messages"),
           option({"-X"}, "Set an SFTP option", arg("sftp_option")),
