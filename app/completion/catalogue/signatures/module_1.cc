@@ -45,9 +45,6 @@ Signature rush() { return record("rush", "Manage a large JavaScript monorepo wit
 Signature cloudflared() {
   return record("cloudflared", "Run Cloudflare Tunnel and Access clients");
 }
-Signature ansible_playbook() {
-  return record("ansible-playbook", "Run Ansible playbooks against hosts");
-}
 Signature appwrite() { return record("appwrite", "Manage Appwrite projects and resources"); }
 Signature trivy() {
   return record("trivy", "Scan images, files and repositories for vulnerabilities");

@@ -20,9 +20,6 @@ Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wa
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
 Signature typeorm() { return record("typeorm", "Manage TypeORM entities and migrations"); }
 Signature mdfind() { return record("mdfind", "Search files with Spotlight"); }
-Signature ansible_doc() {
-  return record("ansible-doc", "Show the documentation of Ansible modules");
-}
 Signature elm_review() { return record("elm-review", "Analyse Elm code with review rules"); }
 Signature circleci() { return record("circleci", "Use CircleCI from the command line"); }
 Signature cosign() { return record("cosign", "Sign and verify container images"); }

@@ -32,9 +32,6 @@ Signature wd() { return record("wd", "Warp to folders you marked"); }
 Signature copilot() { return record("copilot", "Deploy containers on AWS with Copilot"); }
 Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }
 Signature meteor() { return record("meteor", "Develop Meteor apps"); }
-Signature ansible_config() {
-  return record("ansible-config", "Show and manage Ansible configuration");
-}
 Signature publish() { return record("publish", "Publish packages"); }
 Signature create_web_3_frontend() {
   return record("create-web3-frontend", "Create a web3 front end");

@@ -22,9 +22,6 @@ Signature github() { return record("github", "Open GitHub Desktop"); }
 Signature hb_service() { return record("hb-service", "Manage the Homebridge service"); }
 Signature tailwindcss() { return record("tailwindcss", "Build Tailwind CSS styles"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
-Signature ansible_galaxy() {
-  return record("ansible-galaxy", "Manage Ansible roles and collections");
-}
 Signature dotenv() { return record("dotenv", "Run a command with variables from a .env file"); }
 Signature httpy() { return record("httpy", "Send HTTP requests"); }
 Signature osascript() {

@@ -206,7 +206,12 @@
   X(man)                                            \
   X(tldr)                                           \
   X(defaults)                                       \
-  X(kitty)
+  X(kitty) \
+  /* Ansible. */ \
+  X(ansible_playbook) \
+  X(ansible_doc) \
+  X(ansible_galaxy) \
+  X(ansible_config)
 
 namespace vorn::completion::signatures {
 
