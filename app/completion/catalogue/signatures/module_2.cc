@@ -12,7 +12,6 @@ Signature vsce() { return record("vsce", "Package and publish Visual Studio Code
 Signature webpack() { return record("webpack", "Bundle JavaScript modules"); }
 Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
 Signature wscat() { return record("wscat", "Talk to a WebSocket server"); }
-Signature iex() { return record("iex", "Start an interactive Elixir shell"); }
 Signature tccutil() { return record("tccutil", "Reset macOS privacy permissions"); }
 Signature exec() { return record("exec", "Replace the shell with a command"); }
 Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"); }

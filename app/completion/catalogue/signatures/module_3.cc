@@ -40,7 +40,6 @@ Signature wasm_bindgen() {
   return record("wasm-bindgen", "Generate bindings between WebAssembly and JavaScript");
 }
 Signature preset() { return record("preset", "Apply presets to projects"); }
-Signature mix() { return record("mix", "Build and manage Elixir projects"); }
 Signature mackup() { return record("mackup", "Back up and sync application settings"); }
 Signature doppler() { return record("doppler", "Manage secrets with Doppler"); }
 Signature cot() { return record("cot", "Open files in the CotEditor"); }

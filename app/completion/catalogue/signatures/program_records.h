@@ -211,7 +211,10 @@
   X(ansible_playbook) \
   X(ansible_doc) \
   X(ansible_galaxy) \
-  X(ansible_config)
+  X(ansible_config) \
+  /* Elixir. */ \
+  X(iex) \
+  X(mix)
 
 namespace vorn::completion::signatures {
 
