@@ -9,7 +9,6 @@ Signature export_() {
   return record("export", "Mark shell variables for export to child processes");
 }
 Signature vsce() { return record("vsce", "Package and publish Visual Studio Code extensions"); }
-Signature webpack() { return record("webpack", "Bundle JavaScript modules"); }
 Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
 Signature wscat() { return record("wscat", "Talk to a WebSocket server"); }
 Signature tccutil() { return record("tccutil", "Reset macOS privacy permissions"); }

@@ -214,7 +214,14 @@
   X(ansible_config) \
   /* Elixir. */ \
   X(iex) \
-  X(mix)
+  X(mix) \
+  /* JavaScript tools. */ \
+  X(eslint) \
+  X(jest) \
+  X(rollup) \
+  X(ts_node) \
+  X(webpack) \
+  X(npx)
 
 namespace vorn::completion::signatures {
 
