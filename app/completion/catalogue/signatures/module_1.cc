@@ -21,7 +21,6 @@ Signature fastly() { return record("fastly", "Manage Fastly services and account
 Signature ansible_lint() {
   return record("ansible-lint", "Check Ansible playbooks for common mistakes");
 }
-Signature pathchk() { return record("pathchk", "Check whether file names are valid and portable"); }
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
 Signature create_nx_workspace() {
   return record("create-nx-workspace", "Create a new Nx workspace");

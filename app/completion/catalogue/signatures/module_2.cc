@@ -45,7 +45,6 @@ Signature nocorrect() {
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
 Signature task() { return record("task", "Run the tasks of a Taskfile"); }
-Signature banner() { return record("banner", "Print text in large letters"); }
 Signature create_remix() { return record("create-remix", "Create a new Remix app"); }
 Signature dotnet() { return record("dotnet", "Build and run .NET applications"); }
 Signature fvm() { return record("fvm", "Manage Flutter SDK versions"); }

@@ -71,6 +71,8 @@
   X(hostname)                                       \
   X(basenc)                                         \
   X(arch)                                           \
+  X(pathchk)                                        \
+  X(banner)                                         \
   /* Everyday tools. */                             \
   X(less)                                           \
   X(which)                                          \
@@ -206,21 +208,21 @@
   X(man)                                            \
   X(tldr)                                           \
   X(defaults)                                       \
-  X(kitty) \
-  /* Ansible. */ \
-  X(ansible_playbook) \
-  X(ansible_doc) \
-  X(ansible_galaxy) \
-  X(ansible_config) \
-  /* Elixir. */ \
-  X(iex) \
-  X(mix) \
-  /* JavaScript tools. */ \
-  X(eslint) \
-  X(jest) \
-  X(rollup) \
-  X(ts_node) \
-  X(webpack) \
+  X(kitty)                                          \
+  /* Ansible. */                                    \
+  X(ansible_playbook)                               \
+  X(ansible_doc)                                    \
+  X(ansible_galaxy)                                 \
+  X(ansible_config)                                 \
+  /* Elixir. */                                     \
+  X(iex)                                            \
+  X(mix)                                            \
+  /* JavaScript tools. */                           \
+  X(eslint)                                         \
+  X(jest)                                           \
+  X(rollup)                                         \
+  X(ts_node)                                        \
+  X(webpack)                                        \
   X(npx)
 
 namespace vorn::completion::signatures {
