@@ -46,7 +46,6 @@ Signature trivy() {
 }
 Signature truffle() { return record("truffle", "Develop, test and deploy Ethereum contracts"); }
 Signature hexo() { return record("hexo", "Write and publish a Hexo blog"); }
-Signature vault() { return record("vault", "Store and access secrets with HashiCorp Vault"); }
 Signature kool() { return record("kool", "Run development environments with Kool"); }
 Signature stripe() { return record("stripe", "Build and test Stripe integrations"); }
 Signature yo() { return record("yo", "Scaffold projects with Yeoman generators"); }

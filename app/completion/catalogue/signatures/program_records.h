@@ -223,7 +223,10 @@
   X(rollup)                                         \
   X(ts_node)                                        \
   X(webpack)                                        \
-  X(npx)
+  X(npx)                                            \
+  /* Hosted services. */                            \
+  X(vault)                                          \
+  X(wp)
 
 namespace vorn::completion::signatures {
 
