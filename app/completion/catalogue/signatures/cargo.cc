@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/completion/catalogue/signatures/program_records.h"
 #include "app/completion/catalogue/signatures/record_parts.h"
 
@@ -44,9 +46,18 @@ std::vector<Opt> compile_options() {
   };
 }
 
+// A command taking the shared options, less the forms it does not know.
 Signature compiling(std::string_view name, std::string_view description,
-                    std::vector<Argument> arguments = {}) {
-  return record(name, description, compile_options(), std::move(arguments));
+                    std::vector<Argument> arguments = {},
+                    std::initializer_list<std::string_view> lacking = {}) {
+  std::vector<Opt> options = compile_options();
+  for (Opt& option : options) {
+    std::erase_if(option.names, [&](const std::string& form) {
+      return std::find(lacking.begin(), lacking.end(), form) != lacking.end();
+    });
+  }
+  std::erase_if(options, [](const Opt& option) { return option.names.empty(); });
+  return record(name, description, std::move(options), std::move(arguments));
 }
 
 }  // namespace
@@ -72,7 +83,7 @@ Signature cargo() {
                option({"--git"}, "Add a package from a git repository", arg("uri")),
                option({"-p", "--package"}, "Add to this package", package_spec())},
               {variadic(arg("dep"))}),
-          compiling("bench", "Run the benchmarks", {optional(arg("benchname"))}),
+          compiling("bench", "Run the benchmarks", {optional(arg("benchname"))}, {"-r"}),
           compiling("build", "Compile the package and its dependencies"),
           compiling("check", "Check the package for errors without building it"),
           record("clean", "Remove the build output",
@@ -80,7 +91,8 @@ Signature cargo() {
                   flag({"-r", "--release"}, "Only release output"),
                   flag({"-n", "--dry-run"}, "Only show what would be removed")}),
           compiling("clippy", "Check the package for common mistakes"),
-          compiling("doc", "Build the package's documentation", {}),
+          compiling("doc", "Build the package's documentation", {},
+                    {"--tests", "--test", "--all-targets"}),
           record("fetch", "Download the dependencies"),
           compiling("fix", "Apply the compiler's suggested fixes"),
           record("fmt", "Format the package's code",
@@ -118,7 +130,9 @@ Signature cargo() {
                  {flag({"--dev"}, "Remove development dependencies"),
                   flag({"--build"}, "Remove build dependencies")},
                  {variadic(arg("dep", {generated("dependencies")}))}),
-          compiling("run", "Run a binary of the package", {optional_variadic(arg("args"))}),
+          compiling("run", "Run a binary of the package", {optional_variadic(arg("args"))},
+                    {"--workspace", "--exclude", "--lib", "--bins", "--examples", "--tests",
+                     "--test", "--all-targets"}),
           record("search", "Search the registry",
                  {option({"--limit"}, "Show at most this many", arg("limit"))}, {arg("query")}),
           compiling("test", "Run the tests", {optional(arg("testname"))}),
