@@ -256,18 +256,29 @@ void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
   }
 }
 
+bool SdlWindow::bind_surface(SDL_GLContext context) {
+  if (SDL_GL_MakeCurrent(window_, context) != 0) return false;
+  // The GL driver sizes the back buffer from the server only after a swap, and frames that
+  // copied parts of it have not swapped: after a resize the buffer would keep its old size and
+  // the whole picture land off place in it. The buffer still holds what the screen shows, so
+  // swapping it once more changes nothing there.
+  const Vector2I size = drawable_size();
+  if (picture_ && (!screen_size_ || screen_size_->x != size.x || screen_size_->y != size.y)) {
+    SDL_GL_SwapWindow(window_);
+  }
+  return true;
+}
+
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
   if (!pending_) {
-    if (exposed_ && picture_ && SDL_GL_MakeCurrent(window_, context) == 0) {
+    if (exposed_ && picture_ && bind_surface(context)) {
       exposed_ = false;
       show_whole_picture(drawable_size());
     }
     return;
   }
   SharedScene scene = std::move(pending_);
-  if (SDL_GL_MakeCurrent(window_, context) != 0) {
-    return;
-  }
+  if (!bind_surface(context)) return;
   if (!screen_part_copy_) screen_part_copy_ = ScreenPartCopy::for_current_surface();
   const Vector2I size = drawable_size();
   // The renderer may have last drawn into an offscreen target.
