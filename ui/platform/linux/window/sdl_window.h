@@ -72,11 +72,6 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // Presents the kept picture whole and swaps: after a resize or an uncovering, the screen
   // holds nothing to build on.
   void show_whole_picture(Vector2I size);
-  // The window's first frame goes straight into the window, which shows it sooner than
-  // drawing it into the kept picture and copying that over: the copy's program is compiled on
-  // first use (milliseconds on a software rasteriser), which the next frame then pays. The
-  // picture is kept once it is shown.
-  void show_first_picture(const SharedScene& scene, Vector2I size);
   // Draws the scene into the kept picture and brings the screen up to it: only the redrawn
   // parts where the screen still holds the last picture, else the whole.
   void show_next_picture(const SharedScene& scene, Vector2I size);
