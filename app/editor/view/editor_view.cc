@@ -106,7 +106,12 @@ void EditorView::handle_lifecycle_update(const settings::Lifecycle& previous,
   const bool was_here = settings::is_active_in(previous, cx.window_id());
   const bool is_here = settings::is_active_in(next, cx.window_id());
   if (is_here && !was_here) {
-    cx.notify();
+    // A view focused before its window first became key has shown no cursor yet.
+    if (cursors_visible_) {
+      cx.notify();
+    } else {
+      reset_cursor_blink_timer(cx);
+    }
   } else if (was_here && !is_here) {
     reset_cursor_blink_timer(cx);
   }

@@ -418,6 +418,21 @@ TEST_F(EditorBlinkTest, OutsideTheKeyWindowTheCursorNeverShows) {
   EXPECT_FALSE(visible());
 }
 
+// The command input takes the focus as the window opens, before the window manager makes the
+// window key.
+TEST_F(EditorBlinkTest, AViewFocusedBeforeItsWindowIsKeyShowsTheCursorOnceItIs) {
+  f.focus();
+  f.platform->run_until_idle();
+  ASSERT_FALSE(visible());
+  f.activate_window();
+  f.platform->run_until_idle();
+  EXPECT_TRUE(visible());
+  wait(500ms);
+  EXPECT_FALSE(visible());
+  wait(500ms);
+  EXPECT_TRUE(visible());
+}
+
 TEST_F(EditorBlinkTest, LosingKeyStatusLeavesTheCursorSolidAndBlurHidesIt) {
   f.activate_window();
   f.focus();
