@@ -64,7 +64,12 @@ const std::vector<HelpSource> kPrograms = {
     {"unzip", "unzip", {}, {"-h"}},
     {"diff", "diffutils"},
     {"less", "less"},
-    {"cargo", "cargo", {"--help"}, {}, {"clippy"}},
+    // Forms of the cargo that rustup installs, which Debian's older one lacks.
+    {"cargo",
+     "cargo",
+     {"--help"},
+     {"-C", "-n", "--dry-run", "--dev", "--build", "--recursive"},
+     {"clippy"}},
 };
 
 // Man pages drawn for a terminal overstrike bold letters with backspaces.
