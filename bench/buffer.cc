@@ -1,7 +1,8 @@
 // Text buffer: single-character inserts at random offsets, one at a time and at 50 cursors in
 // one edit, against the same insert into a std::string; typing and deleting over and over at
-// one place; offset <-> point conversions on buffers of 10 KiB and 1 MiB that were edited in
-// the same proportion, and the heap bytes such a buffer takes per fragment.
+// one place; inserting again and again at one place; offset <-> point conversions on buffers of 10
+// KiB and 1 MiB that were edited in the same proportion, and the heap bytes such a buffer takes per
+// fragment.
 
 #include "app/editor/buffer.h"
 
@@ -109,6 +110,51 @@ void BM_TypeAndDeleteAtOnePlace(benchmark::State& state) {
   }
 }
 
+// 64,000 single characters inserted at one place of a 10 KiB buffer: again and again at the
+// same offset (each before the one inserted last, as text pasted or typed with the cursor held
+// there), or typed on (each after the one before). Neither the time of an insert nor the memory
+// per inserted character may grow with the inserts made there before: the last 1,000 inserts
+// take at most twice the first 1,000, and the buffer holds at most 100 bytes more per inserted
+// character at the end than at the start.
+void BM_InsertAtOnePlace(benchmark::State& state) {
+  constexpr int kInserts = 64'000;
+  constexpr int kWindow = 1'000;
+  const bool typed_on = state.range(0) == 1;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    Buffer buffer(0, base_text(10 << 10));
+    const std::size_t base_held = mallinfo2().uordblks - before;
+    std::size_t at = 5'000;
+    Clock::time_point window_start = Clock::now();
+    double first_us = 0;
+    double last_us = 0;
+    for (int insert = 1; insert <= kInserts; ++insert) {
+      const CharRange range[] = {{at, at}};
+      benchmark::DoNotOptimize(buffer.edit(range, "x", false));
+      if (typed_on) ++at;
+      if (insert % kWindow == 0) {
+        const Clock::time_point now = Clock::now();
+        const double us = std::chrono::duration<double, std::micro>(now - window_start).count();
+        if (insert == kWindow) first_us = us;
+        if (insert == kInserts) last_us = us;
+        window_start = now;
+      }
+    }
+    const double held = static_cast<double>(mallinfo2().uordblks - before - base_held);
+    std::size_t longest_id = 0;
+    auto walk = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
+    while (const vorn::editor::Fragment* fragment = walk.next_item()) {
+      longest_id = std::max(longest_id, fragment->id.digits().size());
+    }
+    state.counters["first_1000_us"] = first_us;
+    state.counters["last_1000_us"] = last_us;
+    state.counters["last_over_first"] = last_us / first_us;
+    state.counters["bytes_per_char"] = held / kInserts;
+    state.counters["longest_id_digits"] = static_cast<double>(longest_id);
+  }
+}
+
 // A buffer of `bytes`, with one random insert for every 10 bytes.
 Buffer& edited_buffer(std::size_t bytes) {
   static std::map<std::size_t, Buffer> buffers;
@@ -180,6 +226,12 @@ BENCHMARK(BM_InsertIntoString)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeAndDeleteAtOnePlace)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertAtOnePlace)
+    ->ArgName("typed_on")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffsetToPoint)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_PointToOffset)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_MemoryPerFragment)->Arg(1 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);

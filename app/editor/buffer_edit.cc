@@ -53,6 +53,19 @@ void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t insert
   }
 }
 
+// An id for a fragment placed between `left` and `right` (none: the end): close to the newer of
+// the two, where editing goes on, so that the next edits there find room on the other side and
+// text inserted again and again at one place does not halve the room each time.
+FragmentId id_between(const Fragment& left, const Fragment* right, FragmentId::Near on_tie) {
+  if (!right) return FragmentId::between(left.id, FragmentId::max_value());
+  const std::uint64_t left_time = left.insertion->lamport_timestamp.value;
+  const std::uint64_t right_time = right->insertion->lamport_timestamp.value;
+  const FragmentId::Near near = left_time > right_time   ? FragmentId::Near::Left
+                                : right_time > left_time ? FragmentId::Near::Right
+                                                         : on_tie;
+  return FragmentId::between(left.id, right->id, near);
+}
+
 // The summaries of the pieces that a cut `at` characters into a window of one-byte characters
 // (none a tab or a control character) makes, where the window's summary tells them: a piece
 // within one row measures its length alone, and the other piece is the window less that row's part,
@@ -392,7 +405,8 @@ class Buffer::EditBuilder {
   Piece cut(std::size_t at) {
     Fragment& fragment = current_->fragment;
     const std::size_t split = at - current_->start;
-    Piece left{Fragment{FragmentId::between(last()->id, fragment.id), fragment.insertion,
+    // Cuts walking leftwards through one fragment keep the room before the cut-off piece.
+    Piece left{Fragment{id_between(*last(), &fragment, FragmentId::Near::Right), fragment.insertion,
                         fragment.text.slice(0, split), fragment.deletions, fragment.style_reused},
                std::nullopt};
     fragment.text = fragment.text.slice(split, fragment.len());
@@ -418,7 +432,7 @@ class Buffer::EditBuilder {
 
   Fragment build_fragment_to_insert(const Fragment& left, const Fragment* right, Text text,
                                     Local local, Lamport lamport) {
-    const FragmentId id = FragmentId::between(left.id, right ? right->id : FragmentId::max_value());
+    const FragmentId id = id_between(left, right, FragmentId::Near::Left);
     split_changes_.push_back({local, false, 0, {{text.len(), id}}});
     auto insertion = std::make_shared<Insertion>(
         Insertion{local, left.insertion->id, left.text.end(), text, lamport});
