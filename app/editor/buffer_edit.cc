@@ -435,7 +435,7 @@ class Buffer::EditBuilder {
     const FragmentId id = id_between(left, right, FragmentId::Near::Left);
     split_changes_.push_back({local, false, 0, {{text.len(), id}}});
     auto insertion = std::make_shared<Insertion>(
-        Insertion{local, left.insertion->id, left.text.end(), text, lamport});
+        Insertion{local, left.insertion->id, left.text.end(), text, lamport, 0, nullptr});
     return Fragment{id, std::move(insertion), std::move(text), {}, false};
   }
 
@@ -520,7 +520,16 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
   const Local old_local_clock = local_clock_;
   const Lamport old_lamport_clock = lamport_clock_;
   base::Result<std::vector<Operation>> operations;
-  {
+  const bool inserts_at_one_place =
+      kept->size() == 1 && kept->front().start == kept->front().end && new_text.len() > 0;
+  std::optional<Operation> joined;
+  if (inserts_at_one_place && typed_on_ && typed_on_->end == kept->front().start) {
+    joined = join_typed_on(kept->front().start, new_text);
+  }
+  if (joined) {
+    operations = std::vector<Operation>();
+    operations->push_back(std::move(*joined));
+  } else {
     EditBuilder builder(*this, kept->size());
     operations = builder.run(*kept, new_text);
     if (!operations) {
@@ -529,6 +538,12 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
       return operations;
     }
     std::move(builder).commit();
+  }
+  typed_on_.reset();
+  if (inserts_at_one_place) {
+    const Operation& made = operations->front();
+    typed_on_ = TypedOn{joined ? made.edit.start_id : made.edit.local_timestamp,
+                        kept->front().start + new_text.len()};
   }
   row_starts_.replace(*kept, row_starts_of(new_text.as_str()), new_text.len());
   move_past_earlier_ranges(*kept, new_text.len());
