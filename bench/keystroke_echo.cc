@@ -1,7 +1,7 @@
 // Keystroke to echo as a user sees it, under Xvfb: from an x key sent through XTEST by this
 // process to the first changed pixel where the echo lands, found by polling XGetImage. vorn
 // (its command input echoes) beside xterm and alacritty (bash's line editor echoes through the
-// PTY), all over bash in one Xvfb, each window 1024 x 768 pixels (vorn's own size).
+// PTY), all over bash in one Xvfb, each window of the same size.
 // Where the echo lands is found once, untimed, from a whole-window grab before and after a key;
 // the timed polls grab only that area (with a margin), so that the time to grab a window, which
 // grows with its size, neither delays the sighting nor differs between the terminals. Each
@@ -22,15 +22,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Every terminal's window, whatever its own default.
-constexpr int kWindowWidth = 1024;
-constexpr int kWindowHeight = 768;
-
 void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& argv) {
   const bench::XvfbDisplay& xvfb = bench::default_xvfb();
   const auto terminal = bench::start_ready_terminal(state, xvfb, argv);
   if (!terminal) return;
-  terminal->resize(kWindowWidth, kWindowHeight);
   const bench::WindowPixels& pixels = terminal->pixels();
   state.counters["window_width"] = pixels.width();
   state.counters["window_height"] = pixels.height();

@@ -129,14 +129,11 @@ std::optional<std::pair<int, int>> window_size_of(Display* x,
   return size;
 }
 
-// The window size vorn starts with.
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-
 // A terminal that is given its grid in columns and lines: the command for a grid.
 using GridCommand = std::vector<std::string> (*)(int columns, int lines);
 
-// The command whose window comes closest to kWidth x kHeight: the windows of two known grids
+// The command whose window comes closest to vorn's size at start, bench::kWindowWidth x
+// bench::kWindowHeight: the windows of two known grids
 // tell the size of a cell and of what surrounds the cells.
 std::optional<std::vector<std::string>> sized_like_vorn(Display* x, GridCommand command) {
   constexpr int kColumns[] = {80, 120};
@@ -149,8 +146,8 @@ std::optional<std::vector<std::string>> sized_like_vorn(Display* x, GridCommand 
     const double around = small_pixels - cells[0] * cell;
     return static_cast<int>(std::lround((want - around) / cell));
   };
-  return command(fit(kWidth, small->first, large->first, kColumns),
-                 fit(kHeight, small->second, large->second, kLines));
+  return command(fit(bench::kWindowWidth, small->first, large->first, kColumns),
+                 fit(bench::kWindowHeight, small->second, large->second, kLines));
 }
 
 void run_to_first_prompt(benchmark::State& state, std::vector<std::string> argv) {

@@ -315,8 +315,13 @@ inline XvfbDisplay& default_xvfb() {
   return display;
 }
 
-// Starts `argv` on `xvfb` and waits until its shell takes keys; when it cannot, `state` is
-// skipped with the reason and there is no terminal.
+// Every terminal's window, whatever its own default: vorn's size.
+inline constexpr int kWindowWidth = 1024;
+inline constexpr int kWindowHeight = 768;
+
+// Starts `argv` on `xvfb`, gives its window kWindowWidth x kWindowHeight pixels and waits
+// until its shell takes keys; when it cannot, `state` is skipped with the reason and there is
+// no terminal.
 inline std::unique_ptr<X11Terminal> start_ready_terminal(benchmark::State& state,
                                                          const XvfbDisplay& xvfb,
                                                          const std::vector<std::string>& argv) {
@@ -325,6 +330,7 @@ inline std::unique_ptr<X11Terminal> start_ready_terminal(benchmark::State& state
     return nullptr;
   }
   auto terminal = std::make_unique<X11Terminal>(xvfb, argv);
+  if (terminal->ok()) terminal->resize(kWindowWidth, kWindowHeight);
   // The first key is typed once the shell is ready: until then it may change nothing.
   if (!terminal->ok() || !terminal->wait_until_ready()) {
     state.SkipWithError("the terminal never echoed a key");
