@@ -3,9 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <span>
 
@@ -86,13 +84,9 @@ EventLoop::ReadOutcome EventLoop::pty_read() {
   // Let go between slices, so a frame waiting for the model gets it between two of them.
   std::optional<tty::Shell> asked;
   bool bootstrapped = false;
-  for (size_t at = 0; at < bytes.size();) {
+  for (size_t at = 0; at < bytes.size(); at += kParseSliceSize) {
     auto model = model_->lock();
-    const auto held_until = std::chrono::steady_clock::now() + kParseHold;
-    do {
-      processor_.advance(*model, replies_, bytes.substr(at, kParseStepSize));
-      at += std::min(kParseStepSize, bytes.size() - at);
-    } while (at < bytes.size() && std::chrono::steady_clock::now() < held_until);
+    processor_.advance(*model, replies_, bytes.substr(at, kParseSliceSize));
     if (auto shell = model->take_bootstrap_request()) asked = shell;
     bootstrapped = model->shell_bootstrapped();
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -51,11 +50,9 @@ class EventLoop {
  public:
   // The most read from the PTY before it is parsed.
   static constexpr size_t kReadBufferSize = 65'535;
-  // How long one hold of the model lock parses at most, give or take one step: the user
-  // interface waits for the lock at most about that long. The time is looked at after each
-  // step, since what a byte costs ranges widely (plain text, a scroll, a finished block).
-  static constexpr std::chrono::microseconds kParseHold{500};
-  static constexpr size_t kParseStepSize = 1'024;
+  // The most parsed under one hold of the model lock: the user interface waits for the lock
+  // at most about that long.
+  static constexpr size_t kParseSliceSize = 8'192;
 
   EventLoop(tty::Pty pty, SharedTerminalModel model, std::shared_ptr<ChannelEventListener> listener,
             EventLoopOptions options);
