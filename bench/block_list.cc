@@ -108,10 +108,10 @@ void BM_CommandEndAfterLongOutput(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     list.reset();
-    list = std::make_unique<BlockList>(std::nullopt, BlockSize{kSize, 10'000, BlockPadding{}, 0.9f},
-                                       make_channel_event_listener().first,
-                                       std::make_shared<bench::IdleScheduler>(), false, true,
-                                       BlockListOptions{.faster_blocks = false});
+    list = std::make_unique<BlockList>(
+        std::nullopt, BlockSize{kSize, 10'000, BlockPadding{}, 0.9f},
+        make_channel_event_listener().first, std::make_shared<bench::IdleScheduler>(), false,
+        true, BlockListOptions{.faster_blocks = false});
     list->bootstrapped(BootstrappedValue{});
     list->precmd(PrecmdValue{});
     list->start_active_block();

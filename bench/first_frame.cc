@@ -87,10 +87,14 @@ void run_to_exit(benchmark::State& state, std::vector<std::string> argv, bool as
   ::unsetenv(kChildVariable);
 }
 
-void BM_FirstFrame(benchmark::State& state) { run_to_exit(state, {"/proc/self/exe"}, true); }
+void BM_FirstFrame(benchmark::State& state) {
+  run_to_exit(state, {"/proc/self/exe"}, true);
+}
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_XtermTrue(benchmark::State& state) { run_to_exit(state, {"xterm", "-e", "true"}, false); }
+void BM_XtermTrue(benchmark::State& state) {
+  run_to_exit(state, {"xterm", "-e", "true"}, false);
+}
 BENCHMARK(BM_XtermTrue)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

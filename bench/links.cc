@@ -1,13 +1,12 @@
 // Candidate file paths under the pointer, looked up on every pointer move: a 200-column row of
 // one-letter words, wrapped from the row above and into the row below, so that every fragment
 // pair within reach is a candidate (about 23,000). Target: under 1 ms per lookup.
-#include "app/terminal/model/grid/links.h"
-
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/terminal/model/grid/grid_handler.h"
+#include "app/terminal/model/grid/links.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
 #include "bench/terminal_input.h"

@@ -1,6 +1,7 @@
 // The writer's layout save: 10 windows of 10 tabs of 4 panes, each pane with 11 stored blocks,
 // on a real database file.
 #include <benchmark/benchmark.h>
+
 #include <fmt/format.h>
 
 #include "app/workspace/persistence/database.h"
@@ -14,8 +15,8 @@ using app_state::Axis;
 using app_state::PaneNodeSnapshot;
 
 PaneNodeSnapshot leaf(int window, int tab, int pane) {
-  return {app_state::PaneLeafSnapshot{
-      {fmt::format("pane-{}-{}-{}", window, tab, pane)}, "/home/user/src/project", pane == 0}};
+  return {app_state::PaneLeafSnapshot{{fmt::format("pane-{}-{}-{}", window, tab, pane)},
+                                      "/home/user/src/project", pane == 0}};
 }
 
 // Two vertical splits side by side.

@@ -21,9 +21,9 @@
 #include "app/terminal/model/vt/processor.h"
 #include "base/test_temp_dir.h"
 #include "bench/block_list_pane.h"
+#include "bench/software_target.h"
 #include "bench/mark_after_return.h"
 #include "bench/screen_mark.h"
-#include "bench/software_target.h"
 #include "bench/x11_terminal.h"
 #include "ui/platform/linux/renderer/renderer.h"
 
@@ -48,9 +48,8 @@ struct RandomBytesFiles {
     this->bytes = std::move(bytes);
     for (const bench::ScreenMark& mark : bench::kScreenMarks) {
       // CAN ends any sequence the bytes left open, ST any string, RIS the rest.
-      dir.write(mark.file, std::string("\x18\x1b\\\x1b"
-                                       "c") +
-                               mark.sgr + std::string(64, ' ') + "\x1b[0m\r\n");
+      dir.write(mark.file, std::string("\x18\x1b\\\x1b" "c") + mark.sgr + std::string(64, ' ') +
+                               "\x1b[0m\r\n");
     }
   }
 };
@@ -79,7 +78,7 @@ bench::XvfbDisplay& random_bytes_xvfb() {
 
 // The time until the mark shows, or why it could not be measured.
 std::variant<Clock::duration, std::string> random_bytes_in_window(bench::X11Terminal& terminal,
-                                                                  size_t run) {
+                                                                   size_t run) {
   const bench::ScreenMark& mark = bench::kScreenMarks[run % 2];
   const auto& files = random_bytes_files();
   // The replies to queries among the bytes reach the shell as input once `cat` is done; `read`
@@ -167,9 +166,8 @@ void BM_RandomBytesStages(benchmark::State& state) {
     for (size_t at = 0; at < bytes.size(); at += kReadBytes) {
       timed(parse, [&] {
         auto model = pane.model->lock();
-        processor.advance(
-            *model, replies,
-            std::string_view(bytes).substr(at, std::min(kReadBytes, bytes.size() - at)));
+        processor.advance(*model, replies,
+                          std::string_view(bytes).substr(at, std::min(kReadBytes, bytes.size() - at)));
       });
       if (++reads % kReadsPerFrame != 0 && at + kReadBytes < bytes.size()) continue;
       std::unique_ptr<vuvodo::Scene> scene;

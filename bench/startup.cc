@@ -133,8 +133,8 @@ std::optional<std::pair<int, int>> window_size_of(Display* x,
 using GridCommand = std::vector<std::string> (*)(int columns, int lines);
 
 // The command whose window comes closest to vorn's size at start, bench::kWindowWidth x
-// bench::kWindowHeight: the windows of two known grids
-// tell the size of a cell and of what surrounds the cells.
+// bench::kWindowHeight: the windows of two known grids tell the size of a cell and of what
+// surrounds the cells.
 std::optional<std::vector<std::string>> sized_like_vorn(Display* x, GridCommand command) {
   constexpr int kColumns[] = {80, 120};
   constexpr int kLines[] = {24, 40};

@@ -1,12 +1,12 @@
 // The strict YAML reader against yaml-cpp's own parse of the same text: a mapping of 4 MB with
 // one key per line, read as a record (the duplicate-key check walks every key).
 
-#include "base/strict_yaml.h"
-
 #include <benchmark/benchmark.h>
 #include <yaml-cpp/yaml.h>
 
 #include <string>
+
+#include "base/strict_yaml.h"
 
 namespace {
 

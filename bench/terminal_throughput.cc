@@ -28,16 +28,12 @@ std::string alt_screen_sgr_writes() {
     out += "\x1b[" + std::to_string(1 + rng() % kLines) + ";" +
            std::to_string(1 + rng() % kColumns) + "H";
     switch (rng() % 3) {
-      case 0:
-        out += "\x1b[38;5;" + std::to_string(rng() % 256) + "m";
-        break;
+      case 0: out += "\x1b[38;5;" + std::to_string(rng() % 256) + "m"; break;
       case 1:
         out += "\x1b[48;2;" + std::to_string(rng() % 256) + ";" + std::to_string(rng() % 256) +
                ";" + std::to_string(rng() % 256) + "m";
         break;
-      default:
-        out += "\x1b[1;4;3" + std::to_string(rng() % 8) + "m";
-        break;
+      default: out += "\x1b[1;4;3" + std::to_string(rng() % 8) + "m"; break;
     }
     size_t len = 4 + rng() % 28;
     for (size_t i = 0; i < len; ++i) out.push_back(static_cast<char>(0x21 + rng() % 94));
@@ -52,25 +48,11 @@ std::string wide_and_combining() {
   size_t column = 0;
   while (out.size() < kChunkBytes) {
     switch (rng() % 5) {
-      case 0:
-        base::append_utf8(out, 0x4E00 + rng() % 0x5000);
-        column += 2;
-        break;  // CJK
-      case 1:
-        base::append_utf8(out, 0x1F600 + rng() % 0x40);
-        column += 2;
-        break;  // emoji
-      case 2:
-        base::append_utf8(out, 0x0300 + rng() % 0x70);
-        break;  // combining
-      case 3:
-        base::append_utf8(out, 0x00C0 + rng() % 0x100);
-        ++column;
-        break;  // Latin
-      default:
-        out.push_back(static_cast<char>(0x61 + rng() % 26));
-        ++column;
-        break;
+      case 0: base::append_utf8(out, 0x4E00 + rng() % 0x5000); column += 2; break;  // CJK
+      case 1: base::append_utf8(out, 0x1F600 + rng() % 0x40); column += 2; break;   // emoji
+      case 2: base::append_utf8(out, 0x0300 + rng() % 0x70); break;                 // combining
+      case 3: base::append_utf8(out, 0x00C0 + rng() % 0x100); ++column; break;      // Latin
+      default: out.push_back(static_cast<char>(0x61 + rng() % 26)); ++column; break;
     }
     if (column > 150 && rng() % 16 == 0) {
       out += "\r\n";
