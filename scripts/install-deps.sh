@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev
   libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libfreetype-dev libharfbuzz-dev libfontconfig-dev libunibreak-dev
-  libxkbcommon-dev libxkbcommon-x11-dev libx11-dev
+  libxkbcommon-dev libxkbcommon-x11-dev libx11-dev libxtst-dev
   libpng-dev libjpeg-dev librsvg2-dev
   libnotify-dev libsecret-1-dev libglib2.0-dev
   nlohmann-json3-dev libyaml-cpp-dev
