@@ -280,7 +280,7 @@ void EditorView::cmd_up(Cx& cx) {
 
 void EditorView::escape(Cx& cx) {
   if (!editable) return;
-  if (model(cx).single_cursor_to_point(cx)) {
+  if (escape_cancels || model(cx).single_cursor_to_point(cx)) {
     cx.emit(view_event::Escape{});
     return;
   }
