@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "app/settings/theme/element_fill.h"
+#include "app/settings/ui_builder/info_tooltip.h"
 #include "app/terminal/elements/terminal_action.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/hoverable.h"
 #include "ui/elements/icon.h"
-#include "ui/elements/offset_positioning.h"
 #include "ui/elements/stack.h"
 
 namespace vorn::terminal {
@@ -18,22 +18,6 @@ namespace {
 constexpr float kIconSize = 26;
 constexpr float kTooltipLift = 5;
 constexpr const char* kTooltipText = "Bookmark this block to quickly scroll to it";
-
-// Above the button, its bottom edge `kTooltipLift` over the button's top edge.
-vuvodo::OffsetPositioning tooltip_positioning() {
-  return {
-      .x = {.saved_position_id = std::nullopt,
-            .offset = 0,
-            .bounded = false,
-            .anchor = vuvodo::XAxisAnchor::Middle,
-            .child_anchor = vuvodo::XAxisAnchor::Middle},
-      .y = {.saved_position_id = std::nullopt,
-            .offset = -kTooltipLift,
-            .bounded = false,
-            .anchor = vuvodo::YAxisAnchor::Top,
-            .child_anchor = vuvodo::YAxisAnchor::Bottom},
-  };
-}
 
 }  // namespace
 
@@ -59,7 +43,7 @@ vuvodo::ElementBox render_bookmark_element(BlockIndex index,
         stack.add_child(vuvodo::boxed(std::move(container)));
         if (state.is_hovered) {
           stack.add_positioned_child(vuvodo::boxed(builder.tool_tip(kTooltipText).build()),
-                                     tooltip_positioning());
+                                     ui_builder::tooltip_above(kTooltipLift));
         }
         return stack;
       }).on_click([index](vuvodo::EventContext& cx, const vuvodo::AppContext&, vuvodo::Vector2F) {
