@@ -190,6 +190,9 @@ class EditorView {
   // Escape with nothing to clear is left to the views around the field (a window that closes
   // on Escape) instead of reaching its owner as an event.
   bool escape_leaves = false;
+  // Escape reaches the owner as an event even while text is selected: a field that Escape
+  // cancels, whatever it holds selected.
+  bool escape_cancels = false;
   bool uses_line_height_setting = false;
   bool size_to_content = false;
   bool editable = true;

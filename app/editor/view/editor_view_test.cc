@@ -332,8 +332,14 @@ TEST(EditorViewTest, Announcements) {
   const auto announce = [&](EditorAction action) {
     return f.update([&](EditorView& view, EditorView::Cx& cx) {
       auto content = view.action_accessibility_contents(action, cx);
-      auto* ready = std::get_if<vuvodo::AccessibilityContent>(&content.value);
-      return ready ? std::optional(ready->text) : std::nullopt;
+      if (auto* ready = std::get_if<vuvodo::AccessibilityContent>(&content.value)) {
+        return std::optional(ready->text);
+      }
+      // Described by the framework, which builds the content from the action.
+      using Builder = vuvodo::ActionAccessibilityContent<EditorAction>::Builder;
+      if (auto* build = std::get_if<Builder>(&content.value))
+        return std::optional((*build)(action).text);
+      return std::optional<std::string>();
     });
   };
   EXPECT_EQ(announce(EditorAction::user_insert("a")), "a");

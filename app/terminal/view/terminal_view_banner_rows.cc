@@ -10,6 +10,7 @@
 #include "app/terminal/view/block_label.h"
 #include "app/terminal/view/block_list_composition.h"
 #include "app/terminal/view/block_prompt.h"
+#include "app/terminal/view/bookmark_button.h"
 #include "app/terminal/view/inline_banner_contents.h"
 #include "app/terminal/view/terminal_view.h"
 #include "ui/core/action_registry.h"
@@ -111,7 +112,11 @@ vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRen
             }
             return labels;
           },
-          [](const auto&, const auto&, const auto&) { return std::vector<vuvodo::ElementBox>{}; },
+          [bookmarked = bookmarks_.indices(), settings = settings_.read()](
+              const std::vector<BlockIndex>& indices, std::optional<BlockIndex> hovered,
+              const BlockListMouseStates& states) {
+            return render_bookmark_elements(indices, hovered, states, bookmarked, *settings);
+          },
           screen_layout_channel_.sender())
           .with_inline_banners(render_inline_banners(settings))));
   const BlockListFrame frame{visible_height_, size_info_.cell_height, &bookmarks_,
