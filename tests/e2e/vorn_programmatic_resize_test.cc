@@ -66,13 +66,13 @@ class VornProgrammaticResizeTest : public VornUnderWindowManagerTest {
 TEST_F(VornProgrammaticResizeTest, EachSizeSetThroughTheServerIsDrawnWholeAndTypingWorks) {
   ASSERT_NO_FATAL_FAILURE(open_ready("resize-ready"));
   const std::pair<int, int> sizes[] = {{640, 480}, {900, 700}, {420, 760}};
-  for (const auto& [width, height] : sizes) {
+  for (const std::pair<int, int>& wanted : sizes) {
+    const auto [width, height] = wanted;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     SCOPED_TRACE(size);
     (void)xdotool({"windowsize", xid, std::to_string(width), std::to_string(height)});
-    ASSERT_TRUE(eventually([&] {
-      return window_size(xid) == std::pair{width, height};
-    })) << "the window did not take the size";
+    ASSERT_TRUE(eventually([&] { return window_size(xid) == wanted; }))
+        << "the window did not take the size";
     ASSERT_NO_FATAL_FAILURE(expect_drawn_whole("resized-" + size));
     // Typing reaches the shell, and what it redraws lands where the rest of the picture is.
     ASSERT_TRUE(run_command(xid, "echo typed-at-" + size, "typed-at-" + size));
