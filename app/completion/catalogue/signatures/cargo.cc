@@ -46,6 +46,23 @@ std::vector<Opt> compile_options() {
   };
 }
 
+// The options every cargo command takes, after the command's own.
+std::vector<Opt> with_common_options(std::vector<Opt> own) {
+  for (Opt& common : std::vector<Opt>{
+           flag({"-v", "--verbose"}, "Use verbose output (-vv very verbose/build.rs output)"),
+           option({"--color"}, "Coloring: auto, always, never", arg("when")),
+           flag({"--frozen"}, "Require Cargo.lock and cache are up to date"),
+           flag({"--locked"}, "Require Cargo.lock is up to date"),
+           flag({"--offline"}, "Run without accessing the network"),
+           option({"--config"}, "Override a configuration value", arg("key")),
+           option({"-Z"}, "Unstable (nightly-only) flags to Cargo, see 'cargo -Z help' for details",
+                  arg("flag")),
+           flag({"-h", "--help"}, "Print help information")}) {
+    own.push_back(std::move(common));
+  }
+  return own;
+}
+
 // A command taking the shared options, less the forms it does not know.
 Signature compiling(std::string_view name, std::string_view description,
                     std::vector<Argument> arguments = {},
@@ -157,40 +174,22 @@ Signature cargo() {
                          arg("message-format")),
                   flag({"-h", "--help"}, "Print help")}),
           record("generate-lockfile", "Write Cargo.lock"),
-          record(
-              "help", "Show help on a cargo command",
-              {flag({"-v", "--verbose"}, "Use verbose output (-vv very verbose/build.rs output)"),
-               option({"--color"}, "Coloring: auto, always, never", arg("when")),
-               flag({"--frozen"}, "Require Cargo.lock and cache are up to date"),
-               flag({"--locked"}, "Require Cargo.lock is up to date"),
-               flag({"--offline"}, "Run without accessing the network"),
-               option({"--config"}, "Override a configuration value", arg("key")),
-               option({"-Z"},
-                      "Unstable (nightly-only) flags to Cargo, see 'cargo -Z help' for details",
-                      arg("flag")),
-               flag({"-h", "--help"}, "Print help information")},
-              {optional(arg("command"))}),
+          record("help", "Show help on a cargo command", with_common_options({}),
+                 {optional(arg("command"))}),
           record(
               "init", "Make a package in an existing folder",
-              {flag({"--bin"}, "Make a binary package"), flag({"--lib"}, "Make a library package"),
-               option({"--name"}, "Name the package", arg("name")),
-               option({"--edition"}, "Rust edition",
-                      one_of("year", {"2015", "2018", "2021", "2024"})),
-               flag({"-q", "--quiet"}, "Do not print cargo log messages"),
-               option({"--registry"}, "Registry to use", arg("registry")),
-               option({"--vcs"},
-                      "Initialize a new repository for the given version control system (git, hg",
-                      arg("vcs")),
-               flag({"-v", "--verbose"}, "Use verbose output (-vv very verbose/build.rs output)"),
-               option({"--color"}, "Coloring: auto, always, never", arg("when")),
-               flag({"--frozen"}, "Require Cargo.lock and cache are up to date"),
-               flag({"--locked"}, "Require Cargo.lock is up to date"),
-               flag({"--offline"}, "Run without accessing the network"),
-               option({"--config"}, "Override a configuration value", arg("key")),
-               option({"-Z"},
-                      "Unstable (nightly-only) flags to Cargo, see 'cargo -Z help' for details",
-                      arg("flag")),
-               flag({"-h", "--help"}, "Print help information")},
+              with_common_options(
+                  {flag({"--bin"}, "Make a binary package"),
+                   flag({"--lib"}, "Make a library package"),
+                   option({"--name"}, "Name the package", arg("name")),
+                   option({"--edition"}, "Rust edition",
+                          one_of("year", {"2015", "2018", "2021", "2024"})),
+                   flag({"-q", "--quiet"}, "Do not print cargo log messages"),
+                   option({"--registry"}, "Registry to use", arg("registry")),
+                   option(
+                       {"--vcs"},
+                       "Initialize a new repository for the given version control system (git, hg",
+                       arg("vcs"))}),
               {optional(arg("path", {folders()}))}),
           record(
               "install", "Install a Rust binary",
@@ -327,20 +326,11 @@ Signature cargo() {
                      "--test", "--all-targets"}),
           record(
               "search", "Search the registry",
-              {option({"--limit"}, "Show at most this many", arg("limit")),
-               flag({"-q", "--quiet"}, "Do not print cargo log messages"),
-               option({"--index"}, "Registry index URL to upload the package to", arg("index")),
-               option({"--registry"}, "Registry to use", arg("registry")),
-               flag({"-v", "--verbose"}, "Use verbose output (-vv very verbose/build.rs output)"),
-               option({"--color"}, "Coloring: auto, always, never", arg("when")),
-               flag({"--frozen"}, "Require Cargo.lock and cache are up to date"),
-               flag({"--locked"}, "Require Cargo.lock is up to date"),
-               flag({"--offline"}, "Run without accessing the network"),
-               option({"--config"}, "Override a configuration value", arg("key")),
-               option({"-Z"},
-                      "Unstable (nightly-only) flags to Cargo, see 'cargo -Z help' for details",
-                      arg("flag")),
-               flag({"-h", "--help"}, "Print help information")},
+              with_common_options(
+                  {option({"--limit"}, "Show at most this many", arg("limit")),
+                   flag({"-q", "--quiet"}, "Do not print cargo log messages"),
+                   option({"--index"}, "Registry index URL to upload the package to", arg("index")),
+                   option({"--registry"}, "Registry to use", arg("registry"))}),
               {arg("query")}),
           compiling("test", "Run the tests", {optional(arg("testname"))}),
           record(
@@ -387,20 +377,11 @@ Signature cargo() {
                flag({"-h", "--help"}, "Print help information")}),
           record(
               "uninstall", "Remove an installed Rust binary",
-              {flag({"-q", "--quiet"}, "Do not print cargo log messages"),
-               option({"-p", "--package"}, "Package to uninstall", arg("spec")),
-               option({"--bin"}, "Only uninstall the binary NAME", arg("name")),
-               option({"--root"}, "Directory to uninstall packages from", arg("dir", {folders()})),
-               flag({"-v", "--verbose"}, "Use verbose output (-vv very verbose/build.rs output)"),
-               option({"--color"}, "Coloring: auto, always, never", arg("when")),
-               flag({"--frozen"}, "Require Cargo.lock and cache are up to date"),
-               flag({"--locked"}, "Require Cargo.lock is up to date"),
-               flag({"--offline"}, "Run without accessing the network"),
-               option({"--config"}, "Override a configuration value", arg("key")),
-               option({"-Z"},
-                      "Unstable (nightly-only) flags to Cargo, see 'cargo -Z help' for details",
-                      arg("flag")),
-               flag({"-h", "--help"}, "Print help information")},
+              with_common_options({flag({"-q", "--quiet"}, "Do not print cargo log messages"),
+                                   option({"-p", "--package"}, "Package to uninstall", arg("spec")),
+                                   option({"--bin"}, "Only uninstall the binary NAME", arg("name")),
+                                   option({"--root"}, "Directory to uninstall packages from",
+                                          arg("dir", {folders()}))}),
               {variadic(arg("spec", {generated("spec")}))}),
           record(
               "update", "Update dependencies in Cargo.lock",
