@@ -1,7 +1,9 @@
 // Goldens of the real program under Xvfb, each reached as a user gets there: the tab bar's
 // overflow menu that a click on the ⋮ at the right end of the tab bar opens, and a
-// long-running command, whose block takes the pane while the input is hidden.
+// long-running command, whose block takes the pane while the input is hidden; and a pane of
+// three blocks, one failed, one bookmarked with its mark and one selected.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -30,8 +32,42 @@ constexpr int kBelowVersionRow = 100;
 // The lower part of the pane, where the input stands while no command runs.
 constexpr int kPaneBottomHeight = 220;
 
+// The cells each of the three blocks prints, to find it on screen.
+constexpr Rgb kFailedCells{200, 30, 40};
+constexpr Rgb kBookmarkedCells{30, 160, 60};
+constexpr Rgb kSelectedCells{40, 60, 200};
+// A block's header (its directory and how long it ran, which differs from run to run) lies
+// this far above the first row of its output, in the left half of the pane.
+constexpr int kHeaderAbove = 50;
+constexpr int kHeaderBelow = 26;
+
+// A command that prints a row of blank cells on `colour`, then `word`.
+std::string cells_then(Rgb colour, const std::string& word) {
+  return fmt::format("printf '\\033\\13348;2;{};{};{}m%8s\\033\\1330m\\n' ''; echo {}", colour.r,
+                     colour.g, colour.b, word);
+}
+
 class VornGoldensTest : public VornProcessTest {
  protected:
+  // The cells printed on `colour`, once they stay put.
+  std::optional<Box> settled_cells(Rgb colour) const {
+    std::optional<Box> seen;
+    const bool settled = eventually([&] {
+      std::optional<Box> now;
+      if (auto shot = Screenshot::of(xvfb.name(), xid)) now = shot->find(colour);
+      const bool same = now && now == seen;
+      seen = now;
+      return same;
+    });
+    return settled ? seen : std::nullopt;
+  }
+  // The blocks are cleared, so that the pane holds only what comes next, under a directory that
+  // reads the same on every machine.
+  void clear_blocks_at_root() {
+    ASSERT_TRUE(run_command(xid, "cd / && echo at-root", "at-root"));
+    press(xid, "ctrl+shift+k");
+  }
+
   void expect_golden(const Screenshot& shot, const Box& area, const std::string& name) {
     vuvodo::linux_platform::expect_golden_image(base::test_source_dir() / "tests/e2e/testdata",
                                                 shot.bitmap_of(area), name);
@@ -63,12 +99,9 @@ TEST_F(VornGoldensTest, TheTabBarsOverflowMenuOpensUnderItsIcon) {
   expect_quits();
 }
 
-// The blocks are cleared first, so the pane holds the running command alone, under a
-// directory that reads the same on every machine.
 TEST_F(VornGoldensTest, ALongRunningCommandHidesTheInput) {
   ASSERT_NO_FATAL_FAILURE(open_ready("long-running-ready"));
-  ASSERT_TRUE(run_command(xid, "cd / && echo at-root", "at-root"));
-  press(xid, "ctrl+shift+k");
+  ASSERT_NO_FATAL_FAILURE(clear_blocks_at_root());
   type_line(xid, "sleep 60");
   ASSERT_TRUE(eventually([&] { return runs_below(pid_of(xid), "sleep"); }));
   // The block turns long-running, and the input goes, once the command has run a moment.
@@ -80,6 +113,43 @@ TEST_F(VornGoldensTest, ALongRunningCommandHidesTheInput) {
   const Box pane{0, shot->height() - kPaneBottomHeight, shot->width() - 1, shot->height() - 1};
   expect_golden(*shot, pane, "long_running_command");
   press(xid, "ctrl+c");
+  expect_quits();
+}
+
+TEST_F(VornGoldensTest, AFailedABookmarkedAndASelectedBlock) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("three-blocks-ready"));
+  ASSERT_NO_FATAL_FAILURE(clear_blocks_at_root());
+  ASSERT_TRUE(run_command(xid, cells_then(kFailedCells, "failed") + "; false", "failed"));
+  ASSERT_TRUE(run_command(xid, cells_then(kBookmarkedCells, "bookmarked"), "bookmarked"));
+  ASSERT_TRUE(run_command(xid, cells_then(kSelectedCells, "selected"), "selected"));
+  const std::optional<Box> failed = settled_cells(kFailedCells);
+  const std::optional<Box> bookmarked = settled_cells(kBookmarkedCells);
+  const std::optional<Box> selected = settled_cells(kSelectedCells);
+  ASSERT_TRUE(failed && bookmarked && selected) << "the blocks' cells are not on screen";
+
+  click_at(xid, bookmarked->center_x(), bookmarked->center_y());
+  std::this_thread::sleep_for(500ms);
+  press(xid, "ctrl+shift+b");
+  std::this_thread::sleep_for(500ms);
+  click_at(xid, selected->center_x(), selected->center_y());
+  std::this_thread::sleep_for(500ms);
+  (void)xdotool({"mousemove", "--sync", "1275", "795"});
+  const std::optional<Screenshot> shot = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(shot);
+
+  const Box pane{0, failed->top - kHeaderAbove - 10, shot->width() - 1, selected->bottom + 40};
+  vuvodo::Bitmap drawn = shot->bitmap_of(pane);
+  for (const Box& cells : {*failed, *bookmarked, *selected}) {
+    for (int y = cells.top - kHeaderAbove; y < cells.top - kHeaderBelow; ++y) {
+      for (int x = 0; x < shot->width() / 2; ++x) {
+        const size_t at = (static_cast<size_t>(y - pane.top) * drawn.size.x + x) * 4;
+        drawn.rgba[at] = drawn.rgba[at + 1] = drawn.rgba[at + 2] = 0;
+      }
+    }
+  }
+  vuvodo::linux_platform::expect_golden_image(base::test_source_dir() / "tests/e2e/testdata", drawn,
+                                              "three_blocks");
+  if (HasFailure()) shot->save_for_failure("three_blocks");
   expect_quits();
 }
 
