@@ -49,18 +49,6 @@ std::string cells_then(Rgb colour, const std::string& word) {
 
 class VornGoldensTest : public VornProcessTest {
  protected:
-  // The cells printed on `colour`, once they stay put.
-  std::optional<Box> settled_cells(Rgb colour) const {
-    std::optional<Box> seen;
-    const bool settled = eventually([&] {
-      std::optional<Box> now;
-      if (auto shot = Screenshot::of(xvfb.name(), xid)) now = shot->find(colour);
-      const bool same = now && now == seen;
-      seen = now;
-      return same;
-    });
-    return settled ? seen : std::nullopt;
-  }
   // The blocks are cleared, so that the pane holds only what comes next, under a directory that
   // reads the same on every machine.
   void clear_blocks_at_root() {
@@ -122,9 +110,9 @@ TEST_F(VornGoldensTest, AFailedABookmarkedAndASelectedBlock) {
   ASSERT_TRUE(run_command(xid, cells_then(kFailedCells, "failed") + "; false", "failed"));
   ASSERT_TRUE(run_command(xid, cells_then(kBookmarkedCells, "bookmarked"), "bookmarked"));
   ASSERT_TRUE(run_command(xid, cells_then(kSelectedCells, "selected"), "selected"));
-  const std::optional<Box> failed = settled_cells(kFailedCells);
-  const std::optional<Box> bookmarked = settled_cells(kBookmarkedCells);
-  const std::optional<Box> selected = settled_cells(kSelectedCells);
+  const std::optional<Box> failed = settled_place_of(xvfb.name(), xid, kFailedCells);
+  const std::optional<Box> bookmarked = settled_place_of(xvfb.name(), xid, kBookmarkedCells);
+  const std::optional<Box> selected = settled_place_of(xvfb.name(), xid, kSelectedCells);
   ASSERT_TRUE(failed && bookmarked && selected) << "the blocks' cells are not on screen";
 
   click_at(xid, bookmarked->center_x(), bookmarked->center_y());

@@ -78,15 +78,7 @@ class VornUiScaleTest : public VornProcessTest {
                                 "echo printed",
                                 kCells.r, kCells.g, kCells.b, kPrintedCells),
                     "printed")) {
-      std::optional<Box> seen;
-      eventually([&] {
-        std::optional<Box> now;
-        if (auto shot = Screenshot::of(xvfb.name(), xid)) now = shot->find(kCells);
-        const bool same = now && now == seen;
-        seen = now;
-        return same;
-      });
-      cells = seen;
+      cells = settled_place_of(xvfb.name(), xid, kCells);
     }
     auto ended = quit(vorn, xid);
     EXPECT_TRUE(ended.has_value()) << (ended ? "" : ended.error().to_string());
