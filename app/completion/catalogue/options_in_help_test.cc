@@ -67,6 +67,13 @@ const std::vector<HelpSource> kPrograms = {
     {"diff", "diffutils"},
     {"less", "less"},
     {"gh", "gh"},
+    {"googler", "googler"},
+    // rbenv's own script takes these before it hands a command to its help.
+    {"rbenv", "rbenv", {"--help"}, {"-h", "--help", "--version", "--unset"}},
+    {"lpass", "lastpass-cli"},
+    {"fzf-tmux", "fzf"},
+    {"elm", "elm-compiler"},
+    {"assimp", "assimp-utils"},
     // Read where installed; their records follow docker 28's and kubectl 1.32's help.
     {"docker", "docker.io"},
     {"kubectl", "kubernetes-client", {"--help"}, {}, {}, {"kubectl", "options"}},

@@ -18,16 +18,11 @@ Signature twiggy() {
 }
 Signature tfsec() { return record("tfsec", "Scan Terraform code for security problems"); }
 Signature fastly() { return record("fastly", "Manage Fastly services and accounts"); }
-Signature ansible_lint() {
-  return record("ansible-lint", "Check Ansible playbooks for common mistakes");
-}
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
 Signature create_nx_workspace() {
   return record("create-nx-workspace", "Create a new Nx workspace");
 }
-Signature googler() { return record("googler", "Search Google from the terminal"); }
 Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
-Signature rbenv() { return record("rbenv", "Manage Ruby versions per project"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
 Signature newman() { return record("newman", "Run Postman collections from the command line"); }
 Signature croc() { return record("croc", "Send files between computers securely"); }

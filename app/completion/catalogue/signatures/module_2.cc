@@ -5,14 +5,10 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature export_() {
-  return record("export", "Mark shell variables for export to child processes");
-}
 Signature vsce() { return record("vsce", "Package and publish Visual Studio Code extensions"); }
 Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
 Signature wscat() { return record("wscat", "Talk to a WebSocket server"); }
 Signature tccutil() { return record("tccutil", "Reset macOS privacy permissions"); }
-Signature exec() { return record("exec", "Replace the shell with a command"); }
 Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"); }
 Signature vimr() { return record("vimr", "Open files in the VimR editor"); }
 Signature vultr_cli() { return record("vultr-cli", "Manage Vultr cloud resources"); }
@@ -20,9 +16,7 @@ Signature pnpm() { return record("pnpm", "Install and manage packages with pnpm"
 Signature fly() { return record("fly", "Manage apps on Fly.io"); }
 Signature nu() { return record("nu", "Start the Nushell shell"); }
 Signature open() { return record("open", "Open files and URLs with their default applications"); }
-Signature source() { return record("source", "Run the commands of a file in the current shell"); }
 Signature nvm() { return record("nvm", "Manage Node.js versions"); }
-Signature assimp() { return record("assimp", "Convert and inspect 3D model files"); }
 Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature pnpx() { return record("pnpx", "Run a command from a package with pnpm"); }
 Signature dog() { return record("dog", "Query DNS servers"); }
@@ -39,9 +33,6 @@ Signature xcode_select() {
 }
 Signature remix() { return record("remix", "Develop and build Remix apps"); }
 Signature swc() { return record("swc", "Compile JavaScript and TypeScript with SWC"); }
-Signature nocorrect() {
-  return record("nocorrect", "Run a command without zsh spelling correction");
-}
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
 Signature task() { return record("task", "Run the tasks of a Taskfile"); }

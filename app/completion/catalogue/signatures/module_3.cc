@@ -26,15 +26,11 @@ Signature dateseq() { return record("dateseq", "Print a sequence of dates"); }
 Signature mongosh() { return record("mongosh", "Use MongoDB from an interactive shell"); }
 Signature opa() { return record("opa", "Evaluate Open Policy Agent policies"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
-Signature noglob() { return record("noglob", "Run a command without file name expansion"); }
 Signature robot() { return record("robot", "Run Robot Framework tests"); }
 Signature sequelize() { return record("sequelize", "Manage Sequelize models and migrations"); }
-Signature https() { return record("https", "Send HTTPS requests with HTTPie"); }
-Signature fzf_tmux() { return record("fzf-tmux", "Run fzf in a tmux pane"); }
 Signature degit() { return record("degit", "Copy a git repository without its history"); }
 Signature xcodebuild() { return record("xcodebuild", "Build Xcode projects"); }
 Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
-Signature command() { return record("command", "Run a command, bypassing shell functions"); }
 Signature wasm_bindgen() {
   return record("wasm-bindgen", "Generate bindings between WebAssembly and JavaScript");
 }
@@ -44,9 +40,7 @@ Signature doppler() { return record("doppler", "Manage secrets with Doppler"); }
 Signature cot() { return record("cot", "Open files in the CotEditor"); }
 Signature dart() { return record("dart", "Run and manage Dart programs"); }
 Signature rancher() { return record("rancher", "Manage Rancher clusters"); }
-Signature elm() { return record("elm", "Compile and manage Elm projects"); }
 Signature ganache_cli() { return record("ganache-cli", "Run a local Ethereum blockchain"); }
-Signature where() { return record("where", "Show every location of a command"); }
 Signature softwareupdate() { return record("softwareupdate", "Install macOS software updates"); }
 Signature okta() { return record("okta", "Manage Okta applications"); }
 Signature netlify() { return record("netlify", "Deploy and manage Netlify sites"); }

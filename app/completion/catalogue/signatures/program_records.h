@@ -113,6 +113,7 @@
   X(nginx)                                          \
   X(mosh)                                           \
   X(http)                                           \
+  X(https)                                          \
   X(wrk)                                            \
   /* Processes. */                                  \
   X(kill)                                           \
@@ -226,7 +227,23 @@
   X(npx)                                            \
   /* Hosted services. */                            \
   X(vault)                                          \
-  X(wp)
+  X(wp)                                             \
+  /* Shell builtins. */                             \
+  X(export_)                                        \
+  X(exec)                                           \
+  X(source)                                         \
+  X(command)                                        \
+  X(noglob)                                         \
+  X(nocorrect)                                      \
+  X(where)                                          \
+  /* Debian-packaged tools. */                      \
+  X(ansible_lint)                                   \
+  X(googler)                                        \
+  X(rbenv)                                          \
+  X(fzf_tmux)                                       \
+  X(assimp)                                         \
+  X(elm)                                            \
+  X(lpass)
 
 namespace vorn::completion::signatures {
 
