@@ -10,7 +10,6 @@ Signature do_() { return record("do", "Begin the body of a shell loop"); }
 Signature onboardbase() {
   return record("onboardbase", "Manage secrets and environment settings with Onboardbase");
 }
-Signature nrm() { return record("nrm", "Switch between npm registries"); }
 Signature goctl() { return record("goctl", "Generate code and services for go-zero"); }
 Signature bw() { return record("bw", "Use the Bitwarden password vault"); }
 Signature twiggy() {
@@ -19,15 +18,10 @@ Signature twiggy() {
 Signature tfsec() { return record("tfsec", "Scan Terraform code for security problems"); }
 Signature fastly() { return record("fastly", "Manage Fastly services and accounts"); }
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
-Signature create_nx_workspace() {
-  return record("create-nx-workspace", "Create a new Nx workspace");
-}
 Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
-Signature newman() { return record("newman", "Run Postman collections from the command line"); }
 Signature croc() { return record("croc", "Send files between computers securely"); }
 Signature mas() { return record("mas", "Manage Mac App Store applications"); }
-Signature babel() { return record("babel", "Compile JavaScript with Babel"); }
 Signature swift() { return record("swift", "Build, run and test Swift code"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
 Signature fnm() { return record("fnm", "Manage Node.js versions quickly"); }
@@ -40,10 +34,8 @@ Signature trivy() {
   return record("trivy", "Scan images, files and repositories for vulnerabilities");
 }
 Signature truffle() { return record("truffle", "Develop, test and deploy Ethereum contracts"); }
-Signature hexo() { return record("hexo", "Write and publish a Hexo blog"); }
 Signature kool() { return record("kool", "Run development environments with Kool"); }
 Signature stripe() { return record("stripe", "Build and test Stripe integrations"); }
-Signature yo() { return record("yo", "Scaffold projects with Yeoman generators"); }
 Signature blitz() { return record("blitz", "Build full-stack React apps with Blitz"); }
 Signature src() { return record("src", "Search code on a Sourcegraph instance"); }
 Signature valet() { return record("valet", "Serve PHP sites locally with Laravel Valet"); }

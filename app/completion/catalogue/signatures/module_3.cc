@@ -13,11 +13,9 @@ Signature projj() { return record("projj", "Manage cloned repositories in one pl
 Signature remotion() { return record("remotion", "Render videos with Remotion"); }
 Signature fastlane() { return record("fastlane", "Automate building and releasing mobile apps"); }
 Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
-Signature ni() { return record("ni", "Install packages with the right package manager"); }
 Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"); }
 Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wallpaper"); }
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
-Signature typeorm() { return record("typeorm", "Manage TypeORM entities and migrations"); }
 Signature mdfind() { return record("mdfind", "Search files with Spotlight"); }
 Signature elm_review() { return record("elm-review", "Analyse Elm code with review rules"); }
 Signature circleci() { return record("circleci", "Use CircleCI from the command line"); }
@@ -28,7 +26,6 @@ Signature opa() { return record("opa", "Evaluate Open Policy Agent policies"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
 Signature robot() { return record("robot", "Run Robot Framework tests"); }
 Signature sequelize() { return record("sequelize", "Manage Sequelize models and migrations"); }
-Signature degit() { return record("degit", "Copy a git repository without its history"); }
 Signature xcodebuild() { return record("xcodebuild", "Build Xcode projects"); }
 Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
 Signature wasm_bindgen() {

@@ -7,8 +7,6 @@ namespace {
 
 Signature wrangler() { return record("wrangler", "Develop and publish Cloudflare Workers"); }
 Signature step_zen() { return record("StepZen", "Build GraphQL APIs with StepZen"); }
-Signature knex() { return record("knex", "Run Knex.js migrations and seeds"); }
-Signature nr() { return record("nr", "Run package scripts with the right package manager"); }
 Signature expo_cli() { return record("expo-cli", "Develop apps with Expo"); }
 Signature helm() { return record("helm", "Manage Kubernetes charts"); }
 Signature exercism() { return record("exercism", "Download and submit Exercism exercises"); }

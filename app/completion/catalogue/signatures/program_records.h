@@ -243,7 +243,26 @@
   X(fzf_tmux)                                       \
   X(assimp)                                         \
   X(elm)                                            \
-  X(lpass)
+  X(lpass)                                          \
+  /* Command-line tools from the npm registry. */   \
+  X(nrm)                                            \
+  X(newman)                                         \
+  X(knex)                                           \
+  X(wscat)                                          \
+  X(babel)                                          \
+  X(swc)                                            \
+  X(vsce)                                           \
+  X(turbo)                                          \
+  X(create_nx_workspace)                            \
+  X(typeorm)                                        \
+  X(pnpm)                                           \
+  X(pnpx)                                           \
+  X(ni)                                             \
+  X(nr)                                             \
+  X(degit)                                          \
+  X(serve)                                          \
+  X(yo)                                             \
+  X(hexo)
 
 namespace vorn::completion::signatures {
 
