@@ -21,8 +21,6 @@ Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine proje
 Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
 Signature croc() { return record("croc", "Send files between computers securely"); }
-Signature mas() { return record("mas", "Manage Mac App Store applications"); }
-Signature swift() { return record("swift", "Build, run and test Swift code"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
 Signature fnm() { return record("fnm", "Manage Node.js versions quickly"); }
 Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }

@@ -6,13 +6,11 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
-Signature tccutil() { return record("tccutil", "Reset macOS privacy permissions"); }
 Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"); }
 Signature vimr() { return record("vimr", "Open files in the VimR editor"); }
 Signature vultr_cli() { return record("vultr-cli", "Manage Vultr cloud resources"); }
 Signature fly() { return record("fly", "Manage apps on Fly.io"); }
 Signature nu() { return record("nu", "Start the Nushell shell"); }
-Signature open() { return record("open", "Open files and URLs with their default applications"); }
 Signature nvm() { return record("nvm", "Manage Node.js versions"); }
 Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature dog() { return record("dog", "Query DNS servers"); }
@@ -23,9 +21,6 @@ Signature hx() { return record("hx", "Edit text with Helix"); }
 Signature code() { return record("code", "Open files in Visual Studio Code"); }
 Signature st_2() { return record("st2", "Control StackStorm automation"); }
 Signature drush() { return record("drush", "Manage Drupal sites"); }
-Signature xcode_select() {
-  return record("xcode-select", "Choose the active Xcode developer folder");
-}
 Signature remix() { return record("remix", "Develop and build Remix apps"); }
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }

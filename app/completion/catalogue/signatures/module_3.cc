@@ -16,7 +16,6 @@ Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
 Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"); }
 Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wallpaper"); }
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
-Signature mdfind() { return record("mdfind", "Search files with Spotlight"); }
 Signature elm_review() { return record("elm-review", "Analyse Elm code with review rules"); }
 Signature circleci() { return record("circleci", "Use CircleCI from the command line"); }
 Signature cosign() { return record("cosign", "Sign and verify container images"); }
@@ -26,7 +25,6 @@ Signature opa() { return record("opa", "Evaluate Open Policy Agent policies"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
 Signature robot() { return record("robot", "Run Robot Framework tests"); }
 Signature sequelize() { return record("sequelize", "Manage Sequelize models and migrations"); }
-Signature xcodebuild() { return record("xcodebuild", "Build Xcode projects"); }
 Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
 Signature wasm_bindgen() {
   return record("wasm-bindgen", "Generate bindings between WebAssembly and JavaScript");
@@ -38,7 +36,6 @@ Signature cot() { return record("cot", "Open files in the CotEditor"); }
 Signature dart() { return record("dart", "Run and manage Dart programs"); }
 Signature rancher() { return record("rancher", "Manage Rancher clusters"); }
 Signature ganache_cli() { return record("ganache-cli", "Run a local Ethereum blockchain"); }
-Signature softwareupdate() { return record("softwareupdate", "Install macOS software updates"); }
 Signature okta() { return record("okta", "Manage Okta applications"); }
 Signature netlify() { return record("netlify", "Deploy and manage Netlify sites"); }
 

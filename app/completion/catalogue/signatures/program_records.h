@@ -262,7 +262,16 @@
   X(degit)                                          \
   X(serve)                                          \
   X(yo)                                             \
-  X(hexo)
+  X(hexo)                                           \
+  /* macOS tools. */                                \
+  X(open)                                           \
+  X(mdfind)                                         \
+  X(xcode_select)                                   \
+  X(softwareupdate)                                 \
+  X(tccutil)                                        \
+  X(xcodebuild)                                     \
+  X(mas)                                            \
+  X(swift)
 
 namespace vorn::completion::signatures {
 
