@@ -12,25 +12,12 @@ Signature onboardbase() {
 }
 Signature goctl() { return record("goctl", "Generate code and services for go-zero"); }
 Signature bw() { return record("bw", "Use the Bitwarden password vault"); }
-Signature twiggy() {
-  return record("twiggy", "Profile what takes up space in a WebAssembly binary");
-}
-Signature tfsec() { return record("tfsec", "Scan Terraform code for security problems"); }
 Signature fastly() { return record("fastly", "Manage Fastly services and accounts"); }
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
 Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
-Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
-Signature croc() { return record("croc", "Send files between computers securely"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
-Signature fnm() { return record("fnm", "Manage Node.js versions quickly"); }
 Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }
-Signature cloudflared() {
-  return record("cloudflared", "Run Cloudflare Tunnel and Access clients");
-}
 Signature appwrite() { return record("appwrite", "Manage Appwrite projects and resources"); }
-Signature trivy() {
-  return record("trivy", "Scan images, files and repositories for vulnerabilities");
-}
 Signature truffle() { return record("truffle", "Develop, test and deploy Ethereum contracts"); }
 Signature kool() { return record("kool", "Run development environments with Kool"); }
 Signature stripe() { return record("stripe", "Build and test Stripe integrations"); }

@@ -10,24 +10,16 @@ Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"
 Signature vimr() { return record("vimr", "Open files in the VimR editor"); }
 Signature vultr_cli() { return record("vultr-cli", "Manage Vultr cloud resources"); }
 Signature fly() { return record("fly", "Manage apps on Fly.io"); }
-Signature nu() { return record("nu", "Start the Nushell shell"); }
-Signature nvm() { return record("nvm", "Manage Node.js versions"); }
 Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
-Signature dog() { return record("dog", "Query DNS servers"); }
 Signature nuxt() { return record("nuxt", "Develop and build Nuxt apps"); }
 Signature sam() { return record("sam", "Build and deploy AWS serverless applications"); }
 Signature vela() { return record("vela", "Manage KubeVela applications"); }
-Signature hx() { return record("hx", "Edit text with Helix"); }
-Signature code() { return record("code", "Open files in Visual Studio Code"); }
 Signature st_2() { return record("st2", "Control StackStorm automation"); }
 Signature drush() { return record("drush", "Manage Drupal sites"); }
 Signature remix() { return record("remix", "Develop and build Remix apps"); }
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
-Signature task() { return record("task", "Run the tasks of a Taskfile"); }
 Signature create_remix() { return record("create-remix", "Create a new Remix app"); }
-Signature dotnet() { return record("dotnet", "Build and run .NET applications"); }
-Signature fvm() { return record("fvm", "Manage Flutter SDK versions"); }
 
 }  // namespace
 

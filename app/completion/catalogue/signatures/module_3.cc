@@ -5,9 +5,7 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature electron() { return record("electron", "Run Electron apps"); }
 Signature molecule() { return record("molecule", "Test Ansible roles with Molecule"); }
-Signature bun() { return record("bun", "Run, build and test JavaScript with Bun"); }
 Signature prisma() { return record("prisma", "Manage Prisma schemas, clients and migrations"); }
 Signature projj() { return record("projj", "Manage cloned repositories in one place"); }
 Signature remotion() { return record("remotion", "Render videos with Remotion"); }
@@ -18,22 +16,16 @@ Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wa
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
 Signature elm_review() { return record("elm-review", "Analyse Elm code with review rules"); }
 Signature circleci() { return record("circleci", "Use CircleCI from the command line"); }
-Signature cosign() { return record("cosign", "Sign and verify container images"); }
 Signature dateseq() { return record("dateseq", "Print a sequence of dates"); }
 Signature mongosh() { return record("mongosh", "Use MongoDB from an interactive shell"); }
-Signature opa() { return record("opa", "Evaluate Open Policy Agent policies"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
 Signature robot() { return record("robot", "Run Robot Framework tests"); }
 Signature sequelize() { return record("sequelize", "Manage Sequelize models and migrations"); }
 Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
-Signature wasm_bindgen() {
-  return record("wasm-bindgen", "Generate bindings between WebAssembly and JavaScript");
-}
 Signature preset() { return record("preset", "Apply presets to projects"); }
 Signature mackup() { return record("mackup", "Back up and sync application settings"); }
 Signature doppler() { return record("doppler", "Manage secrets with Doppler"); }
 Signature cot() { return record("cot", "Open files in the CotEditor"); }
-Signature dart() { return record("dart", "Run and manage Dart programs"); }
 Signature rancher() { return record("rancher", "Manage Rancher clusters"); }
 Signature ganache_cli() { return record("ganache-cli", "Run a local Ethereum blockchain"); }
 Signature okta() { return record("okta", "Manage Okta applications"); }

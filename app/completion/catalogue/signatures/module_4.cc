@@ -8,7 +8,6 @@ namespace {
 Signature wrangler() { return record("wrangler", "Develop and publish Cloudflare Workers"); }
 Signature step_zen() { return record("StepZen", "Build GraphQL APIs with StepZen"); }
 Signature expo_cli() { return record("expo-cli", "Develop apps with Expo"); }
-Signature helm() { return record("helm", "Manage Kubernetes charts"); }
 Signature exercism() { return record("exercism", "Download and submit Exercism exercises"); }
 Signature pscale() { return record("pscale", "Manage PlanetScale databases"); }
 Signature next() { return record("next", "Develop and build Next.js apps"); }

@@ -271,7 +271,31 @@
   X(tccutil)                                        \
   X(xcodebuild)                                     \
   X(mas)                                            \
-  X(swift)
+  X(swift)                                          \
+  /* Version managers. */                           \
+  X(nvm)                                            \
+  X(fnm)                                            \
+  X(fvm)                                            \
+  /* Developer tools. */                            \
+  X(helm)                                           \
+  X(trivy)                                          \
+  X(tfsec)                                          \
+  X(cosign)                                         \
+  X(opa)                                            \
+  X(ngrok)                                          \
+  X(cloudflared)                                    \
+  X(dotnet)                                         \
+  X(code)                                           \
+  X(hx)                                             \
+  X(nu)                                             \
+  X(croc)                                           \
+  X(dog)                                            \
+  X(task)                                           \
+  X(bun)                                            \
+  X(dart)                                           \
+  X(electron)                                       \
+  X(twiggy)                                         \
+  X(wasm_bindgen)
 
 namespace vorn::completion::signatures {
 
