@@ -11,16 +11,13 @@ Signature onboardbase() {
   return record("onboardbase", "Manage secrets and environment settings with Onboardbase");
 }
 Signature goctl() { return record("goctl", "Generate code and services for go-zero"); }
-Signature bw() { return record("bw", "Use the Bitwarden password vault"); }
 Signature fastly() { return record("fastly", "Manage Fastly services and accounts"); }
-Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
 Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
 Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }
 Signature appwrite() { return record("appwrite", "Manage Appwrite projects and resources"); }
 Signature truffle() { return record("truffle", "Develop, test and deploy Ethereum contracts"); }
 Signature kool() { return record("kool", "Run development environments with Kool"); }
-Signature stripe() { return record("stripe", "Build and test Stripe integrations"); }
 Signature blitz() { return record("blitz", "Build full-stack React apps with Blitz"); }
 Signature src() { return record("src", "Search code on a Sourcegraph instance"); }
 Signature valet() { return record("valet", "Serve PHP sites locally with Laravel Valet"); }

@@ -6,13 +6,9 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
-Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"); }
 Signature vimr() { return record("vimr", "Open files in the VimR editor"); }
-Signature vultr_cli() { return record("vultr-cli", "Manage Vultr cloud resources"); }
-Signature fly() { return record("fly", "Manage apps on Fly.io"); }
 Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature nuxt() { return record("nuxt", "Develop and build Nuxt apps"); }
-Signature sam() { return record("sam", "Build and deploy AWS serverless applications"); }
 Signature vela() { return record("vela", "Manage KubeVela applications"); }
 Signature st_2() { return record("st2", "Control StackStorm automation"); }
 Signature drush() { return record("drush", "Manage Drupal sites"); }

@@ -15,7 +15,6 @@ Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"
 Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wallpaper"); }
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
 Signature elm_review() { return record("elm-review", "Analyse Elm code with review rules"); }
-Signature circleci() { return record("circleci", "Use CircleCI from the command line"); }
 Signature dateseq() { return record("dateseq", "Print a sequence of dates"); }
 Signature mongosh() { return record("mongosh", "Use MongoDB from an interactive shell"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
@@ -24,12 +23,8 @@ Signature sequelize() { return record("sequelize", "Manage Sequelize models and 
 Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
 Signature preset() { return record("preset", "Apply presets to projects"); }
 Signature mackup() { return record("mackup", "Back up and sync application settings"); }
-Signature doppler() { return record("doppler", "Manage secrets with Doppler"); }
 Signature cot() { return record("cot", "Open files in the CotEditor"); }
-Signature rancher() { return record("rancher", "Manage Rancher clusters"); }
 Signature ganache_cli() { return record("ganache-cli", "Run a local Ethereum blockchain"); }
-Signature okta() { return record("okta", "Manage Okta applications"); }
-Signature netlify() { return record("netlify", "Deploy and manage Netlify sites"); }
 
 }  // namespace
 

@@ -8,8 +8,6 @@ namespace {
 Signature wrangler() { return record("wrangler", "Develop and publish Cloudflare Workers"); }
 Signature step_zen() { return record("StepZen", "Build GraphQL APIs with StepZen"); }
 Signature expo_cli() { return record("expo-cli", "Develop apps with Expo"); }
-Signature exercism() { return record("exercism", "Download and submit Exercism exercises"); }
-Signature pscale() { return record("pscale", "Manage PlanetScale databases"); }
 Signature next() { return record("next", "Develop and build Next.js apps"); }
 Signature tokei() { return record("tokei", "Count lines of code"); }
 Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }

@@ -295,7 +295,22 @@
   X(dart)                                           \
   X(electron)                                       \
   X(twiggy)                                         \
-  X(wasm_bindgen)
+  X(wasm_bindgen)                                   \
+  /* Hosting, cloud and secrets services. */        \
+  X(vercel)                                         \
+  X(netlify)                                        \
+  X(fly)                                            \
+  X(vultr_cli)                                      \
+  X(stripe)                                         \
+  X(hasura)                                         \
+  X(doppler)                                        \
+  X(circleci)                                       \
+  X(pscale)                                         \
+  X(exercism)                                       \
+  X(sam)                                            \
+  X(bw)                                             \
+  X(okta)                                           \
+  X(rancher)
 
 namespace vorn::completion::signatures {
 
