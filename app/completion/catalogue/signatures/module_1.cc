@@ -14,11 +14,7 @@ Signature goctl() { return record("goctl", "Generate code and services for go-ze
 Signature fastly() { return record("fastly", "Manage Fastly services and accounts"); }
 Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
-Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }
-Signature appwrite() { return record("appwrite", "Manage Appwrite projects and resources"); }
-Signature truffle() { return record("truffle", "Develop, test and deploy Ethereum contracts"); }
 Signature kool() { return record("kool", "Run development environments with Kool"); }
-Signature blitz() { return record("blitz", "Build full-stack React apps with Blitz"); }
 Signature src() { return record("src", "Search code on a Sourcegraph instance"); }
 Signature valet() { return record("valet", "Serve PHP sites locally with Laravel Valet"); }
 

@@ -8,14 +8,10 @@ namespace {
 Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
 Signature vimr() { return record("vimr", "Open files in the VimR editor"); }
 Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
-Signature nuxt() { return record("nuxt", "Develop and build Nuxt apps"); }
 Signature vela() { return record("vela", "Manage KubeVela applications"); }
 Signature st_2() { return record("st2", "Control StackStorm automation"); }
 Signature drush() { return record("drush", "Manage Drupal sites"); }
-Signature remix() { return record("remix", "Develop and build Remix apps"); }
-Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
-Signature create_remix() { return record("create-remix", "Create a new Remix app"); }
 
 }  // namespace
 

@@ -6,25 +6,17 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature molecule() { return record("molecule", "Test Ansible roles with Molecule"); }
-Signature prisma() { return record("prisma", "Manage Prisma schemas, clients and migrations"); }
-Signature projj() { return record("projj", "Manage cloned repositories in one place"); }
-Signature remotion() { return record("remotion", "Render videos with Remotion"); }
 Signature fastlane() { return record("fastlane", "Automate building and releasing mobile apps"); }
 Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
 Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"); }
 Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wallpaper"); }
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
-Signature elm_review() { return record("elm-review", "Analyse Elm code with review rules"); }
 Signature dateseq() { return record("dateseq", "Print a sequence of dates"); }
-Signature mongosh() { return record("mongosh", "Use MongoDB from an interactive shell"); }
 Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
 Signature robot() { return record("robot", "Run Robot Framework tests"); }
-Signature sequelize() { return record("sequelize", "Manage Sequelize models and migrations"); }
-Signature ionic() { return record("ionic", "Build apps with the Ionic framework"); }
 Signature preset() { return record("preset", "Apply presets to projects"); }
 Signature mackup() { return record("mackup", "Back up and sync application settings"); }
 Signature cot() { return record("cot", "Open files in the CotEditor"); }
-Signature ganache_cli() { return record("ganache-cli", "Run a local Ethereum blockchain"); }
 
 }  // namespace
 

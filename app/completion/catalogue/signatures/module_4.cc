@@ -5,9 +5,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature wrangler() { return record("wrangler", "Develop and publish Cloudflare Workers"); }
-Signature step_zen() { return record("StepZen", "Build GraphQL APIs with StepZen"); }
-Signature expo_cli() { return record("expo-cli", "Develop apps with Expo"); }
 Signature next() { return record("next", "Develop and build Next.js apps"); }
 Signature tokei() { return record("tokei", "Count lines of code"); }
 Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }
