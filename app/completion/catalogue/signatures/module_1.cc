@@ -7,16 +7,7 @@ namespace {
 
 Signature for_() { return record("for", "Run commands once for each word of a list"); }
 Signature do_() { return record("do", "Begin the body of a shell loop"); }
-Signature onboardbase() {
-  return record("onboardbase", "Manage secrets and environment settings with Onboardbase");
-}
-Signature goctl() { return record("goctl", "Generate code and services for go-zero"); }
-Signature fastly() { return record("fastly", "Manage Fastly services and accounts"); }
-Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
-Signature kool() { return record("kool", "Run development environments with Kool"); }
-Signature src() { return record("src", "Search code on a Sourcegraph instance"); }
-Signature valet() { return record("valet", "Serve PHP sites locally with Laravel Valet"); }
 
 }  // namespace
 

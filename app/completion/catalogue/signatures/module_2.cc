@@ -5,13 +5,7 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
-Signature vimr() { return record("vimr", "Open files in the VimR editor"); }
 Signature tns() { return record("ns", "Build mobile apps with NativeScript"); }
-Signature vela() { return record("vela", "Manage KubeVela applications"); }
-Signature st_2() { return record("st2", "Control StackStorm automation"); }
-Signature drush() { return record("drush", "Manage Drupal sites"); }
-Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
 
 }  // namespace
 

@@ -5,18 +5,7 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature molecule() { return record("molecule", "Test Ansible roles with Molecule"); }
-Signature fastlane() { return record("fastlane", "Automate building and releasing mobile apps"); }
 Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
-Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"); }
-Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wallpaper"); }
-Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
-Signature dateseq() { return record("dateseq", "Print a sequence of dates"); }
-Signature xcodeproj() { return record("xcodeproj", "Work with Xcode project files"); }
-Signature robot() { return record("robot", "Run Robot Framework tests"); }
-Signature preset() { return record("preset", "Apply presets to projects"); }
-Signature mackup() { return record("mackup", "Back up and sync application settings"); }
-Signature cot() { return record("cot", "Open files in the CotEditor"); }
 
 }  // namespace
 

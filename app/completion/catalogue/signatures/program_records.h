@@ -330,7 +330,32 @@
   X(elm_review)                                        \
   X(mongosh)                                           \
   X(blitz)                                             \
-  X(projj)
+  X(projj)                                             \
+  /* Service and editor tools. */                      \
+  X(onboardbase)                                       \
+  X(goctl)                                             \
+  X(fastly)                                            \
+  X(vr)                                                \
+  X(kool)                                              \
+  X(src)                                               \
+  X(valet)                                             \
+  X(fisher)                                            \
+  X(vimr)                                              \
+  X(vela)                                              \
+  X(st_2)                                              \
+  X(drush)                                             \
+  X(vtex)                                              \
+  X(molecule)                                          \
+  X(fastlane)                                          \
+  X(forge_cli)                                         \
+  X(splash_cli)                                        \
+  X(qodana)                                            \
+  X(dateseq)                                           \
+  X(xcodeproj)                                         \
+  X(robot)                                             \
+  X(preset)                                            \
+  X(mackup)                                            \
+  X(cot)
 
 namespace vorn::completion::signatures {
 
