@@ -27,6 +27,11 @@ std::vector<Opt> useradd_options() {
           option({"--hidden"}, "Hide the passwords", one_of("value", {"true", "false"})),
           option({"--admin"}, "Let the user manage the share", one_of("value", {"true", "false"}))};
 }
+
+std::vector<Opt> show_shared_options() {
+  return {sync_option(),  url_option(),  notes_option(),
+          field_option(), name_option(), color_option()};
+}
 Signature duplicate_command(std::string_view name, std::string_view description) {
   return record(name, description, mv_options(), {arg("entry")});
 }
@@ -243,15 +248,16 @@ Signature lpass() {
        record("passwd", "Change the master password"),
        record(
            "show", "Show entries",
-           {sync_option(), flag({"-c", "--clip"}, "Copy to the clipboard"),
-            flag({"-q", "--quiet"}, "Print no labels"),
-            flag({"-x", "--expand-multi"}, "Show every entry of a match"),
-            flag({"-j", "--json"}, "Print JSON"), flag({"--all"}, "Show every field"),
-            flag({"--username"}, "Show the user name"), flag({"--password"}, "Show the password"),
-            url_option(), notes_option(), field_option(), flag({"--id"}, "Show the id"),
-            name_option(), option({"--attach"}, "Save this attachment", arg("id")),
-            flag({"-G", "--basic-regexp"}, "Match names with a regular expression"),
-            flag({"-F", "--fixed-strings"}, "Match part of a name"), color_option()},
+           options_with(show_shared_options(),
+                        {flag({"-c", "--clip"}, "Copy to the clipboard"),
+                         flag({"-q", "--quiet"}, "Print no labels"),
+                         flag({"-x", "--expand-multi"}, "Show every entry of a match"),
+                         flag({"-j", "--json"}, "Print JSON"), flag({"--all"}, "Show every field"),
+                         flag({"--username"}, "Show the user name"),
+                         flag({"--password"}, "Show the password"), flag({"--id"}, "Show the id"),
+                         option({"--attach"}, "Save this attachment", arg("id")),
+                         flag({"-G", "--basic-regexp"}, "Match names with a regular expression"),
+                         flag({"-F", "--fixed-strings"}, "Match part of a name")}),
            {arg("entry...")}),
        record("ls", "List entries",
               {sync_option(), flag({"-l", "--long"}, "Show dates too"),
@@ -260,17 +266,17 @@ Signature lpass() {
               {optional(arg("group"))}),
        record("mv", "Move an entry to a group", mv_options(), {arg("entry"), arg("group")}),
        record("add", "Add an entry",
-              {sync_option(), flag({"--non-interactive"}, "Read the values from standard input"),
-               name_option(), flag({"-u", "--username"}, "Enter the user name"),
-               flag({"-p", "--password"}, "Enter the password"), url_option(), notes_option(),
-               field_option(), option({"--note-type"}, "Kind of secure note", arg("type")),
-               color_option()},
+              options_with(show_shared_options(),
+                           {flag({"--non-interactive"}, "Read the values from standard input"),
+                            flag({"-u", "--username"}, "Enter the user name"),
+                            flag({"-p", "--password"}, "Enter the password"),
+                            option({"--note-type"}, "Kind of secure note", arg("type"))}),
               {arg("name")}),
        record("edit", "Change an entry",
-              {sync_option(), flag({"--non-interactive"}, "Read the values from standard input"),
-               name_option(), flag({"-u", "--username"}, "Change the user name"),
-               flag({"-p", "--password"}, "Change the password"), url_option(), notes_option(),
-               field_option(), color_option()},
+              options_with(show_shared_options(),
+                           {flag({"--non-interactive"}, "Read the values from standard input"),
+                            flag({"-u", "--username"}, "Change the user name"),
+                            flag({"-p", "--password"}, "Change the password")}),
               {arg("entry")}),
        record("generate", "Make an entry with a generated password",
               {sync_option(), flag({"-c", "--clip"}, "Copy the password to the clipboard"),

@@ -162,6 +162,13 @@ std::vector<Opt> remix_options() { return {help_option(), version_option_2()}; }
 std::vector<Opt> dev_options() {
   return {port_option(), option({"-H", "--hostname"}, "Host to listen on", arg("host"))};
 }
+
+std::vector<Opt> db_create_shared_options() {
+  return {version_option(),      help_option_2(),       env_option(),
+          config_option(),       options_path_option(), migrations_path_option(),
+          seeders_path_option(), models_path_option(),  url_option(),
+          debug_option()};
+}
 Signature delete_command(std::string_view name, std::string_view description) {
   return record(name, description, delete_options());
 }
@@ -271,9 +278,7 @@ Signature sequelize() {
                  db_migrate_command("db:migrate:status", "List the status of all migrations"),
                  db_migrate_undo_command("db:migrate:undo", "Reverts a migration"),
                  record("db:migrate:undo:all", "Revert all migrations ran",
-                        {version_option(), help_option_2(), env_option(), config_option(),
-                         options_path_option(), migrations_path_option(), seeders_path_option(),
-                         models_path_option(), url_option(), debug_option(), to_option()}),
+                        options_with(db_create_shared_options(), {to_option()})),
                  db_seed_command("db:seed", "Run specified seeder"),
                  db_seed_command("db:seed:undo", "Deletes data from the database"),
                  db_seed_all_command("db:seed:all", "Run every seeder"),

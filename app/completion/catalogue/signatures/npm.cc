@@ -423,6 +423,40 @@ std::vector<Opt> verison_options() {
           include_workspace_root_option()};
 }
 
+std::vector<Opt> find_dupes_shared_options() {
+  return {install_strategy_option(),
+          legacy_bundling_option(),
+          global_style_option(),
+          strict_peer_deps_option(),
+          no_package_lock_option(),
+          omit_option(),
+          ignore_scripts_option(),
+          no_audit_option(),
+          no_bin_links_option(),
+          no_fund_option(),
+          workspace_option(),
+          workspaces_option(),
+          include_workspace_root_option(),
+          no_install_links_option()};
+}
+
+std::vector<Opt> prune_shared_options() {
+  return {omit_option(),
+          dry_run_option(),
+          json_option(),
+          foreground_scripts_option(),
+          ignore_scripts_option(),
+          workspace_option(),
+          workspaces_option(),
+          include_workspace_root_option(),
+          no_install_links_option()};
+}
+
+std::vector<Opt> outdated_shared_options() {
+  return {all_option(),       json_option(),   long_option(),
+          parseable_option(), global_option(), workspace_option()};
+}
+
 Signature collaborators_command(std::string_view name, std::string_view description) {
   return record(name, description, access_options(), {optional(arg("package"))});
 }
@@ -660,12 +694,7 @@ Signature npm() {
               {option({"--shell"}, "The shell to run for the npm explore command", arg("shell"))},
               {arg("package")}),
        find_command("find", "Search for packages, as npm search"),
-       record("find-dupes", "Find duplication in the package tree",
-              {install_strategy_option(), legacy_bundling_option(), global_style_option(),
-               strict_peer_deps_option(), no_package_lock_option(), omit_option(),
-               ignore_scripts_option(), no_audit_option(), no_bin_links_option(), no_fund_option(),
-               workspace_option(), workspaces_option(), include_workspace_root_option(),
-               no_install_links_option()}),
+       record("find-dupes", "Find duplication in the package tree", find_dupes_shared_options()),
        record("fund", "Retrieve funding information",
               {json_option(), no_browser_option(), browser_option(), unicode_option(),
                workspace_option(),
@@ -707,9 +736,7 @@ Signature npm() {
                set_command_2("rm", "Remove a member"),
                record("ls", "List the members", org_options(), {},
                       {record("orgname", "orgname", org_options(), {optional(arg("username"))})})}),
-       record("outdated", "Check for outdated packages",
-              {all_option(), json_option(), long_option(), parseable_option(), global_option(),
-               workspace_option()},
+       record("outdated", "Check for outdated packages", outdated_shared_options(),
               {optional_variadic(arg("package"))}),
        author_command("owner", "Manage package owners"),
        record("pack", "Create a tarball from a package",
@@ -731,10 +758,7 @@ Signature npm() {
                record("get", "Print profile fields", profile_options(), {optional(arg("key"))}),
                record("set", "Change a profile field", profile_options(),
                       {arg("key"), arg("value")})}),
-       record("prune", "Remove extraneous packages",
-              {omit_option(), dry_run_option(), json_option(), foreground_scripts_option(),
-               ignore_scripts_option(), workspace_option(), workspaces_option(),
-               include_workspace_root_option(), no_install_links_option()},
+       record("prune", "Remove extraneous packages", prune_shared_options(),
               {optional_variadic(arg("@scope"))}),
        record(
            "publish", "Publish a package",

@@ -22,6 +22,21 @@ Opt tilde_option() {
 
 std::vector<Opt> add_options() { return {prefix_option(), latest_option()}; }
 
+std::vector<Opt> publish_shared_options() {
+  return {option({"--new-version"}, "New version", optional(arg("version"))),
+          flag({"--major"}, "Auto-increment major version number"),
+          flag({"--minor"}, "Auto-increment minor version number"),
+          flag({"--patch"}, "Auto-increment patch version number"),
+          flag({"--premajor"}, "Auto-increment premajor version number"),
+          flag({"--preminor"}, "Auto-increment preminor version number"),
+          flag({"--prepatch"}, "Auto-increment prepatch version number"),
+          flag({"--prerelease"}, "Auto-increment prerelease version number"),
+          option({"--preid"}, "Add a custom identifier to the prerelease", optional(arg("preid"))),
+          option({"--message"}, "Message", optional(arg("message"))),
+          flag({"--no-git-tag-version"}, "No git tag version"),
+          flag({"--no-commit-hooks"}, "Bypass git hooks when committing new version")};
+}
+
 Signature bin_command(std::string_view name, std::string_view description) {
   return record(name, description, add_options());
 }
@@ -206,21 +221,9 @@ Signature yarn() {
                       {flag({"--rc"}, "Take the latest release candidate")},
                       {optional(arg("version"))})}),
        record("publish", "Publishes a package to the npm registry",
-              {option({"--new-version"}, "New version", optional(arg("version"))),
-               flag({"--major"}, "Auto-increment major version number"),
-               flag({"--minor"}, "Auto-increment minor version number"),
-               flag({"--patch"}, "Auto-increment patch version number"),
-               flag({"--premajor"}, "Auto-increment premajor version number"),
-               flag({"--preminor"}, "Auto-increment preminor version number"),
-               flag({"--prepatch"}, "Auto-increment prepatch version number"),
-               flag({"--prerelease"}, "Auto-increment prerelease version number"),
-               option({"--preid"}, "Add a custom identifier to the prerelease",
-                      optional(arg("preid"))),
-               option({"--message"}, "Message", optional(arg("message"))),
-               flag({"--no-git-tag-version"}, "No git tag version"),
-               flag({"--no-commit-hooks"}, "Bypass git hooks when committing new version"),
-               option({"--access"}, "Access", optional(arg("access"))),
-               option({"--tag"}, "Tag", optional(arg("tag")))},
+              options_with(publish_shared_options(),
+                           {option({"--access"}, "Access", optional(arg("access"))),
+                            option({"--tag"}, "Tag", optional(arg("tag")))}),
               {optional(arg("folder", {files(), folders()}))}),
        record("remove",
               "Removes a package from your direct dependencies updating your package.json",
@@ -266,19 +269,7 @@ Signature yarn() {
             latest_option(), exact_option(), tilde_option(),
             flag({"-C", "--caret"}, "Install most recent release with the same major version")}),
        record("version", "Update the version of your package via the command line",
-              {option({"--new-version"}, "New version", optional(arg("version"))),
-               flag({"--major"}, "Auto-increment major version number"),
-               flag({"--minor"}, "Auto-increment minor version number"),
-               flag({"--patch"}, "Auto-increment patch version number"),
-               flag({"--premajor"}, "Auto-increment premajor version number"),
-               flag({"--preminor"}, "Auto-increment preminor version number"),
-               flag({"--prepatch"}, "Auto-increment prepatch version number"),
-               flag({"--prerelease"}, "Auto-increment prerelease version number"),
-               option({"--preid"}, "Add a custom identifier to the prerelease",
-                      optional(arg("preid"))),
-               option({"--message"}, "Message", optional(arg("message"))),
-               flag({"--no-git-tag-version"}, "No git tag version"),
-               flag({"--no-commit-hooks"}, "Bypass git hooks when committing new version")}),
+              publish_shared_options()),
        record("versions", "Displays version information of currently installed Yarn"),
        record("why", "Identifies why a package has been installed", {},
               {arg("package", {generated("all_dependencies_generator")})}),
