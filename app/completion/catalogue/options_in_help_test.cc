@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct HelpSource {
   std::vector<std::string> undocumented = {};
   // Subcommands that another package adds.
   std::vector<std::string> plugins = {};
+  // Subcommands whose help leaves options out, naming the subcommands whose help lists them.
+  std::map<std::string, std::vector<std::string>> see_also = {};
 };
 
 void PrintTo(const HelpSource& source, std::ostream* out) { *out << source.program; }
@@ -64,6 +67,14 @@ const std::vector<HelpSource> kPrograms = {
     {"unzip", "unzip", {}, {"-h"}},
     {"diff", "diffutils"},
     {"less", "less"},
+    // Not a Debian package: checked where HashiCorp's release is installed.
+    // Its help names the local backend's "-state-out" without the dash.
+    {"terraform",
+     "terraform",
+     {"-help"},
+     {"-state-out"},
+     {},
+     {{"apply", {"plan"}}, {"destroy", {"apply", "plan"}}}},
     // Forms of the cargo that rustup installs, which Debian's older one lacks.
     {"cargo",
      "cargo",
@@ -127,6 +138,11 @@ bool documents(const std::string& text, const std::string& name) {
 void check(const HelpSource& source, const Signature& signature, std::vector<std::string> path,
            std::string documented, const std::string& folder, std::vector<std::string>& missing) {
   documented += documentation(source, path, folder);
+  if (const auto others = source.see_also.find(path.back()); others != source.see_also.end()) {
+    for (const std::string& other : others->second) {
+      documented += documentation(source, {source.program, other}, folder);
+    }
+  }
   for (const Opt& option : signature.options.value_or(std::vector<Opt>{})) {
     for (const std::string& name : option.names) {
       const bool known = std::find(source.undocumented.begin(), source.undocumented.end(), name) !=

@@ -23,63 +23,6 @@ Signature kubens() {
                                   literal("-", "Switch to the previous namespace")}))});
 }
 
-Signature terraform() {
-  const Argument workspace = arg("name", {generated("workspace_list")});
-  const Argument address = arg("address", {generated("address_list")});
-  const Opt target = option({"-target"}, "Limit the operation to this resource", address);
-  const Opt var = option({"-var"}, "Set an input variable", arg("name=value"));
-  const Opt var_file =
-      option({"-var-file"}, "Read input variables from a file", arg("file", {files()}));
-  const Opt auto_approve = flag({"-auto-approve"}, "Do not ask for approval");
-  return record(
-      "terraform", "Provision infrastructure with Terraform",
-      {option({"-chdir"}, "Run in this folder", arg("dir", {folders()})),
-       flag({"-help"}, "Show help"), flag({"-version"}, "Print the version")},
-      {},
-      {
-          record("init", "Prepare the working folder",
-                 {flag({"-upgrade"}, "Upgrade modules and providers"),
-                  flag({"-reconfigure"}, "Ignore the saved backend configuration"),
-                  option({"-backend-config"}, "Backend configuration", arg("path"))}),
-          record("validate", "Check the configuration"),
-          record("plan", "Show the changes the configuration needs",
-                 {target, var, var_file,
-                  option({"-out"}, "Save the plan to a file", arg("path", {files()})),
-                  flag({"-destroy"}, "Plan to destroy everything")}),
-          record("apply", "Make the planned changes", {target, var, var_file, auto_approve},
-                 {optional(arg("plan", {files()}))}),
-          record("destroy", "Destroy the managed infrastructure",
-                 {target, var, var_file, auto_approve}),
-          record("fmt", "Format the configuration files",
-                 {flag({"-check"}, "Only check the formatting"),
-                  flag({"-recursive"}, "Format subfolders too")}),
-          record("output", "Print output values", {flag({"-json"}, "Print JSON")},
-                 {optional(arg("name"))}),
-          record("show", "Show the state or a saved plan", {flag({"-json"}, "Print JSON")},
-                 {optional(arg("path", {files()}))}),
-          record("import", "Bring an existing resource under Terraform", {var, var_file},
-                 {address, arg("id")}),
-          record(
-              "state", "Inspect and change the state", {}, {},
-              {record("list", "List the resources in the state", {}, {optional_variadic(address)}),
-               record("mv", "Move a resource in the state", {}, {address, arg("destination")}),
-               record("pull", "Print the remote state"),
-               record("rm", "Forget resources", {}, {variadic(address)}),
-               record("show", "Show a resource in the state", {}, {address})}),
-          record("taint", "Mark a resource for replacement", {}, {address}),
-          record("untaint", "Remove the replacement mark", {}, {address}),
-          record("workspace", "Manage workspaces", {}, {},
-                 {record("list", "List workspaces"),
-                  record("new", "Create a workspace", {}, {arg("name")}),
-                  record("select", "Switch to a workspace", {}, {workspace}),
-                  record("delete", "Delete a workspace",
-                         {flag({"-force"}, "Delete even with resources")}, {workspace}),
-                  record("show", "Print the current workspace")}),
-          record("providers", "List the providers the configuration needs"),
-          record("version", "Print the version"),
-      });
-}
-
 Signature heroku() {
   const Opt app =
       option({"-a", "--app"}, "Work on this app", arg("app", {generated("get_app_generator")}));
