@@ -28,6 +28,9 @@ struct HelpSource {
   std::vector<std::string> undocumented = {};
   // Subcommands that another package adds.
   std::vector<std::string> plugins = {};
+  // Where Debian installs it, when another install's wrapper may come first on PATH (pyenv's pip
+  // waits on its own lock after "install").
+  std::string installed_at = {};
   // Subcommands whose help leaves options out, naming the subcommands whose help lists them.
   std::map<std::string, std::vector<std::string>> see_also = {};
 };
@@ -67,12 +70,14 @@ const std::vector<HelpSource> kPrograms = {
     {"unzip", "unzip", {}, {"-h"}},
     {"diff", "diffutils"},
     {"less", "less"},
+    {"pip", "python3-pip", {"--help"}, {}, {}, "/usr/bin/pip"},
     // Not a Debian package: checked where HashiCorp's release is installed.
     // Its help names the local backend's "-state-out" without the dash.
     {"terraform",
      "terraform",
      {"-help"},
      {"-state-out"},
+     {},
      {},
      {{"apply", {"plan"}}, {"destroy", {"apply", "plan"}}}},
     // Forms of the cargo that rustup installs, which Debian's older one lacks.
@@ -113,6 +118,7 @@ std::string output_of(const std::vector<std::string>& argv, const std::string& f
 std::string documentation(const HelpSource& source, const std::vector<std::string>& path,
                           const std::string& folder) {
   std::vector<std::string> help = path;
+  if (!source.installed_at.empty()) help.front() = source.installed_at;
   help.insert(help.end(), source.help_arguments.begin(), source.help_arguments.end());
   std::string page;
   for (const std::string& word : path) page += (page.empty() ? "" : "-") + word;
@@ -193,7 +199,10 @@ class OptionsInHelpTest : public ::testing::TestWithParam<HelpSource> {};
 
 TEST_P(OptionsInHelpTest, EveryOptionIsDocumented) {
   const HelpSource& source = GetParam();
-  if (!on_path(source.program)) {
+  const bool installed = source.installed_at.empty()
+                             ? on_path(source.program)
+                             : access(source.installed_at.c_str(), X_OK) == 0;
+  if (!installed) {
     ASSERT_FALSE(installed_by_deps_script(source.package))
         << source.program << " is missing though scripts/install-deps.sh installs "
         << source.package;

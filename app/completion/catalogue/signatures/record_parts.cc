@@ -37,6 +37,12 @@ Opt option(std::initializer_list<std::string_view> names, std::string_view descr
           .arguments = std::vector<Argument>{std::move(value)}};
 }
 
+std::vector<Opt> joined(std::initializer_list<std::vector<Opt>> lists) {
+  std::vector<Opt> all;
+  for (const std::vector<Opt>& list : lists) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
 Opt help_flag() { return flag({"--help"}, "Show the help text and exit"); }
 
 Opt version_flag() { return flag({"--version"}, "Show the version and exit"); }

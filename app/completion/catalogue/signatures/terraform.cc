@@ -17,11 +17,6 @@ Opt test_directory() {
 }
 Opt input() { return option({"-input"}, "Ask for values that are not set", true_or_false()); }
 
-std::vector<Opt> with(std::vector<Opt> options, const std::vector<Opt>& more) {
-  options.insert(options.end(), more.begin(), more.end());
-  return options;
-}
-
 std::vector<Opt> lock_options() {
   return {option({"-lock"}, "Hold a state lock during the operation", true_or_false()),
           option({"-lock-timeout"}, "Retry a state lock for this long", arg("duration"))};
@@ -45,44 +40,43 @@ Opt ignore_remote_version() {
 
 // What shapes a plan, which apply and destroy take too.
 std::vector<Opt> plan_options() {
-  return with(
-      {
-          flag({"-destroy"}, "Plan to destroy every managed object"),
-          flag({"-refresh-only"}, "Plan only to update the state to the remote objects"),
-          option({"-refresh"}, "Check remote objects for changes", true_or_false()),
-          option({"-replace"}, "Replace this resource instance", address()),
-          option({"-target"}, "Limit the operation to this resource", address()),
-          flag({"-compact-warnings"}, "Show warnings in short form"),
-          input(),
-          no_color(),
-          option({"-parallelism"}, "Operations to run at once", arg("n")),
-      },
-      with(lock_options(), variable_options()));
+  return joined({{
+                     flag({"-destroy"}, "Plan to destroy every managed object"),
+                     flag({"-refresh-only"}, "Plan only to update the state to the remote objects"),
+                     option({"-refresh"}, "Check remote objects for changes", true_or_false()),
+                     option({"-replace"}, "Replace this resource instance", address()),
+                     option({"-target"}, "Limit the operation to this resource", address()),
+                     flag({"-compact-warnings"}, "Show warnings in short form"),
+                     input(),
+                     no_color(),
+                     option({"-parallelism"}, "Operations to run at once", arg("n")),
+                 },
+                 joined({lock_options(), variable_options()})});
 }
 
 Signature init() {
   return record(
       "init", "Prepare the working folder",
-      with({option({"-backend"}, "Initialise the backend", true_or_false()),
-            option({"-backend-config"}, "Backend configuration, a file or key=value",
-                   arg("path", {files()})),
-            flag({"-force-copy"}, "Copy state without asking"),
-            option({"-from-module"}, "Copy this module into the folder first", arg("source")),
-            option({"-get"}, "Download modules", true_or_false()), input(), no_color(), json(),
-            option({"-plugin-dir"}, "Look for providers in this folder only",
-                   arg("dir", {folders()})),
-            flag({"-reconfigure"}, "Ignore the saved backend configuration"),
-            flag({"-migrate-state"}, "Move the state to the reconfigured backend"),
-            flag({"-upgrade"}, "Upgrade modules and providers"),
-            option({"-lockfile"}, "How to treat the dependency lock file",
-                   one_of("mode", {"readonly"})),
-            ignore_remote_version(), test_directory()},
-           lock_options()),
+      joined({{option({"-backend"}, "Initialise the backend", true_or_false()),
+               option({"-backend-config"}, "Backend configuration, a file or key=value",
+                      arg("path", {files()})),
+               flag({"-force-copy"}, "Copy state without asking"),
+               option({"-from-module"}, "Copy this module into the folder first", arg("source")),
+               option({"-get"}, "Download modules", true_or_false()), input(), no_color(), json(),
+               option({"-plugin-dir"}, "Look for providers in this folder only",
+                      arg("dir", {folders()})),
+               flag({"-reconfigure"}, "Ignore the saved backend configuration"),
+               flag({"-migrate-state"}, "Move the state to the reconfigured backend"),
+               flag({"-upgrade"}, "Upgrade modules and providers"),
+               option({"-lockfile"}, "How to treat the dependency lock file",
+                      one_of("mode", {"readonly"})),
+               ignore_remote_version(), test_directory()},
+              lock_options()}),
       {optional(arg("dir", {folders()}))});
 }
 
 Signature state() {
-  const std::vector<Opt> changing = with(lock_options(), with(legacy_state_options(), {}));
+  const std::vector<Opt> changing = joined({lock_options(), legacy_state_options()});
   const Opt dry_run = flag({"-dry-run"}, "Print what would change without changing it");
   const Opt state_file = option({"-state"}, "State file to read", arg("path", {files()}));
   return record(
@@ -92,18 +86,19 @@ Signature state() {
                  {state_file, option({"-id"}, "Only the instances with this ID", arg("id"))},
                  {optional_variadic(address())}),
           record("mv", "Move a resource in the state",
-                 with({dry_run, ignore_remote_version()}, changing),
+                 joined({{dry_run, ignore_remote_version()}, changing}),
                  {address(), arg("destination")}),
           record("pull", "Print the remote state"),
           record("push", "Overwrite the remote state with a local file",
-                 with({flag({"-force"}, "Write even if the lineage or serial differ")},
-                      lock_options()),
+                 joined({{flag({"-force"}, "Write even if the lineage or serial differ")},
+                         lock_options()}),
                  {arg("path", {files()})}),
-          record("replace-provider", "Replace the provider of resources in the state",
-                 with({flag({"-auto-approve"}, "Do not ask for approval"), ignore_remote_version()},
-                      changing),
-                 {arg("from"), arg("to")}),
-          record("rm", "Forget resources", with({dry_run, ignore_remote_version()}, changing),
+          record(
+              "replace-provider", "Replace the provider of resources in the state",
+              joined({{flag({"-auto-approve"}, "Do not ask for approval"), ignore_remote_version()},
+                      changing}),
+              {arg("from"), arg("to")}),
+          record("rm", "Forget resources", joined({{dry_run, ignore_remote_version()}, changing}),
                  {variadic(address())}),
           record("show", "Show a resource in the state", {state_file}, {address()}),
       });
@@ -114,15 +109,15 @@ Signature workspaces() {
       "workspace", "Manage workspaces", {}, {},
       {record("list", "List workspaces"),
        record("new", "Create a workspace",
-              with({option({"-state"}, "Copy this state file into the workspace",
-                           arg("path", {files()}))},
-                   lock_options()),
+              joined({{option({"-state"}, "Copy this state file into the workspace",
+                              arg("path", {files()}))},
+                      lock_options()}),
               {arg("name")}),
        record("select", "Switch to a workspace",
               {option({"-or-create"}, "Create the workspace if it is missing", true_or_false())},
               {workspace_name()}),
        record("delete", "Delete a workspace",
-              with({flag({"-force"}, "Delete even with resources")}, lock_options()),
+              joined({{flag({"-force"}, "Delete even with resources")}, lock_options()}),
               {workspace_name()}),
        record("show", "Print the current workspace")});
 }
@@ -150,7 +145,7 @@ Signature providers() {
 Signature terraform() {
   const Opt auto_approve = flag({"-auto-approve"}, "Do not ask for approval");
   const std::vector<Opt> apply_options =
-      with({auto_approve}, with(legacy_state_options(), plan_options()));
+      joined({{auto_approve}, legacy_state_options(), plan_options()});
   return record(
       "terraform", "Provision infrastructure with Terraform",
       {option({"-chdir"}, "Run in this folder", arg("dir", {folders()})),
@@ -164,20 +159,21 @@ Signature terraform() {
                  {optional(arg("dir", {folders()}))}),
           record(
               "plan", "Show the changes the configuration needs",
-              with({flag({"-detailed-exitcode"}, "Exit with 2 when there are changes"),
+              joined(
+                  {{flag({"-detailed-exitcode"}, "Exit with 2 when there are changes"),
                     option({"-generate-config-out"}, "Write configuration for imported resources",
                            arg("path", {files()})),
                     option({"-out"}, "Save the plan to a file", arg("path", {files()})),
                     option({"-state"}, "State file of the local backend", arg("path", {files()}))},
-                   plan_options())),
+                   plan_options()})),
           record("apply", "Make the planned changes", apply_options,
                  {optional(arg("plan", {files()}))}),
           record("destroy", "Destroy the managed infrastructure", apply_options),
-          record(
-              "console", "Try expressions at a prompt",
-              with({option({"-state"}, "State file of the local backend", arg("path", {files()})),
-                    flag({"-plan"}, "Evaluate against a new plan")},
-                   variable_options())),
+          record("console", "Try expressions at a prompt",
+                 joined({{option({"-state"}, "State file of the local backend",
+                                 arg("path", {files()})),
+                          flag({"-plan"}, "Evaluate against a new plan")},
+                         variable_options()})),
           record("fmt", "Format the configuration files",
                  {option({"-list"}, "List the files whose formatting differs", true_or_false()),
                   option({"-write"}, "Write the formatted files", true_or_false()),
@@ -196,11 +192,14 @@ Signature terraform() {
                   option({"-type"}, "The operation to draw",
                          one_of("type", {"plan", "plan-refresh-only", "plan-destroy", "apply"})),
                   option({"-module-depth"}, "Ignored, kept for old scripts", arg("n"))}),
-          record("import", "Bring an existing resource under Terraform",
-                 with({option({"-config"}, "Folder of the configuration", arg("path", {folders()})),
+          record(
+              "import", "Bring an existing resource under Terraform",
+              joined({{option({"-config"}, "Folder of the configuration", arg("path", {folders()})),
                        input(), no_color(), ignore_remote_version()},
-                      with(lock_options(), with(variable_options(), legacy_state_options()))),
-                 {address(), arg("id")}),
+                      lock_options(),
+                      variable_options(),
+                      legacy_state_options()}),
+              {address(), arg("id")}),
           record("login", "Save credentials for a host", {}, {optional(arg("hostname"))}),
           record("logout", "Remove the saved credentials of a host", {},
                  {optional(arg("hostname"))}),
@@ -212,30 +211,33 @@ Signature terraform() {
                   json(), flag({"-raw"}, "Print a string value without quotes")},
                  {optional(arg("name"))}),
           providers(),
-          record("refresh", "Update the state to the remote objects",
-                 with({flag({"-compact-warnings"}, "Show warnings in short form"), input(),
+          record(
+              "refresh", "Update the state to the remote objects",
+              joined({{flag({"-compact-warnings"}, "Show warnings in short form"), input(),
                        no_color(), option({"-parallelism"}, "Operations to run at once", arg("n")),
                        option({"-target"}, "Limit the operation to this resource", address())},
-                      with(lock_options(), with(variable_options(), legacy_state_options())))),
+                      lock_options(),
+                      variable_options(),
+                      legacy_state_options()})),
           record("show", "Show the state or a saved plan", {no_color(), json()},
                  {optional(arg("path", {files()}))}),
           state(),
           record("taint", "Mark a resource for replacement",
-                 with({flag({"-allow-missing"}, "Succeed though the resource is missing"),
-                       ignore_remote_version()},
-                      with(lock_options(), legacy_state_options())),
+                 joined({{flag({"-allow-missing"}, "Succeed though the resource is missing"),
+                          ignore_remote_version()},
+                         joined({lock_options(), legacy_state_options()})}),
                  {address()}),
           record("test", "Run the module's tests",
-                 with({option({"-cloud-run"}, "Run the tests remotely from this module source",
-                              arg("source")),
-                       option({"-filter"}, "Run only this test file", arg("file", {files()})),
-                       json(), no_color(), test_directory(),
-                       flag({"-verbose"}, "Print the plan or state of each run")},
-                      variable_options())),
+                 joined({{option({"-cloud-run"}, "Run the tests remotely from this module source",
+                                 arg("source")),
+                          option({"-filter"}, "Run only this test file", arg("file", {files()})),
+                          json(), no_color(), test_directory(),
+                          flag({"-verbose"}, "Print the plan or state of each run")},
+                         variable_options()})),
           record("untaint", "Remove the replacement mark",
-                 with({flag({"-allow-missing"}, "Succeed though the resource is missing"),
-                       ignore_remote_version()},
-                      with(lock_options(), legacy_state_options())),
+                 joined({{flag({"-allow-missing"}, "Succeed though the resource is missing"),
+                          ignore_remote_version()},
+                         joined({lock_options(), legacy_state_options()})}),
                  {address()}),
           record("version", "Print the version", {json()}),
           workspaces(),
