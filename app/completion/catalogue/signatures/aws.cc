@@ -1,8 +1,8 @@
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "app/completion/catalogue/signatures/aws_api_commands.h"
+#include "app/completion/catalogue/signatures/listed_parameters.h"
 #include "app/completion/catalogue/signatures/program_records.h"
 #include "app/completion/catalogue/signatures/record_parts.h"
 
@@ -153,67 +153,9 @@ Signature aws_configure() {
   return configure;
 }
 
-// "describe-instances" as "Describe instances".
-std::string spoken(std::string_view name) {
-  std::string words(name);
-  for (char& c : words) {
-    if (c == '-') c = ' ';
-  }
-  if (!words.empty())
-    words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
-  return words;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  while (!text.empty()) {
-    const size_t end = text.find(separator);
-    if (end != 0) parts.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return parts;
-}
-
-Opt switch_named(std::string_view name, std::string description) {
-  return {.names = {"--" + std::string(name)}, .description = std::move(description)};
-}
-
-// The value of a parameter: a file where its name says so, one of the listed words, or text.
-Argument parameter_value(std::string_view name, std::string_view words) {
-  if (!words.empty()) {
-    Argument value = arg("value");
-    for (std::string_view word : split(words, '|')) value.value_sources.push_back(literal(word));
-    return value;
-  }
-  if (name.ends_with("file")) return arg("file", {files()});
-  return arg("value");
-}
-
 // The command an `ApiCommand` describes, with what every API command takes besides.
 Signature api_command(std::string_view name, std::string_view parameters) {
-  std::vector<Opt> options;
-  std::vector<Argument> arguments;
-  for (std::string_view parameter : split(parameters, ' ')) {
-    if (parameter.starts_with('<')) {
-      arguments.push_back(arg(parameter.substr(1), {files()}));
-    } else if (parameter.ends_with('!') || parameter.ends_with('?')) {
-      const std::string_view switched = parameter.substr(0, parameter.size() - 1);
-      options.push_back(switch_named(switched, spoken(switched)));
-      if (parameter.ends_with('!')) {
-        const std::string negated = "no-" + std::string(switched);
-        options.push_back(switch_named(negated, spoken(negated)));
-      }
-    } else {
-      const size_t equals = parameter.find('=');
-      const std::string_view named = parameter.substr(0, equals);
-      const std::string_view words =
-          equals == std::string_view::npos ? std::string_view{} : parameter.substr(equals + 1);
-      Opt value = switch_named(named, spoken(named));
-      value.arguments = std::vector<Argument>{parameter_value(named, words)};
-      options.push_back(std::move(value));
-    }
-  }
+  auto [options, arguments] = listed_parameters(parameters);
   options.push_back(
       option({"--cli-input-json"}, "Read the parameters from this JSON", arg("json")));
   options.push_back(option({"--generate-cli-skeleton"}, "Print a skeleton of the parameters",

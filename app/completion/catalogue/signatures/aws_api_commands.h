@@ -13,9 +13,8 @@ struct AwsService {
   std::string_view description;
 };
 
-// One command and its parameters, separated by spaces: "name!" is a switch with a "--no-name"
-// twin, "name?" a plain switch, "name=a|b" takes one of the words, "<name" is a positional file
-// and a bare name takes a value. A command "wait name" is a waiter below "wait".
+// One command and its parameters, written as `listed_parameters` reads them. A command
+// "wait name" is a waiter below "wait".
 struct ApiCommand {
   std::string_view name;
   std::string_view parameters;

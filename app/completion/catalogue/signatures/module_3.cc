@@ -12,7 +12,6 @@ Signature prisma() { return record("prisma", "Manage Prisma schemas, clients and
 Signature projj() { return record("projj", "Manage cloned repositories in one place"); }
 Signature remotion() { return record("remotion", "Render videos with Remotion"); }
 Signature fastlane() { return record("fastlane", "Automate building and releasing mobile apps"); }
-Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
 Signature ni() { return record("ni", "Install packages with the right package manager"); }
 Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"); }
 Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wallpaper"); }

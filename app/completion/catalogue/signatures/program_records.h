@@ -193,6 +193,7 @@
   X(ansible)                                        \
   X(rclone)                                         \
   X(aws)                                            \
+  X(gcloud)                                         \
   /* App frameworks. */                             \
   X(react_native)                                   \
   X(nx)                                             \
