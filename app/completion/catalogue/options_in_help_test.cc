@@ -70,6 +70,7 @@ const std::vector<HelpSource> kPrograms = {
     {"unzip", "unzip", {}, {"-h"}},
     {"diff", "diffutils"},
     {"less", "less"},
+    {"lsd", "lsd"},
     {"pip", "python3-pip", {"--help"}, {}, {}, "/usr/bin/pip"},
     // Not a Debian package: checked where HashiCorp's release is installed.
     // Its help names the local backend's "-state-out" without the dash.

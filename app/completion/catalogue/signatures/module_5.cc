@@ -9,7 +9,6 @@ Signature create_next_app() { return record("create-next-app", "Create a new Nex
 Signature code_insiders() {
   return record("code-insiders", "Open files in Visual Studio Code Insiders");
 }
-Signature prettier() { return record("prettier", "Format code with Prettier"); }
 Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature dotslash() { return record("dotslash", "Run executables described by DotSlash files"); }

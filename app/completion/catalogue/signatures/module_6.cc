@@ -6,7 +6,6 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature lerna() { return record("lerna", "Manage JavaScript monorepos with Lerna"); }
-Signature lsd() { return record("lsd", "List folders with icons and colours"); }
 Signature start_storybook() {
   return record("start-storybook", "Start the Storybook development server");
 }

@@ -10,6 +10,7 @@
   X(cd)                                             \
   X(ls)                                             \
   X(exa)                                            \
+  X(lsd)                                            \
   X(trash)                                          \
   X(autojump)                                       \
   X(zoxide)                                         \
@@ -225,6 +226,7 @@
   X(ts_node)                                        \
   X(webpack)                                        \
   X(npx)                                            \
+  X(prettier)                                       \
   /* Hosted services. */                            \
   X(vault)                                          \
   X(wp)
