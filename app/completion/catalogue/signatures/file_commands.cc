@@ -422,4 +422,15 @@ Signature lsd() {
       {optional_variadic(arg("file", {files(), folders()}))});
 }
 
+// The z script of rupa/z.
+Signature z() {
+  return record(
+      "z", "Jump to a folder you visited often",
+      {flag({"-c"}, "Only folders below the current one"),
+       flag({"-e"}, "Print the best match instead of going there"), flag({"-h"}, "Show help"),
+       flag({"-l"}, "List the matches"), flag({"-r"}, "Match by rank only"),
+       flag({"-t"}, "Match by recent use only"), flag({"-x"}, "Forget the current folder")},
+      {optional_variadic(arg("regex"))});
+}
+
 }  // namespace vorn::completion::signatures

@@ -15,9 +15,7 @@ Signature helm() { return record("helm", "Manage Kubernetes charts"); }
 Signature exercism() { return record("exercism", "Download and submit Exercism exercises"); }
 Signature pscale() { return record("pscale", "Manage PlanetScale databases"); }
 Signature next() { return record("next", "Develop and build Next.js apps"); }
-Signature tokei() { return record("tokei", "Count lines of code"); }
 Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }
-Signature rscript() { return record("Rscript", "Run R scripts"); }
 Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
 Signature create_t_3_app() { return record("create-t3-app", "Create a new T3 stack app"); }
 Signature omz() { return record("omz", "Manage Oh My Zsh"); }
@@ -32,7 +30,6 @@ Signature aftman() { return record("aftman", "Manage tool chains for Roblox"); }
 Signature julia() { return record("julia", "Run Julia programs"); }
 Signature spotify() { return record("spotify", "Control Spotify from the terminal"); }
 Signature mob() { return record("mob", "Hand over work in mob programming sessions"); }
-Signature whence() { return record("whence", "Describe how a command name is interpreted"); }
 Signature trunk() { return record("trunk", "Build and serve Rust WebAssembly apps"); }
 Signature cordova() { return record("cordova", "Build mobile apps with Cordova"); }
 Signature act() { return record("act", "Run GitHub Actions locally"); }
@@ -54,7 +51,6 @@ Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops M
 Signature tailscale() { return record("tailscale", "Manage a Tailscale network connection"); }
 Signature watson() { return record("watson", "Track the time spent on projects"); }
 Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
-Signature just() { return record("just", "Run the recipes of a justfile"); }
 Signature ignite_cli() { return record("ignite-cli", "Create React Native apps with Ignite"); }
 
 }  // namespace

@@ -18,13 +18,11 @@ Signature rushx() { return record("rushx", "Run scripts of a Rush project"); }
 Signature yank() {
   return record("yank", "Copy a selected part of standard input to the clipboard");
 }
-Signature repeat() { return record("repeat", "Run a command a number of times"); }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
 Signature gltfjsx() { return record("gltfjsx", "Turn glTF models into React components"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
 Signature mikro_orm() { return record("mikro-orm", "Manage MikroORM schemas and migrations"); }
 Signature tfenv() { return record("tfenv", "Manage Terraform versions"); }
-Signature pushd() { return record("pushd", "Push a folder onto the folder stack"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }
 Signature nuxi() { return record("nuxi", "Develop Nuxt 3 apps"); }
 Signature wd() { return record("wd", "Warp to folders you marked"); }

@@ -28,7 +28,6 @@ Signature osascript() {
 }
 Signature grex() { return record("grex", "Generate regular expressions from examples"); }
 Signature twilio() { return record("twilio", "Manage Twilio resources"); }
-Signature z() { return record("z", "Jump to a folder you visited often"); }
 Signature agrippa() { return record("agrippa", "Generate React components"); }
 Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }

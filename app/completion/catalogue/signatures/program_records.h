@@ -14,6 +14,7 @@
   X(trash)                                          \
   X(autojump)                                       \
   X(zoxide)                                         \
+  X(z)                                              \
   X(cp)                                             \
   X(mv)                                             \
   X(rm)                                             \
@@ -168,6 +169,13 @@
   X(elixir)                                         \
   X(clojure)                                        \
   X(r)                                              \
+  X(rscript)                                        \
+  X(just)                                           \
+  X(tokei)                                          \
+  /* Shell builtins. */                             \
+  X(pushd)                                          \
+  X(repeat)                                         \
+  X(whence)                                         \
   /* Ruby. */                                       \
   X(ruby)                                           \
   X(rake)                                           \
