@@ -595,4 +595,243 @@ Signature prettier() {
       {optional_variadic(arg("file/dir/glob", {files(), folders()}))});
 }
 
+namespace {
+
+// What a Deno program may reach.
+std::vector<Opt> deno_permission_options() {
+  const Argument what = optional(arg("list"));
+  return {flag({"-A", "--allow-all"}, "Allow everything"),
+          option({"-R", "--allow-read"}, "Allow reading files", what),
+          option({"-W", "--allow-write"}, "Allow writing files", what),
+          option({"-N", "--allow-net"}, "Allow network access", what),
+          option({"-E", "--allow-env"}, "Allow environment access", what),
+          option({"--allow-run"}, "Allow running programs", what),
+          option({"-S", "--allow-sys"}, "Allow system information", what),
+          option({"--allow-ffi"}, "Allow loading native libraries", what),
+          option({"--allow-import"}, "Allow importing from these hosts", what),
+          option({"--deny-read"}, "Deny reading files", what),
+          option({"--deny-write"}, "Deny writing files", what),
+          option({"--deny-net"}, "Deny network access", what),
+          option({"--deny-env"}, "Deny environment access", what),
+          option({"--deny-run"}, "Deny running programs", what),
+          option({"--deny-sys"}, "Deny system information", what),
+          option({"--deny-ffi"}, "Deny loading native libraries", what),
+          flag({"--no-prompt"}, "Never ask for permissions")};
+}
+
+// How Deno finds and checks the modules it runs.
+std::vector<Opt> deno_module_options() {
+  const Argument file = arg("file", {files()});
+  return {option({"-c", "--config"}, "Read this configuration file", file),
+          flag({"--no-config"}, "Read no configuration file"),
+          option({"--import-map"}, "Use this import map", file),
+          option({"-r", "--reload"}, "Reload the cached modules", optional(arg("urls"))),
+          option({"--lock"}, "Check against this lock file", optional(file)),
+          flag({"--no-lock"}, "Use no lock file"),
+          flag({"--frozen"}, "Fail if the lock file would change"),
+          flag({"--no-npm"}, "Do not resolve npm modules"),
+          option({"--node-modules-dir"}, "How to use a node_modules folder",
+                 optional(one_of("mode", {"auto", "manual", "none"}))),
+          option({"--cert"}, "Trust this certificate", file),
+          flag({"--cached-only"}, "Use only cached modules"),
+          option({"--check"}, "Type-check the modules", optional(one_of("what", {"all"}))),
+          flag({"--no-check"}, "Do not type-check"),
+          option({"--env-file"}, "Load environment variables from this file", optional(file)),
+          option({"--ext"}, "Treat the input as this kind of file",
+                 one_of("ext", {"ts", "tsx", "js", "jsx"})),
+          option({"--location"}, "Value of globalThis.location", arg("href")),
+          option({"--seed"}, "Seed Math.random", arg("number")),
+          option({"--v8-flags"}, "Pass these flags to V8", arg("flags")),
+          flag({"--unstable"}, "Turn on unstable features"),
+          flag({"-q", "--quiet"}, "Print no diagnostics"),
+          option({"-L", "--log-level"}, "How much to log",
+                 one_of("level", {"trace", "debug", "info"}))};
+}
+
+std::vector<Opt> deno_running_options() {
+  return joined(
+      {deno_permission_options(),
+       deno_module_options(),
+       {option({"--watch"}, "Restart when files change", optional(arg("files"))),
+        flag({"--no-clear-screen"}, "Keep the screen when restarting"),
+        option({"--inspect"}, "Turn on the inspector", optional(arg("host:port"))),
+        option({"--inspect-brk"}, "Turn on the inspector and wait", optional(arg("host:port"))),
+        option({"--inspect-wait"}, "Wait for the inspector to attach",
+               optional(arg("host:port")))}});
+}
+
+}  // namespace
+
+// As Deno 2's command-line reference documents it.
+Signature deno() {
+  const Argument script = arg("script", {files()});
+  const Argument packages = variadic(arg("package"));
+  const Argument sources = optional_variadic(arg("files", {files(), folders()}));
+  const Opt json = flag({"--json"}, "Print JSON");
+  const Opt dev = flag({"-D", "--dev"}, "As a development dependency");
+  return record(
+      "deno", "Run JavaScript and TypeScript with Deno",
+      {flag({"-h", "--help"}, "Show help"), flag({"-V", "--version"}, "Print the version")},
+      {optional(script)},
+      {
+          record("run", "Run a program", deno_running_options(),
+                 {script, optional_variadic(arg("args"))}),
+          record("serve", "Serve a module's default export over HTTP",
+                 joined({deno_running_options(),
+                         {option({"--port"}, "Listen on this port", arg("port")),
+                          option({"--host"}, "Listen on this address", arg("host")),
+                          flag({"--parallel"}, "Serve on every core")}}),
+                 {script}),
+          record(
+              "task", "Run a task of deno.json or package.json",
+              {option({"--cwd"}, "Run in this folder", arg("dir", {folders()})),
+               option({"-c", "--config"}, "Read this configuration file", arg("file", {files()}))},
+              {optional(arg("task")), optional_variadic(arg("args"))}),
+          record("repl", "Start an interactive session", deno_running_options()),
+          record("eval", "Run a piece of code",
+                 joined({deno_running_options(), {flag({"-p", "--print"}, "Print the result")}}),
+                 {arg("code")}),
+          record("add", "Add dependencies", {dev}, {packages}),
+          record("remove", "Remove dependencies", {}, {packages}),
+          record("install", "Install the dependencies, or a script globally",
+                 joined({deno_permission_options(),
+                         {flag({"-g", "--global"}, "Install a script as a command"),
+                          option({"-n", "--name"}, "Name of the installed command", arg("name")),
+                          option({"--root"}, "Install under this folder", arg("dir", {folders()})),
+                          flag({"-f", "--force"}, "Overwrite an installed command"), dev}}),
+                 {optional_variadic(arg("package"))}),
+          record("uninstall", "Remove a globally installed script or a dependency",
+                 {flag({"-g", "--global"}, "Remove a global command"),
+                  option({"--root"}, "Installed under this folder", arg("dir", {folders()}))},
+                 {arg("name")}),
+          record("outdated", "List outdated dependencies",
+                 {flag({"-u", "--update"}, "Update them"),
+                  flag({"--latest"}, "Update past the version ranges"),
+                  flag({"-r", "--recursive"}, "In every workspace member")}),
+          record("bench", "Run benchmarks",
+                 joined({deno_running_options(),
+                         {option({"--filter"}, "Run only matching benchmarks", arg("filter")),
+                          flag({"--no-run"}, "Only type-check"), json}}),
+                 {sources}),
+          record("check", "Type-check without running", deno_module_options(),
+                 {variadic(arg("file", {files()}))}),
+          record(
+              "compile", "Build a standalone program",
+              joined(
+                  {deno_running_options(),
+                   {option({"-o", "--output"}, "Write the program here", arg("path", {files()})),
+                    option({"--target"}, "Build for this target",
+                           one_of("target", {"x86_64-unknown-linux-gnu",
+                                             "aarch64-unknown-linux-gnu", "x86_64-pc-windows-msvc",
+                                             "x86_64-apple-darwin", "aarch64-apple-darwin"})),
+                    option({"--include"}, "Embed this file too", arg("path", {files()})),
+                    option({"--icon"}, "Icon of the Windows program", arg("icon", {files()})),
+                    flag({"--no-terminal"}, "Hide the Windows terminal")}}),
+              {script, optional_variadic(arg("args"))}),
+          record("completions", "Print a completion script", {},
+                 {one_of("shell", {"bash", "fish", "powershell", "zsh", "fig"})}),
+          record("coverage", "Report coverage from a profile folder",
+                 {flag({"--html"}, "Write an HTML report"), flag({"--lcov"}, "Print LCOV"),
+                  flag({"--detailed"}, "Print every uncovered line"),
+                  option({"--include"}, "Include files matching this", arg("regex")),
+                  option({"--exclude"}, "Leave out files matching this", arg("regex")),
+                  option({"--output"}, "Write the report here", arg("file", {files()}))},
+                 {optional(arg("dir", {folders()}))}),
+          record("doc", "Show the documentation of a module",
+                 {flag({"--html"}, "Write HTML"), json, flag({"--lint"}, "Check the documentation"),
+                  option({"--output"}, "Write into this folder", arg("dir", {folders()})),
+                  flag({"--private"}, "Include private symbols")},
+                 {optional_variadic(arg("source", {files()}))}),
+          record("fmt", "Format source files",
+                 {flag({"--check"}, "Only check the formatting"),
+                  option({"--ext"}, "Format standard input as this kind", arg("ext")),
+                  option({"--indent-width"}, "Spaces per indentation level", arg("n")),
+                  option({"--line-width"}, "Wrap lines at this length", arg("n")),
+                  flag({"--use-tabs"}, "Indent with tabs"),
+                  flag({"--single-quote"}, "Single quotes instead of double"),
+                  flag({"--no-semicolons"}, "Leave out semicolons where possible"),
+                  option({"--prose-wrap"}, "How to wrap prose",
+                         one_of("mode", {"always", "never", "preserve"})),
+                  option({"--ignore"}, "Leave out these files", arg("files")),
+                  option({"--watch"}, "Format again when files change", optional(arg("files")))},
+                 {sources}),
+          record("info", "Show a module's dependencies or the cache", {json},
+                 {optional(arg("file", {files()}))}),
+          record("init", "Start a project",
+                 {flag({"--lib"}, "A library project"), flag({"--serve"}, "A server project"),
+                  flag({"--npm"}, "From an npm create package")},
+                 {optional(arg("dir", {folders()}))}),
+          record("jupyter", "Set up the Deno kernel for Jupyter",
+                 {flag({"--install"}, "Install the kernel"),
+                  flag({"--force"}, "Overwrite an installed kernel")}),
+          record("lint", "Check source files for mistakes",
+                 {flag({"--fix"}, "Fix what can be fixed"), json,
+                  flag({"--compact"}, "One line per problem"), flag({"--rules"}, "List the rules"),
+                  option({"--rules-include"}, "Turn on these rules", arg("rules")),
+                  option({"--rules-exclude"}, "Turn off these rules", arg("rules")),
+                  option({"--ignore"}, "Leave out these files", arg("files")),
+                  option({"--watch"}, "Check again when files change", optional(arg("files")))},
+                 {sources}),
+          record("lsp", "Start the language server"),
+          record("publish", "Publish the package to JSR",
+                 {flag({"--dry-run"}, "Check without publishing"),
+                  flag({"--allow-dirty"}, "Publish with uncommitted changes"),
+                  flag({"--allow-slow-types"}, "Allow slow types"),
+                  option({"--token"}, "Authenticate with this token", arg("token"))}),
+          record(
+              "test", "Run tests",
+              joined({deno_running_options(),
+                      {option({"--filter"}, "Run only matching tests", arg("filter")),
+                       flag({"--no-run"}, "Only type-check"),
+                       flag({"--doc"}, "Test the code of documentation comments"),
+                       flag({"--fail-fast"}, "Stop at the first failure"),
+                       option({"--coverage"}, "Collect coverage into this folder",
+                              optional(arg("dir", {folders()}))),
+                       flag({"--parallel"}, "Run test files in parallel"),
+                       option({"--reporter"}, "How to report",
+                              one_of("reporter", {"pretty", "dot", "junit", "tap"})),
+                       option({"--shuffle"}, "Run tests in random order", optional(arg("seed")))}}),
+              {sources}),
+          record("types", "Print the runtime's TypeScript declarations"),
+          record("upgrade", "Upgrade Deno itself",
+                 {flag({"--dry-run"}, "Check without replacing"),
+                  flag({"-f", "--force"}, "Replace though up to date"),
+                  option({"--output"}, "Write the new program here", arg("path", {files()}))},
+                 {optional(arg("version", {literal("stable"), literal("rc"), literal("canary")}))}),
+          record("help", "Show help on a command", {}, {optional(arg("command"))}),
+      });
+}
+
+// As n's own help lists it.
+Signature n() {
+  const Argument version = arg("version", {literal("lts"), literal("latest"), literal("current"),
+                                           literal("auto"), literal("engine")});
+  return record(
+      "n", "Manage Node.js versions interactively",
+      {flag({"-V", "--version"}, "Print n's version"), flag({"-h", "--help"}, "Show help"),
+       flag({"-q", "--quiet"}, "Print less"), flag({"-d", "--download"}, "Download only"),
+       option({"-a", "--arch"}, "Install this architecture", arg("arch")),
+       flag({"--all"}, "With ls-remote, list every version"),
+       flag({"--preserve"}, "Keep the installed npm and npx"),
+       flag({"--no-preserve"}, "Replace the installed npm and npx"),
+       flag({"--insecure"}, "Skip certificate checks"),
+       flag({"--use-xz"}, "Download the xz archives"),
+       flag({"--no-use-xz"}, "Download the gzip archives"),
+       flag({"--offline"}, "Use only cached versions")},
+      {optional(version)},
+      {record("install", "Install a version", {}, {version}),
+       record("run", "Run a script with a version", {}, {version, optional_variadic(arg("args"))}),
+       record("exec", "Run a command with a version on PATH", {},
+              {version, arg("command"), optional_variadic(arg("args"))}),
+       record("which", "Print the path of a version's node", {}, {version}),
+       record("rm", "Remove versions", {}, {variadic(arg("version"))}),
+       record("prune", "Remove every cached version but the active one"),
+       record("uninstall", "Remove the installed node and npm"),
+       record("ls", "List the cached versions"),
+       record("ls-remote", "List the versions that can be installed", {},
+              {optional(arg("version"))}),
+       record("lsr", "List the versions that can be installed", {}, {optional(arg("version"))}),
+       record("doctor", "Check n's setup")});
+}
+
 }  // namespace vorn::completion::signatures

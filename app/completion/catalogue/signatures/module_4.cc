@@ -21,7 +21,6 @@ Signature create_t_3_app() { return record("create-t3-app", "Create a new T3 sta
 Signature omz() { return record("omz", "Manage Oh My Zsh"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature pmset() { return record("pmset", "Change macOS power settings"); }
-Signature deno() { return record("deno", "Run JavaScript and TypeScript with Deno"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
 Signature ns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature cdk() { return record("cdk", "Define cloud infrastructure with the AWS CDK"); }

@@ -43,7 +43,6 @@ Signature while_() { return record("while", "Run commands while a condition hold
 Signature graphcdn() { return record("graphcdn", "Manage GraphCDN services"); }
 Signature pulumi() { return record("pulumi", "Manage cloud infrastructure with Pulumi"); }
 Signature kubecolor() { return record("kubecolor", "Run kubectl with coloured output"); }
-Signature rustup() { return record("rustup", "Manage Rust tool chains"); }
 Signature hub() { return record("git", "Use git with GitHub extensions"); }
 Signature asdf() { return record("asdf", "Manage versions of many tools"); }
 Signature amplify() { return record("amplify", "Build apps with AWS Amplify"); }

@@ -32,7 +32,6 @@ Signature agrippa() { return record("agrippa", "Generate React components"); }
 Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
 Signature pageres() { return record("pageres", "Capture screenshots of websites"); }
-Signature n() { return record("n", "Manage Node.js versions interactively"); }
 Signature vite() { return record("vite", "Develop and build front ends with Vite"); }
 Signature deta() { return record("deta", "Deploy apps on Deta"); }
 Signature create_react_app() { return record("create-react-app", "Create a new React app"); }

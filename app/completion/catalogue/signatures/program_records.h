@@ -134,6 +134,7 @@
   /* Build tools and package managers. */           \
   X(make)                                           \
   X(cargo)                                          \
+  X(rustup)                                         \
   X(npm)                                            \
   X(yarn)                                           \
   X(node)                                           \
@@ -235,6 +236,8 @@
   X(webpack)                                        \
   X(npx)                                            \
   X(prettier)                                       \
+  X(deno)                                           \
+  X(n)                                              \
   /* Hosted services. */                            \
   X(vault)                                          \
   X(wp)
