@@ -834,4 +834,78 @@ Signature n() {
        record("doctor", "Check n's setup")});
 }
 
+namespace {
+
+std::vector<Opt> vite_server_options() {
+  return {option({"--host"}, "Listen on this address", optional(arg("host"))),
+          option({"--port"}, "Listen on this port", arg("port")),
+          flag({"--strictPort"}, "Fail if the port is taken"),
+          option({"--open"}, "Open the browser", optional(arg("path")))};
+}
+
+}  // namespace
+
+// As Vite's command-line reference documents it.
+Signature vite() {
+  const std::vector<Opt> shared = {
+      option({"-c", "--config"}, "Use this configuration file", arg("file", {files()})),
+      option({"--base"}, "Public base path", arg("path")),
+      option({"-l", "--logLevel"}, "How much to log",
+             one_of("level", {"info", "warn", "error", "silent"})),
+      flag({"--clearScreen"}, "Clear the screen when logging"),
+      option({"--configLoader"}, "How to load the configuration",
+             one_of("loader", {"bundle", "runner", "native"})),
+      option({"-d", "--debug"}, "Print debug logs", optional(arg("feat"))),
+      option({"-f", "--filter"}, "Filter the debug logs", arg("filter")),
+      option({"-m", "--mode"}, "Set the mode", arg("mode")),
+      flag({"-h", "--help"}, "Show help"),
+      flag({"-v", "--version"}, "Print the version")};
+  const Argument root = optional(arg("root", {folders()}));
+  const std::vector<Opt> dev = joined({vite_server_options(),
+                                       {flag({"--cors"}, "Allow cross-origin requests"),
+                                        flag({"--force"}, "Rebuild the optimised dependencies")},
+                                       shared});
+  return record(
+      "vite", "Develop and build front ends with Vite", dev, {root},
+      {record("dev", "Start the development server", dev, {root}),
+       record("serve", "Start the development server", dev, {root}),
+       record(
+           "build", "Build for production",
+           joined({{option({"--target"}, "Transpile for this target", arg("target")),
+                    option({"--outDir"}, "Write into this folder", arg("dir", {folders()})),
+                    option({"--assetsDir"}, "Folder of the assets under outDir", arg("dir")),
+                    option({"--assetsInlineLimit"}, "Inline assets below this size", arg("bytes")),
+                    option({"--ssr"}, "Build for server-side rendering",
+                           optional(arg("entry", {files()}))),
+                    option({"--sourcemap"}, "Write source maps",
+                           optional(one_of("mode", {"true", "false", "inline", "hidden"}))),
+                    option({"--minify"}, "Minify with this minifier",
+                           optional(one_of("minifier", {"esbuild", "terser", "false"}))),
+                    option({"--manifest"}, "Write a manifest", optional(arg("name"))),
+                    option({"--ssrManifest"}, "Write an SSR manifest", optional(arg("name"))),
+                    flag({"--emptyOutDir"}, "Empty outDir though it is outside the root"),
+                    flag({"-w", "--watch"}, "Rebuild when files change")},
+                   shared}),
+           {root}),
+       record("optimize", "Pre-bundle the dependencies",
+              joined({{flag({"--force"}, "Rebuild though the cache is valid")}, shared}), {root}),
+       record("preview", "Serve the production build",
+              joined({vite_server_options(),
+                      {option({"--outDir"}, "Serve this folder", arg("dir", {folders()}))},
+                      shared}),
+              {root})});
+}
+
+// As create-react-app --help lists its options.
+Signature create_react_app() {
+  return record(
+      "create-react-app", "Create a new React app",
+      {flag({"--verbose"}, "Print more detail"), flag({"--info"}, "Print environment information"),
+       option({"--scripts-version"}, "Use this react-scripts", arg("alternative-package")),
+       option({"--template"}, "Start from this template", arg("path-to-template")),
+       flag({"--use-pnp"}, "Use Yarn Plug'n'Play"), flag({"--use-npm"}, "Install with npm"),
+       flag({"-V", "--version"}, "Print the version"), flag({"-h", "--help"}, "Show help")},
+      {arg("project-directory", {folders()})});
+}
+
 }  // namespace vorn::completion::signatures

@@ -35,7 +35,6 @@ Signature act() { return record("act", "Run GitHub Actions locally"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
-Signature subl() { return record("subl", "Open files in Sublime Text"); }
 Signature create_completion_spec() {
   return record("create-completion-spec", "Create a new completion spec");
 }

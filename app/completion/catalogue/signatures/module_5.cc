@@ -52,7 +52,6 @@ Signature redwood() { return record("redwood", "Develop RedwoodJS apps"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
 Signature tsh() { return record("tsh", "Access Teleport clusters"); }
 Signature steadybit() { return record("steadybit", "Run Steadybit chaos experiments"); }
-Signature caffeinate() { return record("caffeinate", "Keep a Mac awake"); }
 Signature lima() { return record("lima", "Run a command in a Lima Linux VM"); }
 Signature sips() { return record("sips", "Process images on macOS"); }
 Signature nest() { return record("nest", "Develop NestJS applications"); }

@@ -32,9 +32,7 @@ Signature agrippa() { return record("agrippa", "Generate React components"); }
 Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
 Signature pageres() { return record("pageres", "Capture screenshots of websites"); }
-Signature vite() { return record("vite", "Develop and build front ends with Vite"); }
 Signature deta() { return record("deta", "Deploy apps on Deta"); }
-Signature create_react_app() { return record("create-react-app", "Create a new React app"); }
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
@@ -47,7 +45,6 @@ Signature wifi_password() {
   return record("wifi-password", "Show the password of the current Wi-Fi network");
 }
 Signature railway() { return record("railway", "Deploy apps on Railway"); }
-Signature afplay() { return record("afplay", "Play audio files on macOS"); }
 Signature zapier_platform_cli() {
   return record("zapier-platform-cli", "Build Zapier integrations");
 }

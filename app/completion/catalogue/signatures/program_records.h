@@ -75,6 +75,8 @@
   X(arch)                                           \
   X(pathchk)                                        \
   X(banner)                                         \
+  X(caffeinate)                                     \
+  X(afplay)                                         \
   /* Everyday tools. */                             \
   X(less)                                           \
   X(which)                                          \
@@ -96,6 +98,7 @@
   X(nvim)                                           \
   X(emacs)                                          \
   X(micro)                                          \
+  X(subl)                                           \
   /* Media and documents. */                        \
   X(ffmpeg)                                         \
   X(pandoc)                                         \
@@ -238,6 +241,8 @@
   X(prettier)                                       \
   X(deno)                                           \
   X(n)                                              \
+  X(vite)                                           \
+  X(create_react_app)                               \
   /* Hosted services. */                            \
   X(vault)                                          \
   X(wp)

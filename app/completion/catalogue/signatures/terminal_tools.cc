@@ -11,6 +11,18 @@ Argument client() { return arg("target-client", {generated("target_client")}); }
 Argument buffer_name() { return arg("buffer-name", {generated("buffer_name")}); }
 Argument folder(std::string_view name) { return arg(name, {folders()}); }
 
+// The options of the modes that choose a buffer, client or tree item from a list.
+std::vector<Opt> chooser_options() {
+  return {flag({"-N"}, "Start without the preview"),
+          flag({"-r"}, "Reverse the sort order"),
+          flag({"-Z"}, "Zoom the pane"),
+          option({"-F"}, "Format", arg("format")),
+          option({"-f"}, "Filter", arg("filter")),
+          option({"-K"}, "Key format", arg("key-format")),
+          option({"-O"}, "Sort order", arg("sort-order")),
+          option({"-t"}, "Target pane", pane())};
+}
+
 // The commands, then each command again under every short name tmux takes for it: the aliases
 // `tmux list-commands` shows, and for attach-session the prefixes people type.
 std::vector<Signature> with_short_names(std::vector<Signature> commands) {
@@ -217,31 +229,15 @@ Signature tmux() {
                   option({"-E"}, "End line", arg("end-line")),
                   option({"-S"}, "Start line", arg("start-line")),
                   option({"-t"}, "Target pane", pane())}),
-          record("choose-buffer", "Choose a paste buffer from a list",
-                 {flag({"-N"}, "Start without the preview"), flag({"-r"}, "Reverse the sort order"),
-                  flag({"-Z"}, "Zoom the pane"), option({"-F"}, "Format", arg("format")),
-                  option({"-f"}, "Filter", arg("filter")),
-                  option({"-K"}, "Key format", arg("key-format")),
-                  option({"-O"}, "Sort order", arg("sort-order")),
-                  option({"-t"}, "Target pane", pane())},
+          record("choose-buffer", "Choose a paste buffer from a list", chooser_options(),
                  {optional(arg("template"))}),
-          record("choose-client", "Choose a client from a list",
-                 {flag({"-N"}, "Start without the preview"), flag({"-r"}, "Reverse the sort order"),
-                  flag({"-Z"}, "Zoom the pane"), option({"-F"}, "Format", arg("format")),
-                  option({"-f"}, "Filter", arg("filter")),
-                  option({"-K"}, "Key format", arg("key-format")),
-                  option({"-O"}, "Sort order", arg("sort-order")),
-                  option({"-t"}, "Target pane", pane())},
+          record("choose-client", "Choose a client from a list", chooser_options(),
                  {optional(arg("template"))}),
           record("choose-tree", "Choose a session, window or pane from a tree",
-                 {flag({"-G"}, "Include every session of session groups"),
-                  flag({"-N"}, "Start without the preview"), flag({"-r"}, "Reverse the sort order"),
-                  flag({"-s"}, "Start with sessions collapsed"),
-                  flag({"-w"}, "Start with windows collapsed"), flag({"-Z"}, "Zoom the pane"),
-                  option({"-F"}, "Format", arg("format")), option({"-f"}, "Filter", arg("filter")),
-                  option({"-K"}, "Key format", arg("key-format")),
-                  option({"-O"}, "Sort order", arg("sort-order")),
-                  option({"-t"}, "Target pane", pane())},
+                 joined({{flag({"-G"}, "Include every session of session groups"),
+                          flag({"-s"}, "Start with sessions collapsed"),
+                          flag({"-w"}, "Start with windows collapsed")},
+                         chooser_options()}),
                  {optional(arg("template"))}),
           record("clear-history", "Clear a pane's history",
                  {option({"-t"}, "Target pane", pane())}),
