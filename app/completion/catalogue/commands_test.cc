@@ -648,7 +648,6 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"eb", kNotYetFilled},
     {"dtm", kNotYetFilled},
     {"mongocli", kNotYetFilled},
-    {"tailscale", kNotYetFilled},
     {"watson", kNotYetFilled},
     {"volta", kNotYetFilled},
     {"ignite-cli", kNotYetFilled},

@@ -46,7 +46,6 @@ Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okt
 Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
 Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
-Signature tailscale() { return record("tailscale", "Manage a Tailscale network connection"); }
 Signature watson() { return record("watson", "Track the time spent on projects"); }
 Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
 Signature ignite_cli() { return record("ignite-cli", "Create React Native apps with Ignite"); }

@@ -119,6 +119,7 @@
   X(mosh)                                           \
   X(http)                                           \
   X(wrk)                                            \
+  X(tailscale)                                      \
   /* Processes. */                                  \
   X(kill)                                           \
   X(killall)                                        \
