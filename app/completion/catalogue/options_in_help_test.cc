@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ struct HelpSource {
   std::vector<std::string> plugins = {};
   // A command that prints the options every command takes, where the help leaves them out.
   std::vector<std::string> shared_options_help = {};
+  // Where Debian installs it, when another install's wrapper may come first on PATH (pyenv's pip
+  // waits on its own lock after "install").
+  std::string installed_at = {};
+  // Subcommands whose help leaves options out, naming the subcommands whose help lists them.
+  std::map<std::string, std::vector<std::string>> see_also = {};
 };
 
 void PrintTo(const HelpSource& source, std::ostream* out) { *out << source.program; }
@@ -77,6 +83,18 @@ const std::vector<HelpSource> kPrograms = {
     // Read where installed; their records follow docker 28's and kubectl 1.32's help.
     {"docker", "docker.io"},
     {"kubectl", "kubernetes-client", {"--help"}, {}, {}, {"kubectl", "options"}},
+    {"lsd", "lsd"},
+    {"pip", "python3-pip", {"--help"}, {}, {}, {}, "/usr/bin/pip"},
+    // Not a Debian package: checked where HashiCorp's release is installed.
+    // Its help names the local backend's "-state-out" without the dash.
+    {"terraform",
+     "terraform",
+     {"-help"},
+     {"-state-out"},
+     {},
+     {},
+     {},
+     {{"apply", {"plan"}}, {"destroy", {"apply", "plan"}}}},
     // Forms of the cargo that rustup installs, which Debian's older one lacks.
     {"cargo",
      "cargo",
@@ -115,6 +133,7 @@ std::string output_of(const std::vector<std::string>& argv, const std::string& f
 std::string documentation(const HelpSource& source, const std::vector<std::string>& path,
                           const std::string& folder) {
   std::vector<std::string> help = path;
+  if (!source.installed_at.empty()) help.front() = source.installed_at;
   help.insert(help.end(), source.help_arguments.begin(), source.help_arguments.end());
   std::string page;
   for (const std::string& word : path) page += (page.empty() ? "" : "-") + word;
@@ -140,6 +159,11 @@ bool documents(const std::string& text, const std::string& name) {
 void check(const HelpSource& source, const Signature& signature, std::vector<std::string> path,
            std::string documented, const std::string& folder, std::vector<std::string>& missing) {
   documented += documentation(source, path, folder);
+  if (const auto others = source.see_also.find(path.back()); others != source.see_also.end()) {
+    for (const std::string& other : others->second) {
+      documented += documentation(source, {source.program, other}, folder);
+    }
+  }
   for (const Opt& option : signature.options.value_or(std::vector<Opt>{})) {
     for (const std::string& name : option.names) {
       const bool known = std::find(source.undocumented.begin(), source.undocumented.end(), name) !=
@@ -190,7 +214,10 @@ class OptionsInHelpTest : public ::testing::TestWithParam<HelpSource> {};
 
 TEST_P(OptionsInHelpTest, EveryOptionIsDocumented) {
   const HelpSource& source = GetParam();
-  if (!on_path(source.program)) {
+  const bool installed = source.installed_at.empty()
+                             ? on_path(source.program)
+                             : access(source.installed_at.c_str(), X_OK) == 0;
+  if (!installed) {
     ASSERT_FALSE(installed_by_deps_script(source.package))
         << source.program << " is missing though scripts/install-deps.sh installs "
         << source.package;

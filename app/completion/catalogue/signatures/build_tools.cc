@@ -74,51 +74,227 @@ Signature bazel() {
                 });
 }
 
+namespace {
+
+// The flags build, clean, get, install, list, run, test and vet share, as Go 1.19 lists them.
+std::vector<Opt> go_build_flags() {
+  const Argument flags_for = arg("[pattern=]arg list");
+  return {
+      flag({"-a"}, "Rebuild packages that are up to date"),
+      flag({"-n"}, "Print the commands without running them"),
+      option({"-p"}, "Build this many programs at once", arg("n")),
+      flag({"-race"}, "Turn on the race detector"),
+      flag({"-msan"}, "Build with the memory sanitizer"),
+      flag({"-asan"}, "Build with the address sanitizer"),
+      flag({"-v"}, "Print the names of packages as they are built"),
+      flag({"-work"}, "Print and keep the temporary work folder"),
+      flag({"-x"}, "Print the commands"),
+      option({"-asmflags"}, "Flags for go tool asm", flags_for),
+      option({"-buildmode"}, "Kind of object to build",
+             one_of("mode", {"archive", "c-archive", "c-shared", "default", "shared", "exe", "pie",
+                             "plugin"})),
+      option({"-buildvcs"}, "Stamp version control information",
+             one_of("when", {"true", "false", "auto"})),
+      option({"-compiler"}, "Compiler to use", one_of("name", {"gc", "gccgo"})),
+      option({"-gccgoflags"}, "Flags for gccgo", flags_for),
+      option({"-gcflags"}, "Flags for go tool compile", flags_for),
+      option({"-installsuffix"}, "Suffix of the installation folder", arg("suffix")),
+      option({"-ldflags"}, "Flags for go tool link", flags_for),
+      flag({"-linkshared"}, "Link against shared libraries"),
+      option({"-mod"}, "How to treat go.mod", one_of("mode", {"readonly", "vendor", "mod"})),
+      flag({"-modcacherw"}, "Leave the module cache's new folders writable"),
+      option({"-modfile"}, "Read this go.mod instead", arg("file", {files()})),
+      option({"-overlay"}, "Replace files as this JSON file says", arg("file", {files()})),
+      option({"-pkgdir"}, "Install and load packages from this folder", arg("dir", {folders()})),
+      option({"-tags"}, "Build tags", arg("tag,list")),
+      flag({"-trimpath"}, "Leave file system paths out of the program"),
+      option({"-toolexec"}, "Run each tool through this program", arg("cmd args")),
+  };
+}
+
+// The flags of go test that the test binary reads.
+std::vector<Opt> go_test_flags() {
+  const Argument regexp = arg("regexp");
+  return {
+      option({"-bench"}, "Run matching benchmarks", regexp),
+      option({"-benchtime"}, "Run each benchmark this long or this often", arg("t")),
+      option({"-count"}, "Run each test and benchmark this many times", arg("n")),
+      flag({"-cover"}, "Measure coverage"),
+      option({"-covermode"}, "How to measure coverage", one_of("mode", {"set", "count", "atomic"})),
+      option({"-coverpkg"}, "Measure coverage of these packages", arg("pattern1,pattern2")),
+      option({"-cpu"}, "Run with each of these GOMAXPROCS values", arg("1,2,4")),
+      flag({"-failfast"}, "Stop at the first failing test"),
+      option({"-fuzz"}, "Fuzz the matching fuzz test", regexp),
+      option({"-fuzztime"}, "Fuzz this long or this often", arg("t")),
+      option({"-fuzzminimizetime"}, "Minimise each failing input this long", arg("t")),
+      flag({"-json"}, "Print test output as JSON"),
+      option({"-list"}, "List the matching tests, benchmarks and examples", regexp),
+      option({"-parallel"}, "Run this many parallel tests at once", arg("n")),
+      option({"-run"}, "Run matching tests and examples", regexp),
+      flag({"-short"}, "Tell long tests to shorten"),
+      option({"-shuffle"}, "Run tests in random order", arg("off,on,N")),
+      option({"-timeout"}, "Panic after this long", arg("d")),
+      option({"-vet"}, "Checks of go vet to run first", arg("list")),
+      flag({"-benchmem"}, "Print memory allocations of benchmarks"),
+      option({"-blockprofile"}, "Write a blocking profile", arg("block.out", {files()})),
+      option({"-blockprofilerate"}, "Sample blocking at this rate", arg("n")),
+      option({"-coverprofile"}, "Write a coverage profile", arg("cover.out", {files()})),
+      option({"-cpuprofile"}, "Write a CPU profile", arg("cpu.out", {files()})),
+      option({"-memprofile"}, "Write an allocation profile", arg("mem.out", {files()})),
+      option({"-memprofilerate"}, "Sample allocations at this rate", arg("n")),
+      option({"-mutexprofile"}, "Write a mutex contention profile", arg("mutex.out", {files()})),
+      option({"-mutexprofilefraction"}, "Sample one in this many mutex contentions", arg("n")),
+      option({"-outputdir"}, "Write the profiles into this folder", arg("dir", {folders()})),
+      option({"-trace"}, "Write an execution trace", arg("trace.out", {files()})),
+  };
+}
+
+Signature go_mod() {
+  const Opt go_version = option({"-go"}, "Act as this Go version would", arg("version"));
+  const Opt json = flag({"-json"}, "Print JSON");
+  const Opt verbose = flag({"-v"}, "Print what is done");
+  const Opt print = flag({"-print"}, "Print the result instead of writing it");
+  const Opt format = flag({"-fmt"}, "Only reformat the file");
+  const Opt replace = option({"-replace"}, "Replace a module", arg("old[@v]=new[@v]"));
+  const Opt drop_replace = option({"-dropreplace"}, "Drop a replacement", arg("old[@v]"));
+  const Argument module = arg("path@version");
+  return record(
+      "mod", "Maintain modules", {}, {},
+      {record("download", "Download modules to the module cache",
+              {flag({"-x"}, "Print the commands"), json,
+               option({"-reuse"}, "Reuse what an earlier -json run printed",
+                      arg("old.json", {files()}))},
+              {optional_variadic(arg("modules"))}),
+       record("edit", "Edit go.mod",
+              {format, print, json, go_version,
+               option({"-module"}, "Change the module path", arg("path")),
+               option({"-require"}, "Require a module", module),
+               option({"-droprequire"}, "Drop a requirement", arg("path")),
+               option({"-exclude"}, "Exclude a module version", module),
+               option({"-dropexclude"}, "Drop an exclusion", module), replace, drop_replace,
+               option({"-retract"}, "Retract a version", arg("version")),
+               option({"-dropretract"}, "Drop a retraction", arg("version"))},
+              {optional(arg("go.mod", {files()}))}),
+       record("graph", "Print the requirement graph", {go_version}),
+       record("init", "Start a module", {}, {optional(arg("module-path"))}),
+       record("tidy", "Add missing and remove unused modules",
+              {flag({"-e"}, "Go on despite errors"), verbose, go_version,
+               option({"-compat"}, "Keep the sums this Go version needs", arg("version"))}),
+       record("vendor", "Copy dependencies into vendor",
+              {flag({"-e"}, "Go on despite errors"), verbose,
+               option({"-o"}, "Copy into this folder", arg("dir", {folders()}))}),
+       record("verify", "Check the downloaded dependencies"),
+       record("why", "Tell why packages or modules are needed",
+              {flag({"-m"}, "Take the arguments as modules"),
+               flag({"-vendor"}, "Leave out the tests of dependencies")},
+              {variadic(arg("packages"))})});
+}
+
+Signature go_work() {
+  return record(
+      "work", "Maintain the workspace", {}, {},
+      {record("edit", "Edit go.work",
+              {flag({"-fmt"}, "Only reformat the file"),
+               flag({"-print"}, "Print the result instead of writing it"),
+               flag({"-json"}, "Print JSON"), option({"-go"}, "Set the Go version", arg("version")),
+               option({"-use"}, "Add a module folder", arg("path", {folders()})),
+               option({"-dropuse"}, "Drop a module folder", arg("path", {folders()})),
+               option({"-replace"}, "Replace a module", arg("old[@v]=new[@v]")),
+               option({"-dropreplace"}, "Drop a replacement", arg("old[@v]"))},
+              {optional(arg("go.work", {files()}))}),
+       record("init", "Start a workspace", {}, {optional_variadic(arg("moddirs", {folders()}))}),
+       record("sync", "Sync the workspace's requirements back to its modules"),
+       record("use", "Add module folders to the workspace",
+              {flag({"-r"}, "Add the modules under the folders too")},
+              {optional_variadic(arg("moddirs", {folders()}))})});
+}
+
+}  // namespace
+
 Signature go() {
   const Argument packages = optional_variadic(arg("packages"));
-  const auto building = [&](std::string_view name, std::string_view description) {
-    return record(
-        name, description,
-        {option({"-o"}, "Write the output here", arg("file", {files()})),
-         flag({"-v"}, "Print the names of packages as they are built"),
-         flag({"-race"}, "Turn on the race detector"), option({"-tags"}, "Build tags", arg("tags")),
-         option({"-ldflags"}, "Flags for the linker", arg("flags"))},
-        {packages});
-  };
+  const Opt output = option({"-o"}, "Write the output here", arg("file", {files()}));
   return record(
       "go", "Build and manage Go programs", {}, {},
       {
-          building("build", "Compile packages"),
+          record("bug", "Open a bug report"),
+          record("build", "Compile packages", joined({{output}, go_build_flags()}), {packages}),
           record("clean", "Remove object files and cached files",
-                 {flag({"-cache"}, "Empty the build cache"),
-                  flag({"-modcache"}, "Empty the module cache")}),
-          record("doc", "Show the documentation of a package", {}, {optional(arg("symbol"))}),
-          record("env", "Print Go environment information", {flag({"-json"}, "Print JSON")}),
-          record("fmt", "Format package sources", {}, {packages}),
-          record("generate", "Run go:generate directives", {}, {packages}),
+                 joined({{flag({"-i"}, "Remove the installed archive or binary too"),
+                          flag({"-r"}, "Clean the dependencies too"),
+                          flag({"-cache"}, "Empty the build cache"),
+                          flag({"-testcache"}, "Expire the cached test results"),
+                          flag({"-modcache"}, "Empty the module cache"),
+                          flag({"-fuzzcache"}, "Remove the fuzzing cache")},
+                         go_build_flags()}),
+                 {packages}),
+          record("doc", "Show the documentation of a package or symbol",
+                 {flag({"-all"}, "Show everything the package documents"),
+                  flag({"-c"}, "Match symbols case-sensitively"),
+                  flag({"-cmd"}, "Treat a command like a package"),
+                  flag({"-short"}, "One line per symbol"), flag({"-src"}, "Show the source"),
+                  flag({"-u"}, "Show unexported symbols too")},
+                 {optional(arg("symbol"))}),
+          record("env", "Print Go environment information",
+                 {flag({"-json"}, "Print JSON"), flag({"-u"}, "Unset the named variables"),
+                  flag({"-w"}, "Set the given NAME=value pairs")},
+                 {optional_variadic(arg("var"))}),
+          record("fix", "Update packages to new APIs",
+                 {option({"-fix"}, "Run only these fixes", arg("list"))}, {packages}),
+          record("fmt", "Format package sources",
+                 {flag({"-n"}, "Print the commands without running them"),
+                  flag({"-x"}, "Print the commands")},
+                 {packages}),
+          record("generate", "Run go:generate directives",
+                 joined({{option({"-run"}, "Run only matching directives", arg("regexp"))},
+                         go_build_flags()}),
+                 {packages}),
           record("get", "Add dependencies to the module",
-                 {flag({"-u"}, "Update to newer versions")}, {packages}),
-          building("install", "Compile and install packages"),
+                 joined({{flag({"-t"}, "Consider the packages' tests"),
+                          flag({"-u"}, "Update to newer versions")},
+                         go_build_flags()}),
+                 {packages}),
+          record("install", "Compile and install packages", go_build_flags(), {packages}),
           record("list", "List packages or modules",
-                 {flag({"-m"}, "List modules"), flag({"-json"}, "Print JSON")}, {packages}),
-          record("mod", "Maintain modules", {}, {},
-                 {record("download", "Download modules"),
-                  record("init", "Start a module", {}, {optional(arg("module-path"))}),
-                  record("tidy", "Add missing and remove unused modules"),
-                  record("vendor", "Copy dependencies into vendor"),
-                  record("why", "Tell why a module is needed", {}, {packages})}),
-          building("run", "Compile and run a program"),
-          record(
-              "test", "Test packages",
-              {flag({"-v"}, "Print every test"),
-               option({"-run"}, "Run matching tests", arg("regexp")),
-               flag({"-race"}, "Turn on the race detector"), flag({"-cover"}, "Measure coverage"),
-               option({"-count"}, "Run each test this many times", arg("n"))},
-              {packages}),
-          record("tool", "Run a Go tool", {},
+                 joined({{option({"-f"}, "Print with this template", arg("format")),
+                          flag({"-json"}, "Print JSON"), flag({"-m"}, "List modules"),
+                          flag({"-compiled"}, "Include the files given to the compiler"),
+                          flag({"-deps"}, "List the dependencies too"),
+                          flag({"-e"}, "List erroneous packages too"),
+                          flag({"-export"}, "Include the export data file"),
+                          flag({"-find"}, "Find the packages without their dependencies"),
+                          flag({"-test"}, "List the test binaries too"),
+                          flag({"-retracted"}, "Include retracted versions"),
+                          option({"-reuse"}, "Reuse what an earlier -json run printed",
+                                 arg("old.json", {files()})),
+                          flag({"-u"}, "Include available upgrades"),
+                          flag({"-versions"}, "List the known versions of modules")},
+                         go_build_flags()}),
+                 {packages}),
+          go_mod(),
+          go_work(),
+          record("run", "Compile and run a program",
+                 joined({{option({"-exec"}, "Run the program through this one", arg("xprog"))},
+                         go_build_flags()}),
+                 {packages}),
+          record("test", "Test packages",
+                 joined({{flag({"-args"}, "Pass the rest of the line to the test binary"),
+                          flag({"-c"}, "Only compile the test binary"),
+                          option({"-exec"}, "Run the test binary through this one", arg("xprog")),
+                          flag({"-i"}, "Install the test's dependencies"), output},
+                         go_test_flags(),
+                         go_build_flags()}),
+                 {packages}),
+          record("tool", "Run a Go tool", {flag({"-n"}, "Print the command without running it")},
                  {arg("tool", {generated("tool_generator")}), optional_variadic(arg("args"))}),
-          record("version", "Print the Go version"),
-          record("vet", "Report likely mistakes in packages", {}, {packages}),
+          record("version", "Print the Go version",
+                 {flag({"-m"}, "Print the modules built into each program"),
+                  flag({"-v"}, "Report files that are not Go programs")},
+                 {optional_variadic(arg("file", {files()}))}),
+          record("vet", "Report likely mistakes in packages",
+                 joined({{option({"-vettool"}, "Run this analysis tool", arg("prog", {files()}))},
+                         go_build_flags()}),
+                 {packages}),
       });
 }
 

@@ -410,4 +410,92 @@ Signature cargo() {
       });
 }
 
+// As rustup 1.27 documents its commands.
+Signature rustup() {
+  const Argument toolchain =
+      arg("toolchain", {literal("stable"), literal("beta"), literal("nightly")});
+  const Opt toolchain_option = option({"--toolchain"}, "Work on this toolchain", toolchain);
+  const Argument profile = one_of("profile", {"minimal", "default", "complete"});
+  return record(
+      "rustup", "Manage Rust tool chains",
+      {flag({"-v", "--verbose"}, "Print more detail"), flag({"-q", "--quiet"}, "Print less"),
+       flag({"-h", "--help"}, "Show help"), flag({"-V", "--version"}, "Print the version")},
+      {},
+      {
+          record("show", "Show the installed and active toolchains", {}, {},
+                 {record("active-toolchain", "Print the active toolchain"),
+                  record("home", "Print rustup's home folder"),
+                  record("profile", "Print the current profile")}),
+          record("update", "Update toolchains and rustup",
+                 {flag({"--no-self-update"}, "Do not update rustup itself"),
+                  flag({"--force"}, "Update though components are missing")},
+                 {optional_variadic(toolchain)}),
+          record("check", "Check for updates"),
+          record("default", "Set the default toolchain", {}, {optional(toolchain)}),
+          record(
+              "toolchain", "Install, remove and list toolchains", {}, {},
+              {record("list", "List the installed toolchains",
+                      {flag({"-v", "--verbose"}, "Show their paths")}),
+               record("install", "Install toolchains",
+                      {option({"--profile"}, "Components to install", profile),
+                       option({"-c", "--component"}, "Add this component", arg("component")),
+                       option({"-t", "--target"}, "Add this target", arg("target")),
+                       flag({"--no-self-update"}, "Do not update rustup itself"),
+                       flag({"--force"}, "Install though components are missing"),
+                       flag({"--allow-downgrade"}, "Allow an older nightly with the components")},
+                      {variadic(toolchain)}),
+               record("uninstall", "Remove toolchains", {}, {variadic(toolchain)}),
+               record("link", "Register a toolchain built elsewhere", {},
+                      {arg("toolchain"), arg("path", {folders()})})}),
+          record(
+              "target", "Add or remove compilation targets", {}, {},
+              {record("list", "List the targets",
+                      {toolchain_option, flag({"--installed"}, "Only the installed ones")}),
+               record("add", "Add targets", {toolchain_option}, {variadic(arg("target"))}),
+               record("remove", "Remove targets", {toolchain_option}, {variadic(arg("target"))})}),
+          record("component", "Add or remove toolchain components", {}, {},
+                 {record("list", "List the components",
+                         {toolchain_option, flag({"--installed"}, "Only the installed ones")}),
+                  record("add", "Add components",
+                         {toolchain_option, option({"--target"}, "For this target", arg("target"))},
+                         {variadic(arg("component"))}),
+                  record("remove", "Remove components",
+                         {toolchain_option, option({"--target"}, "For this target", arg("target"))},
+                         {variadic(arg("component"))})}),
+          record("override", "Set the toolchain of a folder", {}, {},
+                 {record("list", "List the overrides"),
+                  record("set", "Use a toolchain in the current folder",
+                         {option({"--path"}, "For this folder instead", arg("path", {folders()}))},
+                         {toolchain}),
+                  record("unset", "Remove an override",
+                         {option({"--path"}, "For this folder instead", arg("path", {folders()})),
+                          flag({"--nonexistent"}, "Remove overrides of missing folders")})}),
+          record("run", "Run a command with a toolchain",
+                 {flag({"--install"}, "Install the toolchain if missing")},
+                 {toolchain, arg("command"), optional_variadic(arg("args"))}),
+          record("which", "Print the path of a toolchain's binary", {toolchain_option},
+                 {arg("command")}),
+          record("doc", "Open the documentation",
+                 {toolchain_option, flag({"--path"}, "Print the path only"),
+                  flag({"--book"}, "The Rust book"), flag({"--std"}, "The standard library"),
+                  flag({"--cargo"}, "The Cargo book"), flag({"--reference"}, "The reference")},
+                 {optional(arg("topic"))}),
+          record("man", "Show a command's man page", {toolchain_option}, {arg("command")}),
+          record("self", "Update or remove rustup itself", {}, {},
+                 {record("update", "Update rustup"),
+                  record("uninstall", "Remove rustup and every toolchain",
+                         {flag({"-y"}, "Do not ask")}),
+                  record("upgrade-data", "Upgrade rustup's internal data")}),
+          record("set", "Change rustup's settings", {}, {},
+                 {record("default-host", "Set the default host triple", {}, {arg("host_triple")}),
+                  record("profile", "Set the default profile", {}, {profile}),
+                  record("auto-self-update", "Whether rustup updates itself", {},
+                         {one_of("mode", {"enable", "disable", "check-only"})})}),
+          record("completions", "Print a completion script", {},
+                 {one_of("shell", {"bash", "elvish", "fish", "powershell", "zsh"}),
+                  optional(one_of("command", {"rustup", "cargo"}))}),
+          record("help", "Show help on a command", {}, {optional(arg("command"))}),
+      });
+}
+
 }  // namespace vorn::completion::signatures

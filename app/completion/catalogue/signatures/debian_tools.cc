@@ -117,7 +117,7 @@ Signature googler() {
        flag({"--include-git"}, "When used with --upgrade, get latest git master"),
        version_option(),
        flag({"-d", "--debug"}, "Enable debugging")},
-      {optional(arg("keyword..."))});
+      {optional_variadic(arg("keyword"))});
 }
 
 Signature rbenv() {
@@ -127,9 +127,9 @@ Signature rbenv() {
               {flag({"--sh"}, "Only commands for the shell"),
                flag({"--no-sh"}, "Only commands that are not for the shell")}),
        record("completions", "List the completions of a command", {},
-              {arg("command"), optional(arg("args..."))}),
+              {arg("command"), optional_variadic(arg("args"))}),
        record("exec", "Run a command with the selected Ruby", {},
-              {arg("command"), optional(arg("args..."))}),
+              {arg("command"), optional_variadic(arg("args"))}),
        record("global", "Set or print the global Ruby version", {}, {optional(arg("version"))}),
        record("help", "Show help on a command", {flag({"--usage"}, "Print only the usage line")},
               {optional(arg("command"))}),
@@ -230,7 +230,7 @@ Signature elm() {
        record("install", "Add a package to the project", {}, {optional(arg("package"))}),
        record("bump", "Raise the package version as its API changes demand"),
        record("diff", "Show the API changes between two versions", {},
-              {optional(arg("package")), optional(arg("version..."))}),
+              {optional(arg("package")), optional_variadic(arg("version"))}),
        record("publish", "Publish the package")});
 }
 
@@ -246,19 +246,18 @@ Signature lpass() {
        record("logout", "Log out",
               {flag({"-f", "--force"}, "Do not ask for confirmation"), color_option()}),
        record("passwd", "Change the master password"),
-       record(
-           "show", "Show entries",
-           options_with(show_shared_options(),
-                        {flag({"-c", "--clip"}, "Copy to the clipboard"),
-                         flag({"-q", "--quiet"}, "Print no labels"),
-                         flag({"-x", "--expand-multi"}, "Show every entry of a match"),
-                         flag({"-j", "--json"}, "Print JSON"), flag({"--all"}, "Show every field"),
-                         flag({"--username"}, "Show the user name"),
-                         flag({"--password"}, "Show the password"), flag({"--id"}, "Show the id"),
-                         option({"--attach"}, "Save this attachment", arg("id")),
-                         flag({"-G", "--basic-regexp"}, "Match names with a regular expression"),
-                         flag({"-F", "--fixed-strings"}, "Match part of a name")}),
-           {arg("entry...")}),
+       record("show", "Show entries",
+              joined({show_shared_options(),
+                      {flag({"-c", "--clip"}, "Copy to the clipboard"),
+                       flag({"-q", "--quiet"}, "Print no labels"),
+                       flag({"-x", "--expand-multi"}, "Show every entry of a match"),
+                       flag({"-j", "--json"}, "Print JSON"), flag({"--all"}, "Show every field"),
+                       flag({"--username"}, "Show the user name"),
+                       flag({"--password"}, "Show the password"), flag({"--id"}, "Show the id"),
+                       option({"--attach"}, "Save this attachment", arg("id")),
+                       flag({"-G", "--basic-regexp"}, "Match names with a regular expression"),
+                       flag({"-F", "--fixed-strings"}, "Match part of a name")}}),
+              {variadic(arg("entry"))}),
        record("ls", "List entries",
               {sync_option(), flag({"-l", "--long"}, "Show dates too"),
                flag({"-m"}, "Show the last change"), flag({"-u"}, "Show the last use"),
@@ -266,17 +265,17 @@ Signature lpass() {
               {optional(arg("group"))}),
        record("mv", "Move an entry to a group", mv_options(), {arg("entry"), arg("group")}),
        record("add", "Add an entry",
-              options_with(show_shared_options(),
-                           {flag({"--non-interactive"}, "Read the values from standard input"),
-                            flag({"-u", "--username"}, "Enter the user name"),
-                            flag({"-p", "--password"}, "Enter the password"),
-                            option({"--note-type"}, "Kind of secure note", arg("type"))}),
+              joined({show_shared_options(),
+                      {flag({"--non-interactive"}, "Read the values from standard input"),
+                       flag({"-u", "--username"}, "Enter the user name"),
+                       flag({"-p", "--password"}, "Enter the password"),
+                       option({"--note-type"}, "Kind of secure note", arg("type"))}}),
               {arg("name")}),
        record("edit", "Change an entry",
-              options_with(show_shared_options(),
-                           {flag({"--non-interactive"}, "Read the values from standard input"),
-                            flag({"-u", "--username"}, "Change the user name"),
-                            flag({"-p", "--password"}, "Change the password")}),
+              joined({show_shared_options(),
+                      {flag({"--non-interactive"}, "Read the values from standard input"),
+                       flag({"-u", "--username"}, "Change the user name"),
+                       flag({"-p", "--password"}, "Change the password")}}),
               {arg("entry")}),
        record("generate", "Make an entry with a generated password",
               {sync_option(), flag({"-c", "--clip"}, "Copy the password to the clipboard"),
@@ -308,7 +307,7 @@ Signature lpass() {
                        flag({"--add"}, "Add sites to the list"),
                        flag({"--rm"}, "Remove sites from the list"),
                        flag({"--clear"}, "Empty the list")},
-                      {arg("share"), arg("username"), optional(arg("sites..."))})})});
+                      {arg("share"), arg("username"), optional_variadic(arg("sites"))})})});
 }
 
 }  // namespace vorn::completion::signatures

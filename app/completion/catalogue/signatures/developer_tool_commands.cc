@@ -381,4 +381,99 @@ Signature r() {
            record("javareconf", "Update the Java settings")})});
 }
 
+// Rscript runs a file or expressions with R's start-up options.
+Signature rscript() {
+  return record("Rscript", "Run R scripts",
+                {flag({"--help"}, "Show help"), flag({"--version"}, "Print the version"),
+                 flag({"--verbose"}, "Print what is run"),
+                 option({"--default-packages"}, "Attach these packages at start", arg("list")),
+                 option({"-e"}, "Run this expression", arg("expression")),
+                 flag({"--save"}, "Save the workspace at the end"),
+                 flag({"--no-save"}, "Do not save the workspace"),
+                 flag({"--no-environ"}, "Do not read the site and user environment files"),
+                 flag({"--no-site-file"}, "Do not read the site profile"),
+                 flag({"--no-init-file"}, "Do not read the user's profile"),
+                 flag({"--restore"}, "Restore a saved workspace"),
+                 flag({"--no-restore"}, "Do not restore a saved workspace"),
+                 flag({"--vanilla"}, "Read no profile, environment or saved workspace")},
+                {optional(arg("file", {files()})), optional_variadic(arg("args"))});
+}
+
+// As just 1.x documents its options.
+Signature just() {
+  return record(
+      "just", "Run the recipes of a justfile",
+      {flag({"--changelog"}, "Print the changelog"),
+       flag({"--check"}, "With --fmt, only check the formatting"),
+       flag({"--choose"}, "Pick a recipe with a chooser"),
+       option({"--chooser"}, "Chooser to pick recipes with", arg("chooser")),
+       flag({"--clear-shell-args"}, "Clear the shell's arguments"),
+       option({"--color"}, "When to colour the output",
+              one_of("color", {"auto", "always", "never"})),
+       option({"--dotenv-filename"}, "Load this .env file name", arg("name")),
+       option({"--dotenv-path"}, "Load this .env file", arg("path", {files()})),
+       flag({"-n", "--dry-run"}, "Print what would run"),
+       flag({"--dump"}, "Print the justfile"),
+       option({"--dump-format"}, "Format of --dump", one_of("format", {"just", "json"})),
+       flag({"-e", "--edit"}, "Edit the justfile"),
+       flag({"--evaluate"}, "Print the values of variables"),
+       flag({"--explain"}, "Print each recipe's doc comment before running it"),
+       flag({"--fmt"}, "Format the justfile"),
+       flag({"-g", "--global-justfile"}, "Use the global justfile"),
+       flag({"--groups"}, "List the recipe groups"),
+       flag({"--init"}, "Write a new justfile"),
+       option({"-f", "--justfile"}, "Use this justfile", arg("justfile", {files()})),
+       flag({"-l", "--list"}, "List the recipes"),
+       option({"--list-heading"}, "Heading of the list", arg("text")),
+       option({"--list-prefix"}, "Prefix of each listed recipe", arg("text")),
+       flag({"--man"}, "Print the man page"),
+       flag({"--no-deps"}, "Do not run the recipes' dependencies"),
+       flag({"--no-dotenv"}, "Do not load a .env file"),
+       flag({"-q", "--quiet"}, "Print nothing"),
+       option({"--set"}, "Give a variable a value", arg("variable value")),
+       option({"--shell"}, "Run recipes with this shell", arg("shell")),
+       option({"--shell-arg"}, "Pass this argument to the shell", arg("arg")),
+       flag({"--shell-command"}, "Run a command instead of a recipe"),
+       option({"-s", "--show"}, "Print a recipe", arg("recipe")),
+       flag({"--summary"}, "List the recipes on one line"),
+       flag({"-u", "--unsorted"}, "List the recipes in justfile order"),
+       flag({"--variables"}, "List the variables"),
+       flag({"-v", "--verbose"}, "Print more detail"),
+       option({"-d", "--working-directory"}, "Run in this folder", arg("dir", {folders()})),
+       flag({"--yes"}, "Confirm every recipe"),
+       option({"--completions"}, "Print a completion script",
+              one_of("shell", {"bash", "elvish", "fish", "powershell", "zsh"})),
+       flag({"-h", "--help"}, "Show help"),
+       flag({"-V", "--version"}, "Print the version")},
+      {optional_variadic(arg("recipe"))});
+}
+
+// As tokei 12 documents its options.
+Signature tokei() {
+  return record(
+      "tokei", "Count lines of code",
+      {flag({"-C", "--compact"}, "Leave out the statistics of embedded languages"),
+       option({"-c", "--columns"}, "Print this many columns wide", arg("columns")),
+       option({"-e", "--exclude"}, "Leave out files and folders matching this", arg("exclude")),
+       flag({"-f", "--files"}, "Count each file separately"),
+       flag({"--hidden"}, "Count hidden files too"),
+       option({"-i", "--input"}, "Read earlier output from this file", arg("file", {files()})),
+       flag({"-l", "--languages"}, "List the languages tokei knows"),
+       flag({"--no-ignore"}, "Read no ignore files"),
+       flag({"--no-ignore-dot"}, "Do not read .ignore and .tokeignore files"),
+       flag({"--no-ignore-parent"}, "Do not read ignore files of parent folders"),
+       flag({"--no-ignore-vcs"}, "Do not read version control ignore files"),
+       option({"-n", "--num-format"}, "How to group digits",
+              one_of("format", {"commas", "dots", "plain", "underscores"})),
+       option({"-o", "--output"}, "Print in this format",
+              one_of("format", {"json", "yaml", "cbor"})),
+       flag({"-r", "--rsort"}, "Sort in reverse"),
+       option({"-s", "--sort"}, "Sort by this column",
+              one_of("column", {"files", "lines", "blanks", "code", "comments"})),
+       option({"-t", "--type"}, "Count only these languages", arg("types")),
+       flag({"-v", "--verbose"}, "Print more detail"), flag({"-h", "--help"}, "Show help"),
+       flag({"-V", "--version"}, "Print the version")},
+      {optional_variadic(arg("input", {files(), folders()}))});
+}
+
 }  // namespace vorn::completion::signatures

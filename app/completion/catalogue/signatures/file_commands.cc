@@ -371,4 +371,66 @@ Signature autojump() {
       {optional_variadic(arg("directory", {folders()}))});
 }
 
+// As Debian 12's lsd 0.23 lists its options.
+Signature lsd() {
+  const Argument when = one_of("when", {"always", "auto", "never"});
+  return record(
+      "lsd", "List folders with icons and colours",
+      {flag({"-1", "--oneline"}, "One entry per line"),
+       flag({"-a", "--all"}, "Include entries starting with a dot"),
+       flag({"-A", "--almost-all"}, "Include dot entries but not . and .."),
+       option({"--blocks"}, "Columns to show, in order",
+              one_of("blocks", {"permission", "user", "group", "context", "size", "date", "name",
+                                "inode", "links"})),
+       flag({"--classic"}, "Print like ls"),
+       option({"--color"}, "When to colour the output", when),
+       option({"--config-file"}, "Read this configuration file", arg("config-file", {files()})),
+       flag({"-d", "--directory-only"}, "List folders themselves, not their contents"),
+       option({"--date"}, "How to show dates", arg("date", {literal("date"), literal("relative")})),
+       option({"--depth"}, "Recurse at most this deep", arg("num")),
+       flag({"-F", "--classify"}, "Mark each entry with its kind"),
+       flag({"--group-directories-first"}, "List folders before files"),
+       option({"--group-dirs"}, "Where to list folders",
+              one_of("group-dirs", {"none", "first", "last"})),
+       flag({"-h", "--human-readable"}, "Readable sizes, as always"),
+       flag({"--header"}, "Show column headers"),
+       flag({"--help"}, "Show help"),
+       option({"--hyperlink"}, "When to link file names", when),
+       flag({"-i", "--inode"}, "Show each file's inode number"),
+       option({"-I", "--ignore-glob"}, "Leave out entries matching this glob", arg("pattern")),
+       option({"--icon"}, "When to show icons", when),
+       option({"--icon-theme"}, "Icon set", one_of("icon-theme", {"fancy", "unicode"})),
+       flag({"--ignore-config"}, "Ignore the configuration file"),
+       flag({"-l", "--long"}, "Show details in a table"),
+       flag({"-L", "--dereference"}, "Show what symbolic links point to"),
+       flag({"--no-symlink"}, "Do not show symbolic link targets"),
+       option({"--permission"}, "How to show permissions", one_of("permission", {"rwx", "octal"})),
+       flag({"-r", "--reverse"}, "Reverse the order"),
+       flag({"-R", "--recursive"}, "List subfolders too"),
+       flag({"-S", "--sizesort"}, "Sort by size"),
+       option({"--size"}, "How to show sizes", one_of("size", {"default", "short", "bytes"})),
+       option({"--sort"}, "Sort by this",
+              one_of("WORD", {"size", "time", "version", "extension", "none"})),
+       flag({"-t", "--timesort"}, "Sort by modification time"),
+       flag({"--total-size"}, "Show the total size of folders"),
+       flag({"--tree"}, "Show the folders as a tree"),
+       flag({"-U", "--no-sort"}, "Do not sort"),
+       flag({"-v", "--versionsort"}, "Sort version numbers naturally"),
+       flag({"-V", "--version"}, "Print the version"),
+       flag({"-X", "--extensionsort"}, "Sort by extension"),
+       flag({"-Z", "--context"}, "Show each file's security context")},
+      {optional_variadic(arg("file", {files(), folders()}))});
+}
+
+// The z script of rupa/z.
+Signature z() {
+  return record(
+      "z", "Jump to a folder you visited often",
+      {flag({"-c"}, "Only folders below the current one"),
+       flag({"-e"}, "Print the best match instead of going there"), flag({"-h"}, "Show help"),
+       flag({"-l"}, "List the matches"), flag({"-r"}, "Match by rank only"),
+       flag({"-t"}, "Match by recent use only"), flag({"-x"}, "Forget the current folder")},
+      {optional_variadic(arg("regex"))});
+}
+
 }  // namespace vorn::completion::signatures

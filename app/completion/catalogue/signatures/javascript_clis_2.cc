@@ -278,7 +278,7 @@ Signature sequelize() {
                  db_migrate_command("db:migrate:status", "List the status of all migrations"),
                  db_migrate_undo_command("db:migrate:undo", "Reverts a migration"),
                  record("db:migrate:undo:all", "Revert all migrations ran",
-                        options_with(db_create_shared_options(), {to_option()})),
+                        joined({db_create_shared_options(), {to_option()}})),
                  db_seed_command("db:seed", "Run specified seeder"),
                  db_seed_command("db:seed:undo", "Deletes data from the database"),
                  db_seed_all_command("db:seed:all", "Run every seeder"),
@@ -484,7 +484,7 @@ Signature nuxt() {
        record("add", "Add a page, component or other file", {force_option()},
               {arg("template"), arg("name")}),
        record("module", "Manage Nuxt modules", {}, {},
-              {record("add", "Add modules", {}, {arg("module...")}),
+              {record("add", "Add modules", {}, {variadic(arg("module"))}),
                record("search", "Search modules", {}, {arg("term")})}),
        record("devtools", "Turn the DevTools on or off", {},
               {one_of("action", {"enable", "disable"})}),
@@ -580,7 +580,7 @@ Signature hardhat() {
                  record("flatten", "Join a contract and its imports into one file", {},
                         {optional(arg("file"))}),
                  record("verify", "Verify a contract on Etherscan", {},
-                        {arg("address"), optional(arg("args..."))}),
+                        {arg("address"), optional_variadic(arg("args"))}),
                  record("init", "Create a Hardhat project")});
 }
 
@@ -702,7 +702,8 @@ Signature expo_cli() {
               {option({"-t", "--template"}, "Template to start from", arg("template")),
                flag({"--npm"}, "Use npm"), flag({"--yarn"}, "Use Yarn")},
               {optional(arg("name"))}),
-       record("install", "Install packages compatible with the SDK", {}, {arg("package...")}),
+       record("install", "Install packages compatible with the SDK", {},
+              {variadic(arg("package"))}),
        record("build:android", "Build an Android app binary"),
        record("build:ios", "Build an iOS app binary"),
        record("export", "Export the app for hosting",

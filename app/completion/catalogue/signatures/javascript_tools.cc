@@ -521,4 +521,391 @@ Signature npx() {
       {arg("command"), optional_variadic(arg("argument"))});
 }
 
+// As prettier 3.10 lists its options.
+Signature prettier() {
+  const Argument path = arg("path", {files()});
+  return record(
+      "prettier", "Format code with Prettier",
+      {flag({"-c", "--check"}, "Check that the files are formatted"),
+       flag({"-l", "--list-different"}, "List the files whose formatting differs"),
+       flag({"-w", "--write"}, "Format the files in place"),
+       option({"--arrow-parens"}, "Parentheses around a sole arrow function parameter",
+              one_of("mode", {"always", "avoid"})),
+       flag({"--bracket-same-line"}, "Put a tag's closing > on its last line"),
+       flag({"--no-bracket-spacing"}, "No spaces between brackets"),
+       option({"--embedded-language-formatting"}, "Format code embedded in strings",
+              one_of("mode", {"auto", "off"})),
+       option({"--end-of-line"}, "Line ending", one_of("ending", {"lf", "crlf", "cr", "auto"})),
+       option({"--experimental-operator-position"}, "Where to break around operators",
+              one_of("position", {"start", "end"})),
+       flag({"--no-experimental-ternaries"}, "Format ternaries the usual way"),
+       option({"--html-whitespace-sensitivity"}, "How whitespace in HTML matters",
+              one_of("mode", {"css", "strict", "ignore"})),
+       flag({"--jsx-single-quote"}, "Single quotes in JSX"),
+       option({"--object-wrap"}, "How to wrap object literals",
+              one_of("mode", {"preserve", "collapse"})),
+       option({"--parser"}, "Parse with this parser",
+              one_of("parser", {"flow",    "babel",    "babel-flow", "babel-ts", "typescript",
+                                "acorn",   "espree",   "meriyah",    "css",      "less",
+                                "scss",    "json",     "json5",      "jsonc",    "json-stringify",
+                                "graphql", "markdown", "mdx",        "vue",      "yaml",
+                                "glimmer", "html",     "angular",    "lwc",      "mjml"})),
+       option({"--print-width"}, "Wrap lines at this length", arg("int")),
+       option({"--prose-wrap"}, "How to wrap prose",
+              one_of("mode", {"always", "never", "preserve"})),
+       option({"--quote-props"}, "When to quote object keys",
+              one_of("mode", {"as-needed", "consistent", "preserve"})),
+       flag({"--no-semi"}, "Leave out semicolons where possible"),
+       flag({"--single-attribute-per-line"}, "One attribute per line in HTML, Vue and JSX"),
+       flag({"--single-quote"}, "Single quotes instead of double"),
+       option({"--tab-width"}, "Spaces per indentation level", arg("int")),
+       option({"--trailing-comma"}, "Where to put trailing commas",
+              one_of("mode", {"all", "es5", "none"})),
+       flag({"--use-tabs"}, "Indent with tabs"),
+       flag({"--vue-indent-script-and-style"}, "Indent script and style in Vue files"),
+       option({"--config"}, "Read this configuration file", path),
+       flag({"--no-config"}, "Look for no configuration file"),
+       option({"--config-precedence"}, "Which configuration wins",
+              one_of("precedence", {"cli-override", "file-override", "prefer-file"})),
+       flag({"--no-editorconfig"}, "Ignore .editorconfig"),
+       option({"--find-config-path"}, "Print the configuration file of this file", path),
+       option({"--ignore-path"}, "Read ignore patterns from this file", path),
+       option({"--plugin"}, "Load this plugin", arg("path")),
+       flag({"--with-node-modules"}, "Format files under node_modules too"),
+       option({"--cursor-offset"}, "Print where this cursor offset moves to", arg("int")),
+       option({"--range-end"}, "Format up to this offset", arg("int")),
+       option({"--range-start"}, "Format from this offset", arg("int")),
+       flag({"--cache"}, "Format only changed files"),
+       option({"--cache-location"}, "Keep the cache in this file", path),
+       option({"--cache-strategy"}, "How to tell changed files",
+              one_of("strategy", {"metadata", "content"})),
+       flag({"--check-ignore-pragma"}, "Skip files whose first comment asks so"),
+       flag({"--no-color"}, "Print errors without colour"),
+       flag({"--no-error-on-unmatched-pattern"}, "Do not fail on patterns matching nothing"),
+       option({"--file-info"}, "Print JSON about how this file is handled", path),
+       option({"-h", "--help"}, "Show help, or help on a flag", optional(arg("flag"))),
+       flag({"-u", "--ignore-unknown"}, "Ignore files of unknown kinds"),
+       flag({"--insert-pragma"}, "Add a @format pragma"),
+       option({"--log-level"}, "How much to log",
+              one_of("level", {"silent", "error", "warn", "log", "debug"})),
+       flag({"--require-pragma"}, "Format only files with a pragma"),
+       option({"--stdin-filepath"}, "Name the file standard input stands for", path),
+       flag({"--support-info"}, "Print support information as JSON"),
+       flag({"-v", "--version"}, "Print the version")},
+      {optional_variadic(arg("file/dir/glob", {files(), folders()}))});
+}
+
+namespace {
+
+// What a Deno program may reach.
+std::vector<Opt> deno_permission_options() {
+  const Argument what = optional(arg("list"));
+  return {flag({"-A", "--allow-all"}, "Allow everything"),
+          option({"-R", "--allow-read"}, "Allow reading files", what),
+          option({"-W", "--allow-write"}, "Allow writing files", what),
+          option({"-N", "--allow-net"}, "Allow network access", what),
+          option({"-E", "--allow-env"}, "Allow environment access", what),
+          option({"--allow-run"}, "Allow running programs", what),
+          option({"-S", "--allow-sys"}, "Allow system information", what),
+          option({"--allow-ffi"}, "Allow loading native libraries", what),
+          option({"--allow-import"}, "Allow importing from these hosts", what),
+          option({"--deny-read"}, "Deny reading files", what),
+          option({"--deny-write"}, "Deny writing files", what),
+          option({"--deny-net"}, "Deny network access", what),
+          option({"--deny-env"}, "Deny environment access", what),
+          option({"--deny-run"}, "Deny running programs", what),
+          option({"--deny-sys"}, "Deny system information", what),
+          option({"--deny-ffi"}, "Deny loading native libraries", what),
+          flag({"--no-prompt"}, "Never ask for permissions")};
+}
+
+// How Deno finds and checks the modules it runs.
+std::vector<Opt> deno_module_options() {
+  const Argument file = arg("file", {files()});
+  return {option({"-c", "--config"}, "Read this configuration file", file),
+          flag({"--no-config"}, "Read no configuration file"),
+          option({"--import-map"}, "Use this import map", file),
+          option({"-r", "--reload"}, "Reload the cached modules", optional(arg("urls"))),
+          option({"--lock"}, "Check against this lock file", optional(file)),
+          flag({"--no-lock"}, "Use no lock file"),
+          flag({"--frozen"}, "Fail if the lock file would change"),
+          flag({"--no-npm"}, "Do not resolve npm modules"),
+          option({"--node-modules-dir"}, "How to use a node_modules folder",
+                 optional(one_of("mode", {"auto", "manual", "none"}))),
+          option({"--cert"}, "Trust this certificate", file),
+          flag({"--cached-only"}, "Use only cached modules"),
+          option({"--check"}, "Type-check the modules", optional(one_of("what", {"all"}))),
+          flag({"--no-check"}, "Do not type-check"),
+          option({"--env-file"}, "Load environment variables from this file", optional(file)),
+          option({"--ext"}, "Treat the input as this kind of file",
+                 one_of("ext", {"ts", "tsx", "js", "jsx"})),
+          option({"--location"}, "Value of globalThis.location", arg("href")),
+          option({"--seed"}, "Seed Math.random", arg("number")),
+          option({"--v8-flags"}, "Pass these flags to V8", arg("flags")),
+          flag({"--unstable"}, "Turn on unstable features"),
+          flag({"-q", "--quiet"}, "Print no diagnostics"),
+          option({"-L", "--log-level"}, "How much to log",
+                 one_of("level", {"trace", "debug", "info"}))};
+}
+
+std::vector<Opt> deno_running_options() {
+  return joined(
+      {deno_permission_options(),
+       deno_module_options(),
+       {option({"--watch"}, "Restart when files change", optional(arg("files"))),
+        flag({"--no-clear-screen"}, "Keep the screen when restarting"),
+        option({"--inspect"}, "Turn on the inspector", optional(arg("host:port"))),
+        option({"--inspect-brk"}, "Turn on the inspector and wait", optional(arg("host:port"))),
+        option({"--inspect-wait"}, "Wait for the inspector to attach",
+               optional(arg("host:port")))}});
+}
+
+}  // namespace
+
+// As Deno 2's command-line reference documents it.
+Signature deno() {
+  const Argument script = arg("script", {files()});
+  const Argument packages = variadic(arg("package"));
+  const Argument sources = optional_variadic(arg("files", {files(), folders()}));
+  const Opt json = flag({"--json"}, "Print JSON");
+  const Opt dev = flag({"-D", "--dev"}, "As a development dependency");
+  return record(
+      "deno", "Run JavaScript and TypeScript with Deno",
+      {flag({"-h", "--help"}, "Show help"), flag({"-V", "--version"}, "Print the version")},
+      {optional(script)},
+      {
+          record("run", "Run a program", deno_running_options(),
+                 {script, optional_variadic(arg("args"))}),
+          record("serve", "Serve a module's default export over HTTP",
+                 joined({deno_running_options(),
+                         {option({"--port"}, "Listen on this port", arg("port")),
+                          option({"--host"}, "Listen on this address", arg("host")),
+                          flag({"--parallel"}, "Serve on every core")}}),
+                 {script}),
+          record(
+              "task", "Run a task of deno.json or package.json",
+              {option({"--cwd"}, "Run in this folder", arg("dir", {folders()})),
+               option({"-c", "--config"}, "Read this configuration file", arg("file", {files()}))},
+              {optional(arg("task")), optional_variadic(arg("args"))}),
+          record("repl", "Start an interactive session", deno_running_options()),
+          record("eval", "Run a piece of code",
+                 joined({deno_running_options(), {flag({"-p", "--print"}, "Print the result")}}),
+                 {arg("code")}),
+          record("add", "Add dependencies", {dev}, {packages}),
+          record("remove", "Remove dependencies", {}, {packages}),
+          record("install", "Install the dependencies, or a script globally",
+                 joined({deno_permission_options(),
+                         {flag({"-g", "--global"}, "Install a script as a command"),
+                          option({"-n", "--name"}, "Name of the installed command", arg("name")),
+                          option({"--root"}, "Install under this folder", arg("dir", {folders()})),
+                          flag({"-f", "--force"}, "Overwrite an installed command"), dev}}),
+                 {optional_variadic(arg("package"))}),
+          record("uninstall", "Remove a globally installed script or a dependency",
+                 {flag({"-g", "--global"}, "Remove a global command"),
+                  option({"--root"}, "Installed under this folder", arg("dir", {folders()}))},
+                 {arg("name")}),
+          record("outdated", "List outdated dependencies",
+                 {flag({"-u", "--update"}, "Update them"),
+                  flag({"--latest"}, "Update past the version ranges"),
+                  flag({"-r", "--recursive"}, "In every workspace member")}),
+          record("bench", "Run benchmarks",
+                 joined({deno_running_options(),
+                         {option({"--filter"}, "Run only matching benchmarks", arg("filter")),
+                          flag({"--no-run"}, "Only type-check"), json}}),
+                 {sources}),
+          record("check", "Type-check without running", deno_module_options(),
+                 {variadic(arg("file", {files()}))}),
+          record(
+              "compile", "Build a standalone program",
+              joined(
+                  {deno_running_options(),
+                   {option({"-o", "--output"}, "Write the program here", arg("path", {files()})),
+                    option({"--target"}, "Build for this target",
+                           one_of("target", {"x86_64-unknown-linux-gnu",
+                                             "aarch64-unknown-linux-gnu", "x86_64-pc-windows-msvc",
+                                             "x86_64-apple-darwin", "aarch64-apple-darwin"})),
+                    option({"--include"}, "Embed this file too", arg("path", {files()})),
+                    option({"--icon"}, "Icon of the Windows program", arg("icon", {files()})),
+                    flag({"--no-terminal"}, "Hide the Windows terminal")}}),
+              {script, optional_variadic(arg("args"))}),
+          record("completions", "Print a completion script", {},
+                 {one_of("shell", {"bash", "fish", "powershell", "zsh", "fig"})}),
+          record("coverage", "Report coverage from a profile folder",
+                 {flag({"--html"}, "Write an HTML report"), flag({"--lcov"}, "Print LCOV"),
+                  flag({"--detailed"}, "Print every uncovered line"),
+                  option({"--include"}, "Include files matching this", arg("regex")),
+                  option({"--exclude"}, "Leave out files matching this", arg("regex")),
+                  option({"--output"}, "Write the report here", arg("file", {files()}))},
+                 {optional(arg("dir", {folders()}))}),
+          record("doc", "Show the documentation of a module",
+                 {flag({"--html"}, "Write HTML"), json, flag({"--lint"}, "Check the documentation"),
+                  option({"--output"}, "Write into this folder", arg("dir", {folders()})),
+                  flag({"--private"}, "Include private symbols")},
+                 {optional_variadic(arg("source", {files()}))}),
+          record("fmt", "Format source files",
+                 {flag({"--check"}, "Only check the formatting"),
+                  option({"--ext"}, "Format standard input as this kind", arg("ext")),
+                  option({"--indent-width"}, "Spaces per indentation level", arg("n")),
+                  option({"--line-width"}, "Wrap lines at this length", arg("n")),
+                  flag({"--use-tabs"}, "Indent with tabs"),
+                  flag({"--single-quote"}, "Single quotes instead of double"),
+                  flag({"--no-semicolons"}, "Leave out semicolons where possible"),
+                  option({"--prose-wrap"}, "How to wrap prose",
+                         one_of("mode", {"always", "never", "preserve"})),
+                  option({"--ignore"}, "Leave out these files", arg("files")),
+                  option({"--watch"}, "Format again when files change", optional(arg("files")))},
+                 {sources}),
+          record("info", "Show a module's dependencies or the cache", {json},
+                 {optional(arg("file", {files()}))}),
+          record("init", "Start a project",
+                 {flag({"--lib"}, "A library project"), flag({"--serve"}, "A server project"),
+                  flag({"--npm"}, "From an npm create package")},
+                 {optional(arg("dir", {folders()}))}),
+          record("jupyter", "Set up the Deno kernel for Jupyter",
+                 {flag({"--install"}, "Install the kernel"),
+                  flag({"--force"}, "Overwrite an installed kernel")}),
+          record("lint", "Check source files for mistakes",
+                 {flag({"--fix"}, "Fix what can be fixed"), json,
+                  flag({"--compact"}, "One line per problem"), flag({"--rules"}, "List the rules"),
+                  option({"--rules-include"}, "Turn on these rules", arg("rules")),
+                  option({"--rules-exclude"}, "Turn off these rules", arg("rules")),
+                  option({"--ignore"}, "Leave out these files", arg("files")),
+                  option({"--watch"}, "Check again when files change", optional(arg("files")))},
+                 {sources}),
+          record("lsp", "Start the language server"),
+          record("publish", "Publish the package to JSR",
+                 {flag({"--dry-run"}, "Check without publishing"),
+                  flag({"--allow-dirty"}, "Publish with uncommitted changes"),
+                  flag({"--allow-slow-types"}, "Allow slow types"),
+                  option({"--token"}, "Authenticate with this token", arg("token"))}),
+          record(
+              "test", "Run tests",
+              joined({deno_running_options(),
+                      {option({"--filter"}, "Run only matching tests", arg("filter")),
+                       flag({"--no-run"}, "Only type-check"),
+                       flag({"--doc"}, "Test the code of documentation comments"),
+                       flag({"--fail-fast"}, "Stop at the first failure"),
+                       option({"--coverage"}, "Collect coverage into this folder",
+                              optional(arg("dir", {folders()}))),
+                       flag({"--parallel"}, "Run test files in parallel"),
+                       option({"--reporter"}, "How to report",
+                              one_of("reporter", {"pretty", "dot", "junit", "tap"})),
+                       option({"--shuffle"}, "Run tests in random order", optional(arg("seed")))}}),
+              {sources}),
+          record("types", "Print the runtime's TypeScript declarations"),
+          record("upgrade", "Upgrade Deno itself",
+                 {flag({"--dry-run"}, "Check without replacing"),
+                  flag({"-f", "--force"}, "Replace though up to date"),
+                  option({"--output"}, "Write the new program here", arg("path", {files()}))},
+                 {optional(arg("version", {literal("stable"), literal("rc"), literal("canary")}))}),
+          record("help", "Show help on a command", {}, {optional(arg("command"))}),
+      });
+}
+
+// As n's own help lists it.
+Signature n() {
+  const Argument version = arg("version", {literal("lts"), literal("latest"), literal("current"),
+                                           literal("auto"), literal("engine")});
+  return record(
+      "n", "Manage Node.js versions interactively",
+      {flag({"-V", "--version"}, "Print n's version"), flag({"-h", "--help"}, "Show help"),
+       flag({"-q", "--quiet"}, "Print less"), flag({"-d", "--download"}, "Download only"),
+       option({"-a", "--arch"}, "Install this architecture", arg("arch")),
+       flag({"--all"}, "With ls-remote, list every version"),
+       flag({"--preserve"}, "Keep the installed npm and npx"),
+       flag({"--no-preserve"}, "Replace the installed npm and npx"),
+       flag({"--insecure"}, "Skip certificate checks"),
+       flag({"--use-xz"}, "Download the xz archives"),
+       flag({"--no-use-xz"}, "Download the gzip archives"),
+       flag({"--offline"}, "Use only cached versions")},
+      {optional(version)},
+      {record("install", "Install a version", {}, {version}),
+       record("run", "Run a script with a version", {}, {version, optional_variadic(arg("args"))}),
+       record("exec", "Run a command with a version on PATH", {},
+              {version, arg("command"), optional_variadic(arg("args"))}),
+       record("which", "Print the path of a version's node", {}, {version}),
+       record("rm", "Remove versions", {}, {variadic(arg("version"))}),
+       record("prune", "Remove every cached version but the active one"),
+       record("uninstall", "Remove the installed node and npm"),
+       record("ls", "List the cached versions"),
+       record("ls-remote", "List the versions that can be installed", {},
+              {optional(arg("version"))}),
+       record("lsr", "List the versions that can be installed", {}, {optional(arg("version"))}),
+       record("doctor", "Check n's setup")});
+}
+
+namespace {
+
+std::vector<Opt> vite_server_options() {
+  return {option({"--host"}, "Listen on this address", optional(arg("host"))),
+          option({"--port"}, "Listen on this port", arg("port")),
+          flag({"--strictPort"}, "Fail if the port is taken"),
+          option({"--open"}, "Open the browser", optional(arg("path")))};
+}
+
+}  // namespace
+
+// As Vite's command-line reference documents it.
+Signature vite() {
+  const std::vector<Opt> shared = {
+      option({"-c", "--config"}, "Use this configuration file", arg("file", {files()})),
+      option({"--base"}, "Public base path", arg("path")),
+      option({"-l", "--logLevel"}, "How much to log",
+             one_of("level", {"info", "warn", "error", "silent"})),
+      flag({"--clearScreen"}, "Clear the screen when logging"),
+      option({"--configLoader"}, "How to load the configuration",
+             one_of("loader", {"bundle", "runner", "native"})),
+      option({"-d", "--debug"}, "Print debug logs", optional(arg("feat"))),
+      option({"-f", "--filter"}, "Filter the debug logs", arg("filter")),
+      option({"-m", "--mode"}, "Set the mode", arg("mode")),
+      flag({"-h", "--help"}, "Show help"),
+      flag({"-v", "--version"}, "Print the version")};
+  const Argument root = optional(arg("root", {folders()}));
+  const std::vector<Opt> dev = joined({vite_server_options(),
+                                       {flag({"--cors"}, "Allow cross-origin requests"),
+                                        flag({"--force"}, "Rebuild the optimised dependencies")},
+                                       shared});
+  return record(
+      "vite", "Develop and build front ends with Vite", dev, {root},
+      {record("dev", "Start the development server", dev, {root}),
+       record("serve", "Start the development server", dev, {root}),
+       record(
+           "build", "Build for production",
+           joined({{option({"--target"}, "Transpile for this target", arg("target")),
+                    option({"--outDir"}, "Write into this folder", arg("dir", {folders()})),
+                    option({"--assetsDir"}, "Folder of the assets under outDir", arg("dir")),
+                    option({"--assetsInlineLimit"}, "Inline assets below this size", arg("bytes")),
+                    option({"--ssr"}, "Build for server-side rendering",
+                           optional(arg("entry", {files()}))),
+                    option({"--sourcemap"}, "Write source maps",
+                           optional(one_of("mode", {"true", "false", "inline", "hidden"}))),
+                    option({"--minify"}, "Minify with this minifier",
+                           optional(one_of("minifier", {"esbuild", "terser", "false"}))),
+                    option({"--manifest"}, "Write a manifest", optional(arg("name"))),
+                    option({"--ssrManifest"}, "Write an SSR manifest", optional(arg("name"))),
+                    flag({"--emptyOutDir"}, "Empty outDir though it is outside the root"),
+                    flag({"-w", "--watch"}, "Rebuild when files change")},
+                   shared}),
+           {root}),
+       record("optimize", "Pre-bundle the dependencies",
+              joined({{flag({"--force"}, "Rebuild though the cache is valid")}, shared}), {root}),
+       record("preview", "Serve the production build",
+              joined({vite_server_options(),
+                      {option({"--outDir"}, "Serve this folder", arg("dir", {folders()}))},
+                      shared}),
+              {root})});
+}
+
+// As create-react-app --help lists its options.
+Signature create_react_app() {
+  return record(
+      "create-react-app", "Create a new React app",
+      {flag({"--verbose"}, "Print more detail"), flag({"--info"}, "Print environment information"),
+       option({"--scripts-version"}, "Use this react-scripts", arg("alternative-package")),
+       option({"--template"}, "Start from this template", arg("path-to-template")),
+       flag({"--use-pnp"}, "Use Yarn Plug'n'Play"), flag({"--use-npm"}, "Install with npm"),
+       flag({"-V", "--version"}, "Print the version"), flag({"-h", "--help"}, "Show help")},
+      {arg("project-directory", {folders()})});
+}
+
 }  // namespace vorn::completion::signatures

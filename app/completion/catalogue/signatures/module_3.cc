@@ -1,13 +1,7 @@
 #include "app/completion/catalogue/signatures/catalogue_modules.h"
 #include "app/completion/catalogue/signatures/program_records.h"
-#include "app/completion/catalogue/signatures/record_parts.h"
 
 namespace vorn::completion::signatures {
-namespace {
-
-Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
-
-}  // namespace
 
 std::span<const CatalogueEntry> module_3() {
   static constexpr CatalogueEntry kEntries[] = {

@@ -6,15 +6,12 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature next() { return record("next", "Develop and build Next.js apps"); }
-Signature tokei() { return record("tokei", "Count lines of code"); }
 Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }
-Signature rscript() { return record("Rscript", "Run R scripts"); }
 Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
 Signature create_t_3_app() { return record("create-t3-app", "Create a new T3 stack app"); }
 Signature omz() { return record("omz", "Manage Oh My Zsh"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature pmset() { return record("pmset", "Change macOS power settings"); }
-Signature deno() { return record("deno", "Run JavaScript and TypeScript with Deno"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
 Signature ns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature cdk() { return record("cdk", "Define cloud infrastructure with the AWS CDK"); }
@@ -23,14 +20,12 @@ Signature aftman() { return record("aftman", "Manage tool chains for Roblox"); }
 Signature julia() { return record("julia", "Run Julia programs"); }
 Signature spotify() { return record("spotify", "Control Spotify from the terminal"); }
 Signature mob() { return record("mob", "Hand over work in mob programming sessions"); }
-Signature whence() { return record("whence", "Describe how a command name is interpreted"); }
 Signature trunk() { return record("trunk", "Build and serve Rust WebAssembly apps"); }
 Signature cordova() { return record("cordova", "Build mobile apps with Cordova"); }
 Signature act() { return record("act", "Run GitHub Actions locally"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
-Signature subl() { return record("subl", "Open files in Sublime Text"); }
 Signature create_completion_spec() {
   return record("create-completion-spec", "Create a new completion spec");
 }
@@ -42,10 +37,8 @@ Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okt
 Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
 Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
-Signature tailscale() { return record("tailscale", "Manage a Tailscale network connection"); }
 Signature watson() { return record("watson", "Track the time spent on projects"); }
 Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
-Signature just() { return record("just", "Run the recipes of a justfile"); }
 Signature ignite_cli() { return record("ignite-cli", "Create React Native apps with Ignite"); }
 
 }  // namespace

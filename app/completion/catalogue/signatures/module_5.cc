@@ -9,7 +9,6 @@ Signature create_next_app() { return record("create-next-app", "Create a new Nex
 Signature code_insiders() {
   return record("code-insiders", "Open files in Visual Studio Code Insiders");
 }
-Signature prettier() { return record("prettier", "Format code with Prettier"); }
 Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature dotslash() { return record("dotslash", "Run executables described by DotSlash files"); }
@@ -19,13 +18,11 @@ Signature rushx() { return record("rushx", "Run scripts of a Rush project"); }
 Signature yank() {
   return record("yank", "Copy a selected part of standard input to the clipboard");
 }
-Signature repeat() { return record("repeat", "Run a command a number of times"); }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
 Signature gltfjsx() { return record("gltfjsx", "Turn glTF models into React components"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
 Signature mikro_orm() { return record("mikro-orm", "Manage MikroORM schemas and migrations"); }
 Signature tfenv() { return record("tfenv", "Manage Terraform versions"); }
-Signature pushd() { return record("pushd", "Push a folder onto the folder stack"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }
 Signature nuxi() { return record("nuxi", "Develop Nuxt 3 apps"); }
 Signature wd() { return record("wd", "Warp to folders you marked"); }
@@ -46,7 +43,6 @@ Signature while_() { return record("while", "Run commands while a condition hold
 Signature graphcdn() { return record("graphcdn", "Manage GraphCDN services"); }
 Signature pulumi() { return record("pulumi", "Manage cloud infrastructure with Pulumi"); }
 Signature kubecolor() { return record("kubecolor", "Run kubectl with coloured output"); }
-Signature rustup() { return record("rustup", "Manage Rust tool chains"); }
 Signature hub() { return record("git", "Use git with GitHub extensions"); }
 Signature asdf() { return record("asdf", "Manage versions of many tools"); }
 Signature amplify() { return record("amplify", "Build apps with AWS Amplify"); }
@@ -56,7 +52,6 @@ Signature redwood() { return record("redwood", "Develop RedwoodJS apps"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
 Signature tsh() { return record("tsh", "Access Teleport clusters"); }
 Signature steadybit() { return record("steadybit", "Run Steadybit chaos experiments"); }
-Signature caffeinate() { return record("caffeinate", "Keep a Mac awake"); }
 Signature lima() { return record("lima", "Run a command in a Lima Linux VM"); }
 Signature sips() { return record("sips", "Process images on macOS"); }
 Signature nest() { return record("nest", "Develop NestJS applications"); }

@@ -6,7 +6,6 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature lerna() { return record("lerna", "Manage JavaScript monorepos with Lerna"); }
-Signature lsd() { return record("lsd", "List folders with icons and colours"); }
 Signature start_storybook() {
   return record("start-storybook", "Start the Storybook development server");
 }
@@ -29,15 +28,11 @@ Signature osascript() {
 }
 Signature grex() { return record("grex", "Generate regular expressions from examples"); }
 Signature twilio() { return record("twilio", "Manage Twilio resources"); }
-Signature z() { return record("z", "Jump to a folder you visited often"); }
 Signature agrippa() { return record("agrippa", "Generate React components"); }
 Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
 Signature pageres() { return record("pageres", "Capture screenshots of websites"); }
-Signature n() { return record("n", "Manage Node.js versions interactively"); }
-Signature vite() { return record("vite", "Develop and build front ends with Vite"); }
 Signature deta() { return record("deta", "Deploy apps on Deta"); }
-Signature create_react_app() { return record("create-react-app", "Create a new React app"); }
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
@@ -50,7 +45,6 @@ Signature wifi_password() {
   return record("wifi-password", "Show the password of the current Wi-Fi network");
 }
 Signature railway() { return record("railway", "Deploy apps on Railway"); }
-Signature afplay() { return record("afplay", "Play audio files on macOS"); }
 Signature zapier_platform_cli() {
   return record("zapier-platform-cli", "Build Zapier integrations");
 }

@@ -970,4 +970,77 @@ Signature wrk() {
       {arg("url")});
 }
 
+// As Tailscale's command-line reference documents it.
+Signature tailscale() {
+  const Opt json = flag({"--json"}, "Print JSON");
+  const Opt socket =
+      option({"--socket"}, "Talk to tailscaled through this socket", arg("path", {files()}));
+  const std::vector<Opt> connection = {
+      option({"--login-server"}, "Use this control server", arg("url")),
+      option({"--auth-key"}, "Join with this key", arg("key")),
+      option({"--hostname"}, "Name of this machine", arg("name")),
+      option({"--advertise-routes"}, "Offer these subnet routes", arg("routes")),
+      option({"--advertise-tags"}, "Claim these tags", arg("tags")),
+      flag({"--advertise-exit-node"}, "Offer to be an exit node"),
+      option({"--exit-node"}, "Send traffic through this exit node", arg("ip|name")),
+      flag({"--exit-node-allow-lan-access"}, "Keep the LAN reachable through an exit node"),
+      option({"--accept-routes"}, "Use the routes others offer", one_of("bool", {"true", "false"})),
+      option({"--accept-dns"}, "Use the network's DNS settings", one_of("bool", {"true", "false"})),
+      flag({"--ssh"}, "Run the Tailscale SSH server"),
+      flag({"--shields-up"}, "Block incoming connections"),
+      option({"--operator"}, "Let this user run tailscale without sudo", arg("user")),
+      flag({"--reset"}, "Reset the settings not given"),
+      option({"--timeout"}, "Give up after this long", arg("duration"))};
+  return record(
+      "tailscale", "Manage a Tailscale network connection", {socket}, {},
+      {record("up", "Connect to the tailnet",
+              joined({connection,
+                      {flag({"--force-reauth"}, "Sign in again"),
+                       flag({"--qr"}, "Show a QR code of the sign-in URL"), json}})),
+       record("down", "Disconnect from the tailnet"),
+       record("set", "Change settings", connection),
+       record("login", "Sign in to a tailnet", connection),
+       record("logout", "Sign out and forget the machine key"),
+       record("switch", "Switch to another account", {flag({"--list"}, "List the accounts")},
+              {optional(arg("account"))}),
+       record("status", "Show the state of the tailnet",
+              {json, flag({"--active"}, "Only peers with recent traffic"),
+               flag({"--peers"}, "Show the peers"), flag({"--self"}, "Show this machine"),
+               flag({"--web"}, "Serve the status as a web page")}),
+       record("ping", "Ping a peer through the tailnet",
+              {option({"-c"}, "Stop after this many pings", arg("count")),
+               flag({"--tsmp"}, "Ping at the Tailscale layer"), flag({"--icmp"}, "Ping with ICMP"),
+               flag({"--until-direct"}, "Stop once the path is direct"),
+               option({"--timeout"}, "Wait this long for each reply", arg("duration"))},
+              {arg("hostname-or-ip")}),
+       record("ip", "Print this machine's addresses or a peer's",
+              {flag({"-4"}, "IPv4 only"), flag({"-6"}, "IPv6 only"), flag({"-1"}, "Only one")},
+              {optional(arg("peer"))}),
+       record("netcheck", "Report the local network's conditions"),
+       record("ssh", "Connect to a peer with Tailscale SSH", {},
+              {arg("user@host"), optional_variadic(arg("args"))}),
+       record("serve", "Serve content and local servers to the tailnet", {},
+              {optional_variadic(arg("target"))}),
+       record("funnel", "Serve content and local servers to the internet", {},
+              {optional_variadic(arg("target"))}),
+       record("file", "Send or receive files with Taildrop", {}, {},
+              {record("cp", "Send files to a peer", {}, {variadic(arg("file", {files()}))}),
+               record("get", "Move received files into a folder", {}, {arg("dir", {folders()})})}),
+       record("cert", "Get a TLS certificate for this machine", {}, {arg("domain")}),
+       record("dns", "Inspect the DNS settings", {}, {},
+              {record("status", "Show the DNS settings"),
+               record("query", "Resolve a name through the tailnet", {}, {arg("name")})}),
+       record("exit-node", "List and suggest exit nodes", {}, {},
+              {record("list", "List the exit nodes"),
+               record("suggest", "Suggest the best exit node")}),
+       record("lock", "Manage tailnet lock"),
+       record("whois", "Show the machine and user of an address", {json}, {arg("ip")}),
+       record("bugreport", "Print an identifier for a bug report"),
+       record("update", "Update Tailscale", {flag({"--yes"}, "Do not ask")}),
+       record("web", "Serve the web interface"),
+       record("version", "Print the version", {json}),
+       record("completion", "Print a completion script", {},
+              {one_of("shell", {"bash", "zsh", "fish", "powershell"})})});
+}
+
 }  // namespace vorn::completion::signatures

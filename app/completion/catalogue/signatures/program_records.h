@@ -10,9 +10,11 @@
   X(cd)                                             \
   X(ls)                                             \
   X(exa)                                            \
+  X(lsd)                                            \
   X(trash)                                          \
   X(autojump)                                       \
   X(zoxide)                                         \
+  X(z)                                              \
   X(cp)                                             \
   X(mv)                                             \
   X(rm)                                             \
@@ -73,6 +75,8 @@
   X(arch)                                           \
   X(pathchk)                                        \
   X(banner)                                         \
+  X(caffeinate)                                     \
+  X(afplay)                                         \
   /* Everyday tools. */                             \
   X(less)                                           \
   X(which)                                          \
@@ -94,6 +98,7 @@
   X(nvim)                                           \
   X(emacs)                                          \
   X(micro)                                          \
+  X(subl)                                           \
   /* Media and documents. */                        \
   X(ffmpeg)                                         \
   X(pandoc)                                         \
@@ -115,6 +120,7 @@
   X(http)                                           \
   X(https)                                          \
   X(wrk)                                            \
+  X(tailscale)                                      \
   /* Processes. */                                  \
   X(kill)                                           \
   X(killall)                                        \
@@ -133,6 +139,7 @@
   /* Build tools and package managers. */           \
   X(make)                                           \
   X(cargo)                                          \
+  X(rustup)                                         \
   X(npm)                                            \
   X(yarn)                                           \
   X(node)                                           \
@@ -168,6 +175,13 @@
   X(elixir)                                         \
   X(clojure)                                        \
   X(r)                                              \
+  X(rscript)                                        \
+  X(just)                                           \
+  X(tokei)                                          \
+  /* Shell builtins. */                             \
+  X(pushd)                                          \
+  X(repeat)                                         \
+  X(whence)                                         \
   /* Ruby. */                                       \
   X(ruby)                                           \
   X(rake)                                           \
@@ -194,6 +208,7 @@
   X(ansible)                                        \
   X(rclone)                                         \
   X(aws)                                            \
+  X(gcloud)                                         \
   /* App frameworks. */                             \
   X(react_native)                                   \
   X(nx)                                             \
@@ -225,6 +240,11 @@
   X(ts_node)                                        \
   X(webpack)                                        \
   X(npx)                                            \
+  X(prettier)                                       \
+  X(deno)                                           \
+  X(n)                                              \
+  X(vite)                                           \
+  X(create_react_app)                               \
   /* Hosted services. */                            \
   X(vault)                                          \
   X(wp)                                             \

@@ -4,54 +4,226 @@
 namespace vorn::completion::signatures {
 namespace {
 
+// Where packages come from: the options every command that reads an index takes.
+std::vector<Opt> pip_index_options() {
+  return {option({"-i", "--index-url"}, "Use this package index", arg("url")),
+          option({"--extra-index-url"}, "Use this index as well", arg("url")),
+          flag({"--no-index"}, "Use no index, only --find-links"),
+          option({"-f", "--find-links"}, "Look for archives at this URL or folder",
+                 arg("url", {folders()}))};
+}
+
+// Which wheels fit a machine other than this one.
+std::vector<Opt> pip_target_options() {
+  return {option({"--platform"}, "Only wheels for this platform", arg("platform")),
+          option({"--python-version"}, "Only wheels for this Python version", arg("version")),
+          option({"--implementation"}, "Only wheels for this Python implementation",
+                 one_of("implementation", {"pp", "jy", "cp", "ip", "py"})),
+          option({"--abi"}, "Only wheels for this Python ABI", arg("abi"))};
+}
+
+// Which packages may come as source or binary; installing commands may also prefer binaries.
+std::vector<Opt> pip_format_options() {
+  return {option({"--no-binary"}, "Do not use binary packages of these", arg("format_control")),
+          option({"--only-binary"}, "Do not use source packages of these", arg("format_control"))};
+}
+std::vector<Opt> pip_binary_options() {
+  return joined({pip_format_options(),
+                 {flag({"--prefer-binary"}, "Prefer older binary packages to newer sources")}});
+}
+
+// How source packages are built.
+std::vector<Opt> pip_build_options() {
+  return {flag({"--no-build-isolation"}, "Build without an isolated environment"),
+          flag({"--use-pep517"}, "Build with PEP 517"),
+          flag({"--check-build-dependencies"}, "Check the build dependencies under PEP 517"),
+          option({"--global-option"}, "Pass this global option to setup.py", arg("options")),
+          flag({"--ignore-requires-python"}, "Ignore Requires-Python")};
+}
+
+// What to install: the requirement files, constraints and dependency choices.
+std::vector<Opt> pip_requirement_options() {
+  return {
+      option({"-r", "--requirement"}, "Install from a requirements file", arg("file", {files()})),
+      option({"-c", "--constraint"}, "Constrain versions with this file", arg("file", {files()})),
+      flag({"--no-deps"}, "Do not install dependencies"),
+      flag({"--pre"}, "Allow pre-release versions"),
+      option({"--src"}, "Check editable projects out into this folder", arg("dir", {folders()})),
+      flag({"--require-hashes"}, "Require a hash for every requirement"),
+      option({"--progress-bar"}, "Show a progress bar", one_of("when", {"on", "off"})),
+      flag({"--no-clean"}, "Keep the build folders")};
+}
+
+std::vector<Opt> pip_root_options() {
+  return {option({"--root-user-action"}, "What to do when run as root",
+                 one_of("action", {"warn", "ignore"})),
+          flag({"--break-system-packages"}, "Change an externally managed Python")};
+}
+
+// The installed packages to list, which freeze, inspect and list share.
+std::vector<Opt> pip_listing_options() {
+  return {flag({"-l", "--local"}, "Leave out global packages in a virtualenv"),
+          flag({"--user"}, "Only packages in the user's site"),
+          option({"--path"}, "Only packages installed in this folder", arg("dir", {folders()}))};
+}
+
+Opt pip_exclude() { return option({"--exclude"}, "Leave out this package", arg("package")); }
+Opt pip_editable() {
+  return option({"-e", "--editable"}, "Install a project in editable mode",
+                arg("path/url", {folders()}));
+}
+
 Signature pip_of(std::string_view program, std::string_view description) {
   const Argument installed = variadic(arg("package", {generated("list_packages")}));
+  const Argument configuration_key = arg("name");
   const std::vector<Opt> general = {
       flag({"-h", "--help"}, "Show help"),
+      flag({"--debug"}, "Let unhandled exceptions through"),
+      flag({"--isolated"}, "Ignore environment variables and user configuration"),
+      flag({"--require-virtualenv"}, "Run only inside a virtualenv"),
+      option({"--python"}, "Run with this Python", arg("python", {files()})),
       flag({"-v", "--verbose"}, "Print more detail"),
       flag({"-V", "--version"}, "Print the version"),
       flag({"-q", "--quiet"}, "Print less"),
+      option({"--log"}, "Append a verbose log to this file", arg("path", {files()})),
+      flag({"--no-input"}, "Never ask for input"),
       option({"--proxy"}, "Use this proxy", arg("proxy")),
-      flag({"--isolated"}, "Ignore environment variables and user configuration")};
+      option({"--retries"}, "Retries of each connection", arg("retries")),
+      option({"--timeout"}, "Socket timeout in seconds", arg("sec")),
+      option({"--exists-action"}, "What to do when a path exists",
+             one_of("action", {"s", "i", "w", "b", "a"})),
+      option({"--trusted-host"}, "Trust this host without HTTPS", arg("hostname")),
+      option({"--cert"}, "CA bundle to check servers with", arg("path", {files()})),
+      option({"--client-cert"}, "Client certificate with its key", arg("path", {files()})),
+      option({"--cache-dir"}, "Keep the cache in this folder", arg("dir", {folders()})),
+      flag({"--no-cache-dir"}, "Use no cache"),
+      flag({"--disable-pip-version-check"}, "Do not check for a newer pip"),
+      flag({"--no-color"}, "Print without colour"),
+      flag({"--no-python-version-warning"}, "Do not warn about Pythons going out of support"),
+      option({"--use-feature"}, "Turn on a new feature",
+             one_of("feature", {"fast-deps", "truststore", "no-binary-enable-wheel-cache"})),
+      option({"--use-deprecated"}, "Turn on a deprecated feature",
+             one_of("feature", {"legacy-resolver"}))};
+  const std::vector<Opt> install_only = {
+      pip_editable(),
+      flag({"--dry-run"}, "Print what would be installed"),
+      option({"-t", "--target"}, "Install into this folder", arg("dir", {folders()})),
+      flag({"--user"}, "Install into the user's folder"),
+      option({"--root"}, "Install relative to this root folder", arg("dir", {folders()})),
+      option({"--prefix"}, "Install under this prefix", arg("dir", {folders()})),
+      flag({"-U", "--upgrade"}, "Upgrade to the newest versions"),
+      option({"--upgrade-strategy"}, "How to upgrade dependencies",
+             one_of("strategy", {"only-if-needed", "eager"})),
+      flag({"--force-reinstall"}, "Reinstall even if up to date"),
+      flag({"-I", "--ignore-installed"}, "Ignore and overwrite installed packages"),
+      option({"--config-settings"}, "Pass this setting to the build backend", arg("settings")),
+      option({"--install-option"}, "Pass this option to setup.py install", arg("options")),
+      flag({"--compile"}, "Compile sources to bytecode"),
+      flag({"--no-compile"}, "Do not compile sources to bytecode"),
+      flag({"--no-warn-script-location"}, "Do not warn about scripts outside PATH"),
+      flag({"--no-warn-conflicts"}, "Do not warn about broken dependencies"),
+      option({"--report"}, "Write a JSON report of what was installed", arg("file", {files()}))};
   return record(
       program, description, general, {},
       {
           record("install", "Install packages",
-                 {option({"-r", "--requirement"}, "Install from a requirements file",
-                         arg("file", {files()})),
-                  flag({"-U", "--upgrade"}, "Upgrade to the newest versions"),
-                  flag({"--user"}, "Install into the user's folder"),
-                  option({"-e", "--editable"}, "Install a project in editable mode",
-                         arg("path", {folders()})),
-                  option({"-t", "--target"}, "Install into this folder", arg("dir", {folders()})),
-                  flag({"--no-deps"}, "Do not install dependencies"),
-                  option({"-i", "--index-url"}, "Use this package index", arg("url")),
-                  flag({"--pre"}, "Allow pre-release versions"),
-                  flag({"--force-reinstall"}, "Reinstall even if up to date")},
+                 joined({install_only, pip_requirement_options(), pip_target_options(),
+                         pip_build_options(), pip_binary_options(), pip_root_options(),
+                         pip_index_options()}),
                  {optional_variadic(arg("package"))}),
           record("download", "Download packages",
-                 {option({"-d", "--dest"}, "Save here", arg("dir", {folders()}))},
+                 joined({{option({"-d", "--dest"}, "Save here", arg("dir", {folders()}))},
+                         pip_requirement_options(),
+                         pip_target_options(),
+                         pip_build_options(),
+                         pip_binary_options(),
+                         pip_index_options()}),
                  {variadic(arg("package"))}),
           record("uninstall", "Remove packages",
-                 {flag({"-y", "--yes"}, "Do not ask"),
-                  option({"-r", "--requirement"}, "Remove what a requirements file names",
-                         arg("file", {files()}))},
+                 joined({{flag({"-y", "--yes"}, "Do not ask"),
+                          option({"-r", "--requirement"}, "Remove what a requirements file names",
+                                 arg("file", {files()}))},
+                         pip_root_options()}),
                  {installed}),
-          record("freeze", "Print installed packages in requirements format"),
+          record(
+              "freeze", "Print installed packages in requirements format",
+              joined({{option({"-r", "--requirement"}, "Follow the order of this file",
+                              arg("file", {files()})),
+                       flag({"--all"}, "Include pip, setuptools and the like"),
+                       flag({"--exclude-editable"}, "Leave out editable packages"), pip_exclude()},
+                      pip_listing_options()})),
+          record("inspect", "Print a JSON report of the environment",
+                 {flag({"--local"}, "Leave out global packages in a virtualenv"),
+                  flag({"--user"}, "Only packages in the user's site"),
+                  option({"--path"}, "Only packages installed in this folder",
+                         arg("dir", {folders()}))}),
           record("list", "List installed packages",
-                 {flag({"-o", "--outdated"}, "Only outdated packages"),
-                  flag({"-u", "--uptodate"}, "Only up-to-date packages"),
-                  option({"--format"}, "Print in this format",
-                         one_of("format", {"columns", "freeze", "json"}))}),
+                 joined({{flag({"-o", "--outdated"}, "Only outdated packages"),
+                          flag({"-u", "--uptodate"}, "Only up-to-date packages"),
+                          flag({"-e", "--editable"}, "Only editable projects"),
+                          flag({"--pre"}, "Consider pre-release versions"),
+                          option({"--format"}, "Print in this format",
+                                 one_of("format", {"columns", "freeze", "json"})),
+                          flag({"--not-required"}, "Only packages nothing depends on"),
+                          flag({"--exclude-editable"}, "Leave out editable packages"),
+                          flag({"--include-editable"}, "Include editable packages"), pip_exclude()},
+                         pip_listing_options(),
+                         pip_index_options()})),
           record("show", "Show details of installed packages",
                  {flag({"-f", "--files"}, "List the installed files")}, {installed}),
           record("check", "Check that dependencies are compatible"),
-          record("config", "Manage the configuration"),
-          record("search", "Search the package index", {}, {arg("query")}),
-          record("cache", "Manage the wheel cache"),
-          record("wheel", "Build wheels from requirements", {}, {variadic(arg("package"))}),
-          record("hash", "Print the hashes of package archives", {},
+          record("config", "Manage the configuration",
+                 {option({"--editor"}, "Edit with this editor", arg("editor")),
+                  flag({"--global"}, "Use the system-wide file only"),
+                  flag({"--user"}, "Use the user's file only"),
+                  flag({"--site"}, "Use the environment's file only")},
+                 {},
+                 {record("list", "List the active settings"),
+                  record("edit", "Edit the configuration file"),
+                  record("get", "Print a setting", {}, {configuration_key}),
+                  record("set", "Change a setting", {}, {configuration_key, arg("value")}),
+                  record("unset", "Remove a setting", {}, {configuration_key}),
+                  record("debug", "List the files and the settings they hold")}),
+          record("search", "Search the package index",
+                 {option({"-i", "--index"}, "Search this index", arg("url"))}, {arg("query")}),
+          record(
+              "cache", "Manage the wheel cache",
+              {option({"--format"}, "Print paths in this format",
+                      one_of("format", {"human", "abspath"}))},
+              {},
+              {record("dir", "Print the cache folder"), record("info", "Show what the cache holds"),
+               record("list", "List the cached wheels", {}, {optional(arg("pattern"))}),
+               record("remove", "Remove cached wheels", {}, {arg("pattern")}),
+               record("purge", "Empty the cache")}),
+          record("index", "Ask package indexes",
+                 joined({pip_target_options(),
+                         {flag({"--ignore-requires-python"}, "Ignore Requires-Python"),
+                          flag({"--pre"}, "Consider pre-release versions")},
+                         pip_format_options(),
+                         pip_index_options()}),
+                 {}, {record("versions", "List a package's versions", {}, {arg("package")})}),
+          record("wheel", "Build wheels from requirements",
+                 joined({{option({"-w", "--wheel-dir"}, "Build the wheels into this folder",
+                                 arg("dir", {folders()})),
+                          pip_editable(), flag({"--no-verify"}, "Do not check the built wheels"),
+                          option({"--config-settings"}, "Pass this setting to the build backend",
+                                 arg("settings")),
+                          option({"--build-option"}, "Pass this option to setup.py bdist_wheel",
+                                 arg("options"))},
+                         pip_requirement_options(),
+                         pip_build_options(),
+                         pip_binary_options(),
+                         pip_index_options()}),
+                 {variadic(arg("package"))}),
+          record("hash", "Print the hashes of package archives",
+                 {option({"-a", "--algorithm"}, "Hash with this algorithm",
+                         one_of("algorithm", {"sha256", "sha384", "sha512"}))},
                  {variadic(arg("file", {files()}))}),
+          record(
+              "completion", "Print a completion script",
+              {flag({"-b", "--bash"}, "For bash"), flag({"-z", "--zsh"}, "For zsh"),
+               flag({"-f", "--fish"}, "For fish"), flag({"-p", "--powershell"}, "For PowerShell")}),
+          record("debug", "Show what helps debugging", pip_target_options()),
           record("help", "Show help on a command", {}, {optional(arg("command"))}),
       });
 }

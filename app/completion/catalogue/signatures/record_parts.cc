@@ -37,9 +37,10 @@ Opt option(std::initializer_list<std::string_view> names, std::string_view descr
           .arguments = std::vector<Argument>{std::move(value)}};
 }
 
-std::vector<Opt> options_with(std::vector<Opt> shared, std::vector<Opt> own) {
-  for (Opt& option : own) shared.push_back(std::move(option));
-  return shared;
+std::vector<Opt> joined(std::initializer_list<std::vector<Opt>> lists) {
+  std::vector<Opt> all;
+  for (const std::vector<Opt>& list : lists) all.insert(all.end(), list.begin(), list.end());
+  return all;
 }
 
 Opt help_flag() { return flag({"--help"}, "Show the help text and exit"); }

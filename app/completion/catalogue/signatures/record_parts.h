@@ -19,8 +19,8 @@ Opt flag(std::initializer_list<std::string_view> names, std::string_view descrip
 Opt option(std::initializer_list<std::string_view> names, std::string_view description,
            Argument value);
 
-// A command's options: a list that several commands share, then its own.
-std::vector<Opt> options_with(std::vector<Opt> shared, std::vector<Opt> own);
+// The options of the lists, in order: for records that share runs of options.
+std::vector<Opt> joined(std::initializer_list<std::vector<Opt>> lists);
 
 // The "--help" and "--version" switches of GNU-style programs.
 Opt help_flag();

@@ -369,4 +369,29 @@ Signature arch() {
   return record("arch", "Print the machine architecture", {help_flag(), version_flag()});
 }
 
+// macOS's caffeinate, as its man page documents it.
+Signature caffeinate() {
+  return record(
+      "caffeinate", "Keep a Mac awake",
+      {flag({"-d"}, "Keep the display awake"), flag({"-i"}, "Keep the system from idling"),
+       flag({"-m"}, "Keep the disk from idling"),
+       flag({"-s"}, "Keep the system awake while on mains power"),
+       flag({"-u"}, "Declare the user active"),
+       option({"-t"}, "Stay awake this many seconds", arg("timeout")),
+       option({"-w"}, "Stay awake until this process exits", arg("pid"))},
+      {optional(arg("utility")), optional_variadic(arg("args"))});
+}
+
+// macOS's afplay, as its help lists it.
+Signature afplay() {
+  return record(
+      "afplay", "Play audio files on macOS",
+      {option({"-v", "--volume"}, "Play at this volume", arg("volume")),
+       option({"-t", "--time"}, "Play this many seconds", arg("seconds")),
+       option({"-r", "--rate"}, "Play at this rate", arg("rate")),
+       option({"-q", "--rQuality"}, "Quality of rate changes", one_of("quality", {"0", "1"})),
+       flag({"-d", "--debug"}, "Print debug information"), flag({"-h", "--help"}, "Show help")},
+      {arg("audio_file", {files()})});
+}
+
 }  // namespace vorn::completion::signatures

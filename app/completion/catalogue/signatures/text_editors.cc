@@ -104,4 +104,21 @@ Signature micro() {
       {optional_variadic(arg("file", {files()}))});
 }
 
+// As subl --help lists its options.
+Signature subl() {
+  return record(
+      "subl", "Open files in Sublime Text",
+      {option({"--project"}, "Open this project", arg("project", {files()})),
+       option({"--command"}, "Run this command", arg("command")),
+       flag({"--launch-or-new-window"}, "Open a new window only if the app is running"),
+       flag({"-n", "--new-window"}, "Open a new window"),
+       flag({"-a", "--add"}, "Add folders to the current window"),
+       flag({"-w", "--wait"}, "Wait for the files to close"),
+       flag({"-b", "--background"}, "Do not bring the app to the front"),
+       flag({"-s", "--stay"}, "Keep the app in front after closing"),
+       flag({"--safe-mode"}, "Start without plugins or settings"),
+       flag({"-h", "--help"}, "Show help"), flag({"-v", "--version"}, "Print the version")},
+      {optional_variadic(arg("file", {files(), folders()}))});
+}
+
 }  // namespace vorn::completion::signatures

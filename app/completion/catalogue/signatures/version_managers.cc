@@ -31,9 +31,9 @@ Signature nvm() {
               {silent_option(), lts_option(), flag({"--save"}, "Write the version to .nvmrc")},
               {optional(arg("version"))}),
        record("exec", "Run a command with a Node.js version", exec_options(),
-              {optional(arg("version")), arg("command"), optional(arg("args..."))}),
+              {optional(arg("version")), arg("command"), optional_variadic(arg("args"))}),
        record("run", "Run a script with a Node.js version", exec_options(),
-              {optional(arg("version")), optional(arg("args..."))}),
+              {optional(arg("version")), optional_variadic(arg("args"))}),
        record("current", "Print the active version"),
        record("ls", "List the installed versions", {flag({"--no-alias"}, "Leave out aliases")},
               {optional(arg("pattern"))}),
@@ -101,7 +101,7 @@ Signature fnm() {
        record("current", "Print the current version"),
        record("exec", "Run a command with a Node.js version",
               {option({"--using"}, "Version to use", arg("version"))},
-              {arg("command"), optional(arg("args..."))}),
+              {arg("command"), optional_variadic(arg("args"))}),
        record("uninstall", "Remove a Node.js version", {}, {optional(arg("version"))})});
 }
 
@@ -127,18 +127,19 @@ Signature fvm() {
        record("global", "Set the global Flutter version",
               {flag({"-u", "--unlink"}, "Remove the global version")}, {optional(arg("version"))}),
        record("doctor", "Show the set-up of the project and the environment"),
-       record("flutter", "Run flutter with the project's version", {}, {optional(arg("args..."))}),
-       record("dart", "Run dart with the project's version", {}, {optional(arg("args..."))}),
+       record("flutter", "Run flutter with the project's version", {},
+              {optional_variadic(arg("args"))}),
+       record("dart", "Run dart with the project's version", {}, {optional_variadic(arg("args"))}),
        record("exec", "Run a command with the project's version", {},
-              {arg("command"), optional(arg("args..."))}),
+              {arg("command"), optional_variadic(arg("args"))}),
        record("spawn", "Run flutter with a given version", {},
-              {arg("version"), optional(arg("args..."))}),
+              {arg("version"), optional_variadic(arg("args"))}),
        record(
            "config", "Change the settings of fvm",
            {option({"--cache-path"}, "Folder of the cached versions", arg("path", {folders()}))}),
        record("destroy", "Remove every cached version"),
        record("flavor", "Run flutter with the version of a flavour", {},
-              {arg("flavor"), optional(arg("args..."))})});
+              {arg("flavor"), optional_variadic(arg("args"))})});
 }
 
 }  // namespace vorn::completion::signatures
