@@ -5,15 +5,12 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature next() { return record("next", "Develop and build Next.js apps"); }
 Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }
 Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
-Signature create_t_3_app() { return record("create-t3-app", "Create a new T3 stack app"); }
 Signature omz() { return record("omz", "Manage Oh My Zsh"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature pmset() { return record("pmset", "Change macOS power settings"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
-Signature ns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature cdk() { return record("cdk", "Define cloud infrastructure with the AWS CDK"); }
 Signature oh_my_posh() { return record("oh-my-posh", "Render a customised shell prompt"); }
 Signature aftman() { return record("aftman", "Manage tool chains for Roblox"); }
@@ -21,7 +18,6 @@ Signature julia() { return record("julia", "Run Julia programs"); }
 Signature spotify() { return record("spotify", "Control Spotify from the terminal"); }
 Signature mob() { return record("mob", "Hand over work in mob programming sessions"); }
 Signature trunk() { return record("trunk", "Build and serve Rust WebAssembly apps"); }
-Signature cordova() { return record("cordova", "Build mobile apps with Cordova"); }
 Signature act() { return record("act", "Run GitHub Actions locally"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
@@ -39,7 +35,6 @@ Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
 Signature watson() { return record("watson", "Track the time spent on projects"); }
 Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
-Signature ignite_cli() { return record("ignite-cli", "Create React Native apps with Ignite"); }
 
 }  // namespace
 

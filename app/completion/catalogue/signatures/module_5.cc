@@ -5,7 +5,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature create_next_app() { return record("create-next-app", "Create a new Next.js app"); }
 Signature code_insiders() {
   return record("code-insiders", "Open files in Visual Studio Code Insiders");
 }
@@ -19,12 +18,10 @@ Signature yank() {
   return record("yank", "Copy a selected part of standard input to the clipboard");
 }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
-Signature gltfjsx() { return record("gltfjsx", "Turn glTF models into React components"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
 Signature mikro_orm() { return record("mikro-orm", "Manage MikroORM schemas and migrations"); }
 Signature tfenv() { return record("tfenv", "Manage Terraform versions"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }
-Signature nuxi() { return record("nuxi", "Develop Nuxt 3 apps"); }
 Signature wd() { return record("wd", "Warp to folders you marked"); }
 Signature copilot() { return record("copilot", "Deploy containers on AWS with Copilot"); }
 Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }

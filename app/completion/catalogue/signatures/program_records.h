@@ -216,6 +216,16 @@
   X(ng)                                             \
   X(adb)                                            \
   X(hugo)                                           \
+  /* Web app tools. */                              \
+  X(next)                                           \
+  X(create_next_app)                                \
+  X(create_t_3_app)                                 \
+  X(nuxi)                                           \
+  X(gltfjsx)                                        \
+  /* Mobile app tools. */                           \
+  X(ns)                                             \
+  X(cordova)                                        \
+  X(ignite_cli)                                     \
   /* Remote shells, terminals and documentation. */ \
   X(ssh)                                            \
   X(tmux)                                           \

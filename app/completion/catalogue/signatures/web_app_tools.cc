@@ -1,0 +1,310 @@
+#include "app/completion/catalogue/signatures/program_records.h"
+#include "app/completion/catalogue/signatures/record_parts.h"
+
+// Web application frameworks and their project generators.
+namespace vorn::completion::signatures {
+
+// As next 16's --help gives it.
+Signature next() {
+  const Opt help = flag({"-h", "--help"}, "Show help");
+  const Argument directory = optional(arg("directory", {folders()}));
+  const Opt strip_types = flag({"--experimental-next-config-strip-types"},
+                               "Load a TypeScript next.config with Node.js's own type stripping");
+  const Opt cpu_profile = flag({"--experimental-cpu-prof"}, "Profile the CPU");
+  const Opt upload_trace = option({"--experimental-upload-trace"},
+                                  "Send part of the debugging trace to this URL", arg("url"));
+  const Opt internal_trace = option({"--internal-trace"}, "Trace Turbopack",
+                                    optional(one_of("level", {"all", "overview"})));
+  const Opt inspect =
+      option({"--inspect"}, "Inspect server-side code", optional(arg("[host:]port")));
+  const std::vector<Opt> served = {
+      option({"-p", "--port"}, "Listen on this port", arg("port")),
+      option({"-H", "--hostname"}, "Listen on this host name", arg("hostname"))};
+  const std::vector<Opt> bundlers = {flag({"--turbo", "--turbopack"}, "Use Turbopack"),
+                                     flag({"--webpack"}, "Use the bundled webpack"),
+                                     flag({"--custom-webpack"}, "Use the project's own webpack")};
+  const std::vector<Opt> analysed = {flag({"--no-mangling"}, "Do not mangle names"),
+                                     flag({"--profile"}, "Profile React in production"),
+                                     flag({"--experimental-app-only"}, "Only App Router routes")};
+  return record(
+      "next", "Develop and build Next.js apps",
+      {flag({"-v", "--version"}, "Print the version"), help}, {},
+      {record("build", "Make an optimised production build",
+              joined({analysed,
+                      bundlers,
+                      {flag({"--analyze"}, "Analyse the bundle"),
+                       flag({"-d", "--debug"}, "Print more of the build"),
+                       flag({"--debug-prerender"}, "Debug prerendering"),
+                       option({"--experimental-build-mode"}, "Build in this mode",
+                              optional(one_of("mode", {"compile", "generate", "generate-env"}))),
+                       flag({"--experimental-debug-memory-usage"}, "Profile memory use"),
+                       upload_trace, strip_types,
+                       option({"--debug-build-paths"}, "Build only the paths these globs match",
+                              arg("patterns")),
+                       cpu_profile, internal_trace, help}}),
+              {directory}),
+       record("analyze", "Analyse the production bundle in a web page",
+              joined({analysed,
+                      {option({"--snapshot"}, "Save the analysis under this name", arg("name")),
+                       flag({"-o", "--output"}, "Only write the analysis files"),
+                       option({"--port"}, "Serve the analysis on this port", arg("port")), help}}),
+              {directory},
+              {record("export", "Print a saved analysis as JSON lines", {help}, {directory})}),
+       record(
+           "dev", "Start the development server",
+           joined({bundlers,
+                   served,
+                   {inspect, flag({"--disable-source-maps"}, "Start without --enable-source-maps"),
+                    flag({"--experimental-https"}, "Serve HTTPS with a self-signed certificate"),
+                    option({"--experimental-https-key"}, "HTTPS key file", arg("path", {files()})),
+                    option({"--experimental-https-cert"}, "HTTPS certificate file",
+                           arg("path", {files()})),
+                    option({"--experimental-https-ca"}, "HTTPS certificate authority file",
+                           arg("path", {files()})),
+                    flag({"--no-server-fast-refresh"}, "Turn off server-side Fast Refresh"),
+                    upload_trace, strip_types, cpu_profile, internal_trace, help}}),
+           {directory}),
+       record("info", "Print details of the system for a bug report",
+              {flag({"--verbose"}, "Collect more details"), help}),
+       record(
+           "start", "Start the production server of a built app",
+           joined({served,
+                   {inspect,
+                    option({"--keepAliveTimeout"}, "Close idle connections after this long",
+                           arg("milliseconds")),
+                    strip_types, cpu_profile,
+                    flag({"--experimental-new-server"}, "Use the experimental Switchyard server"),
+                    help}}),
+           {directory}),
+       record("telemetry", "Turn Next.js's anonymous telemetry on or off",
+              {flag({"--enable"}, "Turn it on"), flag({"--disable"}, "Turn it off"), help},
+              {optional(one_of("state", {"enable", "disable", "status"}))}),
+       record("typegen", "Generate TypeScript types of routes, pages and layouts",
+              {flag({"--webpack"}, "Check next.config with webpack"), help}, {directory}),
+       record("upgrade", "Upgrade Next.js",
+              {option({"--revision"}, "Upgrade to this dist tag or version", arg("revision")),
+               flag({"--verbose"}, "Print more"),
+               option({"--agent"}, "Upgrade with an agent",
+                      optional(one_of("type", {"security", "latest", "experimental-future"}))),
+               option({"--ci"}, "Schedule upgrades on GitHub",
+                      optional(one_of("policy", {"security", "latest"}))),
+               help},
+              {directory}),
+       record("experimental-test", "Run tests of next/experimental/testmode",
+              {option({"--test-runner"}, "Run them with this runner",
+                      optional(one_of("runner", {"playwright"}))),
+               help},
+              {directory})});
+}
+
+// As create-next-app 16's --help gives it.
+Signature create_next_app() {
+  return record(
+      "create-next-app", "Create a new Next.js app",
+      {flag({"-v", "--version"}, "Print the version"),
+       flag({"--ts", "--typescript"}, "Set up TypeScript"),
+       flag({"--js", "--javascript"}, "Set up JavaScript"),
+       flag({"--tailwind"}, "Set up Tailwind CSS"),
+       flag({"--react-compiler"}, "Turn on the React Compiler"),
+       flag({"--cache-components"}, "Turn on Cache Components"),
+       flag({"--eslint"}, "Set up ESLint"),
+       flag({"--biome"}, "Set up Biome"),
+       flag({"--app"}, "Use the App Router"),
+       flag({"--src-dir"}, "Put the code in src/"),
+       flag({"--rspack"}, "Bundle with Rspack"),
+       option({"--import-alias"}, "Import alias", arg("prefix/*")),
+       flag({"--api"}, "Set up a headless API"),
+       flag({"--empty"}, "Start empty"),
+       flag({"--use-npm"}, "Install with npm"),
+       flag({"--use-pnpm"}, "Install with pnpm"),
+       flag({"--use-yarn"}, "Install with Yarn"),
+       flag({"--use-bun"}, "Install with Bun"),
+       flag({"--reset", "--reset-preferences"}, "Forget the saved preferences"),
+       flag({"--skip-install"}, "Do not install the packages"),
+       flag({"--yes"}, "Use the saved preferences or the defaults"),
+       option({"-e", "--example"}, "Start from this example or GitHub URL", arg("name|url")),
+       option({"--example-path"}, "Path of the example in the repository", arg("path")),
+       flag({"--agents-md"}, "Add an AGENTS.md"),
+       flag({"--agent-feedback"}, "Prepare anonymous feedback"),
+       flag({"--no-agent-feedback"}, "Do not prepare feedback"),
+       flag({"--disable-git"}, "Do not start a git repository"),
+       flag({"-h", "--help"}, "Show help")},
+      {optional(arg("directory", {folders()}))});
+}
+
+// As create-t3-app 7's --help gives it.
+Signature create_t_3_app() {
+  const Argument choice = optional(one_of("boolean", {"true", "false"}));
+  return record(
+      "create-t3-app", "Create a new T3 stack app",
+      {flag({"--noGit"}, "Do not start a git repository"),
+       flag({"--noInstall"}, "Do not install the packages"),
+       flag({"-y", "--default"}, "Take every default"), flag({"--CI"}, "Run non-interactively"),
+       option({"--tailwind"}, "Add Tailwind CSS", choice),
+       option({"--nextAuth"}, "Add NextAuth.js", choice),
+       option({"--betterAuth"}, "Add Better Auth", choice),
+       option({"--prisma"}, "Add Prisma", choice), option({"--drizzle"}, "Add Drizzle", choice),
+       option({"--trpc"}, "Add tRPC", choice),
+       flag({"-i", "--import-alias"}, "Use a custom import alias"),
+       option({"--dbProvider"}, "Database provider",
+              optional(one_of("provider", {"mysql", "postgres", "sqlite", "planetscale"}))),
+       option({"--appRouter"}, "Use the App Router", choice),
+       option({"--eslint"}, "Add ESLint and Prettier", choice),
+       option({"--biome"}, "Add Biome", choice), flag({"-v", "--version"}, "Print the version"),
+       flag({"-h", "--help"}, "Show help")},
+      {optional(arg("dir", {folders()}))});
+}
+
+// As nuxi 3's help of each command gives it.
+Signature nuxi() {
+  const Opt cwd = option({"--cwd"}, "Work in this folder", arg("directory", {folders()}));
+  const Opt log_level = option({"--logLevel"}, "Build-time log level",
+                               one_of("level", {"silent", "info", "verbose"}));
+  const Opt dotenv = option({"--dotenv"}, "Load this .env file", arg("file", {files()}));
+  const Opt env_name =
+      option({"--envName"}, "Resolve configuration for this environment", arg("environment"));
+  const Opt extends = option({"-e", "--extends"}, "Extend from this layer", arg("layer"));
+  const Opt profile =
+      option({"--profile"}, "Profile performance", optional(one_of("detail", {"verbose"})));
+  const Opt preset = option({"--preset"}, "Nitro server preset", arg("preset"));
+  const Opt port = option({"-p", "--port"}, "Listen on this port", arg("port"));
+  const Argument root = optional(arg("rootDir", {folders()}));
+  const std::vector<Opt> common = {cwd, log_level};
+  const std::vector<Opt> module_add = {flag({"--skipInstall"}, "Do not install"),
+                                       flag({"--skipConfig"}, "Do not change nuxt.config"),
+                                       flag({"--dev"}, "Add as development dependencies")};
+  const std::vector<Opt> preview = {cwd, log_level, env_name, extends, port, dotenv};
+  return record(
+      "nuxi", "Develop Nuxt 3 apps", {cwd}, {},
+      {record("add", "Add Nuxt modules", joined({common, module_add}), {variadic(arg("module"))}),
+       record("add-template", "Create a file from a template",
+              joined({common, {flag({"--force"}, "Overwrite an existing file")}}),
+              {one_of("template",
+                      {"api", "app", "app-config", "component", "composable", "error", "layer",
+                       "layout", "middleware", "module", "page", "plugin", "server-middleware",
+                       "server-plugin", "server-route", "server-util"}),
+               arg("name")}),
+       record("analyze", "Build and analyse the production bundle",
+              joined({common,
+                      {dotenv, extends, option({"--name"}, "Name of the analysis", arg("name")),
+                       flag({"--serve"}, "Serve the results"),
+                       flag({"--no-serve"}, "Do not serve the results")}}),
+              {root}),
+       record("build", "Build for production",
+              joined({common,
+                      {flag({"--prerender"}, "Prerender the static routes"), preset, dotenv,
+                       env_name, extends, profile}}),
+              {root}),
+       record("cleanup", "Remove generated files and caches", {cwd}, {root}),
+       record("dev", "Start the development server",
+              joined({common,
+                      {dotenv,
+                       env_name,
+                       extends,
+                       flag({"--clear"}, "Clear the console on restart"),
+                       flag({"-f", "--fork"}, "Run forked"),
+                       flag({"--no-f", "--no-fork"}, "Do not run forked"),
+                       port,
+                       flag({"-h", "--host"}, "Host to listen on"),
+                       flag({"--clipboard"}, "Copy the URL to the clipboard"),
+                       flag({"-o", "--open"}, "Open the URL in the browser"),
+                       flag({"--https"}, "Serve HTTPS"),
+                       option({"--https.cert"}, "TLS certificate (PEM)", arg("file", {files()})),
+                       option({"--https.key"}, "TLS key (PEM)", arg("file", {files()})),
+                       option({"--https.pfx"}, "PKCS#12 keystore", arg("file", {files()})),
+                       option({"--https.passphrase"}, "Passphrase of the key", arg("passphrase")),
+                       option({"--https.validityDays"}, "Days the generated certificate is valid",
+                              arg("days")),
+                       option({"--https.domains"}, "Domains of the generated certificate",
+                              arg("domains")),
+                       option({"--publicURL"}, "Public URL to show", arg("url")),
+                       flag({"--qr"}, "Show a QR code of the public URL"),
+                       flag({"--public"}, "Listen on every interface"),
+                       flag({"--tunnel"}, "Open a tunnel"),
+                       profile}}),
+              {root}),
+       record("devtools", "Turn the devtools on or off", {cwd},
+              {one_of("command", {"enable", "disable"}), root}),
+       record("generate", "Build and prerender every route",
+              joined({common, {preset, dotenv, env_name, extends, profile}}), {root}),
+       record("info", "Print details of the project", {cwd}, {root}),
+       record(
+           "init", "Start a new project",
+           joined(
+               {common,
+                {option({"-t", "--template"}, "Start from this template", arg("template")),
+                 flag({"-f", "--force"}, "Overwrite an existing folder"),
+                 flag({"--offline"}, "Work offline"), flag({"--preferOffline"}, "Prefer the cache"),
+                 flag({"--install"}, "Install the dependencies"),
+                 flag({"--no-install"}, "Do not install the dependencies"),
+                 flag({"--gitInit"}, "Start a git repository"),
+                 flag({"--shell"}, "Start a shell in the project"),
+                 option({"--packageManager"}, "Install with this package manager",
+                        one_of("manager", {"npm", "pnpm", "yarn", "bun", "deno", "aube", "nub"})),
+                 option({"-M", "--modules"}, "Install these modules (comma-separated)",
+                        arg("modules")),
+                 option({"--nightly"}, "Use the nightly channel",
+                        one_of("channel", {"3x", "latest"}))}}),
+           {optional(arg("dir", {folders()}))}),
+       record("module", "Manage Nuxt modules", {}, {},
+              {record("add", "Add Nuxt modules", joined({common, module_add}),
+                      {variadic(arg("module"))}),
+               record("remove", "Remove Nuxt modules", common, {variadic(arg("module"))}),
+               record("search", "Search the Nuxt modules", common, {arg("query")})}),
+       record("prepare", "Prepare for development or a build",
+              joined({common, {dotenv, env_name, extends}}), {root}),
+       record("preview", "Serve a built app locally", preview, {root}),
+       record("start", "Serve a built app locally", preview, {root}),
+       record("test", "Run the tests",
+              joined({common,
+                      {flag({"--dev"}, "Run in development mode"),
+                       flag({"--watch"}, "Watch for changes")}}),
+              {root}),
+       record("typecheck", "Check the types of the app",
+              joined({common,
+                      {dotenv, extends,
+                       option({"--checker"}, "Type checker",
+                              one_of("checker", {"vue-tsc", "golar"}))}}),
+              {root}),
+       record("upgrade", "Upgrade Nuxt",
+              joined({common,
+                      {flag({"--dedupe"}, "Deduplicate the dependencies afterwards"),
+                       flag({"-f", "--force"}, "Recreate the lock file and node_modules"),
+                       option({"-ch", "--channel"}, "Install from this channel",
+                              one_of("channel", {"stable", "nightly", "v3", "v4", "v4-nightly",
+                                                 "v3-nightly"}))}}),
+              {root})});
+}
+
+// As gltfjsx 6's --help gives it.
+Signature gltfjsx() {
+  return record(
+      "gltfjsx", "Turn glTF models into React components",
+      {option({"-o", "--output"}, "Write to this file", arg("file", {files()})),
+       flag({"-t", "--types"}, "Add TypeScript definitions"),
+       flag({"-k", "--keepnames"}, "Keep the original names"),
+       flag({"-K", "--keepgroups"}, "Keep empty groups"),
+       flag({"-b", "--bones"}, "Lay out bones declaratively"),
+       flag({"-m", "--meta"}, "Keep metadata as userData"),
+       flag({"-s", "--shadows"}, "Let meshes cast and receive shadows"),
+       option({"--printwidth"}, "Prettier print width", arg("width")),
+       option({"-p", "--precision"}, "Fractional digits", arg("digits")),
+       option({"-d", "--draco"}, "Draco binary path", arg("path", {files(), folders()})),
+       option({"-r", "--root"}, "Folder the .gltf file is served from", arg("dir", {folders()})),
+       flag({"-i", "--instance"}, "Instance recurring geometry"),
+       flag({"-I", "--instanceall"}, "Instance every geometry"),
+       flag({"-E", "--exportdefault"}, "Use a default export"),
+       flag({"-T", "--transform"}, "Optimise the asset for the web"),
+       option({"-R", "--resolution"}, "Texture size when resizing", arg("pixels")),
+       flag({"-j", "--keepmeshes"}, "Do not join compatible meshes"),
+       flag({"-M", "--keepmaterials"}, "Do not join materials"),
+       option({"-f", "--format"}, "Texture format", arg("format")),
+       flag({"-S", "--simplify"}, "Simplify the meshes"),
+       option({"--ratio"}, "Simplifier ratio", arg("ratio")),
+       option({"--error"}, "Simplifier error threshold", arg("threshold")),
+       flag({"-c", "--console"}, "Print the JSX instead of writing a file"),
+       flag({"-D", "--debug"}, "Print debugging output")},
+      {arg("model", {files()})});
+}
+
+}  // namespace vorn::completion::signatures
