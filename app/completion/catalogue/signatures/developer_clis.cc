@@ -471,9 +471,12 @@ Signature dotnet() {
        record("help", "Open the documentation of a command", {}, {optional(arg("command"))})});
 }
 
-Signature code() {
+namespace {
+
+// The stable and the Insiders builds of Visual Studio Code take the same options.
+Signature vscode_record(std::string_view name, std::string_view description) {
   return record(
-      "code", "Open files and folders in Visual Studio Code",
+      name, description,
       {option({"-d", "--diff"}, "Compare two files", arg("file", {files()})),
        option({"-m", "--merge"}, "Merge two versions into a result", arg("file", {files()})),
        option({"-a", "--add"}, "Add folders to the last window", arg("folder", {folders()})),
@@ -503,6 +506,14 @@ Signature code() {
       {optional(arg("path"))},
       {record("tunnel", "Make this machine reachable through a tunnel"),
        record("serve-web", "Serve the editor in the browser")});
+}
+
+}  // namespace
+
+Signature code() { return vscode_record("code", "Open files and folders in Visual Studio Code"); }
+
+Signature code_insiders() {
+  return vscode_record("code-insiders", "Open files in Visual Studio Code Insiders");
 }
 
 Signature hx() {

@@ -11,7 +11,6 @@ Signature omz() { return record("omz", "Manage Oh My Zsh"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature pmset() { return record("pmset", "Change macOS power settings"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
-Signature cdk() { return record("cdk", "Define cloud infrastructure with the AWS CDK"); }
 Signature oh_my_posh() { return record("oh-my-posh", "Render a customised shell prompt"); }
 Signature aftman() { return record("aftman", "Manage tool chains for Roblox"); }
 Signature julia() { return record("julia", "Run Julia programs"); }
@@ -22,9 +21,6 @@ Signature act() { return record("act", "Run GitHub Actions locally"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
-Signature create_completion_spec() {
-  return record("create-completion-spec", "Create a new completion spec");
-}
 Signature xed() { return record("xed", "Open files in Xcode"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }

@@ -5,21 +5,15 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature code_insiders() {
-  return record("code-insiders", "Open files in Visual Studio Code Insiders");
-}
 Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
-Signature dotslash() { return record("dotslash", "Run executables described by DotSlash files"); }
 Signature wasm_pack() { return record("wasm-pack", "Build Rust code into WebAssembly packages"); }
 Signature xcrun() { return record("xcrun", "Run Xcode developer tools"); }
-Signature rushx() { return record("rushx", "Run scripts of a Rush project"); }
 Signature yank() {
   return record("yank", "Copy a selected part of standard input to the clipboard");
 }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
-Signature mikro_orm() { return record("mikro-orm", "Manage MikroORM schemas and migrations"); }
 Signature tfenv() { return record("tfenv", "Manage Terraform versions"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }
 Signature wd() { return record("wd", "Warp to folders you marked"); }

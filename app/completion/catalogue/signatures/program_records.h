@@ -222,10 +222,17 @@
   X(create_t_3_app)                                 \
   X(nuxi)                                           \
   X(gltfjsx)                                        \
+  X(mikro_orm)                                      \
   /* Mobile app tools. */                           \
   X(ns)                                             \
   X(cordova)                                        \
   X(ignite_cli)                                     \
+  /* Cloud deployment tools. */                     \
+  X(cdk)                                            \
+  /* Release and run tools. */                      \
+  X(rushx)                                          \
+  X(dotslash)                                       \
+  X(create_completion_spec)                         \
   /* Remote shells, terminals and documentation. */ \
   X(ssh)                                            \
   X(tmux)                                           \
@@ -316,6 +323,7 @@
   X(cloudflared)                                    \
   X(dotnet)                                         \
   X(code)                                           \
+  X(code_insiders)                                  \
   X(hx)                                             \
   X(nu)                                             \
   X(croc)                                           \

@@ -307,4 +307,60 @@ Signature gltfjsx() {
       {arg("model", {files()})});
 }
 
+// As MikroORM 7's --help of each command gives it.
+Signature mikro_orm() {
+  const Opt run = flag({"-r", "--run"}, "Run the queries");
+  const Opt dump = flag({"-d", "--dump"}, "Print the queries");
+  const Opt fk_checks = flag({"--fk-checks"}, "Keep the foreign key checks");
+  const Opt schema = option({"--schema"}, "Schema to work in", arg("schema"));
+  const Opt seed =
+      option({"--seed"}, "Seed the database with this seeder", optional(arg("seeder")));
+  const Opt drop_db = flag({"--drop-db"}, "Drop the whole database");
+  const std::vector<Opt> steps = {
+      option({"-t", "--to"}, "Migrate to this version", arg("version")),
+      option({"-f", "--from"}, "Start from this version", arg("version")),
+      option({"-o", "--only"}, "Only these versions", arg("versions"))};
+  const Opt path = option({"-p", "--path"}, "Folder to write to", arg("path", {folders()}));
+  return record(
+      "mikro-orm", "Manage MikroORM schemas and migrations",
+      {option({"--config"}, "ORM configuration file", arg("file", {files()})),
+       option({"--contextName", "--context"}, "Configuration to load from the file", arg("name")),
+       flag({"-v", "--version"}, "Print the version"), flag({"-h", "--help"}, "Show help")},
+      {},
+      {record("cache:clear", "Clear the metadata cache"),
+       record("cache:generate", "Generate the metadata cache",
+              {flag({"-c", "--combined"}, "Write the production cache as one JSON file")}),
+       record("generate-entities", "Generate entities from the database schema",
+              {flag({"-s", "--save"}, "Save the entities to --path"),
+               flag({"-d", "--dump"}, "Print the entities"), path,
+               option({"--schema"}, "Only this schema", arg("schema"))}),
+       record("database:create", "Create the database if it does not exist"),
+       record("database:import", "Run an SQL file against the database", {},
+              {arg("file", {files()})}),
+       record("seeder:run", "Seed the database",
+              {option({"-c", "--class"}, "Seeder class to run", arg("class"))}),
+       record("seeder:create", "Create a seeder class", {}, {arg("seeder")}),
+       record("schema:create", "Create the schema from the metadata",
+              {run, dump, fk_checks, schema, seed}),
+       record("schema:drop", "Drop the schema",
+              {run, dump, fk_checks, schema,
+               flag({"--drop-migrations-table"}, "Drop the migrations table too"), drop_db}),
+       record("schema:update", "Update the schema to the metadata",
+              {run, dump, fk_checks, schema, flag({"--safe"}, "Drop no tables or columns"),
+               flag({"--drop-tables"}, "Allow dropping tables")}),
+       record("schema:fresh", "Drop and create the schema again", {run, schema, seed, drop_db}),
+       record("migration:create", "Create a migration of the schema difference",
+              {flag({"-b", "--blank"}, "Create an empty migration"),
+               flag({"-i", "--initial"}, "Create the initial migration"), dump, path,
+               option({"-n", "--name"}, "Name of the file", arg("name"))}),
+       record("migration:up", "Migrate up to the latest version", steps),
+       record("migration:down", "Migrate one step down", steps),
+       record("migration:list", "List the executed migrations"),
+       record("migration:check", "Tell whether migrations are needed"),
+       record("migration:pending", "List the pending migrations"),
+       record("migration:fresh", "Clear the database and run every migration again",
+              {seed, drop_db}),
+       record("debug", "Print the CLI's configuration")});
+}
+
 }  // namespace vorn::completion::signatures

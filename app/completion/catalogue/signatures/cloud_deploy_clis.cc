@@ -1,0 +1,196 @@
+#include "app/completion/catalogue/signatures/program_records.h"
+#include "app/completion/catalogue/signatures/record_parts.h"
+
+// Tools that deploy applications and infrastructure to cloud providers.
+namespace vorn::completion::signatures {
+
+// As the AWS CDK CLI's --help of each command gives it.
+Signature cdk() {
+  const Argument stacks = optional_variadic(arg("stacks"));
+  const Opt all = flag({"--all"}, "Every stack of the app");
+  const Opt exclusively = flag({"-e", "--exclusively"}, "Leave out the stacks they depend on");
+  const Opt json = flag({"-j", "--json"}, "Print JSON instead of YAML");
+  const Opt force = flag({"-f", "--force"}, "Go ahead without asking or checking");
+  const Opt toolkit =
+      option({"--toolkit-stack-name"}, "Name of the CDK toolkit stack", arg("name"));
+  const Opt tags = option({"-t", "--tags"}, "Tags of the stack (KEY=VALUE)", arg("tags"));
+  const Opt execute = flag({"--execute"}, "Execute the change set");
+  const Opt change_set = option({"--change-set-name"}, "Name of the change set", arg("name"));
+  const Opt parameters =
+      option({"--parameters"}, "Parameters of the stacks (STACK:KEY=VALUE)", arg("parameters"));
+  const Opt previous = flag({"--previous-parameters"}, "Keep the values of existing parameters");
+  const Opt rollback = flag({"--rollback"}, "Roll back to a stable state on failure");
+  const Opt concurrency =
+      option({"--concurrency"}, "Deploy this many stacks at once", arg("number"));
+  const Opt import_existing =
+      flag({"--import-existing-resources"}, "Import existing resources into the change set");
+  const std::vector<Opt> deployment = {
+      option({"-E", "--build-exclude"}, "Do not rebuild this asset", arg("asset")),
+      exclusively,
+      change_set,
+      force,
+      option({"-O", "--outputs-file"}, "Write the stack outputs to this file",
+             arg("file", {files()})),
+      toolkit,
+      option({"--progress"}, "How to show the stack activity",
+             one_of("mode", {"bar", "events", "errors-only"})),
+      rollback,
+      flag({"--hotswap"}, "Update the resources in place where it can"),
+      flag({"--hotswap-fallback"}, "Hotswap, else deploy through CloudFormation"),
+      flag({"--logs"}, "Show the CloudWatch logs"),
+      concurrency};
+  return record(
+      "cdk", "Define cloud infrastructure with the AWS CDK",
+      {option({"-a", "--app"}, "Command that runs the app, or a cloud assembly folder", arg("app")),
+       option({"--build"}, "Command to run before synthesis", arg("command")),
+       option({"-c", "--context"}, "Add a context value (KEY=VALUE)", arg("key=value")),
+       option({"-p", "--plugin"}, "Load this plugin package", arg("plugin")),
+       flag({"--trace"}, "Print the trace of stack warnings"),
+       flag({"--strict"}, "Do not build stacks that have warnings"),
+       flag({"--lookups"}, "Look up context values"),
+       flag({"--ignore-errors"}, "Ignore synthesis errors"),
+       flag({"-v", "--verbose"}, "Print debugging logs"),
+       flag({"--debug"}, "Print more details of the app and the CLI"),
+       flag({"--debug-app"}, "Debug the CDK app"),
+       flag({"--debug-cli"}, "Debug the CDK CLI"),
+       option({"--profile"}, "AWS profile", arg("profile")),
+       option({"--region"}, "AWS region", arg("region")),
+       option({"--proxy"}, "Use this proxy", arg("url")),
+       option({"--ca-bundle-path"}, "CA certificates for HTTPS", arg("file", {files()})),
+       flag({"-i", "--ec2creds"}, "Fetch EC2 instance credentials"),
+       flag({"--version-reporting", "--telemetry"}, "Report the CLI's version and usage"),
+       flag({"--path-metadata"}, "Add aws:cdk:path metadata"),
+       flag({"--asset-metadata"}, "Add aws:asset:* metadata"),
+       option({"-r", "--role-arn"}, "Role to use with CloudFormation", arg("arn")),
+       flag({"--staging"}, "Copy the assets to the output folder"),
+       flag({"--no-staging"}, "Do not copy the assets"),
+       option({"-o", "--output"}, "Write the cloud assembly here", arg("folder", {folders()})),
+       flag({"--notices"}, "Show the notices"),
+       flag({"--no-color"}, "Print without colours"),
+       flag({"--color"}, "Print colours even when not on a terminal"),
+       flag({"--ci"}, "Log as on a CI system"),
+       option({"--unstable"}, "Turn on an unstable feature", arg("feature")),
+       option({"--telemetry-file"}, "Write telemetry to this file", arg("file", {files()})),
+       flag({"-y", "--yes"}, "Answer yes to every prompt"),
+       flag({"--version"}, "Print the version"),
+       flag({"-h", "--help"}, "Show help")},
+      {},
+      {record("list", "List the stacks of the app",
+              {flag({"-l", "--long"}, "Print the environments too"),
+               flag({"-d", "--show-dependencies"}, "Print the dependencies too"), json},
+              {stacks}),
+       record("ls", "List the stacks of the app", {json}, {stacks}),
+       record("synth", "Print the CloudFormation template of stacks",
+              {exclusively, flag({"--validation"}, "Validate the stacks after synthesis"),
+               flag({"-q", "--quiet"}, "Do not print the templates"), json,
+               flag({"--watch"}, "Synthesise again on every change")},
+              {stacks}),
+       record("synthesize", "Print the CloudFormation template of stacks", {exclusively, json},
+              {stacks}),
+       record(
+           "bootstrap", "Deploy the CDK toolkit stack into environments",
+           {option({"-b", "--bootstrap-bucket-name", "--toolkit-bucket-name"},
+                   "Name of the toolkit bucket", arg("name")),
+            option({"--bootstrap-kms-key-id"}, "KMS key of the bucket", arg("key id")),
+            flag({"--example-permissions-boundary", "--epb"},
+                 "Use the example permissions boundary"),
+            option({"--custom-permissions-boundary", "--cpb"}, "Use this permissions boundary",
+                   arg("policy")),
+            flag({"--bootstrap-customer-key"}, "Create a customer master key"),
+            option({"--qualifier"}, "Qualifier of the bootstrap resources", arg("qualifier")),
+            flag({"--public-access-block-configuration"}, "Block public access to the bucket"),
+            tags,
+            execute,
+            option({"--trust"}, "Accounts that may deploy into this one", arg("account")),
+            option({"--trust-for-lookup"}, "Accounts that may look up values here", arg("account")),
+            option({"--untrust"}, "Accounts to trust no more", arg("account")),
+            option({"--cloudformation-execution-policies"}, "Policies of the deployment role",
+                   arg("arns")),
+            force,
+            flag({"--termination-protection"}, "Turn on termination protection"),
+            flag({"--show-template"}, "Print the template instead of deploying it"),
+            json,
+            toolkit,
+            option({"--template"}, "Use this template", arg("file", {files()})),
+            previous},
+           {optional_variadic(arg("environments"))}),
+       record(
+           "gc", "Delete unused assets",
+           {option({"--action"}, "What to do",
+                   one_of("action", {"print", "tag", "delete-tagged", "full"})),
+            option({"--type"}, "Kind of assets", one_of("type", {"s3", "ecr", "all"})),
+            option({"--rollback-buffer-days"}, "Delete assets marked this long ago", arg("days")),
+            option({"--created-buffer-days"}, "Keep assets younger than this", arg("days")),
+            flag({"--confirm"}, "Ask before deleting"), toolkit},
+           {optional_variadic(arg("environments"))}),
+       record("flags", "Show and change feature flags", {}, {optional_variadic(arg("flag"))}),
+       record(
+           "deploy", "Deploy stacks into the AWS account",
+           joined({{all,
+                    option({"--require-approval"}, "Changes that need approval",
+                           one_of("level", {"never", "any-change", "broadening", "destructive"})),
+                    option({"--notification-arns"}, "SNS topics to notify", arg("arns")), tags,
+                    execute,
+                    option({"-m", "--method"}, "How to deploy",
+                           one_of("method", {"direct", "change-set", "prepare-change-set",
+                                             "execute-change-set"})),
+                    import_existing, parameters, previous,
+                    flag({"--watch"}, "Deploy again on every change"),
+                    flag({"--ignore-no-stacks"}, "Succeed when the app has no stacks")},
+                   deployment}),
+           {stacks}),
+       record("watch", "Deploy again on every change", deployment, {stacks}),
+       record(
+           "rollback", "Roll stacks back to their last stable state",
+           {all, toolkit, force, option({"--orphan"}, "Orphan this resource", arg("logical id"))},
+           {stacks}),
+       record("import", "Import existing resources into a stack",
+              {execute, change_set, toolkit, rollback, force,
+               option({"--record-resource-mapping"}, "Write the resource mapping to this file",
+                      arg("file", {files()})),
+               option({"-m", "--resource-mapping"}, "Read the resource mapping from this file",
+                      arg("file", {files()}))},
+              {optional(arg("stack"))}),
+       record("destroy", "Delete stacks", {all, exclusively, force, concurrency}, {stacks}),
+       record(
+           "diff", "Compare stacks with the deployed ones",
+           {exclusively, parameters, option({"--context-lines"}, "Lines of context", arg("number")),
+            option({"--template"}, "Compare with this template", arg("file", {files()})),
+            flag({"--security-only"}, "Only broadened security changes"),
+            flag({"--fail"}, "Fail when there are differences"),
+            flag({"--processed"}, "Compare with the processed template"),
+            flag({"-q", "--quiet"}, "Print only the differences"),
+            flag({"--change-set", "--changeset"}, "Analyse through a change set"), change_set,
+            import_existing},
+           {stacks}),
+       record("drift", "Detect drift of stacks", {}, {stacks}),
+       record("metadata", "Print the metadata of a stack", {json}, {optional(arg("stack"))}),
+       record("acknowledge", "Stop showing a notice", {}, {optional(arg("id"))}),
+       record("ack", "Stop showing a notice", {}, {optional(arg("id"))}),
+       record("notices", "List the relevant notices",
+              {flag({"-u", "--unacknowledged"}, "Only the notices not acknowledged")}),
+       record("init", "Create a CDK project from a template",
+              {option({"-l", "--language"}, "Language of the project",
+                      one_of("language", {"csharp", "cs", "fsharp", "fs", "go", "java",
+                                          "javascript", "js", "python", "py", "typescript", "ts"})),
+               flag({"--list"}, "List the templates"),
+               flag({"--generate-only"}, "Only create the files"),
+               option({"-V", "--lib-version"}, "Version of aws-cdk-lib", arg("version")),
+               option({"--from-path"}, "Use a local template folder", arg("path", {folders()})),
+               option({"--template-path"}, "Template inside a multi-template source", arg("path")),
+               option({"--package-manager"}, "Install with this package manager",
+                      one_of("manager", {"npm", "yarn", "pnpm", "bun"})),
+               option({"-n", "--project-name"}, "Name of the project", arg("name"))},
+              {optional(arg("template"))}),
+       record("migrate", "Turn existing AWS resources into a CDK app"),
+       record("context", "Manage the cached context values",
+              {option({"-e", "--reset"}, "Reset this key or index", arg("key")),
+               flag({"-f", "--force"}, "Ignore a missing key"), flag({"--clear"}, "Clear it all"),
+               json}),
+       record("docs", "Open the reference documentation",
+              {option({"-b", "--browser"}, "Open it with this command", arg("command"))}),
+       record("doc", "Open the reference documentation"),
+       record("doctor", "Check the set-up for problems")});
+}
+
+}  // namespace vorn::completion::signatures
