@@ -7,15 +7,11 @@ namespace {
 
 Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }
 Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
-Signature omz() { return record("omz", "Manage Oh My Zsh"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature pmset() { return record("pmset", "Change macOS power settings"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
-Signature oh_my_posh() { return record("oh-my-posh", "Render a customised shell prompt"); }
 Signature aftman() { return record("aftman", "Manage tool chains for Roblox"); }
 Signature julia() { return record("julia", "Run Julia programs"); }
-Signature spotify() { return record("spotify", "Control Spotify from the terminal"); }
-Signature mob() { return record("mob", "Hand over work in mob programming sessions"); }
 Signature trunk() { return record("trunk", "Build and serve Rust WebAssembly apps"); }
 Signature act() { return record("act", "Run GitHub Actions locally"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
@@ -29,7 +25,6 @@ Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okt
 Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
 Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
-Signature watson() { return record("watson", "Track the time spent on projects"); }
 Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
 
 }  // namespace

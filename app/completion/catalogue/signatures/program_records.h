@@ -233,6 +233,14 @@
   X(rushx)                                          \
   X(dotslash)                                       \
   X(create_completion_spec)                         \
+  /* Shell companions. */                           \
+  X(yank)                                           \
+  X(oh_my_posh)                                     \
+  X(omz)                                            \
+  X(wd)                                             \
+  X(watson)                                         \
+  X(mob)                                            \
+  X(spotify)                                        \
   /* Remote shells, terminals and documentation. */ \
   X(ssh)                                            \
   X(tmux)                                           \
