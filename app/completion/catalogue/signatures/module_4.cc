@@ -5,19 +5,14 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }
 Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
-Signature pmset() { return record("pmset", "Change macOS power settings"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
-Signature aftman() { return record("aftman", "Manage tool chains for Roblox"); }
-Signature julia() { return record("julia", "Run Julia programs"); }
 Signature trunk() { return record("trunk", "Build and serve Rust WebAssembly apps"); }
 Signature act() { return record("act", "Run GitHub Actions locally"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
-Signature xed() { return record("xed", "Open files in Xcode"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
 Signature goreleaser() { return record("goreleaser", "Release Go projects"); }
@@ -25,7 +20,6 @@ Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okt
 Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
 Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
-Signature volta() { return record("volta", "Manage JavaScript tool versions"); }
 
 }  // namespace
 

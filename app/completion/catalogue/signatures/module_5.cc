@@ -8,10 +8,8 @@ namespace {
 Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature wasm_pack() { return record("wasm-pack", "Build Rust code into WebAssembly packages"); }
-Signature xcrun() { return record("xcrun", "Run Xcode developer tools"); }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
-Signature tfenv() { return record("tfenv", "Manage Terraform versions"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }
 Signature copilot() { return record("copilot", "Deploy containers on AWS with Copilot"); }
 Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }

@@ -176,6 +176,7 @@
   X(clojure)                                        \
   X(r)                                              \
   X(rscript)                                        \
+  X(julia)                                          \
   X(just)                                           \
   X(tokei)                                          \
   /* Shell builtins. */                             \
@@ -241,6 +242,15 @@
   X(watson)                                         \
   X(mob)                                            \
   X(spotify)                                        \
+  /* macOS system commands. */                      \
+  X(shortcuts)                                      \
+  X(pmset)                                          \
+  X(xed)                                            \
+  X(xcrun)                                          \
+  /* Toolchain managers. */                         \
+  X(volta)                                          \
+  X(tfenv)                                          \
+  X(aftman)                                         \
   /* Remote shells, terminals and documentation. */ \
   X(ssh)                                            \
   X(tmux)                                           \
