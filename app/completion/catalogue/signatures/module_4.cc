@@ -8,14 +8,11 @@ namespace {
 Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
 Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
-Signature trunk() { return record("trunk", "Build and serve Rust WebAssembly apps"); }
-Signature act() { return record("act", "Run GitHub Actions locally"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
-Signature goreleaser() { return record("goreleaser", "Release Go projects"); }
 Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okteto"); }
 Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
 Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }

@@ -7,7 +7,6 @@ namespace {
 
 Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
-Signature wasm_pack() { return record("wasm-pack", "Build Rust code into WebAssembly packages"); }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
 Signature serverless() { return record("serverless", "Deploy serverless applications"); }

@@ -234,6 +234,10 @@
   X(rushx)                                          \
   X(dotslash)                                       \
   X(create_completion_spec)                         \
+  X(goreleaser)                                     \
+  X(act)                                            \
+  X(wasm_pack)                                      \
+  X(trunk)                                          \
   /* Shell companions. */                           \
   X(yank)                                           \
   X(oh_my_posh)                                     \
