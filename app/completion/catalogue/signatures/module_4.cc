@@ -14,7 +14,6 @@ Signature build_storybook() { return record("build-storybook", "Build a static S
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
 Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okteto"); }
-Signature eb() { return record("eb", "Manage AWS Elastic Beanstalk environments"); }
 Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
 

@@ -9,8 +9,6 @@ Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature checkov() { return record("checkov", "Scan infrastructure code for misconfigurations"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
-Signature serverless() { return record("serverless", "Deploy serverless applications"); }
-Signature copilot() { return record("copilot", "Deploy containers on AWS with Copilot"); }
 Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }
 Signature meteor() { return record("meteor", "Develop Meteor apps"); }
 Signature publish() { return record("publish", "Publish packages"); }

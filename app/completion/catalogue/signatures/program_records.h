@@ -230,6 +230,9 @@
   X(ignite_cli)                                     \
   /* Cloud deployment tools. */                     \
   X(cdk)                                            \
+  X(serverless)                                     \
+  X(copilot)                                        \
+  X(eb)                                             \
   /* Release and run tools. */                      \
   X(rushx)                                          \
   X(dotslash)                                       \
