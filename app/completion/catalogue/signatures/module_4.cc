@@ -5,16 +5,12 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature minikube() { return record("minikube", "Run a local Kubernetes cluster"); }
-Signature datree() { return record("datree", "Check Kubernetes configurations against policies"); }
 Signature elif () { return record("elif", "Test another condition of an if command"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
-Signature okteto() { return record("okteto", "Develop inside Kubernetes with Okteto"); }
-Signature dtm() { return record("dtm", "Manage DevStream tool chains"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
 
 }  // namespace

@@ -258,6 +258,12 @@
   X(volta)                                          \
   X(tfenv)                                          \
   X(aftman)                                         \
+  /* Kubernetes development tools. */               \
+  X(minikube)                                       \
+  X(okteto)                                         \
+  X(datree)                                         \
+  X(checkov)                                        \
+  X(dtm)                                            \
   /* Remote shells, terminals and documentation. */ \
   X(ssh)                                            \
   X(tmux)                                           \
