@@ -508,7 +508,6 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"sfdx", kNotYetFilled},
     {"doctl", kNotYetFilled},
     {"then", kShellKeyword},
-    {"shopify", kNotYetFilled},
     {"meteor", kNotYetFilled},
     {"publish", kNotYetFilled},
     {"create-web3-frontend", kNotYetFilled},

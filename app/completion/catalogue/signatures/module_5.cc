@@ -8,7 +8,6 @@ namespace {
 Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
-Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }
 Signature meteor() { return record("meteor", "Develop Meteor apps"); }
 Signature publish() { return record("publish", "Publish packages"); }
 Signature create_web_3_frontend() {

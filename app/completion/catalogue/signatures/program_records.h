@@ -233,6 +233,7 @@
   X(serverless)                                     \
   X(copilot)                                        \
   X(eb)                                             \
+  X(shopify)                                        \
   /* Release and run tools. */                      \
   X(rushx)                                          \
   X(dotslash)                                       \
