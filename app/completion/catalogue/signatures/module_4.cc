@@ -8,7 +8,6 @@ namespace {
 Signature elif () { return record("elif", "Test another condition of an if command"); }
 Signature laravel() { return record("laravel", "Create Laravel applications"); }
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
-Signature build_storybook() { return record("build-storybook", "Build a static Storybook"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
 Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }

@@ -5,7 +5,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature sfdx() { return record("sfdx", "Develop for Salesforce"); }
 Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
 Signature meteor() { return record("meteor", "Develop Meteor apps"); }

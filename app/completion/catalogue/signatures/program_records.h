@@ -224,6 +224,7 @@
   X(nuxi)                                           \
   X(gltfjsx)                                        \
   X(mikro_orm)                                      \
+  X(build_storybook)                                \
   /* Mobile app tools. */                           \
   X(ns)                                             \
   X(cordova)                                        \
@@ -234,6 +235,7 @@
   X(copilot)                                        \
   X(eb)                                             \
   X(shopify)                                        \
+  X(sfdx)                                           \
   /* Release and run tools. */                      \
   X(rushx)                                          \
   X(dotslash)                                       \

@@ -363,4 +363,32 @@ Signature mikro_orm() {
        record("debug", "Print the CLI's configuration")});
 }
 
+// As Storybook 6's build-storybook --help gives it.
+Signature build_storybook() {
+  return record(
+      "build-storybook", "Build a static Storybook",
+      {flag({"-V", "--version"}, "Print the version"),
+       option({"-s", "--static-dir"}, "Folders of static files (comma-separated)",
+              arg("dir-names", {folders()})),
+       option({"-o", "--output-dir"}, "Write the build here", arg("dir-name", {folders()})),
+       option({"-c", "--config-dir"}, "Folder of the Storybook configuration",
+              arg("dir-name", {folders()})),
+       flag({"--quiet"}, "Print less of the build"),
+       option({"--loglevel"}, "Log level", arg("level")),
+       flag({"--no-dll"}, "Do not use the dll reference"),
+       flag({"--docs-dll"}, "Use the Docs dll reference"),
+       flag({"--ui-dll"}, "Use the UI dll reference"),
+       flag({"--debug-webpack"}, "Print the final webpack configuration"),
+       option({"--webpack-stats-json"}, "Write the webpack stats as JSON",
+              optional(arg("directory", {folders()}))),
+       option({"--preview-url"}, "Use this preview instead of the default one", arg("url")),
+       flag({"--force-build-preview"}, "Build the preview even with --preview-url"),
+       flag({"--docs"}, "Build a documentation-only site"),
+       flag({"--modern"}, "Use modern browser modules"),
+       flag({"--no-manager-cache"}, "Do not cache the manager UI"),
+       flag({"--disable-telemetry"}, "Send no telemetry"),
+       flag({"--enable-crash-reports"}, "Send crash reports with the telemetry"),
+       flag({"-h", "--help"}, "Show help")});
+}
+
 }  // namespace vorn::completion::signatures
