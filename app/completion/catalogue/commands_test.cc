@@ -504,7 +504,6 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"nhost", kNotYetFilled},
     {"trex", kNotYetFilled},
     {"mongocli", kNotYetFilled},
-    {"doctl", kNotYetFilled},
     {"then", kShellKeyword},
     {"meteor", kNotYetFilled},
     {"publish", kNotYetFilled},

@@ -5,7 +5,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature doctl() { return record("doctl", "Manage DigitalOcean resources"); }
 Signature then() { return record("then", "Begin the commands of an if branch"); }
 Signature meteor() { return record("meteor", "Develop Meteor apps"); }
 Signature publish() { return record("publish", "Publish packages"); }

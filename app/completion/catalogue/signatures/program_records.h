@@ -234,6 +234,7 @@
   X(serverless)                                     \
   X(copilot)                                        \
   X(eb)                                             \
+  X(doctl)                                          \
   X(shopify)                                        \
   X(sfdx)                                           \
   /* Release and run tools. */                      \
