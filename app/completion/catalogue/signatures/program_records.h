@@ -225,6 +225,8 @@
   X(gltfjsx)                                        \
   X(mikro_orm)                                      \
   X(build_storybook)                                \
+  X(laravel)                                        \
+  X(meteor)                                         \
   /* Mobile app tools. */                           \
   X(ns)                                             \
   X(cordova)                                        \

@@ -391,4 +391,138 @@ Signature build_storybook() {
        flag({"-h", "--help"}, "Show help")});
 }
 
+// As the Laravel installer 5's "laravel help new" gives it.
+Signature laravel() {
+  const std::vector<Opt> console = {flag({"-h", "--help"}, "Show help"),
+                                    flag({"-q", "--quiet"}, "Print nothing"),
+                                    flag({"-V", "--version"}, "Print the version"),
+                                    flag({"--ansi"}, "Print colours"),
+                                    flag({"--no-ansi"}, "Print no colours"),
+                                    flag({"-n", "--no-interaction"}, "Ask nothing"),
+                                    flag({"-v", "-vv", "-vvv", "--verbose"}, "Print more")};
+  return record(
+      "laravel", "Create Laravel applications", console, {},
+      {record("new", "Create a Laravel application",
+              joined({{flag({"--dev"}, "Install the latest development release"),
+                       flag({"--git"}, "Start a git repository"),
+                       option({"--branch"}, "Name of the first branch", arg("branch")),
+                       option({"--github"}, "Create a GitHub repository and push to it",
+                              optional(arg("flags"))),
+                       option({"--organization"}, "GitHub organisation of the repository",
+                              arg("organization")),
+                       option({"--database"}, "Database the application uses",
+                              one_of("driver", {"mysql", "mariadb", "pgsql", "sqlite", "sqlsrv"})),
+                       flag({"--react"}, "Start from the React starter kit"),
+                       flag({"--vue"}, "Start from the Vue starter kit"),
+                       flag({"--livewire"}, "Start from the Livewire starter kit"),
+                       flag({"--livewire-class-components"},
+                            "Use class components with the Livewire kit"),
+                       flag({"--workos"}, "Sign users in with WorkOS"),
+                       flag({"--pest"}, "Test with Pest"), flag({"--phpunit"}, "Test with PHPUnit"),
+                       flag({"--npm"}, "Install and build the front end with npm"),
+                       flag({"-f", "--force"}, "Replace an existing folder")},
+                      console}),
+              {arg("name")}),
+       record("help", "Show help of a command", console, {optional(arg("command"))}),
+       record("list", "List the commands", console),
+       record("completion", "Print a completion script", console,
+              {optional(one_of("shell", {"bash", "zsh", "fish"}))})});
+}
+
+// As meteor help and "meteor help <command>" give it.
+Signature meteor() {
+  const Opt release = option({"--release"}, "Use this Meteor release", arg("release"));
+  const Opt settings = option({"--settings"}, "Settings file", arg("file", {files()}));
+  const Opt port = option({"-p", "--port"}, "Port to listen on", arg("[host:]port"));
+  const Argument packages = variadic(arg("package"));
+  const Argument platforms = variadic(one_of("platform", {"android", "ios"}));
+  const std::vector<Opt> running = {
+      port,
+      settings,
+      release,
+      flag({"--production"}, "Bundle and minify as in production"),
+      option({"--inspect"}, "Turn on the server's inspector", optional(arg("port"))),
+      option({"--inspect-brk"}, "Turn on the inspector and stop at the first line",
+             optional(arg("port"))),
+      option({"--mobile-server"}, "Server the mobile app talks to", arg("url")),
+      flag({"--once"}, "Do not restart on changes"),
+      flag({"--verbose"}, "Print the build's output"),
+      flag({"--raw-logs"}, "Print the logs without timestamps and colours"),
+      option({"--exclude-archs"}, "Do not build these web architectures", arg("archs")),
+      option({"--extra-packages"}, "Run with these extra packages", arg("packages"))};
+  return record(
+      "meteor", "Develop Meteor apps",
+      {flag({"--help"}, "Show help"), flag({"--version"}, "Print the version"), release}, {},
+      {record(
+           "create", "Create a project",
+           {flag({"--bare"}, "Start empty"), flag({"--minimal"}, "Start with the fewest packages"),
+            flag({"--full"}, "Start with a scaffolded app"), flag({"--react"}, "Start with React"),
+            flag({"--vue"}, "Start with Vue"), flag({"--svelte"}, "Start with Svelte"),
+            flag({"--blaze"}, "Start with Blaze"), flag({"--solid"}, "Start with Solid"),
+            flag({"--typescript"}, "Start with TypeScript"),
+            flag({"--apollo"}, "Start with Apollo"),
+            flag({"--tailwind"}, "Start with Tailwind CSS"),
+            flag({"--chakra-ui"}, "Start with Chakra UI"),
+            flag({"--package"}, "Create a package instead of an app"), release},
+           {arg("name")}),
+       record("run", "Run the app in development", running, {optional(arg("target"))}),
+       record("debug", "Run the app with the server's debugger", running),
+       record("add", "Add packages to the app", {}, {packages}),
+       record("remove", "Remove packages from the app", {}, {packages}),
+       record("list", "List the app's packages",
+              {flag({"--tree"}, "As a dependency tree"), flag({"--json"}, "As JSON"),
+               flag({"--weak"}, "Show weak dependencies too")}),
+       record("update", "Update Meteor and the packages",
+              {flag({"--all-packages"}, "Update every package"),
+               flag({"--patch"}, "Only patch releases"),
+               flag({"--packages-only"}, "Do not update Meteor itself"), release},
+              {optional_variadic(arg("package"))}),
+       record(
+           "build", "Build the app for deployment",
+           {option({"--directory"}, "Write a folder instead of a tarball", arg("dir", {folders()})),
+            flag({"--server-only"}, "Leave out the mobile apps"),
+            flag({"--debug"}, "Build in debug mode"),
+            option({"--server"}, "Server the mobile apps talk to", arg("url")),
+            option({"--architecture"}, "Target architecture", arg("architecture")),
+            option({"--mobile-settings"}, "Settings file of the mobile apps",
+                   arg("file", {files()}))},
+           {arg("output", {folders()})}),
+       record("lint", "Lint the app"),
+       record("search", "Search for packages", {}, {arg("regex")}),
+       record("show", "Show a package or release", {}, {arg("name")}),
+       record("test", "Run the app's tests",
+              joined({running,
+                      {option({"--driver-package"}, "Test driver package", arg("package")),
+                       flag({"--full-app"}, "Run the full-app tests")}})),
+       record("test-packages", "Run the tests of packages", running,
+              {optional_variadic(arg("package"))}),
+       record("npm", "Run the npm bundled with Meteor", {}, {optional_variadic(arg("args"))}),
+       record("node", "Run the Node.js bundled with Meteor", {}, {optional_variadic(arg("args"))}),
+       record("shell", "Open a console to the running server"),
+       record("mongo", "Connect to the app's database", {}, {optional(arg("site"))}),
+       record("reset", "Reset the project's local state"),
+       record("publish", "Publish a package",
+              {flag({"--create"}, "Publish it for the first time")}),
+       record("publish-for-arch", "Publish a build of a package for this architecture", {},
+              {arg("package@version")}),
+       record("publish-release", "Publish a release", {}, {arg("file", {files()})}),
+       record("login", "Sign in to your Meteor account"),
+       record("logout", "Sign out"),
+       record("whoami", "Print the account signed in"),
+       record("add-platform", "Add mobile platforms", {}, {platforms}),
+       record("remove-platform", "Remove mobile platforms", {}, {platforms}),
+       record("list-platforms", "List the app's platforms"),
+       record("install-sdk", "Install the SDK of a platform", {}, {arg("platform")}),
+       record("configure-android", "Open the Android SDK manager"),
+       record("deploy", "Deploy the app to Galaxy",
+              {settings, flag({"--free"}, "Deploy on the free plan"),
+               flag({"--mongo"}, "Include a MongoDB database"),
+               flag({"--delete"}, "Delete the deployed app")},
+              {arg("site")}),
+       record("authorized", "Manage who may deploy a site", {}, {arg("site")}),
+       record("admin", "Run administrative commands"),
+       record("claim", "Claim a site deployed with an older version", {}, {arg("site")}),
+       record("help", "Show help of a command", {}, {optional(arg("command"))})});
+}
+
 }  // namespace vorn::completion::signatures
