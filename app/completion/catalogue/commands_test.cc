@@ -502,7 +502,6 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"elif", kShellKeyword},
     {"nhost", kNotYetFilled},
     {"trex", kNotYetFilled},
-    {"mongocli", kNotYetFilled},
     {"then", kShellKeyword},
     {"publish", kNotYetFilled},
     {"create-web3-frontend", kNotYetFilled},

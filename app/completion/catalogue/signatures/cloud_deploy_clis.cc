@@ -1,3 +1,8 @@
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "app/completion/catalogue/signatures/program_records.h"
 #include "app/completion/catalogue/signatures/record_parts.h"
 
@@ -812,6 +817,85 @@ Signature doctl() {
        record("1-click", "List 1-Click applications"), record("version", "Print the version"),
        record("completion", "Print a completion script", {},
               {one_of("shell", {"bash", "zsh", "fish", "powershell"})})});
+}
+
+// As the MongoDB CLI's command reference documents it.
+Signature mongocli() {
+  const Opt project = option({"--projectId"}, "Project to work on", arg("id"));
+  const Opt org = option({"--orgId"}, "Organisation to work on", arg("id"));
+  const Opt output = option({"-o", "--output"}, "Output format",
+                            one_of("format", {"json", "json-path", "go-template"}));
+  const std::vector<Opt> scoped = {project, output};
+  const auto group =
+      [&](std::string_view name, std::string_view description,
+          std::initializer_list<std::pair<std::string_view, std::string_view>> kids) {
+        std::vector<Signature> children;
+        for (const auto& [kid, about] : kids) children.push_back(record(kid, about, scoped));
+        return record(name, description, {}, {}, std::move(children));
+      };
+  const auto deployment = [&](std::string_view name, std::string_view description) {
+    return record(name, description, {}, {},
+                  {group("clusters", "Manage clusters",
+                         {{"list", "List the clusters"},
+                          {"describe", "Show a cluster"},
+                          {"create", "Create a cluster"},
+                          {"update", "Change a cluster"},
+                          {"delete", "Delete a cluster"}}),
+                   group("alerts", "Manage alerts",
+                         {{"list", "List the alerts"},
+                          {"describe", "Show an alert"},
+                          {"acknowledge", "Acknowledge an alert"},
+                          {"unacknowledge", "Undo an acknowledgement"}}),
+                   group("dbusers", "Manage database users",
+                         {{"list", "List the users"},
+                          {"create", "Create a user"},
+                          {"delete", "Delete a user"}}),
+                   group("events", "List events", {{"list", "List the events"}}),
+                   group("processes", "List the processes", {{"list", "List the processes"}}),
+                   group("metrics", "Read metrics",
+                         {{"processes", "Metrics of a process"},
+                          {"databases", "Metrics of a database"},
+                          {"disks", "Metrics of a disk"}})});
+  };
+  return record(
+      "mongocli", "Manage MongoDB Atlas and Ops Manager",
+      {option({"-P", "--profile"}, "Configuration profile", arg("profile")),
+       flag({"-h", "--help"}, "Show help"), flag({"-v", "--version"}, "Print the version")},
+      {},
+      {deployment("atlas", "Manage MongoDB Atlas"), deployment("ops-manager", "Manage Ops Manager"),
+       deployment("om", "Manage Ops Manager"), deployment("cloud-manager", "Manage Cloud Manager"),
+       deployment("cm", "Manage Cloud Manager"),
+       record("iam", "Manage organisations, projects, users and teams", {}, {},
+              {group("organizations", "Manage organisations",
+                     {{"list", "List the organisations"},
+                      {"describe", "Show an organisation"},
+                      {"create", "Create an organisation"},
+                      {"delete", "Delete an organisation"}}),
+               record("projects", "Manage projects", {}, {},
+                      {record("list", "List the projects", {org, output}),
+                       record("describe", "Show a project", {output}, {arg("id")}),
+                       record("create", "Create a project", {org, output}, {arg("name")}),
+                       record("delete", "Delete a project", {flag({"--force"}, "Do not ask")},
+                              {arg("id")})}),
+               group("users", "Manage users",
+                     {{"describe", "Show a user"}, {"invite", "Invite a user"}}),
+               group("teams", "Manage teams",
+                     {{"list", "List the teams"},
+                      {"describe", "Show a team"},
+                      {"create", "Create a team"},
+                      {"delete", "Delete a team"}})}),
+       record("config", "Manage configuration profiles", {}, {},
+              {record("set", "Set a value", {}, {arg("name"), arg("value")}),
+               record("list", "List the profiles"),
+               record("describe", "Show a profile", {}, {arg("profile")}),
+               record("rename", "Rename a profile", {}, {arg("old name"), arg("new name")}),
+               record("delete", "Delete a profile", {}, {arg("profile")})}),
+       record("auth", "Sign in and out", {}, {},
+              {record("login", "Sign in"), record("logout", "Sign out"),
+               record("whoami", "Print the account signed in")}),
+       record("completion", "Print a completion script", {},
+              {one_of("shell", {"bash", "zsh", "fish", "powershell"})}),
+       record("help", "Show help of a command", {}, {optional(arg("command"))})});
 }
 
 }  // namespace vorn::completion::signatures

@@ -9,7 +9,6 @@ Signature elif () { return record("elif", "Test another condition of an if comma
 Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
-Signature mongocli() { return record("mongocli", "Manage MongoDB Atlas and Ops Manager"); }
 
 }  // namespace
 

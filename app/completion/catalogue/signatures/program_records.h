@@ -237,6 +237,7 @@
   X(copilot)                                        \
   X(eb)                                             \
   X(doctl)                                          \
+  X(mongocli)                                       \
   X(shopify)                                        \
   X(sfdx)                                           \
   /* Release and run tools. */                      \
