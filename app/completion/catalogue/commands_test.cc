@@ -503,7 +503,6 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"nhost", kNotYetFilled},
     {"trex", kNotYetFilled},
     {"then", kShellKeyword},
-    {"publish", kNotYetFilled},
     {"create-web3-frontend", kNotYetFilled},
     {"pod", kNotYetFilled},
     {"op", kNotYetFilled},

@@ -6,7 +6,6 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature then() { return record("then", "Begin the commands of an if branch"); }
-Signature publish() { return record("publish", "Publish packages"); }
 Signature create_web_3_frontend() {
   return record("create-web3-frontend", "Create a web3 front end");
 }

@@ -248,6 +248,7 @@
   X(act)                                            \
   X(wasm_pack)                                      \
   X(trunk)                                          \
+  X(publish)                                        \
   /* Shell companions. */                           \
   X(yank)                                           \
   X(oh_my_posh)                                     \

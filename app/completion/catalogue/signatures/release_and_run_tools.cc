@@ -234,4 +234,16 @@ Signature trunk() {
        record("help", "Show help of a command", {}, {optional(arg("command"))})});
 }
 
+// As publish 0.6's --help gives it.
+Signature publish() {
+  return record("publish", "Publish packages",
+                {flag({"--on-major"}, "Publish on a major version change"),
+                 flag({"--on-minor"}, "Publish on a minor version change"),
+                 flag({"--on-patch"}, "Publish on a patch version change"),
+                 flag({"--on-build"}, "Publish on a build version change"),
+                 option({"--tag"}, "Publish under this tag", arg("tag")),
+                 flag({"--test"}, "Print the versions and whether it would publish"),
+                 flag({"--version"}, "Print the version"), flag({"--help"}, "Show help")});
+}
+
 }  // namespace vorn::completion::signatures
