@@ -500,7 +500,6 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"create-video", kInlineRecord},
     {"mask", kInlineRecord},
     {"elif", kShellKeyword},
-    {"nhost", kNotYetFilled},
     {"trex", kNotYetFilled},
     {"then", kShellKeyword},
     {"create-web3-frontend", kNotYetFilled},

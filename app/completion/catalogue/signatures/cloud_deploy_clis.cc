@@ -898,4 +898,39 @@ Signature mongocli() {
        record("help", "Show help of a command", {}, {optional(arg("command"))})});
 }
 
+// As the Nhost CLI's --help documents it; only its best-known flags are written down.
+Signature nhost() {
+  return record(
+      "nhost", "Develop Nhost projects locally",
+      {flag({"-h", "--help"}, "Show help"), flag({"-v", "--version"}, "Print the version")}, {},
+      {record("init", "Create an Nhost project",
+              {flag({"--remote"}, "Start from the project in the cloud")}),
+       record("link", "Link the project to one in the cloud"),
+       record("list", "List the projects in the cloud"), record("login", "Sign in to Nhost"),
+       record("logout", "Sign out"),
+       record("up", "Start the local environment", {flag({"--apply-seeds"}, "Seed the database")}),
+       record("down", "Stop the local environment",
+              {flag({"--volumes"}, "Remove the volumes too")}),
+       record("logs", "Print the local environment's logs", {}, {optional(arg("service"))}),
+       record("config", "Work with the configuration", {}, {},
+              {record("default", "Write the default configuration"),
+               record("show", "Print the configuration"),
+               record("validate", "Check the configuration"),
+               record("pull", "Download the configuration from the cloud"),
+               record("apply", "Upload the configuration to the cloud")}),
+       record("deployments", "Manage deployments", {}, {},
+              {record("list", "List the deployments"),
+               record("logs", "Print a deployment's logs", {}, {arg("id")}),
+               record("new", "Start a deployment")}),
+       record("secrets", "Manage the project's secrets", {}, {},
+              {record("create", "Add a secret", {}, {arg("name"), arg("value")}),
+               record("delete", "Remove a secret", {}, {arg("name")}),
+               record("list", "List the secrets"),
+               record("update", "Change a secret", {}, {arg("name"), arg("value")})}),
+       record("sw", "Manage the CLI itself", {}, {},
+              {record("upgrade", "Upgrade the CLI"), record("uninstall", "Remove the CLI"),
+               record("version", "Print the version")}),
+       record("help", "Show help of a command", {}, {optional(arg("command"))})});
+}
+
 }  // namespace vorn::completion::signatures

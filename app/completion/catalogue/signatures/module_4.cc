@@ -6,7 +6,6 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature elif () { return record("elif", "Test another condition of an if command"); }
-Signature nhost() { return record("nhost", "Develop Nhost projects locally"); }
 Signature trex() { return record("trex", "Develop Tinybird data projects"); }
 Signature j() { return record("autojump", "Jump to a folder you visited often"); }
 

@@ -238,6 +238,7 @@
   X(eb)                                             \
   X(doctl)                                          \
   X(mongocli)                                       \
+  X(nhost)                                          \
   X(shopify)                                        \
   X(sfdx)                                           \
   /* Release and run tools. */                      \
