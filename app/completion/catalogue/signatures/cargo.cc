@@ -80,6 +80,11 @@ Signature compiling(std::string_view name, std::string_view description,
 }  // namespace
 
 Signature cargo() {
+  const Opt registry = option({"--registry"}, "Registry to use", arg("registry"));
+  const Opt index = option({"--index"}, "Registry index URL", arg("url"));
+  const Opt token = option({"--token"}, "API token", arg("token"));
+  const Opt quiet = flag({"-q", "--quiet"}, "Print no cargo messages");
+  const Opt manifest = option({"--manifest-path"}, "Use this Cargo.toml", arg("path", {files()}));
   return record(
       "cargo", "Build and manage Rust packages",
       {flag({"-V", "--version"}, "Print the version"),
@@ -407,6 +412,78 @@ Signature cargo() {
                       arg("flag")),
                flag({"-h", "--help"}, "Print help information")},
               {optional_variadic(package_spec())}),
+          // As cargo 1.95's help of each command gives them.
+          record("login", "Save a registry's API token", with_common_options({registry, quiet}),
+                 {optional_variadic(arg("args"))}),
+          record("logout", "Remove a registry's API token from this machine",
+                 with_common_options({registry, quiet})),
+          record("owner", "Manage the owners of a crate on the registry",
+                 with_common_options({option({"-a", "--add"}, "Invite this owner", arg("login")),
+                                      option({"-r", "--remove"}, "Remove this owner", arg("login")),
+                                      flag({"-l", "--list"}, "List the owners"), index, registry,
+                                      token, quiet}),
+                 {optional(arg("crate"))}),
+          record(
+              "package", "Make a tarball of the package for the registry",
+              with_common_options(
+                  {index, registry, flag({"-l", "--list"}, "List the files it would include"),
+                   flag({"--no-verify"}, "Do not build the contents to check them"),
+                   flag({"--no-metadata"}, "Ignore missing metadata"),
+                   flag({"--allow-dirty"}, "Allow uncommitted changes"),
+                   flag({"--exclude-lockfile"}, "Leave Cargo.lock out"),
+                   option({"-p", "--package"}, "Package these packages", optional(package_spec())),
+                   flag({"--workspace"}, "Package every package of the workspace"),
+                   option({"--exclude"}, "Leave out this package", package_spec()),
+                   option({"-F", "--features"}, "Turn on these features",
+                          arg("features", {generated("features_generators")})),
+                   flag({"--all-features"}, "Turn on every feature"),
+                   flag({"--no-default-features"}, "Turn off the default feature"),
+                   option({"--target"}, "Build for this target triple",
+                          optional(arg("triple", {generated("target_list")}))),
+                   option({"--target-dir"}, "Put build output in this folder",
+                          arg("directory", {folders()})),
+                   option({"-j", "--jobs"}, "Run this many jobs at once", arg("n")),
+                   flag({"--keep-going"}, "Go on after a failed unit"), manifest, quiet})),
+          record("pkgid", "Print the full package ID of a package",
+                 with_common_options(
+                     {option({"-p", "--package"}, "Package to print", optional(package_spec())),
+                      manifest, quiet}),
+                 {optional(package_spec())}),
+          [] {
+            Signature rustc =
+                compiling("rustc", "Compile the package with extra compiler flags",
+                          {optional_variadic(arg("args"))}, {"--workspace", "--exclude"});
+            for (Opt& added : std::vector<Opt>{
+                     option({"--print"}, "Print compiler information without compiling",
+                            arg("info")),
+                     option({"--crate-type"}, "Kinds of crate to emit (comma-separated)",
+                            arg("crate-type")),
+                     flag({"--future-incompat-report"}, "Report future incompatibilities"),
+                     flag({"--benches"}, "Every bench target"),
+                     option({"--bench"}, "Only this bench target", optional(arg("name"))),
+                     flag({"--ignore-rust-version"}, "Ignore the packages' rust-version"),
+                     flag({"--timings"}, "Report the build's timings")}) {
+              rustc.options->push_back(std::move(added));
+            }
+            return rustc;
+          }(),
+          record(
+              "vendor", "Copy every dependency into the project",
+              with_common_options(
+                  {flag({"--no-delete"}, "Keep older crates in the vendor folder"),
+                   option({"-s", "--sync"}, "Vendor this Cargo.toml too", arg("toml", {files()})),
+                   flag({"--respect-source-config"}, "Honour [source] in .cargo/config"),
+                   flag({"--versioned-dirs"}, "Always put the version in the folder name"),
+                   manifest, quiet}),
+              {optional(arg("path", {folders()}))}),
+          record("verify-project", "Check the manifest", with_common_options({manifest, quiet})),
+          record("version", "Print the version", with_common_options({quiet})),
+          record("yank", "Remove a published version from the index",
+                 with_common_options(
+                     {option({"--version"}, "Version to yank or restore", arg("version")),
+                      flag({"--undo"}, "Put the version back into the index"), index, registry,
+                      token, quiet}),
+                 {optional(arg("crate"))}),
       });
 }
 

@@ -156,7 +156,16 @@ Signature find() {
        option({"-context"}, "(SELinux only) Security context of the file matches glob pattern",
               arg("pattern")),
        option({"-fprint0"}, "True; like -print0 but write to file like -fprint",
-              arg("file", {files()}))},
+              arg("file", {files()})),
+       option({"-fprint"}, "Write the path of each file found to this file",
+              arg("file", {files()})),
+       option({"-fls"}, "Write each file found as ls -dils does to this file",
+              arg("file", {files()})),
+       option({"-fprintf"}, "Write to this file in the format that follows it",
+              arg("file", {files()})),
+       test("-okdir", "Run a command from each file's folder after asking", "command"),
+       flag({"-help"}, "Show the help text and exit"),
+       flag({"-version"}, "Show the version and exit")},
       {optional_variadic(arg("starting-point", {folders()}))});
 }
 
