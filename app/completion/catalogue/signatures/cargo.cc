@@ -63,11 +63,12 @@ std::vector<Opt> with_common_options(std::vector<Opt> own) {
   return own;
 }
 
-// A command taking the shared options, less the forms it does not know.
+// A command taking the shared options, less the forms it does not know, and then its own.
 Signature compiling(std::string_view name, std::string_view description,
                     std::vector<Argument> arguments = {},
-                    std::initializer_list<std::string_view> lacking = {}) {
-  std::vector<Opt> options = compile_options();
+                    std::initializer_list<std::string_view> lacking = {},
+                    std::vector<Opt> own = {}) {
+  std::vector<Opt> options = joined({compile_options(), own});
   for (Opt& option : options) {
     std::erase_if(option.names, [&](const std::string& form) {
       return std::find(lacking.begin(), lacking.end(), form) != lacking.end();
@@ -85,6 +86,19 @@ Signature cargo() {
   const Opt token = option({"--token"}, "API token", arg("token"));
   const Opt quiet = flag({"-q", "--quiet"}, "Print no cargo messages");
   const Opt manifest = option({"--manifest-path"}, "Use this Cargo.toml", arg("path", {files()}));
+  // As cargo 1.95's help of each compiling command gives them.
+  const std::vector<Opt> benches = {
+      flag({"--benches"}, "Every bench target"),
+      option({"--bench"}, "Only this bench target", optional(arg("name")))};
+  const Opt ignore_rust_version =
+      flag({"--ignore-rust-version"}, "Ignore the packages' rust-version");
+  const Opt timings = flag({"--timings"}, "Report the build's timings");
+  const Opt unit_graph = flag({"--unit-graph"}, "Print the build graph as JSON");
+  const std::vector<Opt> build_reports = {
+      flag({"--future-incompat-report"}, "Report future incompatibilities"), ignore_rust_version,
+      timings, unit_graph};
+  const Opt no_fail_fast = flag({"--no-fail-fast"}, "Run every test despite failures");
+  const Opt no_run = flag({"--no-run"}, "Compile but do not run");
   return record(
       "cargo", "Build and manage Rust packages",
       {flag({"-V", "--version"}, "Print the version"),
@@ -136,9 +150,13 @@ Signature cargo() {
                option({"--target"}, "Add as dependency to the given target platform",
                       arg("target"))},
               {variadic(arg("dep"))}),
-          compiling("bench", "Run the benchmarks", {optional(arg("benchname"))}, {"-r"}),
-          compiling("build", "Compile the package and its dependencies"),
-          compiling("check", "Check the package for errors without building it"),
+          compiling(
+              "bench", "Run the benchmarks", {optional(arg("benchname"))}, {"-r"},
+              joined({benches, {no_fail_fast, no_run, ignore_rust_version, timings, unit_graph}})),
+          compiling("build", "Compile the package and its dependencies", {}, {},
+                    joined({benches, build_reports})),
+          compiling("check", "Check the package for errors without building it", {}, {},
+                    joined({benches, build_reports})),
           record(
               "clean", "Remove the build output",
               {option({"-p", "--package"}, "Only this package", package_spec()),
@@ -164,9 +182,21 @@ Signature cargo() {
                flag({"-h", "--help"}, "Print help information")}),
           compiling("clippy", "Check the package for common mistakes"),
           compiling("doc", "Build the package's documentation", {},
-                    {"--tests", "--test", "--all-targets"}),
+                    {"--tests", "--test", "--all-targets"},
+                    {flag({"--open"}, "Open the documentation in a browser"),
+                     flag({"--no-deps"}, "Leave out the dependencies"),
+                     flag({"--document-private-items"}, "Document private items too"),
+                     ignore_rust_version, timings, unit_graph}),
           record("fetch", "Download the dependencies"),
-          compiling("fix", "Apply the compiler's suggested fixes"),
+          compiling("fix", "Apply the compiler's suggested fixes", {}, {},
+                    joined({benches,
+                            {flag({"--edition"}, "Fix for the next edition"),
+                             flag({"--edition-idioms"}, "Fix for the current edition's idioms"),
+                             flag({"--broken-code"}, "Fix even code that does not compile"),
+                             flag({"--allow-no-vcs"}, "Fix outside version control"),
+                             flag({"--allow-dirty"}, "Fix with uncommitted changes"),
+                             flag({"--allow-staged"}, "Fix with staged changes"),
+                             ignore_rust_version, timings}})),
           record("fmt", "Format the package's code",
                  {flag({"--all"}, "Format every package of the workspace"),
                   flag({"--check"}, "Only check the formatting"),
@@ -328,7 +358,8 @@ Signature cargo() {
                  {variadic(arg("dep", {generated("dependencies")}))}),
           compiling("run", "Run a binary of the package", {optional_variadic(arg("args"))},
                     {"--workspace", "--exclude", "--lib", "--bins", "--examples", "--tests",
-                     "--test", "--all-targets"}),
+                     "--test", "--all-targets"},
+                    {ignore_rust_version, timings, unit_graph}),
           record(
               "search", "Search the registry",
               with_common_options(
@@ -337,7 +368,11 @@ Signature cargo() {
                    option({"--index"}, "Registry index URL to upload the package to", arg("index")),
                    option({"--registry"}, "Registry to use", arg("registry"))}),
               {arg("query")}),
-          compiling("test", "Run the tests", {optional(arg("testname"))}),
+          compiling(
+              "test", "Run the tests", {optional(arg("testname"))}, {},
+              joined({benches,
+                      build_reports,
+                      {flag({"--doc"}, "Only the documentation tests"), no_fail_fast, no_run}})),
           record(
               "tree", "Show the dependency tree",
               {option({"-p", "--package"}, "Start at this package", package_spec()),
@@ -449,24 +484,14 @@ Signature cargo() {
                      {option({"-p", "--package"}, "Package to print", optional(package_spec())),
                       manifest, quiet}),
                  {optional(package_spec())}),
-          [] {
-            Signature rustc =
-                compiling("rustc", "Compile the package with extra compiler flags",
-                          {optional_variadic(arg("args"))}, {"--workspace", "--exclude"});
-            for (Opt& added : std::vector<Opt>{
-                     option({"--print"}, "Print compiler information without compiling",
-                            arg("info")),
-                     option({"--crate-type"}, "Kinds of crate to emit (comma-separated)",
-                            arg("crate-type")),
-                     flag({"--future-incompat-report"}, "Report future incompatibilities"),
-                     flag({"--benches"}, "Every bench target"),
-                     option({"--bench"}, "Only this bench target", optional(arg("name"))),
-                     flag({"--ignore-rust-version"}, "Ignore the packages' rust-version"),
-                     flag({"--timings"}, "Report the build's timings")}) {
-              rustc.options->push_back(std::move(added));
-            }
-            return rustc;
-          }(),
+          compiling("rustc", "Compile the package with extra compiler flags",
+                    {optional_variadic(arg("args"))}, {"--workspace", "--exclude"},
+                    joined({{option({"--print"}, "Print compiler information without compiling",
+                                    arg("info")),
+                             option({"--crate-type"}, "Kinds of crate to emit (comma-separated)",
+                                    arg("crate-type"))},
+                            benches,
+                            build_reports})),
           record(
               "vendor", "Copy every dependency into the project",
               with_common_options(
