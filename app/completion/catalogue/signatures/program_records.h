@@ -375,7 +375,20 @@
   X(robot)                                          \
   X(preset)                                         \
   X(mackup)                                         \
-  X(cot)
+  X(cot)                                            \
+  /* Web and app frameworks. */                     \
+  X(eleventy)                                       \
+  X(lerna)                                          \
+  X(nest)                                           \
+  X(vue)                                            \
+  X(tailwindcss)                                    \
+  X(gatsby)                                         \
+  X(redwood)                                        \
+  X(expo)                                           \
+  X(start_storybook)                                \
+  X(create_react_native_app)                        \
+  X(create_web_3_frontend)                          \
+  X(agrippa)
 
 namespace vorn::completion::signatures {
 
