@@ -45,7 +45,6 @@ Signature vapor() { return record("vapor", "Develop Vapor server apps"); }
 Signature dbt() { return record("dbt", "Transform warehouse data with dbt"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
 Signature tsh() { return record("tsh", "Access Teleport clusters"); }
-Signature steadybit() { return record("steadybit", "Run Steadybit chaos experiments"); }
 Signature lima() { return record("lima", "Run a command in a Lima Linux VM"); }
 Signature sips() { return record("sips", "Process images on macOS"); }
 

@@ -11,21 +11,16 @@ Signature network_quality() {
 }
 Signature fig_teams_latest() { return record("fig-teams@latest", "Manage Fig teams"); }
 Signature github() { return record("github", "Open GitHub Desktop"); }
-Signature hb_service() { return record("hb-service", "Manage the Homebridge service"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
-Signature dotenv() { return record("dotenv", "Run a command with variables from a .env file"); }
 Signature httpy() { return record("httpy", "Send HTTP requests"); }
 Signature osascript() {
   return record("osascript", "Run AppleScript and JavaScript for Automation");
 }
 Signature grex() { return record("grex", "Generate regular expressions from examples"); }
-Signature twilio() { return record("twilio", "Manage Twilio resources"); }
 Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
 Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
-Signature pageres() { return record("pageres", "Capture screenshots of websites"); }
 Signature deta() { return record("deta", "Deploy apps on Deta"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
-Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
 Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"); }
 Signature deployctl() { return record("deployctl", "Deploy to Deno Deploy"); }
 Signature tangram() {
@@ -35,9 +30,6 @@ Signature wifi_password() {
   return record("wifi-password", "Show the password of the current Wi-Fi network");
 }
 Signature railway() { return record("railway", "Deploy apps on Railway"); }
-Signature zapier_platform_cli() {
-  return record("zapier-platform-cli", "Build Zapier integrations");
-}
 Signature until() { return record("until", "Run commands until a condition holds"); }
 Signature scc() { return record("scc", "Count lines of code and their complexity"); }
 

@@ -388,7 +388,15 @@
   X(start_storybook)                                \
   X(create_react_native_app)                        \
   X(create_web_3_frontend)                          \
-  X(agrippa)
+  X(agrippa)                                        \
+  /* Node.js service tools. */                      \
+  X(pm_2)                                           \
+  X(dotenv)                                         \
+  X(pageres)                                        \
+  X(hb_service)                                     \
+  X(twilio)                                         \
+  X(zapier_platform_cli)                            \
+  X(steadybit)
 
 namespace vorn::completion::signatures {
 
