@@ -17,8 +17,6 @@ Signature osascript() {
   return record("osascript", "Run AppleScript and JavaScript for Automation");
 }
 Signature grex() { return record("grex", "Generate regular expressions from examples"); }
-Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
-Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
 Signature deta() { return record("deta", "Deploy apps on Deta"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"); }

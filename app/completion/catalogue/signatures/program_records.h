@@ -396,7 +396,16 @@
   X(hb_service)                                     \
   X(twilio)                                         \
   X(zapier_platform_cli)                            \
-  X(steadybit)
+  X(steadybit)                                      \
+  /* Infrastructure tools. */                       \
+  X(kubecolor)                                      \
+  X(pulumi)                                         \
+  X(terragrunt)                                     \
+  X(dbt)                                            \
+  X(atlas)                                          \
+  X(tsh)                                            \
+  X(limactl)                                        \
+  X(lima)
 
 namespace vorn::completion::signatures {
 
