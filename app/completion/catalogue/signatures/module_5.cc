@@ -40,7 +40,6 @@ Signature asdf() { return record("asdf", "Manage versions of many tools"); }
 Signature amplify() { return record("amplify", "Build apps with AWS Amplify"); }
 Signature vapor() { return record("vapor", "Develop Vapor server apps"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
-Signature sips() { return record("sips", "Process images on macOS"); }
 
 }  // namespace
 

@@ -6,16 +6,9 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature flyctl() { return record("flyctl", "Manage apps on Fly.io"); }
-Signature network_quality() {
-  return record("networkQuality", "Measure the quality of the network connection");
-}
 Signature fig_teams_latest() { return record("fig-teams@latest", "Manage Fig teams"); }
-Signature github() { return record("github", "Open GitHub Desktop"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
 Signature httpy() { return record("httpy", "Send HTTP requests"); }
-Signature osascript() {
-  return record("osascript", "Run AppleScript and JavaScript for Automation");
-}
 Signature grex() { return record("grex", "Generate regular expressions from examples"); }
 Signature deta() { return record("deta", "Deploy apps on Deta"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
@@ -23,9 +16,6 @@ Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"
 Signature deployctl() { return record("deployctl", "Deploy to Deno Deploy"); }
 Signature tangram() {
   return record("tangram", "Train and deploy machine learning models with Tangram");
-}
-Signature wifi_password() {
-  return record("wifi-password", "Show the password of the current Wi-Fi network");
 }
 Signature railway() { return record("railway", "Deploy apps on Railway"); }
 Signature until() { return record("until", "Run commands until a condition holds"); }

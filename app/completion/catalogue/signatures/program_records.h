@@ -292,6 +292,11 @@
   X(xcodebuild)                                     \
   X(mas)                                            \
   X(swift)                                          \
+  X(sips)                                           \
+  X(network_quality)                                \
+  X(osascript)                                      \
+  X(wifi_password)                                  \
+  X(github)                                         \
   /* Version managers. */                           \
   X(nvm)                                            \
   X(fnm)                                            \
