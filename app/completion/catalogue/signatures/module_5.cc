@@ -30,7 +30,6 @@ Signature copilot() { return record("copilot", "Deploy containers on AWS with Co
 Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }
 Signature meteor() { return record("meteor", "Develop Meteor apps"); }
 Signature publish() { return record("publish", "Publish packages"); }
-Signature pod() { return record("pod", "Manage CocoaPods dependencies"); }
 Signature op() { return record("op", "Use the 1Password vault"); }
 Signature else_() { return record("else", "Begin the commands run when no condition held"); }
 Signature while_() { return record("while", "Run commands while a condition holds"); }
@@ -38,7 +37,6 @@ Signature graphcdn() { return record("graphcdn", "Manage GraphCDN services"); }
 Signature hub() { return record("git", "Use git with GitHub extensions"); }
 Signature asdf() { return record("asdf", "Manage versions of many tools"); }
 Signature amplify() { return record("amplify", "Build apps with AWS Amplify"); }
-Signature vapor() { return record("vapor", "Develop Vapor server apps"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
 
 }  // namespace

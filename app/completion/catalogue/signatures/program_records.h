@@ -410,7 +410,10 @@
   X(atlas)                                          \
   X(tsh)                                            \
   X(limactl)                                        \
-  X(lima)
+  X(lima)                                           \
+  /* Apple developer tools. */                      \
+  X(pod)                                            \
+  X(vapor)
 
 namespace vorn::completion::signatures {
 
