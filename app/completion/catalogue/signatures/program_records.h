@@ -413,7 +413,14 @@
   X(lima)                                           \
   /* Apple developer tools. */                      \
   X(pod)                                            \
-  X(vapor)
+  X(vapor)                                          \
+  /* Deployment platforms. */                       \
+  X(flyctl)                                         \
+  X(graphcdn)                                       \
+  X(railway)                                        \
+  X(deta)                                           \
+  X(deployctl)                                      \
+  X(amplify)
 
 namespace vorn::completion::signatures {
 
