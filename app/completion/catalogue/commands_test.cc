@@ -555,7 +555,6 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"op", kNotYetFilled},
     {"else", kShellKeyword},
     {"while", kShellKeyword},
-    {"asdf", kNotYetFilled},
     {"vale", kNotYetFilled},
     {"fig-teams@latest", kNotYetFilled},
     {"quickmail", kNotYetFilled},

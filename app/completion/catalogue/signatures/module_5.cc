@@ -34,7 +34,6 @@ Signature op() { return record("op", "Use the 1Password vault"); }
 Signature else_() { return record("else", "Begin the commands run when no condition held"); }
 Signature while_() { return record("while", "Run commands while a condition holds"); }
 Signature hub() { return record("git", "Use git with GitHub extensions"); }
-Signature asdf() { return record("asdf", "Manage versions of many tools"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
 
 }  // namespace

@@ -301,6 +301,7 @@
   X(nvm)                                            \
   X(fnm)                                            \
   X(fvm)                                            \
+  X(asdf)                                           \
   /* Developer tools. */                            \
   X(helm)                                           \
   X(trivy)                                          \
