@@ -552,7 +552,6 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"shopify", kNotYetFilled},
     {"meteor", kNotYetFilled},
     {"publish", kNotYetFilled},
-    {"op", kNotYetFilled},
     {"else", kShellKeyword},
     {"while", kShellKeyword},
     {"vale", kNotYetFilled},

@@ -30,7 +30,6 @@ Signature copilot() { return record("copilot", "Deploy containers on AWS with Co
 Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }
 Signature meteor() { return record("meteor", "Develop Meteor apps"); }
 Signature publish() { return record("publish", "Publish packages"); }
-Signature op() { return record("op", "Use the 1Password vault"); }
 Signature else_() { return record("else", "Begin the commands run when no condition held"); }
 Signature while_() { return record("while", "Run commands while a condition holds"); }
 Signature hub() { return record("git", "Use git with GitHub extensions"); }

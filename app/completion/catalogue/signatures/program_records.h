@@ -337,6 +337,7 @@
   X(bw)                                             \
   X(okta)                                           \
   X(rancher)                                        \
+  X(op)                                             \
   /* More tools from the npm registry. */           \
   X(step_zen)                                       \
   X(sequelize)                                      \
