@@ -554,16 +554,11 @@ const std::map<std::string, std::string_view> kBareRecords = {
     {"publish", kNotYetFilled},
     {"else", kShellKeyword},
     {"while", kShellKeyword},
-    {"vale", kNotYetFilled},
     {"fig-teams@latest", kNotYetFilled},
     {"quickmail", kNotYetFilled},
     {"httpy", kNotYetFilled},
-    {"grex", kNotYetFilled},
     {"nylas", kNotYetFilled},
-    {"hyper", kNotYetFilled},
-    {"tangram", kNotYetFilled},
     {"until", kShellKeyword},
-    {"scc", kNotYetFilled},
 };
 
 bool is_bare(const Signature& signature) {

@@ -33,7 +33,6 @@ Signature publish() { return record("publish", "Publish packages"); }
 Signature else_() { return record("else", "Begin the commands run when no condition held"); }
 Signature while_() { return record("while", "Run commands while a condition holds"); }
 Signature hub() { return record("git", "Use git with GitHub extensions"); }
-Signature vale() { return record("vale", "Check prose against a style guide"); }
 
 }  // namespace
 

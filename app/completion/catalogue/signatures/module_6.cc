@@ -8,14 +8,8 @@ namespace {
 Signature fig_teams_latest() { return record("fig-teams@latest", "Manage Fig teams"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
 Signature httpy() { return record("httpy", "Send HTTP requests"); }
-Signature grex() { return record("grex", "Generate regular expressions from examples"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
-Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"); }
-Signature tangram() {
-  return record("tangram", "Train and deploy machine learning models with Tangram");
-}
 Signature until() { return record("until", "Run commands until a condition holds"); }
-Signature scc() { return record("scc", "Count lines of code and their complexity"); }
 
 }  // namespace
 

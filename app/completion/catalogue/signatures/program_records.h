@@ -422,7 +422,13 @@
   X(railway)                                        \
   X(deta)                                           \
   X(deployctl)                                      \
-  X(amplify)
+  X(amplify)                                        \
+  /* Code and prose tools. */                       \
+  X(grex)                                           \
+  X(scc)                                            \
+  X(vale)                                           \
+  X(tangram)                                        \
+  X(hyper)
 
 namespace vorn::completion::signatures {
 
