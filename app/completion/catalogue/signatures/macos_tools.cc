@@ -2,7 +2,8 @@
 #include "app/completion/catalogue/signatures/record_parts.h"
 
 // macOS programs, from Apple's published manual pages: open, mdfind, xcode-select,
-// softwareupdate, tccutil, xcodebuild, mas and swift.
+// softwareupdate, tccutil, xcodebuild, mas, swift, sips, networkQuality and osascript; and
+// wifi-password and GitHub Desktop's github from their authors' published usage.
 namespace vorn::completion::signatures {
 namespace {
 
@@ -13,6 +14,13 @@ Opt configuration_option() {
 Opt help_option() { return flag({"-h", "--help"}, "Show help"); }
 Opt package_path_option() {
   return option({"--package-path"}, "Folder of the package", arg("path", {folders()}));
+}
+
+// An option that takes a height and a width.
+Opt sips_size_option(std::initializer_list<std::string_view> names, std::string_view description) {
+  Opt size = option(names, description, arg("height"));
+  size.arguments->push_back(arg("width"));
+  return size;
 }
 
 }  // namespace
@@ -212,6 +220,88 @@ Signature swift() {
                record("unedit", "Take a dependency out of edit mode", {}, {arg("package")}),
                record("purge-cache", "Empty the shared caches")}),
        record("repl", "Open the interactive Swift session")});
+}
+
+Signature sips() {
+  const Argument profile = arg("profile", {files()});
+  Opt extract_tag =
+      option({"-X", "--extractTag"}, "Write a tag of a profile to a file", arg("tag"));
+  extract_tag.arguments->push_back(arg("file", {files()}));
+  Opt set_property = option({"-s", "--setProperty"}, "Set a property", arg("key"));
+  set_property.arguments->push_back(arg("value"));
+  Opt match_with_intent =
+      option({"-M", "--matchToWithIntent"}, "Match to a profile with an intent", profile);
+  match_with_intent.arguments->push_back(
+      one_of("intent", {"absolute", "relative", "perceptual", "saturation"}));
+  return record(
+      "sips", "Process images on macOS",
+      {option({"-g", "--getProperty"}, "Print a property", arg("key")),
+       set_property,
+       option({"-d", "--deleteProperty"}, "Delete a property", arg("key")),
+       extract_tag,
+       option({"-x", "--extractProfile"}, "Write the embedded profile to a file",
+              arg("file", {files()})),
+       option({"-e", "--embedProfile"}, "Embed a profile", profile),
+       option({"-E", "--embedProfileIfNone"}, "Embed a profile where none is", profile),
+       option({"-m", "--matchTo"}, "Match the colours to a profile", profile),
+       match_with_intent,
+       flag({"--deleteColorManagementProperties"}, "Delete the colour management properties"),
+       option({"-r", "--rotate"}, "Rotate clockwise by degrees", arg("degrees")),
+       option({"-f", "--flip"}, "Flip the image", one_of("direction", {"horizontal", "vertical"})),
+       sips_size_option({"-c", "--cropToHeightWidth"}, "Crop to this size"),
+       sips_size_option({"--cropOffset"}, "Offset of the crop"),
+       sips_size_option({"-p", "--padToHeightWidth"}, "Pad to this size"),
+       option({"--padColor"}, "Colour of the padding", arg("hex-color")),
+       sips_size_option({"-z", "--resampleHeightWidth"}, "Resample to this size"),
+       option({"--resampleWidth"}, "Resample to this width", arg("pixels")),
+       option({"--resampleHeight"}, "Resample to this height", arg("pixels")),
+       option({"-Z", "--resampleHeightWidthMax"}, "Resample to fit this size", arg("pixels")),
+       flag({"-i", "--addIcon"}, "Add a Finder icon"),
+       flag({"--optimizeColorForSharing"}, "Optimize the colours for sharing"),
+       option({"-o", "--out"}, "Write to this file or folder", arg("path", {files()})),
+       option({"-j", "--js"}, "Run this JavaScript file", arg("file", {files()})),
+       flag({"-1", "--oneLine"}, "Print each file's output on one line"),
+       flag({"--formats"}, "List the readable and writable formats"),
+       flag({"--debug"}, "Print debugging output"),
+       flag({"-h", "--help"}, "Show help"),
+       flag({"-H", "--helpProperties"}, "List the properties")},
+      {optional_variadic(arg("image", {files()}))});
+}
+
+Signature network_quality() {
+  return record(
+      "networkQuality", "Measure the quality of the network connection",
+      {option({"-C"}, "Use this configuration URL", arg("url")), flag({"-c"}, "Print JSON"),
+       flag({"-h"}, "Show help"), option({"-I"}, "Use this network interface", arg("interface")),
+       flag({"-k"}, "Do not verify TLS certificates"),
+       flag({"-s"}, "Test upload and download one after the other"), flag({"-v"}, "Print more")});
+}
+
+Signature osascript() {
+  return record(
+      "osascript", "Run AppleScript and JavaScript for Automation",
+      {option({"-e"}, "Run this line of script", arg("statement")),
+       flag({"-i"}, "Run interactively"),
+       option({"-l"}, "Language of the script", one_of("language", {"AppleScript", "JavaScript"})),
+       option({"-s"}, "How to print results and errors", arg("flags"))},
+      {optional(arg("program", {files()})), optional_variadic(arg("argument"))});
+}
+
+Signature wifi_password() {
+  return record("wifi-password", "Show the password of the current Wi-Fi network",
+                {flag({"--help"}, "Show help"), flag({"--version"}, "Print the version")},
+                {optional(arg("network-name"))});
+}
+
+Signature github() {
+  return record("github", "Open GitHub Desktop", {flag({"-h", "--help"}, "Show help")},
+                {optional(arg("path", {folders()}))},
+                {record("open", "Open a repository in GitHub Desktop", {},
+                        {optional(arg("path", {folders()}))}),
+                 record("clone", "Clone a repository in GitHub Desktop",
+                        {option({"-b", "--branch"}, "Check out this branch", arg("branch"))},
+                        {arg("url|owner/repo")}),
+                 record("help", "Show help")});
 }
 
 }  // namespace vorn::completion::signatures

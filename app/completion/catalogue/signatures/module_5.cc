@@ -6,31 +6,9 @@ namespace vorn::completion::signatures {
 namespace {
 
 Signature then() { return record("then", "Begin the commands of an if branch"); }
-Signature create_web_3_frontend() {
-  return record("create-web3-frontend", "Create a web3 front end");
-}
-Signature pod() { return record("pod", "Manage CocoaPods dependencies"); }
-Signature op() { return record("op", "Use the 1Password vault"); }
-Signature eleventy() { return record("eleventy", "Build sites with Eleventy"); }
-Signature expo() { return record("expo", "Develop apps with Expo"); }
 Signature else_() { return record("else", "Begin the commands run when no condition held"); }
-Signature terragrunt() { return record("terragrunt", "Run Terraform with Terragrunt"); }
 Signature while_() { return record("while", "Run commands while a condition holds"); }
-Signature graphcdn() { return record("graphcdn", "Manage GraphCDN services"); }
-Signature pulumi() { return record("pulumi", "Manage cloud infrastructure with Pulumi"); }
-Signature kubecolor() { return record("kubecolor", "Run kubectl with coloured output"); }
 Signature hub() { return record("git", "Use git with GitHub extensions"); }
-Signature asdf() { return record("asdf", "Manage versions of many tools"); }
-Signature amplify() { return record("amplify", "Build apps with AWS Amplify"); }
-Signature vapor() { return record("vapor", "Develop Vapor server apps"); }
-Signature dbt() { return record("dbt", "Transform warehouse data with dbt"); }
-Signature redwood() { return record("redwood", "Develop RedwoodJS apps"); }
-Signature vale() { return record("vale", "Check prose against a style guide"); }
-Signature tsh() { return record("tsh", "Access Teleport clusters"); }
-Signature steadybit() { return record("steadybit", "Run Steadybit chaos experiments"); }
-Signature lima() { return record("lima", "Run a command in a Lima Linux VM"); }
-Signature sips() { return record("sips", "Process images on macOS"); }
-Signature nest() { return record("nest", "Develop NestJS applications"); }
 
 }  // namespace
 

@@ -5,52 +5,11 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature lerna() { return record("lerna", "Manage JavaScript monorepos with Lerna"); }
-Signature start_storybook() {
-  return record("start-storybook", "Start the Storybook development server");
-}
-Signature flyctl() { return record("flyctl", "Manage apps on Fly.io"); }
-Signature network_quality() {
-  return record("networkQuality", "Measure the quality of the network connection");
-}
 Signature fig_teams_latest() { return record("fig-teams@latest", "Manage Fig teams"); }
-Signature create_react_native_app() {
-  return record("create-react-native-app", "Create a new React Native app");
-}
-Signature github() { return record("github", "Open GitHub Desktop"); }
-Signature hb_service() { return record("hb-service", "Manage the Homebridge service"); }
-Signature tailwindcss() { return record("tailwindcss", "Build Tailwind CSS styles"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
-Signature dotenv() { return record("dotenv", "Run a command with variables from a .env file"); }
 Signature httpy() { return record("httpy", "Send HTTP requests"); }
-Signature osascript() {
-  return record("osascript", "Run AppleScript and JavaScript for Automation");
-}
-Signature grex() { return record("grex", "Generate regular expressions from examples"); }
-Signature twilio() { return record("twilio", "Manage Twilio resources"); }
-Signature agrippa() { return record("agrippa", "Generate React components"); }
-Signature atlas() { return record("atlas", "Manage database schemas with Atlas"); }
-Signature limactl() { return record("limactl", "Manage Lima Linux virtual machines"); }
-Signature pageres() { return record("pageres", "Capture screenshots of websites"); }
-Signature deta() { return record("deta", "Deploy apps on Deta"); }
-Signature vue() { return record("vue", "Manage Vue.js projects"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
-Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
-Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"); }
-Signature deployctl() { return record("deployctl", "Deploy to Deno Deploy"); }
-Signature tangram() {
-  return record("tangram", "Train and deploy machine learning models with Tangram");
-}
-Signature wifi_password() {
-  return record("wifi-password", "Show the password of the current Wi-Fi network");
-}
-Signature railway() { return record("railway", "Deploy apps on Railway"); }
-Signature zapier_platform_cli() {
-  return record("zapier-platform-cli", "Build Zapier integrations");
-}
 Signature until() { return record("until", "Run commands until a condition holds"); }
-Signature gatsby() { return record("gatsby", "Develop and build Gatsby sites"); }
-Signature scc() { return record("scc", "Count lines of code and their complexity"); }
 
 }  // namespace
 

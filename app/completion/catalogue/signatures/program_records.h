@@ -349,10 +349,16 @@
   X(xcodebuild)                                     \
   X(mas)                                            \
   X(swift)                                          \
+  X(sips)                                           \
+  X(network_quality)                                \
+  X(osascript)                                      \
+  X(wifi_password)                                  \
+  X(github)                                         \
   /* Version managers. */                           \
   X(nvm)                                            \
   X(fnm)                                            \
   X(fvm)                                            \
+  X(asdf)                                           \
   /* Developer tools. */                            \
   X(helm)                                           \
   X(trivy)                                          \
@@ -389,6 +395,7 @@
   X(bw)                                             \
   X(okta)                                           \
   X(rancher)                                        \
+  X(op)                                             \
   /* More tools from the npm registry. */           \
   X(step_zen)                                       \
   X(sequelize)                                      \
@@ -433,7 +440,53 @@
   X(robot)                                          \
   X(preset)                                         \
   X(mackup)                                         \
-  X(cot)
+  X(cot)                                            \
+  /* Web and app frameworks. */                     \
+  X(eleventy)                                       \
+  X(lerna)                                          \
+  X(nest)                                           \
+  X(vue)                                            \
+  X(tailwindcss)                                    \
+  X(gatsby)                                         \
+  X(redwood)                                        \
+  X(expo)                                           \
+  X(start_storybook)                                \
+  X(create_react_native_app)                        \
+  X(create_web_3_frontend)                          \
+  X(agrippa)                                        \
+  /* Node.js service tools. */                      \
+  X(pm_2)                                           \
+  X(dotenv)                                         \
+  X(pageres)                                        \
+  X(hb_service)                                     \
+  X(twilio)                                         \
+  X(zapier_platform_cli)                            \
+  X(steadybit)                                      \
+  /* Infrastructure tools. */                       \
+  X(kubecolor)                                      \
+  X(pulumi)                                         \
+  X(terragrunt)                                     \
+  X(dbt)                                            \
+  X(atlas)                                          \
+  X(tsh)                                            \
+  X(limactl)                                        \
+  X(lima)                                           \
+  /* Apple developer tools. */                      \
+  X(pod)                                            \
+  X(vapor)                                          \
+  /* Deployment platforms. */                       \
+  X(flyctl)                                         \
+  X(graphcdn)                                       \
+  X(railway)                                        \
+  X(deta)                                           \
+  X(deployctl)                                      \
+  X(amplify)                                        \
+  /* Code and prose tools. */                       \
+  X(grex)                                           \
+  X(scc)                                            \
+  X(vale)                                           \
+  X(tangram)                                        \
+  X(hyper)
 
 namespace vorn::completion::signatures {
 

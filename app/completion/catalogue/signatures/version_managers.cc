@@ -1,7 +1,7 @@
 #include "app/completion/catalogue/signatures/program_records.h"
 #include "app/completion/catalogue/signatures/record_parts.h"
 
-// Version managers, from their published references: nvm, fnm and fvm.
+// Version managers, from their published references: nvm, fnm, fvm and asdf.
 namespace vorn::completion::signatures {
 namespace {
 
@@ -140,6 +140,47 @@ Signature fvm() {
        record("destroy", "Remove every cached version"),
        record("flavor", "Run flutter with the version of a flavour", {},
               {arg("flavor"), optional_variadic(arg("args"))})});
+}
+
+Signature asdf() {
+  const Argument plugin = arg("name");
+  const Argument version = arg("version");
+  return record(
+      "asdf", "Manage versions of many tools",
+      {flag({"-h", "--help"}, "Show help"), flag({"--version"}, "Print the version")}, {},
+      {record("plugin", "Manage plugins", {}, {},
+              {record("add", "Add a plugin", {}, {plugin, optional(arg("git-url"))}),
+               record("list", "List the plugins",
+                      {flag({"--urls"}, "Show the repository URLs"),
+                       flag({"--refs"}, "Show the git refs")},
+                      {}, {record("all", "List every plugin of the index")}),
+               record("remove", "Remove a plugin and its versions", {}, {plugin}),
+               record("update", "Update plugins", {flag({"--all"}, "Update every plugin")},
+                      {optional(plugin), optional(arg("git-ref"))})}),
+       record("install", "Install a version of a tool", {}, {optional(plugin), optional(version)}),
+       record("uninstall", "Remove a version of a tool", {}, {plugin, version}),
+       record("current", "Show the versions in use", {}, {optional(plugin)}),
+       record("where", "Print where a version is installed", {}, {plugin, optional(version)}),
+       record("which", "Print the path of a command's program", {}, {arg("command")}),
+       record("set", "Write a version into .tool-versions",
+              {flag({"-u", "--home"}, "Write the file in the home folder"),
+               flag({"-p", "--parent"}, "Write the nearest file above")},
+              {plugin, variadic(version)}),
+       record("latest", "Print the latest version of a tool",
+              {flag({"--all"}, "Of every installed plugin")},
+              {optional(plugin), optional(arg("filter"))}),
+       record(
+           "list", "List the installed versions", {}, {optional(plugin), optional(arg("filter"))},
+           {record("all", "List every version to install", {}, {plugin, optional(arg("filter"))})}),
+       record("exec", "Run a command with the versions in use", {},
+              {arg("command"), optional_variadic(arg("args"))}),
+       record("env", "Print or run with a command's environment", {},
+              {arg("command"), optional_variadic(arg("args"))}),
+       record("info", "Print information for bug reports"),
+       record("reshim", "Recreate the shims", {}, {optional(plugin), optional(version)}),
+       record("shimversions", "List the versions that provide a command", {}, {arg("command")}),
+       record("help", "Show help", {}, {optional(plugin), optional(version)}),
+       record("version", "Print the version")});
 }
 
 }  // namespace vorn::completion::signatures
