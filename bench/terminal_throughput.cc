@@ -1,7 +1,10 @@
 // Parse + apply throughput of the terminal engine: 64 MiB of output per iteration into a
-// 200 x 50 grid with 10,000 lines of scrollback (the alternate screen has none).
+// 200 x 50 grid with 10,000 lines of scrollback (the alternate screen has none). Where libvterm
+// is installed, its screen layer takes the same inputs at the same size beside ours (it keeps no
+// scrollback of its own), so a run gives the ratio of the two.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -10,6 +13,10 @@
 #include "app/terminal/model/vt/single_screen_handler.h"
 #include "base/utf8.h"
 #include "bench/terminal_input.h"
+
+#ifdef VORN_BENCH_LIBVTERM
+#include <vterm.h>
+#endif
 
 namespace {
 
@@ -97,5 +104,49 @@ void BM_WideAndCombiningUnicode(benchmark::State& state) {
 BENCHMARK(BM_DenseScrollingAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AltScreenRandomSgrWrites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideAndCombiningUnicode)->Unit(benchmark::kMillisecond);
+
+#ifdef VORN_BENCH_LIBVTERM
+// libvterm decodes each write onto a stack array as long as the write, so a whole chunk at once
+// overflows the stack: it gets the chunk in slices of a PTY read.
+constexpr size_t kLibvtermWrite = 4096;
+
+void run_libvterm(benchmark::State& state, const std::string& chunk, bool alt_screen) {
+  VTerm* vt = vterm_new(static_cast<int>(kLines), static_cast<int>(kColumns));
+  vterm_set_utf8(vt, 1);
+  VTermScreen* screen = vterm_obtain_screen(vt);
+  vterm_screen_enable_altscreen(screen, 1);
+  vterm_screen_reset(screen, 1);
+  if (alt_screen) vterm_input_write(vt, "\x1b[?1049h", 8);
+  for (auto _ : state) {
+    for (size_t fed = 0; fed < kInputBytes; fed += chunk.size()) {
+      for (size_t at = 0; at < chunk.size(); at += kLibvtermWrite) {
+        vterm_input_write(vt, chunk.data() + at, std::min(kLibvtermWrite, chunk.size() - at));
+      }
+    }
+    VTermPos cursor;
+    vterm_state_get_cursorpos(vterm_obtain_state(vt), &cursor);
+    benchmark::DoNotOptimize(cursor);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kInputBytes));
+  vterm_free(vt);
+}
+
+void BM_LibvtermDenseScrollingAscii(benchmark::State& state) {
+  static const std::string chunk = bench::dense_ascii_lines(kChunkBytes);
+  run_libvterm(state, chunk, false);
+}
+void BM_LibvtermAltScreenRandomSgrWrites(benchmark::State& state) {
+  static const std::string chunk = alt_screen_sgr_writes();
+  run_libvterm(state, chunk, true);
+}
+void BM_LibvtermWideAndCombiningUnicode(benchmark::State& state) {
+  static const std::string chunk = wide_and_combining();
+  run_libvterm(state, chunk, false);
+}
+
+BENCHMARK(BM_LibvtermDenseScrollingAscii)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibvtermAltScreenRandomSgrWrites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibvtermWideAndCombiningUnicode)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
