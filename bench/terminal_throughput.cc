@@ -88,18 +88,23 @@ void run(benchmark::State& state, const std::string& chunk, bool alt_screen) {
       static_cast<double>(sizeof(Row) + kColumns * sizeof(Cell));
 }
 
-void BM_DenseScrollingAscii(benchmark::State& state) {
+// Each input is made once, for every engine that takes it.
+const std::string& dense_chunk() {
   static const std::string chunk = bench::dense_ascii_lines(kChunkBytes);
-  run(state, chunk, false);
+  return chunk;
 }
-void BM_AltScreenRandomSgrWrites(benchmark::State& state) {
+const std::string& sgr_chunk() {
   static const std::string chunk = alt_screen_sgr_writes();
-  run(state, chunk, true);
+  return chunk;
 }
-void BM_WideAndCombiningUnicode(benchmark::State& state) {
+const std::string& wide_chunk() {
   static const std::string chunk = wide_and_combining();
-  run(state, chunk, false);
+  return chunk;
 }
+
+void BM_DenseScrollingAscii(benchmark::State& state) { run(state, dense_chunk(), false); }
+void BM_AltScreenRandomSgrWrites(benchmark::State& state) { run(state, sgr_chunk(), true); }
+void BM_WideAndCombiningUnicode(benchmark::State& state) { run(state, wide_chunk(), false); }
 
 BENCHMARK(BM_DenseScrollingAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AltScreenRandomSgrWrites)->Unit(benchmark::kMillisecond);
@@ -110,7 +115,8 @@ BENCHMARK(BM_WideAndCombiningUnicode)->Unit(benchmark::kMillisecond);
 // overflows the stack: it gets the chunk in slices of a PTY read.
 constexpr size_t kLibvtermWrite = 4096;
 
-void run_libvterm(benchmark::State& state, const std::string& chunk, bool alt_screen) {
+void run_libvterm(benchmark::State& state, const std::string& (*input)(), bool alt_screen) {
+  const std::string& chunk = input();
   VTerm* vt = vterm_new(static_cast<int>(kLines), static_cast<int>(kColumns));
   vterm_set_utf8(vt, 1);
   VTermScreen* screen = vterm_obtain_screen(vt);
@@ -131,22 +137,12 @@ void run_libvterm(benchmark::State& state, const std::string& chunk, bool alt_sc
   vterm_free(vt);
 }
 
-void BM_LibvtermDenseScrollingAscii(benchmark::State& state) {
-  static const std::string chunk = bench::dense_ascii_lines(kChunkBytes);
-  run_libvterm(state, chunk, false);
-}
-void BM_LibvtermAltScreenRandomSgrWrites(benchmark::State& state) {
-  static const std::string chunk = alt_screen_sgr_writes();
-  run_libvterm(state, chunk, true);
-}
-void BM_LibvtermWideAndCombiningUnicode(benchmark::State& state) {
-  static const std::string chunk = wide_and_combining();
-  run_libvterm(state, chunk, false);
-}
-
-BENCHMARK(BM_LibvtermDenseScrollingAscii)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibvtermAltScreenRandomSgrWrites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibvtermWideAndCombiningUnicode)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_libvterm, DenseScrollingAscii, &dense_chunk, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_libvterm, AltScreenRandomSgrWrites, &sgr_chunk, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_libvterm, WideAndCombiningUnicode, &wide_chunk, false)
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
