@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -105,6 +107,21 @@ class VornSettingsWindowTest : public VornProcessTest {
         {"mousemove", "--sync", "--window", xid, std::to_string(kRestX), std::to_string(kRestY)});
     return Screenshot::settled(xvfb.name(), xid);
   }
+  // Changes one key of the user-defaults file as an editor would, keeping the others.
+  void edit_user_default_by_hand(const std::string& key, const std::string& value) const {
+    const fs::path file = root.path() / "config" / "vorn" / "user_defaults.json";
+    std::ifstream in(file);
+    nlohmann::json defaults = nlohmann::json::parse(in, nullptr, false);
+    if (!defaults.is_object()) defaults = nlohmann::json::object();
+    defaults[key] = value;
+    std::ofstream(file, std::ios::trunc) << defaults.dump(2) << "\n";
+  }
+  // The width of the coloured cells `show_cells` printed, once drawn and still; 0 when none.
+  int cells_width() const {
+    std::optional<Box> cells;
+    if (const std::optional<Screenshot> shot = still_window()) cells = shot->find(kCellsColour);
+    return cells ? cells->right - cells->left + 1 : 0;
+  }
   // Opens the keyboard shortcuts page, finds "Split pane right" and clicks its key to record
   // another. A click is taken against the rows last drawn: it waits until the filtered row is on
   // screen, as a user would see it before clicking it.
@@ -141,6 +158,85 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
   click_at(xid, kCloseButtonX, kCloseButtonY);
   EXPECT_TRUE(run_command(xid, "echo after-settings", "after-settings"));
   EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A click into the font size field selects the size shown, so the size typed replaces it.
+TEST_F(VornSettingsWindowTest, ASizeTypedIntoTheClickedFieldReplacesTheSizeShown) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("typed-size-ready"));
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
+  click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+  (void)xdotool({"type", "--delay", "30", "16"});
+  (void)xdotool({"key", "Return"});
+  EXPECT_TRUE(eventually([&] { return user_default("FontSize") == "16.0"; }))
+      << user_default("FontSize").value_or("none");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The settings file edited by hand while the program runs: the panes take the new size, and
+// leaving the font size field, open on the old size while the file changed, stores nothing
+// over it.
+TEST_F(VornSettingsWindowTest, AHandEditOfTheSettingsFileIsAppliedAndNeverWrittenOver) {
+  write_user_defaults({{"FontSize", "13.0"}});
+  ASSERT_NO_FATAL_FAILURE(open_ready("hand-edit-ready"));
+  ASSERT_TRUE(show_cells());
+  const int before = cells_width();
+  ASSERT_GT(before, 0) << "no cells drawn";
+
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
+  click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+  edit_user_default_by_hand("FontSize", "20.0");
+  // The edit shows in the panes behind the window: once the window is closed, the cells are
+  // wider. Closing it takes the field's focus away.
+  std::this_thread::sleep_for(2s);
+  ASSERT_TRUE(window_after_closing()) << "the settings window did not close";
+  int after = 0;
+  EXPECT_TRUE(eventually([&] {
+    after = cells_width();
+    return after * 13 > before * 18;
+  })) << before
+      << " then " << after;
+  EXPECT_EQ(user_default("FontSize"), "20.0");
+  // Later changes made in the program still land in the file.
+  press(xid, "ctrl+equal");
+  EXPECT_TRUE(eventually([&] { return user_default("FontSize") == "21.0"; }))
+      << user_default("FontSize").value_or("none");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// "Never" draws every glyph with heavier strokes than the default at this screen's scale: the
+// choice stored in the settings file is drawn from the first frame of a new start.
+TEST_F(VornSettingsWindowTest, TheStoredThinStrokesChoiceIsDrawnAfterARestart) {
+  // The ink of a run of glyphs printed over the cells' colour: the pixels of their band that
+  // glyphs touch.
+  const auto ink = [&](const std::string& marker) -> long {
+    const fs::path script =
+        root.write("glyphs.sh",
+                   "printf '\\033[38;2;255;255;255;48;2;10;200;30m%s\\033[0m\\n' "
+                   "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM\necho glyphs-shown\n");
+    if (!run_command(xid, "bash " + script.string(), "glyphs-shown")) return -1;
+    std::optional<Screenshot> shot = still_window();
+    std::optional<Box> band = shot ? shot->find(kCellsColour) : std::nullopt;
+    if (!band) return -1;
+    long inked = 0;
+    for (const Rgb& pixel : shot->crop(*band)) inked += pixel != kCellsColour;
+    shot->save_for_failure(marker);
+    return inked;
+  };
+  struct Run {
+    std::vector<std::pair<std::string, std::string>> defaults;
+    long ink = 0;
+  };
+  Run runs[] = {{{}}, {{{"UseThinStrokes", "\"Never\""}}}};
+  for (Run& run : runs) {
+    write_user_defaults(run.defaults);
+    ASSERT_NO_FATAL_FAILURE(open_ready("strokes-ready"));
+    run.ink = ink(run.defaults.empty() ? "default" : "never");
+    ASSERT_GT(run.ink, 0) << "no glyphs drawn";
+    auto ended = quit(vorn, xid);
+    ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  }
+  EXPECT_GT(runs[1].ink * 100, runs[0].ink * 105) << runs[0].ink << " then " << runs[1].ink;
 }
 
 // The settings window, a view that has landed, takes the keyboard from the pane it opened over;

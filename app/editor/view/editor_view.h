@@ -190,6 +190,9 @@ class EditorView {
   // Escape with nothing to clear is left to the views around the field (a window that closes
   // on Escape) instead of reaching its owner as an event.
   bool escape_leaves = false;
+  // A click that focuses the field selects its whole text, so that what is typed replaces it
+  // (a number field).
+  bool select_all_on_click_focus = false;
   bool uses_line_height_setting = false;
   bool size_to_content = false;
   bool editable = true;
