@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <tuple>
 
 #include "base/startup_trace.h"
 #include "ui/platform/linux/window/sticky_panel.h"
@@ -57,6 +58,9 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
     y = static_cast<int>(std::lround(options.bounds->min.y));
     width = std::max(1, static_cast<int>(std::lround(options.bounds->size().x)));
     height = std::max(1, static_cast<int>(std::lround(options.bounds->size().y)));
+  } else if (options.style == platform::WindowStyle::Normal) {
+    // A new window never hides the one opened before it.
+    if (auto cascaded = windows.cascade_position(width, height)) std::tie(x, y) = *cascaded;
   }
   SDL_Window* window = SDL_CreateWindow("Vorn", x, y, width, height, flags_for(options.style));
   if (window == nullptr) {
