@@ -3,8 +3,8 @@
 // links printed by the shell (a URL, a refused executable, a file opened in the editor at its
 // line and column); the find bar stepping through its matches; the block menu's share modal;
 // the X11 conventions (the primary selection and its middle-click paste, the bell's urgency
-// hint), the scroll bar of a long list and the toast of a link that does not open; the shell's
-// own prompt, wrapped in a narrowed pane, above the command typed under it.
+// hint), the scroll bar of a long list and the toast of a link or a Help page that does not
+// open; the shell's own prompt, wrapped in a narrowed pane, above the command typed under it.
 //
 // Places on screen are found by colour: the shell prints the text with a background of its own,
 // and the find's match highlights have theirs.
@@ -584,6 +584,18 @@ TEST_F(VornTerminalViewTest, ALinkWhoseOpenerFailsOnceStartedShowsAToast) {
   ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
   EXPECT_TRUE(toast_follows_click()) << "no toast";
   EXPECT_EQ(read_file(opened), url + "\n") << "the opener was not run with the link";
+}
+
+// No browser to show Help's documentation (xdg-open finds nothing, exit status 4): the user
+// gets the toast of a link that does not open.
+TEST_F(VornTerminalViewTest, AHelpPageThatNoBrowserOpensShowsAToast) {
+  const fs::path opened = fake_program("xdg-open", 4);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  // "Help" at the menu strip's right end, its second row "Vorn Documentation...".
+  click_at(xid, 349, 8);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(toast_follows([&] { click_at(xid, 380, 62); })) << "no toast";
+  EXPECT_NE(read_file(opened), "") << "the opener was not run";
 }
 
 // A run of rows of one colour in a column of the window.
