@@ -211,7 +211,7 @@ TEST_F(VornSettingsWindowTest, AHandEditOfTheSettingsFileIsAppliedAndNeverWritte
 TEST_F(VornSettingsWindowTest, TheStoredThinStrokesChoiceIsDrawnAfterARestart) {
   // The ink of a run of glyphs printed over the cells' colour: the pixels of their band that
   // glyphs touch.
-  const auto ink = [&](const std::string& marker) -> long {
+  const auto ink = [&]() -> long {
     const fs::path script =
         root.write("glyphs.sh",
                    "printf '\\033[38;2;255;255;255;48;2;10;200;30m%s\\033[0m\\n' "
@@ -222,7 +222,6 @@ TEST_F(VornSettingsWindowTest, TheStoredThinStrokesChoiceIsDrawnAfterARestart) {
     if (!band) return -1;
     long inked = 0;
     for (const Rgb& pixel : shot->crop(*band)) inked += pixel != kCellsColour;
-    shot->save_for_failure(marker);
     return inked;
   };
   struct Run {
@@ -233,7 +232,7 @@ TEST_F(VornSettingsWindowTest, TheStoredThinStrokesChoiceIsDrawnAfterARestart) {
   for (Run& run : runs) {
     write_user_defaults(run.defaults);
     ASSERT_NO_FATAL_FAILURE(open_ready("strokes-ready"));
-    run.ink = ink(run.defaults.empty() ? "default" : "never");
+    run.ink = ink();
     ASSERT_GT(run.ink, 0) << "no glyphs drawn";
     auto ended = quit(vorn, xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
