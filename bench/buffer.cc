@@ -1,7 +1,8 @@
 // Text buffer: single-character inserts at random offsets, one at a time and at 50 cursors in
 // one edit, against the same insert into a std::string; typing and deleting over and over at
-// one place; offset <-> point conversions on buffers of 10 KiB and 1 MiB that were edited in
-// the same proportion, and the heap bytes such a buffer takes per fragment.
+// one place; inserting again and again at one place; offset <-> point conversions on buffers of 10
+// KiB and 1 MiB that were edited in the same proportion, and the heap bytes such a buffer takes per
+// fragment.
 
 #include "app/editor/buffer.h"
 
@@ -73,6 +74,31 @@ void BM_InsertIntoString(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The time of the first and of the last window of `window` steps in a run of `steps`.
+class FirstAndLastWindow {
+ public:
+  FirstAndLastWindow(int steps, int window) : steps_(steps), window_(window) {}
+
+  // After step `step` (counted from 1).
+  void stepped(int step) {
+    if (step % window_ != 0) return;
+    const Clock::time_point now = Clock::now();
+    const double us = std::chrono::duration<double, std::micro>(now - window_start_).count();
+    if (step == window_) first_us = us;
+    if (step == steps_) last_us = us;
+    window_start_ = now;
+  }
+
+  double first_us = 0;
+  double last_us = 0;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  int steps_;
+  int window_;
+  Clock::time_point window_start_ = Clock::now();
+};
+
 // 100,000 pairs of one character typed and taken back at one place of a 10 KiB buffer, as a
 // user does who types and corrects at the same spot. An edit there must not slow down or hold
 // more memory with the edits made there before it: the last 1,000 pairs take at most twice the
@@ -80,32 +106,59 @@ void BM_InsertIntoString(benchmark::State& state) {
 void BM_TypeAndDeleteAtOnePlace(benchmark::State& state) {
   constexpr int kPairs = 100'000;
   constexpr int kWindow = 1'000;
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     Buffer buffer(0, base_text(10 << 10));
     const std::size_t at = 5'000;
     const CharRange insert[] = {{at, at}};
     const CharRange remove[] = {{at, at + 1}};
     const std::size_t before = mallinfo2().uordblks;
-    Clock::time_point window_start = Clock::now();
-    double first_us = 0;
-    double last_us = 0;
+    FirstAndLastWindow times(kPairs, kWindow);
     for (int pair = 1; pair <= kPairs; ++pair) {
       benchmark::DoNotOptimize(buffer.edit(insert, "x", false));
       benchmark::DoNotOptimize(buffer.edit(remove, "", false));
-      if (pair % kWindow == 0) {
-        const Clock::time_point now = Clock::now();
-        const double us = std::chrono::duration<double, std::micro>(now - window_start).count();
-        if (pair == kWindow) first_us = us;
-        if (pair == kPairs) last_us = us;
-        window_start = now;
-      }
+      times.stepped(pair);
     }
     const double held = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
-    state.counters["first_1000_pairs_us"] = first_us;
-    state.counters["last_1000_pairs_us"] = last_us;
-    state.counters["last_over_first"] = last_us / first_us;
+    state.counters["first_1000_pairs_us"] = times.first_us;
+    state.counters["last_1000_pairs_us"] = times.last_us;
+    state.counters["last_over_first"] = times.last_us / times.first_us;
     state.counters["held_MB"] = held / 1e6;
+  }
+}
+
+// 64,000 single characters inserted at one place of a 10 KiB buffer: again and again at the
+// same offset (each before the one inserted last, as text pasted or typed with the cursor held
+// there), or typed on (each after the one before). Neither the time of an insert nor the memory
+// per inserted character may grow with the inserts made there before: the last 1,000 inserts
+// take at most twice the first 1,000, and the buffer holds at most 100 bytes more per inserted
+// character at the end than at the start.
+void BM_InsertAtOnePlace(benchmark::State& state) {
+  constexpr int kInserts = 64'000;
+  constexpr int kWindow = 1'000;
+  const bool typed_on = state.range(0) == 1;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    Buffer buffer(0, base_text(10 << 10));
+    const std::size_t base_held = mallinfo2().uordblks - before;
+    std::size_t at = 5'000;
+    FirstAndLastWindow times(kInserts, kWindow);
+    for (int insert = 1; insert <= kInserts; ++insert) {
+      const CharRange range[] = {{at, at}};
+      benchmark::DoNotOptimize(buffer.edit(range, "x", false));
+      if (typed_on) ++at;
+      times.stepped(insert);
+    }
+    const double held = static_cast<double>(mallinfo2().uordblks - before - base_held);
+    std::size_t longest_id = 0;
+    auto walk = buffer.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
+    while (const vorn::editor::Fragment* fragment = walk.next_item()) {
+      longest_id = std::max(longest_id, fragment->id.digits().size());
+    }
+    state.counters["first_1000_us"] = times.first_us;
+    state.counters["last_1000_us"] = times.last_us;
+    state.counters["last_over_first"] = times.last_us / times.first_us;
+    state.counters["bytes_per_char"] = held / kInserts;
+    state.counters["longest_id_digits"] = static_cast<double>(longest_id);
   }
 }
 
@@ -180,6 +233,12 @@ BENCHMARK(BM_InsertIntoString)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeAndDeleteAtOnePlace)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertAtOnePlace)
+    ->ArgName("typed_on")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffsetToPoint)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_PointToOffset)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_MemoryPerFragment)->Arg(1 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -62,7 +62,7 @@ void BM_VornIdle(benchmark::State& state) { idle(state, {VORN_EXECUTABLE}); }
 BENCHMARK(BM_VornIdle)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_XtermIdle(benchmark::State& state) {
-  idle(state, {"xterm", "-geometry", "100x36", "-e", "bash", "--norc", "--noprofile"});
+  idle(state, {"xterm", "-e", "bash", "--norc", "--noprofile"});
 }
 BENCHMARK(BM_XtermIdle)->Unit(benchmark::kSecond)->Iterations(1);
 

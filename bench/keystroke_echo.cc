@@ -1,7 +1,7 @@
-// Keystroke to echo as a user sees it, under Xvfb: from the start of `xdotool key x` to the first
-// changed pixel where the echo lands, found by polling XGetImage. vorn (its command input
-// echoes) beside xterm and alacritty (bash's line editor echoes through the PTY), all over bash
-// in one Xvfb.
+// Keystroke to echo as a user sees it, under Xvfb: from an x key sent through XTEST by this
+// process to the first changed pixel where the echo lands, found by polling XGetImage. vorn
+// (its command input echoes) beside xterm and alacritty (bash's line editor echoes through the
+// PTY), all over bash in one Xvfb, each window of the same size.
 // Where the echo lands is found once, untimed, from a whole-window grab before and after a key;
 // the timed polls grab only that area (with a margin), so that the time to grab a window, which
 // grows with its size, neither delays the sighting nor differs between the terminals. Each
@@ -9,7 +9,6 @@
 // blink falls inside a measurement.
 
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/spawn_quietly.h"
 #include "bench/x11_terminal.h"
 
 namespace {
@@ -29,6 +27,8 @@ void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& 
   const auto terminal = bench::start_ready_terminal(state, xvfb, argv);
   if (!terminal) return;
   const bench::WindowPixels& pixels = terminal->pixels();
+  state.counters["window_width"] = pixels.width();
+  state.counters["window_height"] = pixels.height();
   const std::vector<char> blank = pixels.settled();
   bench::press(xvfb, "x");
   pixels.changed_from(blank);
@@ -49,11 +49,9 @@ void keystroke_to_echo(benchmark::State& state, const std::vector<std::string>& 
     pixels.settled();
     const std::vector<char> before = pixels.grab(echo);
     const auto start = Clock::now();
-    const pid_t key = bench::spawn_quietly(bench::on_display(xvfb, {"xdotool", "key", "x"}), {});
+    bench::press(xvfb, "x");
     const std::optional<Clock::time_point> echoed =
         pixels.changed_from(before, std::chrono::seconds(3), echo);
-    int status = 0;
-    ::waitpid(key, &status, 0);
     if (!echoed) {
       state.SkipWithError("no echo within 3 s");
       break;
@@ -78,7 +76,7 @@ void BM_VornKeystrokeToEcho(benchmark::State& state) {
 BENCHMARK(BM_VornKeystrokeToEcho)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 void BM_XtermKeystrokeToEcho(benchmark::State& state) {
-  keystroke_to_echo(state, {"xterm", "-geometry", "100x36", "-e", "bash", "--norc", "--noprofile"});
+  keystroke_to_echo(state, {"xterm", "-e", "bash", "--norc", "--noprofile"});
 }
 BENCHMARK(BM_XtermKeystrokeToEcho)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 

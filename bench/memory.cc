@@ -62,7 +62,7 @@ void BM_AlacrittyResident(benchmark::State& state) {
 BENCHMARK(BM_AlacrittyResident)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_XtermResident(benchmark::State& state) {
-  resident(state, {"xterm", "-geometry", "100x36", "-e", "bash", "--norc", "--noprofile"});
+  resident(state, {"xterm", "-e", "bash", "--norc", "--noprofile"});
 }
 BENCHMARK(BM_XtermResident)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,5 +1,7 @@
 // Start-up as a user sees it: from exec of `vorn` to the first frame that shows its shell's
-// prompt under Xvfb, beside `xterm -e zsh` and `alacritty -e zsh` to the same in the same run.
+// prompt under Xvfb, beside `xterm -e zsh` and `alacritty -e zsh` to the same in the same run,
+// each opening a window of vorn's 1024 x 768 pixels, to within a cell (the other two size
+// theirs in cells: two untimed starts at known grids tell each one's cell).
 // The shells read one .zshrc whose precmd hook writes a byte to a FIFO; the prompt is on screen
 // with the last change of the window's pixels after that byte (the window then stays unchanged
 // for 300 ms, less than a cursor blink). The hook's own time is reported beside it.
@@ -15,10 +17,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/test_temp_dir.h"
@@ -103,6 +108,48 @@ std::optional<Window> window_of(Display* x, pid_t pid) {
   return found;
 }
 
+// The pixel size of the first window `argv` maps; absent when none comes within 30 s.
+std::optional<std::pair<int, int>> window_size_of(Display* x,
+                                                  const std::vector<std::string>& argv) {
+  Sandbox sandbox;
+  const pid_t pid = bench::spawn_quietly(argv, sandbox.environment());
+  if (pid < 0) return std::nullopt;
+  std::optional<std::pair<int, int>> size;
+  for (const auto start = Clock::now(); !size && Clock::now() - start < std::chrono::seconds(30);
+       std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+    XWindowAttributes attributes{};
+    if (std::optional<Window> window = window_of(x, pid);
+        window && XGetWindowAttributes(x, *window, &attributes) != 0 && attributes.width > 0) {
+      size = {attributes.width, attributes.height};
+    }
+  }
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return size;
+}
+
+// A terminal that is given its grid in columns and lines: the command for a grid.
+using GridCommand = std::vector<std::string> (*)(int columns, int lines);
+
+// The command whose window comes closest to vorn's size at start, bench::kWindowWidth x
+// bench::kWindowHeight: the windows of two known grids tell the size of a cell and of what
+// surrounds the cells.
+std::optional<std::vector<std::string>> sized_like_vorn(Display* x, GridCommand command) {
+  constexpr int kColumns[] = {80, 120};
+  constexpr int kLines[] = {24, 40};
+  const auto small = window_size_of(x, command(kColumns[0], kLines[0]));
+  const auto large = window_size_of(x, command(kColumns[1], kLines[1]));
+  if (!small || !large) return std::nullopt;
+  const auto fit = [](int want, int small_pixels, int large_pixels, const int(&cells)[2]) {
+    const double cell = static_cast<double>(large_pixels - small_pixels) / (cells[1] - cells[0]);
+    const double around = small_pixels - cells[0] * cell;
+    return static_cast<int>(std::lround((want - around) / cell));
+  };
+  return command(fit(bench::kWindowWidth, small->first, large->first, kColumns),
+                 fit(bench::kWindowHeight, small->second, large->second, kLines));
+}
+
 void run_to_first_prompt(benchmark::State& state, std::vector<std::string> argv) {
   if (!display().ok()) {
     state.SkipWithError(display().error().c_str());
@@ -158,6 +205,10 @@ void run_to_first_prompt(benchmark::State& state, std::vector<std::string> argv)
         drawn = last_change;
       }
     }
+    if (pixels) {
+      state.counters["window_width"] = pixels->width();
+      state.counters["window_height"] = pixels->height();
+    }
     ::close(fifo);
     ::kill(pid, SIGTERM);
     int status = 0;
@@ -178,13 +229,44 @@ void BM_VornToFirstPrompt(benchmark::State& state) {
 }
 BENCHMARK(BM_VornToFirstPrompt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
+// A peer at vorn's window size; `state` is skipped when its size cannot be found.
+void run_peer_to_first_prompt(benchmark::State& state, GridCommand command) {
+  Display* x = display().ok() ? XOpenDisplay(display().name().c_str()) : nullptr;
+  if (x == nullptr) {
+    state.SkipWithError("cannot open the display");
+    return;
+  }
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  const std::optional<std::vector<std::string>> argv = sized_like_vorn(x, command);
+  XCloseDisplay(x);
+  if (!argv) {
+    state.SkipWithError("the terminal opened no window");
+    return;
+  }
+  run_to_first_prompt(state, *argv);
+}
+
+std::vector<std::string> xterm_zsh(int columns, int lines) {
+  return {"xterm", "-geometry", std::to_string(columns) + "x" + std::to_string(lines), "-e", "zsh"};
+}
+
+std::vector<std::string> alacritty_zsh(int columns, int lines) {
+  return {"alacritty",
+          "-o",
+          "window.dimensions.columns=" + std::to_string(columns),
+          "-o",
+          "window.dimensions.lines=" + std::to_string(lines),
+          "-e",
+          "zsh"};
+}
+
 void BM_XtermZshToFirstPrompt(benchmark::State& state) {
-  run_to_first_prompt(state, {"xterm", "-e", "zsh"});
+  run_peer_to_first_prompt(state, xterm_zsh);
 }
 BENCHMARK(BM_XtermZshToFirstPrompt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void BM_AlacrittyZshToFirstPrompt(benchmark::State& state) {
-  run_to_first_prompt(state, {"alacritty", "-e", "zsh"});
+  run_peer_to_first_prompt(state, alacritty_zsh);
 }
 BENCHMARK(BM_AlacrittyZshToFirstPrompt)
     ->Unit(benchmark::kMillisecond)

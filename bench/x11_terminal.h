@@ -1,11 +1,14 @@
 #pragma once
 
 // Terminals as a user sees them, for the benchmarks that compare vorn with other terminals in
-// one Xvfb: each started over bash with its own settings folders, typed into with xdotool and
+// one Xvfb: each started over bash with its own settings folders, typed into through XTEST and
 // watched by grabbing its window's pixels with XGetImage.
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,10 +48,60 @@ inline void xdotool(const XvfbDisplay& xvfb, std::vector<std::string> arguments)
   if (pid > 0) ::waitpid(pid, &status, 0);
 }
 
-inline void press(const XvfbDisplay& xvfb, const std::string& key) { xdotool(xvfb, {"key", key}); }
+// A keyboard of this process: keys reach the server through the XTEST extension, as from a
+// real keyboard, to the window with the focus. Starting a program per key would put that
+// program's start-up (milliseconds) into every measurement that begins with a key.
+class XTestKeyboard {
+ public:
+  explicit XTestKeyboard(const XvfbDisplay& xvfb) : display_(XOpenDisplay(xvfb.name().c_str())) {}
+  ~XTestKeyboard() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  XTestKeyboard(const XTestKeyboard&) = delete;
+  XTestKeyboard& operator=(const XTestKeyboard&) = delete;
+
+  // A key by its keysym name ("x", "BackSpace", "Return"); back once the server has it.
+  void press(const std::string& name) { tap(XStringToKeysym(name.c_str())); }
+
+  // Printable ASCII and line breaks, one key (with shift where it needs it) per character.
+  void type(const std::string& text, std::chrono::milliseconds delay) {
+    for (const char c : text) {
+      // The keysyms of printable ASCII are its codes.
+      tap(c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c)));
+      std::this_thread::sleep_for(delay);
+    }
+  }
+
+ private:
+  void tap(KeySym keysym) {
+    if (display_ == nullptr || keysym == NoSymbol) return;
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    if (code == 0) return;
+    const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym &&
+                         XkbKeycodeToKeysym(display_, code, 0, 1) == keysym;
+    const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+    if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+    XSync(display_, False);
+  }
+
+  Display* display_;
+};
+
+// The keyboard of this process on `xvfb`, opened on first use.
+inline XTestKeyboard& keyboard(const XvfbDisplay& xvfb) {
+  static std::map<std::string, std::unique_ptr<XTestKeyboard>> keyboards;
+  std::unique_ptr<XTestKeyboard>& keyboard = keyboards[xvfb.name()];
+  if (!keyboard) keyboard = std::make_unique<XTestKeyboard>(xvfb);
+  return *keyboard;
+}
+
+inline void press(const XvfbDisplay& xvfb, const std::string& key) { keyboard(xvfb).press(key); }
 
 inline void type(const XvfbDisplay& xvfb, const std::string& text) {
-  xdotool(xvfb, {"type", "--delay", "10", text});
+  keyboard(xvfb).type(text, std::chrono::milliseconds(10));
 }
 
 // The pixels of a window (32 bits each, the X server's byte order), grabbed whole each time.
@@ -199,15 +253,20 @@ class X11Terminal {
         return pixels + (static_cast<int>(want) - static_cast<int>(have)) * pixels /
                             static_cast<int>(std::max<size_t>(have, 1));
       };
-      // XGetImage wants the whole window on the screen.
-      xdotool(xvfb_, {"windowmove", "--sync", std::to_string(*window_), "0", "0"});
-      xdotool(xvfb_, {"windowsize", "--sync", std::to_string(*window_),
-                      std::to_string(step(pixels_->width(), cols, columns)),
-                      std::to_string(step(pixels_->height(), rows, lines))});
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      pixels_.emplace(xvfb_, *window_);
+      resize(step(pixels_->width(), cols, columns), step(pixels_->height(), rows, lines));
     }
     return "the terminal never reached " + std::to_string(columns) + "x" + std::to_string(lines);
+  }
+
+  // Gives the window `width` x `height` pixels (no window manager runs, so exactly those) at
+  // the screen's corner, as XGetImage wants the whole window on the screen; the pixels are
+  // watched at the new size once the terminal has had time to redraw.
+  void resize(int width, int height) {
+    xdotool(xvfb_, {"windowmove", "--sync", std::to_string(*window_), "0", "0"});
+    xdotool(xvfb_, {"windowsize", "--sync", std::to_string(*window_), std::to_string(width),
+                    std::to_string(height)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pixels_.emplace(xvfb_, *window_);
   }
 
  private:
@@ -256,8 +315,13 @@ inline XvfbDisplay& default_xvfb() {
   return display;
 }
 
-// Starts `argv` on `xvfb` and waits until its shell takes keys; when it cannot, `state` is
-// skipped with the reason and there is no terminal.
+// Every terminal's window, whatever its own default: vorn's size.
+inline constexpr int kWindowWidth = 1024;
+inline constexpr int kWindowHeight = 768;
+
+// Starts `argv` on `xvfb`, gives its window kWindowWidth x kWindowHeight pixels and waits
+// until its shell takes keys; when it cannot, `state` is skipped with the reason and there is
+// no terminal.
 inline std::unique_ptr<X11Terminal> start_ready_terminal(benchmark::State& state,
                                                          const XvfbDisplay& xvfb,
                                                          const std::vector<std::string>& argv) {
@@ -266,6 +330,7 @@ inline std::unique_ptr<X11Terminal> start_ready_terminal(benchmark::State& state
     return nullptr;
   }
   auto terminal = std::make_unique<X11Terminal>(xvfb, argv);
+  if (terminal->ok()) terminal->resize(kWindowWidth, kWindowHeight);
   // The first key is typed once the shell is ready: until then it may change nothing.
   if (!terminal->ok() || !terminal->wait_until_ready()) {
     state.SkipWithError("the terminal never echoed a key");

@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev
   libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libfreetype-dev libharfbuzz-dev libfontconfig-dev libunibreak-dev
-  libxkbcommon-dev libxkbcommon-x11-dev libx11-dev
+  libxkbcommon-dev libxkbcommon-x11-dev libx11-dev libxtst-dev
   libpng-dev libjpeg-dev librsvg2-dev
   libnotify-dev libsecret-1-dev libglib2.0-dev
   nlohmann-json3-dev libyaml-cpp-dev
@@ -23,6 +23,7 @@ packages=(
   fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
   zsh fish bsdutils vim htop xdg-utils procps tmux man-db cargo
+  curl wget openssh-client rsync jq zip unzip less
   xvfb xauth xclip xdotool xterm openbox gdb
   dbus dbus-x11 gnome-keyring
 )

@@ -16,7 +16,8 @@ Buffer::Buffer(ReplicaId replica_id, std::string base_text)
       local_clock_{replica_id, 1},
       lamport_clock_{replica_id, 1} {
   auto base = std::make_shared<Insertion>(Insertion{Fragment::kBaseInsertionId, Local(), 0,
-                                                    Text::from(std::move(base_text)), Lamport()});
+                                                    Text::from(std::move(base_text)), Lamport(), 0,
+                                                    nullptr});
 
   Fragments fragments;
   fragments.push({FragmentId::min_value(), base, base->text.slice(0, 0), {}, false});

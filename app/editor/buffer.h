@@ -103,6 +103,12 @@ class Buffer {
  private:
   class EditBuilder;
 
+  // Text typed at the end of the text the last edit inserted joins that insertion (a new form
+  // of it with the longer text, in one fragment), so a character typed costs a few bytes, not a
+  // fragment and an insertion. Its operation; none when the text cannot join: another style,
+  // another place, an insertion cut or with deleted text after it.
+  std::optional<Operation> join_typed_on(std::size_t at, const Text& new_text);
+
   // Deleted fragments at one place pile up as text is typed and deleted there again and again.
   // After an edit deleted text, the deleted fragments at each place it deleted from are packed
   // (adjacent pieces of one insertion join; an insertion deleted whole is dropped unless its
@@ -129,6 +135,14 @@ class Buffer {
     std::uint32_t grave = 0;
   };
   using GraveKey = std::pair<Local, std::size_t>;  // a kept fragment's insertion, window start
+
+  // The insertion the last edit made, when that edit inserted text at one place: where the
+  // text ends now.
+  struct TypedOn {
+    Local insertion_id;
+    std::size_t end = 0;
+  };
+  std::optional<TypedOn> typed_on_;
 
   Fragments fragments_;
   // The visible text's rows, for conversions between offsets and points.

@@ -53,6 +53,19 @@ void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t insert
   }
 }
 
+// An id for a fragment placed between `left` and `right` (none: the end): close to the newer of
+// the two, where editing goes on, so that the next edits there find room on the other side and
+// text inserted again and again at one place does not halve the room each time.
+FragmentId id_between(const Fragment& left, const Fragment* right, FragmentId::Near on_tie) {
+  if (!right) return FragmentId::between(left.id, FragmentId::max_value());
+  const std::uint64_t left_time = left.insertion->lamport_timestamp.value;
+  const std::uint64_t right_time = right->insertion->lamport_timestamp.value;
+  const FragmentId::Near near = left_time > right_time   ? FragmentId::Near::Left
+                                : right_time > left_time ? FragmentId::Near::Right
+                                                         : on_tie;
+  return FragmentId::between(left.id, right->id, near);
+}
+
 // The summaries of the pieces that a cut `at` characters into a window of one-byte characters
 // (none a tab or a control character) makes, where the window's summary tells them: a piece
 // within one row measures its length alone, and the other piece is the window less that row's part,
@@ -392,7 +405,8 @@ class Buffer::EditBuilder {
   Piece cut(std::size_t at) {
     Fragment& fragment = current_->fragment;
     const std::size_t split = at - current_->start;
-    Piece left{Fragment{FragmentId::between(last()->id, fragment.id), fragment.insertion,
+    // Cuts walking leftwards through one fragment keep the room before the cut-off piece.
+    Piece left{Fragment{id_between(*last(), &fragment, FragmentId::Near::Right), fragment.insertion,
                         fragment.text.slice(0, split), fragment.deletions, fragment.style_reused},
                std::nullopt};
     fragment.text = fragment.text.slice(split, fragment.len());
@@ -418,10 +432,10 @@ class Buffer::EditBuilder {
 
   Fragment build_fragment_to_insert(const Fragment& left, const Fragment* right, Text text,
                                     Local local, Lamport lamport) {
-    const FragmentId id = FragmentId::between(left.id, right ? right->id : FragmentId::max_value());
+    const FragmentId id = id_between(left, right, FragmentId::Near::Left);
     split_changes_.push_back({local, false, 0, {{text.len(), id}}});
     auto insertion = std::make_shared<Insertion>(
-        Insertion{local, left.insertion->id, left.text.end(), text, lamport});
+        Insertion{local, left.insertion->id, left.text.end(), text, lamport, 0, nullptr});
     return Fragment{id, std::move(insertion), std::move(text), {}, false};
   }
 
@@ -506,7 +520,16 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
   const Local old_local_clock = local_clock_;
   const Lamport old_lamport_clock = lamport_clock_;
   base::Result<std::vector<Operation>> operations;
-  {
+  const bool inserts_at_one_place =
+      kept->size() == 1 && kept->front().start == kept->front().end && new_text.len() > 0;
+  std::optional<Operation> joined;
+  if (inserts_at_one_place && typed_on_ && typed_on_->end == kept->front().start) {
+    joined = join_typed_on(kept->front().start, new_text);
+  }
+  if (joined) {
+    operations = std::vector<Operation>();
+    operations->push_back(std::move(*joined));
+  } else {
     EditBuilder builder(*this, kept->size());
     operations = builder.run(*kept, new_text);
     if (!operations) {
@@ -515,6 +538,12 @@ base::Result<std::vector<Operation>> Buffer::edit(std::span<const CharRange> ran
       return operations;
     }
     std::move(builder).commit();
+  }
+  typed_on_.reset();
+  if (inserts_at_one_place) {
+    const Operation& made = operations->front();
+    typed_on_ = TypedOn{joined ? made.edit.start_id : made.edit.local_timestamp,
+                        kept->front().start + new_text.len()};
   }
   row_starts_.replace(*kept, row_starts_of(new_text.as_str()), new_text.len());
   move_past_earlier_ranges(*kept, new_text.len());

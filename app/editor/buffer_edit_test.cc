@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,6 +81,48 @@ struct CutUpBuffer {
   Buffer buffer{0, "hello world\nsecond line\nthird"};
   std::string model = "hello world\nsecond line\nthird";
 };
+
+// Single characters inserted over and over in one pattern: the text is the same string's, the
+// fragments stay in id order, and the ids do not lengthen with each insert made at one place.
+TEST(BufferInsertPatternTest, ManyInsertsAgreeWithAStringAndKeepIdsShort) {
+  constexpr int kInserts = 2'000;
+  constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
+  std::mt19937 random(7);
+  struct Case {
+    const char* name;
+    std::function<std::size_t(int insert, std::size_t len)> offset;
+    std::size_t longest_id;
+  };
+  const Case cases[] = {
+      {"again and again at one place", [](int, std::size_t) { return 1'000; }, 3},
+      {"again and again at the start", [](int, std::size_t) { return 0; }, 3},
+      {"again and again at the end", [](int, std::size_t len) { return len; }, 3},
+      {"typed on from one place", [](int i, std::size_t) { return 1'000 + i; }, 3},
+      {"walking back from one place", [](int i, std::size_t) { return 2'500 - i; }, 3},
+      {"two places in turn",
+       [](int i, std::size_t len) { return i % 2 == 0 ? std::size_t{100} : len - 50; }, 3},
+      {"anywhere", [&](int, std::size_t len) { return random() % (len + 1); }, kAnyLength},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string model;
+    for (int i = 0; i < 3'000; ++i) model += static_cast<char>('a' + i % 26);
+    Buffer buffer(0, model);
+    for (int i = 0; i < kInserts; ++i) {
+      const std::size_t at = c.offset(i, model.size());
+      const std::string typed(1, static_cast<char>('A' + i % 26));
+      const CharRange range[] = {{at, at}};
+      ASSERT_TRUE(buffer.edit(range, typed, false));
+      model.insert(at, typed);
+    }
+    ASSERT_EQ(text_of(buffer), model);
+    const std::vector<std::vector<std::uint16_t>> ids = fragment_ids(buffer);
+    ASSERT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    ASSERT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    if (c.longest_id == kAnyLength) continue;
+    for (const std::vector<std::uint16_t>& id : ids) ASSERT_LE(id.size(), c.longest_id);
+  }
+}
 
 TEST(BufferMultiRangeEditTest, AgreesWithAString) {
   struct Case {

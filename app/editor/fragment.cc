@@ -37,7 +37,7 @@ FragmentSummary Fragment::summary() const {
 
 FragmentSummary Fragment::summary_with(const TextSummary& window) const {
   FragmentSummary summary;
-  summary.max_version.observe(insertion->id);
+  summary.max_version.observe(insertion->last_timestamp());
   for (Local deletion : deletions) summary.max_version.observe(deletion);
   if (is_visible()) summary.text = window;
   if (is_base()) summary.base_chars = len();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <boost/container/flat_set.hpp>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "app/editor/fragment_id.h"
 #include "app/editor/text.h"
@@ -12,7 +15,9 @@
 
 namespace vorn::editor {
 
-// The text one edit inserted, named by the edit's local timestamp. Never changes.
+// The text one edit inserted, named by the edit's local timestamp. Never changes, but for text
+// typed on at its end: the edits right after it that do that join it (a keystroke each, mostly)
+// and give it a new form, with the longer text, in place of the old one.
 struct Insertion {
   Local id;
   // The insertion of the fragment left of the insertion point, and where that fragment ended.
@@ -20,6 +25,21 @@ struct Insertion {
   std::size_t offset_in_parent = 0;
   Text text;
   Lamport lamport_timestamp;
+  // How many edits joined it: their timestamps follow `id` one by one.
+  std::uint32_t joined = 0;
+  // The text's length as of each timestamp from `id` on, while edits have joined it. Shared by
+  // the insertion's forms, each reading the first `joined + 1` entries.
+  std::shared_ptr<std::vector<std::uint32_t>> lengths;
+
+  // The timestamp of the last edit that made its text.
+  Local last_timestamp() const { return {id.replica_id, id.value + joined}; }
+  // How many of its characters, from its start, there were as of timestamp value `seen` of
+  // its replica.
+  std::size_t len_as_of(std::uint64_t seen) const {
+    if (seen < id.value) return 0;
+    if (!lengths) return text.len();
+    return (*lengths)[std::min<std::uint64_t>(seen - id.value, joined)];
+  }
 };
 
 struct FragmentSummary {

@@ -46,22 +46,26 @@ const FragmentId& FragmentId::max_value() {
   return max;
 }
 
-FragmentId FragmentId::between(const FragmentId& left, const FragmentId& right) {
+FragmentId FragmentId::between(const FragmentId& left, const FragmentId& right, Near near) {
   // A step of at most 8 leaves room for later ids on both sides.
-  constexpr std::uint16_t kMaxStep = 8;
+  constexpr int kMaxStep = 8;
   const std::span<const std::uint16_t> left_digits = left.digit_span();
   const std::span<const std::uint16_t> right_digits = right.digit_span();
-  // The id is the left one's digits, padded with zeros, up to the first place with room.
+  // The id is the left one's digits, padded with zeros, up to the first place with room. Once
+  // a place took a digit below the right one's, the right id bounds no later place.
   std::size_t i = 0;
   std::uint16_t digit = 0;
+  bool bounded = true;
   for (;; ++i) {
-    const std::uint16_t l = i < left_digits.size() ? left_digits[i] : 0;
-    const std::uint16_t r = i < right_digits.size() ? right_digits[i] : 65535;
-    const auto gap = static_cast<std::uint16_t>(r - l);
+    const int l = i < left_digits.size() ? left_digits[i] : 0;
+    const int r = bounded && i < right_digits.size() ? right_digits[i] : 65536;
+    const int gap = r - l;
     if (gap > 1) {
-      digit = static_cast<std::uint16_t>(l + std::min<std::uint16_t>(gap / 2, kMaxStep));
+      const int step = std::min(gap / 2, kMaxStep);
+      digit = static_cast<std::uint16_t>(near == Near::Left ? l + step : r - step);
       break;
     }
+    if (gap == 1) bounded = false;
   }
   const std::size_t kept = std::min(i, left_digits.size());
   if (i + 1 <= kInlineDigits) {

@@ -46,8 +46,13 @@ class FragmentId {
   static const FragmentId& min_value();
   static const FragmentId& max_value();
 
+  // Which neighbour a new id lies close to: the room it leaves is on the other side, where the
+  // next ids are expected (after text typed on, before text inserted again at one place).
+  enum class Near { Left, Right };
+
   // An id strictly between `left` and `right` (left < right).
-  static FragmentId between(const FragmentId& left, const FragmentId& right);
+  static FragmentId between(const FragmentId& left, const FragmentId& right,
+                            Near near = Near::Left);
 
   std::vector<std::uint16_t> digits() const {
     const std::span<const std::uint16_t> span = digit_span();

@@ -10,10 +10,12 @@ namespace {
 FragmentId id(std::vector<std::uint16_t> digits) { return FragmentId(std::move(digits)); }
 
 TEST(FragmentIdTest, Between) {
+  using Near = FragmentId::Near;
   struct Case {
     FragmentId left;
     FragmentId right;
     FragmentId between;
+    Near near = Near::Left;
   };
   const Case cases[] = {
       {id({0}), id({65535}), id({8})},
@@ -23,9 +25,19 @@ TEST(FragmentIdTest, Between) {
       {id({7, 8}), id({8}), id({7, 16})},
       {id({0}), id({0, 5}), id({0, 2})},
       {id({65534}), id({65535}), id({65534, 8})},
+      // Past a place where the left digit is one below the right one, the right id bounds
+      // nothing: a left digit of 65535 there leaves no room, not a wrapped one.
+      {id({7, 65535}), id({8, 5}), id({7, 65535, 8})},
+      {id({7, 65530}), id({8, 3}), id({7, 65533})},
+      // Close to the right: the room is left on the left.
+      {id({0}), id({65535}), id({65527}), Near::Right},
+      {id({0}), id({8}), id({4}), Near::Right},
+      {id({7}), id({8}), id({7, 65528}), Near::Right},
+      {id({0}), id({0, 5}), id({0, 3}), Near::Right},
+      {id({7, 65535}), id({8, 5}), id({7, 65535, 65528}), Near::Right},
   };
   for (const Case& c : cases) {
-    const FragmentId made = FragmentId::between(c.left, c.right);
+    const FragmentId made = FragmentId::between(c.left, c.right, c.near);
     EXPECT_EQ(made.digits(), c.between.digits());
     EXPECT_LT(c.left, made);
     EXPECT_LT(made, c.right);
@@ -101,6 +113,20 @@ TEST(FragmentIdTest, IdsMadeAfterOneLeftBoundGrowAndStayOrdered) {
     right = std::move(next);
   }
   EXPECT_GT(right.digits().size(), 40u);
+}
+
+// Ids made close to the right bound, each before the one made last, keep the room on the left:
+// thousands of them stay short.
+TEST(FragmentIdTest, IdsMadeCloseToTheRightBeforeOneAnotherStayShort) {
+  const FragmentId left = id({4});
+  FragmentId right = id({6});
+  for (int i = 0; i < 20'000; ++i) {
+    FragmentId next = FragmentId::between(left, right, FragmentId::Near::Right);
+    ASSERT_LT(left, next);
+    ASSERT_LT(next, right);
+    right = std::move(next);
+  }
+  EXPECT_LE(right.digits().size(), 4u);
 }
 
 TEST(FragmentIdTest, APrefixComesFirst) {

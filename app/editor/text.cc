@@ -107,7 +107,7 @@ base::sum_tree::SumTree<Run> runs_index(std::vector<Run> runs) {
 
 Text Text::from(std::string text) {
   Text result(PrivateTag{});
-  result.text_ = std::make_shared<const std::string>(valid_utf8(std::move(text)));
+  result.text_ = std::make_shared<std::string>(valid_utf8(std::move(text)));
   result.runs_ = runs_index(runs_of(*result.text_));
   result.end_ = result.runs_.summary().chars;
   return result;
@@ -229,6 +229,53 @@ TextSummary Text::summary() const {
     }
   }
   return summary;
+}
+
+Text Text::appended(const Text& more) const {
+  const std::string_view added = more.as_str();
+  const std::size_t end_byte = locate(end_).bytes;
+  Text result = *this;
+  if (end_ != runs_.summary().chars || end_byte != text_->size()) {
+    // Another window reaches past this one: the text is copied up to this window's end.
+    Text copy = from(std::string(std::string_view(*text_).substr(0, end_byte)));
+    result.text_ = std::move(copy.text_);
+    result.runs_ = std::move(copy.runs_);
+  } else if (text_->capacity() - text_->size() < added.size()) {
+    // A larger string, with room for as much again; the windows onto the old one keep it.
+    auto grown = std::make_shared<std::string>();
+    grown->reserve(2 * (text_->size() + added.size()));
+    grown->append(*text_);
+    result.text_ = std::move(grown);
+  }
+  result.text_->append(added);
+  // The last run takes the added text's first run when they are alike.
+  std::vector<Run> runs;
+  auto walk = more.runs_.cursor<CharOffset, base::sum_tree::Empty>();
+  walk.seek({more.start_}, Bias::Right);
+  for (std::size_t at = more.start_; at < more.end_; walk.next()) {
+    const Run& run = *walk.item();
+    const std::size_t run_start = walk.seek_position().value;
+    const auto len = static_cast<std::uint32_t>(
+        std::min<std::size_t>(run_start + run.len, more.end_) - std::max(run_start, at));
+    runs.push_back({run.kind, run.char_size, len});
+    at += len;
+  }
+  const Run* last = result.runs_.last();
+  if (!runs.empty() && last && last->kind == runs.front().kind &&
+      last->kind != Run::Kind::LineBreak && last->char_size == runs.front().char_size) {
+    Run joined = *last;
+    joined.len += runs.front().len;
+    result.runs_.replace(CharOffset{result.runs_.summary().chars - last->len}, Bias::Right, 1,
+                         std::vector<Run>{joined});
+    runs.erase(runs.begin());
+  }
+  if (!runs.empty()) {
+    base::sum_tree::SumTree<Run> tail;
+    tail.extend(std::move(runs));
+    result.runs_.push_tree(std::move(tail));
+  }
+  result.end_ = result.runs_.summary().chars;
+  return result;
 }
 
 Text Text::with_style(std::optional<vuvodo::TextStyle> style) const {

@@ -140,6 +140,11 @@ class Text {
   const std::optional<vuvodo::TextStyle>& style() const { return style_; }
   Text with_style(std::optional<vuvodo::TextStyle> style) const;
 
+  // This window with `more`'s text after it, in this window's style. When this window ends
+  // the string and the string has room, the string grows in place, so text added a character
+  // at a time is not copied again each time; what any window already shows never changes.
+  Text appended(const Text& more) const;
+
  private:
   struct PrivateTag {};
   explicit Text(PrivateTag) {}
@@ -152,7 +157,8 @@ class Text {
   // Bytes and point of an absolute character offset.
   Location locate(std::size_t offset) const;
 
-  std::shared_ptr<const std::string> text_;
+  // Only `appended` changes it, and only past the end of every window onto it.
+  std::shared_ptr<std::string> text_;
   base::sum_tree::SumTree<Run> runs_;
   std::size_t start_ = 0;
   std::size_t end_ = 0;

@@ -134,5 +134,32 @@ TEST(TextTest, InvalidUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(text.len(), 3u);
 }
 
+// Appending piece by piece reads and measures as the whole text made at once, and the windows
+// made before, whether they end the string or not, keep showing what they showed.
+TEST(TextTest, AppendedTextMeasuresAsTheWholeAndKeepsEarlierWindows) {
+  const std::vector<std::string> pieces = {"ab",        "c", "\t",   "d\n", "\xC3\xA9",
+                                           "\xC3\xA9x", "",  "\n\n", "yz"};
+  std::string whole;
+  Text text = Text::from("");
+  std::vector<std::pair<Text, std::string>> earlier;
+  for (const std::string& piece : pieces) {
+    text = text.appended(Text::from(piece));
+    whole += piece;
+    earlier.push_back({text, whole});
+    const Text made_at_once = Text::from(whole);
+    ASSERT_EQ(text.as_str(), whole);
+    ASSERT_EQ(text.summary(), made_at_once.summary()) << whole;
+    ASSERT_EQ(text.lines(), made_at_once.lines());
+    ASSERT_EQ(text.offset_for_point(made_at_once.lines()), made_at_once.len());
+  }
+  // Going on from an earlier window copies: the later windows keep their text.
+  const Text branch = earlier[2].first.appended(Text::from("Q"));
+  EXPECT_EQ(branch.as_str(), earlier[2].second + "Q");
+  // A window that starts inside the string, as a cut fragment's does.
+  const Text tail = text.slice(3, text.len()).appended(Text::from("!"));
+  EXPECT_EQ(tail.as_str(), whole.substr(3) + "!");
+  for (const auto& [window, shown] : earlier) EXPECT_EQ(window.as_str(), shown);
+}
+
 }  // namespace
 }  // namespace vorn::editor

@@ -85,6 +85,8 @@ ReferralView ReferralView::create(std::shared_ptr<server::ServerApi> server_api,
             editor::EditorView::for_buffer(buffer, font_size, settings, lifecycle, false, ecx);
         // A newline is reported, never typed: the addresses stay on one line.
         view.single_line = true;
+        // Escape in the field closes the modal around it.
+        view.escape_leaves = true;
         return view;
       });
   cx.subscribe_to_view(email_editor, [](ReferralView& self, const auto&,

@@ -59,6 +59,8 @@ ElementBox TabComponent::build() const {
           if (close_button.lock()->is_hovered) return;
           cx.dispatch_typed_action(WorkspaceAction(wa::ActivateTab{index}));
         });
+    // As the tab menu's "Rename tab" does.
+    std::move(hoverable).on_double_click(dispatch_on_click(wa::RenameTab{tab_index}));
   }
   return vuvodo::boxed(vuvodo::Expanded(1, vuvodo::ConstrainedBox(width, std::move(hoverable))));
 }

@@ -1,6 +1,7 @@
 #include "app/workspace/workspace.h"
 
 #include <shared_mutex>
+#include <span>
 #include <utility>
 
 #include "app/config/channel_state.h"
@@ -329,6 +330,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       save_modal, [](Workspace& self, const auto&, const LaunchConfigSaveModal::Event&, Cx& cx) {
         self.panel_state_.launch_config_save_modal_open = false;
         self.launch_config_save_modal_hidden_ = true;
+        self.focus_active_tab(cx);
         cx.notify();
       });
   auto notebook = cx.add_typed_action_view<notebook::NotebookView>(
@@ -345,9 +347,10 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   cx.observe(r.tips_completed, [](Workspace&, const auto&, Cx& cx) { cx.notify(); });
 
   const float rename_font_size = settings.read()->ui_font_size - 2.0f;
-  auto rename_editor = editor::add_single_line_editor(cx, settings, r.lifecycle.receiver,
-                                                      {.font_size_override = rename_font_size},
-                                                      &Workspace::handle_tab_rename_editor_event);
+  auto rename_editor = editor::add_single_line_editor(
+      cx, settings, r.lifecycle.receiver,
+      {.font_size_override = rename_font_size, .escape_cancels = true},
+      &Workspace::handle_tab_rename_editor_event);
   auto history = cx.add_model<terminal::History>(
       [](vuvodo::ModelContext<terminal::History>&) { return terminal::History(std::nullopt); });
 
@@ -546,6 +549,9 @@ void Workspace::rename_tab(size_t index, Cx& cx) {
   panel_state_.renaming_tab = true;
   cx.update_view(tab_rename_editor_, [&](editor::EditorView& editor, editor::EditorView::Cx& ecx) {
     editor.set_buffer_text(title, ecx);
+    // Selected, so that what is typed replaces the old name.
+    const std::pair<std::size_t, std::size_t> whole{0, title.size()};
+    editor.select_byte_ranges(std::span(&whole, 1), ecx);
   });
   cx.focus(tab_rename_editor_);
   cx.notify();
@@ -573,6 +579,8 @@ void Workspace::handle_tab_rename_editor_event(const editor::EditorViewEvent& ev
       save_app(cx);
     }
     clear_editor();
+    // Enter leaves the focus in the hidden editor; a blur has already moved it on.
+    if (std::holds_alternative<editor::view_event::Enter>(event)) focus_active_tab(cx);
     cx.notify();
   } else if (std::holds_alternative<editor::view_event::Escape>(event)) {
     panel_state_.renaming_tab = false;

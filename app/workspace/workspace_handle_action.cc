@@ -8,6 +8,7 @@
 #include "app/workspace/workspace.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
+#include "ui/ui_components/described_action.h"
 
 namespace vorn::workspace {
 namespace {
@@ -152,7 +153,7 @@ void Workspace::handle_action(const WorkspaceAction& action, Cx& cx) {
 vuvodo::ActionAccessibilityContent<WorkspaceAction> Workspace::action_accessibility_contents(
     const WorkspaceAction& action, Cx&) {
   const auto* verbosity = std::get_if<wa::SetA11yVerbosityLevel>(&action);
-  if (verbosity == nullptr) return {};
+  if (verbosity == nullptr) return vuvodo::ui_components::described_action<WorkspaceAction>();
   const char* level =
       verbosity->level == vuvodo::AccessibilityVerbosity::CONCISE ? "CONCISE" : "VERBOSE";
   return {vuvodo::AccessibilityContent{fmt::format("{} accessibility announcements set", level),

@@ -10,9 +10,11 @@
 #include "app/services/autoupdate/bundle_updater.h"
 #include "app/services/autoupdate/update_announcement.h"
 #include "app/services/server/usage_event.h"
+#include "app/services/telemetry/permissions_outcome.h"
 #include "app/settings/settings_setters.h"
 #include "app/workspace/app_menus/web_page_items.h"
 #include "app/workspace/font_size_step.h"
+#include "app/workspace/quake_mode/quake_mode_window.h"
 #include "app/workspace/tab_menu_items.h"
 #include "app/workspace/tab_menu_overflow_items.h"
 #include "app/workspace/update_status_of.h"
@@ -277,9 +279,11 @@ void Workspace::restore_previous_workspace_state(Cx& cx) {
 void Workspace::handle_changelog_event(const ChangelogView::Event& event, Cx& cx) {
   if (!changelog_modal_) return;
   const bool user_request = event.request == ChangelogRequestType::User;
-  if (user_request ||
-      (event.available && !settings::has_changelog_been_shown(
-                              *resources_.user_defaults, channel::ChannelState::release_tag()))) {
+  // The hotkey window comes and goes with a key: what's new waits for an ordinary window.
+  const bool in_hotkey_window = quake_mode::quake_mode_window_id() == cx.window_id();
+  if (user_request || (event.available && !in_hotkey_window &&
+                       !settings::has_changelog_been_shown(*resources_.user_defaults,
+                                                           channel::ChannelState::release_tag()))) {
     panel_state_.changelog_modal_open = true;
     settings::mark_changelog_shown(*resources_.user_defaults, channel::ChannelState::release_tag());
     cx.notify();
@@ -517,7 +521,9 @@ void Workspace::toggle_notifications(Cx& cx) {
     case NotificationsMode::Unset:
     case NotificationsMode::Dismissed:
       cx.request_desktop_notification_permissions(
-          [](Workspace&, vuvodo::platform::RequestPermissionsOutcome, Cx&) {});
+          [](Workspace& self, vuvodo::platform::RequestPermissionsOutcome outcome, Cx& cx) {
+            self.record(telemetry::permissions_outcome_event(outcome, workspace_panels_log()), cx);
+          });
       record(telemetry::events::NotificationPermissionsRequested{"Settings", std::nullopt}, cx);
       notifications.mode = NotificationsMode::Enabled;
       break;

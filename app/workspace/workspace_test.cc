@@ -613,6 +613,36 @@ TEST_F(WorkspaceTest, SettingTheVerbosityAnnouncesTheLevel) {
   EXPECT_EQ(settings.receiver.read()->a11y_verbosity, vuvodo::AccessibilityVerbosity::CONCISE);
 }
 
+// Other actions are described by their name; with concise announcements no help text is spoken,
+// also where a view announces directly (the theme chooser's own words as it takes the focus).
+TEST_F(WorkspaceTest, OtherActionsAnnounceTheirNameAndConciseDropsEveryHelpText) {
+  open();
+  const auto dispatch = [&](WorkspaceAction action) {
+    app.update([&](vuvodo::MutableAppContext& store) {
+      store.dispatch_typed_action_for_view(window_id, workspace_view->id(),
+                                           vuvodo::ActionHolder<WorkspaceAction>(action));
+    });
+    platform->run_until_idle();
+  };
+  dispatch(wa::SetA11yVerbosityLevel{vuvodo::AccessibilityVerbosity::CONCISE});
+  const size_t before = platform->accessibility_contents().size();
+  dispatch(wa::ShowThemeChooserForActiveTheme{});
+  const auto& contents = platform->accessibility_contents();
+  ASSERT_GE(contents.size(), before + 2);
+  bool named = false;
+  bool chooser = false;
+  for (size_t i = before; i < contents.size(); ++i) {
+    EXPECT_EQ(contents[i].help, std::nullopt) << contents[i].text;
+    if (contents[i].text == "ShowThemeChooserForActiveTheme.") {
+      named = true;
+      EXPECT_EQ(contents[i].role, "Action");
+    }
+    chooser = chooser || contents[i].text.starts_with("Theme chooser.");
+  }
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(chooser);
+}
+
 TEST_F(WorkspaceTest, ANotificationFailureForAClosedTabRecordsAndShowsNothing) {
   open_tabs(2, 0);
   const auto group = ws().tabs()[1].pane_group;

@@ -300,6 +300,31 @@ TEST_P(VornCompletionTest, TabListsPidsSubcommandsOptionsAndConfigKeys) {
   }
 }
 
+// Programs the catalogue knows in full list their options or subcommands on Tab; the first entry
+// is taken and the line run (base64 then reads an empty file, not the terminal).
+TEST_P(VornCompletionTest, TabListsTheOptionsAndTasksOfCatalogueRecords) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const struct {
+    std::string typed;
+    std::string then;
+    std::string runs;
+  } steps[] = {
+      {"eslint --", "", "eslint --[a-z][-a-z]*"},
+      {"mix ", "", "mix [a-z][a-z._]*"},
+      {"base64 -", " /dev/null", "base64 --?[a-z][-a-z]* +/dev/null"},
+  };
+  for (const auto& step : steps) {
+    const size_t before = commands_run().size();
+    type(step.typed);
+    ASSERT_TRUE(press_and_see("Tab")) << step.typed << ": Tab opened no menu";
+    ASSERT_TRUE(press_and_see("Return")) << step.typed << ": Return took no entry";
+    if (!step.then.empty()) type(step.then);
+    const std::optional<std::string> ran = return_runs(before, step.typed);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(std::regex_match(*ran, std::regex(step.runs))) << step.typed << " ran " << *ran;
+  }
+}
+
 // Ghost text reaches past what was typed: further right than as many characters that no earlier
 // command continues. Right takes it and Return runs the whole command.
 TEST_P(VornCompletionTest, GhostTextOfAnEarlierCommandIsTakenWithRight) {

@@ -104,5 +104,22 @@ TEST_F(VornSandboxTelemetryTest, WhatAQuitCouldNotSendGoesUpAtTheNextStart) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+// A baseline command run in the focused pane counts how long it took until the frame that shows
+// its end, with the shell that ran it: sent up with the queue, or kept by the quit.
+TEST_F(VornSandboxTelemetryTest, ABaselineCommandCountsItsLatencyWithItsShell) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("sandbox-ready", VORN_SANDBOX_TELEMETRY_EXECUTABLE));
+  ASSERT_TRUE(run_command(xid, "pwd", "/"));
+  ASSERT_TRUE(quit(vorn, xid).has_value());
+  std::string sent;
+  for (const std::string& body : service.analytics_batches()) sent += body;
+  std::ifstream in(leftover_file());
+  sent += std::string((std::istreambuf_iterator<char>(in)), {});
+  const std::size_t event = sent.find("\"BaselineCommand Latency\"");
+  ASSERT_NE(event, std::string::npos) << sent;
+  const std::size_t payload = sent.find("\"command\":\"pwd\"", event);
+  EXPECT_NE(payload, std::string::npos) << sent;
+  EXPECT_NE(sent.find("\"shell\":\"bash\"", event), std::string::npos) << sent;
+}
+
 }  // namespace
 }  // namespace vorn::e2e

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/vorn_process.h"
@@ -142,6 +143,36 @@ TEST_F(VornWorkspaceTest, ARenamedTabKeepsItsTitleAfterARestart) {
   const std::vector<std::string> kept = {renamed.front(), "NULL"};
   EXPECT_TRUE(eventually([&] { return custom_titles() == kept; }))
       << fmt::format("{}", fmt::join(custom_titles(), ", "));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The tab menu's "Rename tab" and a double-click on the tab both start the rename with the old
+// name selected, so that what is typed replaces it; Enter gives the keys back to the shell.
+TEST_F(VornWorkspaceTest, TheTabMenuAndADoubleClickRenameATabWithItsOldNameSelected) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("rename-ready"));
+  const struct {
+    const char* how;
+    std::vector<std::string> clicks;  // xdotool's arguments after the pointer is on the tab
+    const char* name;
+  } ways[] = {
+      {"the tab menu", {"click", "3"}, "work"},
+      {"a double-click", {"click", "--repeat", "2", "--delay", "80", "1"}, "play"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    (void)xdotool({"mousemove", "--sync", "--window", xid, std::to_string(tab_x(0)),
+                   std::to_string(kTabBarMiddle)});
+    (void)xdotool(way.clicks);
+    if (way.clicks[1] == "3") (void)xdotool({"key", "Down", "Return"});
+    std::this_thread::sleep_for(300ms);
+    (void)xdotool({"type", "--delay", "30", way.name});
+    (void)xdotool({"key", "Return"});
+    const std::vector<std::string> expected = {way.name};
+    EXPECT_TRUE(eventually([&] { return custom_titles() == expected; }))
+        << fmt::format("{}", fmt::join(custom_titles(), ", "));
+    const std::string marker = std::string("after-") + way.name;
+    EXPECT_TRUE(run_command(xid, "echo " + marker, marker)) << "the keys did not reach the shell";
+  }
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

@@ -189,4 +189,21 @@ class Screenshot {
   vuvodo::Bitmap bitmap_;
 };
 
+// The smallest box holding every pixel that differs between two shots of one size.
+inline std::optional<Box> changed_area(const Screenshot& a, const Screenshot& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return std::nullopt;
+  std::optional<Box> box;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.at(x, y) == b.at(x, y)) continue;
+      if (!box) box = Box{x, y, x, y};
+      box->left = std::min(box->left, x);
+      box->right = std::max(box->right, x);
+      box->top = std::min(box->top, y);
+      box->bottom = std::max(box->bottom, y);
+    }
+  }
+  return box;
+}
+
 }  // namespace vorn::e2e

@@ -70,8 +70,10 @@ void App::on_frame_drawn(WindowId window_id) const {
   static const auto log = base::logger("vuvodo::core");
   log->debug("window {} drew frame {}", window_id, ++store->frames_drawn[window_id]);
   size_t redraws = std::exchange(store->redraw_counts[window_id], 0);
+  // Several updates in one turn of the loop each ask for a redraw, and the window draws the last
+  // scene once: ordinary coalescing, worth a note while debugging and no more.
   if (redraws > 1) {
-    log->warn("redraw_frame was called {} times before the frame was drawn", redraws);
+    log->debug("redraw_frame was called {} times before the frame was drawn", redraws);
   }
 }
 

@@ -12,11 +12,13 @@ bool MutableAppContext::handle_window_event(Event event, WindowId window_id,
   event_munger(event);
 
   // Activity is recorded before the bindings, so keys they consume count too.
-  auto level = spdlog::level::trace;
-  if (!std::holds_alternative<event::MouseMoved>(event)) {
-    record_user_action_now();
-    level = spdlog::level::info;
-  }
+  if (!std::holds_alternative<event::MouseMoved>(event)) record_user_action_now();
+  // Pointer moves and keystrokes come by the hundred: what they dispatch is traced only.
+  const bool frequent = std::holds_alternative<event::MouseMoved>(event) ||
+                        std::holds_alternative<event::KeyDown>(event) ||
+                        std::holds_alternative<event::TypedCharacters>(event) ||
+                        std::holds_alternative<event::ModifierStateChanged>(event);
+  const auto level = frequent ? spdlog::level::trace : spdlog::level::info;
 
   auto window = windows.find(window_id);
   const auto* key_down = std::get_if<event::KeyDown>(&event);

@@ -148,14 +148,25 @@ TEST_F(EventIntakeTest, RaisedActionsRunLastRaisedFirst) {
                                             "handled Two", "named 7", "handled One"}));
 }
 
-TEST_F(EventIntakeTest, ActionsAreLoggedAtTraceForMouseMovesAndInfoOtherwise) {
+// Pointer moves and keystrokes come by the hundred: what they raise is traced; a click is info.
+TEST_F(EventIntakeTest, ActionsAreLoggedAtTraceForMovesAndKeystrokesAndInfoOtherwise) {
   script->raise = true;
-  LogCapture capture("vuvodo::core");
-  send(event::MouseMoved{{1, 1}, false, false});
-  send(kClick);
-  auto lines = capture.lines();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "trace dispatching typed action: Two"), 1);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "info dispatching typed action: Two"), 1);
+  const struct {
+    Event event;
+    const char* line;
+  } cases[] = {
+      {event::MouseMoved{{1, 1}, false, false}, "trace dispatching typed action: Two"},
+      {event::KeyDown{{.key = "a"}, "a", {}, false}, "trace dispatching typed action: Two"},
+      {event::TypedCharacters{"a"}, "trace dispatching typed action: Two"},
+      {kClick, "info dispatching typed action: Two"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(event::debug_string(test.event));
+    LogCapture capture("vuvodo::core");
+    send(test.event);
+    const auto lines = capture.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), test.line), 1);
+  }
 }
 
 TEST_F(EventIntakeTest, OnlyActionsAndNotificationsCountAsHandled) {

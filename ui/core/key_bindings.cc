@@ -77,7 +77,8 @@ base::Result<bool> MutableAppContext::dispatch_keystroke(WindowId window_id,
   return keystroke_matcher.dispatch_keystroke(
       chain, std::move(*contexts), keystroke, ime_open,
       [&](const SharedAction& action, std::span<const EntityId> cut_chain) {
-        return dispatch_typed_action(window_id, cut_chain, *action, spdlog::level::info);
+        // A keystroke's action is traced, like the keystroke itself.
+        return dispatch_typed_action(window_id, cut_chain, *action, spdlog::level::trace);
       });
 }
 

@@ -103,8 +103,8 @@ TEST_F(WindowsTest, ClosingTheWindowForgetsIt) {
 }
 
 // Each drawn frame is counted in the debug log (an idle window adds none); a redraw asked for more
-// than once before a frame is a warning.
-TEST_F(WindowsTest, DrawnFramesAreCountedAndARedrawOutpacingTheDisplayIsReported) {
+// than once before a frame, as several updates of one loop turn do, is noted there too.
+TEST_F(WindowsTest, DrawnFramesAreCountedAndRedrawsOutpacingTheDisplayAreNoted) {
   auto window = open_window();
   auto& platform_window = headless(*window.platform_window);
   platform_window.draw_frame();
@@ -122,7 +122,7 @@ TEST_F(WindowsTest, DrawnFramesAreCountedAndARedrawOutpacingTheDisplayIsReported
   EXPECT_EQ(capture.lines(),
             (std::vector<std::string>{
                 one_frame[0], prefix + std::to_string(counted + 1),
-                "warning redraw_frame was called 2 times before the frame was drawn"}));
+                "debug redraw_frame was called 2 times before the frame was drawn"}));
 }
 
 TEST_F(WindowsTest, OneFrameTimeSamplePerDrawnFrame) {

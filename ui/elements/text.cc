@@ -45,6 +45,58 @@ std::optional<StyleAndFont> style_at(const std::vector<StyleRun>& runs, size_t i
   return std::nullopt;
 }
 
+// How a text's lines are shaped.
+struct LineShape {
+  bool soft_wrap;
+  float font_size;
+  float line_height_ratio;
+  text_layout::ClipDirection clip_direction;
+};
+
+// A line break starts a new line: each piece is laid out as a text of its own, one under the
+// other, within `max`.
+std::shared_ptr<const TextFrame> layout_broken_lines(std::string_view text,
+                                                     const std::vector<StyleRun>& runs,
+                                                     const LineShape& shape,
+                                                     text_layout::LayoutCache& cache,
+                                                     Vector2F max) {
+  auto frame = std::make_shared<TextFrame>();
+  float height = 0;
+  size_t byte_start = 0;
+  size_t char_start = 0;
+  while (true) {
+    const size_t end = text.find('\n', byte_start);
+    std::string_view piece =
+        text.substr(byte_start, end == std::string::npos ? std::string::npos : end - byte_start);
+    const size_t chars = char_count(piece);
+    std::vector<StyleRun> piece_runs = runs_within(runs, char_start, char_start + chars);
+    if (piece.empty()) {
+      // An empty line keeps the height of one in the style of its break.
+      piece = " ";
+      if (auto style = style_at(runs, char_start)) piece_runs = {{0, 1, *style}};
+    }
+    if (shape.soft_wrap) {
+      auto wrapped = cache.layout_text(piece, piece_runs, shape.font_size, shape.line_height_ratio,
+                                       max.x, std::isnan(max.y) ? max.y : max.y - height);
+      for (const Line& line : wrapped->lines) {
+        height += line.height;
+        frame->lines.push_back(line);
+      }
+      frame->width = std::max(frame->width, wrapped->width);
+    } else {
+      auto line = cache.layout_line(piece, piece_runs, shape.font_size, shape.line_height_ratio,
+                                    max.x, shape.clip_direction);
+      height += line->height;
+      frame->width = std::max(frame->width, line->width);
+      frame->lines.push_back(*line);
+    }
+    if (end == std::string::npos) break;
+    byte_start = end + 1;
+    char_start += chars + 1;
+  }
+  return frame;
+}
+
 }  // namespace
 
 Text Text::add_text_with_highlights(std::string text, fonts::Properties properties,
@@ -108,43 +160,12 @@ Vector2F Text::layout(SizeConstraint constraint, LayoutContext& cx, const AppCon
   };
 
   if (text_.find('\n') != std::string::npos) {
-    // A line break starts a new line: each piece is laid out as a text of its own.
-    auto frame = std::make_shared<TextFrame>();
+    std::shared_ptr<const TextFrame> frame = layout_broken_lines(
+        text_, runs, {soft_wrap_, font_size_, line_height_ratio_, clip_direction_}, cache, max);
     float height = 0;
-    size_t byte_start = 0;
-    size_t char_start = 0;
-    while (true) {
-      const size_t end = text_.find('\n', byte_start);
-      std::string_view piece = std::string_view(text_).substr(
-          byte_start, end == std::string::npos ? std::string::npos : end - byte_start);
-      const size_t chars = char_count(piece);
-      std::vector<StyleRun> piece_runs = runs_within(runs, char_start, char_start + chars);
-      if (piece.empty()) {
-        // An empty line keeps the height of one in the style of its break.
-        piece = " ";
-        if (auto style = style_at(runs, char_start)) piece_runs = {{0, 1, *style}};
-      }
-      if (soft_wrap_) {
-        auto wrapped = cache.layout_text(piece, piece_runs, font_size_, line_height_ratio_, max.x,
-                                         std::isnan(max.y) ? max.y : max.y - height);
-        for (const Line& line : wrapped->lines) {
-          height += line.height;
-          frame->lines.push_back(line);
-        }
-        frame->width = std::max(frame->width, wrapped->width);
-      } else {
-        auto line = cache.layout_line(piece, piece_runs, font_size_, line_height_ratio_, max.x,
-                                      clip_direction_);
-        height += line->height;
-        frame->width = std::max(frame->width, line->width);
-        frame->lines.push_back(*line);
-      }
-      if (end == std::string::npos) break;
-      byte_start = end + 1;
-      char_start += chars + 1;
-    }
+    for (const Line& line : frame->lines) height += line.height;
     Vector2F size{width_of(frame->width), height};
-    laid_out_ = std::shared_ptr<const TextFrame>(std::move(frame));
+    laid_out_ = std::move(frame);
     return store_size(size);
   }
 

@@ -10,9 +10,10 @@
 namespace vorn::completion {
 namespace {
 
-// Characters the shell reads as a redirection, a glob, a command separator, a job or an
-// expansion; in a value they stand for a placeholder to fill in, never for text to insert.
-constexpr std::string_view kShellCharacters = "<>*;|&$`";
+// Characters the shell reads as a redirection, a glob, a command separator, a subshell, a job,
+// an escape or an expansion (a lone "?" is left out: "-?" is many programs' real help option); in a
+// value they stand for a placeholder to fill in, never for text to insert.
+constexpr std::string_view kShellCharacters = "<>*;|&()$`\\\n\t";
 
 struct Found {
   std::string where;

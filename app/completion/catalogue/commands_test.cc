@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/completion/catalogue/all_generators.h"
+#include "app/completion/catalogue/signatures/program_records.h"
 #include "app/completion/classify/classify_command.h"
 #include "app/completion/parser/parse_entry_points.h"
 #include "app/completion/registry/command_registry.h"
@@ -481,6 +483,317 @@ const std::vector<std::string> kWords = {
     "scc",
 };
 
+// Words the catalogue lists more than once; the registry keeps the last record.
+const std::set<std::string> kWordsListedTwice = {"ns", "git", "autojump"};
+
+// Why a record may stay a name and a description.
+constexpr std::string_view kShellKeyword = "a shell keyword: the words after it are shell syntax";
+constexpr std::string_view kInlineRecord = "built inline with its texts alone";
+constexpr std::string_view kNotYetFilled = "its interface is still to be written down";
+
+// Records that stay a name and a description, each with why.
+const std::map<std::string, std::string_view> kBareRecords = {
+    {"for", kShellKeyword},
+    {"do", kShellKeyword},
+    {"onboardbase", kNotYetFilled},
+    {"nrm", kNotYetFilled},
+    {"goctl", kNotYetFilled},
+    {"bw", kNotYetFilled},
+    {"twiggy", kNotYetFilled},
+    {"tfsec", kNotYetFilled},
+    {"fastly", kNotYetFilled},
+    {"ansible-lint", kNotYetFilled},
+    {"hasura", kNotYetFilled},
+    {"create-nx-workspace", kNotYetFilled},
+    {"googler", kNotYetFilled},
+    {"vr", kNotYetFilled},
+    {"rbenv", kNotYetFilled},
+    {"ngrok", kNotYetFilled},
+    {"newman", kNotYetFilled},
+    {"croc", kNotYetFilled},
+    {"mas", kNotYetFilled},
+    {"babel", kNotYetFilled},
+    {"swift", kNotYetFilled},
+    {"if", kShellKeyword},
+    {"fnm", kNotYetFilled},
+    {"rush", kNotYetFilled},
+    {"cloudflared", kNotYetFilled},
+    {"appwrite", kNotYetFilled},
+    {"trivy", kNotYetFilled},
+    {"truffle", kNotYetFilled},
+    {"hexo", kNotYetFilled},
+    {"kool", kNotYetFilled},
+    {"stripe", kNotYetFilled},
+    {"yo", kNotYetFilled},
+    {"blitz", kNotYetFilled},
+    {"src", kNotYetFilled},
+    {"valet", kNotYetFilled},
+    {"export", kNotYetFilled},
+    {"vsce", kNotYetFilled},
+    {"fisher", kNotYetFilled},
+    {"wscat", kNotYetFilled},
+    {"tccutil", kNotYetFilled},
+    {"exec", kNotYetFilled},
+    {"vercel", kNotYetFilled},
+    {"vimr", kNotYetFilled},
+    {"vultr-cli", kNotYetFilled},
+    {"pnpm", kNotYetFilled},
+    {"fly", kNotYetFilled},
+    {"nu", kNotYetFilled},
+    {"open", kNotYetFilled},
+    {"source", kNotYetFilled},
+    {"nvm", kNotYetFilled},
+    {"assimp", kNotYetFilled},
+    {"pnpx", kNotYetFilled},
+    {"dog", kNotYetFilled},
+    {"nuxt", kNotYetFilled},
+    {"sam", kNotYetFilled},
+    {"vela", kNotYetFilled},
+    {"serve", kNotYetFilled},
+    {"hx", kNotYetFilled},
+    {"code", kNotYetFilled},
+    {"st2", kNotYetFilled},
+    {"drush", kNotYetFilled},
+    {"xcode-select", kNotYetFilled},
+    {"remix", kNotYetFilled},
+    {"swc", kNotYetFilled},
+    {"nocorrect", kNotYetFilled},
+    {"hardhat", kNotYetFilled},
+    {"vtex", kNotYetFilled},
+    {"task", kNotYetFilled},
+    {"create-remix", kNotYetFilled},
+    {"dotnet", kNotYetFilled},
+    {"fvm", kNotYetFilled},
+    {"turbo", kNotYetFilled},
+    {"electron", kNotYetFilled},
+    {"php", kInlineRecord},
+    {"molecule", kNotYetFilled},
+    {"bun", kNotYetFilled},
+    {"prisma", kNotYetFilled},
+    {"projj", kNotYetFilled},
+    {"remotion", kNotYetFilled},
+    {"fastlane", kNotYetFilled},
+    {"gcloud", kNotYetFilled},
+    {"ni", kNotYetFilled},
+    {"@forge/cli", kNotYetFilled},
+    {"splash-cli", kNotYetFilled},
+    {"qodana", kNotYetFilled},
+    {"typeorm", kNotYetFilled},
+    {"mdfind", kNotYetFilled},
+    {"elm-review", kNotYetFilled},
+    {"circleci", kNotYetFilled},
+    {"cosign", kNotYetFilled},
+    {"dateseq", kNotYetFilled},
+    {"mongosh", kNotYetFilled},
+    {"opa", kNotYetFilled},
+    {"xcodeproj", kNotYetFilled},
+    {"noglob", kNotYetFilled},
+    {"robot", kNotYetFilled},
+    {"sequelize", kNotYetFilled},
+    {"https", kNotYetFilled},
+    {"fzf-tmux", kNotYetFilled},
+    {"degit", kNotYetFilled},
+    {"xcodebuild", kNotYetFilled},
+    {"ionic", kNotYetFilled},
+    {"command", kNotYetFilled},
+    {"wasm-bindgen", kNotYetFilled},
+    {"preset", kNotYetFilled},
+    {"create-video", kInlineRecord},
+    {"mackup", kNotYetFilled},
+    {"doppler", kNotYetFilled},
+    {"cot", kNotYetFilled},
+    {"mask", kInlineRecord},
+    {"dart", kNotYetFilled},
+    {"rancher", kNotYetFilled},
+    {"elm", kNotYetFilled},
+    {"ganache-cli", kNotYetFilled},
+    {"where", kNotYetFilled},
+    {"softwareupdate", kNotYetFilled},
+    {"okta", kNotYetFilled},
+    {"netlify", kNotYetFilled},
+    {"wrangler", kNotYetFilled},
+    {"StepZen", kNotYetFilled},
+    {"knex", kNotYetFilled},
+    {"nr", kNotYetFilled},
+    {"lpass", kNotYetFilled},
+    {"expo-cli", kNotYetFilled},
+    {"helm", kNotYetFilled},
+    {"exercism", kNotYetFilled},
+    {"pscale", kNotYetFilled},
+    {"next", kNotYetFilled},
+    {"tokei", kNotYetFilled},
+    {"shortcuts", kNotYetFilled},
+    {"Rscript", kNotYetFilled},
+    {"minikube", kNotYetFilled},
+    {"create-t3-app", kNotYetFilled},
+    {"omz", kNotYetFilled},
+    {"datree", kNotYetFilled},
+    {"pmset", kNotYetFilled},
+    {"deno", kNotYetFilled},
+    {"elif", kShellKeyword},
+    {"ns", kNotYetFilled},
+    {"cdk", kNotYetFilled},
+    {"oh-my-posh", kNotYetFilled},
+    {"aftman", kNotYetFilled},
+    {"julia", kNotYetFilled},
+    {"spotify", kNotYetFilled},
+    {"mob", kNotYetFilled},
+    {"whence", kNotYetFilled},
+    {"trunk", kNotYetFilled},
+    {"cordova", kNotYetFilled},
+    {"act", kNotYetFilled},
+    {"laravel", kNotYetFilled},
+    {"nhost", kNotYetFilled},
+    {"build-storybook", kNotYetFilled},
+    {"subl", kNotYetFilled},
+    {"create-completion-spec", kNotYetFilled},
+    {"xed", kNotYetFilled},
+    {"trex", kNotYetFilled},
+    {"goreleaser", kNotYetFilled},
+    {"okteto", kNotYetFilled},
+    {"eb", kNotYetFilled},
+    {"dtm", kNotYetFilled},
+    {"mongocli", kNotYetFilled},
+    {"tailscale", kNotYetFilled},
+    {"watson", kNotYetFilled},
+    {"volta", kNotYetFilled},
+    {"just", kNotYetFilled},
+    {"ignite-cli", kNotYetFilled},
+    {"create-next-app", kNotYetFilled},
+    {"code-insiders", kNotYetFilled},
+    {"prettier", kNotYetFilled},
+    {"sfdx", kNotYetFilled},
+    {"doctl", kNotYetFilled},
+    {"dotslash", kNotYetFilled},
+    {"wasm-pack", kNotYetFilled},
+    {"xcrun", kNotYetFilled},
+    {"rushx", kNotYetFilled},
+    {"yank", kNotYetFilled},
+    {"repeat", kNotYetFilled},
+    {"checkov", kNotYetFilled},
+    {"gltfjsx", kNotYetFilled},
+    {"then", kShellKeyword},
+    {"mikro-orm", kNotYetFilled},
+    {"tfenv", kNotYetFilled},
+    {"pushd", kNotYetFilled},
+    {"serverless", kNotYetFilled},
+    {"nuxi", kNotYetFilled},
+    {"wd", kNotYetFilled},
+    {"copilot", kNotYetFilled},
+    {"shopify", kNotYetFilled},
+    {"meteor", kNotYetFilled},
+    {"publish", kNotYetFilled},
+    {"create-web3-frontend", kNotYetFilled},
+    {"pod", kNotYetFilled},
+    {"op", kNotYetFilled},
+    {"eleventy", kNotYetFilled},
+    {"expo", kNotYetFilled},
+    {"else", kShellKeyword},
+    {"terragrunt", kNotYetFilled},
+    {"while", kShellKeyword},
+    {"graphcdn", kNotYetFilled},
+    {"pulumi", kNotYetFilled},
+    {"kubecolor", kNotYetFilled},
+    {"rustup", kNotYetFilled},
+    {"asdf", kNotYetFilled},
+    {"amplify", kNotYetFilled},
+    {"vapor", kNotYetFilled},
+    {"dbt", kNotYetFilled},
+    {"redwood", kNotYetFilled},
+    {"vale", kNotYetFilled},
+    {"tsh", kNotYetFilled},
+    {"steadybit", kNotYetFilled},
+    {"caffeinate", kNotYetFilled},
+    {"lima", kNotYetFilled},
+    {"sips", kNotYetFilled},
+    {"nest", kNotYetFilled},
+    {"lerna", kNotYetFilled},
+    {"lsd", kNotYetFilled},
+    {"start-storybook", kNotYetFilled},
+    {"flyctl", kNotYetFilled},
+    {"networkQuality", kNotYetFilled},
+    {"fig-teams@latest", kNotYetFilled},
+    {"create-react-native-app", kNotYetFilled},
+    {"github", kNotYetFilled},
+    {"hb-service", kNotYetFilled},
+    {"tailwindcss", kNotYetFilled},
+    {"quickmail", kNotYetFilled},
+    {"dotenv", kNotYetFilled},
+    {"httpy", kNotYetFilled},
+    {"osascript", kNotYetFilled},
+    {"grex", kNotYetFilled},
+    {"twilio", kNotYetFilled},
+    {"z", kNotYetFilled},
+    {"agrippa", kNotYetFilled},
+    {"atlas", kNotYetFilled},
+    {"limactl", kNotYetFilled},
+    {"pageres", kNotYetFilled},
+    {"n", kNotYetFilled},
+    {"vite", kNotYetFilled},
+    {"deta", kNotYetFilled},
+    {"create-react-app", kNotYetFilled},
+    {"vue", kNotYetFilled},
+    {"nylas", kNotYetFilled},
+    {"pm2", kNotYetFilled},
+    {"hyper", kNotYetFilled},
+    {"deployctl", kNotYetFilled},
+    {"tangram", kNotYetFilled},
+    {"wifi-password", kNotYetFilled},
+    {"railway", kNotYetFilled},
+    {"afplay", kNotYetFilled},
+    {"zapier-platform-cli", kNotYetFilled},
+    {"until", kShellKeyword},
+    {"gatsby", kNotYetFilled},
+    {"scc", kNotYetFilled},
+};
+
+bool is_bare(const Signature& signature) {
+  return !signature.options && !signature.arguments && !signature.subcommands;
+}
+
+// The kept record of each word, in catalogue order of first appearance.
+std::vector<const Signature*> kept_records(const std::vector<Signature>& signatures) {
+  std::map<std::string, const Signature*> last;
+  for (const Signature& signature : signatures) last[signature.name] = &signature;
+  std::vector<const Signature*> kept;
+  for (const Signature& signature : signatures) {
+    if (last[signature.name] == &signature) kept.push_back(&signature);
+  }
+  return kept;
+}
+
+// A word listed twice by mistake, a bare record nobody listed and a listed one that is not bare.
+std::vector<std::string> coverage_problems(const std::vector<Signature>& signatures) {
+  std::vector<std::string> problems;
+  std::map<std::string, int> records;
+  for (const Signature& signature : signatures) records[signature.name] += 1;
+  for (const auto& [word, count] : records) {
+    if (count > 1 && !kWordsListedTwice.contains(word)) {
+      problems.push_back(word + ": " + std::to_string(count) + " records");
+    }
+  }
+  for (const Signature* signature : kept_records(signatures)) {
+    const bool listed = kBareRecords.contains(signature->name);
+    if (is_bare(*signature) && !listed) problems.push_back(signature->name + ": bare");
+    if (!is_bare(*signature) && listed) {
+      problems.push_back(signature->name + ": listed as bare but has options or arguments");
+    }
+  }
+  return problems;
+}
+
+// The builders of detailed records that no module's table calls.
+std::vector<std::string> unreached_builders(const std::vector<CatalogueEntry>& entries) {
+  std::set<Signature (*)()> reached;
+  for (const CatalogueEntry& entry : entries) reached.insert(entry.build);
+  std::vector<std::string> unreached;
+#define VORN_CHECK_REACHED(builder) \
+  if (!reached.contains(&signatures::builder)) unreached.push_back(#builder);
+  VORN_PROGRAM_RECORDS(VORN_CHECK_REACHED)
+#undef VORN_CHECK_REACHED
+  return unreached;
+}
+
 // What a program's records name and what its generator table offers.
 struct Names {
   std::set<std::string> generators;
@@ -611,6 +924,26 @@ TEST(CatalogueTest, EachEntryBuildsTheRecordOfItsWord) {
 
 TEST(CatalogueTest, HasNoFaults) {
   EXPECT_THAT(catalogue_problems(commands(), generators()), ::testing::IsEmpty());
+}
+
+TEST(CatalogueTest, ModulesReachEveryBuilder) {
+  EXPECT_THAT(unreached_builders(command_entries()), ::testing::IsEmpty());
+  std::vector<CatalogueEntry> entries = command_entries();
+  std::erase_if(entries, [](const CatalogueEntry& entry) { return entry.word == "base64"; });
+  EXPECT_THAT(unreached_builders(entries), ::testing::ElementsAre("base_64"));
+}
+
+TEST(CatalogueTest, EveryKeptRecordIsDetailedUnlessListedAndEachWordHasOne) {
+  EXPECT_THAT(coverage_problems(commands()), ::testing::IsEmpty());
+  std::vector<Signature> signatures = commands();
+  for (Signature& signature : signatures) {
+    if (signature.name == "curl") signature = Signature{.name = "curl", .description = "Get"};
+    if (signature.name == "php") signature.options = std::vector<Opt>{Opt{.names = {"-v"}}};
+  }
+  signatures.push_back(signatures.front());
+  EXPECT_THAT(coverage_problems(signatures),
+              ::testing::UnorderedElementsAre("curl: bare", "for: 2 records",
+                                              "php: listed as bare but has options or arguments"));
 }
 
 TEST(CatalogueTest, FindsFaultsOfABrokenRecord) {

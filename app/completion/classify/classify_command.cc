@@ -240,10 +240,11 @@ std::optional<std::pair<hir::Command, std::optional<ParseError>>> classify_comma
     return std::pair{hir::Command(std::move(external)), std::move(error)};
   }
 
+  // Runs on every keystroke in the input.
   if (shows_texts()) {
-    parsers_log()->info("parsing internal command {}", debug_form(command));
+    parsers_log()->trace("parsing internal command {}", debug_form(command));
   } else {
-    parsers_log()->info("parsing internal command");
+    parsers_log()->trace("parsing internal command");
   }
   Classifier classifier(words, *lookup->signature, lookup->depth, error);
   hir::ShellCommand shell = classifier.classify(command);

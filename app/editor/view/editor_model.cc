@@ -169,8 +169,7 @@ void EditorModel::finish_selection_change(Cx& cx, FirstSelection before) {
   merge_selections(cx);
   record_selection_change(cx);
   autoclosed_pairs_ = 0;
-  cx.app().platform->set_accessibility_contents(
-      delta_for_a11y(cx, before.head, before.tail, !before.is_cursor));
+  cx.app().announce_action(delta_for_a11y(cx, before.head, before.tail, !before.is_cursor));
   cx.emit(SelectionsChanged{});
   cx.notify();
 }

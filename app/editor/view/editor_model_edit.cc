@@ -196,8 +196,7 @@ void EditorModel::extend_cursors_for_deletion(Cx& cx, bool right, bool announce)
     }
   }
   if (announce) {
-    cx.app().platform->set_accessibility_contents(
-        {selected_text(cx), ", deleted", "Action", std::nullopt});
+    cx.app().announce_action({selected_text(cx), ", deleted", "Action", std::nullopt});
   }
   merge_selections(cx);
 }

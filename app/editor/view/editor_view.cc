@@ -72,7 +72,8 @@ vuvodo::Context EditorView::keymap_context(const vuvodo::AppContext& cx) const {
   if (model(cx).single_cursor_at_buffer_end(cx)) {
     context.set.insert("EditorView_SingleCursorBufferEnd");
   }
-  if (escape_leaves && model(cx).single_cursor_to_point(cx)) {
+  // A field whose click selected its text holds no selection of the user's for Escape to clear.
+  if (escape_leaves && (select_all_on_click_focus || model(cx).single_cursor_to_point(cx))) {
     context.set.insert("EditorView_EscapeLeaves");
   }
   return context;
@@ -106,7 +107,12 @@ void EditorView::handle_lifecycle_update(const settings::Lifecycle& previous,
   const bool was_here = settings::is_active_in(previous, cx.window_id());
   const bool is_here = settings::is_active_in(next, cx.window_id());
   if (is_here && !was_here) {
-    cx.notify();
+    // A view focused before its window first became key has shown no cursor yet.
+    if (cursors_visible_) {
+      cx.notify();
+    } else {
+      reset_cursor_blink_timer(cx);
+    }
   } else if (was_here && !is_here) {
     reset_cursor_blink_timer(cx);
   }

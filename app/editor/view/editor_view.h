@@ -193,6 +193,9 @@ class EditorView {
   // A click that focuses the field selects its whole text, so that what is typed replaces it
   // (a number field).
   bool select_all_on_click_focus = false;
+  // Escape reaches the owner as an event even while text is selected: a field that Escape
+  // cancels, whatever it holds selected.
+  bool escape_cancels = false;
   bool uses_line_height_setting = false;
   bool size_to_content = false;
   bool editable = true;

@@ -1,9 +1,8 @@
 // The dispatch of the editor's typed actions and what each announces to the screen reader.
 
-#include <fmt/format.h>
-
 #include "app/editor/view/editor_view.h"
 #include "app/editor/view/resolved.h"
+#include "ui/ui_components/described_action.h"
 
 namespace vorn::editor {
 
@@ -272,8 +271,7 @@ vuvodo::ActionAccessibilityContent<EditorAction> EditorView::action_accessibilit
   }
   // The paste announces its text itself once the clipboard's owner has handed it over.
   if (action.kind == Kind::Paste) return {};
-  return {vuvodo::AccessibilityContent{fmt::format("{}.", action), std::nullopt, "Action",
-                                       std::nullopt}};
+  return vuvodo::ui_components::described_action<EditorAction>();
 }
 
 }  // namespace vorn::editor

@@ -128,8 +128,8 @@ void EditorView::paste(PasteSource source, Cx& cx) {
              if (!self.editable) return;
              const std::string text = pasted_text(*content, self.file_names_shell);
              self.insert(text, EditKind::Paste, true, cx);
-             cx.app().platform->set_accessibility_contents(vuvodo::AccessibilityContent{
-                 "Pasting: " + text, std::nullopt, "Action", std::nullopt});
+             cx.app().announce_action(vuvodo::AccessibilityContent{"Pasting: " + text, std::nullopt,
+                                                                   "Action", std::nullopt});
            });
 }
 
@@ -280,7 +280,7 @@ void EditorView::cmd_up(Cx& cx) {
 
 void EditorView::escape(Cx& cx) {
   if (!editable) return;
-  if (model(cx).single_cursor_to_point(cx)) {
+  if (escape_cancels || model(cx).single_cursor_to_point(cx)) {
     cx.emit(view_event::Escape{});
     return;
   }

@@ -332,8 +332,14 @@ TEST(EditorViewTest, Announcements) {
   const auto announce = [&](EditorAction action) {
     return f.update([&](EditorView& view, EditorView::Cx& cx) {
       auto content = view.action_accessibility_contents(action, cx);
-      auto* ready = std::get_if<vuvodo::AccessibilityContent>(&content.value);
-      return ready ? std::optional(ready->text) : std::nullopt;
+      if (auto* ready = std::get_if<vuvodo::AccessibilityContent>(&content.value)) {
+        return std::optional(ready->text);
+      }
+      // Described by the framework, which builds the content from the action.
+      using Builder = vuvodo::ActionAccessibilityContent<EditorAction>::Builder;
+      if (auto* build = std::get_if<Builder>(&content.value))
+        return std::optional((*build)(action).text);
+      return std::optional<std::string>();
     });
   };
   EXPECT_EQ(announce(EditorAction::user_insert("a")), "a");
@@ -416,6 +422,21 @@ TEST_F(EditorBlinkTest, OutsideTheKeyWindowTheCursorNeverShows) {
   EXPECT_FALSE(visible());
   f.act(EditorAction::user_insert("x"));
   EXPECT_FALSE(visible());
+}
+
+// The command input takes the focus as the window opens, before the window manager makes the
+// window key.
+TEST_F(EditorBlinkTest, AViewFocusedBeforeItsWindowIsKeyShowsTheCursorOnceItIs) {
+  f.focus();
+  f.platform->run_until_idle();
+  ASSERT_FALSE(visible());
+  f.activate_window();
+  f.platform->run_until_idle();
+  EXPECT_TRUE(visible());
+  wait(500ms);
+  EXPECT_FALSE(visible());
+  wait(500ms);
+  EXPECT_TRUE(visible());
 }
 
 TEST_F(EditorBlinkTest, LosingKeyStatusLeavesTheCursorSolidAndBlurHidesIt) {

@@ -23,6 +23,8 @@ struct SingleLineEditorOptions {
   bool escape_leaves = false;
   // A click that focuses the field selects all of its text.
   bool select_all_on_click_focus = false;
+  // Escape cancels the field even while text is selected.
+  bool escape_cancels = false;
 };
 
 // An empty one-line field (a search box, a name) over a buffer of its own, as a child of the
@@ -41,6 +43,7 @@ vuvodo::ViewHandle<EditorView> add_single_line_editor(
     view.single_line = true;
     view.escape_leaves = options.escape_leaves;
     view.select_all_on_click_focus = options.select_all_on_click_focus;
+    view.escape_cancels = options.escape_cancels;
     return view;
   });
 }

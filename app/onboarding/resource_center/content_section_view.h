@@ -9,6 +9,7 @@
 #include "app/onboarding/resource_center/sections.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "ui/common/alternative_name.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
 #include "ui/elements/mouse_state.h"
@@ -57,3 +58,8 @@ class ContentSectionView {
 };
 
 }  // namespace vorn::resource_center
+
+// Logged by the name of the action it holds.
+template <>
+struct fmt::formatter<vorn::resource_center::ContentSectionAction>
+    : vuvodo::AlternativeNameFormatter<vorn::resource_center::ContentSectionAction> {};

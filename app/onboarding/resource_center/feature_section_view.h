@@ -11,6 +11,7 @@
 #include "app/onboarding/tips/tips_completed.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "ui/common/alternative_name.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -94,3 +95,8 @@ class FeatureSectionView {
 };
 
 }  // namespace vorn::resource_center
+
+// Logged by the name of the action it holds.
+template <>
+struct fmt::formatter<vorn::resource_center::FeatureSectionAction>
+    : vuvodo::AlternativeNameFormatter<vorn::resource_center::FeatureSectionAction> {};

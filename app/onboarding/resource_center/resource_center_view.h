@@ -12,6 +12,7 @@
 #include "app/services/server/server_api.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "ui/common/alternative_name.h"
 #include "ui/core/app.h"
 #include "ui/core/handles.h"
 #include "ui/core/view_context.h"
@@ -86,3 +87,8 @@ class ResourceCenterView {
 };
 
 }  // namespace vorn::resource_center
+
+// Logged by the name of the action it holds.
+template <>
+struct fmt::formatter<vorn::resource_center::ResourceCenterAction>
+    : vuvodo::AlternativeNameFormatter<vorn::resource_center::ResourceCenterAction> {};

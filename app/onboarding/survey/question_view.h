@@ -15,6 +15,7 @@
 #include "app/settings/lifecycle.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "ui/common/alternative_name.h"
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -105,3 +106,8 @@ class QuestionView {
 };
 
 }  // namespace vorn::survey
+
+// Logged by the name of the action it holds.
+template <>
+struct fmt::formatter<vorn::survey::QuestionAction>
+    : vuvodo::AlternativeNameFormatter<vorn::survey::QuestionAction> {};

@@ -12,6 +12,7 @@
 #include "app/onboarding/tips/tips_completed.h"
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "ui/common/alternative_name.h"
 #include "ui/common/keystroke.h"
 #include "ui/core/app.h"
 #include "ui/core/handles.h"
@@ -102,3 +103,8 @@ class TipsView {
 };
 
 }  // namespace vorn::tips
+
+// Logged by the name of the action it holds.
+template <>
+struct fmt::formatter<vorn::tips::TipsAction>
+    : vuvodo::AlternativeNameFormatter<vorn::tips::TipsAction> {};

@@ -179,8 +179,10 @@ base::Result<void> TelemetryApi::persist_events(const std::filesystem::path& pat
     const auto* track = std::get_if<queue::Track>(&event.inner);
     return track != nullptr && track->memory_only;
   });
+  // A busy session queues more than is kept: the newest are kept and that is all.
   if (events.size() > limit) {
-    telemetry_api_log()->error("More telemetry events in queue than the limit to persist");
+    telemetry_api_log()->debug("{} telemetry events queued; keeping the newest {}", events.size(),
+                               limit);
   }
   std::vector<BatchMessage> newest_first;
   for (auto it = events.rbegin(); it != events.rend() && newest_first.size() < limit; ++it) {

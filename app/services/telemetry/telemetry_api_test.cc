@@ -146,7 +146,7 @@ TEST_F(TelemetryApiTest, QuitKeepsTheNewestTwentyAndTheNextStartSendsThemOnce) {
   {
     base::LogCapture log("vorn::server::telemetry_api");
     ASSERT_TRUE(api_.persist_events(path, 20));
-    EXPECT_EQ(log.count("error: More telemetry events in queue than the limit to persist"), 1u);
+    for (const std::string& line : log.lines()) EXPECT_FALSE(line.starts_with("error:")) << line;
   }
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);

@@ -3,14 +3,10 @@
 #include <utility>
 
 #include "app/settings/ui_builder/ui_builder.h"
-#include "ui/elements/offset_positioning.h"
 
 namespace vorn::ui_builder {
-namespace {
 
-// Centred over the stack, its bottom edge 3 pixels above the stack's top edge; not kept inside
-// the window.
-vuvodo::OffsetPositioning info_tooltip_positioning() {
+vuvodo::OffsetPositioning tooltip_above(float gap) {
   return {
       .x = {.saved_position_id = std::nullopt,
             .offset = 0,
@@ -18,14 +14,12 @@ vuvodo::OffsetPositioning info_tooltip_positioning() {
             .anchor = vuvodo::XAxisAnchor::Middle,
             .child_anchor = vuvodo::XAxisAnchor::Middle},
       .y = {.saved_position_id = std::nullopt,
-            .offset = -3,
+            .offset = -gap,
             .bounded = false,
             .anchor = vuvodo::YAxisAnchor::Top,
             .child_anchor = vuvodo::YAxisAnchor::Bottom},
   };
 }
-
-}  // namespace
 
 vuvodo::Stack info_button_hover_element(vuvodo::ElementBox icon, const UiBuilder& builder,
                                         const std::string& tooltip_text,
@@ -35,7 +29,7 @@ vuvodo::Stack info_button_hover_element(vuvodo::ElementBox icon, const UiBuilder
   // Hover alone decides: a held button keeps the tooltip.
   if (state.is_hovered) {
     stack.add_positioned_child(vuvodo::boxed(builder.tool_tip(tooltip_text).build()),
-                               info_tooltip_positioning());
+                               tooltip_above(3));
   }
   return stack;
 }

@@ -227,6 +227,7 @@ Vector2F BlockListElement::layout(SizeConstraint constraint, vuvodo::LayoutConte
   if (features::is_enabled(FeatureFlag::Bookmark) && bookmark_builder_) {
     auto indicators = bookmark_builder_(bookmark_blocks, hovered_block_, mouse_states_);
     for (size_t i = 0; i < indicators.size() && i < bookmark_blocks.size(); ++i) {
+      if (!indicators[i]) continue;
       bookmark_indicators_.insert_or_assign(bookmark_blocks[i], std::move(indicators[i]));
     }
   }

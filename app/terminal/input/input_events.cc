@@ -146,14 +146,18 @@ void Input::handle_editor_event(const editor::EditorViewEvent& event, Cx& cx) {
   } else if (const auto* x_ray = std::get_if<view_event::TryToShowXRay>(&event)) {
     const editor::EditorModel& editor_model = cx.view(editor).model(cx.app());
     if (!x_ray->point) {
+      server::send_usage_event(telemetry::events::TriggeredCommandXRay{"Keystroke"}, cx,
+                               *server_api);
       show_x_ray_at_offset(editor_model.start_byte_index_of_first_selection(cx.app()),
                            /*announce=*/true, cx);
     } else if (std::holds_alternative<suggestions_mode::Closed>(suggestions_mode)) {
       if (auto offset = editor_model.byte_offset_at_point(cx.app(), *x_ray->point)) {
+        server::send_usage_event(telemetry::events::TriggeredCommandXRay{"Hover"}, cx, *server_api);
         show_x_ray_at_offset(*offset, /*announce=*/false, cx);
       }
     }
   } else if (std::holds_alternative<view_event::HideXRay>(event)) {
+    base::logger("vorn::terminal::input")->info("EditorEvent::HideXRay");
     command_x_ray.reset();
     cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
       view.clear_command_x_ray();

@@ -142,6 +142,21 @@ TEST_F(InputGeneratorsTest, TabShowsWhatIsReadyAndTheGeneratorsValuesJoinTheMenu
   EXPECT_EQ(text(), "tool ");
 }
 
+// A slow generator that adds no second match: once it ends, the one match goes in and the menu
+// that showed what was ready closes, so what Tab types does not depend on the generator's speed.
+TEST_F(InputGeneratorsTest, ASlowGeneratorThatAddsNoMatchLeavesTheOneMatchInserted) {
+  no_ghost_text();
+  type("tool a");
+  press("tab");
+  ASSERT_TRUE(eventually([&] {
+    platform->advance_clock(kTabWaitsForGenerators);
+    return in_menu() && items() == Strings{"alpha"};
+  })) << ::testing::PrintToString(items());
+  release();
+  ASSERT_TRUE(eventually([&] { return text() == "tool alpha "; })) << text();
+  EXPECT_FALSE(in_menu());
+}
+
 // A generator that ends at once makes the answer whole before anything shows: its one match is
 // inserted as Tab inserts any single match.
 TEST_F(InputGeneratorsTest, AQuickGeneratorsOnlyMatchIsInserted) {

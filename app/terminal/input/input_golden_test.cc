@@ -40,6 +40,11 @@ TEST_P(InputGoldenTest, CompletionMenuWithDescriptionPopup) {
   open_input({720, 440}, 210);
   bootstrap(tty::Shell::Bash, "5.2");
   type("git ");
+  // The ghost text comes from a background run; the picture shows it, so it must be in first.
+  ASSERT_TRUE(base::wait_until([&] {
+    platform->run_until_idle();
+    return ghost_text() == "add";
+  }));
   press("tab");
   ASSERT_TRUE(base::wait_until([&] {
     platform->run_until_idle();

@@ -27,6 +27,16 @@ void replace_range(const vuvodo::ViewHandle<editor::EditorView>& editor, std::si
   });
 }
 
+// The one result that the typed word is a prefix of, if only one is.
+const completion::MatchedSuggestion* single_prefix_match(
+    const completion::SuggestionResults& results) {
+  const auto is_prefix = [](const completion::MatchedSuggestion& matched) {
+    return std::holds_alternative<base::MatchType::Prefix>(matched.match_type.value);
+  };
+  if (std::ranges::count_if(results.results, is_prefix) != 1) return nullptr;
+  return &*std::ranges::find_if(results.results, is_prefix);
+}
+
 bool opens_while_typing(const settings::Settings& current) {
   return features::is_enabled(features::FeatureFlag::CompletionsOpenWhileTyping) &&
          current.completions_open_while_typing;
@@ -125,6 +135,14 @@ bool Input::on_tab_round(std::uint64_t request, TabPressed pressed,
   // The generators' values join the menu that shows what was ready, unless it has closed.
   auto* open = std::get_if<suggestions_mode::TabCompletion>(&suggestions_mode);
   if (open == nullptr || !results) return true;
+  // With every answer in there is one match, and the user has typed nothing since: it goes in
+  // as it would have had the generators been quicker, so Tab does not depend on their speed.
+  if (pressed == TabPressed::Pressed && single_prefix_match(*results) != nullptr &&
+      cx.view(editor).model_snapshot(cx.app()) == snapshot) {
+    close_input_suggestions(cx);
+    on_tab_autocomplete_results(results, pressed, snapshot, cx);
+    return true;
+  }
   open->results = std::move(*results);
   if (update_tab_completion_menu(cx)) close_input_suggestions(cx);
   return true;
@@ -158,15 +176,8 @@ void Input::on_tab_autocomplete_results(const std::optional<completion::Suggesti
     return;
   }
   const std::size_t start = results->replacement_span.start;
-  const std::size_t prefix_matches = static_cast<std::size_t>(
-      std::ranges::count_if(results->results, [](const completion::MatchedSuggestion& matched) {
-        return std::holds_alternative<base::MatchType::Prefix>(matched.match_type.value);
-      }));
-  if (prefix_matches == 1 && pressed == TabPressed::Pressed) {
-    const auto single =
-        std::ranges::find_if(results->results, [](const completion::MatchedSuggestion& matched) {
-          return std::holds_alternative<base::MatchType::Prefix>(matched.match_type.value);
-        });
+  const completion::MatchedSuggestion* single = single_prefix_match(*results);
+  if (single != nullptr && pressed == TabPressed::Pressed) {
     insert_completion_result_into_editor(single->suggestion.replacement, start,
                                          results->closed_quote(), cx);
     cx.notify();

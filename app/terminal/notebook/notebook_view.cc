@@ -12,6 +12,7 @@ namespace {
 
 // A command's line breaks and tabs are its layout, not hidden input.
 constexpr std::string_view kKeptControls = "\n\t";
+constexpr float kTitleFontSize = 27;
 
 }  // namespace
 
@@ -34,7 +35,11 @@ vuvodo::ViewHandle<editor::EditorView> NotebookView::add_editor(
 
 NotebookView NotebookView::create(watch::Receiver<settings::Settings> settings,
                                   watch::Receiver<settings::Lifecycle> lifecycle, Cx& cx) {
-  auto title = add_editor(std::nullopt, settings, lifecycle, cx);
+  auto title = add_editor(kTitleFontSize, settings, lifecycle, cx);
+  // An empty title shows the word as ghost text.
+  cx.update_view(title, [](editor::EditorView& editor, editor::EditorView::Cx& editor_cx) {
+    editor.set_autosuggestion("Untitled", editor_cx);
+  });
   settings.notify_view_on_change(cx);
   return NotebookView{std::move(title), std::move(settings), std::move(lifecycle), {}, nullptr};
 }

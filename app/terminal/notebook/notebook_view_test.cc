@@ -125,6 +125,22 @@ TEST_F(NotebookViewTest, EnterAddsDocumentationAndCmdEnterCodeBlocksAtTheEnd) {
   EXPECT_EQ(kinds().size(), 3u);
 }
 
+TEST_F(NotebookViewTest, TheTitleIsLargeAndShowsUntitledWhileEmpty) {
+  const auto title =
+      read([](const NotebookView& view, vuvodo::MutableAppContext&) { return view.title_editor; });
+  const auto ghost = [&] {
+    return read([&](const NotebookView&, vuvodo::MutableAppContext& store) {
+      const auto& state = store.view(title).autosuggestion_state();
+      return state ? state->ghost_text : std::nullopt;
+    });
+  };
+  EXPECT_EQ(read([&](const NotebookView&, vuvodo::MutableAppContext& store) {
+              return store.view(title).font_size_override();
+            }),
+            27.0f);
+  EXPECT_EQ(ghost(), "Untitled");
+}
+
 TEST_F(NotebookViewTest, PlayHandsTheBlockTextToTheTargetInput) {
   target_the_input();
   update([](NotebookView& view, NotebookView::Cx& cx) {

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
 #include <type_traits>
 
 #include "app/terminal/input/input.h"
+#include "ui/ui_components/described_action.h"
 
 namespace vorn::terminal {
 
@@ -32,16 +31,8 @@ Content ready(std::optional<vuvodo::AccessibilityContent> content) {
   return {std::move(*content)};
 }
 
-// The action's debug text and a full stop, unless that text is only white space.
-Content described() {
-  return {Content::Builder([](const TerminalAction& action) {
-    const std::string text = debug_text(action);
-    const bool blank =
-        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-    return vuvodo::AccessibilityContent{blank ? text : text + ".", std::nullopt, "Action",
-                                        std::nullopt};
-  })};
-}
+// The action's debug text and a full stop.
+Content described() { return vuvodo::ui_components::described_action<TerminalAction>(); }
 
 Content copied(const AnnouncementSource& source, Lines lines, std::string_view what) {
   const std::vector<std::string> texts = source.non_hidden_selected_block_lines(lines);

@@ -358,6 +358,7 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
 void TerminalView::handle_feature_action(const TerminalAction& action, Cx& cx) {
   if (handle_links_action(action, cx)) return;
   if (handle_selection_action(action, cx)) return;
+  if (handle_bookmark_action(action, cx)) return;
   handle_notify_action(action, cx);
 }
 

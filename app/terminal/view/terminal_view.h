@@ -144,6 +144,8 @@ class TerminalView {
 
   // The model's events (terminal_view_events.cc).
   void handle_terminal_event(const ModelEvent& event, Cx& cx);
+  // Counts how long a baseline command took until the frame that shows its end.
+  void install_block_latency_telemetry_callback(const event::BaselineCommand& baseline, Cx& cx);
   void handle_terminal_wakeup(Cx& cx);
   void start_bootstrap_timer(Cx& cx);
   void on_bootstrap_failed_timer_complete(Cx& cx);
@@ -308,6 +310,14 @@ class TerminalView {
   void scroll_block_into_view(BlockIndex index);
   std::optional<BlockIndex> current_block() const;
   BlockListElement with_block_hover(BlockListElement element) const;
+
+  // Bookmarks (terminal_view_bookmarks.cc).
+  bool handle_bookmark_action(const TerminalAction& action, Cx& cx);
+  void bookmark_block(BlockIndex index, Cx& cx);
+  void bookmark_selected_block(Cx& cx);
+  // Selects the block and brings it into view.
+  void jump_to_bookmark(BlockIndex index, Cx& cx);
+  void jump_to_previous_command(BlockIndex index, Cx& cx);
 
   // Context menus (terminal_view_context_menus.cc).
   void init_context_menus(Cx& cx);

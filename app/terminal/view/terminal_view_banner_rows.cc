@@ -7,7 +7,10 @@
 #include <utility>
 
 #include "app/terminal/elements/block_list_element.h"
+#include "app/terminal/view/block_label.h"
 #include "app/terminal/view/block_list_composition.h"
+#include "app/terminal/view/block_prompt.h"
+#include "app/terminal/view/bookmark_button.h"
 #include "app/terminal/view/inline_banner_contents.h"
 #include "app/terminal/view/terminal_view.h"
 #include "ui/core/action_registry.h"
@@ -94,10 +97,26 @@ vuvodo::ElementBox TerminalView::render_block_list_element(const TerminalViewRen
   auto element = std::make_unique<BlockListElement>(with_block_hover(
       BlockListElement(
           model_, context, block_list_mouse_states_, settings,
-          [](const auto&, const auto&, const auto&, const auto&) {
-            return std::vector<vuvodo::ElementBox>{};
+          // Blocks without the shell's own prompt show the built-in one, a single line, in
+          // the rows their height keeps for it.
+          [settings = settings_.read(), sessions = sessions_, padding = size_info_.padding_x](
+              const std::vector<BlockIndex>& indices, const BlockListMouseStates&,
+              const TerminalModel& model, const vuvodo::AppContext& app) {
+            std::vector<vuvodo::ElementBox> labels;
+            labels.reserve(indices.size());
+            const BlockList& blocks = model.block_list();
+            for (const BlockIndex index : indices) {
+              labels.push_back(render_label_element(
+                  index, blocks, block_prompt(blocks, app.model(sessions), index), std::nullopt,
+                  *settings, padding));
+            }
+            return labels;
           },
-          [](const auto&, const auto&, const auto&) { return std::vector<vuvodo::ElementBox>{}; },
+          [bookmarked = bookmarks_.indices(), settings = settings_.read()](
+              const std::vector<BlockIndex>& indices, std::optional<BlockIndex> hovered,
+              const BlockListMouseStates& states) {
+            return render_bookmark_elements(indices, hovered, states, bookmarked, *settings);
+          },
           screen_layout_channel_.sender())
           .with_inline_banners(render_inline_banners(settings))));
   const BlockListFrame frame{visible_height_, size_info_.cell_height, &bookmarks_,

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <utility>
 
 #include "app/config/channel_state.h"
+#include "app/config/flag_states.h"
 #include "app/editor/view/pasted_text.h"
 #include "app/onboarding/tips/tips_completed.h"
 #include "app/services/server/usage_event.h"
+#include "app/terminal/model/blocks/baseline_commands.h"
 #include "app/terminal/view/bootstrap_complete.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/view_log.h"
@@ -72,7 +75,7 @@ void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
           bootstrap_started_at_ = Clock::now();
           input_bootstrap_started(cx);
         } else if constexpr (std::is_same_v<E, event::PreInteractiveSSHSession>) {
-          insert_ssh_banner(cx);
+          if (features::is_enabled(features::FeatureFlag::InlineSSHBanner)) insert_ssh_banner(cx);
         } else if constexpr (std::is_same_v<E, event::SSH>) {
           on_ssh(e, cx);
         }
@@ -157,7 +160,37 @@ void TerminalView::on_block_finished(const event::BlockFinished& finished, Cx& c
   const bool find_has_focus = cx.app().check_view_or_child_focused(cx.window_id(), find_.id());
   if (cx.app().check_view_or_child_focused(cx.window_id(), cx.view_id()) && !find_has_focus) {
     focus(cx);
+    if (finished.baseline_command) {
+      install_block_latency_telemetry_callback(*finished.baseline_command, cx);
+    }
   }
+}
+
+void TerminalView::install_block_latency_telemetry_callback(const event::BaselineCommand& baseline,
+                                                            Cx& cx) {
+  const Session* session = nullptr;
+  if (current_prompt_info_ && current_prompt_info_->session_id) {
+    const Sessions& known = cx.app().model(sessions_);
+    const auto found = known.find(SessionId{*current_prompt_info_->session_id});
+    if (found != known.end()) session = &found->second;
+  }
+  // The event holds views of its texts: the command is the set's own copy, which lives on.
+  const auto command = BASELINE_COMMANDS().find(baseline.command);
+  if (session == nullptr || command == BASELINE_COMMANDS().end()) {
+    view_log().warn("Could not log block latency telemetry since session info was none");
+    return;
+  }
+  telemetry::BlockLatencyInfo info{*command, tty::shell_name(session->shell()),
+                                   session->host_info().remote() != nullptr, 0};
+  // Until the frame that shows the finished block.
+  cx.on_next_frame_drawn([info, started = baseline.started_at, background = cx.app().background,
+                          server_api = server_api_]() mutable {
+    info.execution_ms = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::steady_clock::now() - started)
+                                                  .count());
+    server::send_usage_event_detached(telemetry::events::BaselineCommandLatency{info}, *background,
+                                      *server_api);
+  });
 }
 
 void TerminalView::on_block_completed(const event::BlockCompleted& completed, Cx& cx) {
@@ -193,6 +226,8 @@ void TerminalView::on_prompt_info(const event::PromptInfo& prompt, Cx& cx) {
     cx.emit(view_event::WorkingDirectoryChanged{});
   }
   current_prompt_info_ = PromptInfo{prompt.session_id, prompt.pwd};
+  // A block that showed its prompt may show its bookmark button.
+  block_list_mouse_states_.bookmark_indicators.try_emplace(prompt.block_index);
   input_prompt_info(prompt, cx);
 }
 

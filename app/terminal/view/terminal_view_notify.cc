@@ -6,6 +6,7 @@
 
 #include "app/config/flag_states.h"
 #include "app/services/server/usage_event.h"
+#include "app/services/telemetry/permissions_outcome.h"
 #include "app/settings/settings_setters.h"
 #include "app/terminal/model/blocks/serialized_block.h"
 #include "app/terminal/view/notification_content.h"
@@ -188,6 +189,8 @@ void TerminalView::notifications_discovery_banner_action(
           store_notifications_mode(settings::NotificationsMode::Enabled);
           cx.request_desktop_notification_permissions(
               [](TerminalView& view, vuvodo::platform::RequestPermissionsOutcome outcome, Cx& cx) {
+                server::send_usage_event(telemetry::permissions_outcome_event(outcome, view_log()),
+                                         cx, *view.server_api_);
                 if (auto* shown = std::get_if<DiscoveryBannerShown>(&view.notify_.discovery)) {
                   shown->permission_outcome = std::move(outcome);
                   cx.notify();

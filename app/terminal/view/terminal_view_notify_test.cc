@@ -173,8 +173,21 @@ TEST_F(TerminalViewNotifyTest, TwoCorrectionsOfferOnlyTheFirst) {
   EXPECT_TRUE(written().empty());
 }
 
+TEST_F(TerminalViewNotifyTest, TheSSHBannerComesOnlyWithItsFlag) {
+  open_with(NotificationsMode::Disabled);
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    const features::testing::ScopedFlag banner(features::FeatureFlag::InlineSSHBanner, on);
+    listener.listener->send_event(event::PreInteractiveSSHSession{});
+    platform->run_until_idle();
+    EXPECT_EQ(state().ssh_banners.size(), on ? 1u : 0u);
+    EXPECT_EQ(banners(), on ? 1u : 0u);
+  }
+}
+
 TEST_F(TerminalViewNotifyTest, ClearingTheBlocksTakesTheBannersStates) {
   open_with(NotificationsMode::Disabled);
+  const features::testing::ScopedFlag banner(features::FeatureFlag::InlineSSHBanner, true);
   listener.listener->send_event(event::PreInteractiveSSHSession{});
   platform->run_until_idle();
   EXPECT_EQ(state().ssh_banners.size(), 1u);

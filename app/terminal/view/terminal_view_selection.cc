@@ -113,9 +113,7 @@ void TerminalView::send_block_selection_event(telemetry::BlockSelectionDelta del
 }
 
 std::optional<BlockIndex> TerminalView::current_block() const {
-  const auto& ranges = block_selection_.selected_blocks.ranges();
-  if (ranges.empty()) return std::nullopt;
-  return ranges.back().end;
+  return current_selected_block(block_selection_.selected_blocks);
 }
 
 void TerminalView::select_only_block(BlockIndex index, Cx& cx) {
@@ -223,7 +221,8 @@ void TerminalView::scroll_block_into_view(BlockIndex index) {
   const ScrollGeometry geometry =
       ScrollGeometry::of(model->block_list(), visible_height_, size_info_.cell_height);
   scroll_position_ =
-      scroll_to_if_not_visible(scroll_position_, geometry, model->block_list(), index, false);
+      scroll_to_if_not_visible(scroll_position_, geometry, model->block_list(), index,
+                               features::is_enabled(features::FeatureFlag::BlockBasedSnackbar));
 }
 
 void TerminalView::select_prior_block(bool expand, Cx& cx) {

@@ -15,6 +15,7 @@
 #include "app/terminal/model/hooks/session_id.h"
 #include "app/terminal/model/session/history.h"
 #include "app/workspace/command_search/command_search_mixer.h"
+#include "ui/common/alternative_name.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
 #include "ui/elements/uniform_list.h"
@@ -79,3 +80,8 @@ class CommandSearchView {
 };
 
 }  // namespace vorn::search::view
+
+// Logged by the name of the action it holds.
+template <>
+struct fmt::formatter<vorn::search::view::CommandSearchAction>
+    : vuvodo::AlternativeNameFormatter<vorn::search::view::CommandSearchAction> {};

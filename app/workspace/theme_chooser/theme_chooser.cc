@@ -83,7 +83,7 @@ void ThemeChooser::init(const vuvodo::App& app) {
 void ThemeChooser::on_focus(Cx& cx) {
   cx.focus(search_editor_);
   cx.notify();
-  cx.app().platform->set_accessibility_contents(vuvodo::AccessibilityContent{
+  cx.app().announce_action(vuvodo::AccessibilityContent{
       "Theme chooser. Unfortunately, theme chooser window isn't compatible with screen readers "
       "yet.",
       "Press escape to close.", "Window", std::nullopt});

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "app/editor/view/editor_view.h"
-#include "app/settings/referral/referral_theme_status.h"
 #include "app/services/server/server_api.h"
 #include "app/settings/lifecycle.h"
+#include "app/settings/referral/referral_theme_status.h"
 #include "app/settings/settings.h"
 #include "app/settings/user_defaults_store.h"
 #include "app/settings/watch/channel.h"
 #include "app/workspace/theme_chooser/theme_chooser_item.h"
 #include "app/workspace/theme_chooser/theme_chooser_mode.h"
+#include "ui/common/alternative_name.h"
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -138,3 +139,8 @@ class ThemeChooser {
 };
 
 }  // namespace vorn::workspace
+
+// Logged by the name of the action it holds.
+template <>
+struct fmt::formatter<vorn::workspace::ThemeChooserAction>
+    : vuvodo::AlternativeNameFormatter<vorn::workspace::ThemeChooserAction> {};

@@ -303,36 +303,6 @@ Signature keytool() {
        flag({"-?", "-h", "--help"}, "Show help")});
 }
 
-Signature elixir() {
-  const Argument path = arg("path", {folders()});
-  return record(
-      "elixir", "Run Elixir scripts",
-      {option({"-e", "--eval"}, "Run this code", arg("code")),
-       flag({"-h", "--help"}, "Show help"),
-       option({"-r"}, "Require these files first", arg("file", {files()})),
-       option({"-S"}, "Find this script on PATH and run it", arg("script")),
-       option({"-pr"}, "Require these files first, in parallel", arg("file", {files()})),
-       option({"-pa"}, "Put a folder in front of the code path", path),
-       option({"-pz"}, "Put a folder at the end of the code path", path),
-       flag({"-v", "--version"}, "Print the Erlang and Elixir versions"),
-       option({"--app"}, "Start this application and what it needs", arg("app")),
-       option({"--erl"}, "Pass these switches to Erlang", arg("switches")),
-       option({"--logger-otp-reports"}, "Turn OTP reports on or off",
-              one_of("bool", {"true", "false"})),
-       option({"--logger-sasl-reports"}, "Turn SASL reports on or off",
-              one_of("bool", {"true", "false"})),
-       flag({"--no-halt"}, "Keep the Erlang VM running after the script"),
-       flag({"--short-version"}, "Print the Elixir version"),
-       flag({"--hidden"}, "Start a hidden node"),
-       option({"--name"}, "Start a distributed node with this name", arg("name")),
-       option({"--sname"}, "Start a distributed node with this short name", arg("name")),
-       option({"--boot"}, "Start from this boot file", arg("file", {files()})),
-       option({"--boot-var"}, "Set a variable of the boot script", arg("var value")),
-       option({"--erl-config"}, "Read this Erlang configuration file", arg("file", {files()})),
-       option({"--pipe-to"}, "Run in the background, piping to this folder", arg("dir"))},
-      {optional(arg("script", {files()})), optional_variadic(arg("argument"))});
-}
-
 Signature clojure() {
   return record(
       "clojure", "Run Clojure programs",

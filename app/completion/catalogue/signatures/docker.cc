@@ -18,9 +18,9 @@ Opt force(std::string_view what) { return flag({"-f", "--force"}, what); }
 Opt format() { return option({"--format"}, "Print with a Go template", arg("string")); }
 Opt quiet_ids() { return flag({"-q", "--quiet"}, "Print only the ids"); }
 
-std::vector<Opt> run_options() {
+// What creating a container takes; running one takes these and --detach.
+std::vector<Opt> create_options() {
   return {
-      flag({"-d", "--detach"}, "Run in the background and print the container id"),
       flag({"-i", "--interactive"}, "Keep standard input open"),
       flag({"-t", "--tty"}, "Allocate a pseudo-terminal"),
       flag({"--rm"}, "Remove the container when it exits"),
@@ -47,6 +47,13 @@ std::vector<Opt> run_options() {
   };
 }
 
+std::vector<Opt> run_options() {
+  std::vector<Opt> options = create_options();
+  options.insert(options.begin(),
+                 flag({"-d", "--detach"}, "Run in the background and print the container id"));
+  return options;
+}
+
 Signature container_command(std::string_view name, std::string_view description, Argument container,
                             std::vector<Opt> options = {}) {
   return record(name, description, std::move(options), {variadic(std::move(container))});
@@ -67,7 +74,7 @@ std::vector<Signature> container_commands() {
               flag({"-L", "--follow-link"}, "Follow symbolic links in the source")},
              {arg("source", {generated("all_docker_containers"), files()}),
               arg("destination", {generated("all_docker_containers"), files()})}),
-      record("create", "Create a container without starting it", run_options(),
+      record("create", "Create a container without starting it", create_options(),
              {arg("image", {generated("run_images")}), optional_variadic(arg("command"))}),
       record("diff", "Show changed files of a container", {}, {any_container()}),
       record("exec", "Run a command in a running container",

@@ -21,9 +21,6 @@ Signature fastly() { return record("fastly", "Manage Fastly services and account
 Signature ansible_lint() {
   return record("ansible-lint", "Check Ansible playbooks for common mistakes");
 }
-Signature eslint() { return record("eslint", "Find and fix problems in JavaScript code"); }
-Signature ts_node() { return record("ts-node", "Run TypeScript files directly with Node.js"); }
-Signature pathchk() { return record("pathchk", "Check whether file names are valid and portable"); }
 Signature hasura() { return record("hasura", "Manage Hasura GraphQL Engine projects"); }
 Signature create_nx_workspace() {
   return record("create-nx-workspace", "Create a new Nx workspace");
@@ -31,22 +28,17 @@ Signature create_nx_workspace() {
 Signature googler() { return record("googler", "Search Google from the terminal"); }
 Signature vr() { return record("vr", "Run the scripts of a Velociraptor configuration"); }
 Signature rbenv() { return record("rbenv", "Manage Ruby versions per project"); }
-Signature npx() { return record("npx", "Run a command from an npm package"); }
 Signature ngrok() { return record("ngrok", "Expose a local server through a secure tunnel"); }
 Signature newman() { return record("newman", "Run Postman collections from the command line"); }
 Signature croc() { return record("croc", "Send files between computers securely"); }
 Signature mas() { return record("mas", "Manage Mac App Store applications"); }
 Signature babel() { return record("babel", "Compile JavaScript with Babel"); }
 Signature swift() { return record("swift", "Build, run and test Swift code"); }
-Signature jest() { return record("jest", "Run JavaScript tests with Jest"); }
 Signature if_() { return record("if", "Run commands when a condition holds"); }
 Signature fnm() { return record("fnm", "Manage Node.js versions quickly"); }
 Signature rush() { return record("rush", "Manage a large JavaScript monorepo with Rush"); }
 Signature cloudflared() {
   return record("cloudflared", "Run Cloudflare Tunnel and Access clients");
-}
-Signature ansible_playbook() {
-  return record("ansible-playbook", "Run Ansible playbooks against hosts");
 }
 Signature appwrite() { return record("appwrite", "Manage Appwrite projects and resources"); }
 Signature trivy() {
@@ -54,7 +46,6 @@ Signature trivy() {
 }
 Signature truffle() { return record("truffle", "Develop, test and deploy Ethereum contracts"); }
 Signature hexo() { return record("hexo", "Write and publish a Hexo blog"); }
-Signature vault() { return record("vault", "Store and access secrets with HashiCorp Vault"); }
 Signature kool() { return record("kool", "Run development environments with Kool"); }
 Signature stripe() { return record("stripe", "Build and test Stripe integrations"); }
 Signature yo() { return record("yo", "Scaffold projects with Yeoman generators"); }

@@ -9,10 +9,8 @@ Signature export_() {
   return record("export", "Mark shell variables for export to child processes");
 }
 Signature vsce() { return record("vsce", "Package and publish Visual Studio Code extensions"); }
-Signature webpack() { return record("webpack", "Bundle JavaScript modules"); }
 Signature fisher() { return record("fisher", "Manage fish shell plugins"); }
 Signature wscat() { return record("wscat", "Talk to a WebSocket server"); }
-Signature iex() { return record("iex", "Start an interactive Elixir shell"); }
 Signature tccutil() { return record("tccutil", "Reset macOS privacy permissions"); }
 Signature exec() { return record("exec", "Replace the shell with a command"); }
 Signature vercel() { return record("vercel", "Deploy and manage Vercel projects"); }
@@ -47,7 +45,6 @@ Signature nocorrect() {
 Signature hardhat() { return record("hardhat", "Develop Ethereum software with Hardhat"); }
 Signature vtex() { return record("vtex", "Develop VTEX IO apps"); }
 Signature task() { return record("task", "Run the tasks of a Taskfile"); }
-Signature banner() { return record("banner", "Print text in large letters"); }
 Signature create_remix() { return record("create-remix", "Create a new Remix app"); }
 Signature dotnet() { return record("dotnet", "Build and run .NET applications"); }
 Signature fvm() { return record("fvm", "Manage Flutter SDK versions"); }

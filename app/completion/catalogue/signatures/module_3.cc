@@ -12,7 +12,6 @@ Signature prisma() { return record("prisma", "Manage Prisma schemas, clients and
 Signature projj() { return record("projj", "Manage cloned repositories in one place"); }
 Signature remotion() { return record("remotion", "Render videos with Remotion"); }
 Signature fastlane() { return record("fastlane", "Automate building and releasing mobile apps"); }
-Signature wp() { return record("wp", "Manage WordPress sites"); }
 Signature gcloud() { return record("gcloud", "Manage Google Cloud resources"); }
 Signature ni() { return record("ni", "Install packages with the right package manager"); }
 Signature forge_cli() { return record("@forge/cli", "Build Atlassian Forge apps"); }
@@ -20,9 +19,6 @@ Signature splash_cli() { return record("splash-cli", "Set beautiful photos as wa
 Signature qodana() { return record("qodana", "Run Qodana code inspections"); }
 Signature typeorm() { return record("typeorm", "Manage TypeORM entities and migrations"); }
 Signature mdfind() { return record("mdfind", "Search files with Spotlight"); }
-Signature ansible_doc() {
-  return record("ansible-doc", "Show the documentation of Ansible modules");
-}
 Signature elm_review() { return record("elm-review", "Analyse Elm code with review rules"); }
 Signature circleci() { return record("circleci", "Use CircleCI from the command line"); }
 Signature cosign() { return record("cosign", "Sign and verify container images"); }
@@ -43,7 +39,6 @@ Signature wasm_bindgen() {
   return record("wasm-bindgen", "Generate bindings between WebAssembly and JavaScript");
 }
 Signature preset() { return record("preset", "Apply presets to projects"); }
-Signature mix() { return record("mix", "Build and manage Elixir projects"); }
 Signature mackup() { return record("mackup", "Back up and sync application settings"); }
 Signature doppler() { return record("doppler", "Manage secrets with Doppler"); }
 Signature cot() { return record("cot", "Open files in the CotEditor"); }

@@ -28,7 +28,6 @@ Signature elif () { return record("elif", "Test another condition of an if comma
 Signature ns() { return record("ns", "Build mobile apps with NativeScript"); }
 Signature cdk() { return record("cdk", "Define cloud infrastructure with the AWS CDK"); }
 Signature oh_my_posh() { return record("oh-my-posh", "Render a customised shell prompt"); }
-Signature rollup() { return record("rollup", "Bundle JavaScript modules with Rollup"); }
 Signature aftman() { return record("aftman", "Manage tool chains for Roblox"); }
 Signature julia() { return record("julia", "Run Julia programs"); }
 Signature spotify() { return record("spotify", "Control Spotify from the terminal"); }

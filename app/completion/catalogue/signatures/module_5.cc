@@ -32,9 +32,6 @@ Signature wd() { return record("wd", "Warp to folders you marked"); }
 Signature copilot() { return record("copilot", "Deploy containers on AWS with Copilot"); }
 Signature shopify() { return record("shopify", "Build Shopify themes and apps"); }
 Signature meteor() { return record("meteor", "Develop Meteor apps"); }
-Signature ansible_config() {
-  return record("ansible-config", "Show and manage Ansible configuration");
-}
 Signature publish() { return record("publish", "Publish packages"); }
 Signature create_web_3_frontend() {
   return record("create-web3-frontend", "Create a web3 front end");
@@ -58,7 +55,6 @@ Signature dbt() { return record("dbt", "Transform warehouse data with dbt"); }
 Signature redwood() { return record("redwood", "Develop RedwoodJS apps"); }
 Signature vale() { return record("vale", "Check prose against a style guide"); }
 Signature tsh() { return record("tsh", "Access Teleport clusters"); }
-Signature base_6_4() { return record("base64", "Encode or decode base64 data"); }
 Signature steadybit() { return record("steadybit", "Run Steadybit chaos experiments"); }
 Signature caffeinate() { return record("caffeinate", "Keep a Mac awake"); }
 Signature lima() { return record("lima", "Run a command in a Lima Linux VM"); }
@@ -137,7 +133,7 @@ std::span<const CatalogueEntry> module_5() {
       {"vale", vale},
       {"chown", chown},
       {"tsh", tsh},
-      {"base64", base_6_4},
+      {"base64", base_64},
       {"steadybit", steadybit},
       {"caffeinate", caffeinate},
       {"mknod", mknod},

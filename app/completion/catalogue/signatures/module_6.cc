@@ -22,9 +22,6 @@ Signature github() { return record("github", "Open GitHub Desktop"); }
 Signature hb_service() { return record("hb-service", "Manage the Homebridge service"); }
 Signature tailwindcss() { return record("tailwindcss", "Build Tailwind CSS styles"); }
 Signature quickmail() { return record("quickmail", "Send email from the terminal"); }
-Signature ansible_galaxy() {
-  return record("ansible-galaxy", "Manage Ansible roles and collections");
-}
 Signature dotenv() { return record("dotenv", "Run a command with variables from a .env file"); }
 Signature httpy() { return record("httpy", "Send HTTP requests"); }
 Signature osascript() {
@@ -44,7 +41,6 @@ Signature create_react_app() { return record("create-react-app", "Create a new R
 Signature vue() { return record("vue", "Manage Vue.js projects"); }
 Signature nylas() { return record("nylas", "Develop with the Nylas platform"); }
 Signature pm_2() { return record("pm2", "Run Node.js processes under a process manager"); }
-Signature base_3_2() { return record("base32", "Encode or decode base32 data"); }
 Signature hyper() { return record("hyper", "Manage the Hyper terminal's plugins"); }
 Signature deployctl() { return record("deployctl", "Deploy to Deno Deploy"); }
 Signature tangram() {
@@ -124,7 +120,7 @@ std::span<const CatalogueEntry> module_6() {
       {"install", install},
       {"nylas", nylas},
       {"pm2", pm_2},
-      {"base32", base_3_2},
+      {"base32", base_32},
       {"cut", cut},
       {"gcc", gcc},
       {"hyper", hyper},

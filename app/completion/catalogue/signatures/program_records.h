@@ -2,226 +2,236 @@
 
 #include "app/completion/signatures/signature.h"
 
-// The records that carry more than a name and a description, one builder per program.
+// The records that carry more than a name and a description, one builder per program. They are
+// listed once, here, so that the catalogue's check can walk every builder and find one that no
+// module reaches.
+#define VORN_PROGRAM_RECORDS(X)                     \
+  /* Files and folders. */                          \
+  X(cd)                                             \
+  X(ls)                                             \
+  X(exa)                                            \
+  X(trash)                                          \
+  X(autojump)                                       \
+  X(zoxide)                                         \
+  X(cp)                                             \
+  X(mv)                                             \
+  X(rm)                                             \
+  X(mkdir)                                          \
+  X(cat)                                            \
+  X(bat)                                            \
+  X(grep)                                           \
+  X(find)                                           \
+  X(rg)                                             \
+  X(fd)                                             \
+  X(ag)                                             \
+  X(fzf)                                            \
+  X(tar)                                            \
+  X(touch)                                          \
+  X(chmod)                                          \
+  X(chown)                                          \
+  X(ln)                                             \
+  X(du)                                             \
+  X(df)                                             \
+  /* Text. */                                       \
+  X(head)                                           \
+  X(tail)                                           \
+  X(wc)                                             \
+  X(uniq)                                           \
+  X(cut)                                            \
+  X(tr)                                             \
+  X(sed)                                            \
+  X(tee)                                            \
+  X(diff)                                           \
+  X(xargs)                                          \
+  /* Small utilities. */                            \
+  X(echo)                                           \
+  X(rmdir)                                          \
+  X(basename)                                       \
+  X(dirname)                                        \
+  X(readlink)                                       \
+  X(stat)                                           \
+  X(uname)                                          \
+  X(id)                                             \
+  X(date)                                           \
+  X(nl)                                             \
+  X(tac)                                            \
+  X(base_64)                                        \
+  X(truncate)                                       \
+  X(shred)                                          \
+  X(paste)                                          \
+  X(split)                                          \
+  X(join)                                           \
+  X(od)                                             \
+  X(fold)                                           \
+  X(fmt)                                            \
+  X(mkfifo)                                         \
+  X(mknod)                                          \
+  X(pwd)                                            \
+  X(more)                                           \
+  X(hostname)                                       \
+  X(basenc)                                         \
+  X(arch)                                           \
+  X(pathchk)                                        \
+  X(banner)                                         \
+  /* Everyday tools. */                             \
+  X(less)                                           \
+  X(which)                                          \
+  X(file)                                           \
+  X(su)                                             \
+  X(who)                                            \
+  X(zip)                                            \
+  X(unzip)                                          \
+  X(jq)                                             \
+  X(dd)                                             \
+  X(install)                                        \
+  X(base_32)                                        \
+  X(sftp)                                           \
+  X(bc)                                             \
+  X(vim)                                            \
+  X(vi)                                             \
+  X(nano)                                           \
+  /* Editors. */                                    \
+  X(nvim)                                           \
+  X(emacs)                                          \
+  X(micro)                                          \
+  /* Media and documents. */                        \
+  X(ffmpeg)                                         \
+  X(pandoc)                                         \
+  X(pdfunite)                                       \
+  X(youtube_dl)                                     \
+  X(lp)                                             \
+  /* Network. */                                    \
+  X(curl)                                           \
+  X(wget)                                           \
+  X(scp)                                            \
+  X(rsync)                                          \
+  X(ping)                                           \
+  X(traceroute)                                     \
+  X(nc)                                             \
+  X(dig)                                            \
+  X(whois)                                          \
+  X(nginx)                                          \
+  X(mosh)                                           \
+  X(http)                                           \
+  X(wrk)                                            \
+  /* Processes. */                                  \
+  X(kill)                                           \
+  X(killall)                                        \
+  X(ps)                                             \
+  X(sudo)                                           \
+  X(top)                                            \
+  X(htop)                                           \
+  X(clear)                                          \
+  X(time)                                           \
+  X(sysctl)                                         \
+  X(w)                                              \
+  /* Version control and hosting. */                \
+  X(git)                                            \
+  X(gh)                                             \
+  X(git_flow)                                       \
+  /* Build tools and package managers. */           \
+  X(make)                                           \
+  X(cargo)                                          \
+  X(npm)                                            \
+  X(yarn)                                           \
+  X(node)                                           \
+  X(pip)                                            \
+  X(pip_3)                                          \
+  X(black)                                          \
+  X(jupyter)                                        \
+  X(poetry)                                         \
+  X(pipenv)                                         \
+  X(pre_commit)                                     \
+  X(django_admin)                                   \
+  X(pyenv)                                          \
+  X(brew)                                           \
+  X(conda)                                          \
+  X(go)                                             \
+  X(bazel)                                          \
+  X(phpunit_watcher)                                \
+  X(mvn)                                            \
+  X(gradle)                                         \
+  X(composer)                                       \
+  X(tsc)                                            \
+  X(esbuild)                                        \
+  X(python)                                         \
+  X(python_3)                                       \
+  X(sqlite_3)                                       \
+  X(cmake)                                          \
+  X(rustc)                                          \
+  X(gcc)                                            \
+  X(clang)                                          \
+  X(java)                                           \
+  X(keytool)                                        \
+  /* Language runtimes. */                          \
+  X(elixir)                                         \
+  X(clojure)                                        \
+  X(r)                                              \
+  /* Ruby. */                                       \
+  X(ruby)                                           \
+  X(rake)                                           \
+  X(bundle)                                         \
+  X(rails)                                          \
+  /* Developer environments. */                     \
+  X(direnv)                                         \
+  /* Databases and keys. */                         \
+  X(psql)                                           \
+  X(mysql)                                          \
+  X(pgcli)                                          \
+  X(gpg)                                            \
+  X(pass)                                           \
+  /* Containers, clusters and clouds. */            \
+  X(docker)                                         \
+  X(docker_compose)                                 \
+  X(kubectl)                                        \
+  X(kubectx)                                        \
+  X(kubens)                                         \
+  X(terraform)                                      \
+  X(heroku)                                         \
+  X(bosh)                                           \
+  X(firebase)                                       \
+  X(ansible)                                        \
+  X(rclone)                                         \
+  X(aws)                                            \
+  /* App frameworks. */                             \
+  X(react_native)                                   \
+  X(nx)                                             \
+  X(flutter)                                        \
+  X(ng)                                             \
+  X(adb)                                            \
+  X(hugo)                                           \
+  /* Remote shells, terminals and documentation. */ \
+  X(ssh)                                            \
+  X(tmux)                                           \
+  X(tmuxinator)                                     \
+  X(screen)                                         \
+  X(man)                                            \
+  X(tldr)                                           \
+  X(defaults)                                       \
+  X(kitty)                                          \
+  /* Ansible. */                                    \
+  X(ansible_playbook)                               \
+  X(ansible_doc)                                    \
+  X(ansible_galaxy)                                 \
+  X(ansible_config)                                 \
+  /* Elixir. */                                     \
+  X(iex)                                            \
+  X(mix)                                            \
+  /* JavaScript tools. */                           \
+  X(eslint)                                         \
+  X(jest)                                           \
+  X(rollup)                                         \
+  X(ts_node)                                        \
+  X(webpack)                                        \
+  X(npx)                                            \
+  /* Hosted services. */                            \
+  X(vault)                                          \
+  X(wp)
+
 namespace vorn::completion::signatures {
 
-// Files and folders.
-Signature cd();
-Signature ls();
-Signature exa();
-Signature trash();
-Signature autojump();
-Signature zoxide();
-Signature cp();
-Signature mv();
-Signature rm();
-Signature mkdir();
-Signature cat();
-Signature bat();
-Signature grep();
-Signature find();
-Signature rg();
-Signature fd();
-Signature ag();
-Signature fzf();
-Signature tar();
-Signature touch();
-Signature chmod();
-Signature chown();
-Signature ln();
-Signature du();
-Signature df();
-
-// Text.
-Signature head();
-Signature tail();
-Signature wc();
-Signature uniq();
-Signature cut();
-Signature tr();
-Signature sed();
-Signature tee();
-Signature diff();
-Signature xargs();
-
-// Small utilities.
-Signature echo();
-Signature rmdir();
-Signature basename();
-Signature dirname();
-Signature readlink();
-Signature stat();
-Signature uname();
-Signature id();
-Signature date();
-Signature nl();
-Signature tac();
-Signature base_64();
-Signature truncate();
-Signature shred();
-Signature paste();
-Signature split();
-Signature join();
-Signature od();
-Signature fold();
-Signature fmt();
-Signature mkfifo();
-Signature mknod();
-Signature pwd();
-Signature more();
-Signature hostname();
-Signature basenc();
-Signature arch();
-
-// Everyday tools.
-Signature less();
-Signature which();
-Signature file();
-Signature su();
-Signature who();
-Signature zip();
-Signature unzip();
-Signature jq();
-Signature dd();
-Signature install();
-Signature base_32();
-Signature sftp();
-Signature bc();
-Signature vim();
-Signature vi();
-Signature nano();
-
-// Editors.
-Signature nvim();
-Signature emacs();
-Signature micro();
-
-// Media and documents.
-Signature ffmpeg();
-Signature pandoc();
-Signature pdfunite();
-Signature youtube_dl();
-Signature lp();
-
-// Network.
-Signature curl();
-Signature wget();
-Signature scp();
-Signature rsync();
-Signature ping();
-Signature traceroute();
-Signature nc();
-Signature dig();
-Signature whois();
-Signature nginx();
-Signature mosh();
-Signature http();
-Signature wrk();
-
-// Processes.
-Signature kill();
-Signature killall();
-Signature ps();
-Signature sudo();
-Signature top();
-Signature htop();
-Signature clear();
-Signature time();
-Signature sysctl();
-Signature w();
-
-// Version control and hosting.
-Signature git();
-Signature gh();
-Signature git_flow();
-
-// Build tools and package managers.
-Signature make();
-Signature cargo();
-Signature npm();
-Signature yarn();
-Signature node();
-Signature pip();
-Signature pip_3();
-Signature black();
-Signature jupyter();
-Signature poetry();
-Signature pipenv();
-Signature pre_commit();
-Signature django_admin();
-Signature pyenv();
-Signature brew();
-Signature conda();
-Signature go();
-Signature bazel();
-Signature phpunit_watcher();
-Signature mvn();
-Signature gradle();
-Signature composer();
-Signature tsc();
-Signature esbuild();
-
-Signature python();
-Signature python_3();
-Signature sqlite_3();
-Signature cmake();
-Signature rustc();
-Signature gcc();
-Signature clang();
-Signature java();
-Signature keytool();
-
-// Language runtimes.
-Signature elixir();
-Signature clojure();
-Signature r();
-
-// Ruby.
-Signature ruby();
-Signature rake();
-Signature bundle();
-Signature rails();
-
-// Developer environments.
-Signature direnv();
-
-// Databases and keys.
-Signature psql();
-Signature mysql();
-Signature pgcli();
-Signature gpg();
-Signature pass();
-
-// Containers, clusters and clouds.
-Signature docker();
-Signature docker_compose();
-Signature kubectl();
-Signature kubectx();
-Signature kubens();
-Signature terraform();
-Signature heroku();
-Signature bosh();
-Signature firebase();
-Signature ansible();
-Signature rclone();
-Signature aws();
-
-// App frameworks.
-Signature react_native();
-Signature nx();
-Signature flutter();
-Signature ng();
-Signature adb();
-Signature hugo();
-
-// Remote shells, terminals and documentation.
-Signature ssh();
-Signature tmux();
-Signature tmuxinator();
-Signature screen();
-Signature man();
-Signature tldr();
-Signature defaults();
-Signature kitty();
+#define VORN_DECLARE_PROGRAM_RECORD(builder) Signature builder();
+VORN_PROGRAM_RECORDS(VORN_DECLARE_PROGRAM_RECORD)
+#undef VORN_DECLARE_PROGRAM_RECORD
 
 }  // namespace vorn::completion::signatures

@@ -130,6 +130,19 @@ Signature nl() {
       {input_files()});
 }
 
+Signature pathchk() {
+  return record("pathchk", "Check whether file names are valid or portable",
+                {flag({"-p"}, "Check for most POSIX systems"),
+                 flag({"-P"}, "Check for empty names and a leading dash"),
+                 flag({"--portability"}, "Check for every POSIX system, as -p and -P together"),
+                 help_flag(), version_flag()},
+                {variadic(arg("name", {files(), folders()}))});
+}
+
+Signature banner() {
+  return record("banner", "Print text in large letters", {}, {variadic(arg("text"))});
+}
+
 Signature tac() {
   return record(
       "tac", "Print files with their lines in reverse order",

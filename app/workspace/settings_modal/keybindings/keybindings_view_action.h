@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <variant>
 
+#include "ui/common/alternative_name.h"
 #include "ui/common/keystroke.h"
 
 namespace vorn::settings_modal::keybindings {
@@ -39,3 +40,8 @@ using KeybindingsViewAction =
                  keybindings_action::CancelKeyStrokeEditing, keybindings_action::ConfirmKeyStroke>;
 
 }  // namespace vorn::settings_modal::keybindings
+
+// Logged by the name of the action it holds.
+template <>
+struct fmt::formatter<vorn::settings_modal::keybindings::KeybindingsViewAction>
+    : vuvodo::AlternativeNameFormatter<vorn::settings_modal::keybindings::KeybindingsViewAction> {};

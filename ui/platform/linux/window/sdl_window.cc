@@ -230,19 +230,6 @@ void SdlWindow::show_whole_picture(Vector2I size) {
   swap_whole_picture(size);
 }
 
-void SdlWindow::show_first_picture(const SharedScene& scene, Vector2I size) {
-  Renderer& renderer = windows_.renderer(fonts_);
-  const Vector2F drawable{static_cast<float>(size.x), static_cast<float>(size.y)};
-  renderer.draw_scene(*scene, drawable);
-  swap_whole_picture(size);
-  base::startup_trace::mark("first picture shown");
-  // Then the same picture is kept for the frames after, which copy from it. Nothing is copied
-  // into the window before the next frame: such a copy outlived the next frame's picture when
-  // the window had shrunk meanwhile.
-  picture_ = std::make_unique<RetainedFrame>();
-  renderer.draw_scene_retained(scene, drawable, *picture_);
-}
-
 void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
   Renderer& renderer = windows_.renderer(fonts_);
   const std::vector<ScissorRect> redrawn = renderer.draw_scene_retained(
@@ -260,27 +247,39 @@ void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
   }
 }
 
+bool SdlWindow::bind_surface(SDL_GLContext context) {
+  if (SDL_GL_MakeCurrent(window_, context) != 0) return false;
+  // The GL driver sizes the back buffer from the server only after a swap, and frames that
+  // copied parts of it have not swapped: after a resize the buffer would keep its old size and
+  // the whole picture land off place in it. The buffer still holds what the screen shows, so
+  // swapping it once more changes nothing there.
+  const Vector2I size = drawable_size();
+  if (picture_ && (!screen_size_ || screen_size_->x != size.x || screen_size_->y != size.y)) {
+    SDL_GL_SwapWindow(window_);
+  }
+  return true;
+}
+
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
   if (!pending_) {
-    if (exposed_ && picture_ && SDL_GL_MakeCurrent(window_, context) == 0) {
+    if (exposed_ && picture_ && bind_surface(context)) {
       exposed_ = false;
       show_whole_picture(drawable_size());
     }
     return;
   }
   SharedScene scene = std::move(pending_);
-  if (SDL_GL_MakeCurrent(window_, context) != 0) {
-    return;
-  }
+  if (!bind_surface(context)) return;
   if (!screen_part_copy_) screen_part_copy_ = ScreenPartCopy::for_current_surface();
   const Vector2I size = drawable_size();
   // The renderer may have last drawn into an offscreen target.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (picture_) {
-    show_next_picture(scene, size);
-  } else {
-    show_first_picture(scene, size);
-  }
+  const bool first = !picture_;
+  // Made on the first frame: the scene is drawn once, into the kept picture, which then goes to
+  // the screen whole, as every frame after a resize does.
+  if (first) picture_ = std::make_unique<RetainedFrame>();
+  show_next_picture(scene, size);
+  if (first) base::startup_trace::mark("first picture shown");
   exposed_ = false;
   // Last, as after any frame: what it runs may close the window.
   if (frame_drawn_callback_) {

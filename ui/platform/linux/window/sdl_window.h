@@ -63,6 +63,8 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // (a selection keeps scrolling); a newer drag or the button's release ends the repeats.
   void schedule_synthetic_drag(event::LeftMouseDragged drag);
   RectF frame() const;
+  // Makes the window's GL surface current, its back buffer sized as the window now is.
+  bool bind_surface(SDL_GLContext context);
   Vector2I drawable_size() const;
   // Swaps a whole picture in: from then on the screen holds it at this size, and later frames
   // may copy only their redrawn parts.
@@ -70,11 +72,6 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // Presents the kept picture whole and swaps: after a resize or an uncovering, the screen
   // holds nothing to build on.
   void show_whole_picture(Vector2I size);
-  // The window's first frame goes straight into the window, which shows it sooner than
-  // drawing it into the kept picture and copying that over: the copy's program is compiled on
-  // first use (milliseconds on a software rasteriser), which the next frame then pays. The
-  // picture is kept once it is shown.
-  void show_first_picture(const SharedScene& scene, Vector2I size);
   // Draws the scene into the kept picture and brings the screen up to it: only the redrawn
   // parts where the screen still holds the last picture, else the whole.
   void show_next_picture(const SharedScene& scene, Vector2I size);

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/completion/registry/command_registry.h"
+#include "base/subprocess.h"
+
+// Every option a record names must be one the installed program documents, in its help output
+// or its man page: an option made up, or dropped by the version Debian ships, fails here.
+namespace vorn::completion {
+namespace {
+
+struct HelpSource {
+  std::string program;
+  // The Debian package that installs it.
+  std::string package;
+  // What makes the program (and each of its subcommands) print its help.
+  std::vector<std::string> help_arguments = {"--help"};
+  // Options the program takes though its help and man page leave them out.
+  std::vector<std::string> undocumented = {};
+  // Subcommands that another package adds.
+  std::vector<std::string> plugins = {};
+};
+
+void PrintTo(const HelpSource& source, std::ostream* out) { *out << source.program; }
+
+const std::vector<HelpSource> kPrograms = {
+    {"git", "git", {"-h"}},
+    {"curl", "curl", {"--help", "all"}},
+    {"wget", "wget"},
+    {"tar", "tar"},
+    {"ssh", "openssh-client", {}},
+    {"scp", "openssh-client", {}},
+    {"rsync", "rsync"},
+    {"make", "make"},
+    {"find", "findutils"},
+    {"xargs", "findutils"},
+    {"grep", "grep"},
+    {"sed", "sed"},
+    {"ls", "coreutils"},
+    {"cp", "coreutils"},
+    {"mv", "coreutils"},
+    {"rm", "coreutils"},
+    {"head", "coreutils"},
+    {"tail", "coreutils"},
+    {"du", "coreutils"},
+    {"df", "coreutils"},
+    {"chmod", "coreutils"},
+    {"cut", "coreutils"},
+    {"tr", "coreutils"},
+    {"base64", "coreutils"},
+    {"base32", "coreutils"},
+    {"ps", "procps"},
+    {"jq", "jq", {"--help"}, {"-h", "--help", "-V"}},
+    {"tmux", "tmux", {}},
+    {"zip", "zip", {"-h2"}},
+    {"unzip", "unzip", {}, {"-h"}},
+    {"diff", "diffutils"},
+    {"less", "less"},
+    // Forms of the cargo that rustup installs, which Debian's older one lacks.
+    {"cargo",
+     "cargo",
+     {"--help"},
+     {"-C", "-n", "--dry-run", "--dev", "--build", "--recursive"},
+     {"clippy"}},
+};
+
+// Man pages drawn for a terminal overstrike bold letters with backspaces.
+std::string without_overstrike(const std::string& text) {
+  std::string plain;
+  for (char c : text) {
+    if (c == '\b') {
+      if (!plain.empty()) plain.pop_back();
+    } else {
+      plain.push_back(c);
+    }
+  }
+  return plain;
+}
+
+std::string output_of(const std::vector<std::string>& argv, const std::string& folder) {
+  base::ProcessOptions options;
+  options.working_directory = folder;
+  options.environment = {{"LC_ALL", "C"},
+                         {"MANWIDTH", "400"},
+                         {"MANPAGER", "cat"},
+                         {"PAGER", "cat"},
+                         {"GIT_PAGER", "cat"}};
+  const auto output = base::run_process(argv, options);
+  if (!output) return {};
+  return without_overstrike(output->stdout_bytes + output->stderr_bytes);
+}
+
+// The help output and the man page of a (sub)command typed as `path`.
+std::string documentation(const HelpSource& source, const std::vector<std::string>& path,
+                          const std::string& folder) {
+  std::vector<std::string> help = path;
+  help.insert(help.end(), source.help_arguments.begin(), source.help_arguments.end());
+  std::string page;
+  for (const std::string& word : path) page += (page.empty() ? "" : "-") + word;
+  std::string text = source.help_arguments.empty() ? "" : output_of(help, folder);
+  return text + "\n" + output_of({"man", "--nh", "--nj", page}, folder);
+}
+
+bool is_word_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }
+
+// Whether `name` stands in `text` as a word of its own ("--color" in "--color[=WHEN]", not in
+// "--colors").
+bool documents(const std::string& text, const std::string& name) {
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const bool starts = at == 0 || !is_word_character(text[at - 1]);
+    const size_t end = at + name.size();
+    if (starts && (end == text.size() || !is_word_character(text[end]))) return true;
+  }
+  return false;
+}
+
+// Each option of `signature` and its subcommands that the documentation of the command or of
+// one above it lacks.
+void check(const HelpSource& source, const Signature& signature, std::vector<std::string> path,
+           std::string documented, const std::string& folder, std::vector<std::string>& missing) {
+  documented += documentation(source, path, folder);
+  for (const Opt& option : signature.options.value_or(std::vector<Opt>{})) {
+    for (const std::string& name : option.names) {
+      const bool known = std::find(source.undocumented.begin(), source.undocumented.end(), name) !=
+                         source.undocumented.end();
+      if (!known && !documents(documented, name)) {
+        std::string typed;
+        for (const std::string& word : path) typed += word + " ";
+        missing.push_back(typed + name);
+      }
+    }
+  }
+  for (const Signature& sub : signature.subcommands.value_or(std::vector<Signature>{})) {
+    if (std::find(source.plugins.begin(), source.plugins.end(), sub.name) != source.plugins.end())
+      continue;
+    std::vector<std::string> below = path;
+    below.push_back(sub.name);
+    check(source, sub, below, documented, folder, missing);
+  }
+}
+
+bool on_path(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+// The deps script names the packages the project's machines install.
+bool installed_by_deps_script(const std::string& package) {
+  std::ifstream script(std::string(VORN_SOURCE_DIR) + "/scripts/install-deps.sh");
+  std::stringstream text;
+  text << script.rdbuf();
+  return documents(text.str(), package);
+}
+
+TEST(HelpTextTest, FindsAnOptionOnlyAsAWordOfItsOwn) {
+  EXPECT_TRUE(documents("  --color[=WHEN]  colour", "--color"));
+  EXPECT_TRUE(documents("-A, --catenate", "-A"));
+  EXPECT_TRUE(documents("a      Lift the restriction", "a"));
+  EXPECT_FALSE(documents("  --colors", "--color"));
+  EXPECT_FALSE(documents("--no-color", "-color"));
+  EXPECT_FALSE(documents("  -Ab", "-A"));
+}
+
+class OptionsInHelpTest : public ::testing::TestWithParam<HelpSource> {};
+
+TEST_P(OptionsInHelpTest, EveryOptionIsDocumented) {
+  const HelpSource& source = GetParam();
+  if (!on_path(source.program)) {
+    ASSERT_FALSE(installed_by_deps_script(source.package))
+        << source.program << " is missing though scripts/install-deps.sh installs "
+        << source.package;
+    GTEST_SKIP() << source.program << " is not installed (" << source.package
+                 << " is not in scripts/install-deps.sh)";
+  }
+  const auto found = GLOBAL_REGISTRY()->signature_from_line(source.program);
+  ASSERT_TRUE(found) << source.program;
+  // An empty folder, so that a program which lists or walks the current folder finds nothing.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vorn-help-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> missing;
+  check(source, *found->signature, {source.program}, "", folder, missing);
+  std::filesystem::remove_all(folder);
+  for (const std::string& name : missing) ADD_FAILURE() << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OptionsInHelpTest, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) {
+                           std::string name = info.param.program;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace vorn::completion
