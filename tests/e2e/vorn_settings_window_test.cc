@@ -25,13 +25,13 @@ constexpr int kAppearanceItemX = 51, kAppearanceItemY = 118;
 constexpr int kFontSizeFieldX = 589, kFontSizeFieldY = 460;
 constexpr int kCloseButtonX = 822, kCloseButtonY = 100;
 // "Preferences..." in the "Vorn" menu, the Features page's button, and, with the page scrolled
-// to its end while the hotkey window is on, the hotkey row and its "Save" button once a key is
-// recorded.
+// to its end while the hotkey window is on, the hotkey row's "Click to set global hotkey" and
+// its "Save" button once a key is recorded.
 constexpr int kPreferencesItemX = 51, kPreferencesItemY = 70;
 constexpr int kFeaturesButtonX = 214, kFeaturesButtonY = 232;
 constexpr int kPageX = 560, kPageY = 500;
-constexpr int kHotkeyRowX = 500, kHotkeyRowY = 557;
-constexpr int kSaveButtonX = 709, kSaveButtonY = 591;
+constexpr int kHotkeyRowX = 720, kHotkeyRowY = 504;
+constexpr int kSaveButtonX = 709, kSaveButtonY = 537;
 // The sidebar's button of the Keyboard shortcuts page; on Appearance, the terminal font's
 // dropdown and, once it is open, where the menu shows its third item: below the default one
 // and below the one after it.
@@ -44,7 +44,7 @@ constexpr int kFirstShortcutX = 400, kFirstShortcutY = 285;
 constexpr int kEditButtonsY = 359;
 constexpr int kShortcutRowsRight = 805;
 // Where the recorder's answer stands in the hotkey form, left of its buttons.
-constexpr Box kHotkeyPrompt{330, 580, 640, 602};
+constexpr Box kHotkeyPrompt{330, 518, 640, 540};
 // The border the Keyboard shortcuts page draws around the keys of a row whose keystroke clashes.
 constexpr Rgb kConflictColour{194, 128, 0};
 // Somewhere the pointer hovers nothing: the empty end of the menu strip.
@@ -73,7 +73,10 @@ class VornSettingsWindowTest : public VornProcessTest {
     click_at(xid, kFeaturesButtonX, kFeaturesButtonY);
     (void)xdotool(
         {"mousemove", "--sync", "--window", xid, std::to_string(kPageX), std::to_string(kPageY)});
+    // Forty notches of three lines reach the page's end whatever its rows: the row stands where
+    // the end puts it once the page holds still.
     (void)xdotool({"click", "--repeat", "40", "5"});
+    ASSERT_TRUE(Screenshot::settled(xvfb.name(), xid));
     click_at(xid, kHotkeyRowX, kHotkeyRowY);
   }
   // Opens the settings window with the "Vorn" menu's item at `item_x`, `item_y`, while the pane
