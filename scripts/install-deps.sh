@@ -23,7 +23,7 @@ packages=(
   fonts-wqy-microhei fonts-symbola
   libarchive-dev libsodium-dev
   zsh fish bsdutils vim htop xdg-utils procps tmux man-db cargo
-  curl wget openssh-client rsync jq zip unzip less
+  curl wget openssh-client rsync jq zip unzip less gh googler rbenv lastpass-cli fzf
   xvfb xauth xclip xdotool xterm openbox gdb
   dbus dbus-x11 gnome-keyring
 )

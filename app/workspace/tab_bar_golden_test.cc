@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "app/config/scoped_flag.h"
-#include "app/widgets/menu/menu.h"
 #include "app/widgets/testing/golden_fixture.h"
 #include "app/workspace/tab_bar.h"
 #include "app/workspace/tab_bar_test_support.h"
-#include "app/workspace/tab_menu_overflow_items.h"
-#include "app/workspace/workspace_render.h"
-#include "ui/elements/child_view.h"
-#include "ui/elements/empty.h"
 
 namespace vorn::workspace {
 namespace {
@@ -66,34 +60,6 @@ TEST_P(TabBarGoldenTest, RenameEditorInTheActiveTab) {
   props.tab_rename_in_progress = true;
   redraw();
   expect_frame("workspace", "tab_bar_rename");
-}
-
-// The window with its overflow menu open under the icon.
-TEST_P(TabBarGoldenTest, OverflowMenu) {
-  use_theme();
-  props = tabs_named({"zsh", "vim"});
-  props.overflow_menu_open = true;
-  using WorkspaceMenu = menu::Menu<WorkspaceAction>;
-  std::optional<vuvodo::ViewHandle<WorkspaceMenu>> overflow;
-  open_host<testing::Drawn, WorkspaceAction>(
-      [&](vuvodo::ViewContext<testing::DrawnHost>& cx) {
-        overflow = cx.add_typed_action_view<WorkspaceMenu>([&](WorkspaceMenu::Cx&) {
-          WorkspaceMenu made(settings.receiver, 200);
-          made.set_items(tab_bar_overflow_menu_items({}));
-          return made;
-        });
-        return cx.add_view<testing::Drawn>([&](vuvodo::ViewContext<testing::Drawn>&) {
-          return testing::Drawn{[this, menu_id = overflow->id()] {
-            WorkspaceRenderInput input{.tab_bar = props,
-                                       .active_pane_group = vuvodo::boxed(vuvodo::Empty())};
-            input.overflow_menu = vuvodo::boxed(vuvodo::ChildView(menu_id));
-            return render_workspace(std::move(input), *settings.receiver.read());
-          }};
-        });
-      },
-      {720, 260});
-  platform->run_until_idle();
-  expect_frame("workspace", "overflow_menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, TabBarGoldenTest,

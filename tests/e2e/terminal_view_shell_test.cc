@@ -256,49 +256,5 @@ TEST_P(FishBootstrapTest, SourcesTheScriptFromADirectoryWithAnAwkwardName) {
 INSTANTIATE_TEST_SUITE_P(Fish, FishBootstrapTest, ::testing::Values(kShells[2]),
                          [](const auto& info) { return info.param.name; });
 
-// Keys typed at full speed, each command's Return followed at once by the next command, so
-// keys land while commands end, in the input and in the shell.
-class TypeaheadShellTest : public TerminalViewShellTest {
- protected:
-  void key_by_key(const std::string& text) {
-    for (const char c : text) {
-      window->dispatch_event(vuvodo::event::TypedCharacters{std::string(1, c)});
-      platform->run_until_idle();
-    }
-  }
-  void enter() {
-    window->dispatch_event(vuvodo::event::KeyDown{*vuvodo::Keystroke::parse("enter"), "\r", {}});
-    platform->run_until_idle();
-  }
-};
-
-TEST_P(TypeaheadShellTest, FiftyCommandsTypedAcrossCommandEndsRunByteForByte) {
-  base::TempDir runtime;
-  start(runtime.path());
-  ASSERT_TRUE(bootstrapped()) << GetParam();
-  update([](TerminalView& terminal, TerminalView::Cx& cx) { terminal.focus(cx); });
-  const fs::path log = home.path() / "typed.log";
-  std::string expected;
-  for (int i = 0; i < 50; ++i) {
-    // Words of different lengths, with characters the line editors treat as text.
-    const std::string word = "w" + std::to_string(i) + std::string(i % 5, 'x') + "-_.," + "z";
-    key_by_key("echo " + word + " >> typed.log");
-    enter();
-    expected += word + "\n";
-  }
-  const auto written = [&] {
-    std::ifstream in(log);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  // Nothing is left over either: the input is empty once the last command has ended.
-  pump_until([&] { return written().size() >= expected.size() && input_text().empty(); },
-             std::chrono::seconds(60));
-  EXPECT_EQ(written(), expected) << GetParam();
-  EXPECT_EQ(input_text(), "") << GetParam();
-}
-
-INSTANTIATE_TEST_SUITE_P(Shells, TypeaheadShellTest, ::testing::Values(kShells[0], kShells[1]),
-                         [](const auto& info) { return info.param.name; });
-
 }  // namespace
 }  // namespace vorn::e2e

@@ -1,6 +1,7 @@
 // A window resized through the X server alone, as tiling and snapping window managers resize it
 // (`xdotool windowsize`, no drag), under openbox: each new size is drawn whole at that size, the
-// same picture the window draws when it is uncovered, and typing goes on working.
+// same picture the window draws when it is uncovered, and typing goes on working. A window
+// covered by another client and uncovered again shows its picture again.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,15 @@ TEST_F(VornProgrammaticResizeTest, EachSizeSetThroughTheServerIsDrawnWholeAndTyp
     ASSERT_TRUE(run_command(xid, "echo typed-at-" + size, "typed-at-" + size));
     ASSERT_NO_FATAL_FAILURE(expect_drawn_whole("typed-" + size));
   }
+}
+
+TEST_F(VornProgrammaticResizeTest, AWindowUncoveredByAnotherClientShowsItsPictureAgain) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("uncover-ready"));
+  // Decorated, the window at its first size reaches past the screen, where it cannot be read.
+  (void)xdotool({"windowsize", xid, "900", "700"});
+  ASSERT_TRUE(eventually([&] { return window_size(xid) == std::pair{900, 700}; }));
+  ASSERT_TRUE(run_command(xid, "seq 1 20", "20"));
+  ASSERT_NO_FATAL_FAILURE(expect_drawn_whole("uncovered"));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // line and column); the find bar stepping through its matches; the block menu's share modal;
 // the X11 conventions (the primary selection and its middle-click paste, the bell's urgency
 // hint), the scroll bar of a long list and the toast of a link or a Help page that does not
-// open; the shell's own prompt, wrapped in a narrowed pane, above the command typed under it.
+// open; the shell's own prompt, wrapped in a narrowed pane, above the command typed under it; a
+// click on that prompt clearing the block selection.
 //
 // Places on screen are found by colour: the shell prints the text with a background of its own,
 // and the find's match highlights have theirs.
@@ -737,6 +738,50 @@ TEST_F(VornTerminalViewTest, AWrappedShellPromptStaysAboveTheCommandInANarrowedP
 
 // A bell marks the window for the window manager only while the user is elsewhere, and going
 // back to it clears the mark.
+// The dark theme's accent, in which a selected block is framed.
+constexpr Rgb kAccent{0x00, 0xC2, 0xFF};
+
+int accent_pixels(const Screenshot& shot) {
+  int count = 0;
+  for (const Rgb& pixel : shot.crop(shot.whole())) count += pixel == kAccent;
+  return count;
+}
+
+// A click on the shell's prompt in the input clears the block selection, as a click anywhere
+// in the input does: the selected block's frame is gone from the drawn frame.
+TEST_F(VornTerminalViewTest, AClickOnThePromptClearsTheBlockSelection) {
+  extra_environment = {
+      {"E2E_PROMPT", fmt::format("\\[\\e[48;2;{};{};{}m\\]prompt-to-click\\[\\e[0m\\]\\$ ",
+                                 kShellPrompt.r, kShellPrompt.g, kShellPrompt.b)}};
+  defaults.emplace_back("HonorPS1", "true");
+  write_user_defaults(defaults);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "PS1=$E2E_PROMPT; echo prompt-set", "prompt-set"));
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, "block-to-select"), "printed"));
+  const std::optional<Box> block = wait_for_colour(kFirst);
+  ASSERT_TRUE(block) << "the printed line is not on screen";
+  const std::optional<Screenshot> unselected = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(unselected);
+  const int before = accent_pixels(*unselected);
+
+  click_at(xid, block->center_x(), block->center_y());
+  std::optional<Screenshot> now;
+  ASSERT_TRUE(eventually([&] {
+    now = shot();
+    return now && accent_pixels(*now) > before + 200;
+  })) << "the click drew no selected block";
+
+  const std::optional<Box> prompt = wait_for_colour(kShellPrompt);
+  ASSERT_TRUE(prompt) << "the prompt is not on screen";
+  click_at(xid, prompt->center_x(), prompt->center_y());
+  const bool cleared = eventually([&] {
+    now = shot();
+    return now && accent_pixels(*now) <= before + 20;
+  });
+  EXPECT_TRUE(cleared) << "the block stays selected after a click on the prompt";
+  if (!cleared && now) now->save_for_failure("still-selected");
+}
+
 TEST_F(VornTerminalViewTest, TheBellMarksTheWindowUrgentWhileTheKeyboardIsElsewhere) {
   ASSERT_NO_FATAL_FAILURE(launch());
   Display* display = XOpenDisplay(xvfb.name().c_str());

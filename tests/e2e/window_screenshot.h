@@ -189,6 +189,24 @@ class Screenshot {
   vuvodo::Bitmap bitmap_;
 };
 
+// Where `colour` shows once it stays put: two shots in a row find it at the same place. The
+// window may still show a frame from before the last change. None within `timeout`.
+inline std::optional<Box> settled_place_of(
+    const std::string& display_name, const std::string& xid, Rgb colour,
+    std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  std::optional<Box> seen;
+  for (auto deadline = std::chrono::steady_clock::now() + timeout;
+       std::chrono::steady_clock::now() < deadline;
+       std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+    std::optional<Box> now;
+    if (std::optional<Screenshot> shot = Screenshot::of(display_name, xid))
+      now = shot->find(colour);
+    if (now && now == seen) return now;
+    seen = now;
+  }
+  return std::nullopt;
+}
+
 // The smallest box holding every pixel that differs between two shots of one size.
 inline std::optional<Box> changed_area(const Screenshot& a, const Screenshot& b) {
   if (a.width() != b.width() || a.height() != b.height()) return std::nullopt;

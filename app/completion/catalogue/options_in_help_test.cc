@@ -27,6 +27,8 @@ struct HelpSource {
   std::vector<std::string> undocumented = {};
   // Subcommands that another package adds.
   std::vector<std::string> plugins = {};
+  // A command that prints the options every command takes, where the help leaves them out.
+  std::vector<std::string> shared_options_help = {};
 };
 
 void PrintTo(const HelpSource& source, std::ostream* out) { *out << source.program; }
@@ -64,6 +66,17 @@ const std::vector<HelpSource> kPrograms = {
     {"unzip", "unzip", {}, {"-h"}},
     {"diff", "diffutils"},
     {"less", "less"},
+    {"gh", "gh"},
+    {"googler", "googler"},
+    // rbenv's own script takes these before it hands a command to its help.
+    {"rbenv", "rbenv", {"--help"}, {"-h", "--help", "--version", "--unset"}},
+    {"lpass", "lastpass-cli"},
+    {"fzf-tmux", "fzf"},
+    {"elm", "elm-compiler"},
+    {"assimp", "assimp-utils"},
+    // Read where installed; their records follow docker 28's and kubectl 1.32's help.
+    {"docker", "docker.io"},
+    {"kubectl", "kubernetes-client", {"--help"}, {}, {}, {"kubectl", "options"}},
     // Forms of the cargo that rustup installs, which Debian's older one lacks.
     {"cargo",
      "cargo",
@@ -191,7 +204,10 @@ TEST_P(OptionsInHelpTest, EveryOptionIsDocumented) {
       std::filesystem::temp_directory_path() / ("vorn-help-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::vector<std::string> missing;
-  check(source, *found->signature, {source.program}, "", folder, missing);
+  const std::string shared = source.shared_options_help.empty()
+                                 ? std::string()
+                                 : output_of(source.shared_options_help, folder);
+  check(source, *found->signature, {source.program}, shared, folder, missing);
   std::filesystem::remove_all(folder);
   for (const std::string& name : missing) ADD_FAILURE() << name;
 }

@@ -99,7 +99,15 @@ std::vector<Binding> fixed_bindings() {
   };
 }
 
-std::vector<RegisteredAction> named_actions() {
+RegisteredAction on_menu_or_key(std::string_view name, std::string_view description, Kind kind,
+                                bool on_menu, CustomAction tag, std::string_view keystrokes) {
+  return on_menu ? named_on_menu(name, description, kind, tag)
+                 : named(name, description, kind, keystrokes);
+}
+
+// With the menus on, an action that has a menu item follows that item's keys: a key of its own
+// would bind the one action twice, and list it twice in the command palette.
+std::vector<RegisteredAction> named_actions(bool new_mac_menus) {
   std::vector<RegisteredAction> actions;
   actions.push_back(named("editor_view:select_left_by_word", "Select one word to the left",
                           Kind::SelectLeftByWord, "shift-meta-B"));
@@ -120,8 +128,9 @@ std::vector<RegisteredAction> named_actions() {
                           Kind::SelectToLineEnd, "shift-ctrl-E"));
   actions.push_back(named("editor_view:clear_and_copy_lines", "Copy and clear selected lines",
                           Kind::ClearAndCopyLines, "ctrl-u"));
-  actions.push_back(named("editor_view:add_next_occurrence", "Add selection for next occurrence",
-                          Kind::AddNextOccurrence, "ctrl-g"));
+  actions.push_back(on_menu_or_key("editor_view:add_next_occurrence",
+                                   "Add selection for next occurrence", Kind::AddNextOccurrence,
+                                   new_mac_menus, CustomAction::AddNextOccurrence, "ctrl-g"));
   actions.push_back(named("editor_view:up", "Move cursor up", Kind::Up, "ctrl-p"));
   actions.push_back(named("editor_view:down", "Move cursor down", Kind::Down, "ctrl-n"));
   actions.push_back(named("editor_view:left", "Move cursor left", Kind::Left, "ctrl-b"));
@@ -177,12 +186,6 @@ std::vector<RegisteredAction> named_actions() {
   return actions;
 }
 
-RegisteredAction on_menu_or_key(std::string_view name, std::string_view description, Kind kind,
-                                bool on_menu, CustomAction tag, std::string_view keystrokes) {
-  return on_menu ? named_on_menu(name, description, kind, tag)
-                 : named(name, description, kind, keystrokes);
-}
-
 }  // namespace
 
 EditorBindingOptions EditorBindingOptions::current() {
@@ -200,7 +203,7 @@ void register_bindings(const vuvodo::App& app, const EditorBindingOptions& optio
     app.add_bindings({key("cmd-z", Kind::Undo), key("shift-cmd-Z", Kind::Redo),
                       key("ctrl-shift-up", Kind::AddCursorAbove)});
   }
-  app.register_actions(named_actions());
+  app.register_actions(named_actions(options.new_mac_menus));
   if (options.command_x_ray) {
     app.register_actions({named("editor_view:cmd_i", "Inspect Command", Kind::CmdI, "cmd-i")});
   }

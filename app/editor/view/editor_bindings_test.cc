@@ -1,5 +1,6 @@
 #include "app/editor/view/editor_bindings.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,21 @@ class Keymaps {
         if (action.name == name) return keyboard::testing::trigger_text(action.trigger);
       }
       return "absent";
+    });
+  }
+  // The descriptions the command palette lists for the editor's bindings that run `kind`.
+  std::vector<std::string> listed_for(EditorActionKind kind) {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      vuvodo::Context editor;
+      editor.set.insert("EditorView");
+      const std::string wanted = fmt::format("{}", EditorAction(kind));
+      std::vector<std::string> listed;
+      for (const vuvodo::BindingLens& lens : store.keystroke_matcher.bindings_for_view({editor})) {
+        if (lens.description != nullptr && lens.action->debug_text() == wanted) {
+          listed.push_back(lens.description->in_context(std::nullopt));
+        }
+      }
+      return listed;
     });
   }
   // Bindings that are not named actions: fixed keys and menu entries.
@@ -130,12 +146,15 @@ TEST(EditorBindingsTest, DefaultTriggersDependOnTheMenus) {
     const char* clear_buffer;
     const char* add_cursor_above;
     const char* add_cursor_below;
+    const char* add_next_occurrence;
   } cases[] = {
-      {false, "ctrl-c", "alt-shift-up", "alt-shift-down"},  // Ctrl+Shift+Up selects a block
-      {true, "menu 21", "menu 10", "menu 11"},
+      // Ctrl+Shift+Up selects a block
+      {false, "ctrl-c", "alt-shift-up", "alt-shift-down", "ctrl-g"},
+      {true, "menu 21", "menu 10", "menu 11", "menu 9"},
   };
   for (const Case& c : cases) {
     Keymaps fresh({.new_mac_menus = c.new_mac_menus, .multi_cursor_key_bindings = true});
+    EXPECT_EQ(fresh.trigger_of("editor_view:add_next_occurrence"), c.add_next_occurrence);
     EXPECT_EQ(fresh.trigger_of("editor_view:clear_buffer"), c.clear_buffer);
     EXPECT_EQ(fresh.trigger_of("editor_view:add_cursor_above"), c.add_cursor_above);
     EXPECT_EQ(fresh.trigger_of("editor_view:add_cursor_below"), c.add_cursor_below);
@@ -144,6 +163,14 @@ TEST(EditorBindingsTest, DefaultTriggersDependOnTheMenus) {
   EXPECT_EQ(fresh.trigger_of("editor_view:select_all"), "menu 23");
   EXPECT_EQ(fresh.trigger_of("editor_view:delete"), "ctrl-d");
   EXPECT_EQ(fresh.trigger_of("editor_view:select_left_by_word"), "shift-meta-B");
+}
+
+// The menu's binding and the named action run one action on one key: with the menus on, the
+// command palette lists it once.
+TEST(EditorBindingsTest, TheCommandPaletteListsAddNextOccurrenceOnce) {
+  Keymaps fresh({.new_mac_menus = true, .multi_cursor_key_bindings = true});
+  EXPECT_EQ(fresh.listed_for(EditorActionKind::AddNextOccurrence).size(), 1u);
+  EXPECT_EQ(fresh.listed_for(EditorActionKind::ClearBuffer).size(), 1u);
 }
 
 TEST(EditorBindingsTest, TheIntegrationChannelAddsUndoKeys) {

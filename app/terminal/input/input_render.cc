@@ -114,10 +114,11 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
                   .with_padding({.top = 0, .left = kSideInset, .bottom = 0, .right = 0}))));
     main_child = vuvodo::boxed(
         vuvodo::EventHandler(std::move(row))
-            .on_left_mouse_down(
-                [](vuvodo::EventContext& event_cx, const vuvodo::AppContext&, vuvodo::Vector2F) {
-                  event_cx.dispatch_typed_action(InputAction(input_action::FocusInputBox{}));
-                }));
+            .on_left_mouse_down([](vuvodo::EventContext& event_cx, const vuvodo::AppContext&,
+                                   vuvodo::Vector2F) {
+              event_cx.dispatch_typed_action(TerminalAction(terminal_action::ClearSelections{}));
+              event_cx.dispatch_typed_action(InputAction(input_action::FocusInputBox{}));
+            }));
   }
 
   vuvodo::Stack stack;

@@ -255,7 +255,7 @@ TEST_F(FixedItemsTest, SignOutSignsEveryWindowOutOnlyOnceTheStoredUserIsGone) {
   host->hold_removal = true;
   sign_out();
   EXPECT_THAT(*log, IsEmpty());
-  host->pending_removal({});
+  host->answer_held_removal({});
   EXPECT_THAT(*log, ElementsAre("sign out"));
 }
 

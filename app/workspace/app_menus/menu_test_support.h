@@ -62,7 +62,7 @@ struct TestMenuHost : MenuHost {
   }
   std::size_t active_window_tab_count() const override { return tab_count; }
   std::optional<std::string> signed_in_user_email() const override { return email; }
-  // Answers at once unless `hold_removal`; a held removal waits in `pending_removal`.
+  // Answers at once unless `hold_removal`; a held removal waits for `answer_held_removal`.
   void remove_stored_user(base::UniqueFunction<void(base::Result<void>)> done) override {
     ++removals;
     if (hold_removal) {
@@ -96,6 +96,11 @@ struct TestMenuHost : MenuHost {
   int removals = 0;
   bool hold_removal = false;
   base::UniqueFunction<void(base::Result<void>)> pending_removal;
+  // Taken out before it runs: the answer holds this host, which would otherwise hold it back.
+  void answer_held_removal(base::Result<void> removed) {
+    auto done = std::move(pending_removal);
+    done(std::move(removed));
+  }
   std::vector<std::string> toasts;
   std::vector<std::string> opened;
   vuvodo::platform::LateOpenFailure late_failure;

@@ -5,15 +5,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Signature wrangler() { return record("wrangler", "Develop and publish Cloudflare Workers"); }
-Signature step_zen() { return record("StepZen", "Build GraphQL APIs with StepZen"); }
-Signature knex() { return record("knex", "Run Knex.js migrations and seeds"); }
-Signature nr() { return record("nr", "Run package scripts with the right package manager"); }
-Signature lpass() { return record("lpass", "Use the LastPass password vault"); }
-Signature expo_cli() { return record("expo-cli", "Develop apps with Expo"); }
-Signature helm() { return record("helm", "Manage Kubernetes charts"); }
-Signature exercism() { return record("exercism", "Download and submit Exercism exercises"); }
-Signature pscale() { return record("pscale", "Manage PlanetScale databases"); }
 Signature next() { return record("next", "Develop and build Next.js apps"); }
 Signature tokei() { return record("tokei", "Count lines of code"); }
 Signature shortcuts() { return record("shortcuts", "Run and manage macOS shortcuts"); }

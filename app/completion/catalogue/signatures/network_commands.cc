@@ -948,6 +948,14 @@ Signature http() {
       {arg("url"), optional_variadic(arg("request_item"))});
 }
 
+// HTTPie's https is http with https:// as the default scheme.
+Signature https() {
+  Signature https = http();
+  https.name = "https";
+  https.description = "Send HTTPS requests with HTTPie";
+  return https;
+}
+
 Signature wrk() {
   return record(
       "wrk", "Benchmark an HTTP server",

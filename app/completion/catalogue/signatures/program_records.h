@@ -113,6 +113,7 @@
   X(nginx)                                          \
   X(mosh)                                           \
   X(http)                                           \
+  X(https)                                          \
   X(wrk)                                            \
   /* Processes. */                                  \
   X(kill)                                           \
@@ -226,7 +227,135 @@
   X(npx)                                            \
   /* Hosted services. */                            \
   X(vault)                                          \
-  X(wp)
+  X(wp)                                             \
+  /* Shell builtins. */                             \
+  X(export_)                                        \
+  X(exec)                                           \
+  X(source)                                         \
+  X(command)                                        \
+  X(noglob)                                         \
+  X(nocorrect)                                      \
+  X(where)                                          \
+  /* Debian-packaged tools. */                      \
+  X(ansible_lint)                                   \
+  X(googler)                                        \
+  X(rbenv)                                          \
+  X(fzf_tmux)                                       \
+  X(assimp)                                         \
+  X(elm)                                            \
+  X(lpass)                                          \
+  /* Command-line tools from the npm registry. */   \
+  X(nrm)                                            \
+  X(newman)                                         \
+  X(knex)                                           \
+  X(wscat)                                          \
+  X(babel)                                          \
+  X(swc)                                            \
+  X(vsce)                                           \
+  X(turbo)                                          \
+  X(create_nx_workspace)                            \
+  X(typeorm)                                        \
+  X(pnpm)                                           \
+  X(pnpx)                                           \
+  X(ni)                                             \
+  X(nr)                                             \
+  X(degit)                                          \
+  X(serve)                                          \
+  X(yo)                                             \
+  X(hexo)                                           \
+  /* macOS tools. */                                \
+  X(open)                                           \
+  X(mdfind)                                         \
+  X(xcode_select)                                   \
+  X(softwareupdate)                                 \
+  X(tccutil)                                        \
+  X(xcodebuild)                                     \
+  X(mas)                                            \
+  X(swift)                                          \
+  /* Version managers. */                           \
+  X(nvm)                                            \
+  X(fnm)                                            \
+  X(fvm)                                            \
+  /* Developer tools. */                            \
+  X(helm)                                           \
+  X(trivy)                                          \
+  X(tfsec)                                          \
+  X(cosign)                                         \
+  X(opa)                                            \
+  X(ngrok)                                          \
+  X(cloudflared)                                    \
+  X(dotnet)                                         \
+  X(code)                                           \
+  X(hx)                                             \
+  X(nu)                                             \
+  X(croc)                                           \
+  X(dog)                                            \
+  X(task)                                           \
+  X(bun)                                            \
+  X(dart)                                           \
+  X(electron)                                       \
+  X(twiggy)                                         \
+  X(wasm_bindgen)                                   \
+  /* Hosting, cloud and secrets services. */        \
+  X(vercel)                                         \
+  X(netlify)                                        \
+  X(fly)                                            \
+  X(vultr_cli)                                      \
+  X(stripe)                                         \
+  X(hasura)                                         \
+  X(doppler)                                        \
+  X(circleci)                                       \
+  X(pscale)                                         \
+  X(exercism)                                       \
+  X(sam)                                            \
+  X(bw)                                             \
+  X(okta)                                           \
+  X(rancher)                                        \
+  /* More tools from the npm registry. */           \
+  X(step_zen)                                       \
+  X(sequelize)                                      \
+  X(prisma)                                         \
+  X(rush)                                           \
+  X(nuxt)                                           \
+  X(wrangler)                                       \
+  X(hardhat)                                        \
+  X(remix)                                          \
+  X(create_remix)                                   \
+  X(appwrite)                                       \
+  X(truffle)                                        \
+  X(ganache_cli)                                    \
+  X(expo_cli)                                       \
+  X(ionic)                                          \
+  X(remotion)                                       \
+  X(elm_review)                                     \
+  X(mongosh)                                        \
+  X(blitz)                                          \
+  X(projj)                                          \
+  /* Service and editor tools. */                   \
+  X(onboardbase)                                    \
+  X(goctl)                                          \
+  X(fastly)                                         \
+  X(vr)                                             \
+  X(kool)                                           \
+  X(src)                                            \
+  X(valet)                                          \
+  X(fisher)                                         \
+  X(vimr)                                           \
+  X(vela)                                           \
+  X(st_2)                                           \
+  X(drush)                                          \
+  X(vtex)                                           \
+  X(molecule)                                       \
+  X(fastlane)                                       \
+  X(forge_cli)                                      \
+  X(splash_cli)                                     \
+  X(qodana)                                         \
+  X(dateseq)                                        \
+  X(xcodeproj)                                      \
+  X(robot)                                          \
+  X(preset)                                         \
+  X(mackup)                                         \
+  X(cot)
 
 namespace vorn::completion::signatures {
 

@@ -37,6 +37,11 @@ Opt option(std::initializer_list<std::string_view> names, std::string_view descr
           .arguments = std::vector<Argument>{std::move(value)}};
 }
 
+std::vector<Opt> options_with(std::vector<Opt> shared, std::vector<Opt> own) {
+  for (Opt& option : own) shared.push_back(std::move(option));
+  return shared;
+}
+
 Opt help_flag() { return flag({"--help"}, "Show the help text and exit"); }
 
 Opt version_flag() { return flag({"--version"}, "Show the version and exit"); }

@@ -19,6 +19,9 @@ Opt flag(std::initializer_list<std::string_view> names, std::string_view descrip
 Opt option(std::initializer_list<std::string_view> names, std::string_view description,
            Argument value);
 
+// A command's options: a list that several commands share, then its own.
+std::vector<Opt> options_with(std::vector<Opt> shared, std::vector<Opt> own);
+
 // The "--help" and "--version" switches of GNU-style programs.
 Opt help_flag();
 Opt version_flag();

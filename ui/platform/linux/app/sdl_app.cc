@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/platform/linux/app/x11_press_time.h"
+#include "ui/platform/linux/app/x11_ui_scale.h"
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -59,10 +60,13 @@ base::Result<std::unique_ptr<SdlApp>> SdlApp::create(std::string_view window_cla
     return base::make_error(
         "no display to open windows on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) is not set");
   }
-  return std::unique_ptr<SdlApp>(new SdlApp());
+  // An X11 desktop gives its scale as a resource, not through the window sizes SDL reports.
+  const float ui_scale = driver == "x11" ? x11_ui_scale() : 1.0f;
+  if (ui_scale != 1.0f) logger()->info("UI scale {} from the X resource Xft.dpi", ui_scale);
+  return std::unique_ptr<SdlApp>(new SdlApp(ui_scale));
 }
 
-SdlApp::SdlApp() : dispatch_(std::make_unique<MainDispatch>()) {}
+SdlApp::SdlApp(float ui_scale) : dispatch_(std::make_unique<MainDispatch>()), ui_scale_(ui_scale) {}
 
 SdlApp::~SdlApp() {
   dispatch_.reset();

@@ -60,6 +60,9 @@ class SdlApp final : public platform::App {
   // The SDL window that has the keyboard focus, if any.
   std::optional<uint32_t> focused_window() const { return focused_; }
   bool is_active() const { return focused_.has_value(); }
+  // How many screen pixels a point of the UI takes: the desktop's scale, read once at start.
+  // Every size and position the framework sees is in points.
+  float ui_scale() const { return ui_scale_; }
 
   // Returns once a quit was asked for (terminate, or SDL_QUIT from the system).
   void run();
@@ -72,7 +75,7 @@ class SdlApp final : public platform::App {
   void report_window_closing();
 
  private:
-  SdlApp();
+  explicit SdlApp(float ui_scale);
   void handle(const SDL_Event& received);
   void finish_turn();
   void report_window_event(uint8_t window_event);
@@ -81,6 +84,7 @@ class SdlApp final : public platform::App {
   void turn();
 
   std::unique_ptr<MainDispatch> dispatch_;
+  float ui_scale_ = 1.0f;
   base::UniqueFunction<void()> finish_launching_;
   base::UniqueFunction<void()> become_active_;
   base::UniqueFunction<void()> resign_active_;

@@ -156,11 +156,12 @@ std::optional<WindowId> LinuxPlatform::active_window_id() const {
 
 RectF LinuxPlatform::active_display_bounds() const {
   SdlWindow* window = key_window();
-  return sdl_active_display_bounds(window != nullptr ? window->sdl_window() : nullptr);
+  return sdl_active_display_bounds(window != nullptr ? window->sdl_window() : nullptr,
+                                   app_->ui_scale());
 }
 
 std::optional<RectF> LinuxPlatform::bounds_for_display(size_t index) const {
-  return sdl_display_bounds(index);
+  return sdl_display_bounds(index, app_->ui_scale());
 }
 
 size_t LinuxPlatform::display_count() const { return sdl_display_count(); }

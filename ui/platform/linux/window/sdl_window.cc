@@ -27,6 +27,23 @@ Vector2I decoration_offset(SDL_Window* window) {
 }
 constexpr int kDefaultHeight = 768;
 
+int to_pixels(float points, float scale) { return static_cast<int>(std::lround(points * scale)); }
+
+// The pointer's place in points, as the framework lays out.
+Event in_points(Event event, float scale) {
+  if (scale == 1.0f) return event;
+  std::visit(
+      [scale](auto& e) {
+        if constexpr (requires { e.position; }) {
+          e.position = e.position * (1 / scale);
+        } else if constexpr (requires { e.mouse_position; }) {
+          e.mouse_position = e.mouse_position * (1 / scale);
+        }
+      },
+      event);
+  return event;
+}
+
 uint32_t flags_for(platform::WindowStyle style) {
   uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   switch (style) {
@@ -49,15 +66,16 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
   if (!options.font_cache) {
     return base::make_error("a window needs the font cache its scenes' glyphs come from");
   }
+  const float scale = windows.app().ui_scale();
   int x = SDL_WINDOWPOS_CENTERED;
   int y = SDL_WINDOWPOS_CENTERED;
-  int width = kDefaultWidth;
-  int height = kDefaultHeight;
+  int width = to_pixels(kDefaultWidth, scale);
+  int height = to_pixels(kDefaultHeight, scale);
   if (options.bounds) {
-    x = static_cast<int>(std::lround(options.bounds->min.x));
-    y = static_cast<int>(std::lround(options.bounds->min.y));
-    width = std::max(1, static_cast<int>(std::lround(options.bounds->size().x)));
-    height = std::max(1, static_cast<int>(std::lround(options.bounds->size().y)));
+    x = to_pixels(options.bounds->min.x, scale);
+    y = to_pixels(options.bounds->min.y, scale);
+    width = std::max(1, to_pixels(options.bounds->size().x, scale));
+    height = std::max(1, to_pixels(options.bounds->size().y, scale));
   } else if (options.style == platform::WindowStyle::Normal) {
     // A new window never hides the one opened before it.
     if (auto cascaded = windows.cascade_position(width, height)) std::tie(x, y) = *cascaded;
@@ -163,10 +181,11 @@ void SdlWindow::perform(platform::WindowCommand command) {
 void SdlWindow::set_bounds(RectF bounds) {
   // SDL places the content; the bounds' corner is the decoration's, as `origin` reports it.
   const Vector2I decoration = decoration_offset(window_);
-  SDL_SetWindowPosition(window_, static_cast<int>(std::lround(bounds.min.x)) + decoration.x,
-                        static_cast<int>(std::lround(bounds.min.y)) + decoration.y);
-  SDL_SetWindowSize(window_, std::max(1, static_cast<int>(std::lround(bounds.size().x))),
-                    std::max(1, static_cast<int>(std::lround(bounds.size().y))));
+  const float scale = ui_scale();
+  SDL_SetWindowPosition(window_, to_pixels(bounds.min.x, scale) + decoration.x,
+                        to_pixels(bounds.min.y, scale) + decoration.y);
+  SDL_SetWindowSize(window_, std::max(1, to_pixels(bounds.size().x, scale)),
+                    std::max(1, to_pixels(bounds.size().y, scale)));
 }
 void SdlWindow::on_will_close(base::UniqueFunction<void()> callback) {
   will_close_callback_ = std::move(callback);
@@ -186,7 +205,7 @@ Vector2F SdlWindow::size() const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  return {static_cast<float>(width), static_cast<float>(height)};
+  return Vector2F{static_cast<float>(width), static_cast<float>(height)} * (1 / ui_scale());
 }
 
 Vector2F SdlWindow::origin() const {
@@ -194,7 +213,8 @@ Vector2F SdlWindow::origin() const {
   int y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
   const Vector2I decoration = decoration_offset(window_);
-  return {static_cast<float>(x - decoration.x), static_cast<float>(y - decoration.y)};
+  return Vector2F{static_cast<float>(x - decoration.x), static_cast<float>(y - decoration.y)} *
+         (1 / ui_scale());
 }
 
 float SdlWindow::backing_scale_factor() const {
@@ -204,8 +224,10 @@ float SdlWindow::backing_scale_factor() const {
   int drawable_height = 0;
   SDL_GetWindowSize(window_, &window_width, &window_height);
   SDL_GL_GetDrawableSize(window_, &drawable_width, &drawable_height);
-  return window_width > 0 ? static_cast<float>(drawable_width) / static_cast<float>(window_width)
-                          : 1.0f;
+  const float drawable_scale =
+      window_width > 0 ? static_cast<float>(drawable_width) / static_cast<float>(window_width)
+                       : 1.0f;
+  return drawable_scale * ui_scale();
 }
 
 RectF SdlWindow::frame() const { return RectF::from_origin_and_size(origin(), size()); }
@@ -294,6 +316,7 @@ void SdlWindow::flush_input() {
 }
 
 void SdlWindow::deliver(ConvertedInput input) {
+  input.event = in_points(std::move(input.event), ui_scale());
   if (const auto* drag = std::get_if<event::LeftMouseDragged>(&input.event)) {
     schedule_synthetic_drag(*drag);
   } else if (std::holds_alternative<event::LeftMouseUp>(input.event)) {

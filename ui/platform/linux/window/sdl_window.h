@@ -63,6 +63,7 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // (a selection keeps scrolling); a newer drag or the button's release ends the repeats.
   void schedule_synthetic_drag(event::LeftMouseDragged drag);
   RectF frame() const;
+  float ui_scale() const { return windows_.app().ui_scale(); }
   // Makes the window's GL surface current, its back buffer sized as the window now is.
   bool bind_surface(SDL_GLContext context);
   Vector2I drawable_size() const;
