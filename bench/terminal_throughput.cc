@@ -1,7 +1,10 @@
 // Parse + apply throughput of the terminal engine: 64 MiB of output per iteration into a
-// 200 x 50 grid with 10,000 lines of scrollback (the alternate screen has none).
+// 200 x 50 grid with 10,000 lines of scrollback (the alternate screen has none). Where libvterm
+// is installed, its screen layer takes the same inputs at the same size beside ours (it keeps no
+// scrollback of its own), so a run gives the ratio of the two.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -10,6 +13,10 @@
 #include "app/terminal/model/vt/single_screen_handler.h"
 #include "base/utf8.h"
 #include "bench/terminal_input.h"
+
+#ifdef VORN_BENCH_LIBVTERM
+#include <vterm.h>
+#endif
 
 namespace {
 
@@ -81,21 +88,61 @@ void run(benchmark::State& state, const std::string& chunk, bool alt_screen) {
       static_cast<double>(sizeof(Row) + kColumns * sizeof(Cell));
 }
 
-void BM_DenseScrollingAscii(benchmark::State& state) {
+// Each input is made once, for every engine that takes it.
+const std::string& dense_chunk() {
   static const std::string chunk = bench::dense_ascii_lines(kChunkBytes);
-  run(state, chunk, false);
+  return chunk;
 }
-void BM_AltScreenRandomSgrWrites(benchmark::State& state) {
+const std::string& sgr_chunk() {
   static const std::string chunk = alt_screen_sgr_writes();
-  run(state, chunk, true);
+  return chunk;
 }
-void BM_WideAndCombiningUnicode(benchmark::State& state) {
+const std::string& wide_chunk() {
   static const std::string chunk = wide_and_combining();
-  run(state, chunk, false);
+  return chunk;
 }
+
+void BM_DenseScrollingAscii(benchmark::State& state) { run(state, dense_chunk(), false); }
+void BM_AltScreenRandomSgrWrites(benchmark::State& state) { run(state, sgr_chunk(), true); }
+void BM_WideAndCombiningUnicode(benchmark::State& state) { run(state, wide_chunk(), false); }
 
 BENCHMARK(BM_DenseScrollingAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AltScreenRandomSgrWrites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideAndCombiningUnicode)->Unit(benchmark::kMillisecond);
+
+#ifdef VORN_BENCH_LIBVTERM
+// libvterm decodes each write onto a stack array as long as the write, so a whole chunk at once
+// overflows the stack: it gets the chunk in slices of a PTY read.
+constexpr size_t kLibvtermWrite = 4096;
+
+void run_libvterm(benchmark::State& state, const std::string& (*input)(), bool alt_screen) {
+  const std::string& chunk = input();
+  VTerm* vt = vterm_new(static_cast<int>(kLines), static_cast<int>(kColumns));
+  vterm_set_utf8(vt, 1);
+  VTermScreen* screen = vterm_obtain_screen(vt);
+  vterm_screen_enable_altscreen(screen, 1);
+  vterm_screen_reset(screen, 1);
+  if (alt_screen) vterm_input_write(vt, "\x1b[?1049h", 8);
+  for (auto _ : state) {
+    for (size_t fed = 0; fed < kInputBytes; fed += chunk.size()) {
+      for (size_t at = 0; at < chunk.size(); at += kLibvtermWrite) {
+        vterm_input_write(vt, chunk.data() + at, std::min(kLibvtermWrite, chunk.size() - at));
+      }
+    }
+    VTermPos cursor;
+    vterm_state_get_cursorpos(vterm_obtain_state(vt), &cursor);
+    benchmark::DoNotOptimize(cursor);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kInputBytes));
+  vterm_free(vt);
+}
+
+BENCHMARK_CAPTURE(run_libvterm, DenseScrollingAscii, &dense_chunk, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_libvterm, AltScreenRandomSgrWrites, &sgr_chunk, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_libvterm, WideAndCombiningUnicode, &wide_chunk, false)
+    ->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Vorn builds and tests against; with --bench also the terminals the
-# benchmarks compare Vorn with, which tests never need. Idempotent: it asks dpkg first and only
-# touches apt when something is missing.
+# Installs the Debian packages Vorn builds and tests against; with --bench also the terminals and
+# the terminal library the benchmarks compare Vorn with, which tests never need. Idempotent: it
+# asks dpkg first and only touches apt when something is missing.
 set -euo pipefail
 
 packages=(
@@ -28,7 +28,7 @@ packages=(
   dbus dbus-x11 gnome-keyring
 )
 if [ "${1:-}" = --bench ]; then
-  packages+=(alacritty)
+  packages+=(alacritty libvterm-dev)
 fi
 
 missing=()

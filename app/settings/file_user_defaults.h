@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,11 @@ class FileUserDefaults : public UserDefaultsStore {
   std::optional<std::string> read_from_user_defaults(std::string_view key) const override {
     std::lock_guard lock(mutex_);
     return defaults_.read(key);
+  }
+  // See `UserDefaults::outside_changes`.
+  std::uint64_t outside_changes() const {
+    std::lock_guard lock(mutex_);
+    return defaults_.outside_changes();
   }
   void write_to_user_defaults(std::string_view key, std::string json) override {
     std::lock_guard lock(mutex_);

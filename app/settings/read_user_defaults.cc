@@ -77,6 +77,40 @@ float read_clamped(const UserDefaultsStore& store, std::string_view key, float f
 
 }  // namespace
 
+void overlay_stored_values(Settings& settings, const UserDefaultsStore& store) {
+  settings.set_spacing_mode(read_or(store, "Spacing", SpacingMode::Normal, read_spacing_mode));
+  settings.notifications =
+      read_or(store, "Notifications",
+              NotificationsSettings{NotificationsMode::Unset, true,
+                                    DEFAULT_THRESHOLD_FOR_LONG_RUNNING_NOTIFICATION, true},
+              read_notifications_settings);
+  settings.extra_meta_keys = read_extra_meta_keys(store);
+  settings.font_size = read_clamped(store, "FontSize", 13.0f, clamp_font_size);
+  settings.update_line_height_ratio(
+      read_clamped(store, "LineHeightRatio", 1.2f, clamp_line_height_ratio));
+  settings.autosuggestions = read_flag(store, "Autosuggestions", true);
+  settings.copy_on_select = read_flag(store, "CopyOnSelect", true);
+  settings.restore_session = read_flag(store, "RestoreSession", true);
+  settings.autocomplete_symbols = read_flag(store, "AutocompleteSymbols", true);
+  settings.honor_ps1 = read_flag(store, "HonorPS1", false);
+  settings.ssh_wrapper = read_flag(store, "EnableSSHWrapper", true);
+  settings.quake_mode_enabled = read_flag(store, "QuakeModeEnabled", false);
+  settings.quake_mode_settings =
+      read_or(store, "QuakeModeSettings", QuakeModeSettings{}, read_quake_mode_settings);
+  settings.xray_hover = read_flag(store, "EnableXRayHover", true);
+  settings.completions_open_while_typing = read_flag(store, "CompletionsOpenWhileTyping", false);
+  settings.a11y_verbosity =
+      read_or(store, "AccessibilityVerbosity", vuvodo::AccessibilityVerbosity::VERBOSE,
+              enum_reader(kVerbosityNames));
+  settings.workflows_box_open = read_flag(store, "WorkflowsBoxOpen", true);
+  // null and a missing key both mean the system's default application.
+  settings.open_file_editor =
+      read_or(store, "OpenFileEditor", std::optional<std::string>(),
+              [](std::string_view text) { return std::optional(read_string_json(text)); });
+  settings.link_tooltip = read_flag(store, "LinkTooltip", true);
+  settings.onboarding_features_enabled = read_flag(store, "OnboardingFeaturesEnabled", false);
+}
+
 Settings overlay_user_defaults(Settings settings, const UserDefaultsStore& store,
                                const StartupFacts& facts) {
   const SystemTheme system_theme = facts.system_is_dark ? SystemTheme::Dark : SystemTheme::Light;
@@ -99,40 +133,10 @@ Settings overlay_user_defaults(Settings settings, const UserDefaultsStore& store
   settings.toggle_theme(kind);
   settings.system_theme = system_theme;
   settings.selected_system_themes = std::move(selected);
-  settings.set_spacing_mode(read_or(store, "Spacing", SpacingMode::Normal, read_spacing_mode));
-  settings.notifications =
-      read_or(store, "Notifications",
-              NotificationsSettings{NotificationsMode::Unset, true,
-                                    DEFAULT_THRESHOLD_FOR_LONG_RUNNING_NOTIFICATION, true},
-              read_notifications_settings);
-  settings.extra_meta_keys = read_extra_meta_keys(store);
-  settings.font_size = read_clamped(store, "FontSize", 13.0f, clamp_font_size);
-  settings.update_line_height_ratio(
-      read_clamped(store, "LineHeightRatio", 1.2f, clamp_line_height_ratio));
-  const std::string font_name = read_or(store, "FontName", std::string("Hack"), read_string_json);
-  settings.autosuggestions = read_flag(store, "Autosuggestions", true);
-  settings.copy_on_select = read_flag(store, "CopyOnSelect", true);
-  settings.restore_session = read_flag(store, "RestoreSession", true);
-  settings.autocomplete_symbols = read_flag(store, "AutocompleteSymbols", true);
-  settings.honor_ps1 = read_flag(store, "HonorPS1", false);
-  settings.ssh_wrapper = read_flag(store, "EnableSSHWrapper", true);
-  settings.quake_mode_enabled = read_flag(store, "QuakeModeEnabled", false);
-  settings.quake_mode_settings =
-      read_or(store, "QuakeModeSettings", QuakeModeSettings{}, read_quake_mode_settings);
-  settings.xray_hover = read_flag(store, "EnableXRayHover", true);
-  settings.completions_open_while_typing = read_flag(store, "CompletionsOpenWhileTyping", false);
+  overlay_stored_values(settings, store);
   settings.app_data_dir = facts.app_data_dir;
-  settings.a11y_verbosity =
-      read_or(store, "AccessibilityVerbosity", vuvodo::AccessibilityVerbosity::VERBOSE,
-              enum_reader(kVerbosityNames));
-  settings.workflows_box_open = read_flag(store, "WorkflowsBoxOpen", true);
   settings.display_count = facts.display_count;
-  // null and a missing key both mean the system's default application.
-  settings.open_file_editor =
-      read_or(store, "OpenFileEditor", std::optional<std::string>(),
-              [](std::string_view text) { return std::optional(read_string_json(text)); });
-  settings.link_tooltip = read_flag(store, "LinkTooltip", true);
-  settings.onboarding_features_enabled = read_flag(store, "OnboardingFeaturesEnabled", false);
+  const std::string font_name = read_or(store, "FontName", std::string("Hack"), read_string_json);
   if (facts.load_font_family) {
     auto family = facts.load_font_family({font_name});
     if (family) {

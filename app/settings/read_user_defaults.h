@@ -44,6 +44,11 @@ struct InitializedSettings {
 Settings overlay_user_defaults(Settings defaults, const UserDefaultsStore& store,
                                const StartupFacts& facts);
 
+// The part of `overlay_user_defaults` that needs nothing but the store: sizes, switches and
+// choices, which an edit of the file while the program runs changes too. The theme and the font
+// family are read at start only.
+void overlay_stored_values(Settings& settings, const UserDefaultsStore& store);
+
 // Builds the settings channel holding the overlaid defaults.
 InitializedSettings read_user_defaults_and_initialize_settings(Settings defaults,
                                                                const UserDefaultsStore& store,

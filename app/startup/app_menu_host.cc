@@ -77,10 +77,13 @@ void AppMenuHost::show_error_toast(std::string_view message) {
   });
 }
 
-base::Result<void> AppMenuHost::open_url(std::string_view url) {
+base::Result<void> AppMenuHost::open_url(std::string_view url,
+                                         vuvodo::platform::LateOpenFailure on_late_failure) {
   std::optional<vuvodo::App> app = app_.lock();
   if (!app) return base::make_error("The application has ended");
-  return app->update([&](vuvodo::MutableAppContext& cx) { return cx.platform->open_url(url); });
+  return app->update([&](vuvodo::MutableAppContext& cx) {
+    return cx.platform->open_url(url, std::move(on_late_failure));
+  });
 }
 
 bool AppMenuHost::opens_missing_view(keyboard::CustomAction action) const {

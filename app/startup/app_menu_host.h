@@ -27,7 +27,8 @@ class AppMenuHost final : public app_menus::MenuHost {
   void remove_stored_user(base::UniqueFunction<void(base::Result<void>)> done) override;
   // The workspace has no toast of its own yet: the failure is logged.
   void show_error_toast(std::string_view message) override;
-  base::Result<void> open_url(std::string_view url) override;
+  base::Result<void> open_url(std::string_view url,
+                              vuvodo::platform::LateOpenFailure on_late_failure) override;
   bool opens_missing_view(keyboard::CustomAction action) const override;
 
  private:

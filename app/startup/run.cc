@@ -31,6 +31,7 @@
 #include "app/settings/settings_setters.h"
 #include "app/settings/user_config/config_paths.h"
 #include "app/settings/user_config/vorn_config.h"
+#include "app/settings/user_defaults_watcher.h"
 #include "app/settings/workflows/generated_workflows.h"
 #include "app/startup/app_menu_host.h"
 #include "app/startup/crash_reporting_start.h"
@@ -259,6 +260,8 @@ base::Result<void> run_with_resources(Resources resources) {
   startup::install_option_as_meta(app, settings_channel.receiver);
   app.update([&](vuvodo::MutableAppContext& cx) {
     cx.accessibility_verbosity = settings_channel.receiver.read()->a11y_verbosity;
+    // Every frame from the first is drawn with the stored choice.
+    cx.thin_strokes = initialized.on_startup.thin_strokes;
   });
   if (resources.start_time) {
     startup::report_first_frame(app, *resources.start_time, resources.server_api, restore_session);
@@ -307,6 +310,12 @@ base::Result<void> run_with_resources(Resources resources) {
   // driver loads rather than waiting for it.
   settings::StartedVornConfigWatcher watcher =
       settings::start_vorn_config_watcher(config, settings_channel.sender);
+  auto defaults_watcher = settings::UserDefaultsWatcher::start(
+      user_defaults, vuvodo::linux_platform::UserDefaults::default_path(), settings_channel.sender);
+  if (!defaults_watcher) {
+    run_log()->warn("Edits of the user defaults apply at the next start: {}",
+                    defaults_watcher.error().to_string());
+  }
   std::optional<base::JoinHandle> collector_thread =
       start_frame_time_metrics(app, resources.server_api);
   std::optional<sqlite::WriterSender> writer_sender;
@@ -368,6 +377,8 @@ base::Result<void> run_with_resources(Resources resources) {
 
   base::startup_trace::mark("event loop");
   platform.run();
+  // No edit of the user defaults is applied on the way out.
+  if (defaults_watcher) defaults_watcher->reset();
 
   // Exit path: the windows' views go first, so whatever they send on the way out is queued too;
   // then the writer stores everything queued before the process may end.

@@ -81,8 +81,8 @@ std::vector<SettingsTogglePair> features_toggle_pairs() {
        "Restore_Sessions"},
       {toggle(fa::ToggleHonorPS1{}), "honor user's custom prompt (PS1)", "Honor_PS1"},
       {toggle(fa::ToggleSshWrapper{}), "Vorn SSH wrapper", "SSH_Wrapper"},
-      {toggle(fa::ToggleLeftMetaKey{}), "left Option key is Meta", "Extra_Meta_Keys_Left"},
-      {toggle(fa::ToggleRightMetaKey{}), "right Option key is Meta", "Extra_Meta_Keys_Right"},
+      {toggle(fa::ToggleLeftMetaKey{}), "left Alt key is Meta", "Extra_Meta_Keys_Left"},
+      {toggle(fa::ToggleRightMetaKey{}), "right Alt key is Meta", "Extra_Meta_Keys_Right"},
       {toggle(fa::ToggleQuakeModeEditor{}), "hotkey window", "Quake_Mode_Editor"},
   };
   if (features::is_enabled(FeatureFlag::SupportFileLink)) {

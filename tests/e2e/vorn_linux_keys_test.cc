@@ -1,6 +1,7 @@
 // The keys of the real program under Xvfb as a Linux user presses them: the program's own
 // commands are Ctrl+Shift (Super is the window manager's, plain Ctrl the shell's), Alt is Meta
-// for the shell and the command editor, and a wheel notch moves three lines.
+// for the shell and the command editor, the command editor's edit keys are those of Linux text
+// fields, and a wheel notch moves three lines.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -73,6 +74,50 @@ TEST_F(VornLinuxKeysTest, AltIsMetaForTheEditorAndTheShell) {
   (void)xdotool({"key", "--delay", "60", "alt+b", "alt+period", "Return", "ctrl+d"});
   EXPECT_TRUE(some_output_of_holds("cat -v", "^[b^[."))
       << fmt::format("{}", fmt::join(outputs_of("cat -v"), " | "));
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The command input edits as Linux text fields do: Ctrl+Z undoes and Ctrl+Shift+Z redoes,
+// Ctrl+Left and Ctrl+Right move by word, Shift+Home selects to the line start. Ctrl+Z still
+// stops a running program.
+TEST_F(VornLinuxKeysTest, TheCommandInputEditsAsLinuxTextFields) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
+  struct Case {
+    std::string typed;
+    std::vector<std::string> keys;
+    std::string command;  // as it runs
+    std::string output;
+  };
+  const std::vector<Case> cases = {
+      // Ctrl+W cuts the word, Ctrl+Z brings it back.
+      {"echo kept", {"ctrl+w", "ctrl+z"}, "echo kept", "kept"},
+      // Undone and redone: the cut stays.
+      {"echo gone",
+       {"ctrl+w", "ctrl+z", "ctrl+shift+z", "r", "e", "d", "o", "n", "e"},
+       "echo redone",
+       "redone"},
+      {"echo one two", {"ctrl+Left", "ctrl+Left", "ctrl+Right", "X"}, "echo oneX two", "oneX two"},
+      // Shift+Home selects back to the line start: the selection is copied and pasted at the
+      // end.
+      {"echo abc def",
+       {"Left", "Left", "Left", "shift+Home", "ctrl+shift+c", "End", "space", "ctrl+shift+v"},
+       "echo abc def echo abc",
+       "abc def echo abc"},
+  };
+  for (const Case& c : cases) {
+    type_with_keys(c.typed, c.keys);
+    EXPECT_TRUE(some_output_of_holds(c.command, c.output))
+        << c.typed << ": " << fmt::format("{}", fmt::join(outputs_of("echo"), " | "));
+  }
+
+  type_line(xid, "sleep 300");
+  const pid_t vorn_pid = pid_of(xid);
+  ASSERT_TRUE(eventually([&] { return runs_below(vorn_pid, "sleep"); })) << "sleep never ran";
+  std::this_thread::sleep_for(1s);
+  press(xid, "ctrl+z");
+  EXPECT_TRUE(run_command(xid, "jobs", "Stopped")) << "Ctrl+Z did not stop the program";
+  EXPECT_TRUE(run_command(xid, "kill -9 %1; echo killed", "killed"));
 
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }

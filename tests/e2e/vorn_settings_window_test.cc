@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -22,13 +25,13 @@ constexpr int kAppearanceItemX = 51, kAppearanceItemY = 118;
 constexpr int kFontSizeFieldX = 589, kFontSizeFieldY = 460;
 constexpr int kCloseButtonX = 822, kCloseButtonY = 100;
 // "Preferences..." in the "Vorn" menu, the Features page's button, and, with the page scrolled
-// to its end while the hotkey window is on, the hotkey row and its "Save" button once a key is
-// recorded.
+// to its end while the hotkey window is on, the hotkey row's "Click to set global hotkey" and
+// its "Save" button once a key is recorded.
 constexpr int kPreferencesItemX = 51, kPreferencesItemY = 70;
 constexpr int kFeaturesButtonX = 214, kFeaturesButtonY = 232;
 constexpr int kPageX = 560, kPageY = 500;
-constexpr int kHotkeyRowX = 500, kHotkeyRowY = 557;
-constexpr int kSaveButtonX = 709, kSaveButtonY = 591;
+constexpr int kHotkeyRowX = 720, kHotkeyRowY = 504;
+constexpr int kSaveButtonX = 709, kSaveButtonY = 537;
 // The sidebar's button of the Keyboard shortcuts page; on Appearance, the terminal font's
 // dropdown and, once it is open, where the menu shows its third item: below the default one
 // and below the one after it.
@@ -41,7 +44,7 @@ constexpr int kFirstShortcutX = 400, kFirstShortcutY = 285;
 constexpr int kEditButtonsY = 359;
 constexpr int kShortcutRowsRight = 805;
 // Where the recorder's answer stands in the hotkey form, left of its buttons.
-constexpr Box kHotkeyPrompt{330, 580, 640, 602};
+constexpr Box kHotkeyPrompt{330, 518, 640, 540};
 // The border the Keyboard shortcuts page draws around the keys of a row whose keystroke clashes.
 constexpr Rgb kConflictColour{194, 128, 0};
 // Somewhere the pointer hovers nothing: the empty end of the menu strip.
@@ -70,7 +73,10 @@ class VornSettingsWindowTest : public VornProcessTest {
     click_at(xid, kFeaturesButtonX, kFeaturesButtonY);
     (void)xdotool(
         {"mousemove", "--sync", "--window", xid, std::to_string(kPageX), std::to_string(kPageY)});
+    // Forty notches of three lines reach the page's end whatever its rows: the row stands where
+    // the end puts it once the page holds still.
     (void)xdotool({"click", "--repeat", "40", "5"});
+    ASSERT_TRUE(Screenshot::settled(xvfb.name(), xid));
     click_at(xid, kHotkeyRowX, kHotkeyRowY);
   }
   // Opens the settings window with the "Vorn" menu's item at `item_x`, `item_y`, while the pane
@@ -104,6 +110,21 @@ class VornSettingsWindowTest : public VornProcessTest {
     (void)xdotool(
         {"mousemove", "--sync", "--window", xid, std::to_string(kRestX), std::to_string(kRestY)});
     return Screenshot::settled(xvfb.name(), xid);
+  }
+  // Changes one key of the user-defaults file as an editor would, keeping the others.
+  void edit_user_default_by_hand(const std::string& key, const std::string& value) const {
+    const fs::path file = root.path() / "config" / "vorn" / "user_defaults.json";
+    std::ifstream in(file);
+    nlohmann::json defaults = nlohmann::json::parse(in, nullptr, false);
+    if (!defaults.is_object()) defaults = nlohmann::json::object();
+    defaults[key] = value;
+    std::ofstream(file, std::ios::trunc) << defaults.dump(2) << "\n";
+  }
+  // The width of the coloured cells `show_cells` printed, once drawn and still; 0 when none.
+  int cells_width() const {
+    std::optional<Box> cells;
+    if (const std::optional<Screenshot> shot = still_window()) cells = shot->find(kCellsColour);
+    return cells ? cells->right - cells->left + 1 : 0;
   }
   // Opens the keyboard shortcuts page, finds "Split pane right" and clicks its key to record
   // another. A click is taken against the rows last drawn: it waits until the filtered row is on
@@ -141,6 +162,88 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
   click_at(xid, kCloseButtonX, kCloseButtonY);
   EXPECT_TRUE(run_command(xid, "echo after-settings", "after-settings"));
   EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A click into the font size field selects the size shown, so the size typed replaces it.
+TEST_F(VornSettingsWindowTest, ASizeTypedIntoTheClickedFieldReplacesTheSizeShown) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("typed-size-ready"));
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
+  click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+  (void)xdotool({"type", "--delay", "30", "16"});
+  (void)xdotool({"key", "Return"});
+  EXPECT_TRUE(eventually([&] { return user_default("FontSize") == "16.0"; }))
+      << user_default("FontSize").value_or("none");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The settings file edited by hand while the program runs: the panes take the new size, and
+// leaving the font size field, open on the old size while the file changed, stores nothing
+// over it.
+TEST_F(VornSettingsWindowTest, AHandEditOfTheSettingsFileIsAppliedAndNeverWrittenOver) {
+  write_user_defaults({{"FontSize", "13.0"}});
+  ASSERT_NO_FATAL_FAILURE(open_ready("hand-edit-ready"));
+  ASSERT_TRUE(show_cells());
+  const int before = cells_width();
+  ASSERT_GT(before, 0) << "no cells drawn";
+
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
+  click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+  edit_user_default_by_hand("FontSize", "20.0");
+  // The edit shows in the panes behind the window: once the window is closed, the cells are
+  // wider. Closing it takes the field's focus away.
+  std::this_thread::sleep_for(2s);
+  ASSERT_TRUE(window_after_closing()) << "the settings window did not close";
+  int after = 0;
+  EXPECT_TRUE(eventually([&] {
+    after = cells_width();
+    return after * 13 > before * 18;
+  })) << before
+      << " then " << after;
+  EXPECT_EQ(user_default("FontSize"), "20.0");
+  // Later changes made in the program still land in the file.
+  press(xid, "ctrl+equal");
+  EXPECT_TRUE(eventually([&] { return user_default("FontSize") == "21.0"; }))
+      << user_default("FontSize").value_or("none");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// "Never" draws the glyphs otherwise than the default does at this screen's scale (the default
+// uses thin strokes here): the choice stored in the settings file is drawn from the first frame
+// of a new start.
+TEST_F(VornSettingsWindowTest, TheStoredThinStrokesChoiceIsDrawnAfterARestart) {
+  // The ink of a run of glyphs printed over the cells' colour: the pixels of their band that
+  // glyphs touch.
+  const auto ink = [&]() -> long {
+    const fs::path script =
+        root.write("glyphs.sh",
+                   "printf '\\033[38;2;255;255;255;48;2;10;200;30m%s\\033[0m\\n' "
+                   "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM\necho glyphs-shown\n");
+    if (!run_command(xid, "bash " + script.string(), "glyphs-shown")) return -1;
+    std::optional<Screenshot> shot = still_window();
+    std::optional<Box> band = shot ? shot->find(kCellsColour) : std::nullopt;
+    if (!band) return -1;
+    long inked = 0;
+    for (const Rgb& pixel : shot->crop(*band)) inked += pixel != kCellsColour;
+    return inked;
+  };
+  struct Run {
+    std::vector<std::pair<std::string, std::string>> defaults;
+    long ink = 0;
+  };
+  Run runs[] = {{{}}, {{{"UseThinStrokes", "\"Never\""}}}};
+  for (Run& run : runs) {
+    write_user_defaults(run.defaults);
+    ASSERT_NO_FATAL_FAILURE(open_ready("strokes-ready"));
+    run.ink = ink();
+    ASSERT_GT(run.ink, 0) << "no glyphs drawn";
+    auto ended = quit(vorn, xid);
+    ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  }
+  // The glyphs are drawn otherwise than with the default; had the stored choice been dropped at
+  // start, both runs would draw them alike.
+  EXPECT_GT(std::abs(runs[1].ink - runs[0].ink) * 100, runs[0].ink * 5)
+      << runs[0].ink << " then " << runs[1].ink;
 }
 
 // The settings window, a view that has landed, takes the keyboard from the pane it opened over;

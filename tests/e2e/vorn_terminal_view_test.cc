@@ -1,11 +1,11 @@
 // The terminal view of the real program, driven with the mouse and keys under Xvfb: a drag
-// across two blocks copies its text on select; the block menu's "Copy Command"; cmd-click on
+// across two blocks copies its text on select; the block menu's "Copy Command"; Ctrl+click on
 // links printed by the shell (a URL, a refused executable, a file opened in the editor at its
 // line and column); the find bar stepping through its matches; the block menu's share modal;
 // the X11 conventions (the primary selection and its middle-click paste, the bell's urgency
-// hint), the scroll bar of a long list and the toast of a link that does not open; the shell's
-// own prompt, wrapped in a narrowed pane, above the command typed under it; a click on that
-// prompt clearing the block selection.
+// hint), the scroll bar of a long list and the toast of a link or a Help page that does not
+// open; the shell's own prompt, wrapped in a narrowed pane, above the command typed under it; a
+// click on that prompt clearing the block selection.
 //
 // Places on screen are found by colour: the shell prints the text with a background of its own,
 // and the find's match highlights have theirs.
@@ -156,9 +156,22 @@ class VornTerminalViewTest : public VornProcessTest {
   // Middle-clicks the highlighted link and waits for the error toast, the amber of which is blended
   // over the window's lower half.
   bool toast_follows_click() const {
+    return toast_follows([&] { (void)xdotool({"click", "2"}); });
+  }
+
+  // A click with `modifier` held, as xdotool names it.
+  void click_with(const std::string& modifier) const {
+    (void)xdotool({"keydown", modifier});
+    (void)xdotool({"click", "1"});
+    (void)xdotool({"keyup", modifier});
+  }
+
+  // Whether an error toast comes within a few seconds of `action`.
+  template <typename Action>
+  bool toast_follows(Action action) const {
     const std::optional<Screenshot> before = shot();
     if (!before) return false;
-    (void)xdotool({"click", "2"});
+    action();
     std::optional<Screenshot> after;
     const bool shown = eventually(
         [&] {
@@ -168,12 +181,6 @@ class VornTerminalViewTest : public VornProcessTest {
         10s);
     if (!shown && after) after->save_for_failure("no-toast");
     return shown;
-  }
-
-  void cmd_click() const {
-    (void)xdotool({"keydown", "super"});
-    (void)xdotool({"click", "1"});
-    (void)xdotool({"keyup", "super"});
   }
 
   std::vector<std::pair<std::string, std::string>> defaults = {{"CopyOnSelect", "true"},
@@ -263,7 +270,9 @@ TEST_F(VornTerminalViewTest, TheBlockMenusCreatePermalinkOpensTheShareModalOverT
   })) << "escape did not close the share modal";
 }
 
-TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
+// Ctrl+click opens links as in other Linux terminals; an executable file is refused with a toast
+// that says so.
+TEST_F(VornTerminalViewTest, CtrlClickOpensUrlsAndReadableFilesButNoExecutable) {
   const fs::path opened = fake_program("xdg-open");
   const fs::path edited = fake_program("fake-editor");
   // The editor chosen for file links, as the desktop knows it.
@@ -281,29 +290,27 @@ TEST_F(VornTerminalViewTest, CmdClickOpensUrlsAndReadableFilesButNoExecutable) {
   const std::string url = "http://127.0.0.1:9/vorn-link";
   ASSERT_TRUE(run_command(xid, print_on(kFirst, url, Printer::Echo), "printed"));
   ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
-  cmd_click();
+  click_with("ctrl");
   EXPECT_TRUE(eventually([&] { return read_file(opened) == url + "\n"; }))
       << "xdg-open was run with: " << read_file(opened);
 
   constexpr Rgb kThird{40, 60, 190};
   ASSERT_TRUE(run_command(xid, print_on(kThird, "src/a.c:12:5", Printer::Echo), "printed"));
   ASSERT_TRUE(hover(kThird)) << "no link highlighted";
-  cmd_click();
+  click_with("ctrl");
   const std::string expected = (work / "src" / "a.c").string() + ":12:5\n";
   EXPECT_TRUE(eventually([&] { return read_file(edited) == expected; }))
       << "the editor was run with: " << read_file(edited);
 
   ASSERT_TRUE(run_command(xid, print_on(kSecond, "./x.sh:3", Printer::Echo), "printed"));
   ASSERT_TRUE(hover(kSecond)) << "no link highlighted";
-  cmd_click();
+  EXPECT_TRUE(toast_follows([&] { click_with("ctrl"); })) << "no toast for the executable";
   // Nothing more is opened, by the desktop or the editor.
-  std::this_thread::sleep_for(2s);
   EXPECT_EQ(read_file(opened), url + "\n");
   EXPECT_EQ(read_file(edited), expected);
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  EXPECT_NE(ended->stdout_bytes.find("Not opening a link that is no readable file or folder"),
-            std::string::npos)
+  EXPECT_NE(ended->stdout_bytes.find("Not opening an executable file"), std::string::npos)
       << "the executable was not refused as a link";
   if (HasFailure()) {
     ADD_FAILURE() << output_of(*ended);
@@ -561,6 +568,18 @@ TEST_F(VornTerminalViewTest, ALinkWhoseOpenerFailsOnceStartedShowsAToast) {
   ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
   EXPECT_TRUE(toast_follows_click()) << "no toast";
   EXPECT_EQ(read_file(opened), url + "\n") << "the opener was not run with the link";
+}
+
+// No browser to show Help's documentation (xdg-open finds nothing, exit status 4): the user
+// gets the toast of a link that does not open.
+TEST_F(VornTerminalViewTest, AHelpPageThatNoBrowserOpensShowsAToast) {
+  const fs::path opened = fake_program("xdg-open", 4);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  // "Help" at the menu strip's right end, its second row "Vorn Documentation...".
+  click_at(xid, 349, 8);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(toast_follows([&] { click_at(xid, 380, 62); })) << "no toast";
+  EXPECT_NE(read_file(opened), "") << "the opener was not run";
 }
 
 // A run of rows of one colour in a column of the window.

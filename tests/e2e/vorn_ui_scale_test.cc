@@ -26,14 +26,20 @@ namespace {
 constexpr Rgb kCells{200, 30, 40};
 constexpr int kPrintedCells = 8;
 
-// The display's resource database, set as `xrdb` sets it (an empty text takes it away), for as
-// long as this connection is open: the X server resets its root window's properties once its
-// last client has gone, as a desktop session's clients never all do.
+// The display's resource database, set as `xrdb` sets it (an empty text takes it away); the test
+// server never resets, so what is set stays for the program's next start.
 class Resources {
  public:
-  Resources(const std::string& display_name, const std::string& resources)
-      : display_(XOpenDisplay(display_name.c_str())) {
-    if (display_ == nullptr) return;
+  explicit Resources(const std::string& display_name)
+      : display_(XOpenDisplay(display_name.c_str())) {}
+  ~Resources() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
+  bool ok() const { return display_ != nullptr; }
+
+  void set(const std::string& resources) {
     if (resources.empty()) {
       XDeleteProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER);
     } else {
@@ -43,12 +49,6 @@ class Resources {
     }
     XSync(display_, False);
   }
-  ~Resources() {
-    if (display_ != nullptr) XCloseDisplay(display_);
-  }
-  Resources(const Resources&) = delete;
-  Resources& operator=(const Resources&) = delete;
-  bool ok() const { return display_ != nullptr; }
 
  private:
   Display* display_;
@@ -63,9 +63,8 @@ class VornUiScaleTest : public VornProcessTest {
  protected:
   // Starts the program under `resources`, prints a row of coloured cells and gives the size
   // they are drawn at; the program is ended again and its data removed for the next start.
-  std::optional<CellsSize> printed_cells_under(const std::string& resources) {
-    const Resources set(xvfb.name(), resources);
-    EXPECT_TRUE(set.ok()) << "no connection to the display";
+  std::optional<CellsSize> printed_cells_under(Resources& database, const std::string& resources) {
+    database.set(resources);
     vorn = start();
     xid = window();
     if (xid.empty()) return std::nullopt;
@@ -96,16 +95,18 @@ class VornUiScaleTest : public VornProcessTest {
 
 TEST_F(VornUiScaleTest, XftDpiScalesTheDrawnUiAndBadValuesLeaveIt) {
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  const std::optional<CellsSize> unscaled = printed_cells_under("");
+  Resources database(xvfb.name());
+  ASSERT_TRUE(database.ok()) << "no connection to the display";
+  const std::optional<CellsSize> unscaled = printed_cells_under(database, "");
   ASSERT_TRUE(unscaled);
   const std::optional<CellsSize> doubled =
-      printed_cells_under("Xft.dpi:\t192\nXft.antialias:\t1\n");
+      printed_cells_under(database, "Xft.dpi:\t192\nXft.antialias:\t1\n");
   ASSERT_TRUE(doubled);
   EXPECT_NEAR(doubled->height, 2 * unscaled->height, 2);
   EXPECT_NEAR(doubled->width, 2 * unscaled->width, 2);
 
   for (const std::string bad : {"0", "-96", "garbage"}) {
-    const std::optional<CellsSize> left = printed_cells_under("Xft.dpi:\t" + bad + "\n");
+    const std::optional<CellsSize> left = printed_cells_under(database, "Xft.dpi:\t" + bad + "\n");
     ASSERT_TRUE(left) << bad;
     EXPECT_EQ(left->height, unscaled->height) << bad;
     EXPECT_EQ(left->width, unscaled->width) << bad;

@@ -30,24 +30,23 @@ struct Keystroke {
   // The canonical binding text: set modifiers in the order ctrl, alt, shift, cmd, meta.
   std::string normalized() const;
 
-  // The text shown in menus and key caps, such as "⇧ ⌘ T".
+  // The text shown in menus and key caps, such as "Ctrl+Shift+T".
   std::string displayed() const;
 
   friend bool operator==(const Keystroke&, const Keystroke&) = default;
 };
 
-// The modifier flags in their fixed order, with their binding word and display symbol.
+// The modifier flags in their fixed order, with their binding word.
 struct KeystrokeModifier {
   bool Keystroke::*flag;
   std::string_view word;
-  std::string_view symbol;
 };
 inline constexpr std::array<KeystrokeModifier, 5> kKeystrokeModifiers = {{
-    {&Keystroke::ctrl, "ctrl", "⌃"},
-    {&Keystroke::alt, "alt", "⌥"},
-    {&Keystroke::shift, "shift", "⇧"},
-    {&Keystroke::cmd, "cmd", "⌘"},
-    {&Keystroke::meta, "meta", "meta"},
+    {&Keystroke::ctrl, "ctrl"},
+    {&Keystroke::alt, "alt"},
+    {&Keystroke::shift, "shift"},
+    {&Keystroke::cmd, "cmd"},
+    {&Keystroke::meta, "meta"},
 }};
 
 // The key names that are not single characters: arrows, navigation and editing keys, f1 to f20.

@@ -41,11 +41,13 @@ constexpr std::array<ModifierRow, 5> kModifierRows = {{
 
 // Written keystrokes whose pressed form the rows would put on another default binding's keys,
 // or where Linux has a key of its own for the command.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kExceptions = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kExceptions = {{
     {"cmd-left", "home"},                    // to the line start, as cmd-left is on macOS
     {"cmd-right", "end"},
     {"cmd-shift-left", "shift-home"},
     {"cmd-shift-right", "shift-end"},
+    {"cmd-z", "ctrl-z"},                     // undo and redo as Linux text fields have them
+    {"cmd-shift-z", "ctrl-shift-Z"},
     {"cmd-shift-d", "ctrl-shift-E"},         // split down; Ctrl+Shift+D splits right
     {"cmd-alt-shift-c", "ctrl-alt-shift-O"}, // copy outputs; Ctrl+Alt+Shift+C copies commands
     {"ctrl-cmd-f", "f11"},                   // full screen
@@ -136,6 +138,11 @@ Keystroke linux_pressed_keystroke(const Keystroke& written) {
   keys.shift = true;
   keys.key = with_case(std::move(keys.key), true);
   return keys;
+}
+
+std::string displayed_binding(std::string_view written) {
+  base::Result<Keystroke> keystroke = Keystroke::parse(written);
+  return keystroke ? keystroke->displayed() : std::string(written);
 }
 
 std::optional<Keystroke> linux_written_keystroke(const Keystroke& pressed_keys) {

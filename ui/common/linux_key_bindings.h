@@ -26,6 +26,10 @@ std::string displayed_key_name(const std::string& key);
 // moves to Ctrl+Alt+letter so that Ctrl+Shift+letter is free for `cmd`.
 Keystroke linux_pressed_keystroke(const Keystroke& written);
 
+// The keys a binding text is pressed with, as shown in a sentence: "cmd-up" is "Ctrl+Shift+Up".
+// A text that names no keystroke is shown as written.
+std::string displayed_binding(std::string_view written);
+
 // A written keystroke that is pressed as `pressed`, where the literal text of `pressed` would
 // read back as other keys (Ctrl+Shift+F is written "cmd-f").
 std::optional<Keystroke> linux_written_keystroke(const Keystroke& pressed);

@@ -30,6 +30,11 @@ TEST(LinuxKeyBindingsTest, CommandKeysArePressedWithCtrlShift) {
       {"cmd-,", "Ctrl+,"},
       {"cmd-up", "Ctrl+Shift+Up"},
       {"cmd-left", "Home"},
+      // Undo and redo as in Linux text fields; the menus take them only while an editor binds
+      // them, so a running program still gets Ctrl+Z.
+      {"cmd-z", "Ctrl+Z"},
+      {"cmd-shift-Z", "Ctrl+Shift+Z"},
+      {"shift-cmd-z", "Ctrl+Shift+Z"},
       {"cmd-shift-right", "Shift+End"},
       {"cmd-alt-left", "Ctrl+Alt+Left"},
       {"cmd-ctrl-left", "Ctrl+Alt+Shift+Left"},
@@ -143,6 +148,7 @@ TEST(LinuxKeyBindingsTest, DistinctDefaultsStayDistinct) {
       "ctrl-c",
       "ctrl-cmd-f",
       "ctrl-cmd-l",
+      "ctrl-left",
       "ctrl-d",
       "ctrl-e",
       "ctrl-enter",
@@ -160,6 +166,8 @@ TEST(LinuxKeyBindingsTest, DistinctDefaultsStayDistinct) {
       "ctrl-shift-I",
       "ctrl-shift-R",
       "ctrl-shift-down",
+      "ctrl-shift-end",
+      "ctrl-shift-home",
       "ctrl-shift-tab",
       "ctrl-shift-up",
       "ctrl-tab",
@@ -241,10 +249,11 @@ TEST(LinuxKeyBindingsTest, DistinctDefaultsStayDistinct) {
 // Every pressed keystroke has a stored text that reads back to it, including keys whose
 // literal text is a binding text that moves.
 TEST(LinuxKeyBindingsTest, EveryPressedDefaultReadsBackFromItsText) {
-  const std::string_view texts[] = {"cmd-f",         "shift-ctrl-F",    "cmd-shift-D",
-                                    "ctrl-shift-up", "cmd-up",          "cmd-left",
-                                    "shift-cmd-{",   "cmd-alt-shift-C", "ctrl-cmd-f",    "ctrl-cmd-l",
-                                    "cmd-ctrl-up",   "cmd-meta-up",     "ctrl-alt-shift-E"};
+  const std::string_view texts[] = {
+      "cmd-f",       "shift-ctrl-F", "cmd-shift-D",      "ctrl-shift-up", "cmd-up",
+      "cmd-left",    "shift-cmd-{",  "cmd-alt-shift-C",  "ctrl-cmd-f",    "ctrl-cmd-l",
+      "cmd-ctrl-up", "cmd-meta-up",  "ctrl-alt-shift-E", "cmd-z",         "cmd-shift-z",
+      "ctrl-z"};
   for (std::string_view text : texts) {
     Keystroke pressed = *Keystroke::parse(text);
     EXPECT_EQ(*Keystroke::parse(pressed.normalized()), pressed) << text;

@@ -85,7 +85,9 @@ bool Scrollable::dispatch_event(const DispatchedEvent& event, EventContext& cx,
               is_covered(e.position, cx)) {
             return child_handled;
           }
-          if (*thumb_fraction_ < 1) {
+          if (*thumb_fraction_ < 1 && !e.precise && wheel_line_height_) {
+            child_->scroll_lines(e.delta.y * *wheel_line_height_, cx);
+          } else if (*thumb_fraction_ < 1) {
             auto data = child_->scroll_data();
             float visible_fraction = data->visible_units / data->total_units;
             child_->scroll_lines(e.delta.y / *pixels_per_unit_ / visible_fraction, cx);

@@ -67,6 +67,13 @@ class Scrollable final : public Element {
   bool dispatch_event(const DispatchedEvent& event, EventContext& cx,
                       const AppContext& app) override;
 
+  // A wheel that counts lines (an X11 wheel's notches) moves the child this many pixels a
+  // line, as the terminal does; without it the lines are taken as a trackpad's pixels.
+  Scrollable&& with_wheel_line_height(float pixels) && {
+    wheel_line_height_ = pixels;
+    return std::move(*this);
+  }
+
   // Scrolls the child by the content distance of moving the thumb from `from_y` to `to_y`.
   void jump_to_position(float from_y, float to_y, EventContext& cx);
 
@@ -78,6 +85,7 @@ class Scrollable final : public Element {
 
   ScrollStateHandle state_;
   std::unique_ptr<ScrollableElement> child_;
+  std::optional<float> wheel_line_height_;
   ScrollbarFills fills_;
   float scrollbar_width_;
   std::optional<Vector2F> size_;

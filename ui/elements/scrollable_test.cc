@@ -94,6 +94,38 @@ TEST(ScrollableTest, TheWheelScrollsAPixelChildScaledByTheVisibleShare) {
   }
 }
 
+// With a line height, a wheel that counts lines moves that many lines of pixels, whatever the
+// share visible; a trackpad's pixels still move as above.
+TEST(ScrollableTest, AWheelOfLinesMovesItsLinesOfPixels) {
+  struct Case {
+    const char* name;
+    Vector2F delta;
+    bool precise;
+    float expected;
+  };
+  const Case cases[] = {
+      {"three lines down", {0, -3}, false, 160},
+      {"three lines up", {0, 3}, false, 40},
+      {"half a notch", {0, -1.5}, false, 130},
+      {"trackpad pixels", {0, -10}, true, 125},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = std::make_shared<ScrollState>();
+    auto scroll = std::make_shared<ClippedScrollState>();
+    scroll->set_scroll_top(100);
+    FrameHarness harness;
+    harness.frame(
+        boxed(Scrollable(state,
+                         std::make_unique<ClippedScrollable>(scroll, boxed(Probe({100, 1000}))),
+                         fills(), kWidth)
+                  .with_wheel_line_height(20)),
+        {100, 400});
+    harness.send(event::ScrollWheel{{50, 50}, c.delta, c.precise});
+    EXPECT_FLOAT_EQ(scroll->scroll_top(), c.expected);
+  }
+}
+
 TEST(ScrollableTest, TrackPressesAndThumbDragsMoveTheList) {
   struct Case {
     const char* name;

@@ -88,6 +88,8 @@ std::vector<Binding> fixed_bindings() {
       menu(CustomAction::Undo, Kind::Undo, "Undo"),
       menu(CustomAction::Redo, Kind::Redo, "Redo"),
       key("ctrl-right", Kind::MoveForwardOneWord),
+      // Linux text fields move by word with Ctrl and the arrows.
+      key("ctrl-left", Kind::MoveBackwardOneWord),
       key("meta-f", Kind::MoveForwardOneWord),
       key("meta-b", Kind::MoveBackwardOneWord),
       key("meta-backspace", Kind::CutWordLeft),

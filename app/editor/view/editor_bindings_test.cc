@@ -176,9 +176,10 @@ TEST(EditorBindingsTest, TheCommandPaletteListsAddNextOccurrenceOnce) {
 TEST(EditorBindingsTest, TheIntegrationChannelAddsUndoKeys) {
   Keymaps stable({});
   Keymaps integration({.channel = channel::Channel::Integration});
-  // 41 keys and 6 menu entries, plus three keys in the integration channel.
-  EXPECT_EQ(stable.plain_binding_count(), 47u);
-  EXPECT_EQ(integration.plain_binding_count(), 50u);
+  // 42 keys (Ctrl+Left among them, as Linux text fields move by word) and 6 menu entries, plus
+  // three keys in the integration channel.
+  EXPECT_EQ(stable.plain_binding_count(), 48u);
+  EXPECT_EQ(integration.plain_binding_count(), 51u);
 }
 
 }  // namespace

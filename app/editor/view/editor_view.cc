@@ -72,7 +72,8 @@ vuvodo::Context EditorView::keymap_context(const vuvodo::AppContext& cx) const {
   if (model(cx).single_cursor_at_buffer_end(cx)) {
     context.set.insert("EditorView_SingleCursorBufferEnd");
   }
-  if (escape_leaves && model(cx).single_cursor_to_point(cx)) {
+  // A field whose click selected its text holds no selection of the user's for Escape to clear.
+  if (escape_leaves && (select_all_on_click_focus || model(cx).single_cursor_to_point(cx))) {
     context.set.insert("EditorView_EscapeLeaves");
   }
   return context;

@@ -4,6 +4,7 @@
 
 #include "app/config/web_pages.h"
 #include "app/onboarding/tips/tip_shortcut.h"
+#include "ui/common/linux_key_bindings.h"
 
 namespace vorn::resource_center {
 namespace {
@@ -39,8 +40,9 @@ std::vector<Section> sections(const vuvodo::MutableAppContext& app) {
                  "Blocks group a command and output into one atomic unit. Run a command to "
                  "create a block."),
        hint_item(TipHint::BlockSelect, "Navigate blocks",
-                 "Select a block by clicking on it or using CMD-UP. Easily navigate between "
-                 "blocks using arrow keys."),
+                 "Select a block by clicking on it or using " +
+                     vuvodo::displayed_binding("cmd-up") +
+                     ". Easily navigate between blocks using arrow keys."),
        hint_item(TipHint::BlockAction, "Take an action on block",
                  "Blocks support actions like copy/paste, find, share, and more. Right click on "
                  "a block to open the context menu."),
@@ -63,7 +65,8 @@ std::vector<Section> sections(const vuvodo::MutableAppContext& app) {
                    "Split tabs into multiple panes to make your ideal layout.", app),
        action_item(TipAction::SaveNewLaunchConfig, "Launch configuration",
                    "Save your current configuration of windows, tabs, and panes to easily open "
-                   "again using CTRL-CMD-L.",
+                   "again using " +
+                       vuvodo::displayed_binding("ctrl-cmd-l") + ".",
                    app)},
       false});
   all.push_back(ContentSectionData{

@@ -60,8 +60,8 @@ TEST(TriggerToKeystroke, EachKindOfTrigger) {
       {"History is a bare key", custom(27), Keystroke{.key = "up"}},
       {"RenameTab has none", custom(31), std::nullopt},
       // The keys as pressed on Linux.
-      {"upper-case key kept", custom(18),
-       Keystroke{.ctrl = true, .alt = true, .shift = true, .key = "Z"}},
+      // Redo as Linux text fields have it.
+      {"upper-case key kept", custom(18), Keystroke{.ctrl = true, .shift = true, .key = "Z"}},
       {"mixed word order", custom(28), Keystroke{.ctrl = true, .shift = true, .key = "+"}},
       {"three modifiers", custom(51),
        Keystroke{.ctrl = true, .alt = true, .shift = true, .key = "O"}},

@@ -188,6 +188,8 @@ bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event, vuvodo::
   if (const auto* moved = std::get_if<ev::MouseMoved>(&event)) {
     if (!inside(moved->position)) {
       dispatch(cx, MaybeLinkHover{std::nullopt, FromEditor::No});
+      // The pointer left the blocks: the hovered block gives up its buttons.
+      if (hovered_block_) dispatch(cx, BlockHover{});
       return false;
     }
     std::optional<WithinModel<Point>> link_position;

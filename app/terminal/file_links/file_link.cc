@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class LinkTarget { File, Directory, Refused };
+enum class LinkTarget { File, Directory, Missing, Executable, Launcher };
 
 std::string lower_extension(const fs::path& path) {
   std::string extension = path.extension().string();
@@ -35,19 +35,23 @@ bool is_launcher_name(const fs::path& path) {
 // or by the name a symbolic link leads to).
 LinkTarget classify(const fs::path& path) {
   struct stat info {};
-  if (!path.is_absolute() || ::stat(path.c_str(), &info) != 0) {
-    return LinkTarget::Refused;
+  if (!path.is_absolute() || ::stat(path.c_str(), &info) != 0 ||
+      !(S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))) {
+    return LinkTarget::Missing;
   }
   if (S_ISDIR(info.st_mode)) {
     return LinkTarget::Directory;
   }
-  if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) {
-    return LinkTarget::Refused;
+  if ((info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) {
+    return LinkTarget::Executable;
   }
   std::error_code error;
   const fs::path target = fs::canonical(path, error);
-  if (error || is_launcher_name(path) || is_launcher_name(target)) {
-    return LinkTarget::Refused;
+  if (error) {
+    return LinkTarget::Missing;
+  }
+  if (is_launcher_name(path) || is_launcher_name(target)) {
+    return LinkTarget::Launcher;
   }
   return LinkTarget::File;
 }
@@ -106,16 +110,23 @@ bool open_in_editor(Editor editor, std::optional<LineAndColumn> position, const 
   return application && launch(editor, *application, position, path);
 }
 
-void open_file_path_with_line_and_col(std::optional<LineAndColumn> position,
-                                      std::optional<Editor> chosen, const fs::path& path,
-                                      const DefaultFileHandler& open_with_default) {
+base::Result<void> open_file_path_with_line_and_col(std::optional<LineAndColumn> position,
+                                                    std::optional<Editor> chosen,
+                                                    const fs::path& path,
+                                                    const DefaultFileHandler& open_with_default) {
   switch (classify(path)) {
-    case LinkTarget::Refused:
+    case LinkTarget::Missing:
       base::logger("vorn::util")->info("Not opening a link that is no readable file or folder");
-      return;
+      return base::make_error("it is no readable file or folder");
+    case LinkTarget::Executable:
+      base::logger("vorn::util")->info("Not opening an executable file");
+      return base::make_error("it is an executable file, and a link never runs a program");
+    case LinkTarget::Launcher:
+      base::logger("vorn::util")->info("Not opening a launcher");
+      return base::make_error("it is a launcher, and a link never runs a program");
     case LinkTarget::Directory:
       open_with_default(path);
-      return;
+      return {};
     case LinkTarget::File:
       break;
   }
@@ -128,15 +139,16 @@ void open_file_path_with_line_and_col(std::optional<LineAndColumn> position,
     if (!launch(*chosen, *chosen_application, position, path)) {
       open_with_default(path);
     }
-    return;
+    return {};
   }
   if (std::optional<std::string> id = default_application_for_file(path)) {
     if (std::optional<Editor> editor = editor_from_identifier(*id);
         editor && open_in_editor(*editor, position, path)) {
-      return;
+      return {};
     }
   }
   open_with_default(path);
+  return {};
 }
 
 }  // namespace vorn::file_links

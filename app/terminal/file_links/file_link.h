@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/terminal/file_links/editor.h"
+#include "base/error.h"
 
 namespace vorn::file_links {
 
@@ -47,10 +48,11 @@ bool open_in_editor(Editor editor, std::optional<LineAndColumn> position,
 // desktop's default application when that is a known editor, else through the default
 // handling. The path must be absolute (resolved under its session's directory): anything else,
 // and files that would be run rather than read (executables, `.desktop` launchers, AppImages),
-// are refused. Directories go to the default handling, which shows them in the file manager.
-void open_file_path_with_line_and_col(std::optional<LineAndColumn> position,
-                                      std::optional<Editor> chosen,
-                                      const std::filesystem::path& path,
-                                      const DefaultFileHandler& open_with_default);
+// are refused with the reason, said so that it ends a sentence. Directories go to the default
+// handling, which shows them in the file manager.
+base::Result<void> open_file_path_with_line_and_col(std::optional<LineAndColumn> position,
+                                                    std::optional<Editor> chosen,
+                                                    const std::filesystem::path& path,
+                                                    const DefaultFileHandler& open_with_default);
 
 }  // namespace vorn::file_links

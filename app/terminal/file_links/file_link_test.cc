@@ -112,8 +112,8 @@ class FileLinkTest : public ::testing::Test {
     return lines;
   }
 
-  void open(const FileLink& link, std::optional<Editor> chosen) {
-    open_file_path_with_line_and_col(
+  base::Result<void> open(const FileLink& link, std::optional<Editor> chosen) {
+    return open_file_path_with_line_and_col(
         link.line_and_column, chosen, link.absolute_path(),
         [&](const fs::path& path) { default_handling.push_back(path.string()); });
   }
@@ -207,21 +207,33 @@ TEST_F(FileLinkTest, DirectoriesGoToTheFileManagerOnly) {
   EXPECT_FALSE(fs::exists(out()));
 }
 
-TEST_F(FileLinkTest, FilesThatWouldRunAndUnsafePathsAreRefused) {
-  const std::vector<FileLink> refused = {
-      {"run.sh", session().string(), LineAndColumn{1, std::nullopt}},
-      {"evil.desktop", session().string(), std::nullopt},
-      {"tool.AppImage", session().string(), std::nullopt},
-      {"notes.txt", session().string(), std::nullopt},  // a link to a launcher
-      {"-rf", session().string(), std::nullopt},
-      {"-rf", std::nullopt, std::nullopt},
-      // Relative without its session's directory: never looked up under ours.
-      {"src/x.cpp", std::nullopt, std::nullopt},
-      {"missing.cpp", session().string(), LineAndColumn{1, std::nullopt}},
+TEST_F(FileLinkTest, FilesThatWouldRunAndUnsafePathsAreRefusedWithTheReason) {
+  struct Case {
+    FileLink link;
+    std::string reason;
   };
-  for (const FileLink& link : refused) {
-    open(link, Editor::VSCode);
-    open(link, std::nullopt);
+  const std::string run = "a link never runs a program";
+  const std::string missing = "it is no readable file or folder";
+  const std::vector<Case> refused = {
+      {{"run.sh", session().string(), LineAndColumn{1, std::nullopt}},
+       "it is an executable file, and " + run},
+      {{"evil.desktop", session().string(), std::nullopt}, "it is a launcher, and " + run},
+      {{"tool.AppImage", session().string(), std::nullopt}, "it is a launcher, and " + run},
+      // A link to a launcher.
+      {{"notes.txt", session().string(), std::nullopt}, "it is a launcher, and " + run},
+      {{"-rf", session().string(), std::nullopt}, missing},
+      {{"-rf", std::nullopt, std::nullopt}, missing},
+      // Relative without its session's directory: never looked up under ours.
+      {{"src/x.cpp", std::nullopt, std::nullopt}, missing},
+      {{"missing.cpp", session().string(), LineAndColumn{1, std::nullopt}}, missing},
+  };
+  for (const Case& c : refused) {
+    for (std::optional<Editor> chosen :
+         {std::optional<Editor>(Editor::VSCode), std::optional<Editor>()}) {
+      base::Result<void> opened = open(c.link, chosen);
+      ASSERT_FALSE(opened) << c.link.path;
+      EXPECT_EQ(opened.error().message(), c.reason) << c.link.path;
+    }
   }
   EXPECT_THAT(default_handling, IsEmpty());
   EXPECT_FALSE(fs::exists(out()));

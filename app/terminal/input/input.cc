@@ -1,9 +1,12 @@
 #include "app/terminal/input/input.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "app/config/flag_states.h"
 #include "app/editor/buffer.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/core/action_registry.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
@@ -22,12 +25,16 @@ bool autoclose_symbols(const settings::Settings& settings) {
 
 }  // namespace
 
+std::string command_input_help() {
+  return fmt::format(
+      "Input your shell command, press enter to execute. Press {} to navigate to output of "
+      "previously executed commands. Press {} to re-focus command input.",
+      vuvodo::displayed_binding("cmd-up"), vuvodo::displayed_binding("cmd-l"));
+}
+
 void announce_focus(vuvodo::MutableAppContext& cx) {
-  cx.announce_action(accessibility_content(
-      "Command Input.",
-      "Input your shell command, press enter to execute. Press cmd-up to navigate to output of "
-      "previously executed commands. Press cmd-l to re-focus command input.",
-      AccessibilityRole::Textarea));
+  cx.announce_action(
+      accessibility_content("Command Input.", command_input_help(), AccessibilityRole::Textarea));
 }
 
 Input Input::create(InputParts parts, Cx& cx) {

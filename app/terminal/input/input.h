@@ -259,6 +259,9 @@ class Input {
   completion::RunningGenerators inspector_generators;
 };
 
+// What the screen reader hears after "Command Input.": how to run, leave and come back.
+std::string command_input_help();
+
 // "Command Input." with its help text, on focus and FocusInputBox.
 void announce_focus(vuvodo::MutableAppContext& cx);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/terminal/view/block_copying.h"
+#include "ui/common/linux_key_bindings.h"
 
 namespace vorn::terminal {
 
@@ -33,9 +34,12 @@ std::optional<vuvodo::AccessibilityContent> selected_block_accessibility_content
   return vuvodo::AccessibilityContent{
       fmt::format("Block {}: {}, {}.\n", index.value, grid_text(block.command_grid),
                   status_text(block)),
-      "Press cmd-C to read and copy both command and output, and cmd-option-shift-C to read and "
-      "copy output only. Press cmd-B to bookmark the block: you could navigate between "
-      "bookmarked blocks quickly using option-up and option-down.",
+      fmt::format("Press {} to read and copy both command and output, and {} to read and copy "
+                  "output only. Press {} to bookmark the block: you could navigate between "
+                  "bookmarked blocks quickly using {} and {}.",
+                  vuvodo::displayed_binding("cmd-c"), vuvodo::displayed_binding("cmd-alt-shift-c"),
+                  vuvodo::displayed_binding("cmd-b"), vuvodo::displayed_binding("alt-up"),
+                  vuvodo::displayed_binding("alt-down")),
       "Text", std::nullopt};
 }
 

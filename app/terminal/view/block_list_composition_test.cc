@@ -5,6 +5,7 @@
 #include "app/terminal/elements/view_test_support.h"
 #include "app/terminal/view/block_label.h"
 #include "app/terminal/view/bookmark_indicators.h"
+#include "ui/elements/constrained_box.h"
 #include "ui/elements/element_test_support.h"
 
 namespace vorn::terminal {
@@ -123,6 +124,28 @@ TEST_F(CompositionTest, ATallListGetsAScrollbarAndEachBookmarkAnIndicator) {
   EXPECT_EQ(rects_filled(*scene, accent).size(), 1u);
   // The preview adds the block's command and output.
   EXPECT_GT(glyph_count(*scene), glyphs_before);
+}
+
+// The pointer moving off the blocks (onto the input below them) takes the hovered block's
+// buttons away; with no block hovered, nothing is asked.
+TEST_F(CompositionTest, ThePointerLeavingTheBlocksEndsTheHover) {
+  fixture.run("echo hi", "hi\r\n");
+  for (const bool hovered : {true, false}) {
+    SCOPED_TRACE(hovered);
+    BlockListElement element(fixture.model, context, BlockListMouseStates{}, settings, nullptr,
+                             nullptr, layouts.sender());
+    vuvodo::ElementBox shown = hovered ? vuvodo::boxed(std::move(element).with_hovered_index(0))
+                                       : vuvodo::boxed(std::move(element));
+    harness.frame(vuvodo::boxed(vuvodo::ConstrainedBox(vuvodo::SizeConstraint::strict({320, 100}),
+                                                       std::move(shown))),
+                  kWindow);
+    const auto ends =
+        actions_of<terminal_action::BlockHover>(harness.send(ev::MouseMoved{{100, 140}, false}));
+    ASSERT_EQ(ends.size(), hovered ? 1u : 0u);
+    if (hovered) {
+      EXPECT_FALSE(ends[0].begin);
+    }
+  }
 }
 
 TEST_F(CompositionTest, PreviewTextsOfABookmarkedBlock) {

@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "app/terminal/input/input.h"
 #include "ui/ui_components/described_action.h"
 
 namespace vorn::terminal {
@@ -69,10 +70,7 @@ Content action_accessibility_contents(const TerminalAction& action,
         } else if constexpr (std::is_same_v<T, ta::CopyOutputs>) {
           return copied(source, Lines::Output, "block outputs");
         } else if constexpr (std::is_same_v<T, ta::FocusInputAndClearSelection>) {
-          return ready("Command Input.", kTextarea,
-                       "Input your shell command, press enter to execute. Press cmd-up to "
-                       "navigate to output of previously executed commands. Press cmd-l to "
-                       "re-focus command input.");
+          return ready("Command Input.", kTextarea, input::command_input_help());
         } else if constexpr (is_one_of<T, ta::BookmarkSelectedBlock, ta::BookmarkBlock>) {
           return ready("Toggle Bookmark block", kText);
         } else if constexpr (std::is_same_v<T, ta::KeyDown>) {

@@ -62,11 +62,15 @@ std::vector<Binding> fixed_bindings() {
       key("pageup", ta::PageUp{}),
       key("pagedown", ta::PageDown{}),
       // Shift with the page keys scrolls the blocks while the input has the plain keys, and
-      // Shift+Home and Shift+End go to either end, as in other Linux terminals.
+      // Shift+Home and Shift+End go to either end, as in other Linux terminals. In the command
+      // input Shift+Home and Shift+End select, as in Linux text fields, so Ctrl+Shift+Home and
+      // Ctrl+Shift+End go to either end from there too.
       key("shift-pageup", ta::PageUp{}),
       key("shift-pagedown", ta::PageDown{}),
       key("shift-home", ta::Scroll{kWholeBlockList}),
       key("shift-end", ta::Scroll{-kWholeBlockList}),
+      key("ctrl-shift-home", ta::Scroll{kWholeBlockList}),
+      key("ctrl-shift-end", ta::Scroll{-kWholeBlockList}),
       Binding::custom(static_cast<std::uint64_t>(CustomAction::ClearBlocks),
                       TerminalAction(ta::ClearBuffer{}), "Clear Blocks",
                       "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"),

@@ -87,6 +87,8 @@ const std::vector<Entry> kFixed = {
     {"", "", "PageDown", "shift-pagedown"},
     {"", "", "Scroll { delta: 1000000000 }", "shift-home"},
     {"", "", "Scroll { delta: -1000000000 }", "shift-end"},
+    {"", "", "Scroll { delta: 1000000000 }", "ctrl-shift-home"},
+    {"", "", "Scroll { delta: -1000000000 }", "ctrl-shift-end"},
     {"", "Clear Blocks", "ClearBuffer", menu_trigger_text(CustomAction::ClearBlocks)},
 };
 

@@ -48,8 +48,9 @@ void TerminalView::add_link_tooltip(vuvodo::Stack& stack,
                                                   const vuvodo::AppContext&, vuvodo::Vector2F) {
             cx.dispatch_typed_action(TerminalAction{terminal_action::OpenLink{link}});
           });
-  const std::string cmd_symbol(vuvodo::displayed_modifier_name(&vuvodo::Keystroke::cmd));
-  auto hint = builder.span(fmt::format("[{} + Click]", cmd_symbol))
+  // Links open with Ctrl+click on Linux: the platform reports Ctrl as the pointer's command key.
+  const std::string click_modifier(vuvodo::displayed_modifier_name(&vuvodo::Keystroke::ctrl));
+  auto hint = builder.span(fmt::format("[{} + Click]", click_modifier))
                   .with_style({.margin = vuvodo::ui_components::Coords{0, 0, 0, 12}})
                   .build();
   auto row = vuvodo::Flex::row()

@@ -12,6 +12,7 @@
 #include "app/terminal/view/link_ranges.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/view_log.h"
+#include "app/widgets/toast_stack/not_opened_message.h"
 #include "base/debounce.h"
 #include "base/enum_names.h"
 
@@ -38,8 +39,7 @@ bool names_existing_grid(const WithinModel<Point>& point, const TerminalModel& m
 // reason may name a path from program output, so it stays out of the log.
 void tell_link_not_opened(std::string_view what, const base::Error& error, TerminalView::Cx& cx) {
   view_log().info("Not opening a {}", what);
-  cx.emit(view_event::OpenLinkFailed{"Could not open the " + std::string(what) + ": " +
-                                     error.message()});
+  cx.emit(view_event::OpenLinkFailed{toast_stack::not_opened_message(what, error)});
 }
 
 std::vector<FileLinkCandidate> file_link_candidates(const WithinModel<Point>& point,
@@ -248,19 +248,26 @@ void TerminalView::open_link(const HighlightedLink& link, Cx& cx) {
   // Looking the file and the editors up touches the filesystem: off the main thread. The
   // desktop's opener is the platform's, so it is called back here.
   cx.spawn(
-      [position, editor, path]() {
+      [position, editor, path]() -> base::Result<std::optional<std::filesystem::path>> {
         std::optional<std::filesystem::path> for_default;
-        file_links::open_file_path_with_line_and_col(
-            position, editor, path,
-            [&](const std::filesystem::path& opened) { for_default = opened; });
+        if (auto opened = file_links::open_file_path_with_line_and_col(
+                position, editor, path,
+                [&](const std::filesystem::path& opened) { for_default = opened; });
+            !opened) {
+          return tl::unexpected(std::move(opened.error()));
+        }
         return for_default;
       },
-      [](TerminalView&, std::optional<std::filesystem::path> for_default, Cx& cx) {
-        if (!for_default) return;
+      [](TerminalView&, base::Result<std::optional<std::filesystem::path>> for_default, Cx& cx) {
+        if (!for_default) {
+          tell_link_not_opened("file", for_default.error(), cx);
+          return;
+        }
+        if (!*for_default) return;
         const auto failed_late = [](TerminalView&, base::Error error, Cx& cx) {
           tell_link_not_opened("file", error, cx);
         };
-        if (auto opened = cx.open_file_path(for_default->string(), failed_late); !opened) {
+        if (auto opened = cx.open_file_path((*for_default)->string(), failed_late); !opened) {
           tell_link_not_opened("file", opened.error(), cx);
         }
       });

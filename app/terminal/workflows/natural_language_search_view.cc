@@ -7,6 +7,7 @@
 #include "app/services/server/usage_event.h"
 #include "app/services/telemetry/telemetry_event.h"
 #include "base/logging.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
 namespace vorn::workflows::natural_language_search_view {
@@ -49,8 +50,8 @@ vuvodo::AccessibilityContent stage_accessibility_contents(const NaturalLanguageS
   if (const auto* generated = std::get_if<stage::Generated>(&stage)) {
     return internal_accessibility_content(
         "Command generated: " + generated->command,
-        "Press cmd-enter to enter this command into the input editor or escape to close the "
-        "view.",
+        "Press " + vuvodo::displayed_binding("cmd-enter") +
+            " to enter this command into the input editor or escape to close the view.",
         AccessibilityRole::MenuItem);
   }
   return internal_accessibility_content(

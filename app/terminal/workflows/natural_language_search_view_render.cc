@@ -2,7 +2,7 @@
 
 #include "app/settings/theme/element_fill.h"
 #include "app/terminal/workflows/natural_language_search_view.h"
-#include "ui/common/linux_key_bindings.h"
+#include "ui/common/keystroke.h"
 #include "ui/elements/align.h"
 #include "ui/elements/container.h"
 #include "ui/elements/event_context.h"
@@ -33,8 +33,7 @@ ElementBox key_hint(const char* keys, const char* text, const NaturalLanguageCol
                     const settings::Settings& current) {
   auto row = vuvodo::Flex::row().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center);
   if (auto keystroke = vuvodo::Keystroke::parse(keys)) {
-    row.add_child(vuvodo::boxed(
-        current.ui_builder.keyboard_shortcut(vuvodo::linux_pressed_keystroke(*keystroke)).build()));
+    row.add_child(vuvodo::boxed(current.ui_builder.keyboard_shortcut(*keystroke).build()));
   }
   row.add_child(vuvodo::boxed(
       vuvodo::Container(natural_language_text(text, current.font_size, colors.main, current))

@@ -172,7 +172,7 @@ TEST_F(MenuBarLayoutTest, CompactLayoutWithEveryFlag) {
             "Save New Launch Configuration", "—", "Select Next Tab [ctrl-tab]",
             "Select Previous Tab [ctrl-shift-tab]", "—", "<Close>"}},
           {"Edit",
-           {"Undo [cmd-z]", "Redo [ctrl-alt-shift-Z]", "—", "Cut [cmd-x]", "Copy [cmd-c]",
+           {"Undo [ctrl-z]", "Redo [shift-cmd-z]", "—", "Cut [cmd-x]", "Copy [cmd-c]",
             "Paste [cmd-v]", "Select All [cmd-a]", "Clear Blocks", "Add Next Occurrence", "—",
             "Find [cmd-f]", "Focus Input [cmd-l]"}},
           {"Send Feedback", {"Open Feedback Form"}},

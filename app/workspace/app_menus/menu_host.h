@@ -10,6 +10,7 @@
 #include "base/error.h"
 #include "base/unique_function.h"
 #include "ui/common/any_box.h"
+#include "ui/platform/delegate.h"
 
 namespace vorn::app_menus {
 
@@ -37,8 +38,10 @@ class MenuHost {
   virtual void remove_stored_user(base::UniqueFunction<void(base::Result<void>)> done) = 0;
   // Tells the user of a failure in the active window.
   virtual void show_error_toast(std::string_view message) = 0;
-  // Opens a web page in the default browser.
-  virtual base::Result<void> open_url(std::string_view url) = 0;
+  // Opens a web page in the default browser; `on_late_failure` runs on the main thread when the
+  // desktop's opener started and then failed (no browser to open it with).
+  virtual base::Result<void> open_url(std::string_view url,
+                                      vuvodo::platform::LateOpenFailure on_late_failure) = 0;
   // Whether the action would open a view that is still a stand-in, which shows nothing.
   virtual bool opens_missing_view(keyboard::CustomAction) const { return false; }
 };

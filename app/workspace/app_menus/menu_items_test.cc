@@ -285,5 +285,29 @@ TEST_F(FixedItemsTest, WebPagesAndTheFeedbackForm) {
   EXPECT_THAT(info.text(), ::testing::Not(HasSubstr("example.com")));
 }
 
+// No browser to open the page: whether the desktop's opener fails at once or once it has run,
+// the user gets the toast of a link that does not open.
+TEST_F(FixedItemsTest, AWebPageThatDoesNotOpenShowsTheToastOfAFailedLink) {
+  MainMenu menus = main_menu({FeatureFlag::NewMacMenus});
+  const std::pair<const char*, const char*> items[] = {
+      {"Help", "Open Feedback Form"}, {"Help", "Vorn Documentation..."},
+      {"Help", "GitHub Issues..."},   {"Help", "Vorn Discord..."},
+      {"Vorn", "Privacy Policy..."},
+  };
+  for (const auto& [menu, item] : items) {
+    SCOPED_TRACE(item);
+    host->toasts.clear();
+    host->open_error.reset();
+    choose(menus, menu, item);
+    EXPECT_THAT(host->toasts, IsEmpty());
+    host->fail_late("xdg-open found nothing to open it with");
+    host->open_error = "cannot run xdg-open";
+    choose(menus, menu, item);
+    EXPECT_THAT(host->toasts,
+                ElementsAre("Could not open the link: xdg-open found nothing to open it with",
+                            "Could not open the link: cannot run xdg-open"));
+  }
+}
+
 }  // namespace
 }  // namespace vorn::app_menus::testing

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/config/scoped_flag.h"
@@ -75,10 +76,16 @@ struct TestMenuHost : MenuHost {
     }
   }
   void show_error_toast(std::string_view message) override { toasts.emplace_back(message); }
-  base::Result<void> open_url(std::string_view url) override {
+  // Fails at once with `open_error`, or later, once `fail_late` is called, with its error.
+  base::Result<void> open_url(std::string_view url,
+                              vuvodo::platform::LateOpenFailure on_late_failure) override {
     opened.emplace_back(url);
     if (open_error) return base::make_error(*open_error);
+    late_failure = std::move(on_late_failure);
     return {};
+  }
+  void fail_late(const std::string& error) {
+    if (late_failure) std::exchange(late_failure, {})(base::Error(error));
   }
 
   bool has_writer = true;
@@ -96,6 +103,7 @@ struct TestMenuHost : MenuHost {
   }
   std::vector<std::string> toasts;
   std::vector<std::string> opened;
+  vuvodo::platform::LateOpenFailure late_failure;
 };
 
 // Every flag the menus read, off unless listed; each is put back as it was afterwards.

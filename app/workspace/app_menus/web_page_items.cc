@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/widgets/toast_stack/not_opened_message.h"
 #include "base/logging.h"
 
 namespace vorn::app_menus {
@@ -11,21 +12,27 @@ using vuvodo::platform::CustomMenuItem;
 using vuvodo::platform::MenuItem;
 using vuvodo::platform::MenuItemProperties;
 
-// The error, never the address: the feedback address carries the user's e-mail.
-void open_logging_failure(MenuHost& host, std::string_view url) {
-  if (base::Result<void> opened = host.open_url(url); !opened) {
-    base::logger("vorn::app_menus")
-        ->info("Failed to open webpage with error {}", opened.error().to_string());
-    host.show_error_toast("Could not open the page: " + opened.error().message());
+// The error, never the address: the feedback address carries the user's e-mail. The user is
+// told as of a link in the output that does not open, whenever the failure shows.
+void tell_not_opened(MenuHost& host, const base::Error& error) {
+  base::logger("vorn::app_menus")->info("Failed to open webpage with error {}", error.to_string());
+  host.show_error_toast(toast_stack::not_opened_message("link", error));
+}
+
+void open_logging_failure(const std::shared_ptr<MenuHost>& host, std::string_view url) {
+  std::weak_ptr<MenuHost> weak = host;
+  auto late = [weak](base::Error error) {
+    if (std::shared_ptr<MenuHost> alive = weak.lock()) tell_not_opened(*alive, error);
+  };
+  if (base::Result<void> opened = host->open_url(url, std::move(late)); !opened) {
+    tell_not_opened(*host, opened.error());
   }
 }
 
 }  // namespace
 
 MenuItem link_menu_item(std::string title, std::string_view url, std::shared_ptr<MenuHost> host) {
-  auto open = [url = std::string(url), host = std::move(host)] {
-    open_logging_failure(*host, url);
-  };
+  auto open = [url = std::string(url), host = std::move(host)] { open_logging_failure(host, url); };
   return {CustomMenuItem::create(
       std::move(title), std::move(open), [](MenuItemProperties&) {}, std::nullopt)};
 }
@@ -35,7 +42,7 @@ std::string feedback_form_url(const MenuHost& host) {
 }
 
 MenuItem feedback_menu_item(std::shared_ptr<MenuHost> host) {
-  auto open = [host = std::move(host)] { open_logging_failure(*host, feedback_form_url(*host)); };
+  auto open = [host = std::move(host)] { open_logging_failure(host, feedback_form_url(*host)); };
   return {CustomMenuItem::create(
       "Open Feedback Form", std::move(open), [](MenuItemProperties&) {}, std::nullopt)};
 }

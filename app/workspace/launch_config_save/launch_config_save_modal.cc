@@ -133,9 +133,11 @@ void LaunchConfigSaveModal::handle_action(const LaunchConfigSaveAction& action, 
     cx.spawn(
         [chosen, path]() {
           std::optional<std::filesystem::path> for_default;
-          file_links::open_file_path_with_line_and_col(
-              std::nullopt, chosen, path,
-              [&](const std::filesystem::path& opened) { for_default = opened; });
+          if (!file_links::open_file_path_with_line_and_col(
+                  std::nullopt, chosen, path,
+                  [&](const std::filesystem::path& opened) { for_default = opened; })) {
+            launch_config_save_modal_log().info("Not opening the saved launch configuration");
+          }
           return for_default;
         },
         [](LaunchConfigSaveModal&, std::optional<std::filesystem::path> for_default, Cx& cx) {

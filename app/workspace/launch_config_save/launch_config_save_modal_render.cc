@@ -2,6 +2,7 @@
 
 #include "app/settings/theme/element_fill.h"
 #include "app/workspace/launch_config_save/launch_config_save_modal.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/elements/align.h"
 #include "ui/elements/child_view.h"
 #include "ui/elements/clipped.h"
@@ -81,7 +82,8 @@ vuvodo::ElementBox LaunchConfigSaveModal::render(const vuvodo::AppContext&) cons
       column =
           std::move(column)
               .with_child(paragraph(status_text(), current, card_fill, 0))
-              .with_child(paragraph("to a file so you can easily open it again with CTRL-CMD-L.",
+              .with_child(paragraph("to a file so you can easily open it again with " +
+                                        vuvodo::displayed_binding("ctrl-cmd-l") + ".",
                                     current, card_fill, 12))
               .with_child(paragraph("The YAML file is saved to ~/.vorn/launch_configurations/",
                                     current, card_fill, 24))

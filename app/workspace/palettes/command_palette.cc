@@ -7,6 +7,7 @@
 #include "app/services/server/usage_event.h"
 #include "app/workspace/palettes/palette_filter.h"
 #include "base/char_positions.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/core/entity_access.h"
 #include "ui/core/spawn.h"
 #include "ui/ui_components/accessibility_announcement.h"
@@ -55,13 +56,16 @@ CommandPalette CommandPalette::create(watch::Receiver<settings::Settings> settin
                         std::move(toggle_reader));
 }
 
+std::string help_text() {
+  return "Type a command or use arrow up and arrow down keys to navigate and find a command. Use "
+         "enter to confirm the command, esc to quit command palette. Use " +
+         vuvodo::displayed_binding("cmd-p") + " to re-open.";
+}
+
 void CommandPalette::on_focus(Cx& cx) {
   cx.notify();
-  cx.app().announce_action(internal_accessibility_content(
-      "Command palette",
-      "Type a command or use arrow up and arrow down keys to navigate and find a command. Use "
-      "enter to confirm the command, esc to quit command palette. Use cmd-P to re-open.",
-      AccessibilityRole::Menu));
+  cx.app().announce_action(
+      internal_accessibility_content("Command palette", help_text(), AccessibilityRole::Menu));
 }
 
 void CommandPalette::on_binding_source_change(Cx& cx) {

@@ -36,6 +36,9 @@ struct FilteredBinding {
 // those actions, so it supplies the reading.
 using PaletteToggleReader = std::function<std::optional<PaletteMode>(const vuvodo::Action&)>;
 
+// What the screen reader hears after "Command palette": how to find, run and leave.
+std::string help_text();
+
 // The palette of the described bindings of the view that had the focus when it opened.
 class CommandPalette {
  public:

@@ -4,6 +4,7 @@
 
 #include "app/services/server/usage_event.h"
 #include "app/workspace/pane_group/pane_view_locator.h"
+#include "ui/common/linux_key_bindings.h"
 #include "ui/core/entity_access.h"
 #include "ui/core/spawn.h"
 #include "ui/ui_components/accessibility_announcement.h"
@@ -40,14 +41,16 @@ NavigationPalette NavigationPalette::create(watch::Receiver<settings::Settings> 
                            std::move(global_sessions));
 }
 
+std::string help_text() {
+  return "Type a command or use arrow up and arrow down keys to navigate and find a session. Use "
+         "enter to navigate to the session, esc to quit navigation palette. Use " +
+         vuvodo::displayed_binding("cmd-shift-p") + " to re-open.";
+}
+
 void NavigationPalette::on_focus(Cx& cx) {
   cx.notify();
-  cx.app().announce_action(internal_accessibility_content(
-      "Navigation palette",
-      "Type a command or use arrow up and arrow down keys to navigate and find a session. Use "
-      "enter to navigate to the session, esc to quit navigation palette. Use cmd-shift-P to "
-      "re-open.",
-      AccessibilityRole::Menu));
+  cx.app().announce_action(
+      internal_accessibility_content("Navigation palette", help_text(), AccessibilityRole::Menu));
 }
 
 void NavigationPalette::on_session_source_change(Cx& cx) {

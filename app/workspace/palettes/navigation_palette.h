@@ -32,6 +32,9 @@ using palette::PaletteItemSelectionState;
 using GlobalSessions =
     std::function<std::vector<terminal::SessionNavigationData>(const vuvodo::MutableAppContext&)>;
 
+// What the screen reader hears after "Navigation palette": how to find, go and leave.
+std::string help_text();
+
 // The palette of the open sessions of all windows, most recently focused first.
 class NavigationPalette {
  public:

@@ -95,18 +95,11 @@ std::optional<vuvodo::AccessibilityContent> PaletteView::accessibility_contents(
   if (active_palette_index >= palette_views.size()) return std::nullopt;
   switch (active_mode()) {
     case PaletteMode::Command:
-      return internal_accessibility_content(
-          "Command palette",
-          "Type a command or use arrow up and arrow down keys to navigate and find a command. Use "
-          "enter to confirm the command, esc to quit command palette. Use cmd-P to re-open.",
-          AccessibilityRole::Menu);
+      return internal_accessibility_content("Command palette", command_palette::help_text(),
+                                            AccessibilityRole::Menu);
     case PaletteMode::Navigation:
-      return internal_accessibility_content(
-          "Navigation palette",
-          "Type a command or use arrow up and arrow down keys to navigate and find a session. Use "
-          "enter to navigate to the session, esc to quit navigation palette. Use cmd-shift-P to "
-          "re-open.",
-          AccessibilityRole::Menu);
+      return internal_accessibility_content("Navigation palette", navigation_palette::help_text(),
+                                            AccessibilityRole::Menu);
     case PaletteMode::LaunchConfig:
       break;
   }

@@ -114,8 +114,7 @@ void Row::drop_extras(size_t from, size_t to) {
   find_last_record();
 }
 
-void Row::keep_wide_whole(size_t from, size_t to) {
-  make_whole();
+void Row::blank_straddling(size_t from, size_t to) {
   auto blank = [this](size_t col) {
     Cell& cell = at_mut(col);
     cell.c = U' ';

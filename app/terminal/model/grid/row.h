@@ -87,7 +87,12 @@ class Row {
 
   // Blanks both halves of every double-width character that straddles an edge of [from, to),
   // so that an edit of those cells never leaves half of one behind.
-  void keep_wide_whole(size_t from, size_t to);
+  void keep_wide_whole(size_t from, size_t to) {
+    make_whole();
+    // Printing mostly lands on cells no wide character straddles: that answer needs no call.
+    if (straddled(from) || straddled(to)) [[unlikely]]
+      blank_straddling(from, to);
+  }
   // Makes the touched cells blank with `template_cell`'s background.
   void reset(const Cell& template_cell);
   // Makes the cells [from, to) blank with `background`.
@@ -155,6 +160,13 @@ class Row {
   std::span<const char32_t> marks_at(size_t col) const;
   void raise_occupied(size_t n) { occupied_ = std::max(occupied_, static_cast<uint32_t>(n)); }
   void store_unstored();
+  // Whether a double-width character has one half on each side of `edge`, or a lone half
+  // touches it.
+  bool straddled(size_t edge) const {
+    return edge > 0 && edge < cells_.size() &&
+           (cells_[edge - 1].has(cell_flags::kWide) || cells_[edge].has(cell_flags::kWideSpacer));
+  }
+  void blank_straddling(size_t from, size_t to);
   void drop_extras(size_t from, size_t to);
   // The index of the first record whose column is at least `col`.
   size_t record_from(size_t col) const;

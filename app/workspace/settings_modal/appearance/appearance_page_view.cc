@@ -74,9 +74,10 @@ AppearanceSettingsPageView AppearanceSettingsPageView::create(GlobalResourceHand
   const auto snapshot = handles.settings.receiver.read();
   const settings::Settings& current = *snapshot;
   auto field = [&] {
-    return editor::add_single_line_editor(
-        cx, handles.settings.receiver, handles.lifecycle.receiver,
-        {.font_size_override = current.ui_font_size, .escape_leaves = true});
+    return editor::add_single_line_editor(cx, handles.settings.receiver, handles.lifecycle.receiver,
+                                          {.font_size_override = current.ui_font_size,
+                                           .escape_leaves = true,
+                                           .select_all_on_click_focus = true});
   };
   auto dropdown = [&] {
     return cx.template add_typed_action_view<PageDropdown>([&](PageDropdown::Cx& dcx) {
@@ -197,6 +198,8 @@ void AppearanceSettingsPageView::set_font_size(Cx& cx) {
   if (!size) return;
   // A size brought into range shows as stored, even when the stored one does not change.
   set_field_text(font_size_editor_, shortest_text(*size), cx);
+  // Leaving the field unchanged stores nothing: the file may hold a newer size, edited by hand.
+  if (*size == handles_.settings.receiver.read()->font_size) return;
   settings::set_new_font_size_and_write_to_user_defaults(handles_.settings.sender, store(), *size);
 }
 
@@ -206,6 +209,7 @@ void AppearanceSettingsPageView::set_line_height_ratio(Cx& cx) {
   cx.notify();
   if (!ratio) return;
   set_field_text(line_height_editor_, shortest_text(*ratio), cx);
+  if (*ratio == handles_.settings.receiver.read()->line_height_ratio) return;
   store_line_height(*ratio, cx);
 }
 

@@ -105,9 +105,9 @@ vuvodo::ElementBox FeaturesPageView::render(const vuvodo::AppContext&) const {
   }
   add(render_separator(current));
   const settings::ExtraMetaKeys meta = current.extra_meta_keys;
-  row(8, "Left Option key is Meta", meta.left_alt,
+  row(8, "Left Alt key is Meta", meta.left_alt,
       fa::SetExtraMetaKeys{{!meta.left_alt, meta.right_alt}}, std::nullopt);
-  row(9, "Right Option key is Meta", meta.right_alt,
+  row(9, "Right Alt key is Meta", meta.right_alt,
       fa::SetExtraMetaKeys{{meta.left_alt, !meta.right_alt}}, std::nullopt);
 
   const bool file_links = features::is_enabled(FeatureFlag::SupportFileLink);

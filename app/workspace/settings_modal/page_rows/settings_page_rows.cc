@@ -73,9 +73,13 @@ vuvodo::ElementBox render_page_scroll(const settings::Settings& settings,
       theme::to_element_fill(settings.theme.disabled_text_color(background)),
       theme::to_element_fill(settings.theme.main_text_color(background)),
       theme::to_element_fill(background)};
-  return vuvodo::boxed(vuvodo::Scrollable(
-      states.bar, std::make_unique<vuvodo::ClippedScrollable>(states.position, std::move(content)),
-      fills, 8.5f));
+  // A wheel notch moves the page three of the terminal's lines, as it moves the terminal.
+  return vuvodo::boxed(
+      vuvodo::Scrollable(
+          states.bar,
+          std::make_unique<vuvodo::ClippedScrollable>(states.position, std::move(content)), fills,
+          8.5f)
+          .with_wheel_line_height(settings.font_size * settings.line_height_ratio));
 }
 
 vuvodo::Hoverable render_info_icon(const settings::Settings& settings,

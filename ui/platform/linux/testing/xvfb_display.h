@@ -40,13 +40,14 @@ class XvfbDisplay {
     if (fds[1] != 3) {
       posix_spawn_file_actions_addclose(&actions, fds[1]);
     }
-    // -displayfd: the server picks a free display and writes its number to fd 3.
+    // -displayfd: the server picks a free display and writes its number to fd 3. -noreset: by
+    // default the server resets once its last client has gone, and a client connecting while it
+    // does (a test starting the program again) can have its connection dropped.
     const std::string geometry =
         std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
-    const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
-                          geometry.c_str(), nullptr};
-    int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv),
-                               environ);
+    const char* argv[] = {"Xvfb", "-displayfd", "3", "-noreset",       "-nolisten",
+                          "tcp",  "-screen",    "0", geometry.c_str(), nullptr};
+    int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (spawned != 0) {

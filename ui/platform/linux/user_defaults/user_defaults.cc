@@ -75,7 +75,13 @@ void UserDefaults::reload_if_changed() const {
     return;  // the unreadable file that could not be moved aside is still there
   }
   load_error_.reset();
+  ++outside_changes_;
   load();
+}
+
+std::uint64_t UserDefaults::outside_changes() const {
+  reload_if_changed();
+  return outside_changes_;
 }
 
 void UserDefaults::load() const {

@@ -31,6 +31,10 @@ class UserDefaults {
 
   const std::optional<std::string>& load_error() const { return load_error_; }
 
+  // How many times the file was found changed by someone else (an edit by hand) since it was
+  // first read; it is looked at again first.
+  std::uint64_t outside_changes() const;
+
  private:
   // What tells one version of the file from another.
   struct Stamp {
@@ -48,6 +52,7 @@ class UserDefaults {
   mutable std::map<std::string, std::string, std::less<>> values_;
   mutable std::optional<Stamp> loaded_;
   mutable std::optional<std::string> load_error_;
+  mutable std::uint64_t outside_changes_ = 0;
 };
 
 }  // namespace vuvodo::linux_platform

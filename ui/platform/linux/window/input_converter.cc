@@ -21,9 +21,11 @@ bool is_modifier_key(SDL_Keycode sym) {
   }
 }
 
+// The pointer's command modifier is Ctrl on Linux, as other Linux programs take it: Ctrl+click
+// opens a link and adds to a selection. Super+click belongs to the window manager.
 event::ModifiersState modifiers(SDL_Keymod mod) {
   return {.alt = (mod & KMOD_ALT) != 0,
-          .cmd = (mod & KMOD_GUI) != 0,
+          .cmd = (mod & KMOD_CTRL) != 0,
           .shift = (mod & KMOD_SHIFT) != 0,
           .ctrl = (mod & KMOD_CTRL) != 0};
 }
@@ -115,11 +117,9 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
       mouse_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
       auto m = modifiers(SDL_GetModState());
       uint32_t clicks = clicks_.press(event.button.button, mouse_, event.button.timestamp);
-      if (event.button.button == SDL_BUTTON_LEFT && !m.ctrl) {
+      if (event.button.button == SDL_BUTTON_LEFT) {
         out.push_back({event::LeftMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
-      } else if (event.button.button == SDL_BUTTON_LEFT ||
-                 event.button.button == SDL_BUTTON_RIGHT) {
-        // Control-click is the secondary click.
+      } else if (event.button.button == SDL_BUTTON_RIGHT) {
         out.push_back({event::RightMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});
       } else {
         out.push_back({event::MiddleMouseDown{mouse_, m.cmd, m.shift, clicks}, {}});

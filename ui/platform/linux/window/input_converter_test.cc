@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <variant>
+
+#include "ui/common/linux_key_bindings.h"
 
 namespace vuvodo::linux_platform {
 namespace {
@@ -35,8 +38,8 @@ TEST(InputConverterTest, AModifierKeyReportsTheStateOfItsOwnEvent) {
       {key(SDL_KEYUP, SDLK_RCTRL, KMOD_NONE), false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "key " << c.event.key.keysym.sym << " mod "
-                                    << c.event.key.keysym.mod);
+    SCOPED_TRACE(testing::Message()
+                 << "key " << c.event.key.keysym.sym << " mod " << c.event.key.keysym.mod);
     const auto converted = converter.convert(c.event);
     ASSERT_EQ(converted.size(), 1u);
     const auto* change = std::get_if<event::ModifierStateChanged>(&converted.front().event);
@@ -44,6 +47,56 @@ TEST(InputConverterTest, AModifierKeyReportsTheStateOfItsOwnEvent) {
     EXPECT_EQ(change->modifiers.shift, c.shift);
     EXPECT_EQ(change->modifiers.ctrl, c.ctrl);
   }
+}
+
+SDL_Event text_input(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+  return event;
+}
+
+// Keypad keys are key-downs, so bindings fire from them: the digit while Num Lock is on, the
+// navigation key printed under it otherwise.
+TEST(InputConverterTest, KeypadKeysArriveAsKeyDowns) {
+  const KeyNames names;
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    const char* text;  // the text-input event that follows, if any
+    const char* keystroke;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {SDLK_KP_1, KMOD_NUM, "1", "1", "1"},
+      {SDLK_KP_0, KMOD_NUM, "0", "0", "0"},
+      {SDLK_KP_PERIOD, KMOD_NUM, ".", ".", "."},
+      {SDLK_KP_PLUS, KMOD_NUM, "+", "+", "+"},
+      {SDLK_KP_1, KMOD_NUM | KMOD_LCTRL, nullptr, "ctrl-1", ""},
+      {SDLK_KP_1, KMOD_NONE, nullptr, "end", ""},
+      {SDLK_KP_8, KMOD_NONE, nullptr, "up", ""},
+      {SDLK_KP_PERIOD, KMOD_NONE, nullptr, "delete", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keystroke);
+    InputConverter converter(names);
+    std::vector<ConvertedInput> converted = converter.convert(key(SDL_KEYDOWN, c.sym, c.mod));
+    if (c.text != nullptr) {
+      EXPECT_TRUE(converted.empty());
+      converted = converter.convert(text_input(c.text));
+    } else if (auto flushed = converter.flush()) {
+      converted.push_back(std::move(*flushed));
+    }
+    ASSERT_EQ(converted.size(), 1u);
+    const auto* down = std::get_if<event::KeyDown>(&converted.front().event);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->keystroke, *parse_written_keystroke(c.keystroke));
+    EXPECT_EQ(converted.front().text_if_unhandled, c.typed);
+  }
+  // Keypad 5 without Num Lock names no key.
+  InputConverter converter(names);
+  EXPECT_TRUE(converter.convert(key(SDL_KEYDOWN, SDLK_KP_5, KMOD_NONE)).empty());
+  EXPECT_FALSE(converter.flush());
 }
 
 }  // namespace

@@ -17,6 +17,40 @@
 namespace vuvodo::linux_platform {
 namespace {
 
+// A keypad key is the character it types while Num Lock is on, and otherwise the navigation
+// key printed under it, as other Linux programs read it.
+std::optional<std::string> keypad_name(const SDL_Keysym& key) {
+  struct KeypadKey {
+    SDL_Keycode sym;
+    const char* with_num_lock;
+    const char* without;
+  };
+  static const std::array<KeypadKey, 15> kKeys = {{
+      {SDLK_KP_0, "0", "insert"},
+      {SDLK_KP_1, "1", "end"},
+      {SDLK_KP_2, "2", "down"},
+      {SDLK_KP_3, "3", "pagedown"},
+      {SDLK_KP_4, "4", "left"},
+      {SDLK_KP_5, "5", nullptr},
+      {SDLK_KP_6, "6", "right"},
+      {SDLK_KP_7, "7", "home"},
+      {SDLK_KP_8, "8", "up"},
+      {SDLK_KP_9, "9", "pageup"},
+      {SDLK_KP_PERIOD, ".", "delete"},
+      {SDLK_KP_DIVIDE, "/", "/"},
+      {SDLK_KP_MULTIPLY, "*", "*"},
+      {SDLK_KP_MINUS, "-", "-"},
+      {SDLK_KP_PLUS, "+", "+"},
+  }};
+  const bool num_lock = (key.mod & KMOD_NUM) != 0;
+  for (const KeypadKey& keypad : kKeys) {
+    if (keypad.sym != key.sym) continue;
+    const char* name = num_lock ? keypad.with_num_lock : keypad.without;
+    return name != nullptr ? std::optional<std::string>(name) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> special_name(SDL_Keycode sym) {
   if (sym >= SDLK_F1 && sym <= SDLK_F12) {
     return "f" + std::to_string(sym - SDLK_F1 + 1);
@@ -206,6 +240,9 @@ const KeyNames::ShiftedCharacters& KeyNames::shifted() const {
 std::optional<std::string> KeyNames::name(const SDL_Keysym& key) const {
   if (auto special = special_name(key.sym)) {
     return special;
+  }
+  if (auto keypad = keypad_name(key)) {
+    return keypad;
   }
   // SDL's keycode of a character key is the character the layout types without modifiers.
   if (key.sym < 0x20 || key.sym == 0x7F || (key.sym & SDLK_SCANCODE_MASK) != 0) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <tuple>
 
 #include "base/startup_trace.h"
 #include "ui/platform/linux/window/sticky_panel.h"
@@ -75,6 +76,9 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
     y = to_pixels(options.bounds->min.y, scale);
     width = std::max(1, to_pixels(options.bounds->size().x, scale));
     height = std::max(1, to_pixels(options.bounds->size().y, scale));
+  } else if (options.style == platform::WindowStyle::Normal) {
+    // A new window never hides the one opened before it.
+    if (auto cascaded = windows.cascade_position(width, height)) std::tie(x, y) = *cascaded;
   }
   SDL_Window* window = SDL_CreateWindow("Vorn", x, y, width, height, flags_for(options.style));
   if (window == nullptr) {

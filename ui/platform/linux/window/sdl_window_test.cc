@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ui/platform/linux/font_store.h"
@@ -128,6 +129,37 @@ TEST_F(SdlWindowTest, AWindowWithoutBoundsIs1024By768) {
   EXPECT_EQ((*window)->size(), (Vector2F{1024, 768}));
 }
 
+// A window opened without bounds goes down and right of the one opened before it, back to the
+// screen's top left when it would leave the 1280 x 800 screen; one with bounds keeps them.
+TEST_F(SdlWindowTest, AWindowWithoutBoundsCascadesFromTheLastOne) {
+  const auto position = [](const SdlWindow& window) {
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window.sdl_window(), &x, &y);
+    return std::pair{x, y};
+  };
+  const auto open_unplaced = [&] {
+    platform::WindowOptions options;
+    options.font_cache = fonts_;
+    auto window = SdlWindow::open(*windows_, WindowId::next(), std::move(options));
+    EXPECT_TRUE(window) << window.error().message();
+    return window ? std::move(*window) : nullptr;
+  };
+  // The first, 1024 x 768, is centred; the next would reach below the screen.
+  auto first = open_unplaced();
+  auto second = open_unplaced();
+  auto third = open_unplaced();
+  ASSERT_TRUE(first && second && third);
+  EXPECT_EQ(position(*first), (std::pair{128, 16}));
+  EXPECT_EQ(position(*second), (std::pair{0, 0}));
+  EXPECT_EQ(position(*third), (std::pair{28, 28}));
+  platform::WindowOptions with_bounds;
+  with_bounds.bounds = RectF{{40, 50}, {340, 250}};
+  auto placed = open(std::move(with_bounds));
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(position(*placed), (std::pair{40, 50}));
+}
+
 TEST_F(SdlWindowTest, TwoWindowsEachDrawOneFramePerTurn) {
   auto first = open();
   platform::WindowOptions options;
@@ -243,13 +275,16 @@ TEST_F(SdlWindowTest, AWindowShrunkBeforeSdlKnowsItOutlivesTheFrameDrawnMeanwhil
            XResizeWindow(display, xid, 300, 40);
            XSync(display, False);
            window->render_scene(block_scene({40, 90, 230, 255}));
-           once([&] { return window->size() == Vector2F{300, 40} && frames >= 3; },
-                [&, xid] {
-                  later(2, [&, xid] {
-                    shown = screen_pixel(display, xid, 50, 30);
-                    app_->terminate();
-                  });
-                });
+           once(
+               [&] {
+                 return window->size() == Vector2F{300, 40} && frames >= 3;
+               },
+               [&, xid] {
+                 later(2, [&, xid] {
+                   shown = screen_pixel(display, xid, 50, 30);
+                   app_->terminate();
+                 });
+               });
          });
   });
   app_->run();

@@ -215,6 +215,34 @@ TEST_F(WindowInputTest, AltIsAModifierAndAltGrTypesCharacters) {
   EXPECT_FALSE(keys[1].details.right_alt);
 }
 
+// Ctrl is the pointer's command key on Linux: Ctrl+click is a left click with the command
+// modifier (it opens links), never a secondary click; Super+click is a plain left click, and
+// only the right button is the secondary click.
+TEST_F(WindowInputTest, CtrlClickIsACommandClickAndOnlyTheRightButtonIsSecondary) {
+  drive({{"mousemove", "--window", xid_, "40", "30"},
+         {"keydown", "ctrl"},
+         {"click", "1"},
+         {"keyup", "ctrl"},
+         {"keydown", "super"},
+         {"click", "1"},
+         {"keyup", "super"},
+         {"sleep", "0.6"},
+         {"click", "1"},
+         {"sleep", "0.6"},
+         {"keydown", "ctrl"},
+         {"click", "3"},
+         {"keyup", "ctrl"}});
+  std::vector<bool> command;
+  for (const auto& down : all_of<event::LeftMouseDown>()) command.push_back(down.cmd);
+  EXPECT_EQ(command, (std::vector<bool>{true, false, false}));
+  std::vector<bool> released;
+  for (const auto& up : all_of<event::LeftMouseUp>()) released.push_back(up.cmd);
+  EXPECT_EQ(released, (std::vector<bool>{true, false, false}));
+  auto secondary = all_of<event::RightMouseDown>();
+  ASSERT_EQ(secondary.size(), 1u);
+  EXPECT_TRUE(secondary[0].cmd);
+}
+
 class WindowClickTest : public WindowInputTest, public ::testing::WithParamInterface<bool> {};
 
 // A double click, a pause, a triple click and two wheel notches, read as they come or all at

@@ -53,6 +53,29 @@ SdlWindow* WindowSet::find(uint32_t sdl_window_id) const {
 
 void WindowSet::add(SdlWindow* window) { windows_.push_back(window); }
 
+std::optional<std::pair<int, int>> WindowSet::cascade_position(int width, int height) const {
+  // As far as a title bar is high, so that the window under it stays easy to reach.
+  constexpr int kStep = 28;
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    SDL_Window* last = (*it)->sdl_window();
+    const Uint32 flags = SDL_GetWindowFlags(last);
+    if ((flags & SDL_WINDOW_SHOWN) == 0 || (flags & SDL_WINDOW_ALWAYS_ON_TOP) != 0) continue;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(last, &x, &y);
+    x += kStep;
+    y += kStep;
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(last), &screen) == 0 &&
+        (x + width > screen.x + screen.w || y + height > screen.y + screen.h)) {
+      x = screen.x;
+      y = screen.y;
+    }
+    return std::pair{x, y};
+  }
+  return std::nullopt;
+}
+
 Renderer& WindowSet::renderer(const std::shared_ptr<fonts::Cache>& fonts) {
   if (!renderer_) {
     renderer_ = std::make_unique<Renderer>(fonts, fonts::ThinStrokes::OnLowDpiDisplays);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
@@ -32,6 +34,10 @@ class WindowSet {
   // The renderer of the shared context, made on the first frame with that window's fonts (the
   // application has one font cache); the context must be current.
   Renderer& renderer(const std::shared_ptr<fonts::Cache>& fonts);
+  // Where a window opened without bounds goes: down and right of the newest shown window (the
+  // hotkey panel aside), back at the top left of its screen when it would leave the screen;
+  // none without such a window.
+  std::optional<std::pair<int, int>> cascade_position(int width, int height) const;
   // The open window behind an SDL window id.
   SdlWindow* find(uint32_t sdl_window_id) const;
   void add(SdlWindow* window);
