@@ -488,26 +488,23 @@ const std::set<std::string> kWordsListedTwice = {"ns", "git", "autojump"};
 
 // Why a record may stay a name and a description.
 constexpr std::string_view kShellKeyword = "a shell keyword: the words after it are shell syntax";
-constexpr std::string_view kInlineRecord = "built inline with its texts alone";
-constexpr std::string_view kNotYetFilled = "its interface is still to be written down";
+constexpr std::string_view kNoReadableInterface =
+    "no release or reference of its command line can be read here";
 
 // Records that stay a name and a description, each with why.
 const std::map<std::string, std::string_view> kBareRecords = {
     {"for", kShellKeyword},
     {"do", kShellKeyword},
     {"if", kShellKeyword},
-    {"php", kInlineRecord},
-    {"create-video", kInlineRecord},
-    {"mask", kInlineRecord},
     {"elif", kShellKeyword},
-    {"trex", kNotYetFilled},
+    {"trex", kNoReadableInterface},
     {"then", kShellKeyword},
     {"else", kShellKeyword},
     {"while", kShellKeyword},
-    {"fig-teams@latest", kNotYetFilled},
-    {"quickmail", kNotYetFilled},
-    {"httpy", kNotYetFilled},
-    {"nylas", kNotYetFilled},
+    {"fig-teams@latest", kNoReadableInterface},
+    {"quickmail", kNoReadableInterface},
+    {"httpy", kNoReadableInterface},
+    {"nylas", kNoReadableInterface},
     {"until", kShellKeyword},
 };
 
@@ -628,8 +625,6 @@ std::vector<std::string> catalogue_problems(std::vector<Signature> signatures,
     if (signature.name.empty() || signature.name.find(' ') != std::string::npos) {
       problems.push_back("a record named '" + signature.name + "'");
     }
-    // The record that stands for itself, with no description at all.
-    if (signature.name == "mask" && !signature.description && !signature.options) continue;
     check_record(signature, signature.name, named[signature.name], problems);
   }
   for (const auto& [program, names] : named) {
@@ -702,12 +697,13 @@ TEST(CatalogueTest, EveryKeptRecordIsDetailedUnlessListedAndEachWordHasOne) {
   std::vector<Signature> signatures = commands();
   for (Signature& signature : signatures) {
     if (signature.name == "curl") signature = Signature{.name = "curl", .description = "Get"};
-    if (signature.name == "php") signature.options = std::vector<Opt>{Opt{.names = {"-v"}}};
+    if (signature.name == "while") signature.options = std::vector<Opt>{Opt{.names = {"-v"}}};
   }
   signatures.push_back(signatures.front());
-  EXPECT_THAT(coverage_problems(signatures),
-              ::testing::UnorderedElementsAre("curl: bare", "for: 2 records",
-                                              "php: listed as bare but has options or arguments"));
+  EXPECT_THAT(
+      coverage_problems(signatures),
+      ::testing::UnorderedElementsAre("curl: bare", "for: 2 records",
+                                      "while: listed as bare but has options or arguments"));
 }
 
 TEST(CatalogueTest, FindsFaultsOfABrokenRecord) {
@@ -754,19 +750,6 @@ TEST(CatalogueTest, LaterRecordsOfOneNameWin) {
   EXPECT_EQ(registry.signature_from_line("git checkout")->depth, 1u);
 }
 
-TEST(CatalogueTest, InlineRecordsCarryOnlyTheirTexts) {
-  for (const Signature& signature : commands()) {
-    if (signature.name == "php") {
-      EXPECT_EQ(signature, (Signature{.name = "php", .description = "Run the PHP interpreter"}));
-    } else if (signature.name == "create-video") {
-      EXPECT_EQ(signature, (Signature{.name = "create-video",
-                                      .description = "CLI used to create remotion video project"}));
-    } else if (signature.name == "mask") {
-      EXPECT_EQ(signature, Signature{.name = "mask"});
-    }
-  }
-}
-
 // A real command line, the (sub)command it must reach and, when given, an option and the word
 // it must take as its value.
 struct TypedLine {
@@ -808,6 +791,10 @@ TEST(CatalogueTest, RecordsClassifyTypedLines) {
       {"clojure -m app.core input.edn", "clojure", "m", "app.core"},
       {"autojump -a src", "autojump", "a", "src"},
       {"trash -rf build", "trash"},
+      {"php -S 127.0.0.1:8000 -t public router.php", "php", "t", "public"},
+      {"php --rf strlen", "php", "rf", "strlen"},
+      {"mask --maskfile tasks.md build", "mask", "maskfile", "tasks.md"},
+      {"create-video --yes --blank my-video", "create-video"},
   };
   const CommandRegistry& registry = *GLOBAL_REGISTRY();
   for (const TypedLine& typed : cases) {

@@ -109,7 +109,7 @@ TEST(GlobalRegistryTest, BuiltOnceFromTheCatalogue) {
   EXPECT_EQ(cd->signature->description, "Change the shell working directory");
   const auto kill = registry->signature_from_line("kill -s");
   ASSERT_TRUE(kill && kill->generators);
-  EXPECT_FALSE(registry->signature_from_line("php")->signature->arguments);
+  EXPECT_FALSE(registry->signature_from_line("while")->signature->arguments);
 }
 
 }  // namespace

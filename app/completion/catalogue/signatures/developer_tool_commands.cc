@@ -399,6 +399,45 @@ Signature rscript() {
                 {optional(arg("file", {files()})), optional_variadic(arg("args"))});
 }
 
+// As php 8.2's --help and man page give the command-line interpreter's options; the CGI-only
+// ones are left out.
+Signature php() {
+  return record(
+      "php", "Run the PHP interpreter",
+      {flag({"-a", "--interactive"}, "Run an interactive shell"),
+       option({"-c", "--php-ini"}, "Look for php.ini in this folder, or use this file",
+              arg("path", {files(), folders()})),
+       flag({"-n", "--no-php-ini"}, "Use no php.ini file"),
+       option({"-d", "--define"}, "Set an INI entry", arg("foo[=bar]")),
+       flag({"-e"}, "Generate extended information for a debugger or profiler"),
+       option({"-f", "--file"}, "Parse and run this file", arg("file", {files()})),
+       flag({"-h", "--help"}, "Show help"),
+       flag({"-i", "--info"}, "Print PHP's information and configuration"),
+       flag({"-l", "--syntax-check"}, "Check the syntax only"),
+       flag({"-m", "--modules"}, "List the compiled-in modules"),
+       option({"-r", "--run"}, "Run this code, without script tags", arg("code")),
+       option({"-B", "--process-begin"}, "Run this code before the input lines", arg("begin_code")),
+       option({"-R", "--process-code"}, "Run this code for every input line", arg("code")),
+       option({"-F", "--process-file"}, "Parse and run this file for every input line",
+              arg("file", {files()})),
+       option({"-E", "--process-end"}, "Run this code after the input lines", arg("end_code")),
+       flag({"-H", "--hide-args"}, "Hide the script's name and arguments from other tools"),
+       option({"-S", "--server"}, "Run the built-in web server at this address", arg("addr:port")),
+       option({"-t", "--docroot"}, "Document root of the built-in web server",
+              arg("docroot", {folders()})),
+       flag({"-s", "--syntax-highlight"}, "Print the source highlighted as HTML"),
+       flag({"-v", "--version"}, "Print the version"),
+       flag({"-w", "--strip"}, "Print the source without comments and whitespace"),
+       option({"-z", "--zend-extension"}, "Load this Zend extension", arg("file", {files()})),
+       flag({"--ini"}, "Print the names of the configuration files"),
+       option({"--rf", "--rfunction"}, "Show information about a function", arg("name")),
+       option({"--rc", "--rclass"}, "Show information about a class", arg("name")),
+       option({"--re", "--rextension"}, "Show information about an extension", arg("name")),
+       option({"--rz", "--rzendextension"}, "Show information about a Zend extension", arg("name")),
+       option({"--ri", "--rextinfo"}, "Show the configuration of an extension", arg("name"))},
+      {optional(arg("file", {files()})), optional_variadic(arg("args"))});
+}
+
 // As just 1.x documents its options.
 Signature just() {
   return record(
@@ -446,6 +485,16 @@ Signature just() {
        flag({"-h", "--help"}, "Show help"),
        flag({"-V", "--version"}, "Print the version")},
       {optional_variadic(arg("recipe"))});
+}
+
+// As mask's README gives its options; the subcommands are the maskfile's own.
+Signature mask() {
+  return record(
+      "mask", "Run the commands written in a maskfile.md",
+      {option({"--maskfile"}, "Use this maskfile", arg("maskfile", {files()})),
+       flag({"--introspect"}, "Print the maskfile's command structure as JSON"),
+       flag({"-h", "--help"}, "Show help"), flag({"-V", "--version"}, "Print the version")},
+      {optional_variadic(arg("command"))});
 }
 
 // As tokei 12 documents its options.

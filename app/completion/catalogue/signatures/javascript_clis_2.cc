@@ -3,8 +3,8 @@
 
 // More command-line tools the npm registry ships, from their current releases' help and their
 // published references: prisma, rush, stepzen, sequelize, nuxt, wrangler, hardhat, remix,
-// create-remix, appwrite, truffle, ganache-cli, expo-cli, ionic, remotion, elm-review, mongosh,
-// blitz and projj.
+// create-remix, appwrite, truffle, ganache-cli, expo-cli, ionic, remotion, create-video,
+// elm-review, mongosh, blitz and projj.
 namespace vorn::completion::signatures {
 namespace {
 
@@ -794,6 +794,39 @@ Signature remotion() {
        record("upgrade", "Upgrade the Remotion packages"),
        record("versions", "Check the Remotion package versions"),
        record("lambda", "Render on AWS Lambda"), record("cloudrun", "Render on Google Cloud Run")});
+}
+
+// As create-video's --help gives its options and template flags.
+Signature create_video() {
+  return record(
+      "create-video", "Create a Remotion video project",
+      {flag({"-y", "--yes"}, "Run without questions; needs a template flag and a folder"),
+       flag({"--no-tailwind"}, "With --yes, do not install TailwindCSS"),
+       flag({"--tmp"}, "Create the project in a temporary folder"),
+       flag({"-h", "--help"}, "Show help"),
+       flag({"--blank"}, "Use the blank template"),
+       flag({"--hello-world"}, "Use the hello-world template"),
+       flag({"--next"}, "Use the Next.js template"),
+       flag({"--vercel"}, "Use the Vercel template"),
+       flag({"--next-no-tailwind"}, "Use the Next.js template without TailwindCSS"),
+       flag({"--next-pages-dir"}, "Use the Next.js pages-folder template"),
+       flag({"--recorder"}, "Use the recorder template"),
+       flag({"--prompt-to-motion-graphics"}, "Use the prompt-to-motion-graphics template"),
+       flag({"--javascript"}, "Use the JavaScript template"),
+       flag({"--render-server"}, "Use the render-server template"),
+       flag({"--electron"}, "Use the Electron template"),
+       flag({"--react-router"}, "Use the React Router template"),
+       flag({"--three"}, "Use the Three.js template"),
+       flag({"--still"}, "Use the still-image template"),
+       flag({"--audiogram"}, "Use the audiogram template"),
+       flag({"--music-visualization"}, "Use the music-visualization template"),
+       flag({"--prompt-to-video"}, "Use the prompt-to-video template"),
+       flag({"--skia"}, "Use the Skia template"),
+       flag({"--overlay"}, "Use the overlay template"),
+       flag({"--code-hike"}, "Use the Code Hike template"),
+       flag({"--stargazer"}, "Use the stargazer template"),
+       flag({"--tiktok"}, "Use the TikTok template")},
+      {optional(arg("directory", {folders()}))});
 }
 
 Signature elm_review() {

@@ -6,7 +6,7 @@ namespace vorn::completion::signatures {
 std::span<const CatalogueEntry> module_3() {
   static constexpr CatalogueEntry kEntries[] = {
       {"electron", electron},
-      {"php", [] { return Signature{.name = "php", .description = "Run the PHP interpreter"}; }},
+      {"php", php},
       {"molecule", molecule},
       {"bun", bun},
       {"prisma", prisma},
@@ -61,18 +61,14 @@ std::span<const CatalogueEntry> module_3() {
       {"top", top},
       {"preset", preset},
       {"mix", mix},
-      {"create-video",
-       [] {
-         return Signature{.name = "create-video",
-                          .description = "CLI used to create remotion video project"};
-       }},
+      {"create-video", create_video},
       {"scp", scp},
       {"mackup", mackup},
       {"tmuxinator", tmuxinator},
       {"doppler", doppler},
       {"wget", wget},
       {"cot", cot},
-      {"mask", [] { return Signature{.name = "mask"}; }},
+      {"mask", mask},
       {"pass", pass},
       {"psql", psql},
       {"basenc", basenc},

@@ -176,8 +176,10 @@
   X(clojure)                                        \
   X(r)                                              \
   X(rscript)                                        \
+  X(php)                                            \
   X(julia)                                          \
   X(just)                                           \
+  X(mask)                                           \
   X(tokei)                                          \
   /* Shell builtins. */                             \
   X(pushd)                                          \
@@ -412,6 +414,7 @@
   X(expo_cli)                                       \
   X(ionic)                                          \
   X(remotion)                                       \
+  X(create_video)                                   \
   X(elm_review)                                     \
   X(mongosh)                                        \
   X(blitz)                                          \
