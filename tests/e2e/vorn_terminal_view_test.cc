@@ -11,6 +11,7 @@
 // and the find's match highlights have theirs.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -241,6 +242,86 @@ TEST_F(VornTerminalViewTest, TheBlockMenusCopyCommandCopiesTheCommand) {
     return trimmed(copied) == command;
   })) << "clipboard: "
       << copied;
+}
+
+// The rows of the menu whose corner stands at `corner_x`, `corner_y`, where the text reaches the
+// end of the row without the room that parts a label from its shortcut: a shortcut cut off or
+// run into its label. Each as its top pixel row; none when every shortcut shows whole.
+std::vector<int> shortcuts_run_together(const Screenshot& shot, int corner_x, int corner_y) {
+  // Inside the menu's top padding and left inset, where only its background is.
+  const int probe_x = corner_x + 6, probe_y = corner_y + 4;
+  const Rgb menu = shot.at(probe_x, probe_y);
+  // A menu without room below its corner opens upwards from it.
+  int right = probe_x, top = probe_y, bottom = probe_y;
+  while (right + 1 < shot.width() && shot.at(right + 1, probe_y) == menu) ++right;
+  while (top > 0 && shot.at(probe_x, top - 1) == menu) --top;
+  while (bottom + 1 < shot.height() && shot.at(probe_x, bottom + 1) == menu) ++bottom;
+  const auto inked = [&](int x, int y) {
+    const Rgb p = shot.at(x, y);
+    return std::abs(p.r - menu.r) + std::abs(p.g - menu.g) + std::abs(p.b - menu.b) > 60;
+  };
+  // Right-aligned shortcuts end at the rows' inner edge, two insets of 14 px in.
+  constexpr int kInnerEdge = 28;
+  std::vector<int> run_together;
+  for (int y = top; y <= bottom;) {
+    std::vector<bool> columns(shot.width(), false);
+    const int first = y;
+    for (; y <= bottom; ++y) {
+      bool any = false;
+      for (int x = probe_x + 10; x < right - 6; ++x) {
+        if (inked(x, y)) columns[x] = any = true;
+      }
+      if (!any) break;
+    }
+    const int height = y - first;
+    ++y;
+    // Separators are a pixel high.
+    if (height <= 2) continue;
+    int last = -1, widest_gap = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+      if (!columns[x]) continue;
+      if (last >= 0) widest_gap = std::max(widest_gap, x - last - 1);
+      last = x;
+    }
+    if (last >= right - kInnerEdge - 6 && widest_gap < 10) run_together.push_back(first);
+  }
+  return run_together;
+}
+
+// The tab menu and the block menu are as wide as their longest label and shortcut: no shortcut
+// is cut off or runs into its label.
+TEST_F(VornTerminalViewTest, TheTabAndBlockMenusShowTheirShortcutsWhole) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, "menu-block"), "printed"));
+  const std::optional<Box> block = wait_for_colour(kFirst);
+  ASSERT_TRUE(block) << "the printed line is not on screen";
+  // A tab's middle below the 24 px menu strip, and the block's line.
+  const struct {
+    const char* menu;
+    int x, y;
+  } menus[] = {{"tab", 125, 24 + 34 / 2}, {"block", block->left + 40, block->center_y()}};
+  for (const auto& m : menus) {
+    move_to(m.x, m.y);
+    (void)xdotool({"click", "3"});
+    // Away from the menu, so that no row is drawn hovered.
+    move_to(std::max(0, m.x - 30), m.y);
+    std::optional<Screenshot> open;
+    EXPECT_TRUE(eventually([&] {
+      open = Screenshot::settled(xvfb.name(), xid);
+      // The menu's background is one colour below its corner.
+      return open && open->at(m.x + 6, m.y + 4) == open->at(m.x + 6, m.y + 40) &&
+             open->at(m.x + 6, m.y + 4) != open->at(m.x - 20, m.y + 4);
+    })) << "the "
+        << m.menu << " menu did not open";
+    if (!open) continue;
+    const std::vector<int> rows = shortcuts_run_together(*open, m.x, m.y);
+    EXPECT_TRUE(rows.empty()) << "the " << m.menu << " menu's rows at "
+                              << fmt::format("{}", fmt::join(rows, ", "))
+                              << " cut off their shortcuts";
+    if (!rows.empty()) open->save_for_failure(std::string(m.menu) + "-menu");
+    (void)xdotool({"key", "Escape"});
+    std::this_thread::sleep_for(500ms);
+  }
 }
 
 TEST_F(VornTerminalViewTest, TheBlockMenusCreatePermalinkOpensTheShareModalOverTheBlock) {
