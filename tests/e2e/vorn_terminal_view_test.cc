@@ -555,6 +555,69 @@ TEST_F(VornTerminalViewTest, CombiningAccentsAreDrawnWithTheirBase) {
   if (HasFailure()) now->save_for_failure("marks");
 }
 
+// Each underline style under a run of carets, after a cell of a colour of its own that marks
+// the line. The carets stand high in their cells, so that the only light pixels in the cells'
+// lower half are the underline's: the curly one is a wave whose top moves from column to
+// column, the others are straight bars along the cells' bottom.
+TEST_F(VornTerminalViewTest, TheCurlyUnderlineIsAWaveAndTheOthersAreStraight) {
+  struct Case {
+    const char* style;
+    Rgb marker;
+    bool wave;
+  };
+  const Case cases[] = {{"4:1", {20, 40, 150}, false},
+                        {"4:2", {20, 110, 40}, false},
+                        {"4:3", {130, 20, 40}, true},
+                        {"4:4", {60, 20, 110}, false}};
+  constexpr int kCarets = 12;
+  std::string script;
+  for (const Case& c : cases) {
+    script += fmt::format(
+        "printf '\\033[48;2;{};{};{}m \\033[0m\\033[38;2;255;255;255;{}m%s\\033[0m\\n\\n' "
+        "'{}'\n",
+        c.marker.r, c.marker.g, c.marker.b, c.style, std::string(kCarets, '^'));
+  }
+  script += "echo underlined\n";
+  const fs::path file = root.write("underlines.sh", script);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "bash " + file.string(), "underlined"));
+  for (const Case& c : cases) {
+    const std::optional<Box> marker = wait_for_colour(c.marker);
+    ASSERT_TRUE(marker) << c.style << " is not on screen";
+    const std::optional<Screenshot> now = shot();
+    ASSERT_TRUE(now);
+    const int cell = marker->right - marker->left + 1;
+    const auto lit = [&](int x, int y) {
+      const Rgb p = now->at(x, y);
+      return p.r + p.g + p.b > 150;
+    };
+    int highest_top = -1, lowest_top = now->height(), lowest_lit = -1;
+    for (int x = marker->right + 2; x < marker->right + kCarets * cell - 1; ++x) {
+      int top = -1;
+      for (int y = marker->center_y() + 2; y <= std::min(marker->bottom + 4, now->height() - 1);
+           ++y) {
+        if (!lit(x, y)) continue;
+        if (top < 0) top = y;
+        lowest_lit = std::max(lowest_lit, y);
+      }
+      if (top < 0) {
+        ADD_FAILURE() << c.style << ": no underline in column " << x;
+        now->save_for_failure("underlines");
+        return;
+      }
+      highest_top = std::max(highest_top, top);
+      lowest_top = std::min(lowest_top, top);
+    }
+    if (c.wave) {
+      EXPECT_GE(highest_top - lowest_top, 2) << c.style << " is drawn straight";
+      EXPECT_GE(lowest_lit - lowest_top + 1, 3) << c.style;
+    } else {
+      EXPECT_LE(highest_top - lowest_top, 0) << c.style << " is not straight";
+    }
+    if (HasFailure()) now->save_for_failure("underlines");
+  }
+}
+
 TEST_F(VornTerminalViewTest, ASelectionBecomesThePrimarySelectionWhichAMiddleClickPastes) {
   extra_environment = {{"E2E_DIR", root.path().string()}};
   defaults = {{"CopyOnSelect", "false"}, {"AutocompleteSymbols", "false"}};
