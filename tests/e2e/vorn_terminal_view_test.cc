@@ -880,6 +880,37 @@ TEST_F(VornTerminalViewTest, AWrappedShellPromptStaysAboveTheCommandInANarrowedP
   }
 }
 
+// Tab's menu of completions leaves the prompt that the command is typed under in sight: the
+// prompt's pixels are the same with the menu open.
+TEST_F(VornTerminalViewTest, TheCompletionMenuLeavesThePromptInSight) {
+  extra_environment = {
+      {"E2E_PROMPT", fmt::format("\\[\\e[48;2;{};{};{}m\\]prompt-to-keep-in-sight\\[\\e[0m\\]\\$ ",
+                                 kShellPrompt.r, kShellPrompt.g, kShellPrompt.b)}};
+  defaults.emplace_back("HonorPS1", "true");
+  write_user_defaults(defaults);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "PS1=$E2E_PROMPT; echo prompt-set", "prompt-set"));
+  // Many of git's subcommands begin with c.
+  (void)xdotool({"windowfocus", "--sync", xid});
+  (void)xdotool({"type", "--delay", "30", "git c"});
+  const std::optional<Box> prompt = wait_for_colour(kShellPrompt);
+  ASSERT_TRUE(prompt) << "the prompt is not on screen";
+  const std::optional<Screenshot> before = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(before);
+  press(xid, "Tab");
+  std::optional<Screenshot> after;
+  ASSERT_TRUE(eventually([&] {
+    after = Screenshot::settled(xvfb.name(), xid);
+    const std::optional<Box> changed = after ? changed_area(*before, *after) : std::nullopt;
+    return changed && changed->bottom - changed->top > 60;
+  })) << "Tab opened no menu";
+  EXPECT_TRUE(after->crop(*prompt) == before->crop(*prompt)) << "the menu covers the prompt";
+  if (HasFailure()) {
+    before->save_for_failure("before-tab");
+    after->save_for_failure("after-tab");
+  }
+}
+
 // A bell marks the window for the window manager only while the user is elsewhere, and going
 // back to it clears the mark.
 // The dark theme's accent, in which a selected block is framed.
