@@ -880,6 +880,30 @@ TEST_F(VornTerminalViewTest, AWrappedShellPromptStaysAboveTheCommandInANarrowedP
   }
 }
 
+// A full-screen program's first column stands where the blocks' first column does: the
+// background printed at column 0 of the alternate screen starts where a block's starts.
+TEST_F(VornTerminalViewTest, AFullScreenProgramHasTheBlockListsLeftPadding) {
+  const fs::path script =
+      root.write("full-screen.sh",
+                 fmt::format("printf '\\033[?1049h\\033[H\\033[48;2;{};{};{}m%s\\033[0m' "
+                             "'full-screen-text'\nread -r _\nprintf '\\033[?1049l'\necho left-it\n",
+                             kSecond.r, kSecond.g, kSecond.b));
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, "block-text"), "printed"));
+  const std::optional<Box> block = wait_for_colour(kFirst);
+  ASSERT_TRUE(block) << "the block's line is not on screen";
+  type_line(xid, "bash " + script.string());
+  const std::optional<Box> full_screen = wait_for_colour(kSecond);
+  ASSERT_TRUE(full_screen) << "the full-screen text is not on screen";
+  EXPECT_EQ(full_screen->left, block->left);
+  if (HasFailure()) {
+    if (const std::optional<Screenshot> now = shot()) now->save_for_failure("full-screen");
+  }
+  press(xid, "Return");
+  EXPECT_TRUE(eventually([&] { return !outputs_of("full-screen.sh").empty(); }))
+      << "the program did not end";
+}
+
 // Tab's menu of completions leaves the prompt that the command is typed under in sight: the
 // prompt's pixels are the same with the menu open.
 TEST_F(VornTerminalViewTest, TheCompletionMenuLeavesThePromptInSight) {
