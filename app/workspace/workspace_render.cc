@@ -138,7 +138,7 @@ ElementBox layer_stack(WorkspaceRenderInput& input, const settings::Settings& se
   }
   if (input.right_click_menu) {
     stack.add_positioned_child(std::move(input.right_click_menu->menu),
-                               from_stack_top_left(input.right_click_menu->position, false));
+                               from_stack_top_left(input.right_click_menu->position, true));
   }
   add_overlays(input.overlays, stack);
   return vuvodo::boxed(std::move(stack));

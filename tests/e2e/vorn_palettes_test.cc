@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/settings/launch_config/launch_config_file.h"
+#include "app/settings/theme/vorn_theme_config.h"
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_manager.h"
 #include "tests/e2e/window_screenshot.h"
@@ -301,6 +302,52 @@ TEST_F(VornPalettesTest, TheNavigationPaletteFocusesTheChosenSession) {
       },
       60s))
       << "the command did not run in the chosen session";
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The navigation palette's "Current Session" badge shows whole, at a font size where its text
+// is wider than the room a row once gave it: the text stands as far from the badge's right end
+// as from its left.
+TEST_F(VornPalettesTest, TheNavigationPalettesBadgeShowsWhole) {
+  write_user_defaults({{"FontSize", "20.0"}});
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(run_command(xid, "echo badge-session", "badge-session"));
+  open_palette("@badge");
+  std::optional<Box> row;
+  ASSERT_TRUE(eventually([&] { return (row = lowest_accent()) && is_palette_row(*row); }))
+      << "the palette lists no session";
+  const std::optional<Screenshot> shot = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(shot);
+  row = shot->find(kAccent);
+  ASSERT_TRUE(row && is_palette_row(*row));
+  // The badge is filled with the theme's background, which nothing else in the row is.
+  const base::ColorU fill = theme::built_in_theme(theme::ThemeKind::Dark).background.into_solid();
+  const Rgb badge_colour{fill.r, fill.g, fill.b};
+  std::optional<Box> badge;
+  for (int y = row->top; y <= row->bottom; ++y) {
+    for (int x = row->left; x <= row->right; ++x) {
+      if (shot->at(x, y) != badge_colour) continue;
+      if (!badge) badge = Box{x, y, x, y};
+      badge = Box{std::min(badge->left, x), std::min(badge->top, y), std::max(badge->right, x),
+                  std::max(badge->bottom, y)};
+    }
+  }
+  ASSERT_TRUE(badge) << "no badge in the current session's row";
+  // The badge's light text, wherever it is drawn from the badge's left on.
+  int text_left = shot->width(), text_right = -1;
+  for (int y = badge->top; y <= badge->bottom; ++y) {
+    for (int x = badge->left; x <= row->right; ++x) {
+      const Rgb p = shot->at(x, y);
+      if (p.r < 150 || p.g < 150 || p.b < 150) continue;
+      text_left = std::min(text_left, x);
+      text_right = std::max(text_right, x);
+    }
+  }
+  ASSERT_GE(text_right, 0) << "the badge has no text";
+  EXPECT_NEAR(text_left - badge->left, badge->right - text_right, 2)
+      << "the badge's text is cut off: it runs from " << text_left << " to " << text_right
+      << " in a badge from " << badge->left << " to " << badge->right;
+  if (HasFailure()) shot->save_for_failure("badge");
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

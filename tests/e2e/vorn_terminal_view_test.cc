@@ -11,6 +11,7 @@
 // and the find's match highlights have theirs.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -243,6 +244,86 @@ TEST_F(VornTerminalViewTest, TheBlockMenusCopyCommandCopiesTheCommand) {
       << copied;
 }
 
+// The rows of the menu whose corner stands at `corner_x`, `corner_y`, where the text reaches the
+// end of the row without the room that parts a label from its shortcut: a shortcut cut off or
+// run into its label. Each as its top pixel row; none when every shortcut shows whole.
+std::vector<int> shortcuts_run_together(const Screenshot& shot, int corner_x, int corner_y) {
+  // Inside the menu's top padding and left inset, where only its background is.
+  const int probe_x = corner_x + 6, probe_y = corner_y + 4;
+  const Rgb menu = shot.at(probe_x, probe_y);
+  // A menu without room below its corner opens upwards from it.
+  int right = probe_x, top = probe_y, bottom = probe_y;
+  while (right + 1 < shot.width() && shot.at(right + 1, probe_y) == menu) ++right;
+  while (top > 0 && shot.at(probe_x, top - 1) == menu) --top;
+  while (bottom + 1 < shot.height() && shot.at(probe_x, bottom + 1) == menu) ++bottom;
+  const auto inked = [&](int x, int y) {
+    const Rgb p = shot.at(x, y);
+    return std::abs(p.r - menu.r) + std::abs(p.g - menu.g) + std::abs(p.b - menu.b) > 60;
+  };
+  // Right-aligned shortcuts end at the rows' inner edge, two insets of 14 px in.
+  constexpr int kInnerEdge = 28;
+  std::vector<int> run_together;
+  for (int y = top; y <= bottom;) {
+    std::vector<bool> columns(shot.width(), false);
+    const int first = y;
+    for (; y <= bottom; ++y) {
+      bool any = false;
+      for (int x = probe_x + 10; x < right - 6; ++x) {
+        if (inked(x, y)) columns[x] = any = true;
+      }
+      if (!any) break;
+    }
+    const int height = y - first;
+    ++y;
+    // Separators are a pixel high.
+    if (height <= 2) continue;
+    int last = -1, widest_gap = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+      if (!columns[x]) continue;
+      if (last >= 0) widest_gap = std::max(widest_gap, x - last - 1);
+      last = x;
+    }
+    if (last >= right - kInnerEdge - 6 && widest_gap < 10) run_together.push_back(first);
+  }
+  return run_together;
+}
+
+// The tab menu and the block menu are as wide as their longest label and shortcut: no shortcut
+// is cut off or runs into its label.
+TEST_F(VornTerminalViewTest, TheTabAndBlockMenusShowTheirShortcutsWhole) {
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, "menu-block"), "printed"));
+  const std::optional<Box> block = wait_for_colour(kFirst);
+  ASSERT_TRUE(block) << "the printed line is not on screen";
+  // A tab's middle below the 24 px menu strip, and the block's line.
+  const struct {
+    const char* menu;
+    int x, y;
+  } menus[] = {{"tab", 125, 24 + 34 / 2}, {"block", block->left + 40, block->center_y()}};
+  for (const auto& m : menus) {
+    move_to(m.x, m.y);
+    (void)xdotool({"click", "3"});
+    // Away from the menu, so that no row is drawn hovered.
+    move_to(std::max(0, m.x - 30), m.y);
+    std::optional<Screenshot> open;
+    EXPECT_TRUE(eventually([&] {
+      open = Screenshot::settled(xvfb.name(), xid);
+      // The menu's background is one colour below its corner.
+      return open && open->at(m.x + 6, m.y + 4) == open->at(m.x + 6, m.y + 40) &&
+             open->at(m.x + 6, m.y + 4) != open->at(m.x - 20, m.y + 4);
+    })) << "the "
+        << m.menu << " menu did not open";
+    if (!open) continue;
+    const std::vector<int> rows = shortcuts_run_together(*open, m.x, m.y);
+    EXPECT_TRUE(rows.empty()) << "the " << m.menu << " menu's rows at "
+                              << fmt::format("{}", fmt::join(rows, ", "))
+                              << " cut off their shortcuts";
+    if (!rows.empty()) open->save_for_failure(std::string(m.menu) + "-menu");
+    (void)xdotool({"key", "Escape"});
+    std::this_thread::sleep_for(500ms);
+  }
+}
+
 TEST_F(VornTerminalViewTest, TheBlockMenusCreatePermalinkOpensTheShareModalOverTheBlock) {
   ASSERT_NO_FATAL_FAILURE(launch());
   ASSERT_TRUE(run_command(xid, print_on(kSecond, "share-block"), "printed"));
@@ -472,6 +553,69 @@ TEST_F(VornTerminalViewTest, CombiningAccentsAreDrawnWithTheirBase) {
   EXPECT_GT(inked, 20);
   EXPECT_EQ(differing, 0) << "the marks are not drawn as the precomposed letters are";
   if (HasFailure()) now->save_for_failure("marks");
+}
+
+// Each underline style under a run of carets, after a cell of a colour of its own that marks
+// the line. The carets stand high in their cells, so that the only light pixels in the cells'
+// lower half are the underline's: the curly one is a wave whose top moves from column to
+// column, the others are straight bars along the cells' bottom.
+TEST_F(VornTerminalViewTest, TheCurlyUnderlineIsAWaveAndTheOthersAreStraight) {
+  struct Case {
+    const char* style;
+    Rgb marker;
+    bool wave;
+  };
+  const Case cases[] = {{"4:1", {20, 40, 150}, false},
+                        {"4:2", {20, 110, 40}, false},
+                        {"4:3", {130, 20, 40}, true},
+                        {"4:4", {60, 20, 110}, false}};
+  constexpr int kCarets = 12;
+  std::string script;
+  for (const Case& c : cases) {
+    script += fmt::format(
+        "printf '\\033[48;2;{};{};{}m \\033[0m\\033[38;2;255;255;255;{}m%s\\033[0m\\n\\n' "
+        "'{}'\n",
+        c.marker.r, c.marker.g, c.marker.b, c.style, std::string(kCarets, '^'));
+  }
+  script += "echo underlined\n";
+  const fs::path file = root.write("underlines.sh", script);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "bash " + file.string(), "underlined"));
+  for (const Case& c : cases) {
+    const std::optional<Box> marker = wait_for_colour(c.marker);
+    ASSERT_TRUE(marker) << c.style << " is not on screen";
+    const std::optional<Screenshot> now = shot();
+    ASSERT_TRUE(now);
+    const int cell = marker->right - marker->left + 1;
+    const auto lit = [&](int x, int y) {
+      const Rgb p = now->at(x, y);
+      return p.r + p.g + p.b > 150;
+    };
+    int highest_top = -1, lowest_top = now->height(), lowest_lit = -1;
+    for (int x = marker->right + 2; x < marker->right + kCarets * cell - 1; ++x) {
+      int top = -1;
+      for (int y = marker->center_y() + 2; y <= std::min(marker->bottom + 4, now->height() - 1);
+           ++y) {
+        if (!lit(x, y)) continue;
+        if (top < 0) top = y;
+        lowest_lit = std::max(lowest_lit, y);
+      }
+      if (top < 0) {
+        ADD_FAILURE() << c.style << ": no underline in column " << x;
+        now->save_for_failure("underlines");
+        return;
+      }
+      highest_top = std::max(highest_top, top);
+      lowest_top = std::min(lowest_top, top);
+    }
+    if (c.wave) {
+      EXPECT_GE(highest_top - lowest_top, 2) << c.style << " is drawn straight";
+      EXPECT_GE(lowest_lit - lowest_top + 1, 3) << c.style;
+    } else {
+      EXPECT_LE(highest_top - lowest_top, 0) << c.style << " is not straight";
+    }
+    if (HasFailure()) now->save_for_failure("underlines");
+  }
 }
 
 TEST_F(VornTerminalViewTest, ASelectionBecomesThePrimarySelectionWhichAMiddleClickPastes) {
@@ -733,6 +877,61 @@ TEST_F(VornTerminalViewTest, AWrappedShellPromptStaysAboveTheCommandInANarrowedP
   if (HasFailure()) {
     before->save_for_failure("before-typing");
     after->save_for_failure("after-typing");
+  }
+}
+
+// A full-screen program's first column stands where the blocks' first column does: the
+// background printed at column 0 of the alternate screen starts where a block's starts.
+TEST_F(VornTerminalViewTest, AFullScreenProgramHasTheBlockListsLeftPadding) {
+  const fs::path script =
+      root.write("full-screen.sh",
+                 fmt::format("printf '\\033[?1049h\\033[H\\033[48;2;{};{};{}m%s\\033[0m' "
+                             "'full-screen-text'\nread -r _\nprintf '\\033[?1049l'\necho left-it\n",
+                             kSecond.r, kSecond.g, kSecond.b));
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, "block-text"), "printed"));
+  const std::optional<Box> block = wait_for_colour(kFirst);
+  ASSERT_TRUE(block) << "the block's line is not on screen";
+  type_line(xid, "bash " + script.string());
+  const std::optional<Box> full_screen = wait_for_colour(kSecond);
+  ASSERT_TRUE(full_screen) << "the full-screen text is not on screen";
+  EXPECT_EQ(full_screen->left, block->left);
+  if (HasFailure()) {
+    if (const std::optional<Screenshot> now = shot()) now->save_for_failure("full-screen");
+  }
+  press(xid, "Return");
+  EXPECT_TRUE(eventually([&] { return !outputs_of("full-screen.sh").empty(); }))
+      << "the program did not end";
+}
+
+// Tab's menu of completions leaves the prompt that the command is typed under in sight: the
+// prompt's pixels are the same with the menu open.
+TEST_F(VornTerminalViewTest, TheCompletionMenuLeavesThePromptInSight) {
+  extra_environment = {
+      {"E2E_PROMPT", fmt::format("\\[\\e[48;2;{};{};{}m\\]prompt-to-keep-in-sight\\[\\e[0m\\]\\$ ",
+                                 kShellPrompt.r, kShellPrompt.g, kShellPrompt.b)}};
+  defaults.emplace_back("HonorPS1", "true");
+  write_user_defaults(defaults);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "PS1=$E2E_PROMPT; echo prompt-set", "prompt-set"));
+  // Many of git's subcommands begin with c.
+  (void)xdotool({"windowfocus", "--sync", xid});
+  (void)xdotool({"type", "--delay", "30", "git c"});
+  const std::optional<Box> prompt = wait_for_colour(kShellPrompt);
+  ASSERT_TRUE(prompt) << "the prompt is not on screen";
+  const std::optional<Screenshot> before = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(before);
+  press(xid, "Tab");
+  std::optional<Screenshot> after;
+  ASSERT_TRUE(eventually([&] {
+    after = Screenshot::settled(xvfb.name(), xid);
+    const std::optional<Box> changed = after ? changed_area(*before, *after) : std::nullopt;
+    return changed && changed->bottom - changed->top > 60;
+  })) << "Tab opened no menu";
+  EXPECT_TRUE(after->crop(*prompt) == before->crop(*prompt)) << "the menu covers the prompt";
+  if (HasFailure()) {
+    before->save_for_failure("before-tab");
+    after->save_for_failure("after-tab");
   }
 }
 

@@ -30,6 +30,9 @@ struct PositioningAxis {
   bool bounded = false;
   Anchor anchor{};
   Anchor child_anchor{};
+  // Where the child would start before the window's near edge (left or top), it goes on the
+  // other side of the reference instead, both anchors swapped and the offset turned round.
+  bool flips = false;
 };
 
 struct OffsetPositioning {

@@ -26,8 +26,18 @@ float place_axis(const PositioningAxis<Anchor>& axis, float near, float far, flo
         return middle;
     }
   };
-  float point = pick(axis.anchor, near, far, (near + far) / 2);
-  float value = point - pick(axis.child_anchor, 0, child_extent, child_extent / 2) + axis.offset;
+  auto place = [&](Anchor anchor, Anchor child_anchor, float offset) {
+    return pick(anchor, near, far, (near + far) / 2) -
+           pick(child_anchor, 0, child_extent, child_extent / 2) + offset;
+  };
+  float value = place(axis.anchor, axis.child_anchor, axis.offset);
+  if (axis.flips && value < 0) {
+    auto other_side = [](Anchor anchor) {
+      const int side = static_cast<int>(anchor);
+      return side < 2 ? static_cast<Anchor>(1 - side) : anchor;
+    };
+    value = place(other_side(axis.anchor), other_side(axis.child_anchor), -axis.offset);
+  }
   if (axis.bounded) {
     value = std::min(stack_far - child_extent, std::max(value, 0.0f));
   }

@@ -119,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
                       {-20, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Above the button while there is room above it, below it where there is not.
+TEST(StackTest, AFlippingChildGoesBelowItsReferenceWhereItWouldStartAboveTheWindow) {
+  const struct {
+    float height;
+    float expected_y;
+  } cases[] = {{20, 5}, {25, 0}, {40, 55}};
+  for (const auto& c : cases) {
+    const OffsetPositioning positioning{
+        {"button", 0, false, XAxisAnchor::Left, XAxisAnchor::Left},
+        {"button", -5, false, YAxisAnchor::Top, YAxisAnchor::Bottom, /*flips=*/true}};
+    Probe* popover = nullptr;
+    FrameHarness harness;
+    harness.frame(popover_stack(positioning, popover, {10, c.height}));
+    ASSERT_TRUE(popover->origin());
+    EXPECT_EQ(popover->origin()->position, (Vector2F{0, c.expected_y})) << c.height;
+  }
+}
+
 TEST(StackTest, AMissingKeySkipsTheChildUntilItIsSavedAndEventsFollowPainting) {
   auto log = std::make_shared<std::vector<std::string>>();
   Probe* popover = nullptr;

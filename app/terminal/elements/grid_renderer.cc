@@ -191,6 +191,27 @@ void draw_bar(vuvodo::Scene& scene, Vector2F origin, Vector2F size, Rgba color) 
       vuvodo::Fill::solid(color);
 }
 
+// A wave of `thickness` along the bottom of a cell `width` wide whose top left is `top_left`,
+// one period per column so that the waves of neighbouring cells join. Drawn as thin slices,
+// each tall enough to reach its neighbours, so steep parts leave no gap.
+void draw_wave(vuvodo::Scene& scene, Vector2F top_left, float width, Vector2F cell_size,
+               float thickness, Rgba color) {
+  const float amplitude = std::max(1.5f, 1.25f * thickness);
+  const float middle = top_left.y + cell_size.y - thickness - amplitude;
+  const float period = cell_size.x;
+  constexpr float kTwoPi = 6.2831853f;
+  const auto y_at = [&](float dx) { return middle - amplitude * std::sin(kTwoPi * dx / period); };
+  const int slices = std::max(4, static_cast<int>(std::ceil(width)));
+  const float step = width / static_cast<float>(slices);
+  for (int i = 0; i < slices; ++i) {
+    const float a = y_at(step * static_cast<float>(i));
+    const float b = y_at(step * static_cast<float>(i + 1));
+    const float top = std::min(a, b);
+    draw_bar(scene, {top_left.x + step * static_cast<float>(i), top},
+             {step, std::max(a, b) - top + thickness}, color);
+  }
+}
+
 }  // namespace
 
 float decoration_thickness(float width) {
@@ -289,17 +310,22 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
 
       const bool underline = cell.has(cell_flags::kUnderline);
       const bool double_underline = cell.has(cell_flags::kDoubleUnderline);
+      const bool curly_underline = cell.has(cell_flags::kCurlyUnderline);
       const bool strike = cell.has(cell_flags::kStrike);
-      if (!underline && !double_underline && !strike && kind != CellKind::Link) continue;
+      if (!underline && !double_underline && !curly_underline && !strike &&
+          kind != CellKind::Link) {
+        continue;
+      }
       const float t = decoration_thickness(w);
       if (underline) draw_bar(scene, {top_left.x, top_left.y + cell_h - t}, {w, t}, text);
+      if (curly_underline) draw_wave(scene, top_left, w, paint.cell_size, t, text);
       if (double_underline) {
         draw_bar(scene, {top_left.x, top_left.y + cell_h - 4 * t}, {w, 4 * t}, text);
       }
       if (strike) {
         draw_bar(scene, {top_left.x, top_left.y + 0.5f * cell_h - t}, {w, t}, text);
       }
-      if (kind == CellKind::Link && !underline && !double_underline) {
+      if (kind == CellKind::Link && !underline && !double_underline && !curly_underline) {
         draw_bar(scene, {top_left.x, top_left.y + cell_h - t}, {w, t}, URL_COLOR);
       }
     }

@@ -124,11 +124,24 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
   vuvodo::Stack stack;
   stack.add_child(std::move(main_child));
   if (!unfocused && std::holds_alternative<suggestions_mode::TabCompletion>(suggestions_mode)) {
-    // Opens upward from the cursor.
-    stack.add_positioned_child(render_input_suggestions_menu(current),
-                               vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
-                                   "editor:cursor_" + std::to_string(editor.id().value), {0, 0},
-                                   /*bounded=*/true, vuvodo::ChildAnchor::BottomLeft));
+    // At the cursor's column, above the whole input so that the prompt stays in sight; the
+    // input stands at the pane's foot, so there is no room under it unless the window has none
+    // above it either.
+    stack.add_positioned_child(
+        render_input_suggestions_menu(current),
+        vuvodo::OffsetPositioning{
+            .x = {.saved_position_id = "editor:cursor_" + std::to_string(editor.id().value),
+                  .offset = 0,
+                  .bounded = true,
+                  .anchor = vuvodo::XAxisAnchor::Left,
+                  .child_anchor = vuvodo::XAxisAnchor::Left},
+            .y = {.saved_position_id = std::nullopt,
+                  .offset = 0,
+                  .bounded = false,
+                  .anchor = vuvodo::YAxisAnchor::Top,
+                  .child_anchor = vuvodo::YAxisAnchor::Bottom,
+                  .flips = true},
+        });
   } else if (!unfocused && !std::holds_alternative<suggestions_mode::Closed>(suggestions_mode)) {
     // Opens upward from the input's top-left corner.
     stack.add_positioned_child(render_input_suggestions_menu(current),

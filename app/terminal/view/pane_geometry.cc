@@ -12,15 +12,14 @@ PaneSizeInfo pane_size_info(vuvodo::Vector2F available, vuvodo::Vector2F cell,
                             bool alt_screen_active) {
   const float width = available.x;
   const float height = available.y;
-  float pad_x = 0;
   float pad_y = 0;
   float columns = 0;
   PaneSizeInfo size;
   if (alt_screen_active) {
-    pad_x = std::fmod(width, cell.x) * 0.5f;
+    // The block list's side padding: a full-screen program's text starts where the blocks' does.
     pad_y = std::fmod(height, cell.y) * 0.5f;
-    columns = (width - 2 * pad_x) / cell.x;
-    size.padding_x = std::floor(pad_x);
+    columns = cell.x > 0 ? (width - 2 * kBlockListHorizontalPadding) / cell.x : 0;
+    size.padding_x = kBlockListHorizontalPadding;
   } else {
     pad_y = 0.2f * cell.y * 0.5f;
     columns = (width - 2 * kBlockListHorizontalPadding) / cell.x;

@@ -23,10 +23,11 @@ TEST(PaneGeometryTest, RowsColumnsAndPadding) {
       {"block list 40 px wide", {40, 480}, false, 29, 2, 20, 1},
       {"block list narrower than padding", {10, 480}, false, 29, 2, 20, 1},
       {"height below twice the padding", {840, 2}, false, 1, 100, 20, 1},
-      // Alternate screen: the grid is centred in what whole cells leave.
-      {"alt screen exact", {800, 480}, true, 30, 100, 0, 0},
-      {"alt screen remainder", {805, 490}, true, 30, 100, 2, 5},
-      {"alt screen empty", {0, 0}, true, 1, 2, 0, 0},
+      // Alternate screen: the block list's side padding, the rows centred in what whole
+      // cells leave.
+      {"alt screen exact", {800, 480}, true, 30, 95, 20, 0},
+      {"alt screen remainder", {805, 490}, true, 30, 95, 20, 5},
+      {"alt screen empty", {0, 0}, true, 1, 2, 20, 0},
   };
   for (const auto& c : cases) {
     PaneSizeInfo size = pane_size_info(c.available, cell, c.alt_screen);

@@ -16,6 +16,7 @@
 #include "app/widgets/menu/menu_item.h"
 #include "app/widgets/menu/menu_item_element.h"
 #include "app/widgets/menu/menu_selection.h"
+#include "app/widgets/menu/menu_width.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
@@ -119,8 +120,8 @@ class Menu {
       frame = std::move(frame).with_border(
           vuvodo::Border::all(1, theme::to_element_fill(settings.ui_builder.outline_color())));
     }
-    vuvodo::ConstrainedBox sized({{width_, 0}, {width_, vuvodo::kUnbounded}},
-                                 vuvodo::Flex::column().with_child(std::move(frame)));
+    MenuWidth sized(width_, entry_parts(settings),
+                    vuvodo::boxed(vuvodo::Flex::column().with_child(std::move(frame))));
 
     std::optional<A> chosen;
     if (selection_) chosen = items_[selection_->row].action_at(selection_->item);
@@ -138,6 +139,20 @@ class Menu {
   }
 
  private:
+  // The parts of every single entry, to be measured for the menu's width.
+  std::vector<EntryParts> entry_parts(const settings::Settings& settings) const {
+    std::vector<EntryParts> entries;
+    for (const auto& item : items_) {
+      const auto* fields = item.as_item();
+      if (fields == nullptr) continue;
+      entries.push_back(
+          {render_label(fields->label, label_color(settings.ui_builder, false, false),
+                        fields->font_family, settings, kItemHorizontalPadding, Parts::Natural),
+           render_key_shortcut(*fields, settings), fields->icon.has_value()});
+    }
+    return entries;
+  }
+
   // All rows in a column; with a height limit, only the visible ones of a scrolling list, where
   // row 0 counts as selected until something is.
   vuvodo::ElementBox render_rows(const watch::Snapshot<settings::Settings>& snapshot) const {

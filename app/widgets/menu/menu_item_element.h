@@ -24,9 +24,14 @@
 
 namespace vorn::menu {
 
-// Paddings of a single entry's row.
+// Paddings of a single entry's row, the inset of every row, and the room between an entry's
+// label and its shortcut.
 inline constexpr float kItemVerticalPadding = 5;
 inline constexpr float kItemHorizontalPadding = 14;
+inline constexpr float kRowInset = 14;
+inline constexpr float kShortcutGap = 16;
+// The copy button's side; it takes a share of the entry with the label.
+inline constexpr float kCopyButtonSize = 16;
 
 // Inside a row whose cells lie side by side a part cannot take a share of the width: the cell
 // is laid out without a width limit, so its parts keep their own sizes there.
@@ -61,7 +66,6 @@ inline vuvodo::ElementBox render_label(const MenuItemLabel& label, const theme::
 template <typename A>
 std::optional<vuvodo::ElementBox> render_icon(const MenuItemFields<A>& fields,
                                               const settings::Settings& settings, Parts parts) {
-  constexpr float kCopyButtonSize = 16;
   if (!fields.icon) return std::nullopt;
   auto button =
       settings.ui_builder.copy_button(fields.icon->mouse_state, kCopyButtonSize)
@@ -73,16 +77,17 @@ std::optional<vuvodo::ElementBox> render_icon(const MenuItemFields<A>& fields,
   return share_of_row(1, vuvodo::boxed(vuvodo::Align(std::move(button), {1, 0})), parts);
 }
 
+// Never given a share of the row: the label gives way to it, so it shows whole.
 template <typename A>
 std::optional<vuvodo::ElementBox> render_key_shortcut(const MenuItemFields<A>& fields,
-                                                      const settings::Settings& settings,
-                                                      Parts parts) {
+                                                      const settings::Settings& settings) {
   if (!fields.key_shortcut) return std::nullopt;
   auto text = vuvodo::Text(*fields.key_shortcut, settings.ui_builder.ui_font_family,
                            settings.ui_builder.ui_font_size)
                   .with_line_height_ratio(1.2f)
+                  .with_soft_wrap(false)
                   .with_color(muted_color(settings.ui_builder).into_solid());
-  return share_of_row(1, vuvodo::boxed(vuvodo::Align(std::move(text), {1, 0})), parts);
+  return vuvodo::boxed(vuvodo::Container(std::move(text)).with_margin({.left = kShortcutGap}));
 }
 
 // One clickable entry or cell: label, copy button and shortcut text, on the highlight while hovered
@@ -94,14 +99,20 @@ vuvodo::ElementBox render_fields(const MenuItemFields<A>& fields, std::size_t ro
   const theme::VornTheme& theme = settings.theme;
   vuvodo::Hoverable hoverable(fields.mouse_state, [&](const vuvodo::MouseState& state) {
     const bool highlighted = state.is_hovered || selected;
-    vuvodo::Flex content = vuvodo::Flex::row();
+    // A single entry spans the menu, its shortcut at the far end.
+    vuvodo::Flex content =
+        parts == Parts::Natural
+            ? vuvodo::Flex::row()
+            : vuvodo::Flex::row()
+                  .with_main_axis_size(vuvodo::MainAxisSize::Max)
+                  .with_main_axis_alignment(vuvodo::MainAxisAlignment::SpaceBetween);
     content.add_child(render_label(fields.label,
                                    label_color(settings.ui_builder, fields.disabled, highlighted),
                                    fields.font_family, settings, horizontal_padding, parts));
     if (auto icon = render_icon(fields, settings, parts)) {
       content.add_child(std::move(*icon));
     }
-    if (auto shortcut = render_key_shortcut(fields, settings, parts)) {
+    if (auto shortcut = render_key_shortcut(fields, settings)) {
       content.add_child(std::move(*shortcut));
     }
     auto box = vuvodo::Container(std::move(content))
@@ -131,7 +142,6 @@ template <typename A>
 vuvodo::ElementBox render_row(const MenuItem<A>& row_item, std::size_t row,
                               std::optional<std::size_t> selected_item, bool selected_row,
                               const settings::Settings& settings, float width) {
-  constexpr float kRowInset = 14;
   constexpr float kRowMargin = 4;
   if (const auto* fields = row_item.as_item()) {
     return render_fields(*fields, row, 0, selected_row, settings, kItemVerticalPadding,

@@ -15,8 +15,6 @@
 namespace vorn::navigation_palette {
 namespace {
 
-namespace cc = terminal::command_context;
-
 constexpr float kRowHeight = 70;
 constexpr float kLineHeightRatio = 1.2f;
 
@@ -74,12 +72,6 @@ vuvodo::Text styled_line(const std::vector<Piece>& pieces, const std::vector<siz
       .with_highlights(std::move(ranges));
 }
 
-float badge_flex(const terminal::CommandContext& context) {
-  if (std::holds_alternative<cc::LastRun>(context.value)) return 0.5f;
-  if (std::holds_alternative<cc::Running>(context.value)) return 0.35f;
-  return 1.0f;
-}
-
 }  // namespace
 
 vuvodo::ElementBox NavigationPalette::render(const vuvodo::AppContext&) const {
@@ -108,42 +100,45 @@ vuvodo::ElementBox NavigationPalette::render_navigation_session(
           .with_margin({.top = 12, .bottom = 5, .right = 5});
 
   const CommandRenderInfo info = CommandRenderInfo::from_context(session.command_context);
-  vuvodo::Flex command_line =
+  vuvodo::Flex command_and_status =
       vuvodo::Flex::row().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::End);
   if (info.command && !info.command->empty()) {
     const std::vector<size_t>& bold =
         highlights && highlights->command_indices ? *highlights->command_indices : none;
-    command_line = std::move(command_line)
-                       .with_child(vuvodo::Expanded(
-                           1.0f, vuvodo::Container(styled_line({{*info.command, main}}, bold,
-                                                               settings.monospace_font_family,
-                                                               settings.font_size))
-                                     .with_margin({.right = info.command_margin})));
+    command_and_status = std::move(command_and_status)
+                             .with_child(vuvodo::Expanded(
+                                 1.0f, vuvodo::Container(styled_line({{*info.command, main}}, bold,
+                                                                     settings.monospace_font_family,
+                                                                     settings.font_size))
+                                           .with_margin({.right = info.command_margin})));
   }
-  command_line =
-      std::move(command_line)
+  command_and_status =
+      std::move(command_and_status)
           .with_child(vuvodo::Container(
                           styled_line({{info.status, theme.hint_text_color(behind).into_solid()}},
                                       highlights ? highlights->status_indices : none,
                                       settings.monospace_font_family, settings.font_size))
                           .with_margin({.left = info.status_margin, .right = info.status_margin}));
+  // The badge keeps its whole width at the row's end; a long command gives way to it.
+  vuvodo::Flex command_line =
+      vuvodo::Flex::row()
+          .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::End)
+          .with_main_axis_size(vuvodo::MainAxisSize::Max)
+          .with_main_axis_alignment(vuvodo::MainAxisAlignment::SpaceBetween)
+          .with_child(vuvodo::Expanded(1.0f, std::move(command_and_status)));
   if (is_current) {
     const base::ColorU badge_text = theme.main_text_color(theme.background).into_solid();
-    vuvodo::Container badge =
-        vuvodo::Container(vuvodo::Text("Current Session", settings.monospace_font_family,
-                                       settings.font_size * 0.85f)
-                              .with_color(badge_text)
-                              .with_soft_wrap(false))
-            .with_background(vuvodo::Fill::solid(theme.background.into_solid()))
-            .with_corner_radius(vuvodo::CornerRadius::pixels(4))
-            .with_padding({.top = 2, .left = 5, .bottom = 2, .right = 5})
-            .with_margin({.left = 10, .right = 8});
-    command_line = std::move(command_line)
-                       .with_child(vuvodo::Expanded(
-                           badge_flex(session.command_context),
-                           vuvodo::Align(vuvodo::ConstrainedBox({{0, 0}, {135, vuvodo::kUnbounded}},
-                                                                std::move(badge)),
-                                         {1, 0})));
+    command_line =
+        std::move(command_line)
+            .with_child(
+                vuvodo::Container(vuvodo::Text("Current Session", settings.monospace_font_family,
+                                               settings.font_size * 0.85f)
+                                      .with_color(badge_text)
+                                      .with_soft_wrap(false))
+                    .with_background(vuvodo::Fill::solid(theme.background.into_solid()))
+                    .with_corner_radius(vuvodo::CornerRadius::pixels(4))
+                    .with_padding({.top = 2, .left = 5, .bottom = 2, .right = 5})
+                    .with_margin({.left = 10, .right = 8}));
   }
   return vuvodo::boxed(vuvodo::Flex::column()
                            .with_child(std::move(prompt_line))

@@ -20,8 +20,9 @@ inline constexpr uint16_t kStrike = 0x0200;
 inline constexpr uint16_t kLeadingWideSpacer = 0x0400;
 inline constexpr uint16_t kDoubleUnderline = 0x0800;
 inline constexpr uint16_t kMaxCursorMark = 0x1000;
+inline constexpr uint16_t kCurlyUnderline = 0x2000;
 // Flags that make a cell count as non-empty even when it shows a space.
-inline constexpr uint16_t kVisibleMarks = 0x0e59;
+inline constexpr uint16_t kVisibleMarks = 0x2e59;
 }  // namespace cell_flags
 
 // One character position: the character, both colours and the flags in 16 bytes. Zero-width

@@ -616,10 +616,13 @@ void GridHandler::terminal_attribute(const Attr& attr) {
       t.flags |= kStrike;
       break;
     case K::Underline:
-      t.flags = (t.flags | kUnderline) & ~kDoubleUnderline;
+      t.flags = (t.flags | kUnderline) & ~(kDoubleUnderline | kCurlyUnderline);
       break;
     case K::DoubleUnderline:
-      t.flags = (t.flags | kDoubleUnderline) & ~kUnderline;
+      t.flags = (t.flags | kDoubleUnderline) & ~(kUnderline | kCurlyUnderline);
+      break;
+    case K::CurlyUnderline:
+      t.flags = (t.flags | kCurlyUnderline) & ~(kUnderline | kDoubleUnderline);
       break;
     case K::CancelBold:
       t.flags &= ~kBold;
@@ -640,7 +643,7 @@ void GridHandler::terminal_attribute(const Attr& attr) {
       t.flags &= ~kStrike;
       break;
     case K::CancelUnderline:
-      t.flags &= ~(kUnderline | kDoubleUnderline);
+      t.flags &= ~(kUnderline | kDoubleUnderline | kCurlyUnderline);
       break;
     case K::Foreground:
       t.fg = attr.color;

@@ -26,8 +26,8 @@ bool stops_word(const Cell& cell) {
   return is_word_separator(cell.c) && !cell.has(kWide | kWideSpacer | kLeadingWideSpacer);
 }
 
-constexpr uint16_t kWrittenStyles =
-    kBold | kDim | kItalic | kUnderline | kDoubleUnderline | kReverse | kHidden | kStrike;
+constexpr uint16_t kWrittenStyles = kBold | kDim | kItalic | kUnderline | kDoubleUnderline |
+                                    kCurlyUnderline | kReverse | kHidden | kStrike;
 
 void write_styled(std::string& out, const Cell& cell) {
   bool fg_default = cell.fg == Color(NamedColor::Foreground);
@@ -56,6 +56,7 @@ void write_styled(std::string& out, const Cell& cell) {
   if (cell.has(kItalic)) add("3");
   if (cell.has(kUnderline)) add("4");
   if (cell.has(kDoubleUnderline)) add("4:2");
+  if (cell.has(kCurlyUnderline)) add("4:3");
   if (cell.has(kReverse)) add("7");
   if (cell.has(kHidden)) add("8");
   if (cell.has(kStrike)) add("9");

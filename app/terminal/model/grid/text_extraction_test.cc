@@ -46,12 +46,14 @@ TEST(TextExtraction, StyledForm) {
 }
 
 TEST(TextExtraction, StyledFormRestoresThroughOurOwnParser) {
-  TestTerminal t(2, 20);
-  t.feed("\x1b[2;7;8;4:2mz");
-  std::string styled = text(t, at(0, 0), at(0, 0), true);
-  TestTerminal restored(2, 20);
-  restored.feed(styled);
-  EXPECT_EQ(restored.cell(0, 0).flags, t.cell(0, 0).flags);
+  for (const char* style : {"\x1b[2;7;8;4:2m", "\x1b[4:3m"}) {
+    TestTerminal t(2, 20);
+    t.feed(std::string(style) + "z");
+    std::string styled = text(t, at(0, 0), at(0, 0), true);
+    TestTerminal restored(2, 20);
+    restored.feed(styled);
+    EXPECT_EQ(restored.cell(0, 0).flags, t.cell(0, 0).flags) << styled;
+  }
 }
 
 Selection simple(Point a, Side as, Point b, Side bs) {

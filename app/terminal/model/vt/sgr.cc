@@ -134,6 +134,7 @@ bool attr_with_subparams(std::span<const uint16_t> group, Attr& attr) {
       if (subs.size() == 1) {
         if (subs[0] == 0) return set(attr, Attr{Kind::CancelUnderline});
         if (subs[0] == 2) return set(attr, Attr{Kind::DoubleUnderline});
+        if (subs[0] == 3) return set(attr, Attr{Kind::CurlyUnderline});
       }
       return set(attr, Attr{Kind::Underline});
     case 38:

@@ -29,12 +29,12 @@ std::optional<Mode> mode_from_primitive(std::optional<char> intermediate, uint16
 }
 
 std::string to_string(const Attr& attr) {
-  static constexpr std::array<std::string_view, 21> kNames = {
+  static constexpr std::array<std::string_view, 22> kNames = {
       "Reset",          "Bold",          "Dim",           "Italic",        "Underline",
       "DoubleUnderline", "BlinkSlow",    "BlinkFast",     "Reverse",       "Hidden",
       "Strike",         "CancelBold",    "CancelBoldDim", "CancelItalic",  "CancelUnderline",
       "CancelBlink",    "CancelReverse", "CancelHidden",  "CancelStrike",  "Foreground",
-      "Background"};
+      "Background",     "CurlyUnderline"};
   std::string name(kNames[static_cast<size_t>(attr.kind)]);
   if (attr.kind == Attr::Kind::Foreground || attr.kind == Attr::Kind::Background) {
     return name + "(" + to_string(attr.color) + ")";

@@ -16,7 +16,7 @@ struct Attr {
   enum class Kind : uint8_t {
     Reset, Bold, Dim, Italic, Underline, DoubleUnderline, BlinkSlow, BlinkFast, Reverse, Hidden,
     Strike, CancelBold, CancelBoldDim, CancelItalic, CancelUnderline, CancelBlink, CancelReverse,
-    CancelHidden, CancelStrike, Foreground, Background,
+    CancelHidden, CancelStrike, Foreground, Background, CurlyUnderline,
   };
   Kind kind = Kind::Reset;
   Color color;
