@@ -1018,13 +1018,6 @@ Signature git() {
                  {changed_files()}),
           switch_command(),
           tag(),
-          record("worktree", "Manage several work trees", {}, {},
-                 {record("add", "Add a work tree",
-                         {option({"-b"}, "Create a branch", arg("new-branch"))},
-                         {arg("path", {folders()}), optional(branch())}),
-                  record("list", "List the work trees"),
-                  record("remove", "Remove a work tree", {}, {arg("worktree", {folders()})}),
-                  record("prune", "Remove stale work tree records")}),
           record("apply", "Apply a patch to files and/or to the index",
                  {flag({"--stat"}, "Print a diffstat instead of applying"),
                   flag({"--numstat"}, "Print a diffstat for scripts instead of applying"),
@@ -1181,7 +1174,6 @@ Signature git() {
                   flag({"--auto"}, "Enable auto-gc mode"),
                   flag({"--force"}, "Force running gc even if there may be another gc running"),
                   flag({"--keep-largest-pack"}, "Repack all other packs except the largest pack")}),
-          record("maintenance", "Run tasks to optimize Git repository data", {}),
           record("notes", "Add or inspect object notes",
                  {option({"--ref"}, "Use notes from <notes-ref>", arg("notes-ref"))}),
           record(
@@ -1331,7 +1323,6 @@ Signature git() {
                   option({"-w"}, "[,<i1>[,<i2>]]] linewrap output", optional(arg("w"))),
                   option({"--group"}, "Group by field", arg("field"))}),
           record("sparse-checkout", "Reduce your working tree to a subset of tracked files", {}),
-          record("submodule", "Initialize, update or inspect submodules", {}),
           record(
               "fast-export", "Git data exporter",
               {option({"--progress"}, "Show progress after <n> objects", arg("n")),
@@ -1503,8 +1494,9 @@ Signature git() {
                          git_message_format_options(), git_notes_display_options(),
                          git_walk_format_options(), git_diff_output_options()})),
       });
-  for (Signature& command : git_inspection_commands())
-    git.subcommands->push_back(std::move(command));
+  for (std::vector<Signature> group : {git_inspection_commands(), git_layout_commands()}) {
+    for (Signature& command : group) git.subcommands->push_back(std::move(command));
+  }
   return git;
 }
 

@@ -23,5 +23,7 @@ std::vector<Opt> git_diff_output_options();
 
 // Subcommands that inspect history or refs, or serve and mail repositories.
 std::vector<Signature> git_inspection_commands();
+// Subcommands that manage work trees, submodules and upkeep.
+std::vector<Signature> git_layout_commands();
 
 }  // namespace vorn::completion::signatures
