@@ -458,6 +458,8 @@ Signature rebase() {
        flag({"--no-rerere-autoupdate"}, "Do not let rerere update the index"),
        flag({"--rerere-autoupdate"},
             "Update the index with reused conflict resolution if possible"),
+       flag({"--keep-empty"}, "Keep commits that start out empty"),
+       flag({"--no-keep-empty"}, "Drop commits that start out empty"),
        option({"--empty"}, "How to handle commits that become empty",
               one_of("value", {"drop", "keep", "ask"})),
        flag({"--update-refs"}, "Update branches that point to commits that are being rebased"),
@@ -578,6 +580,7 @@ Signature log() {
                         git_notes_display_options(),
                         git_walk_format_options(),
                         git_diff_output_options(),
+                        git_merge_diff_options(),
                         {flag({"--follow"}, "Follow a file across renames"),
                          flag({"--no-decorate"}, "Print no ref names"),
                          flag({"--full-diff"}, "Show the whole change of commits a path picked"),
@@ -586,10 +589,11 @@ Signature log() {
 }
 
 Signature show() {
-  return record("show", "Show objects such as commits and tags",
-                joined({git_log_family_options(), git_message_format_options(),
-                        git_notes_display_options(), git_diff_output_options()}),
-                {optional_variadic(arg("object", {generated("revs"), generated("tags")}))});
+  return record(
+      "show", "Show objects such as commits and tags",
+      joined({git_log_family_options(), git_message_format_options(), git_notes_display_options(),
+              git_diff_output_options(), git_merge_diff_options()}),
+      {optional_variadic(arg("object", {generated("revs"), generated("tags")}))});
 }
 
 Signature stash() {
@@ -1013,6 +1017,7 @@ Signature git() {
                          optional(arg("when"))),
                   option({"--column"}, "List untracked files in columns", optional(arg("style"))),
                   flag({"--no-renames"}, "Do not detect renames"),
+                  flag({"--renames"}, "Detect renames"),
                   option({"-M", "--find-renames"},
                          "] detect renames, optionally set similarity index", optional(arg("n")))},
                  {changed_files()}),
@@ -1068,6 +1073,7 @@ Signature git() {
                   flag({"--no-keep-cr"},
                        "Do not pass --keep-cr flag to git-mailsplit independent of am.keepcr"),
                   flag({"-c", "--scissors"}, "Strip everything before a scissors line"),
+                  flag({"--no-scissors"}, "Ignore scissors lines"),
                   option({"--quoted-cr"}, "Pass it through git-mailinfo", arg("action")),
                   option({"--whitespace"}, "Pass it through git-apply", arg("action")),
                   flag({"--ignore-space-change"}, "Pass it through git-apply"),

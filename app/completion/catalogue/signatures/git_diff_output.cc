@@ -121,4 +121,19 @@ std::vector<Opt> git_diff_output_options() {
       option({"--output"}, "Output to a specific file", arg("file", {files()}))};
 }
 
+std::vector<Opt> git_merge_diff_options() {
+  return {
+      option({"--diff-merges"}, "How to show the changes of merge commits",
+             one_of("format", {"off", "none", "on", "first-parent", "1", "separate", "m",
+                               "combined", "c", "dense-combined", "cc", "remerge", "r"})),
+      flag({"--no-diff-merges"}, "Show no changes of merge commits"),
+      flag({"-m"}, "Show merges against each parent"),
+      flag({"-c"}, "Show merges as combined diffs"),
+      flag({"--cc"}, "Show merges as dense combined diffs"),
+      flag({"--remerge-diff"}, "Show merges against a fresh re-merge of their parents"),
+      flag({"--combined-all-paths"}, "Name a file as every parent had it in combined diffs"),
+      flag({"-t"}, "Show tree objects in the diff"),
+  };
+}
+
 }  // namespace vorn::completion::signatures

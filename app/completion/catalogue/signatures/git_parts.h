@@ -21,6 +21,9 @@ std::vector<Opt> git_walk_format_options();
 // How changes are printed: diff, log, show and whatchanged.
 std::vector<Opt> git_diff_output_options();
 
+// How merge commits' changes are printed: log and show.
+std::vector<Opt> git_merge_diff_options();
+
 // Subcommands that inspect history or refs, or serve and mail repositories.
 std::vector<Signature> git_inspection_commands();
 // Subcommands that manage work trees, submodules and upkeep.
