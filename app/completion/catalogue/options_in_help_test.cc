@@ -40,7 +40,8 @@ struct HelpSource {
 void PrintTo(const HelpSource& source, std::ostream* out) { *out << source.program; }
 
 const std::vector<HelpSource> kPrograms = {
-    {"git", "git", {"-h"}},
+    // whatchanged's page only says it takes log's options.
+    {"git", "git", {"-h"}, {}, {}, {}, {}, {{"whatchanged", {"log"}}}},
     {"curl", "curl", {"--help", "all"}},
     {"wget", "wget"},
     {"tar", "tar"},
