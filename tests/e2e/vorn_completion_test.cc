@@ -243,8 +243,8 @@ TEST_P(VornCompletionTest, TabCompletesPathsSubcommandsAndBranches) {
   } steps[] = {
       {"ls s", {"Tab"}, "ls src/"},
       {"ls m", {"Tab"}, "ls my\\ file"},
-      // The menu of checkout and cherry-pick, the first selected.
-      {"git ch", {"Tab", "Down", "Return"}, "git cherry-pick"},
+      // The menu of checkout, cherry and cherry-pick, the first selected.
+      {"git ch", {"Tab", "Down", "Down", "Return"}, "git cherry-pick"},
       {"git ch", {"Tab", "Return"}, "git checkout"},
       // The checked-out branch comes first.
       {"git checkout ", {"Tab", "Return"}, "git checkout zz-current"},
