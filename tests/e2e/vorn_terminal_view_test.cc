@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/vorn_under_window_manager.h"
 #include "tests/e2e/window_screenshot.h"
 #include "tests/e2e/x_errors.h"
 #include "ui/platform/linux/testing/xclip_owner.h"
@@ -187,6 +187,9 @@ class VornTerminalViewTest : public VornProcessTest {
   std::vector<std::pair<std::string, std::string>> defaults = {{"CopyOnSelect", "true"},
                                                                {"AutocompleteSymbols", "false"}};
 };
+
+// The cases a window manager changes: focus, activation and the window's size come from it.
+using VornTerminalViewUnderWindowManagerTest = UnderWindowManager<VornTerminalViewTest>;
 
 constexpr Rgb kFirst{200, 30, 40};
 constexpr Rgb kSecond{30, 160, 60};
@@ -353,7 +356,7 @@ TEST_F(VornTerminalViewTest, TheBlockMenusCreatePermalinkOpensTheShareModalOverT
 
 // Ctrl+click opens links as in other Linux terminals; an executable file is refused with a toast
 // that says so.
-TEST_F(VornTerminalViewTest, CtrlClickOpensUrlsAndReadableFilesButNoExecutable) {
+TEST_F(VornTerminalViewUnderWindowManagerTest, CtrlClickOpensUrlsAndReadableFilesButNoExecutable) {
   const fs::path opened = fake_program("xdg-open");
   const fs::path edited = fake_program("fake-editor");
   // The editor chosen for file links, as the desktop knows it.
