@@ -18,7 +18,8 @@
 #include "tests/e2e/vorn_process.h"
 #include "tools/test_service/test_service.h"
 
-// Last: the Xlib macros it brings would rename the test service's names.
+// Last: the Xlib macros they bring would rename the test service's names.
+#include "tests/e2e/vorn_under_window_manager.h"
 #include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
@@ -33,7 +34,7 @@ constexpr Rgb kBlockText{200, 30, 40};
 // Right of this many pixels from the right edge lies the scroll bar's gutter.
 constexpr int kGutter = 16;
 
-class VornBookmarksTest : public VornProcessTest {
+class VornBookmarksTest : public VornUnderWindowManagerTest {
  protected:
   VornBookmarksTest() {
     extra_environment.emplace_back("VORN_LOOPBACK_ANALYTICS_URL", service.url());

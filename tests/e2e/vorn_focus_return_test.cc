@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/vorn_under_window_manager.h"
 #include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
@@ -43,7 +43,7 @@ const std::vector<Opener>& openers() {
   return table;
 }
 
-class VornFocusReturnTest : public VornProcessTest {
+class VornFocusReturnTest : public VornUnderWindowManagerTest {
  protected:
   std::optional<Screenshot> settled() const { return Screenshot::settled(xvfb.name(), xid); }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/vorn_under_window_manager.h"
 
 namespace vorn::e2e {
 namespace {
@@ -35,6 +35,9 @@ class VornLinuxKeysTest : public VornProcessTest {
     });
   }
 };
+
+// The cases a window manager changes: focus, activation and the window's size come from it.
+using VornLinuxKeysUnderWindowManagerTest = UnderWindowManager<VornLinuxKeysTest>;
 
 TEST_F(VornLinuxKeysTest, CtrlShiftIsTheProgramsKeysAndTheShellKeepsCtrl) {
   ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
@@ -81,7 +84,7 @@ TEST_F(VornLinuxKeysTest, AltIsMetaForTheEditorAndTheShell) {
 // The command input edits as Linux text fields do: Ctrl+Z undoes and Ctrl+Shift+Z redoes,
 // Ctrl+Left and Ctrl+Right move by word, Shift+Home selects to the line start. Ctrl+Z still
 // stops a running program.
-TEST_F(VornLinuxKeysTest, TheCommandInputEditsAsLinuxTextFields) {
+TEST_F(VornLinuxKeysUnderWindowManagerTest, TheCommandInputEditsAsLinuxTextFields) {
   ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
   struct Case {
     std::string typed;

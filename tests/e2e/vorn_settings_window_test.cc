@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/vorn_under_window_manager.h"
 #include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
@@ -140,6 +140,9 @@ class VornSettingsWindowTest : public VornProcessTest {
   }
 };
 
+// The cases a window manager changes: focus, activation and the window's size come from it.
+using VornSettingsWindowUnderWindowManagerTest = UnderWindowManager<VornSettingsWindowTest>;
+
 TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
   ASSERT_NO_FATAL_FAILURE(open_ready("settings-ready"));
   ASSERT_TRUE(show_cells());
@@ -165,7 +168,8 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
 }
 
 // A click into the font size field selects the size shown, so the size typed replaces it.
-TEST_F(VornSettingsWindowTest, ASizeTypedIntoTheClickedFieldReplacesTheSizeShown) {
+TEST_F(VornSettingsWindowUnderWindowManagerTest,
+       ASizeTypedIntoTheClickedFieldReplacesTheSizeShown) {
   ASSERT_NO_FATAL_FAILURE(open_ready("typed-size-ready"));
   ASSERT_TRUE(show_cells());
   ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
@@ -180,7 +184,8 @@ TEST_F(VornSettingsWindowTest, ASizeTypedIntoTheClickedFieldReplacesTheSizeShown
 // The settings file edited by hand while the program runs: the panes take the new size, and
 // leaving the font size field, open on the old size while the file changed, stores nothing
 // over it.
-TEST_F(VornSettingsWindowTest, AHandEditOfTheSettingsFileIsAppliedAndNeverWrittenOver) {
+TEST_F(VornSettingsWindowUnderWindowManagerTest,
+       AHandEditOfTheSettingsFileIsAppliedAndNeverWrittenOver) {
   write_user_defaults({{"FontSize", "13.0"}});
   ASSERT_NO_FATAL_FAILURE(open_ready("hand-edit-ready"));
   ASSERT_TRUE(show_cells());
@@ -211,7 +216,7 @@ TEST_F(VornSettingsWindowTest, AHandEditOfTheSettingsFileIsAppliedAndNeverWritte
 // "Never" draws the glyphs otherwise than the default does at this screen's scale (the default
 // uses thin strokes here): the choice stored in the settings file is drawn from the first frame
 // of a new start.
-TEST_F(VornSettingsWindowTest, TheStoredThinStrokesChoiceIsDrawnAfterARestart) {
+TEST_F(VornSettingsWindowUnderWindowManagerTest, TheStoredThinStrokesChoiceIsDrawnAfterARestart) {
   // The ink of a run of glyphs printed over the cells' colour: the pixels of their band that
   // glyphs touch.
   const auto ink = [&]() -> long {

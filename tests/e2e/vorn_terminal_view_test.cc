@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/vorn_under_window_manager.h"
 #include "tests/e2e/window_screenshot.h"
 #include "tests/e2e/x_errors.h"
 #include "ui/platform/linux/testing/xclip_owner.h"
@@ -187,6 +187,9 @@ class VornTerminalViewTest : public VornProcessTest {
   std::vector<std::pair<std::string, std::string>> defaults = {{"CopyOnSelect", "true"},
                                                                {"AutocompleteSymbols", "false"}};
 };
+
+// The cases a window manager changes: focus, activation and the window's size come from it.
+using VornTerminalViewUnderWindowManagerTest = UnderWindowManager<VornTerminalViewTest>;
 
 constexpr Rgb kFirst{200, 30, 40};
 constexpr Rgb kSecond{30, 160, 60};
@@ -353,7 +356,7 @@ TEST_F(VornTerminalViewTest, TheBlockMenusCreatePermalinkOpensTheShareModalOverT
 
 // Ctrl+click opens links as in other Linux terminals; an executable file is refused with a toast
 // that says so.
-TEST_F(VornTerminalViewTest, CtrlClickOpensUrlsAndReadableFilesButNoExecutable) {
+TEST_F(VornTerminalViewUnderWindowManagerTest, CtrlClickOpensUrlsAndReadableFilesButNoExecutable) {
   const fs::path opened = fake_program("xdg-open");
   const fs::path edited = fake_program("fake-editor");
   // The editor chosen for file links, as the desktop knows it.
@@ -615,6 +618,50 @@ TEST_F(VornTerminalViewTest, TheCurlyUnderlineIsAWaveAndTheOthersAreStraight) {
       EXPECT_LE(highest_top - lowest_top, 0) << c.style << " is not straight";
     }
     if (HasFailure()) now->save_for_failure("underlines");
+  }
+}
+
+// Each underline style under a run of carets on a background of its own, between two cells of
+// that background without the underline, so that the background's box keeps the cells' full
+// height. The carets stand high in their cells: the light pixels in the cells' lower half are the
+// underline's, which a background drawn over it would hide.
+TEST_F(VornTerminalViewTest, UnderlinesAreDrawnOverTheCellsBackground) {
+  struct Case {
+    const char* style;
+    Rgb background;
+  };
+  const Case cases[] = {{"4", {200, 20, 30}},   {"4:1", {185, 20, 30}}, {"4:2", {170, 20, 30}},
+                        {"4:3", {155, 20, 30}}, {"4:4", {140, 20, 30}}, {"4:5", {125, 20, 30}}};
+  constexpr int kCarets = 12;
+  std::string script;
+  for (const Case& c : cases) {
+    script += fmt::format(
+        "printf '\\033[48;2;{};{};{}m \\033[38;2;255;255;255;{}m%s\\033[24m \\033[0m\\n\\n' "
+        "'{}'\n",
+        c.background.r, c.background.g, c.background.b, c.style, std::string(kCarets, '^'));
+  }
+  script += "echo underlined\n";
+  const fs::path file = root.write("underlines_on_colour.sh", script);
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "bash " + file.string(), "underlined"));
+  for (const Case& c : cases) {
+    const std::optional<Box> cells = wait_for_colour(c.background);
+    ASSERT_TRUE(cells) << c.style << " is not on screen";
+    const std::optional<Screenshot> now = shot();
+    ASSERT_TRUE(now);
+    const int cell = (cells->right - cells->left + 1) / (kCarets + 2);
+    int bare = 0;
+    for (int x = cells->left + cell + 1; x < cells->right - cell - 1; ++x) {
+      bool lit = false;
+      for (int y = cells->center_y() + 2; y <= cells->bottom && !lit; ++y) {
+        // A thin line at a fractional height is blended over two rows.
+        const Rgb p = now->at(x, y);
+        lit = p.r + p.g + p.b > c.background.r + c.background.g + c.background.b + 150;
+      }
+      bare += !lit;
+    }
+    EXPECT_EQ(bare, 0) << c.style << ": columns without the underline on the background";
+    if (HasFailure()) now->save_for_failure("underlines-on-colour");
   }
 }
 

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/vorn_process.h"
+#include "tests/e2e/vorn_under_window_manager.h"
 
 namespace vorn::e2e {
 namespace {
@@ -79,6 +79,9 @@ class VornWorkspaceTest : public VornProcessTest {
     return eventually([&] { return font_size() == size; });
   }
 };
+
+// The cases a window manager changes: focus, activation and the window's size come from it.
+using VornWorkspaceUnderWindowManagerTest = UnderWindowManager<VornWorkspaceTest>;
 
 TEST_F(VornWorkspaceTest, ClicksOnTheTabBarSwitchTabsAndAMiddleClickClosesOne) {
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
@@ -148,7 +151,8 @@ TEST_F(VornWorkspaceTest, ARenamedTabKeepsItsTitleAfterARestart) {
 
 // The tab menu's "Rename tab" and a double-click on the tab both start the rename with the old
 // name selected, so that what is typed replaces it; Enter gives the keys back to the shell.
-TEST_F(VornWorkspaceTest, TheTabMenuAndADoubleClickRenameATabWithItsOldNameSelected) {
+TEST_F(VornWorkspaceUnderWindowManagerTest,
+       TheTabMenuAndADoubleClickRenameATabWithItsOldNameSelected) {
   ASSERT_NO_FATAL_FAILURE(open_ready("rename-ready"));
   const struct {
     const char* how;

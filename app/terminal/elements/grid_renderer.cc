@@ -186,15 +186,27 @@ fonts::Properties style_properties(int key) {
           key & 1 ? fonts::Weight::Bold : fonts::Weight::Normal};
 }
 
-void draw_bar(vuvodo::Scene& scene, Vector2F origin, Vector2F size, Rgba color) {
-  scene.draw_rect(RectF::from_origin_and_size(origin, size)).background =
-      vuvodo::Fill::solid(color);
-}
+// Underlines and strikeouts, drawn once every background is: a cell's background is drawn
+// when its run of one colour ends, after the cells' own lines, and would cover them.
+class Decorations {
+ public:
+  void add(Vector2F origin, Vector2F size, Rgba color) {
+    bars_.push_back({RectF::from_origin_and_size(origin, size), color});
+  }
+  void draw(vuvodo::Scene& scene) const {
+    for (const auto& [rect, color] : bars_) {
+      scene.draw_rect(rect).background = vuvodo::Fill::solid(color);
+    }
+  }
+
+ private:
+  std::vector<std::pair<RectF, Rgba>> bars_;
+};
 
 // A wave of `thickness` along the bottom of a cell `width` wide whose top left is `top_left`,
 // one period per column so that the waves of neighbouring cells join. Drawn as thin slices,
 // each tall enough to reach its neighbours, so steep parts leave no gap.
-void draw_wave(vuvodo::Scene& scene, Vector2F top_left, float width, Vector2F cell_size,
+void draw_wave(Decorations& decorations, Vector2F top_left, float width, Vector2F cell_size,
                float thickness, Rgba color) {
   const float amplitude = std::max(1.5f, 1.25f * thickness);
   const float middle = top_left.y + cell_size.y - thickness - amplitude;
@@ -207,8 +219,8 @@ void draw_wave(vuvodo::Scene& scene, Vector2F top_left, float width, Vector2F ce
     const float a = y_at(step * static_cast<float>(i));
     const float b = y_at(step * static_cast<float>(i + 1));
     const float top = std::min(a, b);
-    draw_bar(scene, {top_left.x + step * static_cast<float>(i), top},
-             {step, std::max(a, b) - top + thickness}, color);
+    decorations.add({top_left.x + step * static_cast<float>(i), top},
+                    {step, std::max(a, b) - top + thickness}, color);
   }
 }
 
@@ -235,6 +247,7 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
   MatchTracker matches(paint.matches, paint.start_row, end_row);
   BackgroundRun run(paint, columns, scene);
   CellColors colors(paint);
+  Decorations decorations;
   bool anchor_seen = false;
   const float cell_w = paint.cell_size.x;
   const float cell_h = paint.cell_size.y;
@@ -317,20 +330,21 @@ void render_grid(const Grid& grid, const GridPaint& paint, GlyphCache& glyphs,
         continue;
       }
       const float t = decoration_thickness(w);
-      if (underline) draw_bar(scene, {top_left.x, top_left.y + cell_h - t}, {w, t}, text);
-      if (curly_underline) draw_wave(scene, top_left, w, paint.cell_size, t, text);
+      if (underline) decorations.add({top_left.x, top_left.y + cell_h - t}, {w, t}, text);
+      if (curly_underline) draw_wave(decorations, top_left, w, paint.cell_size, t, text);
       if (double_underline) {
-        draw_bar(scene, {top_left.x, top_left.y + cell_h - 4 * t}, {w, 4 * t}, text);
+        decorations.add({top_left.x, top_left.y + cell_h - 4 * t}, {w, 4 * t}, text);
       }
       if (strike) {
-        draw_bar(scene, {top_left.x, top_left.y + 0.5f * cell_h - t}, {w, t}, text);
+        decorations.add({top_left.x, top_left.y + 0.5f * cell_h - t}, {w, t}, text);
       }
       if (kind == CellKind::Link && !underline && !double_underline && !curly_underline) {
-        draw_bar(scene, {top_left.x, top_left.y + cell_h - t}, {w, t}, URL_COLOR);
+        decorations.add({top_left.x, top_left.y + cell_h - t}, {w, t}, URL_COLOR);
       }
     }
   }
   run.close();
+  decorations.draw(scene);
 }
 
 }  // namespace vorn::terminal::grid_renderer

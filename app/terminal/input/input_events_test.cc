@@ -6,6 +6,7 @@
 
 #include "app/config/scoped_flag.h"
 #include "app/terminal/input/input_test_support.h"
+#include "base/test_log_capture.h"
 
 namespace vorn::terminal::input {
 namespace {
@@ -90,6 +91,43 @@ TEST_F(InputEventsTest, ContinuedCommandRunsWhole) {
 
 TEST_F(InputEventsTest, EditorEventsReachTheTerminalView) {
   EXPECT_EQ(logged([&] { press("cmd-up"); }), Strings{"event SelectLastBlock"});
+}
+
+// The X-Ray asked for by its key (no point) and by a hover over a word is counted with how it
+// came; its closing is logged at info.
+TEST_F(InputEventsTest, TheCommandXRayIsCountedByItsTriggerAndItsClosingIsLogged) {
+  type("ls -l");
+  struct Case {
+    std::optional<editor::DisplayPoint> point;
+    std::string trigger;
+  };
+  const Case cases[] = {{std::nullopt, "Keystroke"}, {editor::display_point(0, 4), "Hover"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trigger);
+    vuvodo::telemetry::flush_events();
+    edit([&](editor::EditorView&, editor::EditorView::Cx& cx) {
+      cx.emit(editor::view_event::TryToShowXRay{c.point});
+    });
+    platform->run_until_idle();
+    std::vector<std::string> triggers;
+    base::wait_until([&] {
+      for (auto& event : vuvodo::telemetry::flush_events()) {
+        const auto* track = std::get_if<vuvodo::telemetry::Track>(&event.inner);
+        if (track != nullptr && track->name == "Triggered Command XRay" && track->payload) {
+          triggers.push_back(track->payload->value("trigger", ""));
+        }
+      }
+      return !triggers.empty();
+    });
+    EXPECT_EQ(triggers, Strings{c.trigger});
+
+    const base::LogCapture log("vorn::terminal::input");
+    edit([](editor::EditorView&, editor::EditorView::Cx& cx) {
+      cx.emit(editor::view_event::HideXRay{});
+    });
+    platform->run_until_idle();
+    EXPECT_EQ(log.count("info: EditorEvent::HideXRay"), 1u);
+  }
 }
 
 class InputBeforePromptTest : public testing::InputFixture<widget_testing::WidgetTest> {
