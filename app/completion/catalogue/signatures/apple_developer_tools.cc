@@ -12,7 +12,7 @@ Signature pod() {
       flag({"--allow-root"}, "Allow running as root")};
   const Opt project_directory =
       option({"--project-directory"}, "Folder of the Podfile", arg("dir", {folders()}));
-  const Opt no_repo_update = flag({"--no-repo-update"}, "Do not update the spec repositories");
+  const Opt no_repo_update = flag({"--no-repo-update"}, "Do not update the Podspec repositories");
   const Opt clean_install = flag({"--clean-install"}, "Ignore the cache of the project");
   const std::vector<Opt> linting = {
       flag({"--quick"}, "Skip the checks that need a build"),
@@ -33,7 +33,7 @@ Signature pod() {
       "pod", "Manage CocoaPods dependencies",
       joined({common, {flag({"--version"}, "Print the version")}}), {},
       {record("install", "Install the pods of the Podfile.lock",
-              joined({{flag({"--repo-update"}, "Update the spec repositories first"),
+              joined({{flag({"--repo-update"}, "Update the Podspec repositories first"),
                        flag({"--deployment"}, "Refuse changes to the Podfile.lock"), clean_install,
                        project_directory},
                       common})),
@@ -61,12 +61,12 @@ Signature pod() {
                       common}),
               {arg("query")}),
        record(
-           "repo", "Manage spec repositories", common, {},
+           "repo", "Manage Podspec repositories", common, {},
            {record("add", "Add a spec repository", common,
                    {arg("name"), arg("url"), optional(arg("branch"))}),
             record("update", "Update spec repositories", common, {optional(arg("name"))}),
             record("remove", "Remove a spec repository", common, {arg("name")}),
-            record("list", "List the spec repositories", common),
+            record("list", "List the Podspec repositories", common),
             record("lint", "Check the specs of a repository", common, {optional(arg("name|dir"))}),
             record("push", "Push a podspec to a repository", joined({linting, common}),
                    {arg("repo"), podspec})}),
