@@ -4,7 +4,6 @@
 namespace vorn::completion::signatures {
 namespace {
 
-Argument git_history_commit() { return arg("commit", {generated("commits")}); }
 Argument git_history_rev() { return arg("revision", {generated("revs")}); }
 
 Signature git_rev_list() {
@@ -162,7 +161,7 @@ Signature git_difftool() {
                     flag({"--trust-exit-code"}, "Stop when the tool fails"),
                     flag({"--no-index"}, "Compare two paths outside a repository"),
                 },
-                {optional(git_history_commit()), optional(git_history_commit()),
+                {optional(git_commit_arg()), optional(git_commit_arg()),
                  optional_variadic(arg("path", {files()}))});
 }
 
@@ -270,7 +269,7 @@ Signature git_merge_base() {
           flag({"--fork-point"}, "Find where a branch forked from a ref, using its reflog"),
           flag({"-a", "--all"}, "Print every merge base"),
       },
-      {variadic(git_history_commit())});
+      {variadic(git_commit_arg())});
 }
 
 }  // namespace
@@ -373,7 +372,7 @@ std::vector<Opt> git_commit_limiting_options() {
       flag({"--sparse"}, "Every commit of the simplified history"),
       flag({"--simplify-merges"}, "Remove needless merges from the full history"),
       option({"--ancestry-path"}, "Only commits on an ancestry chain to this commit",
-             optional(git_history_commit())),
+             optional(git_commit_arg())),
       flag({"--date-order"}, "Children before parents, otherwise by commit date"),
       flag({"--author-date-order"}, "Children before parents, otherwise by author date"),
       flag({"--topo-order"}, "Children before parents, lines of history kept together"),

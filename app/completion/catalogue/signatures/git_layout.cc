@@ -96,7 +96,7 @@ Signature git_submodule() {
        record("summary", "Summarize the submodules' changes",
               {cached, flag({"--files"}, "Compare the index with the work tree"),
                option({"-n", "--summary-limit"}, "Show at most this many commits", arg("n"))},
-              {optional(arg("commit", {generated("commits")})), paths}),
+              {optional(git_commit_arg()), paths}),
        record("foreach", "Run a command in each submodule", {recursive}, {arg("command")}),
        record("sync", "Copy the submodules' URLs into the configuration", {recursive}, {paths}),
        record("absorbgitdirs", "Move the submodules' repositories into the superproject's", {},

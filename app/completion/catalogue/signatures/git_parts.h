@@ -1,11 +1,23 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/completion/catalogue/signatures/record_parts.h"
 
 // Pieces of git's record that live in more than one file.
 namespace vorn::completion::signatures {
+
+// Arguments naming a local branch (called `name`), a local or remote branch, a commit, a remote.
+Argument git_branch_arg(std::string_view name = "branch");
+Argument git_branch_or_remote_branch_arg();
+Argument git_commit_arg();
+Argument git_remote_arg();
+// Any number of paths, changed or tracked ones first.
+Argument git_changed_files();
+// The -q/--quiet and -v/--verbose switches in their usual sense.
+Opt git_quiet();
+Opt git_verbose();
 
 // What log, show and whatchanged print as their shared help.
 std::vector<Opt> git_log_family_options();
@@ -24,6 +36,20 @@ std::vector<Opt> git_diff_output_options();
 // How merge commits' changes are printed: log and show.
 std::vector<Opt> git_merge_diff_options();
 
+// Subcommands that make, copy and set up repositories, and git's own help.
+std::vector<Signature> git_setup_commands();
+// Subcommands that stage, record and put away changes of the work tree.
+std::vector<Signature> git_snapshot_commands();
+// Subcommands that make, move between and join branches, and rewrite commits.
+std::vector<Signature> git_branch_commands();
+// Subcommands that exchange history with other repositories.
+std::vector<Signature> git_sharing_commands();
+// Subcommands that show and compare history, and search it for bugs.
+std::vector<Signature> git_comparison_commands();
+// Subcommands that write and apply patches.
+std::vector<Signature> git_patch_commands();
+// Subcommands that check, clean and tune the repository's object store.
+std::vector<Signature> git_administration_commands();
 // Subcommands that inspect history or refs, or serve and mail repositories.
 std::vector<Signature> git_inspection_commands();
 // Subcommands that manage work trees, submodules and upkeep.
