@@ -114,7 +114,6 @@ std::vector<Signature> git_administration_commands() {
              {flag({"-v", "--verbose"}, "Print tag contents"),
               flag({"--raw"}, "Print raw gpg status output"),
               option({"--format"}, "Format to use for the output", arg("format"))}),
-      record("gitweb", "Git web interface (web frontend to Git repositories)", {}),
   };
 }
 

@@ -119,6 +119,15 @@ std::vector<Opt> git_diff_output_options() {
       option({"--output"}, "Output to a specific file", arg("file", {files()}))};
 }
 
+std::vector<Opt> git_diff_command_options() {
+  return {
+      flag({"--rename-empty"}, "Use empty blobs as rename source"),
+      flag({"--follow"}, "Continue listing the history of a file beyond renames"),
+      flag({"--exit-code"}, "Exit with 1 if there were differences, 0 otherwise"),
+      flag({"--quiet"}, "Disable all output of the program"),
+  };
+}
+
 std::vector<Opt> git_merge_diff_options() {
   return {
       option({"--diff-merges"}, "How to show the changes of merge commits",

@@ -33,6 +33,9 @@ std::vector<Opt> git_walk_format_options();
 // How changes are printed: diff, log, show and whatchanged.
 std::vector<Opt> git_diff_output_options();
 
+// What diff and range-diff take beyond those: exit status, quiet and rename following.
+std::vector<Opt> git_diff_command_options();
+
 // How merge commits' changes are printed: log and show.
 std::vector<Opt> git_merge_diff_options();
 

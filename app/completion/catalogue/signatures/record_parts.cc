@@ -1,5 +1,7 @@
 #include "app/completion/catalogue/signatures/record_parts.h"
 
+#include <algorithm>
+
 namespace vorn::completion::signatures {
 namespace {
 
@@ -41,6 +43,15 @@ std::vector<Opt> joined(std::initializer_list<std::vector<Opt>> lists) {
   std::vector<Opt> all;
   for (const std::vector<Opt>& list : lists) all.insert(all.end(), list.begin(), list.end());
   return all;
+}
+
+std::vector<Opt> without(std::vector<Opt> options, std::initializer_list<std::string_view> names) {
+  std::erase_if(options, [&](const Opt& opt) {
+    return std::ranges::any_of(names, [&](std::string_view name) {
+      return std::ranges::find(opt.names, name) != opt.names.end();
+    });
+  });
+  return options;
 }
 
 Opt help_flag() { return flag({"--help"}, "Show the help text and exit"); }

@@ -21,6 +21,9 @@ Opt option(std::initializer_list<std::string_view> names, std::string_view descr
 
 // The options of the lists, in order: for records that share runs of options.
 std::vector<Opt> joined(std::initializer_list<std::vector<Opt>> lists);
+// The options of the list but those with one of the given forms: for a command whose help lacks a
+// few of a shared list's options.
+std::vector<Opt> without(std::vector<Opt> options, std::initializer_list<std::string_view> names);
 
 // The "--help" and "--version" switches of GNU-style programs.
 Opt help_flag();
