@@ -41,7 +41,8 @@ void PrintTo(const HelpSource& source, std::ostream* out) { *out << source.progr
 
 const std::vector<HelpSource> kPrograms = {
     // whatchanged's page only says it takes log's options.
-    {"git", "git", {"-h"}, {}, {}, {}, {}, {{"whatchanged", {"log"}}}},
+    // notes copy's --for-rewrite is in its -h alone, which wants a repository.
+    {"git", "git", {"-h"}, {"--for-rewrite"}, {}, {}, {}, {{"whatchanged", {"log"}}}},
     {"curl", "curl", {"--help", "all"}},
     {"wget", "wget"},
     {"tar", "tar"},
@@ -146,13 +147,21 @@ bool is_word_character(char c) { return std::isalnum(static_cast<unsigned char>(
 
 // Whether `name` stands in `text` as a word of its own ("--color" in "--color[=WHEN]", not in
 // "--colors").
-bool documents(const std::string& text, const std::string& name) {
+bool documents_word(const std::string& text, const std::string& name) {
   for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
     const bool starts = at == 0 || !is_word_character(text[at - 1]);
     const size_t end = at + name.size();
     if (starts && (end == text.size() || !is_word_character(text[end]))) return true;
   }
   return false;
+}
+
+// Also finds both forms of a long switch in the "--[no-]relative-marks" shorthand.
+bool documents(const std::string& text, const std::string& name) {
+  if (documents_word(text, name)) return true;
+  if (!name.starts_with("--")) return false;
+  const std::string positive = name.starts_with("--no-") ? name.substr(5) : name.substr(2);
+  return documents_word(text, "--[no-]" + positive);
 }
 
 // Each option of `signature` and its subcommands that the documentation of the command or of
@@ -209,6 +218,10 @@ TEST(HelpTextTest, FindsAnOptionOnlyAsAWordOfItsOwn) {
   EXPECT_FALSE(documents("  --colors", "--color"));
   EXPECT_FALSE(documents("--no-color", "-color"));
   EXPECT_FALSE(documents("  -Ab", "-A"));
+  EXPECT_TRUE(documents("  --[no-]relative-marks", "--no-relative-marks"));
+  EXPECT_TRUE(documents("  --[no-]relative-marks", "--relative-marks"));
+  EXPECT_FALSE(documents("  --[no-]relative-marks-file", "--no-relative-marks"));
+  EXPECT_FALSE(documents("  --[no-]relative", "--no-relative-marks"));
 }
 
 class OptionsInHelpTest : public ::testing::TestWithParam<HelpSource> {};

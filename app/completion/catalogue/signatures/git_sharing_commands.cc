@@ -169,6 +169,68 @@ Signature git_remote() {
                 });
 }
 
+// Where fast-export and fast-import keep the marks that name objects across runs.
+std::vector<Opt> git_marks_file_options() {
+  return {
+      option({"--export-marks"}, "Dump marks to this file", arg("file", {files()})),
+      option({"--import-marks"}, "Import marks from this file", arg("file", {files()})),
+      option({"--import-marks-if-exists"}, "Import marks from this file if it exists",
+             arg("file", {files()})),
+  };
+}
+
+Signature git_fast_export() {
+  return record(
+      "fast-export", "Git data exporter",
+      joined(
+          {git_marks_file_options(),
+           {option({"--progress"}, "Show progress after <n> objects", arg("n")),
+            option({"--signed-tags"}, "Select handling of signed tags", arg("mode")),
+            option({"--tag-of-filtered-object"},
+                   "Select handling of tags that tag filtered objects", arg("mode")),
+            option({"--reencode"}, "Select handling of commit messages in an alternate encoding",
+                   arg("mode")),
+            flag({"--fake-missing-tagger"}, "Fake a tagger when tags lack one"),
+            flag({"--full-tree"}, "Output full tree for each commit"),
+            flag({"--use-done-feature"}, "Use the done feature to terminate the stream"),
+            flag({"--no-data"}, "Skip output of blob data"),
+            option({"--refspec"}, "Apply refspec to exported refs", arg("refspec")),
+            flag({"--anonymize"}, "Anonymize output"),
+            option({"--anonymize-map"}, "Convert <from> to <to> in anonymized output", arg("from")),
+            flag({"--reference-excluded-parents"},
+                 "Reference parents which are not in fast-export stream by object id"),
+            flag({"--show-original-ids"}, "Show original object ids of blobs/commits"),
+            flag({"--mark-tags"}, "Label tags with mark ids")}}));
+}
+
+Signature git_fast_import() {
+  return record(
+      "fast-import", "Backend for fast Git data importers",
+      joined(
+          {git_marks_file_options(),
+           {flag({"--force"}, "Update branches even where commits would be lost"),
+            flag({"--quiet"}, "Print no statistics"),
+            flag({"--stats"}, "Print statistics of the objects made"),
+            flag({"--allow-unsafe-features"}, "Let the stream set the marks files"),
+            option({"--cat-blob-fd"}, "Answer get-mark, cat-blob and ls on this descriptor",
+                   arg("fd")),
+            option({"--date-format"}, "Read the stream's dates in this format",
+                   one_of("format", {"raw", "raw-permissive", "rfc2822", "now"})),
+            flag({"--done"}, "Fail if the stream does not end with a done command"),
+            flag({"--relative-marks"}, "Take marks paths relative to .git/info/fast-import"),
+            flag({"--no-relative-marks"}, "Take marks paths as given"),
+            option({"--rewrite-submodules-from"}, "Marks of a submodule before rewriting",
+                   arg("name:file")),
+            option({"--rewrite-submodules-to"}, "Marks of a submodule after rewriting",
+                   arg("name:file")),
+            option({"--active-branches"}, "Keep at most this many branches active", arg("n")),
+            option({"--big-file-threshold"}, "Make no deltas of blobs larger than this", arg("n")),
+            option({"--depth"}, "Limit delta chains to this depth", arg("n")),
+            option({"--export-pack-edges"}, "Write each pack's name and last commits here",
+                   arg("file", {files()})),
+            option({"--max-pack-size"}, "Limit each pack to this size", arg("n"))}}));
+}
+
 }  // namespace
 
 std::vector<Signature> git_sharing_commands() {
@@ -207,30 +269,8 @@ std::vector<Signature> git_sharing_commands() {
            flag({"-l", "--list"}, "List supported archive formats"),
            option({"--remote"}, "Retrieve the archive from remote repository <repo>", arg("repo")),
            option({"--exec"}, "Path to the remote git-upload-archive command", arg("command"))}),
-      record(
-          "fast-export", "Git data exporter",
-          {option({"--progress"}, "Show progress after <n> objects", arg("n")),
-           option({"--signed-tags"}, "Select handling of signed tags", arg("mode")),
-           option({"--tag-of-filtered-object"}, "Select handling of tags that tag filtered objects",
-                  arg("mode")),
-           option({"--reencode"}, "Select handling of commit messages in an alternate encoding",
-                  arg("mode")),
-           option({"--export-marks"}, "Dump marks to this file", arg("file", {files()})),
-           option({"--import-marks"}, "Import marks from this file", arg("file", {files()})),
-           option({"--import-marks-if-exists"}, "Import marks from this file if it exists",
-                  arg("file", {files()})),
-           flag({"--fake-missing-tagger"}, "Fake a tagger when tags lack one"),
-           flag({"--full-tree"}, "Output full tree for each commit"),
-           flag({"--use-done-feature"}, "Use the done feature to terminate the stream"),
-           flag({"--no-data"}, "Skip output of blob data"),
-           option({"--refspec"}, "Apply refspec to exported refs", arg("refspec")),
-           flag({"--anonymize"}, "Anonymize output"),
-           option({"--anonymize-map"}, "Convert <from> to <to> in anonymized output", arg("from")),
-           flag({"--reference-excluded-parents"},
-                "Reference parents which are not in fast-export stream by object id"),
-           flag({"--show-original-ids"}, "Show original object ids of blobs/commits"),
-           flag({"--mark-tags"}, "Label tags with mark ids")}),
-      record("fast-import", "Backend for fast Git data importers", {}),
+      git_fast_export(),
+      git_fast_import(),
   };
 }
 

@@ -159,6 +159,49 @@ Signature git_stash() {
                 });
 }
 
+// From git notes' help and its subcommands' -h.
+Signature git_notes() {
+  const Argument object = optional(arg("object", {generated("revs")}));
+  const std::vector<Opt> message = {
+      option({"-m", "--message"}, "Take the note from this text", arg("message")),
+      option({"-F", "--file"}, "Take the note from this file", arg("file", {files()})),
+      option({"-c", "--reedit-message"}, "Edit the note of this object as the new note",
+             arg("object", {generated("revs")})),
+      option({"-C", "--reuse-message"}, "Reuse the note of this object",
+             arg("object", {generated("revs")})),
+      flag({"--allow-empty"}, "Store the note even if empty")};
+  const Opt force = flag({"-f", "--force"}, "Replace notes that exist");
+  const Opt stdin_objects = flag({"--stdin"}, "Read the objects from standard input");
+  return record(
+      "notes", "Add or inspect object notes",
+      {option({"--ref"}, "Use notes from <notes-ref>", arg("notes-ref"))}, {},
+      {record("list", "List the notes, or the note of an object", {}, {object}),
+       record("add", "Add a note to an object", joined({message, {force}}), {object}),
+       record("copy", "Copy the note of one object to another",
+              {force, stdin_objects,
+               option({"--for-rewrite"}, "Copy as this command's rewrite config says",
+                      one_of("command", {"amend", "rebase"}))},
+              {optional(arg("from-object", {generated("revs")})),
+               optional(arg("to-object", {generated("revs")}))}),
+       record("append", "Add to the note of an object", message, {object}),
+       record("edit", "Edit the note of an object", message, {object}),
+       record("show", "Print the note of an object", {}, {object}),
+       record("merge", "Merge another notes ref into the current one",
+              {git_verbose(), git_quiet(),
+               option({"-s", "--strategy"}, "Resolve note conflicts this way",
+                      one_of("strategy", {"manual", "ours", "theirs", "union", "cat_sort_uniq"})),
+               flag({"--commit"}, "Finish a merge by committing the resolved notes"),
+               flag({"--abort"}, "Give up the merge in progress")},
+              {optional(arg("notes-ref"))}),
+       record("remove", "Remove the notes of objects",
+              {flag({"--ignore-missing"}, "Go on past objects without notes"), stdin_objects},
+              {optional_variadic(arg("object", {generated("revs")}))}),
+       record("prune", "Remove the notes of objects that no longer exist",
+              {flag({"-n", "--dry-run"}, "Only show what would be removed"),
+               flag({"-v", "--verbose"}, "Report the pruned notes")}),
+       record("get-ref", "Print the notes ref in use")});
+}
+
 }  // namespace
 
 std::vector<Signature> git_snapshot_commands() {
@@ -188,8 +231,7 @@ std::vector<Signature> git_snapshot_commands() {
                   optional(arg("n")))},
           {git_changed_files()}),
       git_commit(),
-      record("notes", "Add or inspect object notes",
-             {option({"--ref"}, "Use notes from <notes-ref>", arg("notes-ref"))}),
+      git_notes(),
       git_restore(),
       git_reset(),
       git_rm(),
