@@ -152,78 +152,48 @@ Opt windows_line_endings_option() {
   return flag({"--windows-line-endings"}, "Defaults to the line ending native to your platform");
 }
 
+// How kubectl prints the objects it touches.
+std::vector<Opt> kubectl_print_options() {
+  return {allow_missing_template_keys_option(), output_option(), show_managed_fields_option(),
+          template_option()};
+}
+
+// Which files name the objects: paths, a kustomization folder, and whether to walk folders.
+std::vector<Opt> kubectl_file_options() {
+  return {filename_option(), kustomize_option(), recursive_option()};
+}
+
 std::vector<Opt> namespace_options() {
-  return {allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          output_option(),
-          save_config_option(),
-          show_managed_fields_option(),
-          template_option(),
-          validate_option()};
+  return joined(
+      {kubectl_print_options(),
+       {dry_run_option(), field_manager_option(), save_config_option(), validate_option()}});
 }
 
 std::vector<Opt> pause_options() {
-  return {allow_missing_template_keys_option(),
-          field_manager_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          selector_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {field_manager_option(), selector_option()}});
 }
 
 std::vector<Opt> approve_options() {
-  return {allow_missing_template_keys_option(),
-          filename_option(),
-          force_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(), kubectl_file_options(), {force_option()}});
 }
 
 std::vector<Opt> cordon_options() { return {dry_run_option(), selector_option()}; }
 
 std::vector<Opt> label_options() {
-  return {all_option(),
-          all_namespaces_option(),
-          allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          field_selector_option(),
-          filename_option(),
-          kustomize_option(),
-          list_option(),
-          local_option(),
-          output_option(),
-          overwrite_option(),
-          recursive_option(),
-          resource_version_option(),
-          selector_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {all_option(), all_namespaces_option(), dry_run_option(), field_manager_option(),
+                  field_selector_option(), list_option(), local_option(), overwrite_option(),
+                  resource_version_option(), selector_option()}});
 }
 
 std::vector<Opt> run_shared_options() {
-  return {allow_missing_template_keys_option(),
-          cascade_option(),
-          dry_run_option(),
-          field_manager_option(),
-          filename_option(),
-          force_option(),
-          grace_period_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          save_config_option(),
-          show_managed_fields_option(),
-          template_option(),
-          timeout_option(),
-          wait_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {cascade_option(), dry_run_option(), field_manager_option(), force_option(),
+                  grace_period_option(), save_config_option(), timeout_option(), wait_option()}});
 }
 
 std::vector<Opt> debug_shared_options() {
@@ -238,311 +208,170 @@ std::vector<Opt> debug_shared_options() {
 }
 
 std::vector<Opt> apply_shared_options() {
-  return {allow_missing_template_keys_option(),
-          cascade_option(),
-          dry_run_option(),
-          field_manager_option(),
-          filename_option(),
-          force_option(),
-          grace_period_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          show_managed_fields_option(),
-          subresource_option(),
-          template_option(),
-          timeout_option(),
-          validate_option(),
-          wait_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {cascade_option(), dry_run_option(), field_manager_option(), force_option(),
+                  grace_period_option(), subresource_option(), timeout_option(), validate_option(),
+                  wait_option()}});
 }
 
 std::vector<Opt> expose_shared_options() {
-  return {
-      allow_missing_template_keys_option(),
-      dry_run_option(),
-      field_manager_option(),
-      filename_option(),
-      kustomize_option(),
-      output_option(),
-      option({"--override-type"},
-             "The method used to override the generated object: json, merge, or strategic",
-             arg("override-type")),
-      option({"--overrides"}, "An inline JSON override for the generated object", arg("overrides")),
-      port_option(),
-      recursive_option(),
-      save_config_option(),
-      show_managed_fields_option(),
-      template_option()};
+  return joined(
+      {kubectl_print_options(),
+       kubectl_file_options(),
+       {dry_run_option(), field_manager_option(),
+        option({"--override-type"},
+               "The method used to override the generated object: json, merge, or strategic",
+               arg("override-type")),
+        option({"--overrides"}, "An inline JSON override for the generated object",
+               arg("overrides")),
+        port_option(), save_config_option()}});
 }
 
 std::vector<Opt> get_shared_options() {
-  return {all_namespaces_option(), allow_missing_template_keys_option(),
-          field_selector_option(), filename_option(),
-          kustomize_option(),      recursive_option(),
-          selector_option(),       show_managed_fields_option(),
-          template_option()};
+  return joined(
+      {kubectl_file_options(),
+       {all_namespaces_option(), allow_missing_template_keys_option(), field_selector_option(),
+        selector_option(), show_managed_fields_option(), template_option()}});
 }
 
 std::vector<Opt> env_shared_options() {
-  return {all_option(),
-          allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          filename_option(),
-          kustomize_option(),
-          list_option(),
-          local_option(),
-          output_option(),
-          overwrite_option(),
-          recursive_option(),
-          selector_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {all_option(), dry_run_option(), field_manager_option(), list_option(),
+                  local_option(), overwrite_option(), selector_option()}});
 }
 
 std::vector<Opt> delete_shared_options() {
-  return {all_option(),      cascade_option(),      dry_run_option(),   filename_option(),
-          force_option(),    grace_period_option(), kustomize_option(), recursive_option(),
-          selector_option(), timeout_option(),      wait_option()};
+  return joined({kubectl_file_options(),
+                 {all_option(), cascade_option(), dry_run_option(), force_option(),
+                  grace_period_option(), selector_option(), timeout_option(), wait_option()}});
 }
 
 std::vector<Opt> create_shared_options() {
-  return {allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          raw_option(),
-          recursive_option(),
-          save_config_option(),
-          show_managed_fields_option(),
-          template_option(),
-          validate_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {dry_run_option(), field_manager_option(), raw_option(), save_config_option(),
+                  validate_option()}});
 }
 
 std::vector<Opt> resources_shared_options() {
-  return {
-      all_option(),
-      allow_missing_template_keys_option(),
-      option({"-c", "--containers"},
-             "The names of containers in the selected pod templates to change", arg("containers")),
-      dry_run_option(),
-      field_manager_option(),
-      filename_option(),
-      kustomize_option(),
-      local_option(),
-      output_option(),
-      recursive_option(),
-      selector_option(),
-      show_managed_fields_option(),
-      template_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {all_option(),
+                  option({"-c", "--containers"},
+                         "The names of containers in the selected pod templates to change",
+                         arg("containers")),
+                  dry_run_option(), field_manager_option(), local_option(), selector_option()}});
 }
 
 std::vector<Opt> subject_shared_options() {
-  return {all_option(),
-          allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          filename_option(),
-          kustomize_option(),
-          local_option(),
-          output_option(),
-          recursive_option(),
-          selector_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {all_option(), dry_run_option(), field_manager_option(), local_option(),
+                  selector_option()}});
 }
 
 std::vector<Opt> docker_registry_shared_options() {
-  return {allow_missing_template_keys_option(),
-          append_hash_option(),
-          dry_run_option(),
-          field_manager_option(),
-          from_file_option(),
-          output_option(),
-          save_config_option(),
-          show_managed_fields_option(),
-          template_option(),
-          validate_option()};
+  return joined({kubectl_print_options(),
+                 {append_hash_option(), dry_run_option(), field_manager_option(),
+                  from_file_option(), save_config_option(), validate_option()}});
 }
 
 std::vector<Opt> scale_shared_options() {
-  return {all_option(),
-          allow_missing_template_keys_option(),
-          dry_run_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          selector_option(),
-          show_managed_fields_option(),
-          template_option(),
-          timeout_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {all_option(), dry_run_option(), selector_option(), timeout_option()}});
 }
 
 std::vector<Opt> autoscale_shared_options() {
-  return {allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          filename_option(),
-          kustomize_option(),
-          option({"--name"}, "The name for the newly created object", arg("name")),
-          output_option(),
-          recursive_option(),
-          save_config_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {dry_run_option(), field_manager_option(),
+                  option({"--name"}, "The name for the newly created object", arg("name")),
+                  save_config_option()}});
 }
 
 std::vector<Opt> patch_shared_options() {
-  return {allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          show_managed_fields_option(),
-          subresource_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {dry_run_option(), field_manager_option(), subresource_option()}});
 }
 
 std::vector<Opt> clusterrole_shared_options() {
-  return {
-      allow_missing_template_keys_option(),
-      dry_run_option(),
-      field_manager_option(),
-      output_option(),
-      option({"--resource"}, "Resource that the rule applies to", arg("resource")),
-      option({"--resource-name"}, "Resource in the white list that the rule applies",
-             arg("resource-name")),
-      save_config_option(),
-      show_managed_fields_option(),
-      template_option(),
-      validate_option(),
-      option({"--verb"}, "Verb that applies to the resources contained in the rule", arg("verb"))};
+  return joined({kubectl_print_options(),
+                 {dry_run_option(), field_manager_option(),
+                  option({"--resource"}, "Resource that the rule applies to", arg("resource")),
+                  option({"--resource-name"}, "Resource in the white list that the rule applies",
+                         arg("resource-name")),
+                  save_config_option(), validate_option(),
+                  option({"--verb"}, "Verb that applies to the resources contained in the rule",
+                         arg("verb"))}});
 }
 
 std::vector<Opt> rolebinding_shared_options() {
-  return {allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          group_option(),
-          output_option(),
-          save_config_option(),
-          serviceaccount_option(),
-          show_managed_fields_option(),
-          template_option(),
-          user_option(),
-          validate_option()};
+  return joined({kubectl_print_options(),
+                 {dry_run_option(), field_manager_option(), group_option(), save_config_option(),
+                  serviceaccount_option(), user_option(), validate_option()}});
 }
 
 std::vector<Opt> edit_shared_options() {
-  return {allow_missing_template_keys_option(),
-          field_manager_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          save_config_option(),
-          show_managed_fields_option(),
-          subresource_option(),
-          template_option(),
-          validate_option()};
+  return joined(
+      {kubectl_print_options(),
+       kubectl_file_options(),
+       {field_manager_option(), save_config_option(), subresource_option(), validate_option()}});
 }
 
 std::vector<Opt> wait_shared_options() {
-  return {all_option(),
-          all_namespaces_option(),
-          allow_missing_template_keys_option(),
-          field_selector_option(),
-          filename_option(),
-          local_option(),
-          output_option(),
-          recursive_option(),
-          selector_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 {all_option(), all_namespaces_option(), field_selector_option(), filename_option(),
+                  local_option(), recursive_option(), selector_option()}});
 }
 
 std::vector<Opt> ingress_shared_options() {
-  return {allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          output_option(),
-          save_config_option(),
-          show_managed_fields_option(),
-          template_option(),
-          validate_option()};
+  return joined(
+      {kubectl_print_options(),
+       {dry_run_option(), field_manager_option(), save_config_option(), validate_option()}});
 }
 
 std::vector<Opt> selector_shared_options() {
-  return {all_option(),
-          allow_missing_template_keys_option(),
-          dry_run_option(),
-          field_manager_option(),
-          filename_option(),
-          local_option(),
-          output_option(),
-          recursive_option(),
-          resource_version_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 {all_option(), dry_run_option(), field_manager_option(), filename_option(),
+                  local_option(), recursive_option(), resource_version_option()}});
 }
 
 std::vector<Opt> serviceaccount_shared_options() {
-  return {all_option(),       allow_missing_template_keys_option(),
-          dry_run_option(),   field_manager_option(),
-          filename_option(),  kustomize_option(),
-          local_option(),     output_option(),
-          recursive_option(), show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {all_option(), dry_run_option(), field_manager_option(), local_option()}});
 }
 
 std::vector<Opt> diff_shared_options() {
-  return {field_manager_option(),
-          filename_option(),
-          flag({"--force-conflicts"}, "Server-side apply will force the changes against conflicts"),
-          kustomize_option(),
-          option({"--prune-allowlist"},
-                 "Overwrite the default allowlist with <group/version/kind> for --prune",
-                 arg("prune-allowlist")),
-          recursive_option(),
-          selector_option(),
-          flag({"--server-side"}, "Apply runs in the server instead of the client"),
-          show_managed_fields_option()};
+  return joined(
+      {kubectl_file_options(),
+       {field_manager_option(),
+        flag({"--force-conflicts"}, "Server-side apply will force the changes against conflicts"),
+        option({"--prune-allowlist"},
+               "Overwrite the default allowlist with <group/version/kind> for --prune",
+               arg("prune-allowlist")),
+        selector_option(),
+        flag({"--server-side"}, "Apply runs in the server instead of the client"),
+        show_managed_fields_option()}});
 }
 
 std::vector<Opt> undo_shared_options() {
-  return {allow_missing_template_keys_option(),
-          dry_run_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          selector_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined(
+      {kubectl_print_options(), kubectl_file_options(), {dry_run_option(), selector_option()}});
 }
 
 std::vector<Opt> taint_shared_options() {
-  return {all_option(),      allow_missing_template_keys_option(),
-          dry_run_option(),  field_manager_option(),
-          output_option(),   overwrite_option(),
-          selector_option(), show_managed_fields_option(),
-          template_option(), validate_option()};
+  return joined({kubectl_print_options(),
+                 {all_option(), dry_run_option(), field_manager_option(), overwrite_option(),
+                  selector_option(), validate_option()}});
 }
 
 std::vector<Opt> reconcile_shared_options() {
-  return {allow_missing_template_keys_option(),
-          dry_run_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(), kubectl_file_options(), {dry_run_option()}});
 }
 
 std::vector<Opt> events_shared_options() {
@@ -552,43 +381,26 @@ std::vector<Opt> events_shared_options() {
 }
 
 std::vector<Opt> edit_last_applied_shared_options() {
-  return {allow_missing_template_keys_option(),
-          field_manager_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          show_managed_fields_option(),
-          template_option(),
-          validate_option(),
-          windows_line_endings_option()};
+  return joined({kubectl_print_options(),
+                 kubectl_file_options(),
+                 {field_manager_option(), validate_option(), windows_line_endings_option()}});
 }
 
 std::vector<Opt> history_shared_options() {
-  return {allow_missing_template_keys_option(),
-          filename_option(),
-          kustomize_option(),
-          output_option(),
-          recursive_option(),
-          selector_option(),
-          show_managed_fields_option(),
-          template_option()};
+  return joined({kubectl_print_options(), kubectl_file_options(), {selector_option()}});
 }
 
 std::vector<Opt> describe_shared_options() {
-  return {all_namespaces_option(), chunk_size_option(), filename_option(),
-          kustomize_option(),      recursive_option(),  selector_option()};
+  return joined(
+      {kubectl_file_options(), {all_namespaces_option(), chunk_size_option(), selector_option()}});
 }
 
 std::vector<Opt> set_last_applied_shared_options() {
-  return {
-      allow_missing_template_keys_option(), dry_run_option(), filename_option(), output_option(),
-      show_managed_fields_option(),         template_option()};
+  return joined({kubectl_print_options(), {dry_run_option(), filename_option()}});
 }
 
 std::vector<Opt> view_last_applied_shared_options() {
-  return {all_option(),      filename_option(),  kustomize_option(),
-          output_option_2(), recursive_option(), selector_option()};
+  return joined({kubectl_file_options(), {all_option(), output_option_2(), selector_option()}});
 }
 
 Signature namespace_command(std::string_view name, std::string_view description) {
@@ -854,16 +666,16 @@ Signature kubectl() {
             namespace_command("serviceaccount", "Create a service account with the specified name"),
             record(
                 "token", "Request a service account token",
-                {allow_missing_template_keys_option(),
-                 option({"--audience"}, "Audience of the requested token", arg("audience")),
-                 option({"--bound-object-kind"}, "Kind of an object to bind the token to",
-                        arg("bound-object-kind")),
-                 option({"--bound-object-name"}, "Name of an object to bind the token to",
-                        arg("bound-object-name")),
-                 option({"--bound-object-uid"}, "UID of an object to bind the token to",
-                        arg("bound-object-uid")),
-                 option({"--duration"}, "Requested lifetime of the issued token", arg("duration")),
-                 output_option(), show_managed_fields_option(), template_option()},
+                joined({kubectl_print_options(),
+                        {option({"--audience"}, "Audience of the requested token", arg("audience")),
+                         option({"--bound-object-kind"}, "Kind of an object to bind the token to",
+                                arg("bound-object-kind")),
+                         option({"--bound-object-name"}, "Name of an object to bind the token to",
+                                arg("bound-object-name")),
+                         option({"--bound-object-uid"}, "UID of an object to bind the token to",
+                                arg("bound-object-uid")),
+                         option({"--duration"}, "Requested lifetime of the issued token",
+                                arg("duration"))}}),
                 {arg("name")})}),
        record(
            "expose", "Take a replication controller",
@@ -1071,16 +883,16 @@ Signature kubectl() {
        record("certificate", "Modify certificate resources", {}, {},
               {approve_command("approve", "Approve a certificate signing request"),
                approve_command("deny", "Deny a certificate signing request")}),
-       record("cluster-info", "Display cluster information", {}, {},
-              {record("dump", "Dump relevant information for debugging and diagnosis",
-                      {all_namespaces_option(), allow_missing_template_keys_option(),
-                       option({"--namespaces"}, "A comma separated list of namespaces to dump",
-                              arg("namespaces")),
-                       output_option(),
-                       option({"--output-directory"}, "Where to output the files",
-                              arg("output-directory")),
-                       pod_running_timeout_option(), show_managed_fields_option(),
-                       template_option()})}),
+       record(
+           "cluster-info", "Display cluster information", {}, {},
+           {record("dump", "Dump relevant information for debugging and diagnosis",
+                   joined({kubectl_print_options(),
+                           {all_namespaces_option(),
+                            option({"--namespaces"}, "A comma separated list of namespaces to dump",
+                                   arg("namespaces")),
+                            option({"--output-directory"}, "Where to output the files",
+                                   arg("output-directory")),
+                            pod_running_timeout_option()}}))}),
        record(
            "top", "Display resource usage", {}, {},
            {record(
@@ -1207,8 +1019,7 @@ Signature kubectl() {
                                flag({"--remove-extra-subjects"},
                                     "Removes extra subjects added to rolebindings")}})),
                record("whoami", "Experimental: Check self subject attributes",
-                      {allow_missing_template_keys_option(), output_option(),
-                       show_managed_fields_option(), template_option()})}),
+                      kubectl_print_options())}),
        record(
            "debug", "Create debugging sessions for troubleshooting workloads and nodes",
            joined(
@@ -1426,15 +1237,15 @@ Signature kubectl() {
                    {arg("property")}),
             record("use-context", "Set the current-context in a kubeconfig file", {},
                    {arg("context", {generated("context")})}),
-            record("view", "Display merged kubeconfig settings or a specified kubeconfig file",
-                   {allow_missing_template_keys_option(),
-                    flag({"--flatten"},
-                         "Flatten the resulting kubeconfig file into self-contained output"),
-                    flag({"--merge"}, "Merge the full hierarchy of kubeconfig files"),
-                    flag({"--minify"},
-                         "Remove all information not used by current-context from the output"),
-                    output_option(), flag({"--raw"}, "Display raw byte data and sensitive data"),
-                    show_managed_fields_option(), template_option()})}),
+            record(
+                "view", "Display merged kubeconfig settings or a specified kubeconfig file",
+                joined({kubectl_print_options(),
+                        {flag({"--flatten"},
+                              "Flatten the resulting kubeconfig file into self-contained output"),
+                         flag({"--merge"}, "Merge the full hierarchy of kubeconfig files"),
+                         flag({"--minify"},
+                              "Remove all information not used by current-context from the output"),
+                         flag({"--raw"}, "Display raw byte data and sensitive data")}}))}),
        record(
            "plugin", "Provides utilities for interacting with plugins", {}, {},
            {record(
