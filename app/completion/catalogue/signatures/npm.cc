@@ -167,32 +167,32 @@ Opt workspaces_option() {
 
 std::vector<Opt> access_options() { return {json_option(), otp_option(), registry_option()}; }
 
+// Where a changed dependency is saved in package.json.
+std::vector<Opt> npm_save_options() {
+  return {save_option(),          no_save_option(),   save_prod_option(),  save_dev_option(),
+          save_optional_option(), save_peer_option(), save_bundle_option()};
+}
+
+// How the installed node_modules tree is laid out, and what an install runs and reports.
+std::vector<Opt> npm_tree_options() {
+  return {install_strategy_option(), legacy_bundling_option(),
+          global_style_option(),     omit_option(),
+          strict_peer_deps_option(), no_package_lock_option(),
+          ignore_scripts_option(),   no_audit_option(),
+          no_bin_links_option(),     no_fund_option()};
+}
+
+// Which workspaces a command acts on.
+std::vector<Opt> npm_workspace_options() {
+  return {workspace_option(), workspaces_option(), include_workspace_root_option()};
+}
+
 std::vector<Opt> add_options() {
-  return {save_option(),
-          no_save_option(),
-          save_prod_option(),
-          save_dev_option(),
-          save_optional_option(),
-          save_peer_option(),
-          save_bundle_option(),
-          save_exact_option(),
-          global_option(),
-          install_strategy_option(),
-          legacy_bundling_option(),
-          global_style_option(),
-          omit_option(),
-          strict_peer_deps_option(),
-          no_package_lock_option(),
-          foreground_scripts_option(),
-          ignore_scripts_option(),
-          no_audit_option(),
-          no_bin_links_option(),
-          no_fund_option(),
-          dry_run_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined({npm_save_options(),
+                 npm_tree_options(),
+                 npm_workspace_options(),
+                 {save_exact_option(), global_option(), foreground_scripts_option(),
+                  dry_run_option(), no_install_links_option()}});
 }
 
 std::vector<Opt> adduser_options() {
@@ -202,18 +202,10 @@ std::vector<Opt> adduser_options() {
 }
 
 std::vector<Opt> audit_options() {
-  return {audit_level_option(),
-          dry_run_option(),
-          force_option(),
-          json_option(),
-          package_lock_only_option(),
-          omit_option(),
-          foreground_scripts_option(),
-          ignore_scripts_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined({npm_workspace_options(),
+                 {audit_level_option(), dry_run_option(), force_option(), json_option(),
+                  package_lock_only_option(), omit_option(), foreground_scripts_option(),
+                  ignore_scripts_option(), no_install_links_option()}});
 }
 
 std::vector<Opt> author_options() {
@@ -221,8 +213,8 @@ std::vector<Opt> author_options() {
 }
 
 std::vector<Opt> bugs_options() {
-  return {no_browser_option(), browser_option(),    registry_option(),
-          workspace_option(),  workspaces_option(), include_workspace_root_option()};
+  return joined(
+      {npm_workspace_options(), {no_browser_option(), browser_option(), registry_option()}});
 }
 
 std::vector<Opt> c_options() {
@@ -230,37 +222,24 @@ std::vector<Opt> c_options() {
 }
 
 std::vector<Opt> create_options() {
-  return {
-      flag({"-y", "--yes"}, "Automatically answer \"yes\" to any prompts that npm might print on"),
-      force_option(),
-      scope_option(),
-      workspace_option(),
-      workspaces_option(),
-      no_workspaces_update_option(),
-      include_workspace_root_option()};
+  return joined({npm_workspace_options(),
+                 {flag({"-y", "--yes"},
+                       "Automatically answer \"yes\" to any prompts that npm might print on"),
+                  force_option(), scope_option(), no_workspaces_update_option()}});
 }
 
 std::vector<Opt> ddp_options() {
-  return {install_strategy_option(), legacy_bundling_option(),
-          global_style_option(),     strict_peer_deps_option(),
-          no_package_lock_option(),  omit_option(),
-          ignore_scripts_option(),   no_audit_option(),
-          no_bin_links_option(),     no_fund_option(),
-          dry_run_option(),          workspace_option(),
-          workspaces_option(),       include_workspace_root_option(),
-          no_install_links_option()};
+  return joined(
+      {npm_tree_options(), npm_workspace_options(), {dry_run_option(), no_install_links_option()}});
 }
 
 std::vector<Opt> deprecate_options() { return {registry_option(), otp_option()}; }
 
-std::vector<Opt> dist_tag_options() {
-  return {workspace_option(), workspaces_option(), include_workspace_root_option()};
-}
-
 std::vector<Opt> exec_options() {
-  return {option({"--package"}, "The package or packages to install for npm exec", arg("package")),
-          option({"-c", "--call"}, "Optional companion option for npm exec", arg("call")),
-          workspace_option(), workspaces_option(), include_workspace_root_option()};
+  return joined(
+      {npm_workspace_options(),
+       {option({"--package"}, "The package or packages to install for npm exec", arg("package")),
+        option({"-c", "--call"}, "Optional companion option for npm exec", arg("call"))}});
 }
 
 std::vector<Opt> explain_options() { return {json_option(), workspace_option()}; }
@@ -272,52 +251,21 @@ std::vector<Opt> find_options() {
           prefer_online_option(), prefer_offline_option(), offline_option()};
 }
 
-std::vector<Opt> info_options() {
-  return {json_option(), workspace_option(), workspaces_option(), include_workspace_root_option()};
-}
+std::vector<Opt> info_options() { return joined({npm_workspace_options(), {json_option()}}); }
 
 std::vector<Opt> la_options() {
-  return {all_option(),
-          json_option(),
-          long_option(),
-          parseable_option(),
-          global_option(),
-          depth_option(),
-          omit_option(),
-          link_option(),
-          package_lock_only_option(),
-          unicode_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined({npm_workspace_options(),
+                 {all_option(), json_option(), long_option(), parseable_option(), global_option(),
+                  depth_option(), omit_option(), link_option(), package_lock_only_option(),
+                  unicode_option(), no_install_links_option()}});
 }
 
 std::vector<Opt> link_options() {
-  return {save_option(),
-          no_save_option(),
-          save_prod_option(),
-          save_dev_option(),
-          save_optional_option(),
-          save_peer_option(),
-          save_bundle_option(),
-          save_exact_option(),
-          global_option(),
-          install_strategy_option(),
-          legacy_bundling_option(),
-          global_style_option(),
-          strict_peer_deps_option(),
-          no_package_lock_option(),
-          omit_option(),
-          ignore_scripts_option(),
-          no_audit_option(),
-          no_bin_links_option(),
-          no_fund_option(),
-          dry_run_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined(
+      {npm_save_options(),
+       npm_tree_options(),
+       npm_workspace_options(),
+       {save_exact_option(), global_option(), dry_run_option(), no_install_links_option()}});
 }
 
 std::vector<Opt> org_options() {
@@ -333,41 +281,22 @@ std::vector<Opt> profile_options() {
 }
 
 std::vector<Opt> r_options() {
-  return {save_option(),
-          no_save_option(),
-          save_prod_option(),
-          save_dev_option(),
-          save_optional_option(),
-          save_peer_option(),
-          save_bundle_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined({npm_save_options(), npm_workspace_options(), {no_install_links_option()}});
 }
 
 std::vector<Opt> rb_options() {
-  return {global_option(),
-          no_bin_links_option(),
-          foreground_scripts_option(),
-          ignore_scripts_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined({npm_workspace_options(),
+                 {global_option(), no_bin_links_option(), foreground_scripts_option(),
+                  ignore_scripts_option(), no_install_links_option()}});
 }
 
 std::vector<Opt> restart_options() { return {ignore_scripts_option(), script_shell_option()}; }
 
 std::vector<Opt> run_options() {
-  return {
-      workspace_option(),
-      workspaces_option(),
-      include_workspace_root_option(),
-      flag({"--if-present"}, "Npm will not exit with an error code when run-script is invoked for"),
-      ignore_scripts_option(),
-      foreground_scripts_option(),
-      script_shell_option()};
+  return joined({npm_workspace_options(),
+                 {flag({"--if-present"},
+                       "Npm will not exit with an error code when run-script is invoked for"),
+                  ignore_scripts_option(), foreground_scripts_option(), script_shell_option()}});
 }
 
 std::vector<Opt> star_options() { return {registry_option(), unicode_option(), otp_option()}; }
@@ -381,75 +310,35 @@ std::vector<Opt> token_options() {
 }
 
 std::vector<Opt> up_options() {
-  return {save_option(),
-          no_save_option(),
-          save_prod_option(),
-          save_dev_option(),
-          save_optional_option(),
-          save_peer_option(),
-          save_bundle_option(),
-          global_option(),
-          install_strategy_option(),
-          legacy_bundling_option(),
-          global_style_option(),
-          omit_option(),
-          strict_peer_deps_option(),
-          no_package_lock_option(),
-          foreground_scripts_option(),
-          ignore_scripts_option(),
-          no_audit_option(),
-          no_bin_links_option(),
-          no_fund_option(),
-          dry_run_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined({npm_save_options(),
+                 npm_tree_options(),
+                 npm_workspace_options(),
+                 {global_option(), foreground_scripts_option(), dry_run_option(),
+                  no_install_links_option()}});
 }
 
 std::vector<Opt> verison_options() {
-  return {flag({"--allow-same-version"},
-               "Prevents throwing an error when npm version is used to set the new version"),
-          flag({"--no-commit-hooks"}, "Turn off --commit-hooks"),
-          flag({"--no-git-tag-version"}, "Turn off --git-tag-version"),
-          json_option(),
-          flag({"--preid"},
-               "The \"prerelease identifier\" to use as a prefix for the \"prerelease\" part"),
-          flag({"--sign-git-tag"},
-               "If set to true, then the npm version command will tag the version using -s"),
-          workspace_option(),
-          workspaces_option(),
-          no_workspaces_update_option(),
-          include_workspace_root_option()};
+  return joined(
+      {npm_workspace_options(),
+       {flag({"--allow-same-version"},
+             "Prevents throwing an error when npm version is used to set the new version"),
+        flag({"--no-commit-hooks"}, "Turn off --commit-hooks"),
+        flag({"--no-git-tag-version"}, "Turn off --git-tag-version"), json_option(),
+        flag({"--preid"},
+             "The \"prerelease identifier\" to use as a prefix for the \"prerelease\" part"),
+        flag({"--sign-git-tag"},
+             "If set to true, then the npm version command will tag the version using -s"),
+        no_workspaces_update_option()}});
 }
 
 std::vector<Opt> find_dupes_shared_options() {
-  return {install_strategy_option(),
-          legacy_bundling_option(),
-          global_style_option(),
-          strict_peer_deps_option(),
-          no_package_lock_option(),
-          omit_option(),
-          ignore_scripts_option(),
-          no_audit_option(),
-          no_bin_links_option(),
-          no_fund_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined({npm_tree_options(), npm_workspace_options(), {no_install_links_option()}});
 }
 
 std::vector<Opt> prune_shared_options() {
-  return {omit_option(),
-          dry_run_option(),
-          json_option(),
-          foreground_scripts_option(),
-          ignore_scripts_option(),
-          workspace_option(),
-          workspaces_option(),
-          include_workspace_root_option(),
-          no_install_links_option()};
+  return joined({npm_workspace_options(),
+                 {omit_option(), dry_run_option(), json_option(), foreground_scripts_option(),
+                  ignore_scripts_option(), no_install_links_option()}});
 }
 
 std::vector<Opt> outdated_shared_options() {
@@ -662,28 +551,31 @@ Signature npm() {
               {arg("package"), arg("message")}),
        record(
            "diff", "The registry diff command",
-           {option({"--diff"}, "Define arguments to compare in npm diff", arg("diff")),
-            flag({"--diff-name-only"}, "Prints only filenames when using npm diff"),
-            option({"--diff-unified"}, "The number of lines of context to print in npm diff",
-                   arg("diff-unified")),
-            flag({"--diff-ignore-all-space"}, "Ignore whitespace when comparing lines in npm diff"),
-            flag({"--diff-no-prefix"},
-                 "Do not show any source or destination prefix in npm diff output"),
-            option({"--diff-src-prefix"}, "Source prefix to be used in npm diff output",
-                   arg("diff-src-prefix")),
-            option({"--diff-dst-prefix"}, "Destination prefix to be used in npm diff output",
-                   arg("diff-dst-prefix")),
-            flag({"--diff-text"}, "Treat all files as text in npm diff"), global_option(),
-            option({"--tag"},
-                   "If you ask npm to install a package and don't tell it a specific version",
-                   arg("tag")),
-            workspace_option(), workspaces_option(), include_workspace_root_option()},
+           joined(
+               {npm_workspace_options(),
+                {option({"--diff"}, "Define arguments to compare in npm diff", arg("diff")),
+                 flag({"--diff-name-only"}, "Prints only filenames when using npm diff"),
+                 option({"--diff-unified"}, "The number of lines of context to print in npm diff",
+                        arg("diff-unified")),
+                 flag({"--diff-ignore-all-space"},
+                      "Ignore whitespace when comparing lines in npm diff"),
+                 flag({"--diff-no-prefix"},
+                      "Do not show any source or destination prefix in npm diff output"),
+                 option({"--diff-src-prefix"}, "Source prefix to be used in npm diff output",
+                        arg("diff-src-prefix")),
+                 option({"--diff-dst-prefix"}, "Destination prefix to be used in npm diff output",
+                        arg("diff-dst-prefix")),
+                 flag({"--diff-text"}, "Treat all files as text in npm diff"), global_option(),
+                 option({"--tag"},
+                        "If you ask npm to install a package and don't tell it a specific version",
+                        arg("tag"))}}),
            {optional_variadic(arg("paths"))}),
-       record("dist-tag", "Modify package distribution tags", dist_tag_options(), {},
-              {record("add", "Tag a version of a package", dist_tag_options(),
+       record("dist-tag", "Modify package distribution tags", npm_workspace_options(), {},
+              {record("add", "Tag a version of a package", npm_workspace_options(),
                       {arg("package-spec (with version)"), optional(arg("tag"))}),
-               record("rm", "Remove a tag", dist_tag_options(), {arg("package-spec"), arg("tag")}),
-               record("ls", "List the tags of a package", dist_tag_options(),
+               record("rm", "Remove a tag", npm_workspace_options(),
+                      {arg("package-spec"), arg("tag")}),
+               record("ls", "List the tags of a package", npm_workspace_options(),
                       {optional(arg("package-spec"))})}),
        bugs_command("docs", "Open documentation for a package in a web browser"),
        record("doctor", "Check your npm environment", {registry_option()}),
@@ -739,12 +631,13 @@ Signature npm() {
        record("outdated", "Check for outdated packages", outdated_shared_options(),
               {optional_variadic(arg("package"))}),
        author_command("owner", "Manage package owners"),
-       record("pack", "Create a tarball from a package",
-              {dry_run_option(), json_option(),
-               option({"--pack-destination"}, "Directory in which npm pack will save tarballs",
-                      arg("pack-destination")),
-               workspace_option(), workspaces_option(), include_workspace_root_option()},
-              {arg("package")}),
+       record(
+           "pack", "Create a tarball from a package",
+           joined({npm_workspace_options(),
+                   {dry_run_option(), json_option(),
+                    option({"--pack-destination"}, "Directory in which npm pack will save tarballs",
+                           arg("pack-destination"))}}),
+           {arg("package")}),
        record("ping", "Ping npm registry", {registry_option()}),
        record("pkg", "Manages your package.json", pkg_options(), {},
               {set_command_3("set", "Set fields of package.json"),
@@ -762,18 +655,18 @@ Signature npm() {
               {optional_variadic(arg("@scope"))}),
        record(
            "publish", "Publish a package",
-           {option({"--tag"},
-                   "If you ask npm to install a package and don't tell it a specific version",
-                   arg("tag")),
-            option({"--access"}, "If do not want your scoped package to be publicly viewable set",
-                   one_of("access", {"restricted", "public"})),
-            dry_run_option(), otp_option(), workspace_option(), workspaces_option(),
-            include_workspace_root_option()},
+           joined(
+               {npm_workspace_options(),
+                {option({"--tag"},
+                        "If you ask npm to install a package and don't tell it a specific version",
+                        arg("tag")),
+                 option({"--access"},
+                        "If do not want your scoped package to be publicly viewable set",
+                        one_of("access", {"restricted", "public"})),
+                 dry_run_option(), otp_option()}}),
            {arg("package")}),
        record("query", "Retrieve a filtered list of packages",
-              {global_option(), workspace_option(), workspaces_option(),
-               include_workspace_root_option()},
-              {arg("selector")}),
+              joined({npm_workspace_options(), {global_option()}}), {arg("selector")}),
        r_command("r", "Remove a package, as npm uninstall"),
        rb_command("rb", "Rebuild a package, as npm rebuild"),
        rb_command("rebuild", "Rebuild a package"),
