@@ -15,6 +15,8 @@ Argument git_commit_arg();
 Argument git_remote_arg();
 // Any number of paths, changed or tracked ones first.
 Argument git_changed_files();
+// --pathspec-from-file and --pathspec-file-nul, for commands that take paths.
+std::vector<Opt> git_pathspec_file_options();
 // The -q/--quiet and -v/--verbose switches in their usual sense.
 Opt git_quiet();
 Opt git_verbose();
@@ -38,6 +40,9 @@ std::vector<Opt> git_diff_command_options();
 
 // How merge commits' changes are printed: log and show.
 std::vector<Opt> git_merge_diff_options();
+
+// How merge and pull join histories and make the merge commit.
+std::vector<Opt> git_merge_commit_options();
 
 // Subcommands that make, copy and set up repositories, and git's own help.
 std::vector<Signature> git_setup_commands();
