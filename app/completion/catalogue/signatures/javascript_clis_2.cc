@@ -71,90 +71,49 @@ Opt version_option() { return flag({"--version"}, "Show version number"); }
 Opt version_option_2() { return flag({"-v", "--version"}, "Print the version"); }
 std::vector<Opt> delete_options() { return {help_option(), non_interactive_option()}; }
 
-std::vector<Opt> db_migrate_options() {
-  return {version_option(),      help_option_2(),       env_option(),
-          config_option(),       options_path_option(), migrations_path_option(),
-          seeders_path_option(), models_path_option(),  url_option(),
-          debug_option(),        to_option(),           from_option(),
-          name_option()};
-}
-
-std::vector<Opt> db_migrate_undo_options() {
-  return {version_option(),      help_option_2(),       env_option(),
-          config_option(),       options_path_option(), migrations_path_option(),
-          seeders_path_option(), models_path_option(),  url_option(),
-          debug_option(),        name_option()};
-}
-
-std::vector<Opt> db_seed_options() {
-  return {version_option(),
-          help_option_2(),
-          env_option(),
-          config_option(),
-          options_path_option(),
-          migrations_path_option(),
-          seeders_path_option(),
-          models_path_option(),
-          url_option(),
-          debug_option(),
-          option({"--seed"}, "List of seed files", arg("seed"))};
-}
-
-std::vector<Opt> db_seed_all_options() {
+// What every sequelize-cli command takes: the environment, config and project paths.
+std::vector<Opt> sequelize_cli_options() {
   return {version_option(),      help_option_2(),       env_option(),
           config_option(),       options_path_option(), migrations_path_option(),
           seeders_path_option(), models_path_option(),  url_option(),
           debug_option()};
 }
 
-std::vector<Opt> db_create_options() {
-  return {
-      version_option(),
-      help_option_2(),
-      env_option(),
-      config_option(),
-      options_path_option(),
-      migrations_path_option(),
-      seeders_path_option(),
-      models_path_option(),
-      url_option(),
-      debug_option(),
-      option({"--charset"}, "Pass charset option to dialect, MYSQL only", arg("charset")),
-      option({"--collate"}, "Pass collate option to dialect", arg("collate")),
-      option({"--encoding"}, "Pass encoding option to dialect, PostgreSQL only", arg("encoding")),
-      option({"--ctype"}, "Pass ctype option to dialect, PostgreSQL only", arg("ctype")),
-      template_option()};
+std::vector<Opt> db_migrate_options() {
+  return joined({sequelize_cli_options(), {to_option(), from_option(), name_option()}});
 }
 
-std::vector<Opt> init_options() {
-  return {version_option(),      help_option_2(),       env_option(),
-          config_option(),       options_path_option(), migrations_path_option(),
-          seeders_path_option(), models_path_option(),  url_option(),
-          debug_option(),        force_option()};
+std::vector<Opt> db_migrate_undo_options() {
+  return joined({sequelize_cli_options(), {name_option()}});
 }
+
+std::vector<Opt> db_seed_options() {
+  return joined({sequelize_cli_options(), {option({"--seed"}, "List of seed files", arg("seed"))}});
+}
+
+std::vector<Opt> db_create_options() {
+  return joined(
+      {sequelize_cli_options(),
+       {option({"--charset"}, "Pass charset option to dialect, MYSQL only", arg("charset")),
+        option({"--collate"}, "Pass collate option to dialect", arg("collate")),
+        option({"--encoding"}, "Pass encoding option to dialect, PostgreSQL only", arg("encoding")),
+        option({"--ctype"}, "Pass ctype option to dialect, PostgreSQL only", arg("ctype")),
+        template_option()}});
+}
+
+std::vector<Opt> init_options() { return joined({sequelize_cli_options(), {force_option()}}); }
 
 std::vector<Opt> migration_generate_options() {
-  return {version_option(),      help_option_2(),       env_option(),
-          config_option(),       options_path_option(), migrations_path_option(),
-          seeders_path_option(), models_path_option(),  url_option(),
-          debug_option(),        name_option(),         underscored_option()};
+  return joined({sequelize_cli_options(), {name_option(), underscored_option()}});
 }
 
 std::vector<Opt> model_generate_options() {
-  return {version_option(),
-          help_option_2(),
-          env_option(),
-          config_option(),
-          options_path_option(),
-          migrations_path_option(),
-          seeders_path_option(),
-          models_path_option(),
-          url_option(),
-          debug_option(),
-          name_option(),
-          option({"--attributes"}, "A list of attributes [required]", arg("attributes")),
-          option({"--force"}, "Forcefully re-creates model with the same name", arg("force")),
-          underscored_option()};
+  return joined(
+      {sequelize_cli_options(),
+       {name_option(),
+        option({"--attributes"}, "A list of attributes [required]", arg("attributes")),
+        option({"--force"}, "Forcefully re-creates model with the same name", arg("force")),
+        underscored_option()}});
 }
 
 std::vector<Opt> remix_options() { return {help_option(), version_option_2()}; }
@@ -163,12 +122,7 @@ std::vector<Opt> dev_options() {
   return {port_option(), option({"-H", "--hostname"}, "Host to listen on", arg("host"))};
 }
 
-std::vector<Opt> db_create_shared_options() {
-  return {version_option(),      help_option_2(),       env_option(),
-          config_option(),       options_path_option(), migrations_path_option(),
-          seeders_path_option(), models_path_option(),  url_option(),
-          debug_option()};
-}
+std::vector<Opt> db_create_shared_options() { return sequelize_cli_options(); }
 Signature delete_command(std::string_view name, std::string_view description) {
   return record(name, description, delete_options());
 }
@@ -186,7 +140,7 @@ Signature db_seed_command(std::string_view name, std::string_view description) {
 }
 
 Signature db_seed_all_command(std::string_view name, std::string_view description) {
-  return record(name, description, db_seed_all_options());
+  return record(name, description, sequelize_cli_options());
 }
 
 Signature db_create_command(std::string_view name, std::string_view description) {
