@@ -795,6 +795,23 @@ TEST(CatalogueTest, RecordsClassifyTypedLines) {
       {"php --rf strlen", "php", "rf", "strlen"},
       {"mask --maskfile tasks.md build", "mask", "maskfile", "tasks.md"},
       {"create-video --yes --blank my-video", "create-video"},
+      {"git notes add -m looks-good HEAD", "git notes add", "m", "looks-good"},
+      {"git notes merge -s cat_sort_uniq refs/notes/review", "git notes merge", "s",
+       "cat_sort_uniq"},
+      {"git fast-import --date-format rfc2822 --quiet", "git fast-import", "date-format",
+       "rfc2822"},
+      {"git range-diff --creation-factor 80 main..v1 main..v2", "git range-diff", "creation-factor",
+       "80"},
+      {"git range-diff -U 5 main topic", "git range-diff", "U", "5"},
+      {"git instaweb --httpd webrick --start", "git instaweb", "httpd", "webrick"},
+      {"git pull -s ours origin main", "git pull", "s", "ours"},
+      {"git pull --depth 1 origin", "git pull", "depth", "1"},
+      {"git cherry-pick -m 1 abc123", "git cherry-pick", "m", "1"},
+      {"git switch --conflict diff3 topic", "git switch", "conflict", "diff3"},
+      {"git rm --pathspec-from-file list.txt", "git rm", "pathspec-from-file", "list.txt"},
+      {"pnpm install --filter web --frozen-lockfile", "pnpm install", "filter", "web"},
+      {"kubectl apply -f deploy.yaml -o name", "kubectl apply", "o", "name"},
+      {"npm install --workspace app lodash", "npm install", "workspace", "app"},
   };
   const CommandRegistry& registry = *GLOBAL_REGISTRY();
   for (const TypedLine& typed : cases) {
