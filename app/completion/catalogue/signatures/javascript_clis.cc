@@ -14,6 +14,10 @@ Opt affected_option() {
 Opt aggregate_output_option() {
   return flag({"--aggregate-output"}, "Hold each script's streamed output until the script exits");
 }
+// approve-builds and approve decide for every waiting dependency.
+Opt pnpm_all_pending_option() {
+  return flag({"--all"}, "Decide for every dependency that waits, without asking");
+}
 Opt all_option() { return flag({"--all"}, "Rollback all completed migrations"); }
 Opt allow_build_option() {
   return option({"--allow-build"},
@@ -1678,14 +1682,14 @@ Signature pnpm() {
        recursive_command("ignored-builds",
                          "List the denied builds and the builds awaiting approval"),
        record("approve-builds", "Approve or deny the build scripts of dependencies",
-              joined({pnpm_workspace_options(), {all_option(), global_option()}})),
+              joined({pnpm_workspace_options(), {pnpm_all_pending_option(), global_option()}})),
        recursive_command(
            "permissions",
            "Review what dependencies may do: run build scripts and provide agent skills"),
        record(
            "approve", "Approve or deny what dependencies may do",
            joined({pnpm_workspace_options(),
-                   {all_option(), global_option(),
+                   {pnpm_all_pending_option(), global_option(),
                     option({"--capability"}, "Decide only these capabilities: `build` or `skills`",
                            arg("capability"))}})),
        record(
@@ -1717,7 +1721,7 @@ Signature pnpm() {
        recursive_command("self-update", "Updates pnpm to the latest version"),
        record("setup", "Sets up pnpm",
               joined({pnpm_workspace_options(),
-                      {force_option(),
+                      {flag({"-f", "--force"}, "Set pnpm up again over an earlier setup"),
                        flag({"--no-modify-path"}, "Install pnpm without adding it to PATH")}})),
        record(
            "login", "Log in to an npm registry",
