@@ -86,6 +86,45 @@ TEST_F(VornChangelogTest, ANewChangelogWaitsForAnOrdinaryWindowNotTheHotkeyWindo
   EXPECT_TRUE(ended_cleanly(*ended));
 }
 
+// A session left with the hotkey window alone comes back with it alone, hidden: it is the window
+// that finds the release's changelog at the start, and shown by the hotkey it has not opened it.
+// An ordinary window opened from it does.
+TEST_F(VornChangelogTest, AStartWithTheHotkeyWindowAloneLeavesTheChangelogForAnOrdinaryWindow) {
+  ASSERT_NO_FATAL_FAILURE(open_with_hotkey("main-ready"));
+  const std::string first_panel = show_panel();
+  ASSERT_FALSE(first_panel.empty()) << "the hotkey opened no panel\n" << log();
+  ASSERT_TRUE(run_command(first_panel, "echo in-panel", "in-panel")) << log();
+  // The first window's shell ends, and its window with it: the hotkey window is left alone.
+  type_line(xid, "exit");
+  ASSERT_TRUE(eventually([&] { return windows_besides({first_panel}).empty(); })) << log();
+  auto ended = quit(vorn, first_panel);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  ASSERT_EQ(times_logged(kNoChangelog), 2u) << log();
+
+  publish_installed_changelog();
+  ASSERT_NO_FATAL_FAILURE(launch_bundle());
+  ASSERT_TRUE(eventually([&] { return times_logged(kHotkeyRegistered) == 2; })) << log();
+  ASSERT_TRUE(eventually([&] { return times_logged(kReceived) == 1; })) << log();
+  ASSERT_NO_FATAL_FAILURE(focus_another_client());
+  (void)xdotool({"key", kHotkey});
+  xid = window();
+  ASSERT_FALSE(xid.empty()) << "the hotkey showed no panel\n" << log();
+  EXPECT_EQ(window_size(xid), (std::pair{1280, 240})) << "not the hotkey window";
+  EXPECT_TRUE(run_command(xid, "echo restored", "restored")) << "the panel lost its keys";
+  EXPECT_FALSE(shows_changelog(xid));
+  EXPECT_EQ(times_logged(kMarked), 0u) << log();
+
+  press(xid, "ctrl+shift+n");
+  const std::string ordinary = one_window_besides();
+  ASSERT_FALSE(ordinary.empty()) << "no new window\n" << log();
+  EXPECT_TRUE(eventually([&] { return shows_changelog(ordinary); })) << log();
+  EXPECT_EQ(times_logged(kMarked), 1u) << log();
+
+  ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_TRUE(ended_cleanly(*ended));
+}
+
 // Seen at the start in the first window, the changelog no longer opens by itself in the hotkey
 // window; the user's command there opens it there.
 TEST_F(VornChangelogTest, AskedForInTheHotkeyWindowTheChangelogOpensThere) {

@@ -71,14 +71,17 @@ class VornDevBundleTest : public VornLoopbackServiceTest {
                R"({"title": "New features", "items": ["Updates install themselves"]}]})");
   }
 
-  // Starts the program from the bundle's bin/ and waits for its window. Its output goes to a
-  // file, which a relaunched instance inherits and which, unlike the pipe of a run, outlives the
-  // first one. The window is found by the class of the desktop entry, though the bundle's
-  // executable is named "dev".
-  void open_bundle() {
+  // Starts the program from the bundle's bin/. Its output goes to a file, which a relaunched
+  // instance or a later start inherits and which, unlike the pipe of a run, outlives the first.
+  void launch_bundle() {
     ASSERT_TRUE(xvfb.ok()) << xvfb.error();
     vorn = start_program("/bin/sh", {"-c", "exec \"$0\" >>\"$1\" 2>&1",
                                      (bundle() / "bin" / "dev").string(), log_file().string()});
+  }
+  // Starts the program from the bundle's bin/ and waits for its window, found by the class of
+  // the desktop entry, though the bundle's executable is named "dev".
+  void open_bundle() {
+    ASSERT_NO_FATAL_FAILURE(launch_bundle());
     xid = window();
     ASSERT_FALSE(xid.empty()) << "no window\n" << log();
   }

@@ -6,9 +6,6 @@
 #include "tests/e2e/vorn_hotkey_window.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <optional>
@@ -22,13 +19,6 @@ namespace {
 
 class VornHotkeyWindowTest : public WithHotkeyWindow<VornProcessTest> {
  protected:
-  void TearDown() override {
-    if (other_ > 0) {
-      ::kill(other_, SIGTERM);
-      ::waitpid(other_, nullptr, 0);
-    }
-  }
-
   std::pair<int, int> position_of(const std::string& window) const {
     auto geometry = xdotool({"getwindowgeometry", "--shell", window});
     if (!geometry || !geometry->succeeded()) return {-1, -1};
@@ -41,36 +31,12 @@ class VornHotkeyWindowTest : public WithHotkeyWindow<VornProcessTest> {
     return {value("X"), value("Y")};
   }
 
-  // Another X client, focused: with no window manager here to pass the focus on, the hotkey's
-  // grab needs a focused window to fire in.
-  void focus_another_client() {
-    if (other_xid_.empty()) {
-      const char* words[] = {"xmessage", "-geometry", "+300+500", "another client", nullptr};
-      std::vector<std::string> environment;
-      for (const auto& [name, value] : options().environment)
-        environment.push_back(name + "=" + value);
-      std::vector<char*> envp;
-      for (std::string& entry : environment) envp.push_back(entry.data());
-      envp.push_back(nullptr);
-      ASSERT_EQ(::posix_spawnp(&other_, "xmessage", nullptr, nullptr, const_cast<char**>(words),
-                               envp.data()),
-                0);
-      auto found = xdotool({"search", "--sync", "--class", "Xmessage"});
-      ASSERT_TRUE(found && found->succeeded()) << "xmessage shows no window";
-      other_xid_ = found->stdout_bytes.substr(0, found->stdout_bytes.find('\n'));
-    }
-    (void)xdotool({"windowfocus", "--sync", other_xid_});
-  }
-
   bool hotkey_registered() const {
     return eventually([&] {
       return started_programs.back().progress->output().stdout_bytes.find(kHotkeyRegistered) !=
              std::string::npos;
     });
   }
-
-  pid_t other_ = -1;
-  std::string other_xid_;
 };
 
 TEST_F(VornHotkeyWindowTest, TheHotkeyShowsHidesAndReopensThePanel) {
