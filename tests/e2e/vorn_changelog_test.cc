@@ -12,6 +12,7 @@
 
 #include "tests/e2e/vorn_dev_bundle_test.h"
 #include "tests/e2e/vorn_hotkey_window.h"
+#include "tests/e2e/vorn_menu_places.h"
 #include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
@@ -126,7 +127,7 @@ TEST_F(VornChangelogTest, AStartWithTheHotkeyWindowAloneLeavesTheChangelogForAnO
 }
 
 // Seen at the start in the first window, the changelog no longer opens by itself in the hotkey
-// window; the user's command there opens it there.
+// window; the main menu's item there opens it there.
 TEST_F(VornChangelogTest, AskedForInTheHotkeyWindowTheChangelogOpensThere) {
   publish_installed_changelog();
   ASSERT_NO_FATAL_FAILURE(open_bundle());
@@ -142,9 +143,8 @@ TEST_F(VornChangelogTest, AskedForInTheHotkeyWindowTheChangelogOpensThere) {
   ASSERT_TRUE(run_command(panel, "echo panel-ready", "panel-ready")) << log();
   EXPECT_FALSE(shows_changelog(panel));
 
-  (void)xdotool({"key", "ctrl+shift+p"});
-  (void)xdotool({"type", "--delay", "30", "View latest changelog"});
-  (void)xdotool({"key", "Return"});
+  click_at(panel, kVornMenu.x, kVornMenu.y);
+  click_at(panel, kViewLatestChangelogItem.x, kViewLatestChangelogItem.y);
   EXPECT_TRUE(eventually([&] { return shows_changelog(panel); })) << log();
 
   auto ended = quit(vorn, xid);
