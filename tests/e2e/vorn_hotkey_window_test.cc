@@ -3,57 +3,22 @@
 // focusing another X client hides it, the hotkey shows the same panel again, and once the
 // panel's shell has exited and its window gone, the hotkey opens a new one.
 
+#include "tests/e2e/vorn_hotkey_window.h"
+
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/settings/quake_mode_settings.h"
 #include "tests/e2e/vorn_process.h"
 
 namespace vorn::e2e {
 namespace {
 
-class VornHotkeyWindowTest : public VornProcessTest {
+class VornHotkeyWindowTest : public WithHotkeyWindow<VornProcessTest> {
  protected:
-  void SetUp() override {
-    settings::QuakeModeSettings quake;
-    quake.keybinding = vuvodo::Keystroke{.ctrl = true, .alt = true, .key = "q"};
-    std::string stored;
-    settings::append_json(stored, quake);
-    write_user_defaults({{"QuakeModeEnabled", "true"}, {"QuakeModeSettings", stored}});
-  }
-  void TearDown() override {
-    if (other_ > 0) {
-      ::kill(other_, SIGTERM);
-      ::waitpid(other_, nullptr, 0);
-    }
-  }
-
-  // The program's shown windows other than its first.
-  std::vector<std::string> panels() const {
-    std::vector<std::string> shown;
-    auto found = xdotool({"search", "--onlyvisible", "--class", "vorn"});
-    if (!found || !found->succeeded()) return shown;
-    for (size_t start = 0, end; start < found->stdout_bytes.size(); start = end + 1) {
-      end = found->stdout_bytes.find('\n', start);
-      if (end == std::string::npos) end = found->stdout_bytes.size();
-      const std::string id = found->stdout_bytes.substr(start, end - start);
-      if (!id.empty() && id != xid) shown.push_back(id);
-    }
-    return shown;
-  }
-  // The one panel, once it alone is shown; empty when it never is.
-  std::string shown_panel() const {
-    std::vector<std::string> now;
-    eventually([&] { return (now = panels()).size() == 1; });
-    return now.size() == 1 ? now.front() : std::string();
-  }
   std::pair<int, int> position_of(const std::string& window) const {
     auto geometry = xdotool({"getwindowgeometry", "--shell", window});
     if (!geometry || !geometry->succeeded()) return {-1, -1};
@@ -66,62 +31,39 @@ class VornHotkeyWindowTest : public VornProcessTest {
     return {value("X"), value("Y")};
   }
 
-  // Another X client, focused: with no window manager here to pass the focus on, the hotkey's
-  // grab needs a focused window to fire in.
-  void focus_another_client() {
-    if (other_xid_.empty()) {
-      const char* words[] = {"xmessage", "-geometry", "+300+500", "another client", nullptr};
-      std::vector<std::string> environment;
-      for (const auto& [name, value] : options().environment)
-        environment.push_back(name + "=" + value);
-      std::vector<char*> envp;
-      for (std::string& entry : environment) envp.push_back(entry.data());
-      envp.push_back(nullptr);
-      ASSERT_EQ(::posix_spawnp(&other_, "xmessage", nullptr, nullptr, const_cast<char**>(words),
-                               envp.data()),
-                0);
-      auto found = xdotool({"search", "--sync", "--class", "Xmessage"});
-      ASSERT_TRUE(found && found->succeeded()) << "xmessage shows no window";
-      other_xid_ = found->stdout_bytes.substr(0, found->stdout_bytes.find('\n'));
-    }
-    (void)xdotool({"windowfocus", "--sync", other_xid_});
-  }
-
   bool hotkey_registered() const {
     return eventually([&] {
-      return started_programs.back().progress->output().stdout_bytes.find(
-                 "global hotkey ctrl-alt-q registered") != std::string::npos;
+      return started_programs.back().progress->output().stdout_bytes.find(kHotkeyRegistered) !=
+             std::string::npos;
     });
   }
-
-  pid_t other_ = -1;
-  std::string other_xid_;
 };
 
 TEST_F(VornHotkeyWindowTest, TheHotkeyShowsHidesAndReopensThePanel) {
   ASSERT_NO_FATAL_FAILURE(open_ready("hotkey-ready"));
   ASSERT_TRUE(hotkey_registered()) << "the hotkey was never registered";
 
-  (void)xdotool({"key", "ctrl+alt+q"});
-  const std::string first = shown_panel();
+  (void)xdotool({"key", kHotkey});
+  const std::string first = one_window_besides();
   ASSERT_FALSE(first.empty()) << "the hotkey opened no panel";
   // The screen is 1280 x 800; the default is 100 % x 30 % at the top.
   EXPECT_EQ(position_of(first), (std::pair{0, 0}));
   EXPECT_EQ(window_size(first), (std::pair{1280, 240}));
 
   ASSERT_NO_FATAL_FAILURE(focus_another_client());
-  EXPECT_TRUE(eventually([&] { return panels().empty(); }))
+  EXPECT_TRUE(eventually([&] { return windows_besides().empty(); }))
       << "focusing another client left the panel shown";
 
-  (void)xdotool({"key", "ctrl+alt+q"});
-  EXPECT_EQ(shown_panel(), first) << "the hotkey did not show the same panel again";
+  (void)xdotool({"key", kHotkey});
+  EXPECT_EQ(one_window_besides(), first) << "the hotkey did not show the same panel again";
 
   // The panel's shell ends, and its window with it.
   type_line(first, "exit");
-  ASSERT_TRUE(eventually([&] { return panels().empty(); })) << "the panel stayed after exit";
+  ASSERT_TRUE(eventually([&] { return windows_besides().empty(); }))
+      << "the panel stayed after exit";
   ASSERT_NO_FATAL_FAILURE(focus_another_client());
-  (void)xdotool({"key", "ctrl+alt+q"});
-  const std::string fresh = shown_panel();
+  (void)xdotool({"key", kHotkey});
+  const std::string fresh = one_window_besides();
   EXPECT_FALSE(fresh.empty()) << "after the panel was closed the hotkey opened none";
   EXPECT_NE(fresh, first);
 

@@ -11,6 +11,9 @@ struct Place {
 
 inline constexpr Place kVornMenu{21, 8};
 inline constexpr Place kPreferencesItem{51, 70};
+// The "View Latest Changelog" row. The list hangs from the strip's left end, so the row is there
+// in any window, the hotkey window's 240 pixels included.
+inline constexpr Place kViewLatestChangelogItem{51, 174};
 // The "Debug" row and the "Sign Out" row of its submenu.
 inline constexpr Place kDebugItem{51, 206};
 inline constexpr Place kSignOutItem{51, 38};

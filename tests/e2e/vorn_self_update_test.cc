@@ -9,24 +9,20 @@
 #include <signal.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/services/autoupdate/bundle_archive.h"
 #include "app/services/autoupdate/bundle_manifest.h"
 #include "base/test_source_dir.h"
-#include "tests/e2e/vorn_loopback_service_test.h"
+#include "tests/e2e/vorn_dev_bundle_test.h"
 #include "tests/e2e/window_screenshot.h"
 #include "ui/platform/linux/renderer/golden_image.h"
 
 namespace vorn::e2e {
 namespace {
 
-constexpr const char* kOldTag = VORN_UPDATE_OLD_TAG;
 constexpr const char* kNewTag = VORN_UPDATE_NEW_TAG;
 // The banner of an update past its deadline, and its button's white label.
 constexpr Rgb kOverdueBanner{143, 103, 33};
@@ -34,34 +30,12 @@ constexpr Rgb kWhite{255, 255, 255};
 // The changelog modal's frame in the restored 1024 x 768 window.
 constexpr Box kChangelogModal{247, 133, 776, 693};
 
-std::string file_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class VornSelfUpdateTest : public VornLoopbackServiceTest {
+class VornSelfUpdateTest : public VornDevBundleTest {
  protected:
-  VornSelfUpdateTest() {
-    fs::create_directories(bundle());
-    if (auto installed = autoupdate::extract_bundle_archive(VORN_UPDATE_OLD_ARCHIVE, bundle());
-        !installed) {
-      ADD_FAILURE() << "cannot install the old bundle: " << installed.error().to_string();
-    }
-    // The download directory, there rather than in the machine's /tmp.
-    fs::create_directories(root.path() / "tmp");
-    extra_environment.emplace_back("TMPDIR", (root.path() / "tmp").string());
-    service.serve_releases(root.path() / "releases");
-    extra_environment.emplace_back("VORN_LOOPBACK_RELEASES_URL", service.url() + "/releases");
-  }
-
   ~VornSelfUpdateTest() override {
     if (relaunched > 0) ::kill(relaunched, SIGTERM);
     (void)ended(relaunched);
   }
-
-  fs::path bundle() const { return root.path() / "opt" / "VornDev"; }
-  fs::path log_file() const { return root.path() / "vorn-output.log"; }
-  std::string log() const { return file_text(log_file()); }
 
   // Publishes the newer release on the dev channel, due by a time the service's clock (at
   // 2026-01-01) has passed, so the banner offers it as soon as it is installed. A `signature`
@@ -94,20 +68,10 @@ class VornSelfUpdateTest : public VornLoopbackServiceTest {
   }
 
   // Starts the program from the bundle's bin/ and waits until its shell has run `echo
-  // <marker>`. Its output goes to a file, which the relaunched instance inherits and which,
-  // unlike the pipe of a run, outlives the first one. The window is found by the class of the
-  // desktop entry, though the bundle's executable is named "dev".
+  // <marker>`.
   void start_bundle(const std::string& marker) {
     ASSERT_NO_FATAL_FAILURE(open_bundle());
     ASSERT_TRUE(run_command(xid, "echo " + marker, marker)) << log();
-  }
-  // Starts the program from the bundle's bin/ and waits for its window.
-  void open_bundle() {
-    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-    vorn = start_program("/bin/sh", {"-c", "exec \"$0\" >>\"$1\" 2>&1",
-                                     (bundle() / "bin" / "dev").string(), log_file().string()});
-    xid = window();
-    ASSERT_FALSE(xid.empty()) << "no window\n" << log();
   }
 
   // A shown window of the program owned by a process other than `old_pid`; empty when none
@@ -253,17 +217,8 @@ TEST_F(VornSelfUpdateTest, AReleaseWhoseSignatureDoesNotHoldIsRefused) {
 // The running version's changelog opens at its first start; its inspect key, pressed as a Linux
 // keyboard presses the program's keys, shows the same text in an editor.
 TEST_F(VornSelfUpdateTest, TheChangelogsInspectKeyShowsItsTextInAnEditor) {
-  std::ostringstream versions;
-  versions << "{";
-  for (const char* channel : {"preview", "canary", "beta", "stable", "dev"}) {
-    versions << (channel[0] == 'p' ? "" : ", ") << "\"" << channel << "\": {\"version\": \""
-             << kOldTag << "\"}";
-  }
-  versions << "}";
-  root.write("releases/channel_versions.json", versions.str());
-  root.write(fs::path("releases") / "dev" / kOldTag / "changelog.json",
-             R"({"date": "2026-01-01T09:00:00+00:00", "sections": [)"
-             R"({"title": "New features", "items": ["Updates install themselves"]}]})");
+  publish_installed_version_only();
+  publish_installed_changelog();
   // The changelog takes the keyboard as it opens: no command is run first.
   ASSERT_NO_FATAL_FAILURE(open_bundle());
   ASSERT_TRUE(eventually([&] {
