@@ -148,7 +148,43 @@ void GridHandler::input(char32_t c) {
 }
 
 void GridHandler::input_run(std::span<const char32_t> run) {
-  for (char32_t c : run) input(c);
+  const size_t columns = grid_.columns();
+  if (!plain_printing() || columns < 2) {
+    for (char32_t c : run) input(c);
+    return;
+  }
+  Cursor& cur = grid_.cursor;
+  const int8_t* widths = direct_widths();
+  for (char32_t c : run) {
+    const int width = char_width(c, widths);
+    if (width <= 0) {
+      if (width == 0) print_zero_width(c);
+      continue;
+    }
+    if (cur.wrap_pending) wrapline();
+    const size_t col = cur.point.col.value;
+    const size_t end = col + static_cast<size_t>(width);
+    if (end > columns) {
+      print_wide(c);  // at the last column: it wraps and leaves a spacer behind
+      continue;
+    }
+    Row& row = grid_.visible_row(cur.point.line);
+    row.keep_wide_whole(col, end);
+    row.write_char(col, c, width, cur.template_cell);
+    if (end < columns) {
+      cur.point.col = Column(end);
+    } else {
+      cur.point.col = Column(columns - 1);
+      cur.wrap_pending = true;
+    }
+    grid_.update_max_cursor();
+  }
+}
+
+bool GridHandler::plain_printing() const {
+  return !has_mode(term_mode::kInsert) &&
+         grid_.cursor.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
+         has_mode(term_mode::kLineWrap);
 }
 
 void GridHandler::print_zero_width(char32_t c) {
@@ -219,11 +255,7 @@ void GridHandler::advance_after_print() {
 void GridHandler::input_ascii(std::span<const uint8_t> run) {
   Cursor& cur = grid_.cursor;
   const size_t columns = grid_.columns();
-  // Insert mode and DEC graphics change characters one by one.
-  bool simple = !has_mode(term_mode::kInsert) &&
-                cur.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
-                has_mode(term_mode::kLineWrap);
-  if (!simple) {
+  if (!plain_printing()) {
     for (uint8_t b : run) print_narrow(b);
     return;
   }

@@ -123,6 +123,9 @@ class GridHandler final : public Screen {
   void print_zero_width(char32_t c);
   void print_narrow(char32_t c);
   void print_wide(char32_t c);
+  // No insert mode, no DEC graphics in use and lines that wrap: printed text needs no changes
+  // per character, so runs of it take the faster paths.
+  bool plain_printing() const;
   // Past the character just printed, or a pending wrap at the last column.
   void advance_after_print();
   void wrapline();

@@ -81,9 +81,7 @@ class Row {
   bool has_zero_width() const { return !extras_.empty(); }
 
   // An empty cell with no zero-width characters over it.
-  bool is_empty(size_t col) const {
-    return (*this)[col].is_empty() && zero_width(col).empty();
-  }
+  bool is_empty(size_t col) const { return (*this)[col].is_empty() && zero_width(col).empty(); }
 
   // Blanks both halves of every double-width character that straddles an edge of [from, to),
   // so that an edit of those cells never leaves half of one behind.
@@ -100,6 +98,24 @@ class Row {
   // Writes printable ASCII from `col` on in the template's colours and flags. The cells keep
   // their furthest-cursor marks; the caller has made sure the run fits.
   void write_ascii(size_t col, std::span<const uint8_t> run, const Cell& template_cell);
+  // Writes one printed character at `col` in the template's colours and flags: a narrow one in
+  // one cell, a wide one (`width` 2) with its spacer in the next. The cells keep their
+  // furthest-cursor marks and lose their zero-width characters; the caller has made sure the
+  // character fits and has kept wide characters whole.
+  void write_char(size_t col, char32_t c, int width, const Cell& template_cell) {
+    make_whole();
+    const size_t end = col + static_cast<size_t>(width);
+    raise_occupied(end);
+    clear_zero_width(col, end);
+    Cell* out = cells_.data() + col;
+    // Widths come mixed in random order, so a narrow character's spacer goes to a spare cell
+    // rather than behind a branch.
+    Cell spare;
+    Cell* spacer = width == 2 ? out + 1 : &spare;
+    const uint16_t wide = width == 2 ? cell_flags::kWide : 0;
+    write_printed(*out, c, template_cell, wide);
+    write_printed(*spacer, U' ', template_cell, cell_flags::kWideSpacer);
+  }
   // Starts fetching the cells that may differ from a blank cell: ahead of writing them, as
   // `reset` does to a recycled history row, which has long left the cache (fetching it one
   // scroll ahead overlaps the misses with parsing the next line); or ahead of reading them.
@@ -158,6 +174,12 @@ class Row {
 
   // `zero_width` of a row that has marks.
   std::span<const char32_t> marks_at(size_t col) const;
+  static void write_printed(Cell& cell, char32_t c, const Cell& template_cell, uint16_t extra) {
+    cell.c = c;
+    cell.fg = template_cell.fg;
+    cell.bg = template_cell.bg;
+    cell.flags = template_cell.flags | extra | (cell.flags & cell_flags::kMaxCursorMark);
+  }
   void raise_occupied(size_t n) { occupied_ = std::max(occupied_, static_cast<uint32_t>(n)); }
   void store_unstored();
   // Whether a double-width character has one half on each side of `edge`, or a lone half
