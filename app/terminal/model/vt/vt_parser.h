@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -154,6 +156,28 @@ class VtParser {
     while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
     return p;
   }
+  // The decimal digits that begin the eight bytes at `p` and the value they spell, taken at
+  // once: parameters of one, two or three digits in random order would otherwise mispredict
+  // the end of nearly every number. Returns how many there are (1 to 7), or 0 when there are
+  // none or eight, which the byte-by-byte path then takes.
+  static size_t leading_digits(const uint8_t* p, uint32_t& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    constexpr uint64_t kEach = 0x0101010101010101;
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    // Digits become 0-9 in their byte; any other byte has its top bit set or a value above 9.
+    const uint64_t x = word ^ (kEach * '0');
+    const uint64_t non_digits = (((x & (kEach * 0x7F)) + kEach * (0x80 - 10)) | x) & (kEach * 0x80);
+    if (non_digits == 0) return 0;
+    const auto count = static_cast<size_t>(std::countr_zero(non_digits)) / 8;
+    if (count == 0) return 0;
+    // The digits moved to the top bytes, behind leading zeros, then paired up in three steps.
+    uint64_t v = x << (8 * (8 - count));
+    v = (v * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
+    v = (v * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
+    value = static_cast<uint32_t>((v * (10000 * (uint64_t{1} << 32) + 1)) >> 32);
+    return count;
+  }
   // What a UTF-8 lead byte starts: the character's length in bytes (0 for a byte that starts
   // none) and the range its second byte must lie in (narrower after E0, ED, F0 and F4, which
   // keeps out overlong forms, surrogates and values past U+10FFFF). For decoding in one go: the
@@ -284,6 +308,13 @@ template <typename Performer>
 const uint8_t* VtParser::csi_params_run(Performer& performer, const uint8_t* p,
                                         const uint8_t* end) {
   while (p < end) {
+    uint32_t value;
+    size_t digits;
+    if (end - p >= 8 && params_.at_value_start() && (digits = leading_digits(p, value)) > 0) {
+      params_.set_digits(value);
+      state_ = State::CsiParam;
+      p += digits;
+    }
     uint8_t b = *p;
     if (b < '0' || b > ';') break;
     csi_param_byte(b);
