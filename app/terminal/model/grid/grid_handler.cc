@@ -155,22 +155,27 @@ void GridHandler::input_run(std::span<const char32_t> run) {
   }
   Cursor& cur = grid_.cursor;
   const int8_t* widths = direct_widths();
+  // The cursor's row, looked up again only where the cursor may have left it.
+  Row* row = &grid_.visible_row(cur.point.line);
   for (char32_t c : run) {
     const int width = char_width(c, widths);
     if (width <= 0) {
       if (width == 0) print_zero_width(c);
       continue;
     }
-    if (cur.wrap_pending) wrapline();
+    if (cur.wrap_pending) {
+      wrapline();
+      row = &grid_.visible_row(cur.point.line);
+    }
     const size_t col = cur.point.col.value;
     const size_t end = col + static_cast<size_t>(width);
     if (end > columns) {
       print_wide(c);  // at the last column: it wraps and leaves a spacer behind
+      row = &grid_.visible_row(cur.point.line);
       continue;
     }
-    Row& row = grid_.visible_row(cur.point.line);
-    row.keep_wide_whole(col, end);
-    row.write_char(col, c, width, cur.template_cell);
+    row->keep_wide_whole(col, end);
+    row->write_char(col, c, width, cur.template_cell);
     if (end < columns) {
       cur.point.col = Column(end);
     } else {
@@ -193,7 +198,8 @@ void GridHandler::print_zero_width(char32_t c) {
   const size_t at = cur.point.col.value;
   size_t col = cur.wrap_pending ? at : (at > 0 ? at - 1 : 0);
   Row& row = grid_.visible_row(cur.point.line);
-  if (row[col].has(cell_flags::kWideSpacer) && col > 0) --col;
+  // Without a branch: whether the previous character was wide is as random as the text.
+  col -= static_cast<size_t>(row[col].has(cell_flags::kWideSpacer) & (col > 0));
   row.push_zero_width(col, c);
 }
 

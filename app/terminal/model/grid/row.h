@@ -88,7 +88,7 @@ class Row {
   void keep_wide_whole(size_t from, size_t to) {
     make_whole();
     // Printing mostly lands on cells no wide character straddles: that answer needs no call.
-    if (straddled(from) || straddled(to)) [[unlikely]]
+    if (straddled(from) | straddled(to)) [[unlikely]]
       blank_straddling(from, to);
   }
   // Makes the touched cells blank with `template_cell`'s background.
@@ -111,8 +111,9 @@ class Row {
     // Widths come mixed in random order, so a narrow character's spacer goes to a spare cell
     // rather than behind a branch.
     Cell spare;
-    Cell* spacer = width == 2 ? out + 1 : &spare;
-    const uint16_t wide = width == 2 ? cell_flags::kWide : 0;
+    Cell* const spacers[] = {&spare, out + 1};
+    Cell* spacer = spacers[width - 1];
+    const auto wide = static_cast<uint16_t>((width - 1) * cell_flags::kWide);
     write_printed(*out, c, template_cell, wide);
     write_printed(*spacer, U' ', template_cell, cell_flags::kWideSpacer);
   }
@@ -185,8 +186,10 @@ class Row {
   // Whether a double-width character has one half on each side of `edge`, or a lone half
   // touches it.
   bool straddled(size_t edge) const {
-    return edge > 0 && edge < cells_.size() &&
-           (cells_[edge - 1].has(cell_flags::kWide) || cells_[edge].has(cell_flags::kWideSpacer));
+    if (edge == 0 || edge >= cells_.size()) return false;
+    // Both halves in one test: old cells come in any mix of widths.
+    return ((cells_[edge - 1].flags & cell_flags::kWide) |
+            (cells_[edge].flags & cell_flags::kWideSpacer)) != 0;
   }
   void blank_straddling(size_t from, size_t to);
   void drop_extras(size_t from, size_t to);
