@@ -76,8 +76,8 @@ class VtParser {
   using State = vt_table::State;
   using Action = vt_table::Action;
 
-  // Printable ASCII runs, ESC [ and whole UTF-8 characters in the ground state. Returns where
-  // it stopped: at a byte for the table, or at the first parameter byte of a CSI sequence.
+  // Printable ASCII runs, CSI sequences and whole UTF-8 characters in the ground state. Returns
+  // where it stopped: at a byte for the table, or inside a CSI sequence it did not finish.
   template <typename Performer>
   const uint8_t* ground_run(Performer& performer, const uint8_t* p, const uint8_t* end);
   // Whole UTF-8 characters and the short pieces of ASCII between them, printed as one run.
@@ -267,10 +267,14 @@ const uint8_t* VtParser::ground_run(Performer& performer, const uint8_t* p, cons
     if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
     if (p == end) break;
     // ESC [ opens a CSI sequence, as the two steps through the escape state would.
+    // A sequence of digits and separators alone is read and dispatched here, and the text
+    // after it goes on in this loop.
     if (*p == 0x1B && end - p >= 2 && p[1] == '[') {
       clear_sequence();
       state_ = State::CsiEntry;
-      return p + 2;
+      p = csi_params_run(performer, p + 2, end);
+      if (state_ != State::Ground) return p;
+      continue;
     }
     const uint8_t* after = text_run(performer, p, end);
     if (after == p) break;
