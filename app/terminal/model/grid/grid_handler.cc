@@ -14,12 +14,17 @@ spdlog::logger& grid_handler_log() {
   return *logger;
 }
 
-// Trace messages are off in normal use and several sit on the printing and cursor paths, so
-// the level is checked before anything else is done.
 template <typename... Args>
-void trace(spdlog::format_string_t<Args...> format, Args&&... args) {
-  spdlog::logger& logger = grid_handler_log();
-  if (logger.should_log(spdlog::level::trace)) logger.trace(format, std::forward<Args>(args)...);
+[[gnu::noinline]] void trace_now(spdlog::format_string_t<Args...> format, Args&&... args) {
+  grid_handler_log().trace(format, std::forward<Args>(args)...);
+}
+
+// Trace messages are off in normal use and several sit on the printing and cursor paths, so
+// only the level check stays inline there, and the message is made out of line.
+template <typename... Args>
+inline void trace(spdlog::format_string_t<Args...> format, Args&&... args) {
+  if (grid_handler_log().should_log(spdlog::level::trace)) [[unlikely]]
+    trace_now(format, std::forward<Args>(args)...);
 }
 
 size_t pixels(float value) {
