@@ -160,6 +160,8 @@ void GridHandler::input_run(std::span<const char32_t> run) {
   }
   Cursor& cur = grid_.cursor;
   const int8_t* widths = direct_widths();
+  // A copy, which the stores to the cells cannot change.
+  const Cell pen = cur.template_cell;
   // The cursor's row, looked up again only where the cursor may have left it.
   Row* row = &grid_.visible_row(cur.point.line);
   for (char32_t c : run) {
@@ -179,8 +181,7 @@ void GridHandler::input_run(std::span<const char32_t> run) {
       row = &grid_.visible_row(cur.point.line);
       continue;
     }
-    row->keep_wide_whole(col, end);
-    row->write_char(col, c, width, cur.template_cell);
+    row->write_char(col, c, width, pen);
     if (end < columns) {
       cur.point.col = Column(end);
     } else {

@@ -100,11 +100,11 @@ class Row {
   void write_ascii(size_t col, std::span<const uint8_t> run, const Cell& template_cell);
   // Writes one printed character at `col` in the template's colours and flags: a narrow one in
   // one cell, a wide one (`width` 2) with its spacer in the next. The cells keep their
-  // furthest-cursor marks and lose their zero-width characters; the caller has made sure the
-  // character fits and has kept wide characters whole.
+  // furthest-cursor marks and lose their zero-width characters, and wide characters it cuts
+  // are blanked whole; the caller has made sure the character fits.
   void write_char(size_t col, char32_t c, int width, const Cell& template_cell) {
-    make_whole();
     const size_t end = col + static_cast<size_t>(width);
+    keep_wide_whole(col, end);  // which also makes the row whole
     raise_occupied(end);
     clear_zero_width(col, end);
     Cell* out = cells_.data() + col;
