@@ -167,7 +167,7 @@ void GridHandler::input_run(std::span<const char32_t> run) {
   for (char32_t c : run) {
     const int width = char_width(c, widths);
     if (width <= 0) {
-      if (width == 0) print_zero_width(c);
+      if (width == 0) attach_zero_width(*row, c);
       continue;
     }
     if (cur.wrap_pending) {
@@ -199,11 +199,14 @@ bool GridHandler::plain_printing() const {
 }
 
 void GridHandler::print_zero_width(char32_t c) {
+  attach_zero_width(grid_.visible_row(grid_.cursor.point.line), c);
+}
+
+void GridHandler::attach_zero_width(Row& row, char32_t c) {
   const Cursor& cur = grid_.cursor;
   // Over the character just printed: the cursor has moved past it unless a wrap is pending.
   const size_t at = cur.point.col.value;
   size_t col = cur.wrap_pending ? at : (at > 0 ? at - 1 : 0);
-  Row& row = grid_.visible_row(cur.point.line);
   // Without a branch: whether the previous character was wide is as random as the text.
   col -= static_cast<size_t>(row[col].has(cell_flags::kWideSpacer) & (col > 0));
   row.push_zero_width(col, c);
