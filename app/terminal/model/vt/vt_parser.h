@@ -194,7 +194,9 @@ class VtParser {
   };
   static constexpr std::array<Utf8Lead, 256> kUtf8Leads = [] {
     std::array<Utf8Lead, 256> leads;
-    leads.fill(Utf8Lead{0, 0x80, 0xBF, 0, 0, 0, 0});
+    // A byte that starts no character admits no second byte either, so that one range test
+    // turns it down.
+    leads.fill(Utf8Lead{0, 0xFF, 0x00, 0, 0, 0, 0});
     for (unsigned b = 0xC2; b <= 0xDF; ++b) leads[b] = {2, 0x80, 0xBF, 0x1F, 12, 0, 0};
     for (unsigned b = 0xE0; b <= 0xEF; ++b) leads[b] = {3, 0x80, 0xBF, 0x0F, 6, 0x00C0, 0x0080};
     for (unsigned b = 0xF0; b <= 0xF4; ++b) leads[b] = {4, 0x80, 0xBF, 0x07, 0, 0xC0C0, 0x8080};
@@ -218,7 +220,7 @@ class VtParser {
   static size_t decode_text_char(const uint8_t* p, char32_t& c) {
     const Utf8Lead& lead = kTextLeads[p[0]];
     const uint32_t tail = p[2] | (uint32_t{p[3]} << 8);
-    const bool bad = (lead.length == 0) | (p[1] < lead.second_lo) | (p[1] > lead.second_hi) |
+    const bool bad = (p[1] < lead.second_lo) | (p[1] > lead.second_hi) |
                      ((tail & lead.tail_mask) != lead.tail_bits);
     if (bad) return 0;
     const uint32_t four = (uint32_t{p[0]} & lead.payload) << 18 | (uint32_t{p[1] & 0x3Fu} << 12) |
