@@ -88,7 +88,9 @@ class Row {
   void keep_wide_whole(size_t from, size_t to) {
     make_whole();
     // Printing mostly lands on cells no wide character straddles: that answer needs no call.
-    if (straddled(from) | straddled(to)) [[unlikely]]
+    const Cell* cells = cells_.data();
+    const size_t size = cells_.size();
+    if (straddled(cells, size, from) | straddled(cells, size, to)) [[unlikely]]
       blank_straddling(from, to);
   }
   // Makes the touched cells blank with `template_cell`'s background.
@@ -185,11 +187,11 @@ class Row {
   void store_unstored();
   // Whether a double-width character has one half on each side of `edge`, or a lone half
   // touches it.
-  bool straddled(size_t edge) const {
-    if (edge == 0 || edge >= cells_.size()) return false;
+  static bool straddled(const Cell* cells, size_t size, size_t edge) {
+    if (edge == 0 || edge >= size) return false;
     // Both halves in one test: old cells come in any mix of widths.
-    return ((cells_[edge - 1].flags & cell_flags::kWide) |
-            (cells_[edge].flags & cell_flags::kWideSpacer)) != 0;
+    return ((cells[edge - 1].flags & cell_flags::kWide) |
+            (cells[edge].flags & cell_flags::kWideSpacer)) != 0;
   }
   void blank_straddling(size_t from, size_t to);
   void drop_extras(size_t from, size_t to);
