@@ -1,9 +1,9 @@
 #include "app/terminal/model/grid/char_width.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 #include <vector>
-
-#include <utf8proc.h>
 
 namespace vorn::terminal {
 namespace {
@@ -47,26 +47,23 @@ const std::vector<WidthRange>& width_table() {
   return table;
 }
 
-// Planes 0 and 1 (nearly all text, emoji included) are looked up directly.
-constexpr char32_t kDirectLimit = 0x20000;
+}  // namespace
 
-const std::vector<int8_t>& direct_widths() {
+const int8_t* direct_widths() {
   static const std::vector<int8_t> widths = [] {
-    std::vector<int8_t> w(kDirectLimit, 1);
+    std::vector<int8_t> w(kDirectWidthLimit, 1);
     for (char32_t c = 0; c < 0xA0; ++c) w[c] = (c >= 0x20 && c < 0x7F) ? 1 : -1;
     for (const WidthRange& r : width_table()) {
-      for (char32_t c = r.first; c <= r.last && c < kDirectLimit; ++c) w[c] = r.width;
+      for (char32_t c = r.first; c <= r.last && c < kDirectWidthLimit; ++c) w[c] = r.width;
     }
     return w;
   }();
-  return widths;
+  return widths.data();
 }
-
-}  // namespace
 
 int char_width(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return 1;
-  if (c < kDirectLimit) return direct_widths()[c];
+  if (c < kDirectWidthLimit) return direct_widths()[c];
   const auto& table = width_table();
   auto it = std::upper_bound(table.begin(), table.end(), c,
                              [](char32_t v, const WidthRange& r) { return v < r.first; });

@@ -14,12 +14,17 @@ spdlog::logger& grid_handler_log() {
   return *logger;
 }
 
-// Trace messages are off in normal use and several sit on the printing and cursor paths, so
-// the level is checked before anything else is done.
 template <typename... Args>
-void trace(spdlog::format_string_t<Args...> format, Args&&... args) {
-  spdlog::logger& logger = grid_handler_log();
-  if (logger.should_log(spdlog::level::trace)) logger.trace(format, std::forward<Args>(args)...);
+[[gnu::noinline]] void trace_now(spdlog::format_string_t<Args...> format, Args&&... args) {
+  grid_handler_log().trace(format, std::forward<Args>(args)...);
+}
+
+// Trace messages are off in normal use and several sit on the printing and cursor paths, so
+// only the level check stays inline there, and the message is made out of line.
+template <typename... Args>
+inline void trace(spdlog::format_string_t<Args...> format, Args&&... args) {
+  if (grid_handler_log().should_log(spdlog::level::trace)) [[unlikely]]
+    trace_now(format, std::forward<Args>(args)...);
 }
 
 size_t pixels(float value) {
@@ -148,16 +153,62 @@ void GridHandler::input(char32_t c) {
 }
 
 void GridHandler::input_run(std::span<const char32_t> run) {
-  for (char32_t c : run) input(c);
+  const size_t columns = grid_.columns();
+  if (!plain_printing() || columns < 2) {
+    for (char32_t c : run) input(c);
+    return;
+  }
+  Cursor& cur = grid_.cursor;
+  const int8_t* widths = direct_widths();
+  // A copy, which the stores to the cells cannot change.
+  const Cell pen = cur.template_cell;
+  // The cursor's row, looked up again only where the cursor may have left it.
+  Row* row = &grid_.visible_row(cur.point.line);
+  for (char32_t c : run) {
+    const int width = char_width(c, widths);
+    if (width <= 0) {
+      if (width == 0) attach_zero_width(*row, c);
+      continue;
+    }
+    if (cur.wrap_pending) {
+      wrapline();
+      row = &grid_.visible_row(cur.point.line);
+    }
+    const size_t col = cur.point.col.value;
+    const size_t end = col + static_cast<size_t>(width);
+    if (end > columns) {
+      print_wide(c);  // at the last column: it wraps and leaves a spacer behind
+      row = &grid_.visible_row(cur.point.line);
+      continue;
+    }
+    row->write_char(col, c, width, pen);
+    if (end < columns) {
+      cur.point.col = Column(end);
+    } else {
+      cur.point.col = Column(columns - 1);
+      cur.wrap_pending = true;
+    }
+    grid_.update_max_cursor();
+  }
+}
+
+bool GridHandler::plain_printing() const {
+  return !has_mode(term_mode::kInsert) &&
+         grid_.cursor.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
+         has_mode(term_mode::kLineWrap);
 }
 
 void GridHandler::print_zero_width(char32_t c) {
+  attach_zero_width(grid_.visible_row(grid_.cursor.point.line), c);
+}
+
+void GridHandler::attach_zero_width(Row& row, char32_t c) {
   const Cursor& cur = grid_.cursor;
   // Over the character just printed: the cursor has moved past it unless a wrap is pending.
   const size_t at = cur.point.col.value;
   size_t col = cur.wrap_pending ? at : (at > 0 ? at - 1 : 0);
-  Row& row = grid_.visible_row(cur.point.line);
-  if (row[col].has(cell_flags::kWideSpacer) && col > 0) --col;
+  // Without a branch: whether the previous character was wide is as random as the text.
+  col -= static_cast<size_t>(row[col].has(cell_flags::kWideSpacer) & (col > 0));
   row.push_zero_width(col, c);
 }
 
@@ -219,11 +270,7 @@ void GridHandler::advance_after_print() {
 void GridHandler::input_ascii(std::span<const uint8_t> run) {
   Cursor& cur = grid_.cursor;
   const size_t columns = grid_.columns();
-  // Insert mode and DEC graphics change characters one by one.
-  bool simple = !has_mode(term_mode::kInsert) &&
-                cur.charsets[static_cast<size_t>(active_charset_)] == CharsetKind::Ascii &&
-                has_mode(term_mode::kLineWrap);
-  if (!simple) {
+  if (!plain_printing()) {
     for (uint8_t b : run) print_narrow(b);
     return;
   }

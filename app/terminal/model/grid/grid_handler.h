@@ -121,8 +121,13 @@ class GridHandler final : public Screen {
  private:
   // One printing path per character width: combining, normal and double-width.
   void print_zero_width(char32_t c);
+  // `print_zero_width` on the cursor's row, already looked up.
+  void attach_zero_width(Row& row, char32_t c);
   void print_narrow(char32_t c);
   void print_wide(char32_t c);
+  // No insert mode, no DEC graphics in use and lines that wrap: printed text needs no changes
+  // per character, so runs of it take the faster paths.
+  bool plain_printing() const;
   // Past the character just printed, or a pending wrap at the last column.
   void advance_after_print();
   void wrapline();

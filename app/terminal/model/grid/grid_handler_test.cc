@@ -28,23 +28,39 @@ TEST(GridHandlerPrinting, WrapsAtTheLastColumn) {
   EXPECT_TRUE(nowrap.grid().cursor.wrap_pending);
 }
 
-TEST(GridHandlerPrinting, AsciiRunsActLikeSingleCharacters) {
-  for (std::string_view setup : {"", "\x1b[?7l", "\x1b[4h", "\x1b(0", "\x1b[3;78H\x1b[1;31m"}) {
-    TestTerminal bulk(4, 10);
-    TestTerminal single(4, 10);
-    bulk.feed(setup);
-    single.feed(setup);
-    std::string_view text = "abcdefghijklmnopqrstuvwxyz0123456789";
-    bulk.handler.input_ascii({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-    for (char c : text) single.handler.input(static_cast<char32_t>(c));
-    for (size_t line = 0; line < 4; ++line) {
-      for (size_t col = 0; col < 10; ++col) {
-        EXPECT_EQ(bulk.cell(line, col), single.cell(line, col)) << setup << line << "," << col;
+// A run printed at once leaves what its characters printed one by one leave, in every mode the
+// run paths special-case, from a cursor near the end of a line and over older wide characters.
+TEST(GridHandlerPrinting, RunsActLikeSingleCharacters) {
+  const std::u32string text =
+      U"a\u65E5\u0301b\U0001F600\u00E9\u0300\u0301\u5B57\u5B57c\u0308\u6F22d\U0001F601e\u00C0f";
+  for (std::string_view setup :
+       {"", "\x1b[?7l", "\x1b[4h", "\x1b(0", "\x1b[3;78H\x1b[1;31m", "\x1b[1;9H", "\x1b[1;10H",
+        "\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\x1b[1;2H", "abcdefghij"}) {
+    for (bool ascii : {true, false}) {
+      TestTerminal bulk(4, 10);
+      TestTerminal single(4, 10);
+      bulk.feed(setup);
+      single.feed(setup);
+      if (ascii) {
+        std::string_view bytes = "abcdefghijklmnopqrstuvwxyz0123456789";
+        bulk.handler.input_ascii({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        for (char c : bytes) single.handler.input(static_cast<char32_t>(c));
+      } else {
+        bulk.handler.input_run(text);
+        for (char32_t c : text) single.handler.input(c);
       }
+      for (size_t line = 0; line < 4; ++line) {
+        EXPECT_EQ(bulk.grid().visible_row(VisibleLine(line)),
+                  single.grid().visible_row(VisibleLine(line)))
+            << setup << " ascii=" << ascii << " line " << line;
+        for (size_t col = 0; col < 10; ++col) {
+          EXPECT_EQ(bulk.cell(line, col), single.cell(line, col)) << setup << line << "," << col;
+        }
+      }
+      EXPECT_EQ(bulk.cursor(), single.cursor()) << setup;
+      EXPECT_EQ(bulk.grid().max_cursor, single.grid().max_cursor) << setup;
+      EXPECT_EQ(bulk.grid().cursor.wrap_pending, single.grid().cursor.wrap_pending) << setup;
     }
-    EXPECT_EQ(bulk.cursor(), single.cursor());
-    EXPECT_EQ(bulk.grid().max_cursor, single.grid().max_cursor);
-    EXPECT_EQ(bulk.grid().cursor.wrap_pending, single.grid().cursor.wrap_pending);
   }
 }
 

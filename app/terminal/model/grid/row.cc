@@ -42,8 +42,7 @@ struct CellWords {
 bool is_default_cell(const Cell& cell) {
   static const CellWords kDefault(kDefaultCell);
   const CellWords words(cell);
-  return words.head == kDefault.head && words.background == kDefault.background &&
-         cell.flags == 0;
+  return words.head == kDefault.head && words.background == kDefault.background && cell.flags == 0;
 }
 
 }  // namespace
@@ -166,11 +165,29 @@ void Row::write_ascii(size_t col, std::span<const uint8_t> run, const Cell& temp
   const __m128i base =
       _mm_set_epi32(template_cell.flags, static_cast<int>(bg), static_cast<int>(fg), 0);
   const __m128i keep = _mm_set_epi32(cell_flags::kMaxCursorMark, 0, 0, 0);
-  for (size_t i = 0; i < run.size(); ++i) {
+  auto store = [&](size_t i, __m128i cell) {
     auto* p = reinterpret_cast<__m128i*>(out + i);
-    __m128i kept = _mm_and_si128(_mm_loadu_si128(p), keep);
-    _mm_storeu_si128(p, _mm_or_si128(_mm_or_si128(base, kept), _mm_cvtsi32_si128(run[i])));
+    _mm_storeu_si128(p, _mm_or_si128(cell, _mm_and_si128(_mm_loadu_si128(p), keep)));
+  };
+  // Four cells a step: the characters spread one to a lane, then each paired with the colours.
+  const __m128i foregrounds = _mm_set1_epi32(static_cast<int>(fg));
+  const __m128i rest = _mm_set_epi32(template_cell.flags, static_cast<int>(bg), template_cell.flags,
+                                     static_cast<int>(bg));
+  const __m128i zero = _mm_setzero_si128();
+  size_t i = 0;
+  for (; i + 4 <= run.size(); i += 4) {
+    uint32_t four;
+    std::memcpy(&four, run.data() + i, sizeof four);
+    const __m128i chars = _mm_unpacklo_epi16(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero), zero);
+    const __m128i first = _mm_unpacklo_epi32(chars, foregrounds);
+    const __m128i second = _mm_unpackhi_epi32(chars, foregrounds);
+    store(i, _mm_unpacklo_epi64(first, rest));
+    store(i + 1, _mm_unpackhi_epi64(first, rest));
+    store(i + 2, _mm_unpacklo_epi64(second, rest));
+    store(i + 3, _mm_unpackhi_epi64(second, rest));
   }
+  for (; i < run.size(); ++i) store(i, _mm_or_si128(base, _mm_cvtsi32_si128(run[i])));
 #else
   for (size_t i = 0; i < run.size(); ++i) {
     Cell& cell = out[i];

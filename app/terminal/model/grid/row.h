@@ -81,16 +81,16 @@ class Row {
   bool has_zero_width() const { return !extras_.empty(); }
 
   // An empty cell with no zero-width characters over it.
-  bool is_empty(size_t col) const {
-    return (*this)[col].is_empty() && zero_width(col).empty();
-  }
+  bool is_empty(size_t col) const { return (*this)[col].is_empty() && zero_width(col).empty(); }
 
   // Blanks both halves of every double-width character that straddles an edge of [from, to),
   // so that an edit of those cells never leaves half of one behind.
   void keep_wide_whole(size_t from, size_t to) {
     make_whole();
     // Printing mostly lands on cells no wide character straddles: that answer needs no call.
-    if (straddled(from) || straddled(to)) [[unlikely]]
+    const Cell* cells = cells_.data();
+    const size_t size = cells_.size();
+    if (straddled(cells, size, from) | straddled(cells, size, to)) [[unlikely]]
       blank_straddling(from, to);
   }
   // Makes the touched cells blank with `template_cell`'s background.
@@ -100,6 +100,25 @@ class Row {
   // Writes printable ASCII from `col` on in the template's colours and flags. The cells keep
   // their furthest-cursor marks; the caller has made sure the run fits.
   void write_ascii(size_t col, std::span<const uint8_t> run, const Cell& template_cell);
+  // Writes one printed character at `col` in the template's colours and flags: a narrow one in
+  // one cell, a wide one (`width` 2) with its spacer in the next. The cells keep their
+  // furthest-cursor marks and lose their zero-width characters, and wide characters it cuts
+  // are blanked whole; the caller has made sure the character fits.
+  void write_char(size_t col, char32_t c, int width, const Cell& template_cell) {
+    const size_t end = col + static_cast<size_t>(width);
+    keep_wide_whole(col, end);  // which also makes the row whole
+    raise_occupied(end);
+    clear_zero_width(col, end);
+    Cell* out = cells_.data() + col;
+    // Widths come mixed in random order, so a narrow character's spacer goes to a spare cell
+    // rather than behind a branch.
+    Cell spare;
+    Cell* const spacers[] = {&spare, out + 1};
+    Cell* spacer = spacers[width - 1];
+    const auto wide = static_cast<uint16_t>((width - 1) * cell_flags::kWide);
+    write_printed(*out, c, template_cell, wide);
+    write_printed(*spacer, U' ', template_cell, cell_flags::kWideSpacer);
+  }
   // Starts fetching the cells that may differ from a blank cell: ahead of writing them, as
   // `reset` does to a recycled history row, which has long left the cache (fetching it one
   // scroll ahead overlaps the misses with parsing the next line); or ahead of reading them.
@@ -158,13 +177,21 @@ class Row {
 
   // `zero_width` of a row that has marks.
   std::span<const char32_t> marks_at(size_t col) const;
+  static void write_printed(Cell& cell, char32_t c, const Cell& template_cell, uint16_t extra) {
+    cell.c = c;
+    cell.fg = template_cell.fg;
+    cell.bg = template_cell.bg;
+    cell.flags = template_cell.flags | extra | (cell.flags & cell_flags::kMaxCursorMark);
+  }
   void raise_occupied(size_t n) { occupied_ = std::max(occupied_, static_cast<uint32_t>(n)); }
   void store_unstored();
   // Whether a double-width character has one half on each side of `edge`, or a lone half
   // touches it.
-  bool straddled(size_t edge) const {
-    return edge > 0 && edge < cells_.size() &&
-           (cells_[edge - 1].has(cell_flags::kWide) || cells_[edge].has(cell_flags::kWideSpacer));
+  static bool straddled(const Cell* cells, size_t size, size_t edge) {
+    if (edge == 0 || edge >= size) return false;
+    // Both halves in one test: old cells come in any mix of widths.
+    return ((cells[edge - 1].flags & cell_flags::kWide) |
+            (cells[edge].flags & cell_flags::kWideSpacer)) != 0;
   }
   void blank_straddling(size_t from, size_t to);
   void drop_extras(size_t from, size_t to);

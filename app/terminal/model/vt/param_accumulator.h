@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/terminal/model/vt/params.h"
@@ -21,6 +22,12 @@ class ParamAccumulator {
   void digit(uint8_t byte) {
     uint32_t v = value_ * 10u + (byte - '0');
     value_ = static_cast<uint16_t>(v > 0xFFFF ? 0xFFFF : v);
+  }
+  // No digit of the current value has been read, or only zeros.
+  bool at_value_start() const { return value_ == 0; }
+  // The current value's digits were read at once and are worth `value`.
+  void set_digits(uint32_t value) {
+    value_ = static_cast<uint16_t>(std::min<uint32_t>(value, 0xFFFF));
   }
   // ';' or ':' ended the current value; false when the limit is exceeded.
   bool separator(uint8_t byte) { return end_value(byte == ':'); }

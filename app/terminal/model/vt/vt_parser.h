@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,8 +76,8 @@ class VtParser {
   using State = vt_table::State;
   using Action = vt_table::Action;
 
-  // Printable ASCII runs, ESC [ and whole UTF-8 characters in the ground state. Returns where
-  // it stopped: at a byte for the table, or at the first parameter byte of a CSI sequence.
+  // Printable ASCII runs, CSI sequences and whole UTF-8 characters in the ground state. Returns
+  // where it stopped: at a byte for the table, or inside a CSI sequence it did not finish.
   template <typename Performer>
   const uint8_t* ground_run(Performer& performer, const uint8_t* p, const uint8_t* end);
   // Whole UTF-8 characters and the short pieces of ASCII between them, printed as one run.
@@ -154,54 +156,77 @@ class VtParser {
     while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
     return p;
   }
+  // The decimal digits that begin the eight bytes at `p` and the value they spell, taken at
+  // once: parameters of one, two or three digits in random order would otherwise mispredict
+  // the end of nearly every number. Returns how many there are (1 to 7), or 0 when there are
+  // none or eight, which the byte-by-byte path then takes.
+  static size_t leading_digits(const uint8_t* p, uint32_t& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    constexpr uint64_t kEach = 0x0101010101010101;
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    // Digits become 0-9 in their byte; any other byte has its top bit set or a value above 9.
+    const uint64_t x = word ^ (kEach * '0');
+    const uint64_t non_digits = (((x & (kEach * 0x7F)) + kEach * (0x80 - 10)) | x) & (kEach * 0x80);
+    if (non_digits == 0) return 0;
+    const auto count = static_cast<size_t>(std::countr_zero(non_digits)) / 8;
+    if (count == 0) return 0;
+    // The digits moved to the top bytes, behind leading zeros, then paired up in three steps.
+    uint64_t v = x << (8 * (8 - count));
+    v = (v * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
+    v = (v * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
+    value = static_cast<uint32_t>((v * (10000 * (uint64_t{1} << 32) + 1)) >> 32);
+    return count;
+  }
   // What a UTF-8 lead byte starts: the character's length in bytes (0 for a byte that starts
   // none) and the range its second byte must lie in (narrower after E0, ED, F0 and F4, which
-  // keeps out overlong forms, surrogates and values past U+10FFFF).
+  // keeps out overlong forms, surrogates and values past U+10FFFF). For decoding in one go: the
+  // lead byte's payload bits, how far the four-byte form's value is shifted down, and the
+  // mask and bits the third and fourth bytes (the third in the low half) must show.
   struct Utf8Lead {
     uint8_t length;
     uint8_t second_lo;
     uint8_t second_hi;
+    uint8_t payload;
+    uint8_t shift;
+    uint16_t tail_mask;
+    uint16_t tail_bits;
   };
   static constexpr std::array<Utf8Lead, 256> kUtf8Leads = [] {
     std::array<Utf8Lead, 256> leads;
-    leads.fill(Utf8Lead{0, 0x80, 0xBF});
-    for (unsigned b = 0xC2; b <= 0xDF; ++b) leads[b] = {2, 0x80, 0xBF};
-    for (unsigned b = 0xE0; b <= 0xEF; ++b) leads[b] = {3, 0x80, 0xBF};
-    for (unsigned b = 0xF0; b <= 0xF4; ++b) leads[b] = {4, 0x80, 0xBF};
+    // A byte that starts no character admits no second byte either, so that one range test
+    // turns it down.
+    leads.fill(Utf8Lead{0, 0xFF, 0x00, 0, 0, 0, 0});
+    for (unsigned b = 0xC2; b <= 0xDF; ++b) leads[b] = {2, 0x80, 0xBF, 0x1F, 12, 0, 0};
+    for (unsigned b = 0xE0; b <= 0xEF; ++b) leads[b] = {3, 0x80, 0xBF, 0x0F, 6, 0x00C0, 0x0080};
+    for (unsigned b = 0xF0; b <= 0xF4; ++b) leads[b] = {4, 0x80, 0xBF, 0x07, 0, 0xC0C0, 0x8080};
     leads[0xE0].second_lo = 0xA0;
     leads[0xED].second_hi = 0x9F;
     leads[0xF0].second_lo = 0x90;
     leads[0xF4].second_hi = 0x8F;
     return leads;
   }();
+  // The same for text: printable ASCII is a character of one byte, whatever follows it.
+  static constexpr std::array<Utf8Lead, 256> kTextLeads = [] {
+    std::array<Utf8Lead, 256> leads = kUtf8Leads;
+    for (unsigned b = 0x20; b < 0x7F; ++b) leads[b] = {1, 0x00, 0xFF, 0x7F, 18, 0, 0};
+    return leads;
+  }();
 
-  // Decodes the well-formed UTF-8 character at `p` into `c` when it lies wholly before `end`
-  // and returns its length, else 0 (the byte-by-byte decoder then handles it, errors
-  // included). Random text mixes lengths, so with four bytes at hand every form is checked
-  // and decoded without branching on the length.
-  static size_t decode_complete_utf8(const uint8_t* p, const uint8_t* end, char32_t& c) {
-    const Utf8Lead lead = kUtf8Leads[p[0]];
-    const size_t len = lead.length;
-    if (len == 0 || static_cast<size_t>(end - p) < len) return 0;
-    if (p[1] < lead.second_lo || p[1] > lead.second_hi) return 0;
-    if (end - p < 4) {
-      for (size_t i = 2; i < len; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-      }
-      c = p[0] & (0x7F >> len);
-      for (size_t i = 1; i < len; ++i) c = (c << 6) | (p[i] & 0x3F);
-      return len;
-    }
-    const bool third_bad = len >= 3 && (p[2] & 0xC0) != 0x80;
-    const bool fourth_bad = len == 4 && (p[3] & 0xC0) != 0x80;
-    if (third_bad | fourth_bad) return 0;
-    const char32_t two = (char32_t{p[0] & 0x1Fu} << 6) | (p[1] & 0x3Fu);
-    const char32_t three =
-        (char32_t{p[0] & 0x0Fu} << 12) | (char32_t{p[1] & 0x3Fu} << 6) | (p[2] & 0x3Fu);
-    const char32_t four = (char32_t{p[0] & 0x07u} << 18) | (char32_t{p[1] & 0x3Fu} << 12) |
-                          (char32_t{p[2] & 0x3Fu} << 6) | (p[3] & 0x3Fu);
-    c = len == 2 ? two : len == 3 ? three : four;
-    return len;
+  // Decodes the character at `p`, which has at least four bytes from it on: printable ASCII or
+  // a well-formed UTF-8 character. Returns its length, or 0 for anything else (controls,
+  // malformed UTF-8), which the byte-by-byte path handles. Random text mixes lengths, so every
+  // form is checked and decoded without a branch on the length.
+  static size_t decode_text_char(const uint8_t* p, char32_t& c) {
+    const Utf8Lead& lead = kTextLeads[p[0]];
+    const uint32_t tail = p[2] | (uint32_t{p[3]} << 8);
+    const bool bad = (p[1] < lead.second_lo) | (p[1] > lead.second_hi) |
+                     ((tail & lead.tail_mask) != lead.tail_bits);
+    if (bad) return 0;
+    const uint32_t four = (uint32_t{p[0]} & lead.payload) << 18 | (uint32_t{p[1] & 0x3Fu} << 12) |
+                          (uint32_t{p[2] & 0x3Fu} << 6) | (p[3] & 0x3Fu);
+    c = four >> lead.shift;
+    return lead.length;
   }
 
   State state_ = State::Ground;
@@ -244,10 +269,14 @@ const uint8_t* VtParser::ground_run(Performer& performer, const uint8_t* p, cons
     if (p != run) performer.print_ascii(std::span<const uint8_t>(run, p));
     if (p == end) break;
     // ESC [ opens a CSI sequence, as the two steps through the escape state would.
+    // A sequence of digits and separators alone is read and dispatched here, and the text
+    // after it goes on in this loop.
     if (*p == 0x1B && end - p >= 2 && p[1] == '[') {
       clear_sequence();
       state_ = State::CsiEntry;
-      return p + 2;
+      p = csi_params_run(performer, p + 2, end);
+      if (state_ != State::Ground) return p;
+      continue;
     }
     const uint8_t* after = text_run(performer, p, end);
     if (after == p) break;
@@ -259,20 +288,23 @@ const uint8_t* VtParser::ground_run(Performer& performer, const uint8_t* p, cons
 template <typename Performer>
 const uint8_t* VtParser::text_run(Performer& performer, const uint8_t* p, const uint8_t* end) {
   // A longer stretch of ASCII ends the run: the byte path writes it faster.
-  constexpr ptrdiff_t kAsciiStretch = 8;
+  constexpr size_t kAsciiStretch = 8;
   std::array<char32_t, 64> chars;
   size_t n = 0;
-  while (p < end && n < chars.size()) {
-    if (*p < 0x80) {
-      const uint8_t* ascii_end = printable_ascii_end(p, std::min(end, p + kAsciiStretch));
-      if (ascii_end == p || ascii_end - p == kAsciiStretch) break;
-      while (p < ascii_end && n < chars.size()) chars[n++] = *p++;
-      continue;
-    }
-    size_t len = decode_complete_utf8(p, end, chars[n]);
+  // Printable ASCII characters at the end of the run.
+  size_t ascii = 0;
+  // The last three bytes of the input go byte by byte, so that decoding may read four.
+  while (end - p >= 4 && n < chars.size()) {
+    const size_t len = decode_text_char(p, chars[n]);
     if (len == 0) break;
     ++n;
     p += len;
+    ascii = (ascii + 1) & (size_t{0} - (len == 1));  // no branch on the length
+    if (ascii == kAsciiStretch) {
+      n -= kAsciiStretch;
+      p -= kAsciiStretch;
+      break;
+    }
   }
   if (n > 0) performer.print_run(std::span<const char32_t>(chars.data(), n));
   return p;
@@ -282,6 +314,13 @@ template <typename Performer>
 const uint8_t* VtParser::csi_params_run(Performer& performer, const uint8_t* p,
                                         const uint8_t* end) {
   while (p < end) {
+    uint32_t value;
+    size_t digits;
+    if (end - p >= 8 && params_.at_value_start() && (digits = leading_digits(p, value)) > 0) {
+      params_.set_digits(value);
+      state_ = State::CsiParam;
+      p += digits;
+    }
     uint8_t b = *p;
     if (b < '0' || b > ';') break;
     csi_param_byte(b);

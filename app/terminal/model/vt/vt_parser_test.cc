@@ -87,6 +87,10 @@ TEST(VtParser, CsiParametersIntermediatesAndLimits) {
   EXPECT_EQ(parse({"\x1b[;7H"}), (V{"csi [[0], [7]] [] false H"}));
   EXPECT_EQ(parse({"\x1b[?25;1000l"}), (V{"csi [[25], [1000]] [63] false l"}));
   EXPECT_EQ(parse({"\x1b[99999A"}), (V{"csi [[65535]] [] false A"}));
+  // Numbers of every length up to and past eight digits, with enough bytes after them to be
+  // read at once.
+  EXPECT_EQ(parse({"\x1b[1234567;00042;65536;7:12345678;09;65535;1000H......."}).front(),
+            "csi [[65535], [42], [65535], [7, 65535], [9], [65535], [1000]] [] false H");
   EXPECT_EQ(parse({"\x1b[2 q"}), (V{"csi [[2]] [32] false q"}));
   EXPECT_EQ(parse({"\x1b[!#p"}), (V{"csi [[0]] [33, 35] false p"}));
   EXPECT_EQ(parse({"\x1b[!#$p"}), (V{"csi [[0]] [33, 35] true p"}));
