@@ -26,6 +26,7 @@ void Align::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
     base::fatal("align size should exist at paint time");
   }
   Vector2F free = *size_ - *child_size;
+  free = {std::max(free.x, 0.0f), std::max(free.y, 0.0f)};
   Vector2F child_origin{origin.x + (1 + alignment_.x) / 2 * free.x,
                         origin.y + (1 + alignment_.y) / 2 * free.y};
   child().paint(child_origin, cx, app);

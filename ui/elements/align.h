@@ -8,7 +8,8 @@
 namespace vuvodo {
 
 // Places its child inside the space it is offered: per axis -1 at the start, 0 in the middle,
-// 1 at the end, in between linearly.
+// 1 at the end, in between linearly. A child larger than the space starts at its start, so what
+// is cut off is its end (a modal taller than a short window keeps its title and close button).
 class Align final : public WrapperElement {
  public:
   explicit Align(ElementBox child, Vector2F alignment = {0, 0})

@@ -58,6 +58,18 @@ TEST(BoxElementsTest, AlignPlacesItsChildAndTakesTheBoundedSpace) {
   }
 }
 
+TEST(BoxElementsTest, AChildLargerThanTheSpaceStartsAtItsStartOnThatAxisAlone) {
+  for (const Vector2F alignment : {Vector2F{0, 0}, Vector2F{1, 1}}) {
+    Probe* child = nullptr;
+    FrameHarness harness;
+    // As a modal's frame does: a strict size taller than the window.
+    harness.frame(boxed(
+        Align(ConstrainedBox(SizeConstraint::strict({20, 160}), keep(Probe({20, 160}), child)),
+              alignment)));
+    EXPECT_EQ(child->origin()->position, (Vector2F{(1 + alignment.x) / 2 * 80, 0}));
+  }
+}
+
 TEST(BoxElementsTest, ConstrainedBoxTightensWithinWhatItIsOffered) {
   Probe* child = nullptr;
   FrameHarness harness;
