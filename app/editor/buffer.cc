@@ -20,10 +20,10 @@ Buffer::Buffer(ReplicaId replica_id, std::string base_text)
                                                     nullptr});
 
   Fragments fragments;
-  fragments.push({FragmentId::min_value(), base, base->text.slice(0, 0), {}, false});
+  fragments.push({FragmentId::min_value(), base, base->text.slice(0, 0), false, {}});
   if (base->text.len() > 0) {
     const FragmentId id = FragmentId::between(FragmentId::min_value(), FragmentId::max_value());
-    fragments.push({id, base, base->text, {}, false});
+    fragments.push({id, base, base->text, false, {}});
   }
   fragments_ = std::move(fragments);
   row_starts_ = RowStarts(base->text.as_str());

@@ -19,7 +19,7 @@ using base::sum_tree::Empty;
 
 namespace {
 
-Local newest_deletion(const Fragment& fragment) { return *fragment.deletions.rbegin(); }
+Local newest_deletion(const Fragment& fragment) { return fragment.deletions.newest(); }
 
 // The insertion has no other fragment. The base insertion also holds the sentinel.
 bool holds_whole_insertion(const Fragment& fragment) {

@@ -66,7 +66,7 @@ std::optional<Operation> Buffer::join_typed_on(std::size_t at, const Text& new_t
 
   // The old fragment, and with it the old form, may go with the replacement.
   const FragmentId id = fragment->id;
-  Fragment longer{id, form, form->text, {}, false};
+  Fragment longer{id, form, form->text, false, {}};
   fragments_.replace(CharOffset{start}, Bias::Right, 1, std::vector<Fragment>{std::move(longer)});
   insertion_splits_.insert(args.start_id, {joined_len, id});
   return Operation{std::move(args)};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <boost/container/flat_set.hpp>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "app/editor/deletions.h"
 #include "app/editor/fragment_id.h"
 #include "app/editor/text.h"
 #include "app/editor/time.h"
@@ -67,9 +67,11 @@ struct Fragment {
 
   FragmentId id;
   std::shared_ptr<const Insertion> insertion;
-  Text text;  // a window onto the insertion's text
-  boost::container::flat_set<Local> deletions;
+  // A window onto the insertion's text. The flag after it sits in the window's padding: a
+  // leaf holds a dozen fragments.
+  [[no_unique_address]] Text text;
   bool style_reused = false;
+  Deletions deletions;
 
   bool is_visible() const { return deletions.empty(); }
   bool is_base() const { return insertion->id == kBaseInsertionId; }
