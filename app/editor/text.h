@@ -157,7 +157,8 @@ class Text {
   // Bytes and point of an absolute character offset.
   Location locate(std::size_t offset) const;
 
-  // Only `appended` changes it, and only past the end of every window onto it.
+  // Only `appended` changes it, and only past the end of every window onto it. A text of one
+  // ASCII character shares its string with every other such text, and never changes it.
   std::shared_ptr<std::string> text_;
   base::sum_tree::SumTree<Run> runs_;
   std::size_t start_ = 0;

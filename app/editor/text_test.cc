@@ -161,5 +161,22 @@ TEST(TextTest, AppendedTextMeasuresAsTheWholeAndKeepsEarlierWindows) {
   for (const auto& [window, shown] : earlier) EXPECT_EQ(window.as_str(), shown);
 }
 
+// Texts of one ASCII character share their string: going on from one, once or again, leaves
+// every other text of that character as it was.
+TEST(TextTest, GoingOnFromAOneCharacterTextLeavesTheOthersAsTheyWere) {
+  for (const std::string character : {"a", "\n", "\t", "\x7f"}) {
+    SCOPED_TRACE(static_cast<int>(character[0]));
+    const Text other = Text::from(character);
+    const Text once = Text::from(character).appended(Text::from("b"));
+    const Text twice = once.appended(Text::from(character));
+    EXPECT_EQ(once.as_str(), character + "b");
+    EXPECT_EQ(twice.as_str(), character + "b" + character);
+    EXPECT_EQ(twice.summary(), Text::from(character + "b" + character).summary());
+    EXPECT_EQ(other.as_str(), character);
+    EXPECT_EQ(Text::from(character).as_str(), character);
+    EXPECT_EQ(Text::from(character).summary(), other.summary());
+  }
+}
+
 }  // namespace
 }  // namespace vorn::editor
