@@ -46,8 +46,8 @@ struct TextSummary {
   Point lines;
   std::uint32_t first_line_len = 0;
   Point rightmost_point;
-  std::size_t tabs = 0;
-  std::size_t controls = 0;
+  std::uint32_t tabs = 0;
+  std::uint32_t controls = 0;
 
   // Appends the summary of the text that follows. Inline: nodes sum their entries with it.
   TextSummary& operator+=(const TextSummary& other) {
