@@ -435,7 +435,7 @@ class Buffer::EditBuilder {
     const FragmentId id = id_between(left, right, FragmentId::Near::Left);
     split_changes_.push_back({local, false, 0, {{text.len(), id}}});
     auto insertion = std::make_shared<Insertion>(
-        Insertion{local, left.insertion->id, left.text.end(), text, lamport, 0, nullptr});
+        Insertion{local, left.insertion->id, left.text.end(), text.len(), lamport, 0, nullptr});
     return Fragment{id, std::move(insertion), std::move(text), false, {}};
   }
 

@@ -302,6 +302,16 @@ Text Text::appended(const Text& more) const {
   return result;
 }
 
+std::optional<Text> Text::through(const Text& next) const {
+  if (next.text_ != text_ || next.start_ != end_ ||
+      next.runs_.summary().chars != runs_.summary().chars) {
+    return std::nullopt;
+  }
+  Text result = *this;
+  result.end_ = next.end_;
+  return result;
+}
+
 Text Text::with_style(std::optional<vuvodo::TextStyle> style) const {
   Text result = *this;
   result.style_ = std::move(style);

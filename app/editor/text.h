@@ -140,6 +140,10 @@ class Text {
   const std::optional<vuvodo::TextStyle>& style() const { return style_; }
   Text with_style(std::optional<vuvodo::TextStyle> style) const;
 
+  // This window reaching on to the end of `next`, a window onto the same string that starts
+  // where this one ends; none for another.
+  std::optional<Text> through(const Text& next) const;
+
   // This window with `more`'s text after it, in this window's style. When this window ends
   // the string and the string has room, the string grows in place, so text added a character
   // at a time is not copied again each time; what any window already shows never changes.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,32 @@ TEST(TextTest, GoingOnFromAOneCharacterTextLeavesTheOthersAsTheyWere) {
     EXPECT_EQ(other.as_str(), character);
     EXPECT_EQ(Text::from(character).as_str(), character);
     EXPECT_EQ(Text::from(character).summary(), other.summary());
+  }
+}
+
+// Windows onto one string join only where one ends and the next starts.
+TEST(TextTest, AWindowReachesThroughTheNextOneOfItsStringOnly) {
+  const Text text = Text::from("ab\ncd");
+  const Text other = Text::from("ab\ncd");
+  struct Case {
+    Text left;
+    Text right;
+    std::optional<std::string> joined;
+  };
+  const Case cases[] = {
+      {text.slice(0, 2), text.slice(2, 5), "ab\ncd"},
+      {text.slice(1, 3), text.slice(3, 4), "b\nc"},
+      {text.slice(0, 2), text.slice(3, 5), std::nullopt},   // a gap
+      {text.slice(2, 5), text.slice(0, 2), std::nullopt},   // the wrong order
+      {text.slice(0, 2), other.slice(2, 5), std::nullopt},  // another string
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left.as_str()) + "|" + std::string(c.right.as_str()));
+    const std::optional<Text> joined = c.left.through(c.right);
+    ASSERT_EQ(joined.has_value(), c.joined.has_value());
+    if (!joined) continue;
+    EXPECT_EQ(joined->as_str(), *c.joined);
+    EXPECT_EQ(joined->summary(), Text::from(*c.joined).summary());
   }
 }
 
