@@ -15,18 +15,18 @@ Buffer::Buffer(ReplicaId replica_id, std::string base_text)
       replica_id_(replica_id),
       local_clock_{replica_id, 1},
       lamport_clock_{replica_id, 1} {
-  auto base = std::make_shared<Insertion>(Insertion{Fragment::kBaseInsertionId, Local(), 0,
-                                                    Text::from(std::move(base_text)), Lamport(), 0,
-                                                    nullptr});
+  Text text = Text::from(std::move(base_text));
+  auto base = std::make_shared<Insertion>(
+      Insertion{Fragment::kBaseInsertionId, Local(), 0, text.len(), Lamport(), 0, nullptr});
 
   Fragments fragments;
-  fragments.push({FragmentId::min_value(), base, base->text.slice(0, 0), {}, false});
-  if (base->text.len() > 0) {
+  fragments.push({FragmentId::min_value(), base, text.slice(0, 0), false, {}});
+  if (text.len() > 0) {
     const FragmentId id = FragmentId::between(FragmentId::min_value(), FragmentId::max_value());
-    fragments.push({id, base, base->text, {}, false});
+    fragments.push({id, base, text, false, {}});
   }
   fragments_ = std::move(fragments);
-  row_starts_ = RowStarts(base->text.as_str());
+  row_starts_ = RowStarts(text.as_str());
 }
 
 base::Result<Point> Buffer::point_for_offset(std::size_t offset) const {

@@ -19,12 +19,12 @@ using base::sum_tree::Empty;
 
 namespace {
 
-Local newest_deletion(const Fragment& fragment) { return *fragment.deletions.rbegin(); }
+Local newest_deletion(const Fragment& fragment) { return fragment.deletions.newest(); }
 
 // The insertion has no other fragment. The base insertion also holds the sentinel.
 bool holds_whole_insertion(const Fragment& fragment) {
   return !fragment.is_base() && fragment.text.start() == 0 &&
-         fragment.text.end() == fragment.insertion->text.len();
+         fragment.text.end() == fragment.insertion->len;
 }
 
 bool buried_before(const auto& buried, Local id) { return buried.insertion_id < id; }
@@ -65,13 +65,15 @@ void Buffer::pack_deleted_at(std::size_t offset) {
     old_keys.push_back({fragment.insertion->id, fragment.text.start()});
     if (!joined.empty()) {
       Fragment& previous = joined.back();
-      if (previous.insertion == fragment.insertion &&
-          previous.text.end() == fragment.text.start()) {
+      std::optional<Text> through = previous.insertion == fragment.insertion
+                                        ? previous.text.through(fragment.text)
+                                        : std::nullopt;
+      if (through) {
         const Local newest = std::max(newest_deletion(previous), newest_deletion(fragment));
         if (newest_deletion(fragment) > newest_deletion(previous)) {
           previous.style_reused = fragment.style_reused;
         }
-        previous.text = previous.insertion->text.slice(previous.text.start(), fragment.text.end());
+        previous.text = std::move(*through);
         // Every deletion here is older than any later edit, so the newest stands for them all.
         previous.deletions = {newest};
         if (joins.empty() || joins.back().insertion_id != previous.insertion->id ||

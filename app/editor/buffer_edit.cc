@@ -407,7 +407,7 @@ class Buffer::EditBuilder {
     const std::size_t split = at - current_->start;
     // Cuts walking leftwards through one fragment keep the room before the cut-off piece.
     Piece left{Fragment{id_between(*last(), &fragment, FragmentId::Near::Right), fragment.insertion,
-                        fragment.text.slice(0, split), fragment.deletions, fragment.style_reused},
+                        fragment.text.slice(0, split), fragment.style_reused, fragment.deletions},
                std::nullopt};
     fragment.text = fragment.text.slice(split, fragment.len());
     std::optional<TextSummary>& window = current_->window;
@@ -435,8 +435,8 @@ class Buffer::EditBuilder {
     const FragmentId id = id_between(left, right, FragmentId::Near::Left);
     split_changes_.push_back({local, false, 0, {{text.len(), id}}});
     auto insertion = std::make_shared<Insertion>(
-        Insertion{local, left.insertion->id, left.text.end(), text, lamport, 0, nullptr});
-    return Fragment{id, std::move(insertion), std::move(text), {}, false};
+        Insertion{local, left.insertion->id, left.text.end(), text.len(), lamport, 0, nullptr});
+    return Fragment{id, std::move(insertion), std::move(text), false, {}};
   }
 
   // Text typed right after a deletion takes the deleted text's style, once; otherwise the
@@ -452,7 +452,7 @@ class Buffer::EditBuilder {
     Local newest;
     // Walking leftwards, a tie goes to the fragment further left.
     for (; visible > run_first && !pending_[visible - 1].is_visible(); --visible) {
-      const Local deletion = *pending_[visible - 1].deletions.rbegin();
+      const Local deletion = pending_[visible - 1].deletions.newest();
       if (!candidate || deletion >= newest) {
         newest = deletion;
         candidate = visible - 1;

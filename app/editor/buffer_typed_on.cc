@@ -26,13 +26,13 @@ std::optional<Operation> Buffer::join_typed_on(std::size_t at, const Text& new_t
   const std::size_t start = cursor.seek_position().value;
   // One fragment holding the whole insertion, which no edit since has cut, ending at `at`;
   // no deleted text follows it there, or the typed text would go after that.
-  const bool whole = fragment->text.start() == 0 && fragment->text.end() == insertion.text.len();
+  const bool whole = fragment->text.start() == 0 && fragment->text.end() == insertion.len;
   cursor.next();
   const bool deleted_after =
       cursor.item() && !cursor.item()->is_visible() && cursor.seek_position().value == at;
   const bool same_style = !new_text.style() || new_text.style() == fragment->text.style();
   const bool next_tick = local_clock_.value == insertion.last_timestamp().value + 1;
-  const std::size_t joined_len = insertion.text.len() + new_text.len();
+  const std::size_t joined_len = insertion.len + new_text.len();
   if (start + fragment->len() != at || !whole || deleted_after || !same_style || !next_tick ||
       joined_len > std::numeric_limits<std::uint32_t>::max()) {
     return std::nullopt;
@@ -42,13 +42,15 @@ std::optional<Operation> Buffer::join_typed_on(std::size_t at, const Text& new_t
   args.local_timestamp = local_clock_.tick();
   args.lamport_timestamp = lamport_clock_.tick();
   args.start_id = insertion.id;
-  args.start_offset = insertion.text.len();
+  args.start_offset = insertion.len;
   args.end_id = args.start_id;
   args.end_offset = args.start_offset;
   args.new_text = new_text;
 
+  // The fragment shows the whole text.
+  Text longer_text = fragment->text.appended(new_text);
   auto form = std::make_shared<Insertion>(insertion);
-  form->text = insertion.text.appended(new_text);
+  form->len = longer_text.len();
   // The lengths are shared with the older forms, which read only their first entries; one
   // that another form went on from is copied.
   if (!form->lengths || form->lengths->size() != std::size_t{insertion.joined} + 1) {
@@ -57,7 +59,7 @@ std::optional<Operation> Buffer::join_typed_on(std::size_t at, const Text& new_t
       lengths->assign(insertion.lengths->begin(),
                       insertion.lengths->begin() + insertion.joined + 1);
     } else {
-      lengths->push_back(static_cast<std::uint32_t>(insertion.text.len()));
+      lengths->push_back(static_cast<std::uint32_t>(insertion.len));
     }
     form->lengths = std::move(lengths);
   }
@@ -66,7 +68,7 @@ std::optional<Operation> Buffer::join_typed_on(std::size_t at, const Text& new_t
 
   // The old fragment, and with it the old form, may go with the replacement.
   const FragmentId id = fragment->id;
-  Fragment longer{id, form, form->text, {}, false};
+  Fragment longer{id, form, std::move(longer_text), false, {}};
   fragments_.replace(CharOffset{start}, Bias::Right, 1, std::vector<Fragment>{std::move(longer)});
   insertion_splits_.insert(args.start_id, {joined_len, id});
   return Operation{std::move(args)};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <boost/container/flat_set.hpp>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "app/editor/deletions.h"
 #include "app/editor/fragment_id.h"
 #include "app/editor/text.h"
 #include "app/editor/time.h"
@@ -17,13 +17,14 @@ namespace vorn::editor {
 
 // The text one edit inserted, named by the edit's local timestamp. Never changes, but for text
 // typed on at its end: the edits right after it that do that join it (a keystroke each, mostly)
-// and give it a new form, with the longer text, in place of the old one.
+// and give it a new form, with the longer text, in place of the old one. The text itself is
+// read through the windows of its fragments, which share it.
 struct Insertion {
   Local id;
   // The insertion of the fragment left of the insertion point, and where that fragment ended.
   Local parent_id;
   std::size_t offset_in_parent = 0;
-  Text text;
+  std::size_t len = 0;  // of its text
   Lamport lamport_timestamp;
   // How many edits joined it: their timestamps follow `id` one by one.
   std::uint32_t joined = 0;
@@ -37,7 +38,7 @@ struct Insertion {
   // its replica.
   std::size_t len_as_of(std::uint64_t seen) const {
     if (seen < id.value) return 0;
-    if (!lengths) return text.len();
+    if (!lengths) return len;
     return (*lengths)[std::min<std::uint64_t>(seen - id.value, joined)];
   }
 };
@@ -67,9 +68,11 @@ struct Fragment {
 
   FragmentId id;
   std::shared_ptr<const Insertion> insertion;
-  Text text;  // a window onto the insertion's text
-  boost::container::flat_set<Local> deletions;
+  // A window onto the insertion's text. The flag after it sits in the window's padding: a
+  // leaf holds a dozen fragments.
+  [[no_unique_address]] Text text;
   bool style_reused = false;
+  Deletions deletions;
 
   bool is_visible() const { return deletions.empty(); }
   bool is_base() const { return insertion->id == kBaseInsertionId; }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/sum_tree/cursor.h"
@@ -103,11 +105,32 @@ base::sum_tree::SumTree<Run> runs_index(std::vector<Run> runs) {
   return index;
 }
 
+// The string of a text of one ASCII character, made once and shared, for the same reason; none
+// for other texts. Shared strings never grow.
+const std::shared_ptr<std::string>* shared_one_byte_string(std::string_view text) {
+  static const auto strings = [] {
+    std::array<std::shared_ptr<std::string>, 128> table;
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+      table[byte] = std::make_shared<std::string>(1, static_cast<char>(byte));
+    }
+    return table;
+  }();
+  if (text.size() != 1 || static_cast<unsigned char>(text[0]) >= strings.size()) return nullptr;
+  return &strings[static_cast<unsigned char>(text[0])];
+}
+
+bool is_shared(const std::shared_ptr<std::string>& string) {
+  const std::shared_ptr<std::string>* shared = shared_one_byte_string(*string);
+  return shared && shared->get() == string.get();
+}
+
 }  // namespace
 
 Text Text::from(std::string text) {
   Text result(PrivateTag{});
-  result.text_ = std::make_shared<std::string>(valid_utf8(std::move(text)));
+  std::string valid = valid_utf8(std::move(text));
+  const std::shared_ptr<std::string>* shared = shared_one_byte_string(valid);
+  result.text_ = shared ? *shared : std::make_shared<std::string>(std::move(valid));
   result.runs_ = runs_index(runs_of(*result.text_));
   result.end_ = result.runs_.summary().chars;
   return result;
@@ -235,11 +258,12 @@ Text Text::appended(const Text& more) const {
   const std::string_view added = more.as_str();
   const std::size_t end_byte = locate(end_).bytes;
   Text result = *this;
-  if (end_ != runs_.summary().chars || end_byte != text_->size()) {
-    // Another window reaches past this one: the text is copied up to this window's end.
-    Text copy = from(std::string(std::string_view(*text_).substr(0, end_byte)));
-    result.text_ = std::move(copy.text_);
-    result.runs_ = std::move(copy.runs_);
+  if (end_ != runs_.summary().chars || end_byte != text_->size() || is_shared(text_)) {
+    // Another window reaches past this one, or the string is shared: the text is copied up to
+    // this window's end.
+    auto copy = std::make_shared<std::string>(std::string_view(*text_).substr(0, end_byte));
+    result.runs_ = runs_index(runs_of(*copy));
+    result.text_ = std::move(copy);
   } else if (text_->capacity() - text_->size() < added.size()) {
     // A larger string, with room for as much again; the windows onto the old one keep it.
     auto grown = std::make_shared<std::string>();
@@ -275,6 +299,16 @@ Text Text::appended(const Text& more) const {
     result.runs_.push_tree(std::move(tail));
   }
   result.end_ = result.runs_.summary().chars;
+  return result;
+}
+
+std::optional<Text> Text::through(const Text& next) const {
+  if (next.text_ != text_ || next.start_ != end_ ||
+      next.runs_.summary().chars != runs_.summary().chars) {
+    return std::nullopt;
+  }
+  Text result = *this;
+  result.end_ = next.end_;
   return result;
 }
 

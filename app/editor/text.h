@@ -46,8 +46,8 @@ struct TextSummary {
   Point lines;
   std::uint32_t first_line_len = 0;
   Point rightmost_point;
-  std::size_t tabs = 0;
-  std::size_t controls = 0;
+  std::uint32_t tabs = 0;
+  std::uint32_t controls = 0;
 
   // Appends the summary of the text that follows. Inline: nodes sum their entries with it.
   TextSummary& operator+=(const TextSummary& other) {
@@ -140,6 +140,10 @@ class Text {
   const std::optional<vuvodo::TextStyle>& style() const { return style_; }
   Text with_style(std::optional<vuvodo::TextStyle> style) const;
 
+  // This window reaching on to the end of `next`, a window onto the same string that starts
+  // where this one ends; none for another.
+  std::optional<Text> through(const Text& next) const;
+
   // This window with `more`'s text after it, in this window's style. When this window ends
   // the string and the string has room, the string grows in place, so text added a character
   // at a time is not copied again each time; what any window already shows never changes.
@@ -157,7 +161,8 @@ class Text {
   // Bytes and point of an absolute character offset.
   Location locate(std::size_t offset) const;
 
-  // Only `appended` changes it, and only past the end of every window onto it.
+  // Only `appended` changes it, and only past the end of every window onto it. A text of one
+  // ASCII character shares its string with every other such text, and never changes it.
   std::shared_ptr<std::string> text_;
   base::sum_tree::SumTree<Run> runs_;
   std::size_t start_ = 0;

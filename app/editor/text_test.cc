@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,49 @@ TEST(TextTest, AppendedTextMeasuresAsTheWholeAndKeepsEarlierWindows) {
   const Text tail = text.slice(3, text.len()).appended(Text::from("!"));
   EXPECT_EQ(tail.as_str(), whole.substr(3) + "!");
   for (const auto& [window, shown] : earlier) EXPECT_EQ(window.as_str(), shown);
+}
+
+// Texts of one ASCII character share their string: going on from one, once or again, leaves
+// every other text of that character as it was.
+TEST(TextTest, GoingOnFromAOneCharacterTextLeavesTheOthersAsTheyWere) {
+  for (const std::string character : {"a", "\n", "\t", "\x7f"}) {
+    SCOPED_TRACE(static_cast<int>(character[0]));
+    const Text other = Text::from(character);
+    const Text once = Text::from(character).appended(Text::from("b"));
+    const Text twice = once.appended(Text::from(character));
+    EXPECT_EQ(once.as_str(), character + "b");
+    EXPECT_EQ(twice.as_str(), character + "b" + character);
+    EXPECT_EQ(twice.summary(), Text::from(character + "b" + character).summary());
+    EXPECT_EQ(other.as_str(), character);
+    EXPECT_EQ(Text::from(character).as_str(), character);
+    EXPECT_EQ(Text::from(character).summary(), other.summary());
+  }
+}
+
+// Windows onto one string join only where one ends and the next starts.
+TEST(TextTest, AWindowReachesThroughTheNextOneOfItsStringOnly) {
+  const Text text = Text::from("ab\ncd");
+  const Text other = Text::from("ab\ncd");
+  struct Case {
+    Text left;
+    Text right;
+    std::optional<std::string> joined;
+  };
+  const Case cases[] = {
+      {text.slice(0, 2), text.slice(2, 5), "ab\ncd"},
+      {text.slice(1, 3), text.slice(3, 4), "b\nc"},
+      {text.slice(0, 2), text.slice(3, 5), std::nullopt},   // a gap
+      {text.slice(2, 5), text.slice(0, 2), std::nullopt},   // the wrong order
+      {text.slice(0, 2), other.slice(2, 5), std::nullopt},  // another string
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left.as_str()) + "|" + std::string(c.right.as_str()));
+    const std::optional<Text> joined = c.left.through(c.right);
+    ASSERT_EQ(joined.has_value(), c.joined.has_value());
+    if (!joined) continue;
+    EXPECT_EQ(joined->as_str(), *c.joined);
+    EXPECT_EQ(joined->summary(), Text::from(*c.joined).summary());
+  }
 }
 
 }  // namespace

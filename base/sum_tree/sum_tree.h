@@ -589,7 +589,12 @@ class SumTree {
     NodeArray<T> first_items;
     // This node, already owned here, goes first; `leaf` still refers to it.
     out.push_back(std::move(*this));
-    for_each_group(total, [&](std::size_t begin, std::size_t end) {
+    // Items only inserted, at one place, mark where the leaf may split.
+    std::optional<Inserted> only_inserted;
+    if (cuts.size() == 1 && cuts.front().change && cuts.front().first == cuts.front().last) {
+      only_inserted = Inserted{cuts.front().first, cuts.front().change->items.size()};
+    }
+    for_each_leaf_group(total, only_inserted, [&](std::size_t begin, std::size_t end) {
       if (begin == 0) {
         staying = std::min(end, segments.front().last);
         offset = staying;
@@ -633,6 +638,30 @@ class SumTree {
       visit(begin, end);
       begin = end;
     }
+  }
+
+  // Items inserted into a leaf, nothing removed: `count` of them from entry `at` on.
+  struct Inserted {
+    std::size_t at;
+    std::size_t count;
+  };
+
+  // Splits the `count` entries of an overflowing leaf. Items inserted in its first half split
+  // it where they start, or where they end when they start it, so that the entries after them
+  // fill one leaf: items inserted again and again at one place then leave full leaves behind,
+  // where halves would leave each half full.
+  template <typename F>
+  static void for_each_leaf_group(std::size_t count, const std::optional<Inserted>& inserted,
+                                  F&& visit) {
+    if (inserted && 2 * inserted->at < count) {
+      const std::size_t split = inserted->at > 0 ? inserted->at : inserted->count;
+      if (split > 0 && split <= NODE_CAPACITY && count - split <= NODE_CAPACITY && split < count) {
+        visit(0, split);
+        visit(split, count);
+        return;
+      }
+    }
+    for_each_group(count, std::forward<F>(visit));
   }
 
   // Internal nodes of `height` over `children`, as few as hold them; the children's summaries

@@ -148,6 +148,50 @@ TEST(SumTreeTest, AReplaceThatOverflowsTheRootAddsALevel) {
   }
 }
 
+// A leaf that overflows splits evenly, but for items only inserted in its first half: there it
+// splits where they start, or where they end when they start it, so that inserts made at one
+// place again and again leave full leaves behind.
+TEST(SumTreeTest, AnOverflowingLeafSplitsAtItemsInsertedInItsFirstHalf) {
+  struct Case {
+    int at;
+    int removed;
+    int inserted;
+    std::string shape;
+  };
+  const Case cases[] = {
+      {0, 0, 1, "[1 12]"}, {0, 0, 2, "[2 12]"}, {3, 0, 1, "[3 10]"},
+      {6, 0, 1, "[6 7]"},  {9, 0, 1, "[6 7]"},  // the second half: evenly
+      {3, 1, 2, "[6 7]"},                       // an item replaced: evenly
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.at << " " << c.removed << " " << c.inserted);
+    Tree tree = pushed(12);
+    std::vector<TestItem> model = items_counting(12);
+    std::vector<TestItem> inserted;
+    for (int i = 0; i < c.inserted; ++i) inserted.push_back({1000 + i, 1});
+    tree.replace(Count{static_cast<std::size_t>(c.at)}, Bias::Right, c.removed, inserted);
+    model.erase(model.begin() + c.at, model.begin() + c.at + c.removed);
+    model.insert(model.begin() + c.at, inserted.begin(), inserted.end());
+    EXPECT_EQ(shape(tree), c.shape);
+    EXPECT_EQ(items_of(tree), model);
+    expect_well_formed(tree);
+  }
+}
+
+TEST(SumTreeTest, InsertsAgainAndAgainAtOnePlaceLeaveFullLeaves) {
+  Tree tree = pushed(12);
+  std::vector<TestItem> model = items_counting(12);
+  for (int i = 0; i < 60; ++i) {
+    const std::vector<TestItem> item = {{1000 + i, 1}};
+    tree.replace(Count{2}, Bias::Right, 0, item);
+    model.insert(model.begin() + 2, item.front());
+  }
+  // The first two items, the leaf the inserts go into, and full leaves behind it.
+  EXPECT_EQ(shape(tree), "[2 10 12 12 12 12 12]");
+  EXPECT_EQ(items_of(tree), model);
+  expect_well_formed(tree);
+}
+
 // Loading the paths ahead of a walk only reads, and hands back the item each seek stops on,
 // as a seek finds it: targets at both ends, repeated, among items without extent, in one node
 // and past the end, on trees of every height.
