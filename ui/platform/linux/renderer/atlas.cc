@@ -18,7 +18,13 @@ Atlas::Atlas(int32_t size, TextureId id, AtlasKind kind)
       id_(id),
       kind_(kind),
       width_(size),
-      height_(size) {}
+      height_(size) {
+  // Coverage read as alpha, so that masks are drawn as tinted icons are.
+  if (kind == AtlasKind::Mask) {
+    glBindTexture(GL_TEXTURE_2D, texture_.name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+}
 
 void Atlas::clear() {
   x_ = 0;

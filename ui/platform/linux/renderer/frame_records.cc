@@ -140,18 +140,19 @@ void push_rect_records(const scene::Rect& rect, float scale,
   records.push_back(record);
 }
 
-PerRectUniforms image_record(const RectF& bounds, float scale, float opacity,
-                             std::optional<base::ColorU> icon_color) {
-  PerRectUniforms record;
+PerGlyphUniforms image_record(const RectF& bounds, float scale, float opacity,
+                              std::optional<base::ColorU> icon_color) {
+  PerGlyphUniforms record;
   const Vector2F origin = bounds.min * scale;
   const Vector2F size = bounds.size() * scale;
   record.origin = {origin.x, origin.y};
   record.size = {size.x, size.y};
-  record.background_end = {1, 0};
-  record.border_end = {1, 0};
-  record.background_start_color = record.background_end_color = {0, 0, 0, opacity};
-  record.icon_color = icon_color ? to_float4(*icon_color) : Float4{0, 0, 0, opacity};
-  record.is_icon = icon_color ? 1 : 0;
+  record.uv_width = 1;
+  record.uv_height = 1;
+  // No fade.
+  record.fade_start = record.fade_end = 0;
+  record.color = icon_color ? to_float4(*icon_color) : Float4{1, 1, 1, 1};
+  record.opacity = opacity;
   return record;
 }
 
@@ -170,8 +171,10 @@ PerGlyphUniforms glyph_record(const scene::Glyph& glyph, float scale, uint8_t va
                               const GlyphTextureOffset& placement) {
   const Vector2F position = glyph.position * scale;
   PerGlyphUniforms record;
-  record.origin = {position.x - static_cast<float>(variant) / 3.0f + placement.raster_bounds.min.x,
-                   position.y + placement.raster_bounds.min.y};
+  // The sub-pixel part of the position is in the raster; the quad sits on whole pixels.
+  record.origin = {
+      std::floor(position.x - static_cast<float>(variant) / 3.0f + placement.raster_bounds.min.x),
+      std::floor(position.y + placement.raster_bounds.min.y)};
   record.size = {static_cast<float>(placement.width), static_cast<float>(placement.height)};
   record.uv_left = placement.uv[0];
   record.uv_top = placement.uv[1];
@@ -185,7 +188,6 @@ PerGlyphUniforms glyph_record(const scene::Glyph& glyph, float scale, uint8_t va
     record.fade_end = -1.0f * scale;
   }
   record.color = to_float4(glyph.color);
-  record.is_emoji = placement.is_emoji ? 1 : 0;
   return record;
 }
 

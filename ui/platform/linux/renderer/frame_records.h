@@ -29,8 +29,8 @@ std::optional<ScissorRect> layer_scissor(const std::optional<RectF>& clip_bounds
 void push_rect_records(const scene::Rect& rect, float scale, std::vector<PerRectUniforms>& records);
 
 // An image (no tint) or an icon (tinted with `icon_color`).
-PerRectUniforms image_record(const RectF& bounds, float scale, float opacity,
-                             std::optional<base::ColorU> icon_color);
+PerGlyphUniforms image_record(const RectF& bounds, float scale, float opacity,
+                              std::optional<base::ColorU> icon_color);
 
 // Which third of a pixel the glyph's device x falls on: 0, 1 or 2.
 uint8_t subpixel_variant(float device_x);

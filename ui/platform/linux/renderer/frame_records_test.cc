@@ -139,16 +139,20 @@ TEST(RectRecordsTest, CornersBordersAndFillsAtScale) {
 }
 
 TEST(ImageRecordTest, OpacityAndTintReachTheShader) {
-  const PerRectUniforms image = image_record({{1, 2}, {11, 12}}, 2, 0.5f, std::nullopt);
-  EXPECT_EQ(image.is_icon, 0u);
+  const PerGlyphUniforms image = image_record({{1, 2}, {11, 12}}, 2, 0.5f, std::nullopt);
+  EXPECT_FLOAT_EQ(image.origin.x, 2);
   EXPECT_FLOAT_EQ(image.size.x, 20);
-  EXPECT_FLOAT_EQ(image.background_start_color.a, 0.5f);
-  EXPECT_FLOAT_EQ(image.icon_color.a, 0.5f);
-  const PerRectUniforms icon =
+  EXPECT_FLOAT_EQ(image.opacity, 0.5f);
+  EXPECT_FLOAT_EQ(image.color.a, 1);
+  // The whole texture, unfaded.
+  EXPECT_FLOAT_EQ(image.uv_width, 1);
+  EXPECT_FLOAT_EQ(image.uv_height, 1);
+  EXPECT_FLOAT_EQ(image.fade_start, image.fade_end);
+  const PerGlyphUniforms icon =
       image_record({{1, 2}, {11, 12}}, 1, 0.25f, base::ColorU{255, 0, 0, 255});
-  EXPECT_EQ(icon.is_icon, 1u);
-  EXPECT_FLOAT_EQ(icon.icon_color.r, 1);
-  EXPECT_FLOAT_EQ(icon.background_end_color.a, 0.25f);
+  EXPECT_FLOAT_EQ(icon.color.r, 1);
+  EXPECT_FLOAT_EQ(icon.color.g, 0);
+  EXPECT_FLOAT_EQ(icon.opacity, 0.25f);
 }
 
 TEST(GlyphRecordTest, SubPixelVariantAndPlacement) {
@@ -171,7 +175,8 @@ TEST(GlyphRecordTest, SubPixelVariantAndPlacement) {
   placement.height = 11;
   placement.uv[0] = 0.5f;
   const PerGlyphUniforms record = glyph_record(glyph, 1, 1, placement);
-  EXPECT_FLOAT_EQ(record.origin.x, 10.4f - 1.0f / 3.0f - 1);
+  // On whole pixels: the raster holds the third of a pixel.
+  EXPECT_FLOAT_EQ(record.origin.x, 9);
   EXPECT_FLOAT_EQ(record.origin.y, 11);
   EXPECT_FLOAT_EQ(record.size.x, 7);
   EXPECT_FLOAT_EQ(record.uv_left, 0.5f);

@@ -23,7 +23,7 @@ struct Uniforms {
   Float2 viewport_size;
 };
 
-// One rectangle, drop shadow, image or icon.
+// One rectangle or drop shadow.
 struct PerRectUniforms {
   Float2 origin;
   Float2 size;
@@ -42,16 +42,13 @@ struct PerRectUniforms {
   Float2 border_end;
   Float4 border_start_color;
   Float4 border_end_color;
-  Float4 icon_color;
-  uint32_t is_icon = 0;
-  uint8_t padding1[4] = {};
   Float2 drop_shadow_offsets;
   Float4 drop_shadow_color;
   float drop_shadow_sigma = 0;
   float drop_shadow_padding_factor = 0;
-  uint8_t padding2[8] = {};
 };
 
+// One textured quad: a glyph, an image, an icon or a kept picture.
 struct PerGlyphUniforms {
   Float2 origin;
   Float2 size;
@@ -63,12 +60,13 @@ struct PerGlyphUniforms {
   float fade_end = 0;
   uint8_t padding0[8] = {};
   Float4 color;
-  uint32_t is_emoji = 0;
+  // Scales the alpha of an image or icon.
+  float opacity = 1;
   uint8_t padding1[12] = {};
 };
 
 static_assert(sizeof(Uniforms) == 8);
-static_assert(sizeof(PerRectUniforms) == 208);
+static_assert(sizeof(PerRectUniforms) == 176);
 static_assert(offsetof(PerRectUniforms, size) == 8);
 static_assert(offsetof(PerRectUniforms, corner_radius_top) == 16);
 static_assert(offsetof(PerRectUniforms, corner_radius_bottom) == 20);
@@ -84,12 +82,10 @@ static_assert(offsetof(PerRectUniforms, border_start) == 96);
 static_assert(offsetof(PerRectUniforms, border_end) == 104);
 static_assert(offsetof(PerRectUniforms, border_start_color) == 112);
 static_assert(offsetof(PerRectUniforms, border_end_color) == 128);
-static_assert(offsetof(PerRectUniforms, icon_color) == 144);
-static_assert(offsetof(PerRectUniforms, is_icon) == 160);
-static_assert(offsetof(PerRectUniforms, drop_shadow_offsets) == 168);
-static_assert(offsetof(PerRectUniforms, drop_shadow_color) == 176);
-static_assert(offsetof(PerRectUniforms, drop_shadow_sigma) == 192);
-static_assert(offsetof(PerRectUniforms, drop_shadow_padding_factor) == 196);
+static_assert(offsetof(PerRectUniforms, drop_shadow_offsets) == 144);
+static_assert(offsetof(PerRectUniforms, drop_shadow_color) == 152);
+static_assert(offsetof(PerRectUniforms, drop_shadow_sigma) == 168);
+static_assert(offsetof(PerRectUniforms, drop_shadow_padding_factor) == 172);
 static_assert(sizeof(PerGlyphUniforms) == 80);
 static_assert(offsetof(PerGlyphUniforms, size) == 8);
 static_assert(offsetof(PerGlyphUniforms, uv_left) == 16);
@@ -99,6 +95,6 @@ static_assert(offsetof(PerGlyphUniforms, uv_height) == 28);
 static_assert(offsetof(PerGlyphUniforms, fade_start) == 32);
 static_assert(offsetof(PerGlyphUniforms, fade_end) == 36);
 static_assert(offsetof(PerGlyphUniforms, color) == 48);
-static_assert(offsetof(PerGlyphUniforms, is_emoji) == 64);
+static_assert(offsetof(PerGlyphUniforms, opacity) == 64);
 
 }  // namespace vuvodo::linux_platform

@@ -92,12 +92,9 @@ void point_rect_attributes(size_t first) {
   float_attribute(7, 4, kRect, base + offsetof(PerRectUniforms, border_start));
   float_attribute(8, 4, kRect, base + offsetof(PerRectUniforms, border_start_color));
   float_attribute(9, 4, kRect, base + offsetof(PerRectUniforms, border_end_color));
-  float_attribute(10, 4, kRect, base + offsetof(PerRectUniforms, icon_color));
-  glVertexAttribIPointer(11, 1, GL_UNSIGNED_INT, kRect,
-                         reinterpret_cast<const void*>(base + offsetof(PerRectUniforms, is_icon)));
-  float_attribute(12, 2, kRect, base + offsetof(PerRectUniforms, drop_shadow_offsets));
-  float_attribute(13, 4, kRect, base + offsetof(PerRectUniforms, drop_shadow_color));
-  float_attribute(14, 2, kRect, base + offsetof(PerRectUniforms, drop_shadow_sigma));
+  float_attribute(10, 2, kRect, base + offsetof(PerRectUniforms, drop_shadow_offsets));
+  float_attribute(11, 4, kRect, base + offsetof(PerRectUniforms, drop_shadow_color));
+  float_attribute(12, 2, kRect, base + offsetof(PerRectUniforms, drop_shadow_sigma));
 }
 
 void point_glyph_attributes(size_t first) {
@@ -107,6 +104,7 @@ void point_glyph_attributes(size_t first) {
   float_attribute(2, 4, kGlyph, base + offsetof(PerGlyphUniforms, uv_left));
   float_attribute(3, 2, kGlyph, base + offsetof(PerGlyphUniforms, fade_start));
   float_attribute(4, 4, kGlyph, base + offsetof(PerGlyphUniforms, color));
+  float_attribute(5, 1, kGlyph, base + offsetof(PerGlyphUniforms, opacity));
 }
 
 // The shared quad indices, then the vertex buffer bound for the caller's attributes.
@@ -209,48 +207,48 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
                     "rect_fragment_shader"},
       // Shadows have a program of their own: a software rasteriser would run the blur for every
       // pixel of every box too, shadow or not.
-      shadow_program_{"Shadows", rect_vertex_shader, "rect_vertex_shader", rect_fragment_shader,
-                      "rect_fragment_shader", "#define DROP_SHADOWS\n"},
-      image_program_{"Images", rect_vertex_shader, "rect_vertex_shader", image_fragment_shader,
-                     "image_fragment_shader"},
-      mask_glyph_program_{"Mask glyphs", glyph_vertex_shader, "glyph_vertex_shader",
-                          mask_glyph_fragment_shader, "mask_glyph_fragment_shader"},
-      color_glyph_program_{"Color glyphs", glyph_vertex_shader, "glyph_vertex_shader",
-                           color_glyph_fragment_shader, "color_glyph_fragment_shader"},
-      picture_copy_program_{"Picture copy", picture_copy_vertex_shader,
-                            "picture_copy_vertex_shader", picture_copy_fragment_shader,
-                            "picture_copy_fragment_shader"},
+      shadow_program_{"Shadows",
+                      rect_vertex_shader,
+                      "rect_vertex_shader",
+                      rect_fragment_shader,
+                      "rect_fragment_shader",
+                      "#define DROP_SHADOWS\n"},
+      glyph_program_{"Glyphs", glyph_vertex_shader, "glyph_vertex_shader", glyph_fragment_shader,
+                     "glyph_fragment_shader"},
       glyph_cache_(thin_strokes, std::move(fonts)) {
   glGenBuffers(1, &quad_indices_);
   glGenBuffers(1, &rect_vertices_);
   glGenBuffers(1, &glyph_vertices_);
+  glGenBuffers(1, &picture_vertices_);
 
   glGenVertexArrays(1, &rect_vertex_array_);
   bind_quads(rect_vertex_array_, quad_indices_, rect_vertices_);
-  enable_attributes(1, 14);
+  enable_attributes(1, 12);
   point_rect_attributes(0);
 
   glGenVertexArrays(1, &glyph_vertex_array_);
   bind_quads(glyph_vertex_array_, quad_indices_, glyph_vertices_);
-  enable_attributes(1, 4);
+  enable_attributes(1, 5);
   point_glyph_attributes(0);
-  glGenVertexArrays(1, &picture_copy_vertex_array_);
+
+  glGenVertexArrays(1, &picture_vertex_array_);
+  glBindVertexArray(picture_vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, picture_vertices_);
+  enable_attributes(1, 5);
+  point_glyph_attributes(0);
   glBindVertexArray(0);
 }
 
 Renderer::~Renderer() {
   glDeleteVertexArrays(1, &rect_vertex_array_);
   glDeleteVertexArrays(1, &glyph_vertex_array_);
-  glDeleteVertexArrays(1, &picture_copy_vertex_array_);
-  const GLuint buffers[] = {quad_indices_, rect_vertices_, glyph_vertices_};
-  glDeleteBuffers(3, buffers);
+  glDeleteVertexArrays(1, &picture_vertex_array_);
+  const GLuint buffers[] = {quad_indices_, rect_vertices_, glyph_vertices_, picture_vertices_};
+  glDeleteBuffers(4, buffers);
   // A program never used was never linked; deleting name 0 does nothing.
   glDeleteProgram(rect_program_.name);
   glDeleteProgram(shadow_program_.name);
-  glDeleteProgram(image_program_.name);
-  glDeleteProgram(mask_glyph_program_.name);
-  glDeleteProgram(color_glyph_program_.name);
-  glDeleteProgram(picture_copy_program_.name);
+  glDeleteProgram(glyph_program_.name);
 }
 
 void Renderer::use(Program& program, Vector2F drawable_size) {
@@ -259,6 +257,7 @@ void Renderer::use(Program& program, Vector2F drawable_size) {
     program.name = link(program.label, program.vertex_source, program.vertex_name,
                         program.fragment_source, program.fragment_name, program.fragment_defines);
     program.viewport_size = glGetUniformLocation(program.name, "viewport_size");
+    program.color_texels = glGetUniformLocation(program.name, "color_texels");
   }
   glUseProgram(program.name);
   if (first_use) {
@@ -267,6 +266,11 @@ void Renderer::use(Program& program, Vector2F drawable_size) {
     }
   }
   glUniform2f(program.viewport_size, drawable_size.x, drawable_size.y);
+}
+
+void Renderer::use_glyph_program(bool color_texels, Vector2F drawable_size) {
+  use(glyph_program_, drawable_size);
+  glUniform1i(glyph_program_.color_texels, color_texels ? 1 : 0);
 }
 
 void Renderer::draw_scene(const Scene& scene, Vector2F drawable_size) {
@@ -312,13 +316,27 @@ void Renderer::present(const RetainedFrame& frame, GLuint framebuffer,
   // Each pixel replaces the one under it, alpha too, as a copy does.
   glDisable(GL_BLEND);
   glEnable(GL_SCISSOR_TEST);
-  use(picture_copy_program_, size);
-  glBindVertexArray(picture_copy_vertex_array_);
+  use_glyph_program(true, size);
+  glBindVertexArray(picture_vertex_array_);
+  if (picture_quad_size_ != frame.size_) {
+    picture_quad_size_ = frame.size_;
+    // Texel rows run from the bottom, the quad's rows from the top; no fade.
+    PerGlyphUniforms quad;
+    quad.size = {size.x, size.y};
+    quad.uv_top = 1;
+    quad.uv_width = 1;
+    quad.uv_height = -1;
+    quad.color = {1, 1, 1, 1};
+    const PerGlyphUniforms corners[kCorners] = {quad, quad, quad, quad};
+    glBindBuffer(GL_COPY_WRITE_BUFFER, picture_vertices_);
+    glBufferData(GL_COPY_WRITE_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, frame.picture_.name());
   for (const ScissorRect& part : parts) {
     set_scissor(part, size);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // The four corners as two triangles.
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
@@ -342,12 +360,11 @@ void Renderer::hash_frame(DamageTiles& tiles) const {
                 std::min(to_pixel(bottom, true), clip_bottom), hash_words(draw_hash, record, size));
     };
     for (size_t i = draw.first; i < draw.first + draw.count; ++i) {
-      if (draw.kind == Draw::Kind::Glyphs) {
-        const PerGlyphUniforms& glyph = glyph_records_[i];
-        // The quad sits on whole pixels from the floor of its origin.
-        const float left = std::floor(glyph.origin.x);
-        const float top = std::floor(glyph.origin.y);
-        add(left, top, left + glyph.size.x, top + glyph.size.y, &glyph, sizeof glyph);
+      if (draw.kind == Draw::Kind::Glyphs || draw.kind == Draw::Kind::Image ||
+          draw.kind == Draw::Kind::Icon) {
+        const PerGlyphUniforms& quad = glyph_records_[i];
+        add(quad.origin.x, quad.origin.y, quad.origin.x + quad.size.x, quad.origin.y + quad.size.y,
+            &quad, sizeof quad);
       } else {
         const PerRectUniforms& rect = rect_records_[i];
         // A shadow's quad reaches three sigma beyond its box.
@@ -389,24 +406,27 @@ void Renderer::encode_layer(const Layer& layer, float scale, Vector2F drawable_s
     draw.count = end - draw.first;
     draws_.push_back(draw);
   }
-  const auto push_image = [&](const PerRectUniforms& record, const SharedBitmap& asset) {
+  const auto push_image = [&](Draw::Kind kind, const PerGlyphUniforms& record,
+                              const SharedBitmap& asset) {
     if (!asset) return;
     const size_t expected = static_cast<size_t>(std::max(asset->size.x, 0)) *
                             static_cast<size_t>(std::max(asset->size.y, 0)) * 4;
     // A bitmap whose pixels do not match its size would make GL read past them.
     if (expected == 0 || asset->rgba.size() < expected) return;
-    draw.kind = Draw::Kind::Image;
-    draw.first = rect_records_.size();
+    draw.kind = kind;
+    draw.first = glyph_records_.size();
     draw.count = 1;
     draw.image = asset.get();
-    rect_records_.push_back(record);
+    glyph_records_.push_back(record);
     draws_.push_back(draw);
   };
   for (const scene::Image& image : layer.images) {
-    push_image(image_record(image.bounds, scale, image.opacity, std::nullopt), image.asset);
+    push_image(Draw::Kind::Image, image_record(image.bounds, scale, image.opacity, std::nullopt),
+               image.asset);
   }
   for (const scene::Icon& icon : layer.icons) {
-    push_image(image_record(icon.bounds, scale, icon.opacity, icon.color), icon.asset);
+    push_image(Draw::Kind::Icon, image_record(icon.bounds, scale, icon.opacity, icon.color),
+               icon.asset);
   }
   if (!layer.glyphs.empty()) encode_glyphs(layer.glyphs, scale, draw);
 }
@@ -486,11 +506,12 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
         point_rect_attributes(draw.first * kCorners);
         draw_visible(draw.count);
         break;
-      case Draw::Kind::Image: {
-        use(image_program_, drawable_size);
-        glBindVertexArray(rect_vertex_array_);
-        glBindBuffer(GL_ARRAY_BUFFER, rect_vertices_);
-        point_rect_attributes(draw.first * kCorners);
+      case Draw::Kind::Image:
+      case Draw::Kind::Icon: {
+        use_glyph_program(draw.kind == Draw::Kind::Image, drawable_size);
+        glBindVertexArray(glyph_vertex_array_);
+        glBindBuffer(GL_ARRAY_BUFFER, glyph_vertices_);
+        point_glyph_attributes(draw.first * kCorners);
         // Images are uploaded afresh every frame; nothing of them stays on the GPU.
         GlTexture texture(GL_RGBA8, GL_RGBA, draw.image->size.x, draw.image->size.y,
                           draw.image->rgba.data());
@@ -499,8 +520,7 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
       }
       case Draw::Kind::Glyphs: {
         const Atlas& atlas = glyph_cache_.atlas(draw.atlas);
-        use(atlas.kind() == AtlasKind::Mask ? mask_glyph_program_ : color_glyph_program_,
-            drawable_size);
+        use_glyph_program(atlas.kind() == AtlasKind::Color, drawable_size);
         glBindVertexArray(glyph_vertex_array_);
         glBindBuffer(GL_ARRAY_BUFFER, glyph_vertices_);
         point_glyph_attributes(draw.first * kCorners);

@@ -39,8 +39,7 @@ class Renderer {
   void present(const RetainedFrame& frame, GLuint framebuffer);
   // Copies only `parts` of it (rows from the top) into `framebuffer`, which must hold the rest
   // of the picture already.
-  void present(const RetainedFrame& frame, GLuint framebuffer,
-               std::span<const ScissorRect> parts);
+  void present(const RetainedFrame& frame, GLuint framebuffer, std::span<const ScissorRect> parts);
 
   // The CPU half of drawing: the layers' records and draws, ready to submit. Glyphs missing
   // from the cache are rasterised and uploaded here.
@@ -50,7 +49,7 @@ class Renderer {
 
  private:
   // Linked on first use: a software rasteriser keeps each linked program's compiled code, and
-  // many windows never draw a shadow, an image or a colour glyph.
+  // many windows never draw a shadow.
   struct Program {
     const char* label;
     const char* vertex_source;
@@ -60,11 +59,12 @@ class Renderer {
     const char* fragment_defines = "";
     GLuint name = 0;
     GLint viewport_size = -1;
+    GLint color_texels = -1;
   };
 
   // One draw of a quad each over a run of the frame's records, under its layer's scissor.
   struct Draw {
-    enum class Kind : uint8_t { Rects, Shadows, Image, Glyphs };
+    enum class Kind : uint8_t { Rects, Shadows, Image, Icon, Glyphs };
     Kind kind = Kind::Rects;
     ScissorRect scissor;
     size_t first = 0;
@@ -80,18 +80,19 @@ class Renderer {
   // Clears the rectangles and draws the frame's records into them.
   void submit_frame(Vector2F drawable_size, const std::vector<ScissorRect>& rects);
   void use(Program& program, Vector2F drawable_size);
+  // The glyph program, reading `color_texels` or coverage from its texture.
+  void use_glyph_program(bool color_texels, Vector2F drawable_size);
 
   Program rect_program_;
   Program shadow_program_;
-  Program image_program_;
-  Program mask_glyph_program_;
-  Program color_glyph_program_;
-  Program picture_copy_program_;
+  Program glyph_program_;
   GLuint quad_indices_ = 0;
   GLuint rect_vertex_array_ = 0;
   GLuint glyph_vertex_array_ = 0;
-  // Reads no attributes: the copy's triangle comes from the vertex numbers.
-  GLuint picture_copy_vertex_array_ = 0;
+  // A glyph record's quad over the whole kept picture, drawn by the glyph program to present it.
+  GLuint picture_vertex_array_ = 0;
+  GLuint picture_vertices_ = 0;
+  Vector2I picture_quad_size_{0, 0};
   // Each record once per corner of its quad.
   GLuint rect_vertices_ = 0;
   GLuint glyph_vertices_ = 0;

@@ -152,5 +152,31 @@ TEST_F(RetainedFrameTest, AnUnchangedSceneRedrawsNothingAndKeepsThePicture) {
   EXPECT_TRUE(target->read_pixels().rgba == draw(renderer, *again).rgba);
 }
 
+// One renderer presents pictures of two sizes in turn: each covers its own size whole, upright.
+TEST_F(RetainedFrameTest, PicturesOfOtherSizesArePresentedWhole) {
+  Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+  Picture picture;
+  picture.image = checkerboard(0);
+  const SharedScene large = paint(picture);
+  picture.typed = U"$ exit";
+  const SharedScene small = paint(picture);
+  const Vector2F small_size{200, 120};
+  RetainedFrame large_frame;
+  RetainedFrame small_frame;
+  target->bind();
+  (void)renderer.draw_scene_retained(large, target->drawable_size(), large_frame);
+  renderer.present(large_frame, target->framebuffer());
+  (void)renderer.draw_scene_retained(small, small_size, small_frame);
+  renderer.present(small_frame, target->framebuffer());
+  const Bitmap presented = target->read_pixels();
+
+  // The same pixels drawn straight into the target over the large picture.
+  renderer.present(large_frame, target->framebuffer());
+  target->bind();
+  renderer.draw_scene(*small, small_size);
+  const Bitmap drawn = target->read_pixels();
+  EXPECT_TRUE(presented.rgba == drawn.rgba);
+}
+
 }  // namespace
 }  // namespace vuvodo::linux_platform

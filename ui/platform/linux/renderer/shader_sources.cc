@@ -12,11 +12,9 @@ layout(location = 6) in vec4 background_end_color;
 layout(location = 7) in vec4 border_points;
 layout(location = 8) in vec4 border_start_color;
 layout(location = 9) in vec4 border_end_color;
-layout(location = 10) in vec4 icon_color_in;
-layout(location = 11) in uint is_icon_in;
-layout(location = 12) in vec2 drop_shadow_offsets_in;
-layout(location = 13) in vec4 drop_shadow_color_in;
-layout(location = 14) in vec2 drop_shadow_sigma_padding;
+layout(location = 10) in vec2 drop_shadow_offsets_in;
+layout(location = 11) in vec4 drop_shadow_color_in;
+layout(location = 12) in vec2 drop_shadow_sigma_padding;
 
 uniform vec2 viewport_size;
 
@@ -39,9 +37,6 @@ flat out vec4 background_points;
 flat out vec4 background_colors[2];
 flat out vec4 border_points_out;
 flat out vec4 border_colors[2];
-out vec2 texture_coordinate;
-flat out uint is_icon;
-flat out vec4 icon_color;
 flat out vec2 drop_shadow_offsets;
 flat out vec4 drop_shadow_color;
 flat out float drop_shadow_sigma;
@@ -76,9 +71,6 @@ void main() {
   border_points_out = border_points;
   border_colors[0] = border_start_color;
   border_colors[1] = border_end_color;
-  texture_coordinate = corner;
-  is_icon = is_icon_in;
-  icon_color = icon_color_in;
   drop_shadow_offsets = drop_shadow_offsets_in;
   drop_shadow_color = drop_shadow_color_in;
   drop_shadow_sigma = drop_shadow_sigma_padding.x;
@@ -102,7 +94,6 @@ flat in vec4 background_points;
 flat in vec4 background_colors[2];
 flat in vec4 border_points_out;
 flat in vec4 border_colors[2];
-in vec2 texture_coordinate;
 flat in vec4 drop_shadow_color;
 flat in float drop_shadow_sigma;
 
@@ -199,30 +190,12 @@ void main() {
 }
 )";
 
-const char* const image_fragment_shader = R"(#version 330 core
-in vec2 texture_coordinate;
-flat in vec4 background_colors[2];
-flat in uint is_icon;
-flat in vec4 icon_color;
-uniform sampler2D color_texture;
-out vec4 frag_color;
-
-void main() {
-  vec4 texel = texture(color_texture, texture_coordinate);
-  float opacity = background_colors[0].a;
-  if (is_icon != 0u) {
-    frag_color = vec4(icon_color.rgb, texel.a * icon_color.a * opacity);
-  } else {
-    frag_color = vec4(texel.rgb, texel.a * opacity);
-  }
-}
-)";
-
 const char* const glyph_vertex_shader = R"(#version 330 core
 layout(location = 1) in vec4 origin_size;
 layout(location = 2) in vec4 uv;
 layout(location = 3) in vec2 fade;
 layout(location = 4) in vec4 color_in;
+layout(location = 5) in float opacity_in;
 
 uniform vec2 viewport_size;
 
@@ -233,11 +206,11 @@ vec2 quad_corner() { return vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1); }
 out vec2 texture_coordinate;
 out float fade_alpha;
 flat out vec4 color;
+flat out float opacity;
 
 void main() {
   vec2 corner = quad_corner();
-  // The sub-pixel part of the position is in the raster; the quad sits on whole pixels.
-  vec2 pixel = floor(origin_size.xy) + corner * origin_size.zw;
+  vec2 pixel = origin_size.xy + corner * origin_size.zw;
   vec2 clip = pixel / viewport_size * 2.0 - 1.0;
   gl_Position = vec4(clip.x, -clip.y, 0.0, 1.0);
   texture_coordinate = uv.xy + corner * uv.zw;
@@ -245,50 +218,29 @@ void main() {
   // Linear in x, so interpolation is exact; the fragment stage clamps.
   fade_alpha = span != 0.0 ? (pixel.x - fade.y) / span : 1.0;
   color = color_in;
+  opacity = opacity_in;
 }
 )";
 
-// Each atlas holds one kind of glyph image, so each kind has its own program and no pixel pays
-// for the other's branch.
-const char* const mask_glyph_fragment_shader = R"(#version 330 core
+// One program for every texture drawn texel for texel: each program costs a software rasteriser
+// tens of milliseconds of compiling on its first draw, and a choice of texel kind per draw costs
+// its pixels a select.
+const char* const glyph_fragment_shader = R"(#version 330 core
 in vec2 texture_coordinate;
 in float fade_alpha;
 flat in vec4 color;
+flat in float opacity;
 uniform sampler2D color_texture;
-out vec4 frag_color;
-
-void main() {
-  // Mask atlases hold coverage in their single channel.
-  float coverage = texture(color_texture, texture_coordinate).r;
-  frag_color = vec4(color.rgb, color.a * coverage * clamp(fade_alpha, 0.0, 1.0));
-}
-)";
-
-const char* const color_glyph_fragment_shader = R"(#version 330 core
-in vec2 texture_coordinate;
-in float fade_alpha;
-uniform sampler2D color_texture;
+// Colour atlases, images and kept pictures hold colours; mask atlases and icons are drawn in the
+// record's colour, at the texels' alpha (a mask atlas reads its one channel as alpha).
+uniform bool color_texels;
 out vec4 frag_color;
 
 void main() {
   vec4 texel = texture(color_texture, texture_coordinate);
-  frag_color = vec4(texel.rgb, texel.a * clamp(fade_alpha, 0.0, 1.0));
+  vec4 shade = color_texels ? texel : vec4(color.rgb, color.a * texel.a);
+  frag_color = vec4(shade.rgb, shade.a * clamp(fade_alpha, 0.0, 1.0) * opacity);
 }
-)";
-
-// One triangle that covers the viewport, from the vertex's number alone.
-const char* const picture_copy_vertex_shader = R"(#version 330 core
-void main() {
-  vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const picture_copy_fragment_shader = R"(#version 330 core
-uniform sampler2D color_texture;
-out vec4 frag_color;
-
-void main() { frag_color = texelFetch(color_texture, ivec2(gl_FragCoord.xy), 0); }
 )";
 
 }  // namespace vuvodo::linux_platform
