@@ -17,8 +17,10 @@ class Storage {
  public:
   // Spare rows beyond this many are freed when history shrinks.
   static constexpr size_t kMaxSpareRows = 1000;
-  // The array doubles while small and then grows by this many rows at a time.
-  static constexpr size_t kMaxGrowthStep = 1000;
+  // The array doubles while small and then grows by rows of at most this many cells at a time:
+  // making rows costs mostly the first touch of their cells, and a growth comes between two
+  // pieces of output, so it stays short (about a quarter of a millisecond).
+  static constexpr size_t kMaxGrowthCells = 16'384;
 
   Storage(size_t lines, size_t columns) : visible_lines_(lines), total_lines_(lines) {
     rows_.reserve(lines);
@@ -68,9 +70,13 @@ class Storage {
     total_lines_ += n;
     if (rows_.size() < total_lines_) {
       rotate_to_zero();
-      size_t step = std::min(rows_.size(), kMaxGrowthStep);
+      size_t step = std::min(rows_.size(),
+                             std::max<size_t>(kMaxGrowthCells / std::max<size_t>(columns, 1), 1));
       size_t target = std::max(total_lines_, std::min(rows_.size() + step, max_rows));
-      rows_.reserve(target);
+      // Room for the rows to come grows by doubling, so small steps do not move every row.
+      if (rows_.capacity() < target) {
+        rows_.reserve(std::max(target, std::min(2 * rows_.capacity(), max_rows)));
+      }
       while (rows_.size() < target) rows_.emplace_back(columns);
     }
   }
