@@ -1,8 +1,9 @@
 // `cat` of 5 MiB of random bytes, two ways in one run: through a real PTY into a session's model
 // with no user interface (the model's own time, as in bench/pty_throughput, at the grid of
-// vorn's window), and in vorn's window under Xvfb at the peer benchmarks' pixel size, from the
-// press of Return until a mark printed after the bytes (a line of red or blue background, after
-// a cancel and a full reset, since the bytes leave the terminal in any state) is on the screen.
+// vorn's window), and in a terminal's window under Xvfb, vorn's beside alacritty's and xterm's
+// at one pixel size, from the press of Return until a mark printed after the bytes (a line of
+// red or blue background, after a cancel and a full reset, since the bytes leave the terminal
+// in any state) is on the screen.
 // RandomBytesStages splits the window's work on the same bytes into its stages, each timed
 // alone in one process: parsing into a pane's model, painting the pane into a scene (glyph
 // lookups and fallback fonts), encoding it (glyph rasterisation and atlas uploads) and drawing
@@ -124,6 +125,39 @@ BENCHMARK(BM_RandomBytesWindowAgainstModel)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+// The same bytes in another terminal's window of the same size, beside vorn's window_s above.
+void random_bytes_in_peer(benchmark::State& state, const std::vector<std::string>& argv) {
+  random_bytes_files();
+  const auto terminal = bench::start_ready_terminal(state, bench::default_xvfb(), argv);
+  if (!terminal || !bench::report_grid(state, *terminal)) return;
+  std::vector<double> window_s;
+  size_t run = 0;
+  for (auto _ : state) {
+    auto window = random_bytes_in_window(*terminal, run++);
+    if (auto* error = std::get_if<std::string>(&window)) {
+      state.SkipWithError(error->c_str());
+      return;
+    }
+    window_s.push_back(std::chrono::duration<double>(std::get<Clock::duration>(window)).count());
+    state.SetIterationTime(window_s.back());
+  }
+  std::sort(window_s.begin(), window_s.end());
+  state.counters["window_s"] = window_s[window_s.size() / 2];
+}
+
+void BM_AlacrittyRandomBytesWindow(benchmark::State& state) {
+  random_bytes_in_peer(state, {"alacritty", "-e", "bash", "--norc", "--noprofile"});
+}
+BENCHMARK(BM_AlacrittyRandomBytesWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+void BM_XtermRandomBytesWindow(benchmark::State& state) {
+  random_bytes_in_peer(state, {"xterm", "-e", "bash", "--norc", "--noprofile"});
+}
+BENCHMARK(BM_XtermRandomBytesWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_RandomBytesStages(benchmark::State& state) {
   constexpr size_t kReadBytes = 64u << 10;
