@@ -1,8 +1,9 @@
-// `cat` of an 8 MiB file in a 200 x 50 terminal as a user sees it, under Xvfb: from the start
-// of `xdotool key Return` on `cat FILE MARK` until the mark, a line of pure red or blue
-// background that the file is followed by, is on the screen, found by polling XGetImage. The
-// same for vorn, alacritty and xterm, each over bash in one Xvfb; the colour alternates between
-// runs, so a run never sees the mark of the one before.
+// `cat` of an 8 MiB file in a terminal as a user sees it, under Xvfb: from the press of Return
+// on `cat FILE MARK` until the mark, a line of pure red or blue background that the file is
+// followed by, is on the screen, found by polling XGetImage. The same for vorn, alacritty and
+// xterm, each over bash in one Xvfb and in windows of one pixel size (their grids differ by
+// their fonts, and are reported); the colour alternates between runs, so a run never sees the
+// mark of the one before.
 
 #include <benchmark/benchmark.h>
 
@@ -23,14 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kColumns = 200;
-constexpr size_t kLines = 50;
-
-bench::XvfbDisplay& xvfb() {
-  static bench::XvfbDisplay display(vuvodo::linux_platform::testing::XvfbScreen{2560, 1600});
-  return display;
-}
-
 struct Files {
   base::TempDir dir;
   std::filesystem::path eight_mib = bench::write_eight_mib_file(dir);
@@ -47,23 +40,18 @@ const Files& files() {
 }
 
 void cat_to_screen(benchmark::State& state, const std::vector<std::string>& argv) {
-  const auto terminal = bench::start_ready_terminal(state, xvfb(), argv);
+  const auto terminal = bench::start_ready_terminal(state, bench::default_xvfb(), argv);
   if (!terminal) return;
-  if (auto error = terminal->fit_grid(kColumns, kLines)) {
-    state.SkipWithError(error->c_str());
-    return;
-  }
-  state.counters["window_width"] = terminal->pixels().width();
-  state.counters["window_height"] = terminal->pixels().height();
+  if (!bench::report_grid(state, *terminal)) return;
   std::vector<double> samples;
   size_t run = 0;
   for (auto _ : state) {
     const bench::ScreenMark& mark = bench::kScreenMarks[run++ % 2];
-    bench::type(xvfb(), "cat " + files().eight_mib.string() + " " +
-                            (files().dir.path() / mark.file).string());
+    bench::type(bench::default_xvfb(), "cat " + files().eight_mib.string() + " " +
+                                           (files().dir.path() / mark.file).string());
     const size_t before = bench::count_mark(terminal->pixels().settled(), mark);
     const std::optional<Clock::duration> shown = bench::time_until_mark_after_return(
-        xvfb(), *terminal, mark, before, std::chrono::seconds(120));
+        bench::default_xvfb(), *terminal, mark, before, std::chrono::seconds(120));
     if (!shown) {
       state.SkipWithError("the mark never showed within 120 s");
       break;
@@ -85,13 +73,12 @@ void BM_VornCat(benchmark::State& state) { cat_to_screen(state, {VORN_EXECUTABLE
 BENCHMARK(BM_VornCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_AlacrittyCat(benchmark::State& state) {
-  cat_to_screen(state, {"alacritty", "-o", "window.dimensions.columns=200", "-o",
-                        "window.dimensions.lines=50", "-e", "bash", "--norc", "--noprofile"});
+  cat_to_screen(state, {"alacritty", "-e", "bash", "--norc", "--noprofile"});
 }
 BENCHMARK(BM_AlacrittyCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_XtermCat(benchmark::State& state) {
-  cat_to_screen(state, {"xterm", "-geometry", "200x50", "-e", "bash", "--norc", "--noprofile"});
+  cat_to_screen(state, {"xterm", "-e", "bash", "--norc", "--noprofile"});
 }
 BENCHMARK(BM_XtermCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

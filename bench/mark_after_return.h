@@ -1,16 +1,14 @@
 #pragma once
 
-// The window benchmarks' timing: Return is pressed on the command typed in a terminal, and the
-// time runs until that command's mark (printed after its output) covers the screen.
-
-#include <sys/wait.h>
+// The window benchmarks' timing: Return is pressed on the command typed in a terminal, through
+// this process's XTEST keyboard so that no program's start-up is timed, and the time runs until
+// that command's mark (printed after its output) covers the screen.
 
 #include <chrono>
 #include <cstddef>
 #include <optional>
 
 #include "bench/screen_mark.h"
-#include "bench/spawn_quietly.h"
 #include "bench/x11_terminal.h"
 
 namespace bench {
@@ -25,15 +23,13 @@ inline std::optional<std::chrono::steady_clock::duration> time_until_mark_after_
     std::chrono::seconds timeout) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  const pid_t key = spawn_quietly(on_display(xvfb, {"xdotool", "key", "Return"}), {});
+  press(xvfb, "Return");
   std::optional<Clock::duration> shown;
   for (auto deadline = start + timeout; !shown && Clock::now() < deadline;) {
     if (count_mark(terminal.pixels().grab(), mark) >= before + kMarkPixels) {
       shown = Clock::now() - start;
     }
   }
-  int status = 0;
-  if (key > 0) ::waitpid(key, &status, 0);
   return shown;
 }
 

@@ -239,25 +239,6 @@ class X11Terminal {
     return false;
   }
 
-  // Resizes the window until the shell's terminal has `columns` and `lines`, as `stty size`
-  // says; the reason when it cannot get there.
-  std::optional<std::string> fit_grid(size_t columns, size_t lines) {
-    for (int tries = 0; tries < 8; ++tries) {
-      const auto size = shell_size();
-      if (!size) return "`stty size` printed nothing";
-      const auto [rows, cols] = *size;
-      if (rows == lines && cols == columns) return std::nullopt;
-      // Each step assumes cells of the window's size over its cells, a little large by the
-      // padding, so it lands within a cell or two and the next step corrects that.
-      const auto step = [](int pixels, size_t have, size_t want) {
-        return pixels + (static_cast<int>(want) - static_cast<int>(have)) * pixels /
-                            static_cast<int>(std::max<size_t>(have, 1));
-      };
-      resize(step(pixels_->width(), cols, columns), step(pixels_->height(), rows, lines));
-    }
-    return "the terminal never reached " + std::to_string(columns) + "x" + std::to_string(lines);
-  }
-
   // Gives the window `width` x `height` pixels (no window manager runs, so exactly those) at
   // the screen's corner, as XGetImage wants the whole window on the screen; the pixels are
   // watched at the new size once the terminal has had time to redraw.
@@ -269,9 +250,8 @@ class X11Terminal {
     pixels_.emplace(xvfb_, *window_);
   }
 
- private:
-  // Lines and columns, as the shell's `stty size` prints them. Tried again when a key typed
-  // while the terminal was still starting went astray.
+  // Lines and columns, as the shell's `stty size` prints them (typed at its prompt). Tried
+  // again when a key typed while the terminal was still starting went astray.
   std::optional<std::pair<size_t, size_t>> shell_size() const {
     const auto file = root_.path() / "stty_size";
     for (int tries = 0; tries < 3; ++tries) {
@@ -289,6 +269,7 @@ class X11Terminal {
     return std::nullopt;
   }
 
+ private:
   // The visible window of process `pid`, once it is mapped, with the keyboard focus.
   std::optional<Window> window_of(pid_t pid) const {
     base::ProcessOptions options;
@@ -337,6 +318,23 @@ inline std::unique_ptr<X11Terminal> start_ready_terminal(benchmark::State& state
     return nullptr;
   }
   return terminal;
+}
+
+// The lines and columns of `terminal`'s shell, which at one window size differ by each
+// terminal's font, reported with its window's size as `state`'s counters; when `stty size`
+// tells nothing, `state` is skipped and there is no grid.
+inline std::optional<std::pair<size_t, size_t>> report_grid(benchmark::State& state,
+                                                            const X11Terminal& terminal) {
+  const auto grid = terminal.shell_size();
+  if (!grid) {
+    state.SkipWithError("`stty size` printed nothing");
+    return std::nullopt;
+  }
+  state.counters["window_width"] = terminal.pixels().width();
+  state.counters["window_height"] = terminal.pixels().height();
+  state.counters["lines"] = static_cast<double>(grid->first);
+  state.counters["columns"] = static_cast<double>(grid->second);
+  return grid;
 }
 
 }  // namespace bench
