@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -294,7 +295,10 @@ std::vector<ScissorRect> Renderer::draw_scene_retained(const SharedScene& scene,
   if (frame.glyph_generation_ != glyph_cache_.generation()) {
     damage = {ScissorRect{0, 0, static_cast<uint64_t>(size.x), static_cast<uint64_t>(size.y)}};
   }
-  if (!damage.empty()) submit_frame(drawable_size, damage);
+  if (!damage.empty()) {
+    keep_only_touching(damage);
+    submit_frame(drawable_size, damage);
+  }
   std::swap(frame.tiles_, tiles_);
   frame.shown_ = scene;
   frame.glyph_generation_ = glyph_cache_.generation();
@@ -342,38 +346,83 @@ void Renderer::present(const RetainedFrame& frame, GLuint framebuffer,
   glBindVertexArray(0);
 }
 
+Renderer::PixelBox Renderer::record_box(const Draw& draw, size_t record) const {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+  if (draw.takes_glyph_records()) {
+    // A glyph's origin was floored when its record was made; an image keeps its own.
+    const PerGlyphUniforms& quad = glyph_records_[record];
+    left = quad.origin.x;
+    top = quad.origin.y;
+    right = left + quad.size.x;
+    bottom = top + quad.size.y;
+  } else {
+    const PerRectUniforms& rect = rect_records_[record];
+    // A shadow's quad reaches three sigma beyond its box.
+    const float grow = rect.drop_shadow_color.a > 0 ? 3 * rect.drop_shadow_sigma : 0;
+    left = rect.origin.x - grow;
+    top = rect.origin.y - grow;
+    right = rect.origin.x + rect.size.x + grow;
+    bottom = rect.origin.y + rect.size.y + grow;
+  }
+  return {
+      std::max(to_pixel(left, false), static_cast<int64_t>(draw.scissor.x)),
+      std::max(to_pixel(top, false), static_cast<int64_t>(draw.scissor.y)),
+      std::min(to_pixel(right, true), static_cast<int64_t>(draw.scissor.x + draw.scissor.width)),
+      std::min(to_pixel(bottom, true), static_cast<int64_t>(draw.scissor.y + draw.scissor.height))};
+}
+
 void Renderer::hash_frame(DamageTiles& tiles) const {
   for (const Draw& draw : draws_) {
     uint64_t draw_hash = hash_words(0xcbf29ce484222325ull, &draw.scissor, sizeof draw.scissor);
     const uint64_t identity[3] = {static_cast<uint64_t>(draw.kind), draw.atlas,
                                   reinterpret_cast<uintptr_t>(draw.image)};
     draw_hash = hash_words(draw_hash, identity, sizeof identity);
-    const auto clip_left = static_cast<int64_t>(draw.scissor.x);
-    const auto clip_top = static_cast<int64_t>(draw.scissor.y);
-    const auto clip_right = static_cast<int64_t>(draw.scissor.x + draw.scissor.width);
-    const auto clip_bottom = static_cast<int64_t>(draw.scissor.y + draw.scissor.height);
-    const auto add = [&](float left, float top, float right, float bottom, const void* record,
-                         size_t size) {
-      tiles.add(std::max(to_pixel(left, false), clip_left),
-                std::max(to_pixel(top, false), clip_top),
-                std::min(to_pixel(right, true), clip_right),
-                std::min(to_pixel(bottom, true), clip_bottom), hash_words(draw_hash, record, size));
-    };
     for (size_t i = draw.first; i < draw.first + draw.count; ++i) {
-      if (draw.kind == Draw::Kind::Glyphs || draw.kind == Draw::Kind::Image ||
-          draw.kind == Draw::Kind::Icon) {
-        const PerGlyphUniforms& quad = glyph_records_[i];
-        add(quad.origin.x, quad.origin.y, quad.origin.x + quad.size.x, quad.origin.y + quad.size.y,
-            &quad, sizeof quad);
-      } else {
-        const PerRectUniforms& rect = rect_records_[i];
-        // A shadow's quad reaches three sigma beyond its box.
-        const float grow = rect.drop_shadow_color.a > 0 ? 3 * rect.drop_shadow_sigma : 0;
-        add(rect.origin.x - grow, rect.origin.y - grow, rect.origin.x + rect.size.x + grow,
-            rect.origin.y + rect.size.y + grow, &rect, sizeof rect);
-      }
+      const PixelBox box = record_box(draw, i);
+      const uint64_t hash =
+          draw.takes_glyph_records()
+              ? hash_words(draw_hash, &glyph_records_[i], sizeof(PerGlyphUniforms))
+              : hash_words(draw_hash, &rect_records_[i], sizeof(PerRectUniforms));
+      tiles.add(box.left, box.top, box.right, box.bottom, hash);
     }
   }
+}
+
+void Renderer::keep_only_touching(const std::vector<ScissorRect>& rects) {
+  const auto touches = [&rects](const PixelBox& box) {
+    return std::any_of(rects.begin(), rects.end(), [&box](const ScissorRect& rect) {
+      return box.left < static_cast<int64_t>(rect.x + rect.width) &&
+             static_cast<int64_t>(rect.x) < box.right &&
+             box.top < static_cast<int64_t>(rect.y + rect.height) &&
+             static_cast<int64_t>(rect.y) < box.bottom;
+    });
+  };
+  // Each kind's draws take their records in order, so kept records move only towards the front.
+  size_t rects_kept = 0;
+  size_t glyphs_kept = 0;
+  size_t draws_kept = 0;
+  for (const Draw& read : draws_) {
+    const bool glyphs = read.takes_glyph_records();
+    size_t& kept = glyphs ? glyphs_kept : rects_kept;
+    Draw draw = read;
+    draw.first = kept;
+    for (size_t i = read.first; i < read.first + read.count; ++i) {
+      if (!touches(record_box(read, i))) continue;
+      if (glyphs) {
+        glyph_records_[kept++] = glyph_records_[i];
+      } else {
+        rect_records_[kept++] = rect_records_[i];
+      }
+    }
+    draw.count = kept - draw.first;
+    if (draw.count > 0) draws_[draws_kept++] = draw;
+  }
+  draws_.resize(draws_kept);
+  rect_records_.resize(rects_kept);
+  glyph_records_.resize(glyphs_kept);
 }
 
 void Renderer::encode_frame(const Scene& scene, Vector2F drawable_size) {

@@ -71,12 +71,25 @@ class Renderer {
     size_t count = 0;
     const Bitmap* image = nullptr;
     TextureId atlas = 0;
+    // Glyphs, images and icons are quads of the glyph program; rects and shadows have their own.
+    bool takes_glyph_records() const {
+      return kind == Kind::Glyphs || kind == Kind::Image || kind == Kind::Icon;
+    }
   };
 
   void encode_layer(const Layer& layer, float scale, Vector2F drawable_size);
   void encode_glyphs(const std::vector<scene::Glyph>& glyphs, float scale, const Draw& layer_draw);
+  // The pixels a record may change: left, top (inclusive), right, bottom (exclusive), within
+  // its draw's scissor.
+  struct PixelBox {
+    int64_t left, top, right, bottom;
+  };
+  PixelBox record_box(const Draw& draw, size_t record) const;
   // Mixes every record into the tiles its pixels touch.
   void hash_frame(DamageTiles& tiles) const;
+  // Drops the records (and draws left empty) that touch none of `rects`: a software rasteriser
+  // shades every vertex of a draw however little of it the scissor lets through.
+  void keep_only_touching(const std::vector<ScissorRect>& rects);
   // Clears the rectangles and draws the frame's records into them.
   void submit_frame(Vector2F drawable_size, const std::vector<ScissorRect>& rects);
   void use(Program& program, Vector2F drawable_size);
