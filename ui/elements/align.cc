@@ -26,9 +26,11 @@ void Align::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {
     base::fatal("align size should exist at paint time");
   }
   Vector2F free = *size_ - *child_size;
-  free = {std::max(free.x, 0.0f), std::max(free.y, 0.0f)};
   Vector2F child_origin{origin.x + (1 + alignment_.x) / 2 * free.x,
                         origin.y + (1 + alignment_.y) / 2 * free.y};
+  if (start_kept_in_the_window_) {
+    child_origin = {std::max(child_origin.x, 0.0f), std::max(child_origin.y, 0.0f)};
+  }
   child().paint(child_origin, cx, app);
 }
 

@@ -8,8 +8,7 @@
 namespace vuvodo {
 
 // Places its child inside the space it is offered: per axis -1 at the start, 0 in the middle,
-// 1 at the end, in between linearly. A child larger than the space starts at its start, so what
-// is cut off is its end (a modal taller than a short window keeps its title and close button).
+// 1 at the end, in between linearly.
 class Align final : public WrapperElement {
  public:
   explicit Align(ElementBox child, Vector2F alignment = {0, 0})
@@ -18,6 +17,14 @@ class Align final : public WrapperElement {
   explicit Align(E child, Vector2F alignment = {0, 0})
       : Align(boxed(std::move(child)), alignment) {}
 
+  // A child larger than the space then still overflows both ends, but never past the window's
+  // top or left edge, beyond which nothing could be reached (a modal taller than a short window
+  // keeps its title and close button in sight).
+  Align with_start_kept_in_the_window() && {
+    start_kept_in_the_window_ = true;
+    return std::move(*this);
+  }
+
   Vector2F layout(SizeConstraint constraint, LayoutContext& cx, const AppContext& app) override;
   void paint(Vector2F origin, PaintContext& cx, const AppContext& app) override;
   // Align records no origin of its own: its origin is the child's.
@@ -25,6 +32,7 @@ class Align final : public WrapperElement {
 
  private:
   Vector2F alignment_;
+  bool start_kept_in_the_window_ = false;
   std::optional<Vector2F> size_;
 };
 

@@ -58,15 +58,22 @@ TEST(BoxElementsTest, AlignPlacesItsChildAndTakesTheBoundedSpace) {
   }
 }
 
-TEST(BoxElementsTest, AChildLargerThanTheSpaceStartsAtItsStartOnThatAxisAlone) {
-  for (const Vector2F alignment : {Vector2F{0, 0}, Vector2F{1, 1}}) {
+TEST(BoxElementsTest, AChildLargerThanTheSpaceOverflowsBothEndsButWhenAskedNotPastTheWindowsTop) {
+  struct Case {
+    Vector2F alignment;
+    bool start_kept_in_the_window;
+    Vector2F expected;
+  };
+  for (const Case& c :
+       {Case{{0, 0}, false, {40, -30}}, Case{{0, 0}, true, {40, 0}}, Case{{1, 1}, true, {80, 0}}}) {
     Probe* child = nullptr;
     FrameHarness harness;
-    // As a modal's frame does: a strict size taller than the window.
-    harness.frame(boxed(
-        Align(ConstrainedBox(SizeConstraint::strict({20, 160}), keep(Probe({20, 160}), child)),
-              alignment)));
-    EXPECT_EQ(child->origin()->position, (Vector2F{(1 + alignment.x) / 2 * 80, 0}));
+    // As a modal's frame does: a column of fixed parts taller than the window.
+    Align align(Flex::column().with_child(keep(Probe({20, 160}), child)), c.alignment);
+    harness.frame(boxed(c.start_kept_in_the_window
+                            ? std::move(align).with_start_kept_in_the_window()
+                            : std::move(align)));
+    EXPECT_EQ(child->origin()->position, c.expected);
   }
 }
 

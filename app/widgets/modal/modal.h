@@ -102,8 +102,9 @@ class Modal {
         cx.dispatch_typed_action(ModalAction::Close);
       }));
     }
-    return boxed(vuvodo::Container(vuvodo::Align(std::move(frame), {0, 0}))
-                     .with_background(vuvodo::Fill::solid(kBackdrop)));
+    return boxed(
+        vuvodo::Container(vuvodo::Align(std::move(frame), {0, 0}).with_start_kept_in_the_window())
+            .with_background(vuvodo::Fill::solid(kBackdrop)));
   }
 
  private:
