@@ -40,15 +40,24 @@ class VornChangelogTest : public WithHotkeyWindow<VornDevBundleTest> {
     return one_window_besides();
   }
 
-  // Whether `window`, once it holds still, shows the changelog: its modal's panel across the
-  // window's middle, 530 pixels wide. A window shorter than the modal shows only that panel.
+  // Whether `window`, once it holds still, shows the changelog: its modal's panel, 530 pixels
+  // wide across the window's middle, with its top and the close button there in sight, even in a
+  // window shorter than the modal.
   bool shows_changelog(const std::string& window) const {
     const std::optional<Screenshot> shot = Screenshot::settled(xvfb.name(), window);
     if (!shot) return false;
-    const int x = shot->width() / 2, y = shot->height() / 2;
-    const std::vector<Rgb> across = shot->crop({x - 250, y, x + 250, y});
+    // Up the panel's right margin, clear of text, from the window's middle to the panel's top.
+    const int x = shot->width() / 2, margin = x + 245;
+    int top = shot->height() / 2;
+    if (shot->at(margin, top) != kModalBackground) return false;
+    while (top > 0 && shot->at(margin, top - 1) == kModalBackground) --top;
+    const std::vector<Rgb> across = shot->crop({x - 250, top + 5, x + 250, top + 5});
+    const std::vector<Rgb> corner = shot->crop({x + 180, top, x + 250, top + 60});
     return std::all_of(across.begin(), across.end(),
-                       [](const Rgb& pixel) { return pixel == kModalBackground; });
+                       [](const Rgb& pixel) { return pixel == kModalBackground; }) &&
+           std::any_of(corner.begin(), corner.end(), [](const Rgb& pixel) {
+             return pixel.r < 60 && pixel.g > 150 && pixel.b > 200;  // the close button's blue
+           });
   }
 };
 
