@@ -90,7 +90,9 @@ class Row {
     // Printing mostly lands on cells no wide character straddles: that answer needs no call.
     const Cell* cells = cells_.data();
     const size_t size = cells_.size();
-    if (straddled(cells, size, from) | straddled(cells, size, to)) [[unlikely]]
+    // Both edges tested without a branch between them.
+    if (static_cast<int>(straddled(cells, size, from)) |
+        static_cast<int>(straddled(cells, size, to))) [[unlikely]]
       blank_straddling(from, to);
   }
   // Makes the touched cells blank with `template_cell`'s background.
