@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -19,11 +17,6 @@ namespace vorn::e2e {
 
 // The installed bundle's release tag.
 constexpr const char* kOldTag = VORN_UPDATE_OLD_TAG;
-
-inline std::string file_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class VornDevBundleTest : public VornLoopbackServiceTest {
  protected:

@@ -41,17 +41,10 @@ class WithHotkeyWindow : public ProgramTest {
   // The program's shown windows other than the `known` ones (its first, when none is given).
   std::vector<std::string> windows_besides(std::vector<std::string> known = {}) const {
     if (known.empty()) known.push_back(this->xid);
-    std::vector<std::string> shown;
-    auto found = this->xdotool({"search", "--onlyvisible", "--class", "vorn"});
-    if (!found || !found->succeeded()) return shown;
-    for (size_t start = 0, end; start < found->stdout_bytes.size(); start = end + 1) {
-      end = found->stdout_bytes.find('\n', start);
-      if (end == std::string::npos) end = found->stdout_bytes.size();
-      const std::string id = found->stdout_bytes.substr(start, end - start);
-      if (!id.empty() && std::find(known.begin(), known.end(), id) == known.end()) {
-        shown.push_back(id);
-      }
-    }
+    std::vector<std::string> shown = this->shown_windows();
+    std::erase_if(shown, [&](const std::string& id) {
+      return std::find(known.begin(), known.end(), id) != known.end();
+    });
     return shown;
   }
   // The one window besides the `known` ones, once it alone is shown; empty when it never is.

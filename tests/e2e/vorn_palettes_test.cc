@@ -108,11 +108,8 @@ class VornPalettesTest : public VornProcessTest {
   }
   // A shown window of the program other than the first one.
   std::string other_window() const {
-    auto found = xdotool({"search", "--onlyvisible", "--class", "vorn"});
-    if (!found || !found->succeeded()) return {};
-    std::istringstream lines(found->stdout_bytes);
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty() && line != xid) return line;
+    for (const std::string& shown : shown_windows()) {
+      if (shown != xid) return shown;
     }
     return {};
   }

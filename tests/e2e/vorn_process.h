@@ -17,6 +17,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -41,6 +42,13 @@ inline std::string trimmed(std::string text) {
   }
   return text;
 }
+
+// A file's whole content; empty when it cannot be read.
+inline std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 using namespace std::chrono_literals;
 
 class VornProcessTest : public ::testing::Test {
@@ -153,6 +161,18 @@ class VornProcessTest : public ::testing::Test {
     }
     ADD_FAILURE() << "no window within " << timeout.count() << " ms; " << state_of_last_started();
     return {};
+  }
+
+  // The ids of the program's windows that are shown now.
+  std::vector<std::string> shown_windows() const {
+    std::vector<std::string> shown;
+    auto found = xdotool({"search", "--onlyvisible", "--class", "vorn"});
+    if (!found || !found->succeeded()) return shown;
+    std::istringstream lines(found->stdout_bytes);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty()) shown.push_back(line);
+    }
+    return shown;
   }
 
   void type_line(const std::string& xid, const std::string& text) const {

@@ -81,12 +81,9 @@ class VornSelfUpdateTest : public VornDevBundleTest {
     std::string found;
     eventually(
         [&] {
-          auto listed = xdotool({"search", "--onlyvisible", "--class", "vorn"});
-          if (!listed || !listed->succeeded()) return false;
-          std::istringstream lines(listed->stdout_bytes);
-          for (std::string line; std::getline(lines, line);) {
-            const pid_t pid = pid_of(line);
-            if (pid > 0 && pid != old_pid) found = line;
+          for (const std::string& shown : shown_windows()) {
+            const pid_t pid = pid_of(shown);
+            if (pid > 0 && pid != old_pid) found = shown;
           }
           return !found.empty();
         },

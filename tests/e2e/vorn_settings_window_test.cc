@@ -282,12 +282,7 @@ TEST_F(VornSettingsWindowTest, AHotkeySavedOnTheFeaturesPageOpensTheHotkeyWindow
                "global hotkey ctrl-alt-j registered") != std::string::npos;
   })) << "the hotkey was never registered";
 
-  auto visible_windows = [&] {
-    auto found = xdotool({"search", "--onlyvisible", "--class", "vorn"});
-    if (!found || !found->succeeded()) return 0;
-    return static_cast<int>(
-        std::count(found->stdout_bytes.begin(), found->stdout_bytes.end(), '\n'));
-  };
+  auto visible_windows = [&] { return static_cast<int>(shown_windows().size()); };
   (void)xdotool({"key", "ctrl+alt+j"});
   EXPECT_TRUE(eventually([&] { return visible_windows() == 2; })) << visible_windows();
   auto ended = quit(vorn, xid);

@@ -18,8 +18,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -68,11 +66,6 @@ std::string print_on(Rgb colour, const std::string& text, Printer printer = Prin
     return fmt::format("echo -e '\\x1b\\x5b{}{}\\x1b\\x5b0m'; echo printed", color, text);
   }
   return fmt::format("printf '\\033\\133{}%s\\033\\1330m\\n' '{}'; echo printed", color, text);
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class VornTerminalViewTest : public VornProcessTest {
@@ -375,23 +368,23 @@ TEST_F(VornTerminalViewUnderWindowManagerTest, CtrlClickOpensUrlsAndReadableFile
   ASSERT_TRUE(run_command(xid, print_on(kFirst, url, Printer::Echo), "printed"));
   ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
   click_with("ctrl");
-  EXPECT_TRUE(eventually([&] { return read_file(opened) == url + "\n"; }))
-      << "xdg-open was run with: " << read_file(opened);
+  EXPECT_TRUE(eventually([&] { return file_text(opened) == url + "\n"; }))
+      << "xdg-open was run with: " << file_text(opened);
 
   constexpr Rgb kThird{40, 60, 190};
   ASSERT_TRUE(run_command(xid, print_on(kThird, "src/a.c:12:5", Printer::Echo), "printed"));
   ASSERT_TRUE(hover(kThird)) << "no link highlighted";
   click_with("ctrl");
   const std::string expected = (work / "src" / "a.c").string() + ":12:5\n";
-  EXPECT_TRUE(eventually([&] { return read_file(edited) == expected; }))
-      << "the editor was run with: " << read_file(edited);
+  EXPECT_TRUE(eventually([&] { return file_text(edited) == expected; }))
+      << "the editor was run with: " << file_text(edited);
 
   ASSERT_TRUE(run_command(xid, print_on(kSecond, "./x.sh:3", Printer::Echo), "printed"));
   ASSERT_TRUE(hover(kSecond)) << "no link highlighted";
   EXPECT_TRUE(toast_follows([&] { click_with("ctrl"); })) << "no toast for the executable";
   // Nothing more is opened, by the desktop or the editor.
-  EXPECT_EQ(read_file(opened), url + "\n");
-  EXPECT_EQ(read_file(edited), expected);
+  EXPECT_EQ(file_text(opened), url + "\n");
+  EXPECT_EQ(file_text(edited), expected);
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
   EXPECT_NE(ended->stdout_bytes.find("Not opening an executable file"), std::string::npos)
@@ -700,9 +693,9 @@ TEST_F(VornTerminalViewTest, ASelectionBecomesThePrimarySelectionWhichAMiddleCli
   move_to(now->center_x(), now->center_y());
   (void)xdotool({"click", "2"});
   const bool arrived =
-      eventually([&] { return read_file(pasted) == "from-another-client\n"; }, 15s);
+      eventually([&] { return file_text(pasted) == "from-another-client\n"; }, 15s);
   press(xid, "ctrl+d");
-  EXPECT_TRUE(arrived) << "cat read: " << read_file(pasted);
+  EXPECT_TRUE(arrived) << "cat read: " << file_text(pasted);
 }
 
 // The input is an X11 text field too: a word double-clicked there becomes the primary
@@ -758,7 +751,7 @@ TEST_F(VornTerminalViewTest, ALinkWhoseOpenerFailsOnceStartedShowsAToast) {
   ASSERT_TRUE(run_command(xid, print_on(kFirst, url, Printer::Echo), "printed"));
   ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
   EXPECT_TRUE(toast_follows_click()) << "no toast";
-  EXPECT_EQ(read_file(opened), url + "\n") << "the opener was not run with the link";
+  EXPECT_EQ(file_text(opened), url + "\n") << "the opener was not run with the link";
 }
 
 // No browser to show Help's documentation (xdg-open finds nothing, exit status 4): the user
@@ -770,7 +763,7 @@ TEST_F(VornTerminalViewTest, AHelpPageThatNoBrowserOpensShowsAToast) {
   click_at(xid, 349, 8);
   std::this_thread::sleep_for(500ms);
   EXPECT_TRUE(toast_follows([&] { click_at(xid, 380, 62); })) << "no toast";
-  EXPECT_NE(read_file(opened), "") << "the opener was not run";
+  EXPECT_NE(file_text(opened), "") << "the opener was not run";
 }
 
 // A run of rows of one colour in a column of the window.
