@@ -59,13 +59,16 @@ std::shared_ptr<vorn::terminal::Session> local_session() {
       std::map<std::string, std::string>{}, std::vector<std::string>{});
 }
 
-// The session of a repository whose helper commands answer with output captured beforehand.
+// The session of a repository whose helper commands answer with output captured beforehand:
+// the one captured command with what it printed, every other one with nothing, as in the
+// repository, which has no remotes, tags or files.
 class ReplayingSession final : public SessionExt {
  public:
-  explicit ReplayingSession(base::ProcessOutput output) : output_(std::move(output)) {}
-  base::Result<base::ProcessOutput> execute_command(std::string_view, const std::string&,
+  ReplayingSession(std::string command, base::ProcessOutput output)
+      : command_(std::move(command)), output_(std::move(output)) {}
+  base::Result<base::ProcessOutput> execute_command(std::string_view command, const std::string&,
                                                     const CommandLimits&) const override {
-    return output_;
+    return command == command_ ? output_ : base::ProcessOutput{0, "", ""};
   }
   std::optional<std::vector<vorn::completer::EngineDirEntry>> list_files(
       std::string_view) const override {
@@ -73,8 +76,18 @@ class ReplayingSession final : public SessionExt {
   }
 
  private:
+  std::string command_;
   base::ProcessOutput output_;
 };
+
+// The repository's session with the branch generator's output captured once.
+std::shared_ptr<ReplayingSession> replaying_branch_generator() {
+  LocalTestSession local;
+  const std::string script = branch_generator().script.text_for({});
+  auto output =
+      local.execute_command(script, repository().path().string(), {std::chrono::seconds(10)});
+  return std::make_shared<ReplayingSession>(script, output ? *output : base::ProcessOutput{});
+}
 
 void BM_GitBranchGenerator(benchmark::State& state) {
   const Generator& generator = branch_generator();
@@ -109,11 +122,8 @@ BENCHMARK(BM_TabOnGitCheckout)->Unit(benchmark::kMillisecond);
 // The same Tab once the branch generators' output is at hand (the input keeps what its typing
 // fetched): the engine's own part of the answer.
 void BM_TabOnGitCheckoutWithBranchesAtHand(benchmark::State& state) {
-  LocalTestSession local;
-  auto output = local.execute_command(branch_generator().script.text_for({}),
-                                      repository().path().string(), {std::chrono::seconds(10)});
   SessionContext context = local_test_context(repository().path(), GLOBAL_REGISTRY());
-  context.session = std::make_shared<ReplayingSession>(output ? *output : base::ProcessOutput{});
+  context.session = replaying_branch_generator();
   time_tab(state, context, "git checkout ");
 }
 BENCHMARK(BM_TabOnGitCheckoutWithBranchesAtHand)->Unit(benchmark::kMillisecond);
@@ -232,11 +242,8 @@ BENCHMARK(BM_KeystrokeAutosuggestionMainThread)->Unit(benchmark::kMicrosecond);
 // The completer's ghost text for the same keystroke, computed off the main thread, with the
 // branch generator's output captured beforehand.
 void BM_KeystrokeCompleterProposal(benchmark::State& state) {
-  LocalTestSession local;
-  auto output = local.execute_command(branch_generator().script.text_for({}),
-                                      repository().path().string(), {std::chrono::seconds(10)});
   SessionContext context = local_test_context(repository().path(), GLOBAL_REGISTRY());
-  context.session = std::make_shared<ReplayingSession>(output ? *output : base::ProcessOutput{});
+  context.session = replaying_branch_generator();
   const std::string line = "git checkout fe";
   for (auto _ : state) {
     auto results = suggestions_with_generators(line, context, base::Matcher::ExactPrefix);
