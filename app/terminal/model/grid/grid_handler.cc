@@ -1,9 +1,12 @@
 #include "app/terminal/model/grid/grid_handler.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "app/terminal/model/grid/pen.h"
 #include "base/logging.h"
 
 namespace vorn::terminal {
@@ -633,76 +636,10 @@ void GridHandler::set_scrolling_region(size_t top, std::optional<size_t> bottom)
 
 // Attributes and modes.
 
-void GridHandler::terminal_attribute(const Attr& attr) {
-  trace("Setting attribute: {}", attr);
-  Cell& t = grid_.cursor.template_cell;
-  using K = Attr::Kind;
-  using namespace cell_flags;
-  switch (attr.kind) {
-    case K::Reset:
-      t.fg = NamedColor::Foreground;
-      t.bg = NamedColor::Background;
-      t.flags = 0;
-      break;
-    case K::Bold:
-      t.flags |= kBold;
-      break;
-    case K::Dim:
-      t.flags |= kDim;
-      break;
-    case K::Italic:
-      t.flags |= kItalic;
-      break;
-    case K::Reverse:
-      t.flags |= kReverse;
-      break;
-    case K::Hidden:
-      t.flags |= kHidden;
-      break;
-    case K::Strike:
-      t.flags |= kStrike;
-      break;
-    case K::Underline:
-      t.flags = (t.flags | kUnderline) & ~(kDoubleUnderline | kCurlyUnderline);
-      break;
-    case K::DoubleUnderline:
-      t.flags = (t.flags | kDoubleUnderline) & ~(kUnderline | kCurlyUnderline);
-      break;
-    case K::CurlyUnderline:
-      t.flags = (t.flags | kCurlyUnderline) & ~(kUnderline | kDoubleUnderline);
-      break;
-    case K::CancelBold:
-      t.flags &= ~kBold;
-      break;
-    case K::CancelBoldDim:
-      t.flags &= ~(kBold | kDim);
-      break;
-    case K::CancelItalic:
-      t.flags &= ~kItalic;
-      break;
-    case K::CancelReverse:
-      t.flags &= ~kReverse;
-      break;
-    case K::CancelHidden:
-      t.flags &= ~kHidden;
-      break;
-    case K::CancelStrike:
-      t.flags &= ~kStrike;
-      break;
-    case K::CancelUnderline:
-      t.flags &= ~(kUnderline | kDoubleUnderline | kCurlyUnderline);
-      break;
-    case K::Foreground:
-      t.fg = attr.color;
-      break;
-    case K::Background:
-      t.bg = attr.color;
-      break;
-    case K::BlinkSlow:
-    case K::BlinkFast:
-    case K::CancelBlink:
-      grid_handler_log().debug("Term got unhandled attr: {}", attr);
-      break;
+void GridHandler::terminal_attributes(std::span<const Attr> attrs) {
+  trace("Setting attributes: {}", fmt::join(attrs, ", "));
+  if (!apply_attributes(grid_.cursor.template_cell, attrs)) {
+    grid_handler_log().debug("Term got unhandled attrs: {}", fmt::join(attrs, ", "));
   }
 }
 

@@ -104,7 +104,7 @@ class GridHandler final : public Screen {
   void clear_tabs(TabulationClearMode mode) override;
   void reset_state() override;
   void reverse_index() override;
-  void terminal_attribute(const Attr& attr) override;
+  void terminal_attributes(std::span<const Attr> attrs) override;
   void set_mode(Mode mode) override;
   void unset_mode(Mode mode) override;
   void set_scrolling_region(size_t top, std::optional<size_t> bottom) override;

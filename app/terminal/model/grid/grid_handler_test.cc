@@ -1,5 +1,6 @@
 #include "app/terminal/model/grid/grid_handler.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/terminal/model/grid/test_terminal.h"
@@ -161,6 +162,62 @@ TEST(GridHandlerPrinting, InsertModeShiftsTheRow) {
   TestTerminal t(2, 10);
   t.feed("abcdefghij\r\x1b[4hX");
   EXPECT_EQ(t.line(0), "Xabcdefghi");
+}
+
+// The colours and flags a character takes after SGR sequences that mix forms: an attribute
+// later in a sequence overrides an earlier one, a reset in the middle drops what came before
+// it, and what is malformed or unknown leaves the rest of the sequence applied.
+TEST(GridHandlerAttributes, SgrSequencesSetTheColoursAndFlagsOfText) {
+  constexpr std::string_view kEverything = "\x1b[1;2;3;4;7;8;9;31;42m";
+  constexpr uint16_t kAll = kBold | kDim | kItalic | kUnderline | kReverse | kHidden | kStrike;
+  const Color fg = NamedColor::Foreground;
+  const Color bg = NamedColor::Background;
+  // "CSI 1;1;...;1;4m" with `ones` ones: past 31 the sequence holds too many values.
+  auto ones_then_underline = [](int ones) {
+    std::string sgr = "\x1b[";
+    for (int i = 0; i < ones; ++i) sgr += "1;";
+    return sgr + "4m";
+  };
+  struct Case {
+    std::string_view setup;
+    std::string sgr;
+    uint16_t flags;
+    Color fg;
+    Color bg;
+  } cases[] = {
+      {"", "\x1b[m", 0, fg, bg},
+      {"", "\x1b[1;4;35m", kBold | kUnderline, NamedColor::Magenta, bg},
+      {"", "\x1b[38;5;208;48;2;1;2;3m", 0, Color::indexed(208), Color::spec({1, 2, 3, 255})},
+      {"", "\x1b[31;1;0;4m", kUnderline, fg, bg},
+      {"", "\x1b[4;4:2m", kDoubleUnderline, fg, bg},
+      {"", "\x1b[4:3;4m", kUnderline, fg, bg},
+      {"", "\x1b[38;2;300;1;1;32m", kBold, NamedColor::Green, bg},
+      {"", "\x1b[38:2::10:20:30m", 0, Color::spec({10, 20, 30, 255}), bg},
+      {"", "\x1b[58;5;1m", kBold, fg, bg},
+      {"", "\x1b[;1m", kBold, fg, bg},
+      {"", "\x1b[90;107m", 0, NamedColor::BrightBlack, NamedColor::BrightWhite},
+      {"", "\x1b[38;5m", 0, fg, bg},
+      {"", "\x1b[26;53;108;1m", kBold, fg, bg},
+      {"", ones_then_underline(31), kBold | kUnderline, fg, bg},
+      {"", ones_then_underline(32), 0, fg, bg},
+      {kEverything, "\x1b[22;23;24;27;28;29m", 0, NamedColor::Red, NamedColor::Green},
+      {kEverything, "\x1b[21m", kAll & ~kBold, NamedColor::Red, NamedColor::Green},
+      {kEverything, "\x1b[39;49m", kAll, fg, bg},
+      {kEverything, "\x1b[4:0m", kAll & ~kUnderline, NamedColor::Red, NamedColor::Green},
+      {kEverything, "\x1b[25;5;6m", kAll, NamedColor::Red, NamedColor::Green},
+      {kEverything, "\x1b[0;38:5:17m", 0, Color::indexed(17), bg},
+      {kEverything, "\x1b[4:3;24m", kAll & ~kUnderline, NamedColor::Red, NamedColor::Green},
+  };
+  for (const auto& c : cases) {
+    TestTerminal t;
+    t.feed(c.setup);
+    t.feed(c.sgr + "x");
+    const Cell& cell = t.cell(0, 0);
+    EXPECT_EQ(cell.c, U'x');
+    EXPECT_EQ(cell.flags & ~kMaxCursorMark, c.flags) << fmt::format("{:?} {:?}", c.setup, c.sgr);
+    EXPECT_EQ(cell.fg, c.fg) << fmt::format("{:?} {:?}", c.setup, c.sgr);
+    EXPECT_EQ(cell.bg, c.bg) << fmt::format("{:?} {:?}", c.setup, c.sgr);
+  }
 }
 
 TEST(GridHandlerCursor, OriginModeAndRegion) {

@@ -66,7 +66,8 @@ class Screen {
   virtual void clear_tabs(TabulationClearMode mode) = 0;
   virtual void reset_state() = 0;
   virtual void reverse_index() = 0;
-  virtual void terminal_attribute(const Attr& attr) = 0;
+  // The attributes of one SGR sequence, in order, at once.
+  virtual void terminal_attributes(std::span<const Attr> attrs) = 0;
   virtual void set_mode(Mode mode) = 0;
   virtual void unset_mode(Mode mode) = 0;
   // `top` counts from 1; no `bottom` means the last line.

@@ -242,16 +242,19 @@ void Processor::csi_dispatch(Handler& handler, ReplyWriter& writer, const Params
         }
       }
       return;
-    case 'm':
+    case 'm': {
+      // The screens take the whole sequence in one operation, not one per attribute.
+      size_t count = 0;
       while (!next.done()) {
-        Attr attr;
-        if (next_sgr_attr(next, attr)) {
-          VORN_ON_SCREEN(EveryScreen, terminal_attribute(attr));
+        if (next_sgr_attr(next, sgr_attrs_[count])) {
+          ++count;
         } else {
           unhandled();
         }
       }
+      if (count > 0) VORN_ON_SCREEN(EveryScreen, terminal_attributes({sgr_attrs_.data(), count}));
       return;
+    }
     case 'n': VORN_ON_SCREEN(Other, device_status(writer, next.next_or(0))); return;
     case 'q': {
       if (none) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -85,6 +86,9 @@ class Processor {
   void unhook(Handler& handler, ReplyWriter& writer);
 
   VtParser parser_;
+  // The attributes of the SGR sequence being dispatched; a member, so that each sequence does
+  // not construct room for the most it may hold.
+  std::array<Attr, Params::kMaxValues> sgr_attrs_;
   std::optional<char32_t> preceding_char_;
   std::string dcs_buffer_;
   Intermediates dcs_intermediates_;

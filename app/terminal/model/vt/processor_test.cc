@@ -77,6 +77,10 @@ TEST(Dispatch, CsiDefaultsAndTable) {
       {"\x1bZ", {"identify_terminal(None)"}},
       {"\x0e\x0f\x1a", {"set_active_charset(G1)", "set_active_charset(G0)", "substitute"}},
       {"\x1b[38;5;300;1m", {"terminal_attribute(Bold)"}},
+      {"\x1b[1;4;38;5;300;31m",
+       {"terminal_attribute(Bold)", "terminal_attribute(Underline)",
+        "terminal_attribute(Foreground(Named(Red)))"}},
+      {"\x1b[26;53m", {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dispatch(c.bytes), c.calls) << fmt::format("{:?}", c.bytes);

@@ -1,5 +1,7 @@
 #include "app/terminal/model/vt/sgr.h"
 
+#include <array>
+
 namespace vorn::terminal {
 namespace {
 
@@ -71,61 +73,79 @@ bool extended_color_from_subparams(std::span<const uint16_t> subs, Color& color)
   return false;
 }
 
-bool simple_attr(uint16_t v, Params::Reader& reader, Attr& attr) {
+// What a parameter without sub-parameters means: an attribute, the start of a colour whose
+// selector and components follow as groups of their own, or nothing.
+enum class Form : uint8_t { None, Attribute, ColorFromGroups };
+struct SimpleParam {
+  Form form = Form::None;
+  Attr attr;
+};
+
+constexpr SimpleParam simple_param(uint16_t v) {
+  auto attribute = [](Attr attr) { return SimpleParam{Form::Attribute, attr}; };
   switch (v) {
     case 0:
-      return set(attr, Attr{Kind::Reset});
+      return attribute(Kind::Reset);
     case 1:
-      return set(attr, Attr{Kind::Bold});
+      return attribute(Kind::Bold);
     case 2:
-      return set(attr, Attr{Kind::Dim});
+      return attribute(Kind::Dim);
     case 3:
-      return set(attr, Attr{Kind::Italic});
+      return attribute(Kind::Italic);
     case 4:
-      return set(attr, Attr{Kind::Underline});
+      return attribute(Kind::Underline);
     case 5:
-      return set(attr, Attr{Kind::BlinkSlow});
+      return attribute(Kind::BlinkSlow);
     case 6:
-      return set(attr, Attr{Kind::BlinkFast});
+      return attribute(Kind::BlinkFast);
     case 7:
-      return set(attr, Attr{Kind::Reverse});
+      return attribute(Kind::Reverse);
     case 8:
-      return set(attr, Attr{Kind::Hidden});
+      return attribute(Kind::Hidden);
     case 9:
-      return set(attr, Attr{Kind::Strike});
+      return attribute(Kind::Strike);
     case 21:
-      return set(attr, Attr{Kind::CancelBold});
+      return attribute(Kind::CancelBold);
     case 22:
-      return set(attr, Attr{Kind::CancelBoldDim});
+      return attribute(Kind::CancelBoldDim);
     case 23:
-      return set(attr, Attr{Kind::CancelItalic});
+      return attribute(Kind::CancelItalic);
     case 24:
-      return set(attr, Attr{Kind::CancelUnderline});
+      return attribute(Kind::CancelUnderline);
     case 25:
-      return set(attr, Attr{Kind::CancelBlink});
+      return attribute(Kind::CancelBlink);
     case 27:
-      return set(attr, Attr{Kind::CancelReverse});
+      return attribute(Kind::CancelReverse);
     case 28:
-      return set(attr, Attr{Kind::CancelHidden});
+      return attribute(Kind::CancelHidden);
     case 29:
-      return set(attr, Attr{Kind::CancelStrike});
+      return attribute(Kind::CancelStrike);
     case 38:
-      return extended_color_from_groups(reader, attr.color) && set_kind(attr, Kind::Foreground);
+      return {Form::ColorFromGroups, Attr{Kind::Foreground}};
     case 39:
-      return set(attr, Attr::foreground(NamedColor::Foreground));
+      return attribute(Attr::foreground(NamedColor::Foreground));
     case 48:
-      return extended_color_from_groups(reader, attr.color) && set_kind(attr, Kind::Background);
+      return {Form::ColorFromGroups, Attr{Kind::Background}};
     case 49:
-      return set(attr, Attr::background(NamedColor::Background));
+      return attribute(Attr::background(NamedColor::Background));
     default:
       break;
   }
-  if (v >= 30 && v <= 37) return set(attr, Attr::foreground(static_cast<NamedColor>(v - 30)));
-  if (v >= 40 && v <= 47) return set(attr, Attr::background(static_cast<NamedColor>(v - 40)));
-  if (v >= 90 && v <= 97) return set(attr, Attr::foreground(static_cast<NamedColor>(v - 82)));
-  if (v >= 100 && v <= 107) return set(attr, Attr::background(static_cast<NamedColor>(v - 92)));
-  return false;
+  if (v >= 30 && v <= 37) return attribute(Attr::foreground(static_cast<NamedColor>(v - 30)));
+  if (v >= 40 && v <= 47) return attribute(Attr::background(static_cast<NamedColor>(v - 40)));
+  if (v >= 90 && v <= 97) return attribute(Attr::foreground(static_cast<NamedColor>(v - 82)));
+  if (v >= 100 && v <= 107) return attribute(Attr::background(static_cast<NamedColor>(v - 92)));
+  return {};
 }
+
+// Looked up rather than switched on: the parameters of random output are as random as their
+// values. No parameter past 107 means anything alone.
+constexpr size_t kSimpleParams = 108;
+constexpr std::array<SimpleParam, kSimpleParams> kSimpleParamTable = [] {
+  std::array<SimpleParam, kSimpleParams> table;
+  for (size_t v = 0; v < kSimpleParams; ++v) table[v] = simple_param(static_cast<uint16_t>(v));
+  return table;
+}();
 
 bool attr_with_subparams(std::span<const uint16_t> group, Attr& attr) {
   auto subs = group.subspan(1);
@@ -150,7 +170,12 @@ bool attr_with_subparams(std::span<const uint16_t> group, Attr& attr) {
 
 bool next_sgr_attr(Params::Reader& reader, Attr& attr) {
   auto group = reader.next_group();
-  return group.size() == 1 ? simple_attr(group[0], reader, attr) : attr_with_subparams(group, attr);
+  if (group.size() != 1) return attr_with_subparams(group, attr);
+  if (group[0] >= kSimpleParams) return false;
+  const SimpleParam& param = kSimpleParamTable[group[0]];
+  attr = param.attr;
+  if (param.form == Form::ColorFromGroups) return extended_color_from_groups(reader, attr.color);
+  return param.form == Form::Attribute;
 }
 
 }  // namespace vorn::terminal

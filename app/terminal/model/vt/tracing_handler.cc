@@ -121,8 +121,10 @@ class TracingScreen final : public Screen {
   }
   void reset_state() override { VORN_FORWARD(reset_state(), "reset_state"); }
   void reverse_index() override { VORN_FORWARD(reverse_index(), "reverse_index"); }
-  void terminal_attribute(const Attr& a) override {
-    VORN_FORWARD(terminal_attribute(a), "terminal_attribute({})", a);
+  // Reported as the attributes applied one by one.
+  void terminal_attributes(std::span<const Attr> attrs) override {
+    for (const Attr& a : attrs) report([&] { return fmt::format("terminal_attribute({})", a); });
+    inner_.terminal_attributes(attrs);
   }
   void set_mode(Mode m) override { VORN_FORWARD(set_mode(m), "set_mode({})", m); }
   void unset_mode(Mode m) override { VORN_FORWARD(unset_mode(m), "unset_mode({})", m); }
