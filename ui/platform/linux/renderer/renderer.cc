@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/fatal.h"
 #include "base/logging.h"
@@ -255,6 +256,7 @@ Renderer::~Renderer() {
 void Renderer::use(Program& program, Vector2F drawable_size) {
   const bool first_use = program.name == 0;
   if (first_use) {
+    compiler_used_ = true;
     program.name = link(program.label, program.vertex_source, program.vertex_name,
                         program.fragment_source, program.fragment_name, program.fragment_defines);
     program.viewport_size = glGetUniformLocation(program.name, "viewport_size");
@@ -581,6 +583,10 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+  // Every program the frame needs is linked by now. The driver keeps its shader compiler's
+  // tables until told it may let them go (7 MB of heap on Mesa); a program first used later
+  // builds them again.
+  if (std::exchange(compiler_used_, false)) glReleaseShaderCompiler();
 }
 
 }  // namespace vuvodo::linux_platform
