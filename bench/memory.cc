@@ -1,7 +1,7 @@
 // Resident memory of a terminal as a user leaves it: its process's RSS once the window is at a
 // prompt and has settled, and again after `seq 1 1000000` has run in it and the screen has
-// settled. vorn beside alacritty and xterm, each over bash in one Xvfb. Target: vorn at or
-// under alacritty in both.
+// settled, each with its anonymous, file and shared parts. vorn beside alacritty and xterm,
+// each over bash in one Xvfb. Target: vorn at or under alacritty in both.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,13 +18,26 @@
 
 namespace {
 
-// The process's resident set, in megabytes, as /proc reports it; 0 when it cannot be read.
-double resident_megabytes(pid_t pid) {
+// The process's resident set, in megabytes, as /proc reports it, whole (`VmRSS`) or one of its
+// parts: anonymous memory (`RssAnon`: heap, stacks, the GL driver's buffers), pages of mapped
+// files (`RssFile`: the program and its libraries) and shared memory (`RssShmem`); 0 when it
+// cannot be read.
+double resident_megabytes(pid_t pid, std::string_view field = "VmRSS") {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+    if (line.size() > field.size() && line.starts_with(field) && line[field.size()] == ':') {
+      return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    }
   }
   return 0;
+}
+
+// The resident set and its parts as `state`'s counters, each name beginning with `prefix`.
+void report_resident(benchmark::State& state, pid_t pid, const std::string& prefix) {
+  state.counters[prefix + "_MB"] = resident_megabytes(pid);
+  state.counters[prefix + "_anon_MB"] = resident_megabytes(pid, "RssAnon");
+  state.counters[prefix + "_file_MB"] = resident_megabytes(pid, "RssFile");
+  state.counters[prefix + "_shmem_MB"] = resident_megabytes(pid, "RssShmem");
 }
 
 void resident(benchmark::State& state, const std::vector<std::string>& argv) {
@@ -35,7 +49,7 @@ void resident(benchmark::State& state, const std::vector<std::string>& argv) {
   for (auto _ : state) {
     terminal->pixels().settled();
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    state.counters["idle_MB"] = resident_megabytes(terminal->pid());
+    report_resident(state, terminal->pid(), "idle");
 
     bench::type(xvfb, "seq 1 1000000; touch " + done.string());
     bench::press(xvfb, "Return");
@@ -49,7 +63,7 @@ void resident(benchmark::State& state, const std::vector<std::string>& argv) {
     }
     terminal->pixels().settled(std::chrono::seconds(30));
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    state.counters["after_seq_MB"] = resident_megabytes(terminal->pid());
+    report_resident(state, terminal->pid(), "after_seq");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/fatal.h"
 #include "base/logging.h"
@@ -67,6 +68,12 @@ GLuint link(const char* label, const char* vertex_source, const char* vertex_nam
     base::fatal(fmt::format("Program '{}' does not link: {}", label, log));
   }
   return program;
+}
+
+// Core from GL 4.1 and GL ES 2.0; before those an extension has it.
+bool driver_can_release_compiler() {
+  return !epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 ||
+         epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
 }
 
 void enable_attributes(GLuint first_location, GLuint last_location) {
@@ -216,6 +223,7 @@ Renderer::Renderer(std::shared_ptr<fonts::Cache> fonts, fonts::ThinStrokes thin_
                       "#define DROP_SHADOWS\n"},
       glyph_program_{"Glyphs", glyph_vertex_shader, "glyph_vertex_shader", glyph_fragment_shader,
                      "glyph_fragment_shader"},
+      can_release_compiler_(driver_can_release_compiler()),
       glyph_cache_(thin_strokes, std::move(fonts)) {
   glGenBuffers(1, &quad_indices_);
   glGenBuffers(1, &rect_vertices_);
@@ -255,6 +263,7 @@ Renderer::~Renderer() {
 void Renderer::use(Program& program, Vector2F drawable_size) {
   const bool first_use = program.name == 0;
   if (first_use) {
+    compiler_used_ = true;
     program.name = link(program.label, program.vertex_source, program.vertex_name,
                         program.fragment_source, program.fragment_name, program.fragment_defines);
     program.viewport_size = glGetUniformLocation(program.name, "viewport_size");
@@ -581,6 +590,10 @@ void Renderer::submit_frame(Vector2F drawable_size, const std::vector<ScissorRec
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+  // Every program the frame needs is linked by now. The driver keeps its shader compiler's
+  // tables until told it may let them go (7 MB of heap on Mesa); a program first used later
+  // builds them again.
+  if (std::exchange(compiler_used_, false) && can_release_compiler_) glReleaseShaderCompiler();
 }
 
 }  // namespace vuvodo::linux_platform

@@ -99,6 +99,9 @@ class Renderer {
   Program rect_program_;
   Program shadow_program_;
   Program glyph_program_;
+  // A program was linked since the shader compiler was last released.
+  bool compiler_used_ = false;
+  bool can_release_compiler_;
   GLuint quad_indices_ = 0;
   GLuint rect_vertex_array_ = 0;
   GLuint glyph_vertex_array_ = 0;

@@ -181,8 +181,9 @@ TEST_F(RendererTest, IconsAreTintedAndImagesKeepTheirColours) {
   expect_golden(pixels, "images_and_icons");
 }
 
-// Each program is linked on its first draw: one first needed after earlier frames drew with
-// the others draws as it does in a renderer's first frame.
+// Each program is linked on its first draw, and the shader compiler is released at the end of
+// each frame that linked one: a program first needed after earlier frames drew with the others,
+// built by the compiler again, draws as it does in a renderer's first frame.
 TEST_F(RendererTest, ProgramsFirstUsedInALaterFrameDrawAsInAFirstFrame) {
   auto bitmap = std::make_shared<Bitmap>();
   bitmap->size = {2, 2};
