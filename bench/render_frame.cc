@@ -109,8 +109,8 @@ void EncodeFrame(benchmark::State& state) {
 BENCHMARK(EncodeFrame)->Unit(benchmark::kMicrosecond);
 
 // kept_in_target:1 keeps the picture in the target's framebuffer, as a window keeps it in its
-// back buffer; 0 keeps it in a framebuffer of its own and presents the redrawn parts into the
-// target, as a window whose surface cannot copy parts to the screen does before its swap.
+// back buffer; 0 keeps it in a framebuffer of its own and presents it whole into the target, as
+// a window whose surface cannot copy parts to the screen does before its swap.
 void TypedGlyphFrame(benchmark::State& state) {
   Fixture& f = fixture();
   const bool in_target = state.range(0) != 0;
@@ -122,8 +122,8 @@ void TypedGlyphFrame(benchmark::State& state) {
   bool typed = false;
   for (auto _ : state) {
     typed = !typed;
-    const auto redrawn = f.renderer->draw_scene_retained(typed ? f.typed : f.scene, size, *frame);
-    if (!in_target) f.renderer->present(*frame, f.target->framebuffer(), redrawn);
+    f.renderer->draw_scene_retained(typed ? f.typed : f.scene, size, *frame);
+    if (!in_target) f.renderer->present(*frame, f.target->framebuffer());
     glFinish();
   }
 }

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -37,9 +36,6 @@ class Renderer {
                                                RetainedFrame& frame);
   // Copies the whole picture `frame` holds in a framebuffer of its own into `framebuffer`.
   void present(const RetainedFrame& frame, GLuint framebuffer);
-  // Copies only `parts` of it (rows from the top) into `framebuffer`, which must hold the rest
-  // of the picture already.
-  void present(const RetainedFrame& frame, GLuint framebuffer, std::span<const ScissorRect> parts);
 
   // The CPU half of drawing: the layers' records and draws, ready to submit. Glyphs missing
   // from the cache are rasterised and uploaded here.

@@ -108,11 +108,10 @@ TEST_P(RetainedFrameChangeTest, RedrawsTheChangedPartToTheWholeRedrawsPicture) {
     EXPECT_TRUE(kept_before.rgba == whole_before.rgba);
   }
 
-  // The target holds the whole earlier picture: drawing or presenting the redrawn parts alone
-  // completes the new one, as a window's screen is brought up to date.
+  // Drawing the redrawn parts alone over the earlier picture completes the new one.
   target->bind();
   const auto damage = renderer.draw_scene_retained(after, target->drawable_size(), *frame);
-  if (!in_target) renderer.present(*frame, target->framebuffer(), damage);
+  if (!in_target) renderer.present(*frame, target->framebuffer());
   const Bitmap retained = target->read_pixels();
   const Bitmap whole_after = draw(renderer, *after);
   ASSERT_EQ(retained.size, whole_after.size);
