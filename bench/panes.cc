@@ -129,11 +129,10 @@ class PanesBench : public BenchHarness {
   bool draw_pending_frame() {
     auto& headless_window = headless(*window);
     if (!headless_window.has_pending_scene()) return false;
-    target->bind();
-    // The target holds the last picture, as a window's screen does: only the redrawn parts go.
-    const auto redrawn = renderer->draw_scene_retained(headless_window.last_scene(),
-                                                       target->drawable_size(), *picture);
-    renderer->present(*picture, target->framebuffer(), redrawn);
+    // The target keeps the last picture, as a window's back buffer does: only what changed is
+    // drawn into it.
+    (void)renderer->draw_scene_retained(headless_window.last_scene(), target->drawable_size(),
+                                        *picture);
     glFinish();
     headless_window.draw_frame();
     return true;
@@ -154,7 +153,7 @@ class PanesBench : public BenchHarness {
         {static_cast<int32_t>(window_size.x), static_cast<int32_t>(window_size.y)});
     renderer.emplace(app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
                      vuvodo::fonts::ThinStrokes::Never);
-    picture.emplace();
+    picture.emplace(target->framebuffer());
   }
   vorn::terminal::SizeInfo pane_size() {
     const auto& [pane, session] = *group().sessions().begin();

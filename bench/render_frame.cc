@@ -2,7 +2,8 @@
 // Mesa's software rasteriser. RenderFrame waits for the pixels; EncodeFrame times the CPU side
 // of encoding only: glyph lookups and the records and draws of every layer. TypedGlyphFrame
 // draws, over the kept picture of that screen, the frame after a character is typed at its
-// bottom and the one after it is erased, as a keystroke's echo redraws.
+// bottom and the one after it is erased, as a keystroke's echo redraws, with the picture kept
+// where a window keeps it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -107,18 +108,30 @@ void EncodeFrame(benchmark::State& state) {
 }
 BENCHMARK(EncodeFrame)->Unit(benchmark::kMicrosecond);
 
+// kept_in_target:1 keeps the picture in the target's framebuffer, as a window keeps it in its
+// back buffer; 0 keeps it in a framebuffer of its own and presents it whole into the target, as
+// a window whose surface cannot copy parts to the screen does before its swap.
 void TypedGlyphFrame(benchmark::State& state) {
   Fixture& f = fixture();
-  RetainedFrame frame;
+  const bool in_target = state.range(0) != 0;
+  auto frame = in_target ? std::make_unique<RetainedFrame>(f.target->framebuffer())
+                         : std::make_unique<RetainedFrame>();
   const Vector2F size = f.target->drawable_size();
-  f.renderer->draw_scene_retained(f.scene, size, frame);
+  f.target->bind();
+  f.renderer->draw_scene_retained(f.scene, size, *frame);
   bool typed = false;
   for (auto _ : state) {
     typed = !typed;
-    f.renderer->draw_scene_retained(typed ? f.typed : f.scene, size, frame);
+    f.renderer->draw_scene_retained(typed ? f.typed : f.scene, size, *frame);
+    if (!in_target) f.renderer->present(*frame, f.target->framebuffer());
     glFinish();
   }
 }
-BENCHMARK(TypedGlyphFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TypedGlyphFrame)
+    ->ArgName("kept_in_target")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -316,19 +316,11 @@ std::vector<ScissorRect> Renderer::draw_scene_retained(const SharedScene& scene,
 }
 
 void Renderer::present(const RetainedFrame& frame, GLuint framebuffer) {
-  const ScissorRect whole{0, 0, static_cast<uint64_t>(frame.size_.x),
-                          static_cast<uint64_t>(frame.size_.y)};
-  present(frame, framebuffer, std::span(&whole, 1));
-}
-
-void Renderer::present(const RetainedFrame& frame, GLuint framebuffer,
-                       std::span<const ScissorRect> parts) {
   const Vector2F size{static_cast<float>(frame.size_.x), static_cast<float>(frame.size_.y)};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, frame.size_.x, frame.size_.y);
   // Each pixel replaces the one under it, alpha too, as a copy does.
   glDisable(GL_BLEND);
-  glEnable(GL_SCISSOR_TEST);
   use_glyph_program(true, size);
   glBindVertexArray(picture_vertex_array_);
   if (picture_quad_size_ != frame.size_) {
@@ -346,12 +338,8 @@ void Renderer::present(const RetainedFrame& frame, GLuint framebuffer,
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, frame.picture_.name());
-  for (const ScissorRect& part : parts) {
-    set_scissor(part, size);
-    // The four corners as two triangles.
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  }
-  glDisable(GL_SCISSOR_TEST);
+  // The four corners as two triangles.
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
 }
 

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -31,15 +30,12 @@ class Renderer {
   // bound framebuffer's size in device pixels.
   void draw_scene(const Scene& scene, Vector2F drawable_size);
   // Draws into `frame` only the parts of the scene that differ from the picture it holds and
-  // binds again the framebuffer that was bound; the caller presents the picture from `frame`.
-  // Returns the redrawn rectangles.
+  // binds again the framebuffer that was bound; the caller presents the picture from a frame
+  // with a framebuffer of its own. Returns the redrawn rectangles.
   std::vector<ScissorRect> draw_scene_retained(const SharedScene& scene, Vector2F drawable_size,
                                                RetainedFrame& frame);
-  // Copies the whole picture `frame` holds into `framebuffer`.
+  // Copies the whole picture `frame` holds in a framebuffer of its own into `framebuffer`.
   void present(const RetainedFrame& frame, GLuint framebuffer);
-  // Copies only `parts` of it (rows from the top) into `framebuffer`, which must hold the rest
-  // of the picture already.
-  void present(const RetainedFrame& frame, GLuint framebuffer, std::span<const ScissorRect> parts);
 
   // The CPU half of drawing: the layers' records and draws, ready to submit. Glyphs missing
   // from the cache are rasterised and uploaded here.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "ui/platform/linux/renderer/gl_test_fixture.h"
 
@@ -67,8 +70,10 @@ struct Change {
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
+// Each change with the picture kept in the frame's own framebuffer and presented into the
+// target (false), or kept in the target's framebuffer itself, as in a window's back buffer.
 class RetainedFrameChangeTest : public RetainedFrameTest,
-                                public testing::WithParamInterface<Change> {};
+                                public testing::WithParamInterface<std::tuple<Change, bool>> {};
 
 bool inside(const std::vector<ScissorRect>& rects, uint64_t x, uint64_t y) {
   for (const ScissorRect& rect : rects) {
@@ -82,26 +87,31 @@ bool inside(const std::vector<ScissorRect>& rects, uint64_t x, uint64_t y) {
 // Drawing only what changed over the kept picture gives the picture a whole redraw of the new
 // scene gives, pixel for pixel, and redraws a part of the window that holds every changed pixel.
 TEST_P(RetainedFrameChangeTest, RedrawsTheChangedPartToTheWholeRedrawsPicture) {
+  const auto& [change, in_target] = GetParam();
   Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
   Picture before_picture;
   before_picture.image = checkerboard(0);
   Picture after_picture = before_picture;
-  GetParam().apply(after_picture);
+  change.apply(after_picture);
   const SharedScene before = paint(before_picture);
   const SharedScene after = paint(after_picture);
 
-  RetainedFrame frame;
+  auto frame = in_target ? std::make_unique<RetainedFrame>(target->framebuffer())
+                         : std::make_unique<RetainedFrame>();
   target->bind();
-  const auto first = renderer.draw_scene_retained(before, target->drawable_size(), frame);
+  const auto first = renderer.draw_scene_retained(before, target->drawable_size(), *frame);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0], (ScissorRect{0, 0, 320, 200}));
+  const Bitmap kept_before = target->read_pixels();
   const Bitmap whole_before = draw(renderer, *before);
+  if (in_target) {
+    EXPECT_TRUE(kept_before.rgba == whole_before.rgba);
+  }
 
-  // The target holds the whole earlier picture: presenting the redrawn parts alone completes the
-  // new one, as a window's screen is brought up to date.
+  // Drawing the redrawn parts alone over the earlier picture completes the new one.
   target->bind();
-  const auto damage = renderer.draw_scene_retained(after, target->drawable_size(), frame);
-  renderer.present(frame, target->framebuffer(), damage);
+  const auto damage = renderer.draw_scene_retained(after, target->drawable_size(), *frame);
+  if (!in_target) renderer.present(*frame, target->framebuffer());
   const Bitmap retained = target->read_pixels();
   const Bitmap whole_after = draw(renderer, *after);
   ASSERT_EQ(retained.size, whole_after.size);
@@ -130,12 +140,23 @@ TEST_P(RetainedFrameChangeTest, RedrawsTheChangedPartToTheWholeRedrawsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, RetainedFrameChangeTest,
-    testing::Values(Change{"TypedCharacter", [](Picture& p) { p.typed += U"!"; }},
-                    Change{"RecolouredLine", [](Picture& p) { p.output_color = {200, 200, 40, 255}; }},
-                    Change{"MovedShadowedCard", [](Picture& p) { p.card = p.card + Vector2F{5, 3}; }},
-                    Change{"NarrowedClip", [](Picture& p) { p.clip.max.x = 200; }},
-                    Change{"OtherImageOfTheSameSize", [](Picture& p) { p.image = checkerboard(90); }}),
-    [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+    testing::Combine(testing::Values(Change{"TypedCharacter", [](Picture& p) { p.typed += U"!"; }},
+                                     Change{"RecolouredLine",
+                                            [](Picture& p) {
+                                              p.output_color = {200, 200, 40, 255};
+                                            }},
+                                     Change{"MovedShadowedCard",
+                                            [](Picture& p) {
+                                              p.card = p.card + Vector2F{5, 3};
+                                            }},
+                                     Change{"NarrowedClip", [](Picture& p) { p.clip.max.x = 200; }},
+                                     Change{"OtherImageOfTheSameSize",
+                                            [](Picture& p) { p.image = checkerboard(90); }}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<Change, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "KeptInTheTarget" : "KeptInItsOwnFramebuffer");
+    });
 
 TEST_F(RetainedFrameTest, AnUnchangedSceneRedrawsNothingAndKeepsThePicture) {
   Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
@@ -149,6 +170,24 @@ TEST_F(RetainedFrameTest, AnUnchangedSceneRedrawsNothingAndKeepsThePicture) {
   target->bind();
   EXPECT_TRUE(renderer.draw_scene_retained(again, target->drawable_size(), frame).empty());
   renderer.present(frame, target->framebuffer());
+  EXPECT_TRUE(target->read_pixels().rgba == draw(renderer, *again).rgba);
+}
+
+// A picture kept in a framebuffer that lost its pixels (a swapped back buffer) is drawn whole
+// again once forgotten, though the scene is the same.
+TEST_F(RetainedFrameTest, AForgottenPictureIsDrawnWholeAgain) {
+  Renderer renderer(fonts, fonts::ThinStrokes::OnLowDpiDisplays);
+  Picture picture;
+  picture.image = checkerboard(0);
+  RetainedFrame frame(target->framebuffer());
+  target->bind();
+  (void)renderer.draw_scene_retained(paint(picture), target->drawable_size(), frame);
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  frame.forget();
+  const SharedScene again = paint(picture);
+  const auto redrawn = renderer.draw_scene_retained(again, target->drawable_size(), frame);
+  EXPECT_EQ(redrawn, (std::vector<ScissorRect>{{0, 0, 320, 200}}));
   EXPECT_TRUE(target->read_pixels().rgba == draw(renderer, *again).rgba);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 #include "base/startup_trace.h"
@@ -241,17 +242,6 @@ Vector2I SdlWindow::drawable_size() const {
   return {width, height};
 }
 
-void SdlWindow::swap_whole_picture(Vector2I size) {
-  SDL_GL_SwapWindow(window_);
-  screen_size_ = size;
-  refused_copies_seen_ = ScreenPartCopy::refused();
-}
-
-void SdlWindow::show_whole_picture(Vector2I size) {
-  windows_.renderer(fonts_).present(*picture_, 0);
-  swap_whole_picture(size);
-}
-
 void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
   Renderer& renderer = windows_.renderer(fonts_);
   const std::vector<ScissorRect> redrawn = renderer.draw_scene_retained(
@@ -261,12 +251,20 @@ void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
   const bool screen_current = !exposed_ && screen_size_ && screen_size_->x == size.x &&
                               screen_size_->y == size.y &&
                               ScreenPartCopy::refused() == refused_copies_seen_;
-  if (screen_current && *screen_part_copy_) {
-    renderer.present(*picture_, 0, redrawn);
+  if (picture_in_back_buffer() && screen_current) {
     (*screen_part_copy_)->copy(redrawn, size.y);
-  } else {
-    show_whole_picture(size);
+    return;
   }
+  if (picture_in_back_buffer()) {
+    const ScissorRect whole{0, 0, static_cast<uint64_t>(size.x), static_cast<uint64_t>(size.y)};
+    (*screen_part_copy_)->copy(std::span(&whole, 1), size.y);
+  } else {
+    renderer.present(*picture_, 0);
+    SDL_GL_SwapWindow(window_);
+  }
+  // From now on the screen holds the whole picture at this size.
+  screen_size_ = size;
+  refused_copies_seen_ = ScreenPartCopy::refused();
 }
 
 bool SdlWindow::bind_surface(SDL_GLContext context) {
@@ -274,23 +272,22 @@ bool SdlWindow::bind_surface(SDL_GLContext context) {
   // The GL driver sizes the back buffer from the server only after a swap, and frames that
   // copied parts of it have not swapped: after a resize the buffer would keep its old size and
   // the whole picture land off place in it. The buffer still holds what the screen shows, so
-  // swapping it once more changes nothing there.
+  // swapping it once more changes nothing there; what the swap leaves in it is undefined.
   const Vector2I size = drawable_size();
   if (picture_ && (!screen_size_ || screen_size_->x != size.x || screen_size_->y != size.y)) {
     SDL_GL_SwapWindow(window_);
+    if (picture_in_back_buffer()) picture_->forget();
   }
   return true;
 }
 
 void SdlWindow::draw_if_pending(SDL_GLContext context) {
-  if (!pending_) {
-    if (exposed_ && picture_ && bind_surface(context)) {
-      exposed_ = false;
-      show_whole_picture(drawable_size());
-    }
-    return;
-  }
+  // Uncovered, the window system may have dropped its pixels: the last scene goes to the screen
+  // again, whole, drawn again only where the kept picture lacks it.
+  const bool uncovered_only = !pending_ && exposed_ && picture_;
   SharedScene scene = std::move(pending_);
+  if (uncovered_only) scene = picture_->shown();
+  if (!scene) return;
   if (!bind_surface(context)) return;
   if (!screen_part_copy_) screen_part_copy_ = ScreenPartCopy::for_current_surface();
   const Vector2I size = drawable_size();
@@ -299,10 +296,14 @@ void SdlWindow::draw_if_pending(SDL_GLContext context) {
   const bool first = !picture_;
   // Made on the first frame: the scene is drawn once, into the kept picture, which then goes to
   // the screen whole, as every frame after a resize does.
-  if (first) picture_ = std::make_unique<RetainedFrame>();
+  if (first) {
+    picture_ = picture_in_back_buffer() ? std::make_unique<RetainedFrame>(0)
+                                        : std::make_unique<RetainedFrame>();
+  }
   show_next_picture(scene, size);
   if (first) base::startup_trace::mark("first picture shown");
   exposed_ = false;
+  if (uncovered_only) return;
   // Last, as after any frame: what it runs may close the window.
   if (frame_drawn_callback_) {
     frame_drawn_callback_();

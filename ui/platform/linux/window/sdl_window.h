@@ -46,7 +46,7 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   WindowId id() const { return id_; }
   SDL_Window* sdl_window() const { return window_; }
   // Presents the pending scene, if any, and reports the drawn frame; a window uncovered since
-  // shows its kept picture again.
+  // shows its last scene again, whole.
   void draw_if_pending(SDL_GLContext context);
   // Delivers a key-down whose text never came.
   void flush_input();
@@ -67,12 +67,9 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   // Makes the window's GL surface current, its back buffer sized as the window now is.
   bool bind_surface(SDL_GLContext context);
   Vector2I drawable_size() const;
-  // Swaps a whole picture in: from then on the screen holds it at this size, and later frames
-  // may copy only their redrawn parts.
-  void swap_whole_picture(Vector2I size);
-  // Presents the kept picture whole and swaps: after a resize or an uncovering, the screen
-  // holds nothing to build on.
-  void show_whole_picture(Vector2I size);
+  // Where the surface copies parts of its back buffer to the screen, the back buffer itself is
+  // the kept picture: it is never swapped but to resize it.
+  bool picture_in_back_buffer() const { return screen_part_copy_ && *screen_part_copy_; }
   // Draws the scene into the kept picture and brings the screen up to it: only the redrawn
   // parts where the screen still holds the last picture, else the whole.
   void show_next_picture(const SharedScene& scene, Vector2I size);
@@ -82,7 +79,8 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   SDL_Window* window_;
   std::shared_ptr<fonts::Cache> fonts_;
   SharedScene pending_;
-  // Made on the first frame; its GL objects go while the window's surface is current.
+  // Made on the first frame, in the back buffer or in a framebuffer of its own; its GL objects
+  // go while the window's surface is current.
   std::unique_ptr<RetainedFrame> picture_;
   // Uncovered since the last present: the window system may have dropped its pixels.
   bool exposed_ = false;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,16 @@ SharedScene block_scene(base::ColorU color) {
   auto scene = std::make_shared<Scene>(1.0f, fonts::ThinStrokes::Never);
   scene->start_layer(std::nullopt);
   scene->draw_rect({{20, 20}, {80, 80}}).background = Fill::solid(color);
+  scene->stop_layer();
+  return scene;
+}
+
+// Coloured blocks at 20..80 and, when given, at 120..160, on the black clear.
+SharedScene two_blocks_scene(base::ColorU first, std::optional<base::ColorU> second) {
+  auto scene = std::make_shared<Scene>(1.0f, fonts::ThinStrokes::Never);
+  scene->start_layer(std::nullopt);
+  scene->draw_rect({{20, 20}, {80, 80}}).background = Fill::solid(first);
+  if (second) scene->draw_rect({{120, 120}, {160, 160}}).background = Fill::solid(*second);
   scene->stop_layer();
   return scene;
 }
@@ -249,6 +260,131 @@ TEST_F(SdlWindowTest, ResizeLaysOutAgainAndDrawsOnce) {
   ASSERT_FALSE(sizes.empty());
   EXPECT_EQ(sizes.back(), (Vector2F{500, 400}));
   EXPECT_EQ(frames, static_cast<int>(sizes.size()));
+}
+
+// A frame after the first brings only what it redrew to the screen, over the whole picture
+// shown before: a mark another client paints elsewhere stays. Uncovered, the window shows the
+// whole picture again, both frames' parts, from what it kept.
+TEST_F(SdlWindowTest, AFrameAddsItsPartsToTheScreenAndUncoveringShowsTheWholePictureAgain) {
+  auto window = open();
+  ASSERT_TRUE(window);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  const uint64_t xid = x_window_of(window->sdl_window());
+  int frames = 0;
+  window->on_frame_drawn([&] { ++frames; });
+  struct Shot {
+    uint32_t first = 0;
+    uint32_t second = 0;
+    uint32_t mark = 0;
+  };
+  const auto shoot = [&] {
+    return Shot{screen_pixel(display, xid, 50, 50), screen_pixel(display, xid, 140, 140),
+                screen_pixel(display, xid, 250, 30)};
+  };
+  Shot after_second_frame;
+  Shot after_uncovering;
+  app_->on_finish_launching([&] {
+    window->render_scene(two_blocks_scene({230, 40, 40, 255}, std::nullopt));
+    once([&] { return frames == 1; },
+         [&] {
+           GC gc = XCreateGC(display, xid, 0, nullptr);
+           XSetForeground(display, gc, 0xffffff);
+           XFillRectangle(display, xid, gc, 240, 20, 20, 20);
+           XFreeGC(display, gc);
+           XSync(display, False);
+           window->render_scene(
+               two_blocks_scene({230, 40, 40, 255}, base::ColorU{40, 200, 90, 255}));
+           once([&] { return frames == 2; },
+                [&] {
+                  later(2, [&] {
+                    after_second_frame = shoot();
+                    // Exposes the whole window, as a window moved off it would.
+                    XClearArea(display, xid, 0, 0, 0, 0, True);
+                    XSync(display, False);
+                    const auto asked = std::chrono::steady_clock::now();
+                    once(
+                        [&, asked] {
+                          return screen_pixel(display, xid, 250, 30) != 0xffffffu ||
+                                 std::chrono::steady_clock::now() - asked > milliseconds(2000);
+                        },
+                        [&] {
+                          later(2, [&] {
+                            after_uncovering = shoot();
+                            app_->terminate();
+                          });
+                        });
+                  });
+                });
+         });
+  });
+  app_->run();
+  XCloseDisplay(display);
+  EXPECT_EQ(after_second_frame.first, 0xe62828u);
+  EXPECT_EQ(after_second_frame.second, 0x28c85au);
+  EXPECT_EQ(after_second_frame.mark, 0xffffffu);
+  EXPECT_EQ(after_uncovering.first, 0xe62828u);
+  EXPECT_EQ(after_uncovering.second, 0x28c85au);
+  EXPECT_EQ(after_uncovering.mark, 0u);
+  EXPECT_EQ(frames, 2);
+}
+
+// The back buffer changes size with the window, and what it held is gone: a resized window
+// shows its picture drawn whole at the new size, though the scene is the same.
+TEST_F(SdlWindowTest, AResizedWindowShowsItsSceneWholeAtTheNewSize) {
+  auto window = open();
+  ASSERT_TRUE(window);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  const uint64_t xid = x_window_of(window->sdl_window());
+  int frames = 0;
+  window->on_frame_drawn([&] { ++frames; });
+  window->on_resize([&](platform::WindowContext& ctx) {
+    ctx.render_scene(block_scene({230, 40, 40, 255}));
+  });
+  struct Case {
+    Vector2I size;
+    // A pixel off the block, inside the new size.
+    Vector2I off_block;
+    uint32_t block = 0;
+    uint32_t beside = 0;
+  };
+  std::vector<Case> cases = {{{500, 400}, {450, 350}}, {{200, 120}, {150, 100}}};
+  size_t next = 0;
+  std::function<void()> resize_next = [&] {
+    if (next == cases.size()) {
+      app_->terminate();
+      return;
+    }
+    Case& shown = cases[next];
+    const int frames_before = frames;
+    SDL_SetWindowSize(window->sdl_window(), shown.size.x, shown.size.y);
+    once(
+        [&, frames_before] {
+          return window->size() ==
+                     Vector2F{static_cast<float>(shown.size.x), static_cast<float>(shown.size.y)} &&
+                 frames > frames_before;
+        },
+        [&] {
+          later(2, [&] {
+            shown.block = screen_pixel(display, xid, 50, 50);
+            shown.beside = screen_pixel(display, xid, shown.off_block.x, shown.off_block.y);
+            ++next;
+            resize_next();
+          });
+        });
+  };
+  app_->on_finish_launching([&] {
+    window->render_scene(block_scene({230, 40, 40, 255}));
+    once([&] { return frames == 1; }, [&] { resize_next(); });
+  });
+  app_->run();
+  XCloseDisplay(display);
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(::testing::Message() << shown.size.x << " x " << shown.size.y);
+    EXPECT_EQ(shown.block, 0xe62828u);
+    EXPECT_EQ(shown.beside, 0u);
+  }
 }
 
 // The X server can shrink a window before SDL reads the news, and the GL driver sizes its back
