@@ -434,8 +434,8 @@ class Buffer::EditBuilder {
                                     Local local, Lamport lamport) {
     const FragmentId id = id_between(left, right, FragmentId::Near::Left);
     split_changes_.push_back({local, false, 0, {{text.len(), id}}});
-    auto insertion = std::make_shared<Insertion>(
-        Insertion{local, left.insertion->id, left.text.end(), text.len(), lamport, 0, nullptr});
+    InsertionPtr insertion = make_insertion(
+        {local, left.insertion->id, left.text.end(), text.len(), lamport, 0, {}, {}});
     return Fragment{id, std::move(insertion), std::move(text), false, {}};
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/smart_ptr/intrusive_ptr.hpp>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "app/editor/deletions.h"
 #include "app/editor/fragment_id.h"
+#include "app/editor/reference_count.h"
 #include "app/editor/text.h"
 #include "app/editor/time.h"
 
@@ -28,6 +30,8 @@ struct Insertion {
   Lamport lamport_timestamp;
   // How many edits joined it: their timestamps follow `id` one by one.
   std::uint32_t joined = 0;
+  // In what would be padding after `joined`: the insertion fits a 96-byte heap block.
+  ReferenceCount references;
   // The text's length as of each timestamp from `id` on, while edits have joined it. Shared by
   // the insertion's forms, each reading the first `joined + 1` entries.
   std::shared_ptr<std::vector<std::uint32_t>> lengths;
@@ -42,6 +46,18 @@ struct Insertion {
     return (*lengths)[std::min<std::uint64_t>(seen - id.value, joined)];
   }
 };
+
+inline void intrusive_ptr_add_ref(const Insertion* insertion) { insertion->references.add(); }
+inline void intrusive_ptr_release(const Insertion* insertion) {
+  if (insertion->references.release()) delete insertion;
+}
+
+// Fragments share their insertion; a pointer to it is 8 bytes, a shared_ptr 16.
+using InsertionPtr = boost::intrusive_ptr<const Insertion>;
+
+inline InsertionPtr make_insertion(Insertion insertion) {
+  return InsertionPtr(new Insertion(std::move(insertion)));
+}
 
 struct FragmentSummary {
   TextSummary text;  // visible text only
@@ -67,7 +83,7 @@ struct Fragment {
   static constexpr Local kBaseInsertionId{};
 
   FragmentId id;
-  std::shared_ptr<const Insertion> insertion;
+  InsertionPtr insertion;
   // A window onto the insertion's text. The flag after it sits in the window's padding: a
   // leaf holds a dozen fragments.
   [[no_unique_address]] Text text;
