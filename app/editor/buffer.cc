@@ -17,7 +17,7 @@ Buffer::Buffer(ReplicaId replica_id, std::string base_text)
       lamport_clock_{replica_id, 1} {
   Text text = Text::from(std::move(base_text));
   InsertionPtr base =
-      make_insertion({Fragment::kBaseInsertionId, Local(), 0, text.len(), Lamport(), 0, {}, {}});
+      make_insertion({Fragment::kBaseInsertionId, Local(), 0, text.len(), 0, 0, {}, {}});
 
   Fragments fragments;
   fragments.push({FragmentId::min_value(), base, text.slice(0, 0), false, {}});

@@ -17,6 +17,17 @@
 
 namespace vorn::editor {
 
+// The lengths an insertion's text had as edits joined it, shared by its forms.
+struct SharedLengths {
+  ReferenceCount references;
+  std::vector<std::uint32_t> values;
+};
+
+inline void intrusive_ptr_add_ref(const SharedLengths* lengths) { lengths->references.add(); }
+inline void intrusive_ptr_release(const SharedLengths* lengths) {
+  if (lengths->references.release()) delete lengths;
+}
+
 // The text one edit inserted, named by the edit's local timestamp. Never changes, but for text
 // typed on at its end: the edits right after it that do that join it (a keystroke each, mostly)
 // and give it a new form, with the longer text, in place of the old one. The text itself is
@@ -27,14 +38,15 @@ struct Insertion {
   Local parent_id;
   std::size_t offset_in_parent = 0;
   std::size_t len = 0;  // of its text
-  Lamport lamport_timestamp;
+  // The value of its Lamport timestamp, whose replica is the one of its id.
+  std::uint64_t lamport_value = 0;
   // How many edits joined it: their timestamps follow `id` one by one.
   std::uint32_t joined = 0;
-  // In what would be padding after `joined`: the insertion fits a 96-byte heap block.
+  // In what would be padding after `joined`: the insertion fits an 80-byte heap block.
   ReferenceCount references;
   // The text's length as of each timestamp from `id` on, while edits have joined it. Shared by
   // the insertion's forms, each reading the first `joined + 1` entries.
-  std::shared_ptr<std::vector<std::uint32_t>> lengths;
+  boost::intrusive_ptr<SharedLengths> lengths;
 
   // The timestamp of the last edit that made its text.
   Local last_timestamp() const { return {id.replica_id, id.value + joined}; }
@@ -43,7 +55,7 @@ struct Insertion {
   std::size_t len_as_of(std::uint64_t seen) const {
     if (seen < id.value) return 0;
     if (!lengths) return len;
-    return (*lengths)[std::min<std::uint64_t>(seen - id.value, joined)];
+    return lengths->values[std::min<std::uint64_t>(seen - id.value, joined)];
   }
 };
 
