@@ -16,8 +16,8 @@ Buffer::Buffer(ReplicaId replica_id, std::string base_text)
       local_clock_{replica_id, 1},
       lamport_clock_{replica_id, 1} {
   Text text = Text::from(std::move(base_text));
-  auto base = std::make_shared<Insertion>(
-      Insertion{Fragment::kBaseInsertionId, Local(), 0, text.len(), Lamport(), 0, nullptr});
+  InsertionPtr base =
+      make_insertion({Fragment::kBaseInsertionId, Local(), 0, text.len(), 0, 0, {}, {}});
 
   Fragments fragments;
   fragments.push({FragmentId::min_value(), base, text.slice(0, 0), false, {}});

@@ -58,8 +58,8 @@ void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t insert
 // text inserted again and again at one place does not halve the room each time.
 FragmentId id_between(const Fragment& left, const Fragment* right, FragmentId::Near on_tie) {
   if (!right) return FragmentId::between(left.id, FragmentId::max_value());
-  const std::uint64_t left_time = left.insertion->lamport_timestamp.value;
-  const std::uint64_t right_time = right->insertion->lamport_timestamp.value;
+  const std::uint64_t left_time = left.insertion->lamport_value;
+  const std::uint64_t right_time = right->insertion->lamport_value;
   const FragmentId::Near near = left_time > right_time   ? FragmentId::Near::Left
                                 : right_time > left_time ? FragmentId::Near::Right
                                                          : on_tie;
@@ -434,8 +434,8 @@ class Buffer::EditBuilder {
                                     Local local, Lamport lamport) {
     const FragmentId id = id_between(left, right, FragmentId::Near::Left);
     split_changes_.push_back({local, false, 0, {{text.len(), id}}});
-    auto insertion = std::make_shared<Insertion>(
-        Insertion{local, left.insertion->id, left.text.end(), text.len(), lamport, 0, nullptr});
+    InsertionPtr insertion = make_insertion(
+        {local, left.insertion->id, left.text.end(), text.len(), lamport.value, 0, {}, {}});
     return Fragment{id, std::move(insertion), std::move(text), false, {}};
   }
 

@@ -49,26 +49,26 @@ std::optional<Operation> Buffer::join_typed_on(std::size_t at, const Text& new_t
 
   // The fragment shows the whole text.
   Text longer_text = fragment->text.appended(new_text);
-  auto form = std::make_shared<Insertion>(insertion);
-  form->len = longer_text.len();
+  Insertion form = insertion;
+  form.len = longer_text.len();
   // The lengths are shared with the older forms, which read only their first entries; one
   // that another form went on from is copied.
-  if (!form->lengths || form->lengths->size() != std::size_t{insertion.joined} + 1) {
-    auto lengths = std::make_shared<std::vector<std::uint32_t>>();
+  if (!form.lengths || form.lengths->values.size() != std::size_t{insertion.joined} + 1) {
+    boost::intrusive_ptr<SharedLengths> lengths = new SharedLengths;
     if (insertion.lengths) {
-      lengths->assign(insertion.lengths->begin(),
-                      insertion.lengths->begin() + insertion.joined + 1);
+      const std::vector<std::uint32_t>& old = insertion.lengths->values;
+      lengths->values.assign(old.begin(), old.begin() + insertion.joined + 1);
     } else {
-      lengths->push_back(static_cast<std::uint32_t>(insertion.len));
+      lengths->values.push_back(static_cast<std::uint32_t>(insertion.len));
     }
-    form->lengths = std::move(lengths);
+    form.lengths = std::move(lengths);
   }
-  form->lengths->push_back(static_cast<std::uint32_t>(joined_len));
-  ++form->joined;
+  form.lengths->values.push_back(static_cast<std::uint32_t>(joined_len));
+  ++form.joined;
 
   // The old fragment, and with it the old form, may go with the replacement.
   const FragmentId id = fragment->id;
-  Fragment longer{id, form, std::move(longer_text), false, {}};
+  Fragment longer{id, make_insertion(std::move(form)), std::move(longer_text), false, {}};
   fragments_.replace(CharOffset{start}, Bias::Right, 1, std::vector<Fragment>{std::move(longer)});
   insertion_splits_.insert(args.start_id, {joined_len, id});
   return Operation{std::move(args)};

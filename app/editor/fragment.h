@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/smart_ptr/intrusive_ptr.hpp>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +11,22 @@
 
 #include "app/editor/deletions.h"
 #include "app/editor/fragment_id.h"
+#include "app/editor/reference_count.h"
 #include "app/editor/text.h"
 #include "app/editor/time.h"
 
 namespace vorn::editor {
+
+// The lengths an insertion's text had as edits joined it, shared by its forms.
+struct SharedLengths {
+  ReferenceCount references;
+  std::vector<std::uint32_t> values;
+};
+
+inline void intrusive_ptr_add_ref(const SharedLengths* lengths) { lengths->references.add(); }
+inline void intrusive_ptr_release(const SharedLengths* lengths) {
+  if (lengths->references.release()) delete lengths;
+}
 
 // The text one edit inserted, named by the edit's local timestamp. Never changes, but for text
 // typed on at its end: the edits right after it that do that join it (a keystroke each, mostly)
@@ -25,12 +38,15 @@ struct Insertion {
   Local parent_id;
   std::size_t offset_in_parent = 0;
   std::size_t len = 0;  // of its text
-  Lamport lamport_timestamp;
+  // The value of its Lamport timestamp, whose replica is the one of its id.
+  std::uint64_t lamport_value = 0;
   // How many edits joined it: their timestamps follow `id` one by one.
   std::uint32_t joined = 0;
+  // In what would be padding after `joined`: the insertion fits an 80-byte heap block.
+  ReferenceCount references;
   // The text's length as of each timestamp from `id` on, while edits have joined it. Shared by
   // the insertion's forms, each reading the first `joined + 1` entries.
-  std::shared_ptr<std::vector<std::uint32_t>> lengths;
+  boost::intrusive_ptr<SharedLengths> lengths;
 
   // The timestamp of the last edit that made its text.
   Local last_timestamp() const { return {id.replica_id, id.value + joined}; }
@@ -39,9 +55,21 @@ struct Insertion {
   std::size_t len_as_of(std::uint64_t seen) const {
     if (seen < id.value) return 0;
     if (!lengths) return len;
-    return (*lengths)[std::min<std::uint64_t>(seen - id.value, joined)];
+    return lengths->values[std::min<std::uint64_t>(seen - id.value, joined)];
   }
 };
+
+inline void intrusive_ptr_add_ref(const Insertion* insertion) { insertion->references.add(); }
+inline void intrusive_ptr_release(const Insertion* insertion) {
+  if (insertion->references.release()) delete insertion;
+}
+
+// Fragments share their insertion; a pointer to it is 8 bytes, a shared_ptr 16.
+using InsertionPtr = boost::intrusive_ptr<const Insertion>;
+
+inline InsertionPtr make_insertion(Insertion insertion) {
+  return InsertionPtr(new Insertion(std::move(insertion)));
+}
 
 struct FragmentSummary {
   TextSummary text;  // visible text only
@@ -67,7 +95,7 @@ struct Fragment {
   static constexpr Local kBaseInsertionId{};
 
   FragmentId id;
-  std::shared_ptr<const Insertion> insertion;
+  InsertionPtr insertion;
   // A window onto the insertion's text. The flag after it sits in the window's padding: a
   // leaf holds a dozen fragments.
   [[no_unique_address]] Text text;

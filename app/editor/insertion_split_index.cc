@@ -1,5 +1,6 @@
 #include "app/editor/insertion_split_index.h"
 
+#include <limits>
 #include <utility>
 
 #include "base/fatal.h"
@@ -10,60 +11,70 @@ namespace vorn::editor {
 using base::sum_tree::Bias;
 using base::sum_tree::Empty;
 
-const InsertionSplitIndex::Splits* InsertionSplitIndex::find(Local id) const {
-  if (!is_own(id)) return nullptr;
-  auto it = splits_.find(id.value);
-  return it == splits_.end() ? nullptr : &it->second;
+bool InsertionSplitIndex::contains(Local id) const {
+  return is_own(id) && (only_split_.contains(id.value) || split_trees_.contains(id.value));
 }
-
-InsertionSplitIndex::Splits* InsertionSplitIndex::find(Local id) {
-  return const_cast<Splits*>(std::as_const(*this).find(id));
-}
-
-bool InsertionSplitIndex::contains(Local id) const { return find(id) != nullptr; }
 
 base::Result<FragmentId> InsertionSplitIndex::fragment_id_at(Local id, std::size_t offset,
                                                              Bias bias) const {
-  const Splits* splits = find(id);
-  if (!splits) return base::make_error("split does not exist for insertion id");
-  if (const InsertionSplit* only = std::get_if<InsertionSplit>(splits)) {
-    // As a seek over a tree of this one split decides.
-    if (offset < only->extent || (offset == only->extent && bias == Bias::Left)) {
-      return only->fragment_id;
+  if (is_own(id)) {
+    if (auto only = only_split_.find(id.value); only != only_split_.end()) {
+      // As a seek over a tree of this one split decides.
+      const std::size_t extent = only->second.extent;
+      if (offset < extent || (offset == extent && bias == Bias::Left)) {
+        return only->second.fragment_id;
+      }
+      return base::make_error("split offset is out of range");
     }
-    return base::make_error("split offset is out of range");
+    if (auto tree = split_trees_.find(id.value); tree != split_trees_.end()) {
+      auto cursor = tree->second.cursor<CharOffset, Empty>();
+      cursor.seek({offset}, bias);
+      const InsertionSplit* split = cursor.item();
+      if (!split) return base::make_error("split offset is out of range");
+      return split->fragment_id;
+    }
   }
-  auto cursor = std::get<InsertionSplits>(*splits).cursor<CharOffset, Empty>();
-  cursor.seek({offset}, bias);
-  const InsertionSplit* split = cursor.item();
-  if (!split) return base::make_error("split offset is out of range");
-  return split->fragment_id;
+  return base::make_error("split does not exist for insertion id");
 }
 
 void InsertionSplitIndex::insert(Local id, InsertionSplit split) {
   if (!is_own(id)) base::fatal("insertion id belongs to another replica");
-  splits_.insert_or_assign(id.value, std::move(split));
+  if (split.extent <= std::numeric_limits<std::uint32_t>::max()) {
+    split_trees_.erase(id.value);
+    only_split_.insert_or_assign(id.value, OnlySplit{static_cast<std::uint32_t>(split.extent),
+                                                     std::move(split.fragment_id)});
+    return;
+  }
+  only_split_.erase(id.value);
+  split_trees_.insert_or_assign(id.value, InsertionSplits::from_item(std::move(split)));
 }
 
 void InsertionSplitIndex::erase(Local id) {
-  if (is_own(id)) splits_.erase(id.value);
+  if (!is_own(id)) return;
+  only_split_.erase(id.value);
+  split_trees_.erase(id.value);
 }
 
 InsertionSplits& InsertionSplitIndex::splits(Local id) {
-  Splits* splits = find(id);
-  if (!splits) base::fatal("split does not exist for insertion id");
-  if (InsertionSplit* only = std::get_if<InsertionSplit>(splits)) {
-    *splits = InsertionSplits::from_item(std::move(*only));
+  if (is_own(id)) {
+    if (auto only = only_split_.find(id.value); only != only_split_.end()) {
+      InsertionSplits tree = InsertionSplits::from_item(
+          InsertionSplit{only->second.extent, std::move(only->second.fragment_id)});
+      only_split_.erase(only);
+      return split_trees_.insert_or_assign(id.value, std::move(tree)).first->second;
+    }
+    if (auto tree = split_trees_.find(id.value); tree != split_trees_.end()) return tree->second;
   }
-  return std::get<InsertionSplits>(*splits);
+  base::fatal("split does not exist for insertion id");
 }
 
 void InsertionSplitIndex::replace(Local id, std::size_t start, std::size_t count,
                                   std::span<InsertionSplit> with) {
-  if (start == 0 && count == 1 && with.size() == 1) {
-    if (Splits* splits = find(id)) {
-      if (InsertionSplit* only = std::get_if<InsertionSplit>(splits)) {
-        *only = std::move(with.front());
+  if (start == 0 && count == 1 && with.size() == 1 && is_own(id)) {
+    if (auto only = only_split_.find(id.value); only != only_split_.end()) {
+      if (with.front().extent <= std::numeric_limits<std::uint32_t>::max()) {
+        only->second = {static_cast<std::uint32_t>(with.front().extent),
+                        std::move(with.front().fragment_id)};
         return;
       }
     }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
-#include <variant>
 
 #include "app/editor/fragment.h"
 #include "app/editor/fragment_id.h"
@@ -19,7 +18,7 @@ using InsertionSplits = base::sum_tree::SumTree<InsertionSplit>;
 
 // Which fragment holds each stretch of an insertion, by insertion id: this buffer's own
 // insertions, whose ids are its local timestamps. Typed text mostly stays one fragment: such an
-// insertion keeps its one split inline, not a tree of its own, until it is cut. Insertions
+// insertion keeps its one split in a map of its own, not a tree, until it is cut. Insertions
 // dropped by packing leave nothing behind, so the index grows with the kept ones only.
 class InsertionSplitIndex {
  public:
@@ -44,15 +43,20 @@ class InsertionSplitIndex {
   void replace(Local id, std::size_t start, std::size_t count, std::span<InsertionSplit> with);
 
  private:
-  using Splits = std::variant<InsertionSplit, InsertionSplits>;
+  // The one split of an insertion with one fragment. Its extent is held in 32 bits, so that a
+  // node of the map takes a 48-byte heap block rather than 64; a longer one is held as a tree.
+  struct OnlySplit {
+    std::uint32_t extent = 0;
+    FragmentId fragment_id;
+  };
 
-  // Only this replica's ids are held, so the map is keyed by their values.
+  // Only this replica's ids are held, so the maps are keyed by their values.
   bool is_own(Local id) const { return id.replica_id == replica_id_ && id.value != 0; }
-  const Splits* find(Local id) const;
-  Splits* find(Local id);
 
   ReplicaId replica_id_;
-  std::unordered_map<std::uint64_t, Splits> splits_;
+  // An insertion is in one of the two maps.
+  std::unordered_map<std::uint64_t, OnlySplit> only_split_;
+  std::unordered_map<std::uint64_t, InsertionSplits> split_trees_;
 };
 
 }  // namespace vorn::editor

@@ -39,6 +39,29 @@ TEST(InsertionSplitIndexTest, OneSplitResolvesLikeATreeOfIt) {
   EXPECT_EQ(resolve(index, inline_id, 4, Bias::Right), "split offset is out of range");
 }
 
+// One split's extent is held in 32 bits: a longer one, given or put in place of a short one,
+// must resolve to its end, not to where a cut-off extent would end.
+TEST(InsertionSplitIndexTest, ExtentsBeyond32BitsResolveToTheirEnd) {
+  constexpr std::size_t kLong = (std::size_t{1} << 32) + 5;
+  InsertionSplitIndex index(kReplica);
+  const Local given{kReplica, 1};
+  index.insert(given, InsertionSplit{kLong, fragment(7)});
+  const Local replaced{kReplica, 2};
+  index.insert(replaced, InsertionSplit{3, fragment(4)});
+  InsertionSplit longer[] = {{kLong, fragment(7)}};
+  index.replace(replaced, 0, 1, longer);
+  for (const Local& id : {given, replaced}) {
+    EXPECT_EQ(resolve(index, id, 6, Bias::Right), "7");
+    EXPECT_EQ(resolve(index, id, kLong - 1, Bias::Right), "7");
+    EXPECT_EQ(resolve(index, id, kLong, Bias::Left), "7");
+    EXPECT_EQ(resolve(index, id, kLong, Bias::Right), "split offset is out of range");
+  }
+  // A short split given again in place of the long one ends where it ends.
+  index.insert(given, InsertionSplit{3, fragment(4)});
+  EXPECT_EQ(resolve(index, given, 3, Bias::Left), "4");
+  EXPECT_EQ(resolve(index, given, 3, Bias::Right), "split offset is out of range");
+}
+
 TEST(InsertionSplitIndexTest, CuttingTheOneSplitKeepsEveryPiece) {
   InsertionSplitIndex index(kReplica);
   const Local id{kReplica, 1};

@@ -107,11 +107,11 @@ base::sum_tree::SumTree<Run> runs_index(std::vector<Run> runs) {
 
 // The string of a text of one ASCII character, made once and shared, for the same reason; none
 // for other texts. Shared strings never grow.
-const std::shared_ptr<std::string>* shared_one_byte_string(std::string_view text) {
+const boost::intrusive_ptr<SharedString>* shared_one_byte_string(std::string_view text) {
   static const auto strings = [] {
-    std::array<std::shared_ptr<std::string>, 128> table;
+    std::array<boost::intrusive_ptr<SharedString>, 128> table;
     for (std::size_t byte = 0; byte < table.size(); ++byte) {
-      table[byte] = std::make_shared<std::string>(1, static_cast<char>(byte));
+      table[byte] = new SharedString{{}, std::string(1, static_cast<char>(byte))};
     }
     return table;
   }();
@@ -119,8 +119,8 @@ const std::shared_ptr<std::string>* shared_one_byte_string(std::string_view text
   return &strings[static_cast<unsigned char>(text[0])];
 }
 
-bool is_shared(const std::shared_ptr<std::string>& string) {
-  const std::shared_ptr<std::string>* shared = shared_one_byte_string(*string);
+bool is_shared(const boost::intrusive_ptr<SharedString>& string) {
+  const boost::intrusive_ptr<SharedString>* shared = shared_one_byte_string(string->bytes);
   return shared && shared->get() == string.get();
 }
 
@@ -129,9 +129,9 @@ bool is_shared(const std::shared_ptr<std::string>& string) {
 Text Text::from(std::string text) {
   Text result(PrivateTag{});
   std::string valid = valid_utf8(std::move(text));
-  const std::shared_ptr<std::string>* shared = shared_one_byte_string(valid);
-  result.text_ = shared ? *shared : std::make_shared<std::string>(std::move(valid));
-  result.runs_ = runs_index(runs_of(*result.text_));
+  const boost::intrusive_ptr<SharedString>* shared = shared_one_byte_string(valid);
+  result.text_ = shared ? *shared : new SharedString{{}, std::move(valid)};
+  result.runs_ = runs_index(runs_of(result.text_->bytes));
   result.end_ = result.runs_.summary().chars;
   return result;
 }
@@ -148,12 +148,12 @@ Text::Location Text::locate(std::size_t offset) const {
 
 std::string_view Text::as_str() const {
   const std::size_t begin = locate(start_).bytes;
-  return std::string_view(*text_).substr(begin, locate(end_).bytes - begin);
+  return std::string_view(text_->bytes).substr(begin, locate(end_).bytes - begin);
 }
 
 std::string_view Text::from_offset(std::size_t offset) const {
   const std::size_t begin = locate(std::min(start_ + offset, end_)).bytes;
-  return std::string_view(*text_).substr(begin, locate(end_).bytes - begin);
+  return std::string_view(text_->bytes).substr(begin, locate(end_).bytes - begin);
 }
 
 Text Text::slice(std::size_t lo, std::size_t hi) const {
@@ -258,20 +258,22 @@ Text Text::appended(const Text& more) const {
   const std::string_view added = more.as_str();
   const std::size_t end_byte = locate(end_).bytes;
   Text result = *this;
-  if (end_ != runs_.summary().chars || end_byte != text_->size() || is_shared(text_)) {
+  const std::string& bytes = text_->bytes;
+  if (end_ != runs_.summary().chars || end_byte != bytes.size() || is_shared(text_)) {
     // Another window reaches past this one, or the string is shared: the text is copied up to
     // this window's end.
-    auto copy = std::make_shared<std::string>(std::string_view(*text_).substr(0, end_byte));
-    result.runs_ = runs_index(runs_of(*copy));
+    boost::intrusive_ptr<SharedString> copy =
+        new SharedString{{}, std::string(std::string_view(bytes).substr(0, end_byte))};
+    result.runs_ = runs_index(runs_of(copy->bytes));
     result.text_ = std::move(copy);
-  } else if (text_->capacity() - text_->size() < added.size()) {
+  } else if (bytes.capacity() - bytes.size() < added.size()) {
     // A larger string, with room for as much again; the windows onto the old one keep it.
-    auto grown = std::make_shared<std::string>();
-    grown->reserve(2 * (text_->size() + added.size()));
-    grown->append(*text_);
+    boost::intrusive_ptr<SharedString> grown = new SharedString;
+    grown->bytes.reserve(2 * (bytes.size() + added.size()));
+    grown->bytes.append(bytes);
     result.text_ = std::move(grown);
   }
-  result.text_->append(added);
+  result.text_->bytes.append(added);
   // The last run takes the added text's first run when they are alike.
   std::vector<Run> runs;
   auto walk = more.runs_.cursor<CharOffset, base::sum_tree::Empty>();

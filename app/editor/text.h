@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/editor/reference_count.h"
 #include "base/sum_tree/dimension.h"
 #include "base/sum_tree/sum_tree.h"
 #include "ui/text_layout/text_style.h"
@@ -107,6 +109,17 @@ struct Run {
   TextSummary summary() const;
 };
 
+// The UTF-8 string texts share.
+struct SharedString {
+  ReferenceCount references;
+  std::string bytes;
+};
+
+inline void intrusive_ptr_add_ref(const SharedString* string) { string->references.add(); }
+inline void intrusive_ptr_release(const SharedString* string) {
+  if (string->references.release()) delete string;
+}
+
 // A window onto a shared, immutable UTF-8 string with an index of runs that converts between
 // characters, bytes and points in logarithmic time. Copies and slices share the string.
 // Offsets and points are relative to the window's start.
@@ -163,7 +176,7 @@ class Text {
 
   // Only `appended` changes it, and only past the end of every window onto it. A text of one
   // ASCII character shares its string with every other such text, and never changes it.
-  std::shared_ptr<std::string> text_;
+  boost::intrusive_ptr<SharedString> text_;
   base::sum_tree::SumTree<Run> runs_;
   std::size_t start_ = 0;
   std::size_t end_ = 0;
