@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -206,6 +207,32 @@ TEST_P(VornShellsTest, ResizingTheWindowChangesTheTerminalSizeOncePerNewSize) {
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
   EXPECT_TRUE(ran) << output_of(*ended);
+}
+
+// The first window's first shell starts before the window is laid out, at a guessed size: once
+// it runs, it has the size of the pane it shows in, which a tab opened later has too.
+TEST_P(VornShellsTest, TheFirstShellHasThePaneSizeThatALaterTabsShellHas) {
+  ASSERT_NO_FATAL_FAILURE(start_ready());
+  const auto size_in_focused_pane = [&](const std::string& marker) {
+    const std::string command = "stty size; echo " + marker;
+    if (!run_command(xid, command, marker)) return std::string("no output");
+    const std::vector<std::string> outputs = outputs_of(command);
+    std::istringstream lines(outputs.back());
+    std::string size;
+    std::getline(lines, size);
+    return size;
+  };
+  const std::string first = size_in_focused_pane("first-size");
+  press(xid, "ctrl+shift+t");
+  ASSERT_TRUE(saved_tabs_become(2));
+  const std::string later = size_in_focused_pane("later-size");
+  EXPECT_EQ(first, later);
+  int rows = 0;
+  int columns = 0;
+  EXPECT_EQ(std::sscanf(first.c_str(), "%d %d", &rows, &columns), 2) << first;
+  EXPECT_GT(rows, 1);
+  EXPECT_GT(columns, 2);
+  EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
 TEST_P(VornShellsTest, CtrlCInterruptsACommandAndExitEndsTheProgram) {
