@@ -8,6 +8,7 @@
 #include <span>
 
 #include "base/fatal.h"
+#include "base/free_heap_pages.h"
 #include "base/logging.h"
 #include "base/startup_trace.h"
 #include "base/thread_name.h"
@@ -85,10 +86,17 @@ EventLoop::ReadOutcome EventLoop::pty_read() {
   std::optional<tty::Shell> asked;
   bool bootstrapped = false;
   for (size_t at = 0; at < bytes.size(); at += kParseSliceSize) {
-    auto model = model_->lock();
-    processor_.advance(*model, replies_, bytes.substr(at, kParseSliceSize));
-    if (auto shell = model->take_bootstrap_request()) asked = shell;
-    bootstrapped = model->shell_bootstrapped();
+    bool freed_memory = false;
+    {
+      auto model = model_->lock();
+      processor_.advance(*model, replies_, bytes.substr(at, kParseSliceSize));
+      if (auto shell = model->take_bootstrap_request()) asked = shell;
+      bootstrapped = model->shell_bootstrapped();
+      blocks_to_finish_ = model->block_list().has_blocks_to_finish();
+      freed_memory = model->block_list_mut().take_freed_memory();
+    }
+    if (freed_memory) base::return_free_heap_pages();
+    if (blocks_to_finish_) finish_blocks_step();
   }
   if (asked) {
     hand_bootstrap(*asked);
@@ -99,6 +107,16 @@ EventLoop::ReadOutcome EventLoop::pty_read() {
   // What was read before an error still reaches the model, but nothing is woken for it.
   if (outcome != ReadOutcome::kError) listener_->send_event(event::Wakeup{});
   return outcome;
+}
+
+void EventLoop::finish_blocks_step() {
+  bool freed_memory = false;
+  {
+    auto model = model_->lock();
+    blocks_to_finish_ = model->block_list_mut().finish_blocks_step();
+    freed_memory = model->block_list_mut().take_freed_memory();
+  }
+  if (freed_memory) base::return_free_heap_pages();
 }
 
 void EventLoop::hand_bootstrap(tty::Shell shell) {
@@ -162,6 +180,8 @@ void EventLoop::report_child_exit() {
   {
     // Sent under the lock, so it follows every event of the output parsed before.
     auto model = model_->lock();
+    model->block_list_mut().finish_blocks();
+    blocks_to_finish_ = false;
     listener_->send_event(event::ChildExited{});
   }
   listener_->send_event(event::Wakeup{});
@@ -178,7 +198,7 @@ void EventLoop::run() {
         {pty_->master_fd(), static_cast<short>(POLLIN | (want_write ? POLLOUT : 0)), 0},
         {pty_->child_exit_fd(), POLLIN, 0},
     };
-    if (::poll(fds, 3, -1) < 0) {
+    if (::poll(fds, 3, blocks_to_finish_ ? 0 : -1) < 0) {
       if (errno == EINTR) continue;
       base::fatal(fmt::format("EventLoop polling error: {}", std::strerror(errno)));
     }
@@ -203,7 +223,10 @@ void EventLoop::run() {
       if (!drain_recv_channel()) break;
       if (!write_pending()) break;
     }
+    if (blocks_to_finish_) finish_blocks_step();
   }
+  // A pane closed before its blocks were finished still sends their completions.
+  model_->lock()->block_list_mut().finish_blocks();
   channel_->close();
   if (kill) {
     if (auto status = std::move(*pty_).kill(); !status) {

@@ -79,6 +79,8 @@ class EventLoop {
   void hand_bootstrap(tty::Shell shell);
   // The shell has gone: everything it printed is parsed, then the user interface is told.
   void report_child_exit();
+  // One step of the finished blocks' work, in a hold of its own.
+  void finish_blocks_step();
 
   std::optional<tty::Pty> pty_;
   SharedTerminalModel model_;
@@ -96,6 +98,9 @@ class EventLoop {
   // Kept until the shell reports its bootstrap done, or the next InitShell replaces it.
   std::optional<BootstrapFile> bootstrap_file_;
   std::vector<char> read_buffer_;
+  // The model has finished blocks whose work is left (as of the last hold of the lock): steps
+  // of it go between parse slices, and the loop does not wait for the PTY until it is done.
+  bool blocks_to_finish_ = false;
   PtyRecording recording_;
   // Set when the recording file could not be created: not retried every turn, only once
   // recording has been switched off and on again.

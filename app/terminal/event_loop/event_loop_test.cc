@@ -11,6 +11,7 @@
 
 #include "app/config/scoped_flag.h"
 #include "app/terminal/event_loop/test_session.h"
+#include "app/terminal/model/blocks/serialized_block.h"
 #include "app/terminal/tty/shell_starter.h"
 #include "base/hex.h"
 #include "base/test_log_capture.h"
@@ -101,17 +102,22 @@ TEST(EventLoop, RepliesToAProgramThatDoesNotReadAreBoundedAndInputGoesFirst) {
                                   "read -r wait",
                                   kQueryFlood, go.string())),
                 {});
-  ASSERT_TRUE(session.wait_model([](const TerminalModel& model) {
-    return active_output(model).find("flooded") != std::string::npos;
-  }, std::chrono::seconds(120)));
+  ASSERT_TRUE(session.wait_model(
+      [](const TerminalModel& model) {
+        return active_output(model).find("flooded") != std::string::npos;
+      },
+      std::chrono::seconds(120)));
   ASSERT_TRUE(session.send(message::Input{"mark\n"}));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the loop has queued it
   std::ofstream(go).put('x');
   std::string text;
-  ASSERT_TRUE(session.wait_model([&](const TerminalModel& model) {
-    text = active_output(model);
-    return text.find("before:") != std::string::npos;
-  }, std::chrono::seconds(60))) << active_output(*session.model->lock()).substr(0, 200);
+  ASSERT_TRUE(session.wait_model(
+      [&](const TerminalModel& model) {
+        text = active_output(model);
+        return text.find("before:") != std::string::npos;
+      },
+      std::chrono::seconds(60)))
+      << active_output(*session.model->lock()).substr(0, 200);
   std::smatch count;
   ASSERT_TRUE(std::regex_search(text, count, std::regex("before:([0-9]+)"))) << text;
   // Only what the PTY itself held when the program stopped reading.
@@ -190,6 +196,69 @@ TEST(EventLoop, AShellIsHandedItsBootstrapWhenItAsks) {
       std::count_if(session.events.begin(), session.events.end(),
                     [](const Event& e) { return std::holds_alternative<event::InitShell>(e); }),
       1);
+}
+
+// A block with a long output is finished by the session's thread in steps after its prompt,
+// and its completion goes out with the record written at once, also when the pane closes
+// before the steps are done.
+TEST(EventLoop, ALongOutputsBlockIsFinishedInStepsAndSentWhole) {
+  const auto hook = [](std::string_view name, std::string_view value) {
+    const std::string json =
+        fmt::format(R"({{"hook":"{}","value":{},"nonce":"n0nce"}})", name, value);
+    return "\\x1bP$d" + base::hex_encode(json) + "\\x9c";
+  };
+  const std::string bootstrapped =
+      hook("Bootstrapped", R"({"histfile":"","session_id":7,"shell":"bash","home_dir":"",)"
+                           R"("path":"","shell_version":""})");
+  const std::string finished = hook("BlockFinished", R"({"exit_code":0})");
+  const std::string prompt = hook("Precmd", R"({"exit_code":0})");
+  const std::string script = fmt::format(
+      "stty -echo; printf '{0}{1}{2}long\\r\\n{3}'; seq 1 12000; printf '{1}{2}'; read -r wait",
+      bootstrapped, finished, prompt, hook("Preexec", "{}"));
+  // Once the prompt after it has been parsed.
+  const auto finished_block = [](const TerminalModel& model) -> const Block* {
+    const auto& blocks = model.block_list().blocks();
+    for (size_t i = 0; i + 1 < blocks.size(); ++i) {
+      if (blocks[i]->command_grid.contents_to_string(false, std::nullopt) == "long") {
+        return blocks[i].get();
+      }
+    }
+    return nullptr;
+  };
+  for (bool close_halfway : {false, true}) {
+    SCOPED_TRACE(close_halfway ? "closed halfway" : "left open");
+    TestSession session;
+    session.start(spawn(script), {.hook_nonce = "n0nce"});
+    ASSERT_TRUE(session.wait_model([&](const TerminalModel& model) {
+      if (!finished_block(model)) return false;
+      if (close_halfway && model.block_list().has_blocks_to_finish()) {
+        EXPECT_TRUE(session.send(message::Shutdown{}));
+      }
+      return true;
+    }));
+    std::optional<event::BlockCompleted> completed;
+    if (close_halfway) {
+      session.manager.reset();
+      session.collect();
+      for (Event& e : session.events) {
+        if (auto* c = std::get_if<event::BlockCompleted>(&e)) completed = *c;
+      }
+    } else {
+      while ((completed = session.wait_for<event::BlockCompleted>())) {
+        if (std::holds_alternative<event::block_type::User>(completed->block_type)) break;
+      }
+    }
+    ASSERT_TRUE(completed.has_value());
+    auto* user = std::get_if<event::block_type::User>(&completed->block_type);
+    ASSERT_NE(user, nullptr);
+    auto model = session.model->lock();
+    EXPECT_FALSE(model->block_list().has_blocks_to_finish());
+    const Block& block = *finished_block(*model);
+    EXPECT_TRUE(block.output_grid.grid().is_compact());
+    EXPECT_EQ(*user->serialized_block, SerializedBlock::from(block));
+    EXPECT_EQ(user->serialized_block->stylized_command, "long\r\n");
+    EXPECT_TRUE(user->serialized_block->stylized_output.ends_with("11999\r\n12000\r\n"));
+  }
 }
 
 TEST(EventLoop, ShutdownKillsTheShellAndDroppingJoins) {

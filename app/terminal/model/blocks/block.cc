@@ -5,21 +5,12 @@
 
 #include "app/terminal/model/blocks/baseline_commands.h"
 #include "app/terminal/model/blocks/model_log.h"
-#include "app/terminal/model/blocks/serialized_block.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
-#include "base/free_heap_pages.h"
 #include "base/hex.h"
 #include "base/trim_blanks.h"
 
 namespace vorn::terminal {
-namespace {
-
-// A section past this many rows frees megabytes of cells when it is compacted: they go back to
-// the system, or the window would keep the memory of its longest output while it idles.
-constexpr size_t kRowsWorthReturning = 1000;
-
-}  // namespace
 
 std::string_view to_string(BlockState state) {
   switch (state) {
@@ -129,10 +120,9 @@ void Block::finish(uint64_t exit_code) {
   state_ = state_ == BlockState::Executing ? BlockState::DoneWithExecution
                                            : BlockState::DoneWithNoExecution;
   model_log().info("Block finished with new state {}", to_string(state_));
-  // No output reaches a finished block: its screen-sized grids shrink to the rows it has.
-  const bool long_output = output_grid.history_size() >= kRowsWorthReturning;
-  for (BlockGrid* grid : {&prompt_grid, &command_grid, &output_grid}) grid->compact();
-  if (long_output) base::return_free_heap_pages();
+  // No output reaches a finished block: its screen-sized grids shrink to the rows it has (the
+  // output's, which can be long, in steps the block list takes).
+  for (BlockGrid* grid : {&prompt_grid, &command_grid}) grid->compact();
 
   std::optional<event::BaselineCommand> baseline;
   std::string shown_command;
@@ -194,7 +184,7 @@ bool Block::is_active_and_long_running() const {
   return long_running_;
 }
 
-event::BlockType Block::to_block_type() const {
+event::BlockType Block::to_block_type(std::shared_ptr<const SerializedBlock> record) const {
   switch (bootstrap_stage_) {
     case BootstrapStage::RestoreBlocks:
       return event::block_type::Restored{};
@@ -203,13 +193,12 @@ event::BlockType Block::to_block_type() const {
       return event::block_type::Hidden{};
     case BootstrapStage::ScriptExecution:
       if (height() < kHeightEpsilon) return event::block_type::Hidden{};
-      return event::block_type::Bootstrap{
-          std::make_shared<const SerializedBlock>(SerializedBlock::from(*this))};
+      return event::block_type::Bootstrap{std::move(record)};
     case BootstrapStage::PostBootstrapPrecmd:
       break;
   }
   return event::UserBlockCompleted{
-      std::make_shared<const SerializedBlock>(SerializedBlock::from(*this)),
+      std::move(record),
       // Hidden text (a password shown with SGR 8) stays out of notifications and corrections.
       command_grid.contents_to_string(false, std::nullopt, false),
       output_grid.contents_to_string(false, 50, false), command_grid.started_at};

@@ -123,7 +123,9 @@ class Block {
   };
   OutputMarks output_marks() const;
 
-  event::BlockType to_block_type() const;
+  // What the block list reports of this block once it is finished; `record` is its stored form
+  // for the kinds that carry one.
+  event::BlockType to_block_type(std::shared_ptr<const SerializedBlock> record) const;
 
   std::optional<std::string> virtual_env_short_name() const;
 

@@ -25,6 +25,8 @@ class BlockGrid {
   }
   // Keeps only the rows and cells in use, for a section that no output reaches any more.
   void compact() { grid_handler_.grid_mut().compact(); }
+  // The same in steps of about `cells` cells (see Grid::compact_some); true once compact.
+  bool compact_some(size_t cells) { return grid_handler_.grid_mut().compact_some(cells); }
   // Follows a new pane size; a compact section stays compact.
   void resize(const SizeInfo& size) { grid_handler_.resize(size); }
   const Grid& grid() const { return grid_handler_.grid(); }
@@ -52,6 +54,14 @@ class BlockGrid {
   // spaces unless `include_hidden`.
   std::string contents_to_string(bool include_escape_sequences, std::optional<size_t> max_rows,
                                  bool include_hidden = true) const;
+  // The same styled text written a few rows at a time: `text_rows` are the rows it covers, and
+  // `append_styled_rows` writes rows [from, to) of them, ending the text once `to` is their end.
+  struct RowSpan {
+    size_t first = 0;
+    size_t end = 0;
+  };
+  RowSpan text_rows(std::optional<size_t> max_rows) const;
+  void append_styled_rows(std::string& out, RowSpan rows, size_t from, size_t to) const;
 
   std::optional<Instant> started_at;
   bool started = false;

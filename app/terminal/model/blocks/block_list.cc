@@ -24,7 +24,8 @@ BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored
       executor_(std::move(executor)),
       show_bootstrap_block_(show_bootstrap_block),
       honor_ps1_(honor_ps1),
-      options_(options) {
+      options_(options),
+      finishing_(event_listener_) {
   const bool has_restored = restored && !restored->empty();
   if (has_restored) last_restored_completed_ts_ = restored->back().completed_ts;
   if (has_restored) {
@@ -48,7 +49,7 @@ BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored
         preexec();
         processor.advance(*this, replies, stored.stylized_output);
       }
-      active().finish(stored.exit_code);
+      finish_active(stored.exit_code);
       update_active_block_height();
       send(event::BlockCompleted{event::block_type::Restored{}, std::nullopt});
       Block& block = active();
@@ -56,6 +57,7 @@ BlockList::BlockList(const std::optional<std::vector<SerializedBlock>>& restored
       if (stored.start_ts) block.start_ts = stored.start_ts;
     }
     block_heights_.push(BlockHeightItem::restored_separator());
+    finish_blocks();
   }
   create_new_block(BootstrapStage::VornInput, std::nullopt);
   bootstrap_stage_ = BootstrapStage::VornInput;
@@ -170,7 +172,7 @@ void BlockList::finalize_block_and_advance_list(uint64_t exit_code) {
   const BootstrapStage stage = bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd
                                    ? bootstrap_stage_
                                    : next_stage(bootstrap_stage_);
-  active().finish(exit_code);
+  finish_active(exit_code);
   update_active_block_height();
   clamp_selection_to_height(block_heights_.summary().height);
   create_new_block(stage, std::nullopt);
@@ -180,12 +182,18 @@ void BlockList::finalize_block_and_advance_list(uint64_t exit_code) {
   }
 }
 
+void BlockList::finish_active(uint64_t exit_code) {
+  active().finish(exit_code);
+  finishing_.compact(active().output_grid);
+}
+
 void BlockList::restart_bootstrap() {
-  active().finish(0);
+  finish_active(0);
   update_active_block_height();
   clamp_selection_to_height(block_heights_.summary().height);
   create_new_block(BootstrapStage::VornInput, std::nullopt);
   bootstrap_stage_ = BootstrapStage::VornInput;
+  finishing_.step();
 }
 
 void BlockList::clear_visible_screen() {
@@ -279,6 +287,8 @@ void BlockList::relayout(F&& update) {
 }
 
 void BlockList::resize(const SizeInfo& size) {
+  // A reflow moves the rows the work left is writing.
+  finish_blocks();
   block_size_.size = size;
   selection_.reset();
   relayout([&](Block& block) { block.resize(size); });
@@ -317,6 +327,7 @@ std::optional<BlockIndex> BlockList::prev_non_hidden_block_from_index(BlockIndex
 void BlockList::block_finished(BlockFinishedValue value) {
   if (options_.faster_blocks) finalize_block_and_advance_list(value.exit_code);
   block_finished_at_ = executor_->system_now();
+  finishing_.step();
 }
 
 void BlockList::precmd(PrecmdValue value) {
@@ -328,9 +339,9 @@ void BlockList::precmd(PrecmdValue value) {
   }
   if (!options_.faster_blocks) finalize_block_and_advance_list(value.exit_code);
   remeasure([&] { active().precmd(value); });
-  if (blocks_.size() >= 2) {
-    send(event::BlockCompleted{blocks_[blocks_.size() - 2]->to_block_type(), latency});
-  }
+  // A short block's work is done in this step and its completion sent at once.
+  if (blocks_.size() >= 2) finishing_.complete(*blocks_[blocks_.size() - 2], latency);
+  finishing_.step();
 }
 
 void BlockList::preexec(const PreexecValue& value) {

@@ -9,6 +9,7 @@
 
 #include "app/config/flag_states.h"
 #include "app/terminal/model/blocks/block.h"
+#include "app/terminal/model/blocks/block_finishing.h"
 #include "app/terminal/model/blocks/block_height_item.h"
 #include "app/terminal/model/blocks/block_list_selection.h"
 #include "app/terminal/model/blocks/serialized_block.h"
@@ -97,6 +98,16 @@ class BlockList final : public Handler {
   // Candidate file paths under a point of a command or output grid.
   std::vector<WithinBlock<PossiblePath>> possible_file_paths_at_point(const GridPoint& point) const;
 
+  // The finished blocks' work left for later (see BlockFinishing): one bounded step of it, true
+  // while more is left; whether any is left; all of it at once.
+  bool finish_blocks_step(size_t cells = BlockFinishing::kCellsPerStep) {
+    return finishing_.step(cells);
+  }
+  bool has_blocks_to_finish() const { return finishing_.has_work(); }
+  void finish_blocks() { finishing_.finish_all(); }
+  // See BlockFinishing::take_freed_memory.
+  bool take_freed_memory() { return finishing_.take_freed_memory(); }
+
   // Hooks.
   void block_finished(BlockFinishedValue value);
   void precmd(PrecmdValue value);
@@ -112,6 +123,8 @@ class BlockList final : public Handler {
 
  private:
   Block& active();
+  // Ends the active block; its output grid is compacted in steps.
+  void finish_active(uint64_t exit_code);
   // What printing does to the active block before and after the characters land.
   void before_input(const Block& active);
   void after_input(const Block& active);
@@ -170,6 +183,8 @@ class BlockList final : public Handler {
   bool show_bootstrap_block_;
   bool honor_ps1_;
   BlockListOptions options_;
+  // After the blocks, so that it goes first.
+  BlockFinishing finishing_;
 };
 
 }  // namespace vorn::terminal

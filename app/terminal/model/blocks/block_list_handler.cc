@@ -46,6 +46,8 @@ void BlockList::on_screen(ScreenOp op, base::FunctionRef<void(Screen&)> perform)
 }
 
 void BlockList::reset_and_clear() {
+  // The cleared blocks' completions still go out, and their work is on the blocks removed here.
+  finish_blocks();
   blocks_.erase(blocks_.begin(), blocks_.end() - 1);
   // Everything keyed by block index stays consistent with the one block left.
   active().set_index(0);

@@ -254,19 +254,23 @@ TEST_F(BlockTest, BaselineCommandsAfterBootstrapOnly) {
 
 TEST_F(BlockTest, BlockTypeByStage) {
   auto restored = finished_command("ls", BootstrapStage::RestoreBlocks);
-  EXPECT_TRUE(std::holds_alternative<event::block_type::Restored>(restored->to_block_type()));
+  EXPECT_TRUE(
+      std::holds_alternative<event::block_type::Restored>(restored->to_block_type(nullptr)));
   auto input = finished_command("ls", BootstrapStage::VornInput);
-  EXPECT_TRUE(std::holds_alternative<event::block_type::Hidden>(input->to_block_type()));
+  EXPECT_TRUE(std::holds_alternative<event::block_type::Hidden>(input->to_block_type(nullptr)));
   auto script = make(BootstrapStage::ScriptExecution);
   script->finish(0);
-  EXPECT_TRUE(std::holds_alternative<event::block_type::Hidden>(script->to_block_type()));
+  EXPECT_TRUE(std::holds_alternative<event::block_type::Hidden>(script->to_block_type(nullptr)));
   auto script_ran = finished_command("ls", BootstrapStage::ScriptExecution);
-  EXPECT_TRUE(std::holds_alternative<event::block_type::Bootstrap>(script_ran->to_block_type()));
+  EXPECT_TRUE(
+      std::holds_alternative<event::block_type::Bootstrap>(script_ran->to_block_type(nullptr)));
 
   auto user = finished_command("echo hi", BootstrapStage::PostBootstrapPrecmd);
-  auto type = user->to_block_type();
+  const auto record = std::make_shared<const SerializedBlock>(SerializedBlock::from(*user));
+  auto type = user->to_block_type(record);
   auto* completed = std::get_if<event::block_type::User>(&type);
   ASSERT_NE(completed, nullptr);
+  EXPECT_EQ(completed->serialized_block, record);
   EXPECT_EQ(completed->command, "echo hi");
   EXPECT_EQ(completed->output_tail, "out");
   EXPECT_EQ(completed->started_at, user->command_grid.started_at);

@@ -5,9 +5,15 @@
 namespace vorn::terminal {
 
 SerializedBlock SerializedBlock::from(const Block& block) {
+  SerializedBlock record = without_output(block);
+  record.stylized_output = block.output_grid.contents_to_string(true, kMaxOutputRows);
+  return record;
+}
+
+SerializedBlock SerializedBlock::without_output(const Block& block) {
   return SerializedBlock{
       .stylized_command = block.command_grid.contents_to_string(true, std::nullopt),
-      .stylized_output = block.output_grid.contents_to_string(true, kMaxOutputRows),
+      .stylized_output = {},
       .pwd = block.pwd,
       .git_branch = block.git_branch,
       .virtual_env = block.virtual_env,

@@ -30,6 +30,8 @@ struct SerializedBlock {
   bool honor_ps1 = false;
 
   static SerializedBlock from(const Block& block);
+  // All of it but the styled output, which a long output's record gets written in steps.
+  static SerializedBlock without_output(const Block& block);
   friend bool operator==(const SerializedBlock&, const SerializedBlock&) = default;
 };
 

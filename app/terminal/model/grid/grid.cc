@@ -1,5 +1,8 @@
 #include "app/terminal/model/grid/grid.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vorn::terminal {
 
 Grid::Grid(size_t lines, size_t columns, size_t history_limit)
@@ -13,8 +16,8 @@ void Grid::set_mark(VisiblePoint p, bool on) {
   Row& row = visible_row(p.line);
   if (p.col.value >= row.size()) return;
   Cell& cell = row.at_mut(p.col.value);
-  cell.flags = on ? (cell.flags | cell_flags::kMaxCursorMark)
-                  : (cell.flags & ~cell_flags::kMaxCursorMark);
+  cell.flags =
+      on ? (cell.flags | cell_flags::kMaxCursorMark) : (cell.flags & ~cell_flags::kMaxCursorMark);
 }
 
 void Grid::move_max_cursor(VisiblePoint to) {
@@ -92,10 +95,30 @@ void Grid::reset() {
 
 void Grid::compact() {
   make_whole();
+  compact_some(std::numeric_limits<size_t>::max());
+}
+
+bool Grid::compact_some(size_t cells) {
+  if (compaction_ == Compaction::Compact) return true;
+  if (compaction_ == Compaction::Whole) {
+    compaction_ = Compaction::InSteps;
+    rows_compacted_ = 0;
+  }
+  const size_t total = storage_.total_lines();
+  const size_t rows = std::max<size_t>(cells / columns_, 1);
+  const size_t end = rows >= total - rows_compacted_ ? total : rows_compacted_ + rows;
+  for (; rows_compacted_ < end; ++rows_compacted_) {
+    storage_[AbsoluteRow(rows_compacted_)].compact();
+  }
+  if (rows_compacted_ < total) return false;
+  release_blank_lines();
+  return true;
+}
+
+void Grid::release_blank_lines() {
   const size_t furthest =
       std::max({cursor.point.line.value, saved_cursor.point.line.value, max_cursor.line.value});
   std::vector<Row> rows = storage_.take_rows_oldest_first();
-  for (Row& row : rows) row.compact();
   // Absolute rows keep their numbers: only rows below every cursor and every stored cell go.
   size_t kept_lines = lines_;
   while (kept_lines > furthest + 1) {
@@ -109,7 +132,7 @@ void Grid::compact() {
   storage_.set_visible_lines(kept_lines);
   released_lines_ = lines_ - kept_lines;
   lines_ = kept_lines;
-  compact_ = true;
+  compaction_ = Compaction::Compact;
 }
 
 void Grid::restore_released() {
@@ -121,7 +144,7 @@ void Grid::restore_released() {
   lines_ += released_lines_;
   storage_.set_visible_lines(lines_);
   released_lines_ = 0;
-  compact_ = false;
+  compaction_ = Compaction::Whole;
 }
 
 }  // namespace vorn::terminal

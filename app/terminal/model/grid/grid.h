@@ -77,18 +77,26 @@ class Grid {
   // trailing default cells. Every row in use, every cell and every absolute row number read as
   // before; `lines` counts only the screen lines kept.
   void compact();
-  // Brings back every released row and cell; call before writing to a compact grid.
+  // The same in steps, each compacting rows of about `cells` cells, oldest first; the last
+  // releases the blank rows. Between steps the grid reads as before, each row compact or not.
+  // True once the grid is compact.
+  bool compact_some(size_t cells);
+  // Brings back every released row and cell; call before writing to a grid compacted in part
+  // or whole.
   void make_whole() {
-    if (compact_) [[unlikely]]
+    if (compaction_ != Compaction::Whole) [[unlikely]]
       restore_released();
   }
-  bool is_compact() const { return compact_; }
+  bool is_compact() const { return compaction_ == Compaction::Compact; }
   // The screen's lines, those a compact grid released included.
   size_t screen_lines() const { return lines_ + released_lines_; }
 
  private:
   void move_max_cursor(VisiblePoint to);
   void restore_released();
+  // The last step of compacting: the blank screen lines below every cursor and every stored cell
+  // go.
+  void release_blank_lines();
   // The rows (oldest first) and cursor rows a column change starts from.
   struct ReflowInput {
     std::vector<Row> rows;
@@ -108,7 +116,10 @@ class Grid {
   size_t lines_;
   // The blank screen lines a compact grid does not keep.
   size_t released_lines_ = 0;
-  bool compact_ = false;
+  enum class Compaction : uint8_t { Whole, InSteps, Compact };
+  Compaction compaction_ = Compaction::Whole;
+  // While compacting in steps: the rows, oldest first, compacted so far.
+  size_t rows_compacted_ = 0;
   size_t columns_;
   size_t history_limit_;
 };

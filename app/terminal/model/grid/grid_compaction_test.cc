@@ -27,12 +27,11 @@ std::vector<PointRange> compaction_matches(const GridHandler& handler, std::stri
 
 // Everything a reader of a finished grid looks at: cursors, rows and cells, text with and
 // without styles, and find's matches. The whole grid may hold blank rows the compact one let go.
-void expect_compact_reads_as_whole(const GridHandler& compact_handler,
-                                   const GridHandler& whole_handler, const std::string& context) {
+void expect_reads_as_whole(const GridHandler& compact_handler, const GridHandler& whole_handler,
+                           const std::string& context) {
   const Grid& compact = compact_handler.grid();
   const Grid& whole = whole_handler.grid();
   SCOPED_TRACE(context);
-  EXPECT_TRUE(compact.is_compact());
   EXPECT_EQ(compact.columns(), whole.columns());
   EXPECT_EQ(compact.screen_lines(), whole.lines());
   EXPECT_EQ(compact.history_size(), whole.history_size());
@@ -77,6 +76,12 @@ void expect_compact_reads_as_whole(const GridHandler& compact_handler,
               compaction_matches(whole_handler, query, compact.total_lines()))
         << query;
   }
+}
+
+void expect_compact_reads_as_whole(const GridHandler& compact_handler,
+                                   const GridHandler& whole_handler, const std::string& context) {
+  EXPECT_TRUE(compact_handler.grid().is_compact()) << context;
+  expect_reads_as_whole(compact_handler, whole_handler, context);
 }
 
 const GridHandlerOptions kCompactionHistory{.history_limit = 100};
@@ -181,6 +186,61 @@ TEST(GridCompaction, MadeWholeItTakesOutputAsBefore) {
           << c.name << " " << r;
     }
     EXPECT_EQ(made_whole.cursor.point, whole.cursor.point) << c.name;
+  }
+}
+
+// Compacted a few rows a step, as a finished block's long output is: between steps the grid
+// reads as before, and the last step leaves the grid compacting at once leaves.
+TEST(GridCompaction, InStepsReadsAsTheWholeGridAfterEveryStep) {
+  for (const CompactionCase& c : compaction_cases()) {
+    for (size_t cells : {size_t{1}, 3 * c.columns + 1}) {
+      const std::string context = fmt::format("{}, {} cells a step", c.name, cells);
+      CompactionTwins twins(c);
+      TestTerminal stepped(c.lines, c.columns, kCompactionHistory);
+      stepped.feed(c.bytes);
+      size_t steps = 0;
+      while (!stepped.handler.grid_mut().compact_some(cells)) {
+        ++steps;
+        EXPECT_FALSE(stepped.grid().is_compact()) << context;
+        expect_reads_as_whole(stepped.handler, twins.whole.handler,
+                              fmt::format("{} after step {}", context, steps));
+      }
+      EXPECT_GT(steps, 0u) << context;
+      expect_compact_reads_as_whole(stepped.handler, twins.whole.handler, context);
+      EXPECT_EQ(stepped.grid().total_lines(), twins.compact.grid().total_lines()) << context;
+      EXPECT_EQ(stored_cells(stepped.grid()), stored_cells(twins.compact.grid())) << context;
+      EXPECT_TRUE(stepped.handler.grid_mut().compact_some(cells)) << context;
+    }
+  }
+}
+
+// What can reach a grid halfway through its steps: output after it is made whole, or a resize,
+// after which it is compact as a compact grid resized is.
+TEST(GridCompaction, HalfwayThroughStepsItIsMadeWholeOrResized) {
+  for (const CompactionCase& c : compaction_cases()) {
+    SCOPED_TRACE(c.name);
+    for (bool resize : {false, true}) {
+      CompactionTwins twins(c);
+      TestTerminal halfway(c.lines, c.columns, kCompactionHistory);
+      halfway.feed(c.bytes);
+      halfway.handler.grid_mut().compact_some(c.columns * (c.lines / 2));
+      if (resize) {
+        twins.resize(c.lines + 3, c.columns - 2);
+        halfway.handler.resize(SizeInfo{10, 20, c.lines + 3, c.columns - 2});
+        expect_compact_reads_as_whole(halfway.handler, twins.whole.handler, "resized");
+        continue;
+      }
+      halfway.handler.grid_mut().make_whole();
+      EXPECT_FALSE(halfway.grid().is_compact());
+      for (TestTerminal* t : {&halfway, &twins.whole}) t->feed("\x1b[Hmore\x1b[99B\r\nend");
+      ASSERT_EQ(halfway.grid().total_lines(), twins.whole.grid().total_lines());
+      for (size_t r = 0; r < twins.whole.grid().total_lines(); ++r) {
+        EXPECT_EQ(halfway.grid().absolute_row(AbsoluteRow(r)),
+                  twins.whole.grid().absolute_row(AbsoluteRow(r)))
+            << r;
+      }
+      EXPECT_EQ(halfway.grid().cursor.point, twins.whole.grid().cursor.point);
+    }
   }
 }
 

@@ -51,6 +51,11 @@ class GridHandler final : public Screen {
   // Hidden (SGR 8) cells read as spaces unless `with_hidden`.
   std::string bounds_to_string(Point start, Point end, bool with_colors,
                                bool with_hidden = true) const;
+  // The same text of whole rows, written in pieces: the rows [first, end) as bounds_to_string
+  // writes them inside its range, then `append_range_end` what it adds after its last row.
+  void append_rows_to_string(std::string& out, AbsoluteRow first, AbsoluteRow end, bool with_colors,
+                             bool with_hidden = true) const;
+  void append_range_end(std::string& out, AbsoluteRow last) const;
   // The first and last cell of the word around a point (double click).
   Point semantic_search_left(Point point) const;
   Point semantic_search_right(Point point) const;
@@ -119,6 +124,9 @@ class GridHandler final : public Screen {
   void text_area_size_chars(ReplyWriter& writer) override;
 
  private:
+  // Row `r`'s text from column `first` to `last`, with its line end when `last` is the last.
+  void append_row_to_string(std::string& out, AbsoluteRow r, size_t first, size_t last,
+                            bool with_colors, bool with_hidden) const;
   // One printing path per character width: combining, normal and double-width.
   void print_zero_width(char32_t c);
   // `print_zero_width` on the cursor's row, already looked up.

@@ -17,7 +17,7 @@ Cell leading_wide_spacer() {
 void Grid::resize(bool reflow, size_t lines, size_t columns) {
   lines = std::max<size_t>(lines, 1);
   columns = std::max<size_t>(columns, 1);
-  const bool keep_compact = compact_;
+  const bool keep_compact = compaction_ != Compaction::Whole;
   make_whole();
   // Rows reset during the resize take the default background, not the program's.
   Cell saved_template = std::exchange(cursor.template_cell, Cell());

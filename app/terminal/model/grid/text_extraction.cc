@@ -94,48 +94,67 @@ size_t GridHandler::line_length(AbsoluteRow row) const {
   return n;
 }
 
+void GridHandler::append_row_to_string(std::string& out, AbsoluteRow r, size_t first, size_t last,
+                                       bool with_colors, bool with_hidden) const {
+  const Row& row = grid_.absolute_row(r);
+  const size_t length = line_length(r);
+  const size_t stop = std::min(length, last + 1);
+  if (first < row.size() && row[first].has(kWideSpacer) && first > 0) --first;
+  bool after_tab = false;
+  for (size_t col = first; col < stop; ++col) {
+    const Cell& cell = row[col];
+    if (after_tab) {
+      if (!is_tab_stop(Column(col))) continue;
+      after_tab = false;
+    }
+    if (cell.has(kWideSpacer | kLeadingWideSpacer)) continue;
+    if (!with_hidden && cell.has(kHidden)) {
+      out += ' ';
+      continue;
+    }
+    if (with_colors) {
+      write_styled(out, cell);
+    } else {
+      base::append_utf8(out, cell.c);
+    }
+    for (char32_t c : row.zero_width(col)) base::append_utf8(out, c);
+    if (cell.c == U'\t') after_tab = true;
+  }
+  const bool continues = length > 0 && row[length - 1].has(kWrapline);
+  if (last == grid_.columns() - 1 && !continues) out += with_colors ? "\r\n" : "\n";
+}
+
+void GridHandler::append_range_end(std::string& out, AbsoluteRow last) const {
+  // A wide character that did not fit at the end of the last row is completed from the next.
+  if (last.value + 1 >= grid_.total_lines()) return;
+  const size_t columns = grid_.columns();
+  const Row& row = grid_.absolute_row(last);
+  const size_t length = line_length(last);
+  if (length >= 2 && length == columns && row[columns - 1].has(kLeadingWideSpacer)) {
+    base::append_utf8(out, grid_.absolute_row(last + 1)[0].c);
+  }
+}
+
+void GridHandler::append_rows_to_string(std::string& out, AbsoluteRow first, AbsoluteRow end,
+                                        bool with_colors, bool with_hidden) const {
+  const size_t last_col = grid_.columns() - 1;
+  for (AbsoluteRow r = first; r < end && r.value < grid_.total_lines(); ++r) {
+    append_row_to_string(out, r, 0, last_col, with_colors, with_hidden);
+  }
+}
+
 std::string GridHandler::bounds_to_string(Point start, Point end, bool with_colors,
                                           bool with_hidden) const {
   std::string out;
   if (start.row > end.row) return out;
   const size_t columns = grid_.columns();
   // Room for plain text; a long output otherwise grows the string many times over.
-  out.reserve((std::min(end.row.value + 1, grid_.total_lines()) - start.row.value) *
-              (columns + 2));
+  out.reserve((std::min(end.row.value + 1, grid_.total_lines()) - start.row.value) * (columns + 2));
   for (AbsoluteRow r = start.row; r <= end.row && r.value < grid_.total_lines(); ++r) {
-    const Row& row = grid_.absolute_row(r);
-    size_t first = r == start.row ? start.col.value : 0;
-    size_t last = r == end.row ? end.col.value : columns - 1;
-    size_t length = line_length(r);
-    size_t stop = std::min(length, last + 1);
-    if (first < row.size() && row[first].has(kWideSpacer) && first > 0) --first;
-    bool after_tab = false;
-    for (size_t col = first; col < stop; ++col) {
-      const Cell& cell = row[col];
-      if (after_tab) {
-        if (!is_tab_stop(Column(col))) continue;
-        after_tab = false;
-      }
-      if (cell.has(kWideSpacer | kLeadingWideSpacer)) continue;
-      if (!with_hidden && cell.has(kHidden)) {
-        out += ' ';
-        continue;
-      }
-      if (with_colors) {
-        write_styled(out, cell);
-      } else {
-        base::append_utf8(out, cell.c);
-      }
-      for (char32_t c : row.zero_width(col)) base::append_utf8(out, c);
-      if (cell.c == U'\t') after_tab = true;
-    }
-    bool continues = length > 0 && row[length - 1].has(kWrapline);
-    if (last == columns - 1 && !continues) out += with_colors ? "\r\n" : "\n";
-    if (r == end.row && length >= 2 && length == columns &&
-        row[columns - 1].has(kLeadingWideSpacer) && r.value + 1 < grid_.total_lines()) {
-      base::append_utf8(out, grid_.absolute_row(r + 1)[0].c);
-    }
+    append_row_to_string(out, r, r == start.row ? start.col.value : 0,
+                         r == end.row ? end.col.value : columns - 1, with_colors, with_hidden);
   }
+  append_range_end(out, end.row);
   if (!with_colors) {
     if (!out.empty() && out.back() == '\n') out.pop_back();
     if (!out.empty() && out.back() == '\r') out.pop_back();
@@ -188,15 +207,40 @@ std::optional<Point> GridHandler::bracket_search(Point point) const {
   char32_t partner;
   bool forward;
   switch (c) {
-    case U'(': partner = U')'; forward = true; break;
-    case U'[': partner = U']'; forward = true; break;
-    case U'{': partner = U'}'; forward = true; break;
-    case U'<': partner = U'>'; forward = true; break;
-    case U')': partner = U'('; forward = false; break;
-    case U']': partner = U'['; forward = false; break;
-    case U'}': partner = U'{'; forward = false; break;
-    case U'>': partner = U'<'; forward = false; break;
-    default: return std::nullopt;
+    case U'(':
+      partner = U')';
+      forward = true;
+      break;
+    case U'[':
+      partner = U']';
+      forward = true;
+      break;
+    case U'{':
+      partner = U'}';
+      forward = true;
+      break;
+    case U'<':
+      partner = U'>';
+      forward = true;
+      break;
+    case U')':
+      partner = U'(';
+      forward = false;
+      break;
+    case U']':
+      partner = U'[';
+      forward = false;
+      break;
+    case U'}':
+      partner = U'{';
+      forward = false;
+      break;
+    case U'>':
+      partner = U'<';
+      forward = false;
+      break;
+    default:
+      return std::nullopt;
   }
   int depth = 0;
   GridIterator it(grid_, point);
