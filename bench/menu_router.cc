@@ -1,11 +1,12 @@
 // One key-down through the key-equivalent router with the whole menu bar of the current layout
 // (every optional item present) and the menus' key bindings registered: each menu is brought up
 // to date (every item's updater asks the key bindings for its action's active binding) until an
-// item takes the key. A key of the sixth menu, and a key no item has, which updates every menu
-// and then goes on to the focused view.
+// item takes the key. A key of the sixth menu, and a key no item can have, which passes the
+// menus without updating any and goes on to the focused view.
 
 #include <benchmark/benchmark.h>
 
+#include "app/settings/keyboard/custom_action.h"
 #include "app/workspace/app_menus/menu_test_support.h"
 
 namespace {
@@ -23,7 +24,8 @@ class RouterBench : public vorn::app_menus::testing::MenuTest {
         {FeatureFlag::NewMacMenus, FeatureFlag::Changelog, FeatureFlag::DebugMode,
          FeatureFlag::RuntimeFeatureFlags, FeatureFlag::WelcomeBlock, FeatureFlag::LaunchConfigs,
          FeatureFlag::NavigationPalette, FeatureFlag::Bookmark});
-    app.set_menu_bar(vorn::app_menus::menu_bar(app, sources()));
+    app.set_menu_bar(vorn::app_menus::menu_bar(app, sources()),
+                     vorn::keyboard::trigger_to_keystroke);
   }
   ~RouterBench() override { TearDown(); }
   void TestBody() override {}

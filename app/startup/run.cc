@@ -26,6 +26,7 @@
 #include "app/settings/config_watcher.h"
 #include "app/settings/file_user_defaults.h"
 #include "app/settings/fonts/builtin_font_families.h"
+#include "app/settings/keyboard/custom_action.h"
 #include "app/settings/keyboard/custom_keybindings.h"
 #include "app/settings/read_user_defaults.h"
 #include "app/settings/settings_setters.h"
@@ -345,10 +346,13 @@ base::Result<void> run_with_resources(Resources resources) {
   };
   const GlobalResourceHandles& handles = *kept_handles;
 
-  app.set_menu_bar(app_menus::menu_bar(
-      app, app_menus::MenuBarSources{.settings = settings_channel,
-                                     .host = std::make_shared<startup::AppMenuHost>(app, handles),
-                                     .launch_configs = config->config.launch_configs}));
+  app.set_menu_bar(
+      app_menus::menu_bar(
+          app,
+          app_menus::MenuBarSources{.settings = settings_channel,
+                                    .host = std::make_shared<startup::AppMenuHost>(app, handles),
+                                    .launch_configs = config->config.launch_configs}),
+      keyboard::trigger_to_keystroke);
   base::startup_trace::mark("menu bar");
   if (features::is_enabled(features::FeatureFlag::TrackBeachballs)) {
     hang_detector::setup_beachball_tracking(platform.main_thread_timers(),
@@ -392,7 +396,7 @@ base::Result<void> run_with_resources(Resources resources) {
     for (const auto& [id, window] : cx.windows) windows.push_back(id);
     for (const vuvodo::WindowId id : windows) cx.clear_window_state(id);
   });
-  app.set_menu_bar({});
+  app.set_menu_bar({}, keyboard::trigger_to_keystroke);
   // No background work runs on while the statics are destroyed (and the leak checker stops the
   // threads): the pool drops what is queued, and what holds the writer's sender with it, and
   // waits for what is running.

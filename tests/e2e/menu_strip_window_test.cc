@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/editor/view/editor_host_test_support.h"
+#include "app/settings/keyboard/custom_action.h"
 #include "app/settings/settings_actions.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/widgets/menu/menu_bindings.h"
@@ -49,7 +50,8 @@ class Scenario {
     {
       testing::FlagsForTest flags({features::FeatureFlag::NewMacMenus});
       app_.set_menu_bar(
-          menu_bar(app_, {*settings_, std::make_shared<testing::TestMenuHost>(), {}, false}));
+          menu_bar(app_, {*settings_, std::make_shared<testing::TestMenuHost>(), {}, false}),
+          keyboard::trigger_to_keystroke);
     }
     auto added = app_.update([&](vuvodo::MutableAppContext& store) {
       store.add_typed_action<StripHost>();

@@ -106,7 +106,10 @@ bool MutableAppContext::dispatch_typed_action(WindowId window_id, std::span<cons
                                               const Action& action,
                                               spdlog::level::level_enum level) {
   auto log = core_log();
-  log->log(level, "dispatching typed action: {}", logged_action_text(action, level));
+  // Keys dispatch at trace level, which is usually off: their text is not even built then.
+  if (log->should_log(level)) {
+    log->log(level, "dispatching typed action: {}", logged_action_text(action, level));
+  }
   auto table = typed_actions.extract(action.type());
   if (table.empty()) {
     return false;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <string_view>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,10 +96,9 @@ class App {
   std::optional<std::string> description_for_custom_action(
       uint64_t tag, std::string_view description_context) const;
   // Refreshes a menu item from the binding its custom tag has in the focused view: disabled
-  // without one; otherwise its title and its key equivalent (`key_equivalent(trigger)`).
-  void update_custom_action_binding(
-      uint64_t tag, platform::MenuItemProperties& item,
-      const std::function<std::optional<Keystroke>(const Trigger&)>& key_equivalent) const;
+  // without one; otherwise its title and its key equivalent, the menus' key of the trigger
+  // (see `set_menu_bar`).
+  void update_custom_action_binding(uint64_t tag, platform::MenuItemProperties& item) const;
 
   // Registration at start-up (templates in action_registry.h); see MutableAppContext.
   template <typename V, typename T, typename F>
@@ -125,8 +124,11 @@ class App {
     AnyBox box = AnyBox::make(std::move(argument));
     cell_->borrow_mut()->dispatch_global_action(name, box.as_ref());
   }
-  // Builds the application's menus; their key equivalents are matched before the bindings.
-  void set_menu_bar(platform::MenuBar menu_bar) const;
+  // Builds the application's menus; their key equivalents are matched before the bindings. An
+  // item following its tag's binding shows `key_of_trigger` of the binding's trigger. An item's
+  // update may give it no other key than the one it was built with or such a binding's: the
+  // keys no item can take pass the menus without updating them.
+  void set_menu_bar(platform::MenuBar menu_bar, MenuKeyOfTrigger key_of_trigger) const;
   // Offers a key-down to the menus; whether an enabled item consumed it.
   bool route_key_equivalent(WindowId window_id, const Keystroke& keystroke) const;
   // Whether the window's last frame shows a keystroke recorder, which takes keys before the

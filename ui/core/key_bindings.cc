@@ -95,9 +95,7 @@ void App::set_custom_trigger(std::string action_name, Trigger trigger) const {
                                                             std::move(trigger));
 }
 
-void App::update_custom_action_binding(
-    uint64_t tag, platform::MenuItemProperties& item,
-    const std::function<std::optional<Keystroke>(const Trigger&)>& key_equivalent) const {
+void App::update_custom_action_binding(uint64_t tag, platform::MenuItemProperties& item) const {
   auto store = cell_->borrow();
   std::optional<BindingLens> binding = store->active_binding_for_custom_action(tag);
   item.disabled = !binding;
@@ -107,7 +105,7 @@ void App::update_custom_action_binding(
   if (binding->description != nullptr) {
     item.title = binding->description->in_context("mac_menus");
   }
-  item.key_equivalent = key_equivalent(binding->trigger);
+  item.key_equivalent = store->menu_keys.key_of(binding->trigger);
 }
 
 }  // namespace vuvodo

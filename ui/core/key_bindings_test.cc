@@ -172,17 +172,18 @@ std::optional<Keystroke> first_keystroke(const Trigger& trigger) {
 }
 
 TEST_F(ActionStoreTest, MenuItemsFollowTheActiveBindingOfTheirTag) {
+  app.set_menu_bar({}, first_keystroke);
   app.add_bindings({Binding::custom(kSplitTag, EditAction::Paste, "split pane down", "Root")});
   platform::MenuItemProperties item{"Split", key("cmd-d"), false, false};
 
   // No active window: disabled, the rest unchanged.
-  app.update_custom_action_binding(kSplitTag, item, first_keystroke);
+  app.update_custom_action_binding(kSplitTag, item);
   EXPECT_TRUE(item.disabled);
   EXPECT_EQ(item.title, "Split");
   EXPECT_EQ(item.key_equivalent, key("cmd-d"));
 
   platform->set_active_window(window_id);
-  app.update_custom_action_binding(kSplitTag, item, first_keystroke);
+  app.update_custom_action_binding(kSplitTag, item);
   EXPECT_FALSE(item.disabled);
   EXPECT_EQ(item.title, "Split Pane Down");
   EXPECT_EQ(item.key_equivalent, std::nullopt);
@@ -195,7 +196,7 @@ TEST_F(ActionStoreTest, MenuItemsFollowTheActiveBindingOfTheirTag) {
   split_right.trigger = Trigger{Trigger::Custom{kSplitTag}};
   app.register_actions({std::move(split_right)});
   app.set_custom_trigger("pane:split_right", Trigger{Trigger::Keystrokes{{key("cmd-shift-d")}}});
-  app.update_custom_action_binding(kSplitTag, item, first_keystroke);
+  app.update_custom_action_binding(kSplitTag, item);
   EXPECT_FALSE(item.disabled);
   EXPECT_EQ(item.title, "Split Right");
   EXPECT_EQ(item.key_equivalent, key("cmd-shift-d"));

@@ -1,8 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "ui/core/action_test_support.h"
 #include "ui/elements/event_handler.h"
+#include "ui/keymap/registered_action.h"
+#include "ui/keymap/trigger.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/platform/headless/headless_window.h"
 
@@ -14,6 +23,17 @@ using platform::Menu;
 using platform::MenuItem;
 using platform::MenuItemProperties;
 using ::testing::ElementsAre;
+
+constexpr uint64_t kSplitTag = 12;
+
+// The key a menu shows for a trigger: a sequence's first keystroke, cmd-d for the split tag.
+std::optional<Keystroke> menu_key_of(const Trigger& trigger) {
+  if (const auto* keystrokes = std::get_if<Trigger::Keystrokes>(&trigger.value)) {
+    return keystrokes->keystrokes.front();
+  }
+  if (trigger.custom_tag() == kSplitTag) return key("cmd-d");
+  return std::nullopt;
+}
 
 class KeyEquivalentTest : public ActionStoreTest {
  protected:
@@ -46,7 +66,7 @@ TEST_F(KeyEquivalentTest, TheCloseItemOfTheWindowMenuTakesCmdW) {
   bar.push_back(Menu{"Window", {}});
   bar.back().items.push_back({StandardAction::Minimize});
   bar.back().items.push_back({StandardAction::Close});
-  app.set_menu_bar(std::move(bar));
+  app.set_menu_bar(std::move(bar), menu_key_of);
 
   EXPECT_TRUE(press("cmd-w"));
   // The menu consumed the key: the view's own cmd-w binding never ran.
@@ -59,7 +79,7 @@ TEST_F(KeyEquivalentTest, ADisabledItemLeavesItsKeyToTheBindings) {
   bar.push_back(Menu{"Edit", {}});
   bar.back().items.push_back(custom("Clear", "cmd-k", /*disabled=*/true));
   bar.back().items.push_back(custom("Find", "cmd-f", /*disabled=*/false));
-  app.set_menu_bar(std::move(bar));
+  app.set_menu_bar(std::move(bar), menu_key_of);
 
   EXPECT_TRUE(press("cmd-k"));
   EXPECT_THAT(*log, ElementsAre("Root Copy"));
@@ -72,6 +92,90 @@ TEST_F(KeyEquivalentTest, ADisabledItemLeavesItsKeyToTheBindings) {
   log->clear();
   EXPECT_FALSE(press("cmd-shift-f"));
   EXPECT_THAT(*log, ::testing::IsEmpty());
+}
+
+// The keys the menus may take are gathered ahead of the keys; none of them may go stale.
+TEST_F(KeyEquivalentTest, TheMenusTakeTheKeysTheirItemsHaveNow) {
+  bool enabled = false;
+  // The item sits in a submenu, which the keys are gathered from too.
+  const auto bar_with_clear = [&](std::string_view keystroke) {
+    auto more = CustomMenuItem::create(
+        "More", [] {}, nullptr, std::nullopt);
+    more.submenu.emplace();
+    more.submenu->push_back({CustomMenuItem::create(
+        "Clear", [log = log] { log->push_back("menu item"); },
+        [&enabled](MenuItemProperties& properties) { properties.disabled = !enabled; },
+        key(keystroke))});
+    platform::MenuBar bar;
+    bar.push_back(Menu{"Edit", {}});
+    bar.back().items.push_back({std::move(more)});
+    return bar;
+  };
+  app.add_bindings({Binding::make("cmd-k", EditAction::Copy, "Root")});
+  struct Step {
+    std::string_view what;
+    std::function<void()> change;
+    std::string_view keystroke;
+    std::vector<std::string> log;
+  };
+  const Step steps[] = {
+      {"built disabled",
+       [&] { app.set_menu_bar(bar_with_clear("cmd-k"), menu_key_of); },
+       "cmd-k",
+       {"Root Copy"}},
+      {"enabled", [&] { enabled = true; }, "cmd-k", {"menu item"}},
+      {"disabled again", [&] { enabled = false; }, "cmd-k", {"Root Copy"}},
+      {"rebuilt with another key",
+       [&] {
+         enabled = true;
+         app.set_menu_bar(bar_with_clear("cmd-j"), menu_key_of);
+       },
+       "cmd-j",
+       {"menu item"}},
+      {"the old key after the rebuild", [] {}, "cmd-k", {"Root Copy"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    log->clear();
+    press(step.keystroke);
+    EXPECT_EQ(*log, step.log);
+  }
+}
+
+TEST_F(KeyEquivalentTest, AnItemFollowingItsBindingTakesTheKeyTheUserGaveIt) {
+  RegisteredAction split = RegisteredAction::make("pane:split", "split pane", EditAction::Copy);
+  split.trigger = Trigger{Trigger::Custom{kSplitTag}};
+  app.register_actions({std::move(split)});
+  platform::MenuBar bar;
+  bar.push_back(Menu{"Tab", {}});
+  bar.back().items.push_back({CustomMenuItem::create(
+      "Split", [log = log] { log->push_back("menu item"); },
+      [this](MenuItemProperties& properties) {
+        app.update_custom_action_binding(kSplitTag, properties);
+      },
+      key("cmd-d"))});
+  app.set_menu_bar(std::move(bar), menu_key_of);
+  platform->set_active_window(window_id);
+
+  EXPECT_TRUE(press("cmd-d"));
+  EXPECT_THAT(*log, ElementsAre("menu item"));
+
+  // Rebound while running: the menu takes the new key, and the old one is nobody's.
+  app.set_custom_trigger("pane:split", Trigger{Trigger::Keystrokes{{key("ctrl-shift-e")}}});
+  log->clear();
+  EXPECT_TRUE(press("ctrl-shift-e"));
+  EXPECT_THAT(*log, ElementsAre("menu item"));
+  log->clear();
+  EXPECT_FALSE(press("cmd-d"));
+  EXPECT_THAT(*log, ::testing::IsEmpty());
+
+  // Without an active window no binding is active: the item is disabled and the key goes to
+  // the action's own binding.
+  platform->set_active_window(std::nullopt);
+  log->clear();
+  press("ctrl-shift-e");
+  EXPECT_THAT(*log, ElementsAre("Root Copy"));
 }
 
 // A view that shows a keydown handler over its whole window, marked as a keystroke recorder or
@@ -103,7 +207,7 @@ TEST_P(KeystrokeRecorderTest, AShownRecorderTakesTheKeysOfMenuItems) {
   bar.back().items.push_back({CustomMenuItem::create(
       "Find", [log = log] { log->push_back("menu item"); }, [](MenuItemProperties&) {},
       key("cmd-f"))});
-  app.set_menu_bar(std::move(bar));
+  app.set_menu_bar(std::move(bar), menu_key_of);
   app.update([](MutableAppContext&) {});  // the window's first frame
   ASSERT_EQ(headless(*added.platform_window).scene_count(), 1u);
   EXPECT_EQ(app.captures_keystrokes(added.window_id), recording);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <spdlog/common.h>
 #include <spdlog/spdlog.h>
 
 #include <cstddef>
@@ -15,31 +16,30 @@
 #include <utility>
 #include <vector>
 
-#include <spdlog/common.h>
-
 #include "base/error.h"
 #include "base/unique_function.h"
-#include "ui/fonts/thin_strokes.h"
+#include "ui/assets/cache.h"
 #include "ui/common/action.h"
 #include "ui/common/any_box.h"
+#include "ui/common/event.h"
+#include "ui/common/geometry.h"
+#include "ui/common/timers.h"
+#include "ui/common/window_invalidation.h"
 #include "ui/core/app_context.h"
 #include "ui/core/app_focus_info.h"
 #include "ui/core/background.h"
 #include "ui/core/draw_frame_time.h"
 #include "ui/core/effect.h"
-#include "ui/common/event.h"
 #include "ui/core/foreground.h"
-#include "ui/common/geometry.h"
+#include "ui/core/menu_keys.h"
 #include "ui/core/ref_cell.h"
 #include "ui/core/subscription.h"
 #include "ui/core/task_callback.h"
 #include "ui/core/task_done.h"
-#include "ui/common/timers.h"
-#include "ui/common/window_invalidation.h"
+#include "ui/elements/event_context.h"
+#include "ui/fonts/thin_strokes.h"
 #include "ui/keymap/matcher.h"
 #include "ui/menus/popup_menu.h"
-#include "ui/assets/cache.h"
-#include "ui/elements/event_context.h"
 #include "ui/platform/platform.h"
 #include "ui/presenter/presenter.h"
 
@@ -107,6 +107,7 @@ class MutableAppContext : public AppContext {
   std::unordered_map<Keystroke, effect::GlobalAction> global_shortcuts;
   // Shared so that a menu callback which installs new menus leaves the running ones alive.
   std::shared_ptr<platform::MainMenu> main_menu;
+  MenuKeys menu_keys;
   std::unordered_map<WindowId, std::vector<base::UniqueFunction<void()>>> next_frame_callbacks;
   std::optional<base::Sender<DrawFrameTimeMs>> draw_frame_time_sender;
   std::unordered_map<WindowId, size_t> redraw_counts;

@@ -6,27 +6,33 @@ void Keymap::add_bindings(std::vector<Binding> bindings) {
   for (Binding& binding : bindings) {
     bindings_.push_back(std::move(binding));
   }
-  custom_tag_entries_.reset();
+  changed();
 }
 
 void Keymap::register_actions(std::vector<RegisteredAction> actions) {
   for (RegisteredAction& action : actions) {
     registered_actions_.push_back(std::move(action));
   }
-  custom_tag_entries_.reset();
+  changed();
 }
 
 void Keymap::set_custom_trigger(std::string action_name, Trigger trigger) {
   custom_triggers_.insert_or_assign(std::move(action_name), std::move(trigger));
-  custom_tag_entries_.reset();
+  changed();
 }
 
 void Keymap::remove_custom_trigger(std::string_view action_name) {
   auto entry = custom_triggers_.find(action_name);
   if (entry != custom_triggers_.end()) {
     custom_triggers_.erase(entry);
-    custom_tag_entries_.reset();
+    changed();
   }
+}
+
+void Keymap::changed() {
+  custom_tag_entries_.reset();
+  first_keystroke_entries_.reset();
+  ++revision_;
 }
 
 std::vector<BindingLens> Keymap::bindings() const {
@@ -68,6 +74,21 @@ const std::vector<size_t>& Keymap::entries_fired_by_custom_tag(uint64_t tag) con
   static const std::vector<size_t> none;
   const auto entries = custom_tag_entries_->find(tag);
   return entries == custom_tag_entries_->end() ? none : entries->second;
+}
+
+const std::vector<size_t>& Keymap::entries_starting_with(const Keystroke& first) const {
+  if (!first_keystroke_entries_) {
+    auto& index = first_keystroke_entries_.emplace();
+    for (size_t position = 0; position < entry_count(); ++position) {
+      const auto* sequence = std::get_if<Trigger::Keystrokes>(&entry_at(position).trigger.value);
+      if (sequence != nullptr && !sequence->keystrokes.empty()) {
+        index[sequence->keystrokes.front()].push_back(position);
+      }
+    }
+  }
+  static const std::vector<size_t> none;
+  const auto entries = first_keystroke_entries_->find(first);
+  return entries == first_keystroke_entries_->end() ? none : entries->second;
 }
 
 RegisteredActionLens Keymap::lens_of(const RegisteredAction& action) const {

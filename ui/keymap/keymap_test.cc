@@ -7,6 +7,7 @@
 namespace vuvodo {
 namespace {
 
+using testing::key;
 using testing::keys;
 
 std::vector<std::string> actions_of(const std::vector<BindingLens>& lenses) {
@@ -100,6 +101,55 @@ TEST(KeymapTest, LookupByCustomTagFollowsEveryChangeToTheKeymap) {
   expect_agreement({"later copy binding", "copy binding"});
   keymap.remove_custom_trigger("edit:copy");
   expect_agreement({"later copy binding", "copy binding"});
+}
+
+// The entries a key-down starting with `first` can reach, by the index and by walking them all.
+std::vector<std::string> starting_with_by_index(const Keymap& keymap, const Keystroke& first) {
+  std::vector<BindingLens> found;
+  keymap.find_binding_starting_with(first, [&](const BindingLens& lens) {
+    found.push_back(lens);
+    return false;
+  });
+  return actions_of(found);
+}
+
+std::vector<std::string> starting_with_by_walking(const Keymap& keymap, const Keystroke& first) {
+  std::vector<BindingLens> found;
+  for (const BindingLens& lens : keymap.bindings()) {
+    const auto* sequence = std::get_if<Trigger::Keystrokes>(&lens.trigger.value);
+    if (sequence != nullptr && !sequence->keystrokes.empty() && sequence->keystrokes[0] == first) {
+      found.push_back(lens);
+    }
+  }
+  return actions_of(found);
+}
+
+TEST(KeymapTest, LookupByFirstKeystrokeFollowsEveryChangeToTheKeymap) {
+  Keymap keymap;
+  keymap.add_bindings({Binding::make("ctrl-x ctrl-s", std::string("save"))});
+  const auto expect_agreement = [&](std::vector<std::string> ctrl_x_reaches) {
+    EXPECT_EQ(starting_with_by_index(keymap, key("ctrl-x")), ctrl_x_reaches);
+    for (std::string_view first : {"ctrl-x", "cmd-k", "cmd-d", "ctrl-s"}) {
+      SCOPED_TRACE(first);
+      EXPECT_EQ(starting_with_by_index(keymap, key(first)),
+                starting_with_by_walking(keymap, key(first)));
+    }
+  };
+  expect_agreement({"save"});
+
+  // Each change comes after a lookup, so a stale index would show.
+  keymap.register_actions({RegisteredAction::make("pane:split", "split", std::string("split"))
+                               .with_key_binding("cmd-d")});
+  expect_agreement({"save"});
+  keymap.set_custom_trigger("pane:split", keys("ctrl-x 2"));
+  expect_agreement({"split", "save"});
+  keymap.add_bindings({Binding::make("ctrl-x ctrl-c", std::string("quit")),
+                       Binding::make("cmd-k", std::string("clear"))});
+  expect_agreement({"split", "quit", "save"});
+  keymap.set_custom_trigger("pane:split", Trigger{Trigger::Custom{3}});
+  expect_agreement({"quit", "save"});
+  keymap.remove_custom_trigger("pane:split");
+  expect_agreement({"quit", "save"});
 }
 
 }  // namespace

@@ -27,19 +27,20 @@ MatchResult Matcher::push_keystroke(Keystroke keystroke, EntityId view, const Co
   const std::vector<Keystroke>& typed = pending.keystrokes;
 
   bool prefix_seen = false;
-  std::optional<BindingLens> exact = keymap_.find_binding([&](const BindingLens& lens) {
-    const auto* sequence = std::get_if<Trigger::Keystrokes>(&lens.trigger.value);
-    if (sequence == nullptr || sequence->keystrokes.size() < typed.size() ||
-        !std::equal(typed.begin(), typed.end(), sequence->keystrokes.begin()) ||
-        !lens.context.eval(context)) {
-      return false;
-    }
-    if (sequence->keystrokes.size() == typed.size()) {
-      return true;
-    }
-    prefix_seen = true;
-    return false;
-  });
+  std::optional<BindingLens> exact =
+      keymap_.find_binding_starting_with(typed.front(), [&](const BindingLens& lens) {
+        const auto* sequence = std::get_if<Trigger::Keystrokes>(&lens.trigger.value);
+        if (sequence->keystrokes.size() < typed.size() ||
+            !std::equal(typed.begin(), typed.end(), sequence->keystrokes.begin()) ||
+            !lens.context.eval(context)) {
+          return false;
+        }
+        if (sequence->keystrokes.size() == typed.size()) {
+          return true;
+        }
+        prefix_seen = true;
+        return false;
+      });
 
   if (exact) {
     SharedAction action = exact->action;

@@ -25,7 +25,20 @@ void add_fixed_keys(const PopupMenu& menu, std::vector<FixedMenuKey>& keys) {
   }
 }
 
+void add_all_keys(const PopupMenu& menu, std::vector<Keystroke>& keys) {
+  for (const PopupMenuItem& item : menu.items) {
+    if (item.key_equivalent) keys.push_back(*item.key_equivalent);
+    if (item.submenu) add_all_keys(*item.submenu, keys);
+  }
+}
+
 }  // namespace
+
+std::vector<Keystroke> all_key_equivalents(const MainMenu& main_menu) {
+  std::vector<Keystroke> keys;
+  for (const PopupMenu& menu : main_menu.menus) add_all_keys(menu, keys);
+  return keys;
+}
 
 std::vector<FixedMenuKey> fixed_menu_keys(const MainMenu& main_menu) {
   std::vector<FixedMenuKey> keys;

@@ -24,6 +24,9 @@ struct FixedMenuKey {
 // updated, in the order the router tries them. Nothing is updated on the way.
 std::vector<FixedMenuKey> fixed_menu_keys(const MainMenu& main_menu);
 
+// The key equivalent of every item at any depth, enabled or not, as the items stand.
+std::vector<Keystroke> all_key_equivalents(const MainMenu& main_menu);
+
 // Fires an item found so: a custom item its trigger, a standard item `on_standard`.
 void fire_menu_item(PopupMenuItem& item, const std::function<void(StandardAction)>& on_standard);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/config/channel_state.h"
+#include "app/settings/keyboard/custom_action.h"
 #include "app/startup/root_view/root_view.h"
 #include "app/widgets/menu/menu_bindings.h"
 #include "app/widgets/testing/golden_fixture.h"
@@ -36,7 +37,7 @@ class RootViewGoldenTest : public widget_testing::WidgetGoldenTest {
     bar.back().items.push_back({vuvodo::platform::CustomMenuItem::create(
         "New Tab", [] {}, none, vuvodo::Keystroke::parse("cmd-t").value())});
     bar.push_back({"Edit", {}});
-    app.set_menu_bar(std::move(bar));
+    app.set_menu_bar(std::move(bar), keyboard::trigger_to_keystroke);
 
     GlobalResourceHandles handles = vorn::testing::global_resource_handles(app, settings);
     handles.shell_launcher = std::make_shared<pane_group::testing::NoShells>();

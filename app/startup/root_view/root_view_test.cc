@@ -16,6 +16,7 @@
 #include "app/config/channel_state.h"
 #include "app/config/scoped_flag.h"
 #include "app/services/server/test_memory_secure_storage.h"
+#include "app/settings/keyboard/custom_action.h"
 #include "app/settings/test_user_defaults.h"
 #include "app/startup/root_view/root_view_init.h"
 #include "app/startup/root_view/update_poll.h"
@@ -546,7 +547,7 @@ TEST_F(RootViewTest, TheMenusAreDrawnAboveTheWorkspaceAndOpenOverIt) {
   bar.back().items.push_back({vuvodo::platform::CustomMenuItem::create(
       "Say Hello", [this] { log->push_back("hello"); },
       [](vuvodo::platform::MenuItemProperties&) {}, std::nullopt)});
-  app.set_menu_bar(std::move(bar));
+  app.set_menu_bar(std::move(bar), keyboard::trigger_to_keystroke);
   open();
   window = windows.back();
   const std::string title = app.update([&](vuvodo::MutableAppContext& store) {

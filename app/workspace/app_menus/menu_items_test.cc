@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/config/channel_state.h"
+#include "app/settings/keyboard/custom_action.h"
 #include "app/settings/keyboard/custom_keybindings.h"
 #include "app/settings/settings_actions.h"
 #include "app/settings/test_user_defaults.h"
@@ -42,13 +43,16 @@ PopupMenuItem& item_of(MainMenu& main_menu, std::string_view menu, std::string_v
 
 class MenuItemsTest : public MenuTest {
  protected:
+  // Menus of their own, not installed; their items still show the keys of triggers the
+  // installed (empty) menu bar names.
   MainMenu main_menu(std::vector<FeatureFlag> flags) {
     FlagsForTest set(std::move(flags));
+    app.set_menu_bar({}, keyboard::trigger_to_keystroke);
     return vuvodo::platform::make_main_menu(menu_bar(app, sources()));
   }
   void install(std::vector<FeatureFlag> flags) {
     FlagsForTest set(std::move(flags));
-    app.set_menu_bar(menu_bar(app, sources()));
+    app.set_menu_bar(menu_bar(app, sources()), keyboard::trigger_to_keystroke);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/keyboard/custom_action.h"
 #include "app/widgets/menu/menu_bindings.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "ui/menus/menu_bar.h"
@@ -25,7 +26,7 @@ class MenuStripTest : public widget_testing::WidgetTest {
  protected:
   void SetUp() override {
     menu::init(app);
-    app.set_menu_bar(menus());
+    app.set_menu_bar(menus(), keyboard::trigger_to_keystroke);
     open_host<MenuStrip, Pick>(
         [&](vuvodo::ViewContext<StripHost>& cx) {
           strip = cx.add_typed_action_view<MenuStrip>([&](MenuStrip::Cx& strip_cx) {

@@ -34,7 +34,7 @@ base::UniqueFunction<void(MenuItemProperties&)> custom_action_updater(
     const vuvodo::App& app, keyboard::CustomAction action) {
   return [weak = WeakApp(app), tag = static_cast<uint64_t>(action)](MenuItemProperties& item) {
     if (std::optional<vuvodo::App> app = weak.lock()) {
-      app->update_custom_action_binding(tag, item, keyboard::trigger_to_keystroke);
+      app->update_custom_action_binding(tag, item);
     }
   };
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/settings/keyboard/custom_action.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
@@ -134,7 +135,7 @@ TEST_F(KeybindingsViewTest, TheMenusFixedKeysAreListedAndClashButCannotBeEdited)
   file.items.push_back({vuvodo::StandardAction::Quit});
   vuvodo::platform::MenuBar bar;
   bar.push_back(std::move(file));
-  app.set_menu_bar(std::move(bar));
+  app.set_menu_bar(std::move(bar), keyboard::trigger_to_keystroke);
   select();
   const std::string quit = "Quit Vorn=" + keybindings_key("cmd-q").normalized();
   EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x",
