@@ -24,14 +24,14 @@ using platform::MenuItem;
 using platform::MenuItemProperties;
 using ::testing::ElementsAre;
 
-constexpr uint64_t kSplitTag = 12;
+constexpr uint64_t kSplitPaneTag = 12;
 
 // The key a menu shows for a trigger: a sequence's first keystroke, cmd-d for the split tag.
 std::optional<Keystroke> menu_key_of(const Trigger& trigger) {
   if (const auto* keystrokes = std::get_if<Trigger::Keystrokes>(&trigger.value)) {
     return keystrokes->keystrokes.front();
   }
-  if (trigger.custom_tag() == kSplitTag) return key("cmd-d");
+  if (trigger.custom_tag() == kSplitPaneTag) return key("cmd-d");
   return std::nullopt;
 }
 
@@ -145,14 +145,14 @@ TEST_F(KeyEquivalentTest, TheMenusTakeTheKeysTheirItemsHaveNow) {
 
 TEST_F(KeyEquivalentTest, AnItemFollowingItsBindingTakesTheKeyTheUserGaveIt) {
   RegisteredAction split = RegisteredAction::make("pane:split", "split pane", EditAction::Copy);
-  split.trigger = Trigger{Trigger::Custom{kSplitTag}};
+  split.trigger = Trigger{Trigger::Custom{kSplitPaneTag}};
   app.register_actions({std::move(split)});
   platform::MenuBar bar;
   bar.push_back(Menu{"Tab", {}});
   bar.back().items.push_back({CustomMenuItem::create(
       "Split", [log = log] { log->push_back("menu item"); },
       [this](MenuItemProperties& properties) {
-        app.update_custom_action_binding(kSplitTag, properties);
+        app.update_custom_action_binding(kSplitPaneTag, properties);
       },
       key("cmd-d"))});
   app.set_menu_bar(std::move(bar), menu_key_of);
