@@ -174,6 +174,10 @@ class WorkspaceFrames {
         workspace.app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; }),
         vuvodo::fonts::ThinStrokes::Never);
     target_->bind();
+    // Drawn once untimed, as the window has drawn the workspace before anything is opened over
+    // it: its programs are compiled by then.
+    renderer_->draw_scene(workspace.last_frame(), target_->drawable_size());
+    glFinish();
   }
   const std::optional<std::string>& error() const { return error_; }
 
