@@ -1,6 +1,8 @@
 // Reading text back out of a grid: plain and styled text, words and brackets.
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/terminal/model/grid/grid_handler.h"
 #include "app/terminal/model/grid/grid_iterator.h"
 #include "base/utf8.h"
@@ -204,44 +206,18 @@ std::optional<Point> GridHandler::bracket_search(Point point) const {
     return std::nullopt;
   }
   char32_t c = grid_.absolute_row(point.row)[point.col.value].c;
-  char32_t partner;
-  bool forward;
-  switch (c) {
-    case U'(':
-      partner = U')';
-      forward = true;
-      break;
-    case U'[':
-      partner = U']';
-      forward = true;
-      break;
-    case U'{':
-      partner = U'}';
-      forward = true;
-      break;
-    case U'<':
-      partner = U'>';
-      forward = true;
-      break;
-    case U')':
-      partner = U'(';
-      forward = false;
-      break;
-    case U']':
-      partner = U'[';
-      forward = false;
-      break;
-    case U'}':
-      partner = U'{';
-      forward = false;
-      break;
-    case U'>':
-      partner = U'<';
-      forward = false;
-      break;
-    default:
-      return std::nullopt;
+  // Each opening bracket with its closing one: the search runs forward from an opening one.
+  constexpr std::pair<char32_t, char32_t> kBracketPairs[] = {
+      {U'(', U')'}, {U'[', U']'}, {U'{', U'}'}, {U'<', U'>'}};
+  char32_t partner = 0;
+  bool forward = false;
+  for (const auto& [open, close] : kBracketPairs) {
+    if (c == open || c == close) {
+      forward = c == open;
+      partner = forward ? close : open;
+    }
   }
+  if (partner == 0) return std::nullopt;
   int depth = 0;
   GridIterator it(grid_, point);
   while (const Cell* cell = forward ? it.next() : it.prev()) {
