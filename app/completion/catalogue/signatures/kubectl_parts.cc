@@ -124,7 +124,7 @@ Opt show_managed_fields_option() {
 }
 
 Opt sort_by_option() {
-  return option({"--sort-by"}, "If non-empty, sort list types using this field specification",
+  return option({"--sort-by"}, "If non-empty, sort lists by the value at this field path",
                 arg("sort-by"));
 }
 
