@@ -6,6 +6,7 @@
 #include "app/workspace/resources/global_resource_handles_test_support.h"
 #include "app/workspace/settings_modal/teams/teams_page_view.h"
 #include "base/test_log_capture.h"
+#include "ui/ui_components/component_test_support.h"
 
 namespace vorn::settings_modal {
 namespace {
@@ -124,6 +125,34 @@ TEST_F(TeamsPageTest, ACreatorSeesTheTeamSwitchesTabsAndARemovalReloadsOnTheWork
   EXPECT_EQ(loaded.view_option, TeamsViewOption::Workflows);
   EXPECT_EQ(loaded.teams[0].team.members, (std::vector<teams::TeamMember>{{1, "ada@example.com"}}));
   EXPECT_EQ(service_.service.team(team)->member_ids, (std::vector<std::int64_t>{1}));
+}
+
+TEST_F(TeamsPageTest, MembersAreListedByEmailWhateverTheTeamsOrder) {
+  test_service::Account carla;
+  carla.member_id = 3;
+  carla.local_id = "local-3";
+  carla.email = "carla@example.com";
+  carla.id_token = "id-token-3";
+  carla.refresh_token = "refresh-token-3";
+  service_.service.add_account(carla);
+  // The team's own order is the reverse of the e-mails'; Ada (the viewer) created it.
+  const std::int64_t team = add_team(1, {3, 2, 1});
+  select();
+  ASSERT_TRUE(settles());
+  act({TeamsPageAction::ChangeViewOption{TeamsViewOption::Members}});
+  platform->run_until_idle();
+  // Ada's row has no remove button, so by e-mail the topmost button is Bob's, on the second row.
+  // The remove buttons are the only icons of the members tab.
+  std::vector<vuvodo::RectF> buttons;
+  for (const auto& icon : vuvodo::ui_components::testing::all_icons(last_frame())) {
+    buttons.push_back(icon.bounds);
+  }
+  ASSERT_EQ(buttons.size(), 2u);
+  std::sort(buttons.begin(), buttons.end(),
+            [](const vuvodo::RectF& a, const vuvodo::RectF& b) { return a.min.y < b.min.y; });
+  click((buttons[0].min + buttons[0].max) * 0.5f);
+  ASSERT_TRUE(settles());
+  EXPECT_EQ(service_.service.team(team)->member_ids, (std::vector<std::int64_t>{3, 1}));
 }
 
 TEST_F(TeamsPageTest, WithoutATeamOneIsCreatedItsLinkCopiedAndLeavingEndsWithoutATeam) {
