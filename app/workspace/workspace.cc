@@ -18,6 +18,7 @@
 #include "app/workspace/workspace_sessions.h"
 #include "base/json_text.h"
 #include "base/logging.h"
+#include "base/path.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
 
@@ -352,7 +353,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       {.font_size_override = rename_font_size, .escape_cancels = true},
       &Workspace::handle_tab_rename_editor_event);
   auto history = cx.add_model<terminal::History>(
-      [](vuvodo::ModelContext<terminal::History>&) { return terminal::History(std::nullopt); });
+      [](vuvodo::ModelContext<terminal::History>&) { return terminal::History(base::HOME_DIR()); });
 
   const bool tips_completed = cx.model(r.tips_completed).completed();
   Workspace workspace(
