@@ -41,6 +41,8 @@ void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
           cx.emit(view_event::TitleChanged{});
         } else if constexpr (std::is_same_v<E, event::ResetTitle>) {
           title_ = tty::shell_name(shell_);
+          // The tab bar shows the reset title as it shows a set one.
+          cx.emit(view_event::TitleChanged{});
         } else if constexpr (std::is_same_v<E, event::Bootstrapped>) {
           on_bootstrapped(e, cx);
         } else if constexpr (std::is_same_v<E, event::BlockFinished>) {

@@ -27,6 +27,7 @@ TEST_F(TerminalViewEventsTest, TitleIsTheShellsNameUntilSetAndAfterAReset) {
   EXPECT_EQ(event_count(index_of(view_event::TitleChanged{})), 1u);
   send(event::ResetTitle{});
   EXPECT_EQ(read([](const TerminalView& view) { return view.title(); }), "fish");
+  EXPECT_EQ(event_count(index_of(view_event::TitleChanged{})), 2u);
 }
 
 TEST_F(TerminalViewEventsTest, ATitleFloodIsShownOnceAsItsLastTitle) {

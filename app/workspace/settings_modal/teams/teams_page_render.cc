@@ -300,10 +300,9 @@ vuvodo::ElementBox TeamsPageView::render_loaded(const ts::Loaded& loaded,
     // By e-mail in byte order; equal e-mails keep the team's order. The mouse states pair
     // with the rows by position.
     auto members = std::make_shared<std::vector<teams::TeamMember>>(team.members);
-    std::stable_sort(members->begin(), members->end(),
-                     [](const teams::TeamMember& a, const teams::TeamMember& b) {
-                       return a.email < b.email;
-                     });
+    std::stable_sort(
+        members->begin(), members->end(),
+        [](const teams::TeamMember& a, const teams::TeamMember& b) { return a.email < b.email; });
     auto states =
         std::make_shared<std::vector<vuvodo::MouseStateHandle>>(shown.member_mouse_states);
     vuvodo::UniformList list(
