@@ -618,7 +618,8 @@ TEST_P(VornCompletionTest, TypingInAFolderRunsNothingItHolds) {
   root.write("marking/fsmonitor", marking("fsmonitor"), fs::perms::owner_all);
   root.write("marking/filter", marking("clean filter"), fs::perms::owner_all);
   root.write("marking/gpg", marking("gpg"), fs::perms::owner_all);
-  root.write("work/git", marking("./git"), fs::perms::owner_all);
+  root.write("work/git", "#!/bin/sh\necho ./git \"$@\" >> '" + marker.string() + "'\n",
+             fs::perms::owner_all);
   for (const char* program : {"cargo", "rustc"}) {
     root.write(std::string("work/tc/bin/") + program, marking(std::string("toolchain ") + program),
                fs::perms::owner_all);
@@ -648,7 +649,9 @@ TEST_P(VornCompletionTest, TypingInAFolderRunsNothingItHolds) {
   // Relative entries ahead of the rest, from the shells' own start-up files.
   root.write("home/.bashrc", "export PATH=\":$PATH\"\n");
   root.write("home/.zshrc", "export PATH=\":$PATH\"\n");
-  root.write("config/fish/config.fish", "set -gx PATH . $PATH\n");
+  // fish's own default prompt runs git: the user's prompt is the user's.
+  root.write("config/fish/config.fish",
+             "set -gx PATH . $PATH\nfunction fish_prompt; echo '> '; end\n");
   const char* home = std::getenv("HOME");
   if (std::getenv("RUSTUP_HOME") == nullptr && home != nullptr &&
       fs::exists(fs::path(home) / ".rustup")) {
