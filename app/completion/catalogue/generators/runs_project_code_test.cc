@@ -46,8 +46,10 @@ TEST(RunsProjectCodeTest, EveryGeneratorThatRunsTheProjectsCodeSaysSo) {
       {"phpunit-watcher", {"tests"}},
       // terraform starts the folder's backend, which runs what its config names.
       {"terraform", {"address_list"}},
-      // The project's own Gradle wrapper.
-      {"react-native", {"gradle_tasks_generator"}},
+      // The project's own Gradle wrapper; xcodebuild resolves the project's Swift packages,
+      // whose manifests it builds and runs.
+      {"react-native",
+       {"gradle_tasks_generator", "xcode_config_generator", "xcode_scheme_generator"}},
       // yarn runs the release that the project's .yarnrc or .yarnrc.yml names.
       {"yarn", {"get_global_packages_generator", "config_list", "all_dependencies_generator"}},
   };
