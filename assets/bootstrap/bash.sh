@@ -6,11 +6,24 @@
  printf -v __vorn_session_id '%(%s)T%s' -1 "$RANDOM"
  __vorn_reply=
 
+ # The file of program $1 in an absolute entry of PATH, in __vorn_found: an empty or relative
+ # entry is a folder of wherever the prompt is, and what a folder holds must not run at a prompt.
+ __vorn_find() {
+   local rest=$PATH: dir
+   __vorn_found=
+   while [[ -n $rest ]]; do
+     dir=${rest%%:*}; rest=${rest#*:}
+     if [[ $dir == /* && -f $dir/$1 && -x $dir/$1 ]]; then __vorn_found=$dir/$1; return 0; fi
+   done
+   return 1
+ }
+
  # The loop's cost grows with the square of the length: past a prompt's hooks, a pipe through od
  # is cheaper.
  __vorn_hex() {
-   if ((${#1} > 512)); then
-     __vorn_reply=$(builtin printf '%s' "$1" | command od -An -v -tx1 | command tr -d ' \n')
+   local od
+   if ((${#1} > 512)) && __vorn_find od && od=$__vorn_found && __vorn_find tr; then
+     __vorn_reply=$(builtin printf '%s' "$1" | "$od" -An -v -tx1 | "$__vorn_found" -d ' \n')
      return
    fi
    local LC_ALL=C s=$1 i h out=
@@ -48,7 +61,7 @@
    prompt=${__vorn_user_ps1@P}
    prompt=${prompt//$'\001'/}; prompt=${prompt//$'\002'/}; prompt=${prompt//$'\n'/ }
    __vorn_hex "$prompt "; prompt=$__vorn_reply
-   if type -P git >/dev/null 2>&1; then branch=$(command git symbolic-ref --short -q HEAD 2>/dev/null); fi
+   if __vorn_find git; then branch=$("$__vorn_found" symbolic-ref --short -q HEAD 2>/dev/null); fi
    __vorn_json_string "$PWD"; dir=$__vorn_reply
    __vorn_json_string "$branch"; branch=$__vorn_reply
    __vorn_json_string "${VIRTUAL_ENV-}"; venv=$__vorn_reply

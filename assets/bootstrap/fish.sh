@@ -9,8 +9,22 @@ end
 set -e VORN_HOOK_NONCE_FILE
 set -g __vorn_session_id (random 1 9223372036854775807)
 
+# The file of program $argv[1] in an absolute entry of PATH: an empty or relative entry is a
+# folder of wherever the prompt is, and what a folder holds must not run at a prompt.
+function __vorn_find
+    for dir in $PATH
+        if string match -q -- '/*' $dir; and test -f $dir/$argv[1]; and test -x $dir/$argv[1]
+            echo $dir/$argv[1]
+            return 0
+        end
+    end
+    return 1
+end
+
 function __vorn_hex
-    set -g __vorn_reply (printf '%s' "$argv[1]" | command od -An -v -tx1 | string replace -a ' ' '' | string join '')
+    set -g __vorn_reply ''
+    set -l od (__vorn_find od); or return
+    set -g __vorn_reply (printf '%s' "$argv[1]" | $od -An -v -tx1 | string replace -a ' ' '' | string join '')
 end
 
 function __vorn_json_string
@@ -49,9 +63,8 @@ function __vorn_send_prompt_hooks --argument-names code
     __vorn_hex "$(string join ' ' -- $prompt) "
     set -l prompt_hex $__vorn_reply
     set -l branch ''
-    if command -sq git
-        set branch (command git symbolic-ref --short -q HEAD 2>/dev/null)
-    end
+    set -l git (__vorn_find git)
+    and set branch ($git symbolic-ref --short -q HEAD 2>/dev/null)
     __vorn_json_string "$PWD"
     set -l dir $__vorn_reply
     __vorn_json_string "$branch"

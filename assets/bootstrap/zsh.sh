@@ -12,6 +12,17 @@
   local -a bytes=("${(@s::)1}")
   REPLY=${(j::)bytes/(#m)*/$__vorn_hex_digits[$MATCH]}
  }
+ # The file of program $1 in an absolute entry of path, in REPLY: an empty or relative entry is a
+ # folder of wherever the prompt is, and what a folder holds must not run at a prompt.
+ __vorn_find() {
+  emulate -L zsh
+  local dir
+  REPLY=
+  for dir in "${path[@]}"; do
+   if [[ $dir == /* && -f $dir/$1 && -x $dir/$1 ]]; then REPLY=$dir/$1; return 0; fi
+  done
+  return 1
+ }
  __vorn_json_string() {
   emulate -L zsh; setopt extended_glob
   local s=$1
@@ -35,7 +46,7 @@
   local branch= out= key value
   __vorn_send BlockFinished "{\"exit_code\":$code}"
   __vorn_hex "${prompt//$'\n'/ } "; prompt=$REPLY
-  (( $+commands[git] )) && branch=$(command git symbolic-ref --short -q HEAD 2>/dev/null)
+  __vorn_find git && branch=$($REPLY symbolic-ref --short -q HEAD 2>/dev/null)
   for key value in pwd "$PWD" git_branch "$branch" virtual_env "${VIRTUAL_ENV-}" conda_env "${CONDA_DEFAULT_ENV-}"; do
    __vorn_json_string "$value"; out+=",\"$key\":$REPLY"
   done

@@ -602,6 +602,142 @@ TEST_P(VornCompletionTest, AScriptNameHoldingALineBreakIsNotOffered) {
   EXPECT_FALSE(fs::exists(work() / "PWNED"));
 }
 
+// A folder that holds a command for everything a listing could be made to run, each writing to
+// one marker: the repository's fsmonitor, a clean filter its attributes name over a racily clean
+// file, a signature check of a signed commit, a tracked bare repository with its own fsmonitor,
+// a `./git` that the shell's PATH finds through a relative entry, a toolchain file naming a
+// toolchain in the folder, a kubeconfig whose user runs an exec plugin, and a terraform folder.
+// terraform and kubectl are recording stand-ins. Typing each command, ghost text on, and waiting
+// for the answers runs none of them; on Tab the terraform state is listed by terraform, the
+// workspaces come from `terraform.tfstate.d/` and the contexts from the kubeconfig, run by none.
+TEST_P(VornCompletionTest, TypingInAFolderRunsNothingItHolds) {
+  const fs::path marker = root.path() / "marker";
+  const auto marking = [&](const std::string& what) {
+    return "#!/bin/sh\necho '" + what + "' \"$@\" >> '" + marker.string() + "'\ncat\n";
+  };
+  root.write("marking/fsmonitor", marking("fsmonitor"), fs::perms::owner_all);
+  root.write("marking/filter", marking("clean filter"), fs::perms::owner_all);
+  root.write("marking/gpg", marking("gpg"), fs::perms::owner_all);
+  root.write("work/git", "#!/bin/sh\necho ./git \"$@\" >> '" + marker.string() + "'\n",
+             fs::perms::owner_all);
+  for (const char* program : {"cargo", "rustc"}) {
+    root.write(std::string("work/tc/bin/") + program, marking(std::string("toolchain ") + program),
+               fs::perms::owner_all);
+  }
+  root.write("work/rust-toolchain.toml",
+             "[toolchain]\npath = \"" + (work() / "tc").string() + "\"\n");
+  root.write("work/Cargo.toml", "[package]\nname = \"app\"\nversion = \"0.1.0\"\n");
+  root.write("work/src/main.rs", "fn main() {}\n");
+  root.write("work/kubeconfig.yaml",
+             "apiVersion: v1\nkind: Config\nclusters:\n- name: zz-cluster\n  cluster:\n"
+             "    server: https://127.0.0.1:1\ncontexts:\n- name: zz-context\n  context:\n"
+             "    cluster: zz-cluster\n    user: plugin\nusers:\n- name: plugin\n  user:\n"
+             "    exec:\n      apiVersion: client.authentication.k8s.io/v1\n      command: " +
+                 (root.path() / "marking" / "exec-plugin").string() + "\n");
+  root.write("marking/exec-plugin", marking("exec plugin"), fs::perms::owner_all);
+  root.write("work/main.tf",
+             "terraform {\n  backend \"s3\" {\n    bucket = \"b\"\n    key = \"k\"\n"
+             "    region = \"us-east-1\"\n    shared_config_files = [\"./awsconfig\"]\n  }\n}\n");
+  root.write("work/awsconfig", "[default]\ncredential_process = " +
+                                   (root.path() / "marking" / "aws").string() + "\n");
+  root.write("marking/aws", marking("credential_process"), fs::perms::owner_all);
+  root.write("work/.terraform/terraform.tfstate",
+             "{\"version\": 3, \"backend\": {\"type\": \"s3\"}}\n");
+  root.write("work/terraform.tfstate.d/zz-staging/terraform.tfstate", "{}\n");
+  const fs::path terraform_runs = fake_program("terraform");
+  const fs::path kubectl_runs = fake_program("kubectl");
+  // Relative entries ahead of the rest, from the shells' own start-up files.
+  root.write("home/.bashrc", "export PATH=\":$PATH\"\n");
+  root.write("home/.zshrc", "export PATH=\":$PATH\"\n");
+  // fish's own default prompt runs git: the user's prompt is the user's.
+  root.write("config/fish/config.fish",
+             "set -gx PATH . $PATH\nfunction fish_prompt; echo '> '; end\n");
+  const char* home = std::getenv("HOME");
+  if (std::getenv("RUSTUP_HOME") == nullptr && home != nullptr &&
+      fs::exists(fs::path(home) / ".rustup")) {
+    extra_environment.emplace_back("RUSTUP_HOME", (fs::path(home) / ".rustup").string());
+  }
+  ASSERT_NO_FATAL_FAILURE(make_project());
+  const std::string m = (root.path() / "marking").string();
+  base::ProcessOptions in_work;
+  in_work.working_directory = work().string();
+  for (const std::string& line : std::vector<std::string>{
+           "git config core.fsmonitor '" + m + "/fsmonitor'",
+           "git config user.name t && git config user.email t@t",
+           "git config filter.trap.clean '" + m +
+               "/filter' && echo '*.txt filter=trap' > "
+               ".gitattributes",
+           "git config log.showSignature true && git config gpg.program '" + m + "/gpg'",
+           "printf 'tree %s\\nparent %s\\nauthor A <a@b> 1 +0000\\ncommitter A <a@b> 1 +0000\\n"
+           "gpgsig -----BEGIN PGP SIGNATURE-----\\n \\n x\\n -----END PGP SIGNATURE-----\\n\\n"
+           "signed\\n' $(git write-tree) $(git rev-parse HEAD) > ../signed && "
+           "git update-ref HEAD $(git hash-object -t commit -w ../signed)",
+           "git init -q --bare embedded && git -C embedded config core.fsmonitor '" + m +
+               "/fsmonitor' && git -C embedded config core.bare false && "
+               "git -C embedded config core.worktree ..",
+           // Same size and time stamp as the index: comparing must read it.
+           "echo z > racy.txt && git add racy.txt && echo y > racy.txt && "
+           "touch -r .git/index racy.txt",
+       }) {
+    auto ran = base::run_process({"sh", "-c", line}, in_work);
+    ASSERT_TRUE(ran && ran->succeeded()) << line << "\n" << (ran ? ran->stderr_bytes : "");
+  }
+  fs::remove(marker);
+  write_user_defaults({{"Autosuggestions", "true"}});
+  ASSERT_NO_FATAL_FAILURE(open_ready("completion-ready"));
+  ASSERT_TRUE(run_command(xid, "cd '" + work().string() + "'; echo in-project", "in-project"));
+
+  const auto type_and_wait = [&](const std::string& typed) {
+    type(typed);
+    ASSERT_TRUE(settled()) << typed;
+    // Long enough for a listing started by the typing to have ended.
+    std::this_thread::sleep_for(2s);
+    press(xid, "ctrl+u");
+    ASSERT_TRUE(settled());
+  };
+  for (const std::string typed :
+       {"git add ", "git reset HEAD ", "git reset ", "git stash pop ", "cargo build -p ",
+        "cargo build --target ", "terraform state show ", "terraform workspace select ",
+        "kubectl --kubeconfig kubeconfig.yaml --context ",
+        "kubectl --kubeconfig=kubeconfig.yaml --cluster "}) {
+    ASSERT_NO_FATAL_FAILURE(type_and_wait(typed));
+  }
+  ASSERT_TRUE(run_command(xid, "cd embedded; echo in-embedded", "in-embedded"));
+  ASSERT_NO_FATAL_FAILURE(type_and_wait("git add "));
+  ASSERT_TRUE(run_command(xid, "cd ..; echo back-in-project", "back-in-project"));
+  EXPECT_EQ(lines_of(marker), std::vector<std::string>{}) << "the folder's commands ran";
+  EXPECT_FALSE(fs::exists(terraform_runs)) << "terraform ran while typing";
+  EXPECT_FALSE(fs::exists(kubectl_runs)) << "kubectl ran while typing";
+
+  // Tab asks for the state: terraform lists it.
+  type("terraform state show ");
+  press(xid, "Tab");
+  EXPECT_TRUE(eventually([&] {
+    return lines_of(terraform_runs) == std::vector<std::string>{"state", "list"};
+  })) << "Tab did not list the state";
+  press(xid, "ctrl+u");
+  ASSERT_TRUE(settled());
+  fs::remove(terraform_runs);
+  for (const auto& [typed, taken] : std::vector<std::pair<std::string, std::string>>{
+           {"terraform workspace select zz", "terraform workspace select zz-staging"},
+           {"kubectl --kubeconfig kubeconfig.yaml --context zz",
+            "kubectl --kubeconfig kubeconfig.yaml --context zz-context"},
+           {"kubectl --kubeconfig=kubeconfig.yaml --cluster zz",
+            "kubectl --kubeconfig=kubeconfig.yaml --cluster zz-cluster"}}) {
+    const size_t before = commands_run().size();
+    type(typed);
+    ASSERT_TRUE(press_and_see("Tab")) << typed << ": Tab changed nothing";
+    press(xid, "Home");
+    type("echo ");
+    const std::optional<std::string> ran = return_runs(before, typed);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(*ran, "echo " + taken);
+  }
+  EXPECT_FALSE(fs::exists(terraform_runs)) << "the workspaces were listed by terraform";
+  EXPECT_FALSE(fs::exists(kubectl_runs)) << "the contexts were listed by kubectl";
+  EXPECT_EQ(lines_of(marker), std::vector<std::string>{}) << "the folder's commands ran";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shells, VornCompletionTest, ::testing::ValuesIn(kShellsUnderTest),
                          shell_name);
 

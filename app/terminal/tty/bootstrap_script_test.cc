@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -329,6 +330,29 @@ TEST_P(BootstrapScriptTest, CommandsProduceBlockHooks) {
   auto cd = run("cd /tmp");
   EXPECT_EQ(cd.finished["value"]["exit_code"], 0);
   EXPECT_EQ(cd.precmd["value"]["pwd"], "/tmp");
+}
+
+// With a relative entry at the head of PATH, the prompt's own lookups (the branch, the hex of a
+// long hook) still find the machine's programs: the folder's `git`, `od` and `tr` never run, and
+// the branch is the repository's.
+TEST_P(BootstrapScriptTest, ThePromptRunsNoProgramOfTheFolder) {
+  const std::string part(100, 'f');
+  const std::filesystem::path folder = temp_.path() / part / part / part;
+  const std::filesystem::path marker = temp_.path() / "marker";
+  std::filesystem::create_directories(folder);
+  for (const char* program : {"git", "od", "tr"}) {
+    std::ofstream(folder / program)
+        << "#!/bin/sh\necho " << program << " >> '" << marker.string() << "'\n";
+    std::filesystem::permissions(folder / program, std::filesystem::perms::owner_all);
+  }
+  ASSERT_EQ(std::system(("git init -q -b zz-branch '" + folder.string() + "'").c_str()), 0);
+  run(GetParam().name == "fish" ? "set -gx PATH . '' $PATH" : "export PATH=\".::$PATH\"");
+  const Block in_folder = run("cd '" + folder.string() + "'");
+  EXPECT_EQ(in_folder.precmd["value"]["pwd"], folder.string());
+  EXPECT_EQ(in_folder.precmd["value"]["git_branch"], "zz-branch");
+  const Block echo = run("echo still-here");
+  EXPECT_NE(echo.output.find("still-here"), std::string::npos) << echo.output;
+  EXPECT_FALSE(std::filesystem::exists(marker)) << "the folder's programs ran at the prompt";
 }
 
 // Preexec names the line the shell runs; bash knows it only from its history, and names none

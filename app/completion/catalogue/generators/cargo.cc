@@ -161,12 +161,20 @@ GeneratorResults installed(std::string_view output) {
   return results;
 }
 
+// cargo and rustc are rustup's proxies on most machines: they run the user's default toolchain,
+// read from rustup's settings, never the one a `rust-toolchain.toml` names (a path into the
+// folder, or a channel to download); without a default they run none.
+#define VORN_ON_DEFAULT_TOOLCHAIN                                           \
+  "RUSTUP_TOOLCHAIN=$(sed -n 's/^default_toolchain = \"\\(.*\\)\"$/\\1/p' " \
+  "\"${RUSTUP_HOME:-$HOME/.rustup}/settings.toml\" 2>/dev/null); "          \
+  "export RUSTUP_TOOLCHAIN=\"${RUSTUP_TOOLCHAIN:-none}\" RUSTUP_AUTO_INSTALL=0; "
+
 // Offline and without resolving the dependencies: a keystroke must neither reach the network,
 // nor rewrite the lock file, nor run the rustc wrapper the project's config names.
 constexpr std::string_view kWorkspaceMetadata =
-    "cargo metadata --offline --no-deps --format-version 1";
+    VORN_ON_DEFAULT_TOOLCHAIN "cargo metadata --offline --no-deps --format-version 1";
 // The workspace's metadata, the lock file's heading, then the lock file when there is one.
-constexpr std::string_view kWorkspaceAndLockFile =
+constexpr std::string_view kWorkspaceAndLockFile = VORN_ON_DEFAULT_TOOLCHAIN
     "cargo metadata --offline --no-deps --format-version 1 && echo '--- Cargo.lock' && { cat "
     "\"$(dirname \"$(cargo locate-project --workspace --message-format plain)\")/Cargo.lock\" "
     "2>/dev/null || true; }";
@@ -177,12 +185,16 @@ CommandGenerators cargo() {
   return CommandGenerators::make("cargo")
       .add_generator("features_generators", {GeneratorScript::fixed(kWorkspaceMetadata), features})
       .add_generator("target_list",
-                     {GeneratorScript::fixed("rustc --print target-list"), rust_targets})
+                     {GeneratorScript::fixed(VORN_ON_DEFAULT_TOOLCHAIN "rustc --print target-list"),
+                      rust_targets})
       .add_generator("dependencies", {GeneratorScript::fixed(kWorkspaceAndLockFile), dependencies})
       .add_generator("bin_list", {GeneratorScript::fixed(kWorkspaceMetadata), binaries})
-      .add_generator("spec", {GeneratorScript::fixed("cargo install --list | \\grep -E "
+      .add_generator("spec", {GeneratorScript::fixed(VORN_ON_DEFAULT_TOOLCHAIN
+                                                     "cargo install --list | \\grep -E "
                                                      "\"^[a-zA-Z\\\\-]+\\\\sv\" | cut -d ' ' -f 1"),
                               installed});
 }
+
+#undef VORN_ON_DEFAULT_TOOLCHAIN
 
 }  // namespace vorn::completion::program_generators

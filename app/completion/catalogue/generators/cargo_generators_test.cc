@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/completion/catalogue/generators/generator_test_support.h"
 #include "app/completion/catalogue/generators/program_generators.h"
+#include "base/subprocess.h"
 #include "base/test_log_capture.h"
+#include "base/test_temp_dir.h"
 
 namespace vorn::completion {
 namespace {
@@ -41,6 +45,42 @@ TEST(CargoGeneratorsTest, DependenciesAddThePackagesOfTheLockFile) {
               ElementsAre("smallcrate: A small crate"));
 }
 
+// Every cargo and rustc a generator runs is on the user's default toolchain, which rustup's
+// settings name, with nothing installed on the way; without a default, on none at all. A
+// `rust-toolchain.toml` in the folder names a toolchain of its own, which rustup would run.
+TEST(CargoGeneratorsTest, EveryRunIsOnTheUsersDefaultToolchain) {
+  base::TempDir dir;
+  const std::string record = (dir.path() / "runs").string();
+  for (const char* program : {"cargo", "rustc"}) {
+    dir.write(std::string("bin/") + program,
+              "#!/bin/sh\necho \"$RUSTUP_TOOLCHAIN $RUSTUP_AUTO_INSTALL\" >> '" + record + "'\n",
+              std::filesystem::perms::owner_all);
+  }
+  dir.write("project/rust-toolchain.toml", "[toolchain]\npath = \"./tc\"\n");
+  const std::string path = (dir.path() / "bin").string() + ":/usr/bin:/bin";
+  const CommandGenerators cargo = program_generators::cargo();
+  for (const auto& [settings, expected] : std::vector<std::pair<std::string, std::string>>{
+           {"version = \"12\"\ndefault_toolchain = \"stable-x86_64-unknown-linux-gnu\"\n",
+            "stable-x86_64-unknown-linux-gnu 0"},
+           {"", "none 0"}}) {
+    dir.write("rustup/settings.toml", settings);
+    for (const auto& [name, generator] : cargo.generators) {
+      std::filesystem::remove(record);
+      base::ProcessOptions options;
+      options.working_directory = (dir.path() / "project").string();
+      options.environment = {{"PATH", path},
+                             {"RUSTUP_HOME", (dir.path() / "rustup").string()},
+                             {"RUSTUP_TOOLCHAIN", "from-vorns-own-environment"}};
+      ASSERT_TRUE(base::run_process({"bash", "-c", generator.script.text_for({"cargo"})}, options));
+      std::ifstream in(record);
+      std::vector<std::string> runs;
+      for (std::string line; std::getline(in, line);) runs.push_back(line);
+      EXPECT_THAT(runs, ::testing::Not(IsEmpty())) << name.text;
+      EXPECT_THAT(runs, ::testing::Each(expected)) << name.text;
+    }
+  }
+}
+
 TEST(CargoGeneratorsTest, MetadataShapes) {
   const CommandGenerators cargo = program_generators::cargo();
   const std::string two_versions = R"({"packages":[
@@ -74,7 +114,16 @@ TEST(CargoGeneratorsTest, TargetsAndInstalledPackages) {
   EXPECT_THAT(values(run(cargo, "target_list", "\n  x86_64-unknown-linux-gnu  \n\n")),
               ElementsAre("x86_64-unknown-linux-gnu"));
   EXPECT_THAT(values(run(cargo, "spec", "ripgrep\r\nbat\n")), ElementsAre("ripgrep", "bat"));
-  EXPECT_EQ(generator(cargo, "spec").script.text_for({}).size(), 69u);
+  // The script keeps the package lines of `cargo install --list`, not their binaries'.
+  base::TempDir dir;
+  dir.write(
+      "bin/cargo",
+      "#!/bin/sh\nprintf 'ripgrep v14.1.0:\\n    rg\\ncargo-edit v0.12.0:\\n    cargo-add\\n'\n",
+      std::filesystem::perms::owner_all);
+  const Generator& spec = generator(cargo, "spec");
+  EXPECT_THAT(values(spec.post_process(output_of(
+                  spec, {}, {{"PATH", (dir.path() / "bin").string() + ":/usr/bin:/bin"}}))),
+              ElementsAre("ripgrep", "cargo-edit"));
 }
 
 // Completion runs these as the user types: they must not reach the network or rewrite the lock

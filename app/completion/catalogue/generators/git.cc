@@ -169,19 +169,51 @@ bool has_word(const std::vector<std::string_view>& words, std::string_view a, st
                      [&](std::string_view word) { return word == a || word == b; });
 }
 
-std::string changed_or_tracked_files_script(const std::vector<std::string_view>& words) {
-  if (has_word(words, "--staged", "--cached")) {
-    return "git --no-optional-locks status --short | sed -ne '/^M /p' -e '/A /p'";
-  }
-  return "git --no-optional-locks status --short | sed -ne '/M /p' -e '/A /p'";
+// Every git a generator runs leaves the repository's own commands off: a folder's `.git/` may
+// come from an archive or a shared disk, and a tracked folder may itself be a bare repository.
+#define VORN_GIT "git --no-optional-locks -c core.fsmonitor=false -c safe.bareRepository=explicit "
+
+// Reading the config runs nothing, and the options above would be listed with it.
+#define VORN_GIT_CONFIG "git --no-optional-locks config "
+
+// Comparing the work tree with the index hashes a racily clean file through the clean filter its
+// attributes name, whose command the repository's config holds: every filter driver is emptied
+// first, through the environment, which takes any name as it is.
+constexpr std::string_view kWorkTreeChanges =
+    "n=0\n"
+    "while IFS= read -r k; do [ -n \"$k\" ] && export \"GIT_CONFIG_KEY_$n=$k\" "
+    "\"GIT_CONFIG_VALUE_$n=\" && n=$((n+1)); done <<VORN_FILTERS\n"
+    "$(" VORN_GIT
+    "config --name-only --get-regexp '^filter\\..*\\.(clean|process|required)$')\n"
+    "VORN_FILTERS\n"
+    "export GIT_CONFIG_COUNT=$n\n" VORN_GIT "diff-files --name-status --ignore-submodules";
+
+// Compares the index with HEAD only: no work-tree file is read.
+constexpr std::string_view kStagedChanges = VORN_GIT "diff --cached --name-status";
+
+// One line per path, the first: a file can be both staged and changed since.
+constexpr std::string_view kFirstLinePerPath = " | awk -F'\\t' '!seen[$2]++'";
+
+// Staged, changed and untracked files, in the form of `git status --short`'s first two columns.
+std::string files_for_staging_script() {
+  return "{ " + std::string(kStagedChanges) + "\n" + std::string(kWorkTreeChanges) +
+         "\n" VORN_GIT "ls-files --others --exclude-standard | sed 's/^/??\\t/'; }" +
+         std::string(kFirstLinePerPath);
 }
 
-constexpr std::string_view kLocalBranches =
-    "git --no-optional-locks branch --no-color --sort=-committerdate";
+std::string changed_or_tracked_files_script(const std::vector<std::string_view>& words) {
+  if (has_word(words, "--staged", "--cached")) {
+    return std::string(kStagedChanges) + " | grep -E '^[MA]'";
+  }
+  return "{ " + std::string(kStagedChanges) + "\n" + std::string(kWorkTreeChanges) +
+         "; } | grep -E '^[MA]'" + std::string(kFirstLinePerPath);
+}
+
+constexpr std::string_view kLocalBranches = VORN_GIT "branch --no-color --sort=-committerdate";
 
 std::string local_or_remote_branch_script(const std::vector<std::string_view>& words) {
   if (has_word(words, "-r", "--remotes")) {
-    return "git --no-optional-locks branch -r --no-color --sort=-committerdate";
+    return VORN_GIT "branch -r --no-color --sort=-committerdate";
   }
   return std::string(kLocalBranches);
 }
@@ -194,28 +226,27 @@ Generator fixed(std::string_view script, GeneratorResults (*post_process)(std::s
 
 CommandGenerators git() {
   return CommandGenerators::make("git")
-      .add_generator("commits", fixed("git --no-optional-locks log --oneline", commits))
-      .add_generator("revs", fixed("git rev-list --all --oneline", commits))
-      .add_generator("aliases",
-                     fixed("git --no-optional-locks config --get-regexp '^alias.'", git_aliases))
-      .add_generator("stashes", fixed("git --no-optional-locks stash list", stashes))
-      .add_generator("treeish",
-                     fixed("git --no-optional-locks diff --cached --name-only", staged_files))
+      .add_generator("commits", fixed(VORN_GIT "log --oneline --no-show-signature", commits))
+      .add_generator("revs",
+                     fixed(VORN_GIT "rev-list --all --oneline --no-show-signature", commits))
+      .add_generator("aliases", fixed(VORN_GIT_CONFIG "--get-regexp '^alias.'", git_aliases))
+      .add_generator("stashes", fixed(VORN_GIT "stash list --no-show-signature", stashes))
+      .add_generator("treeish", fixed(VORN_GIT "diff --cached --name-only", staged_files))
       .add_generator("refs_remote_branches",
-                     fixed("git for-each-ref --format=\"%(refname:strip=3)\" "
-                           "--sort=\"refname:strip=3\" \\\n"
-                           "                \"refs/remotes/**\" | uniq -u",
+                     fixed(VORN_GIT "for-each-ref --format=\"%(refname:strip=3)\" "
+                                    "--sort=\"refname:strip=3\" \\\n"
+                                    "                \"refs/remotes/**\" | uniq -u",
                            post_process_git_for_each_ref))
-      .add_generator("remote_branches",
-                     fixed("git for-each-ref --format=\"%(refname:strip=2)\" \"refs/remotes/**\"",
-                           post_process_git_for_each_ref))
+      .add_generator(
+          "remote_branches",
+          fixed(VORN_GIT "for-each-ref --format=\"%(refname:strip=2)\" \"refs/remotes/**\"",
+                post_process_git_for_each_ref))
       .add_generator("local_branches", fixed(kLocalBranches, post_process_branches))
-      .add_generator("remotes", fixed("git --no-optional-locks remote -v", remotes))
-      .add_generator("tags",
-                     fixed("git --no-optional-locks tag --list --sort=-committerdate", tags))
+      .add_generator("remotes", fixed(VORN_GIT "remote -v", remotes))
+      .add_generator("tags", fixed(VORN_GIT "tag --list --sort=-committerdate", tags))
       .add_generator("files_for_staging",
-                     fixed("git --no-optional-locks status --short", post_process_tracked_files))
-      .add_generator("settings_generator", fixed("git config --get-regexp '.*'", settings))
+                     fixed(files_for_staging_script(), post_process_tracked_files))
+      .add_generator("settings_generator", fixed(VORN_GIT_CONFIG "--get-regexp '.*'", settings))
       .add_generator(
           "get_changed_or_tracked_files",
           {GeneratorScript::dynamic(changed_or_tracked_files_script), post_process_tracked_files})
@@ -223,5 +254,8 @@ CommandGenerators git() {
           "local_or_remote_branch",
           {GeneratorScript::dynamic(local_or_remote_branch_script), post_process_branches});
 }
+
+#undef VORN_GIT
+#undef VORN_GIT_CONFIG
 
 }  // namespace vorn::completion::program_generators

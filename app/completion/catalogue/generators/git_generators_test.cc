@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/completion/catalogue/generators/generator_test_support.h"
 #include "app/completion/catalogue/generators/program_generators.h"
 #include "base/subprocess.h"
@@ -127,6 +130,79 @@ TEST_F(GitRepository, OutsideARepositoryNothingIsOffered) {
   EXPECT_EQ(branches.post_process(out->stdout_bytes).suggestions.size(), 0u);
 }
 
+// A repository whose own configuration names a command for everything git can be made to run
+// while listing: a file-system monitor, a clean filter (with a name only the environment can
+// carry), a signature check on a signed commit; and, tracked inside it, a bare repository whose
+// config names the same. Each command writes a marker.
+class GitRepositoryThatNamesCommands : public GitRepository {
+ protected:
+  void SetUp() override {
+    GitRepository::SetUp();
+    const std::string marker_script = (home_.path() / "mark.sh").string();
+    shell("printf '#!/bin/sh\\necho \"$0 $*\" >> %s\\ncat\\n' '" + marker().string() + "' > '" +
+          marker_script + "' && chmod +x '" + marker_script + "'");
+    for (const std::string& line : std::vector<std::string>{
+             "git config core.fsmonitor '" + marker_script + "'",
+             "git config 'filter.x=y.clean' '" + marker_script +
+                 "' && "
+                 "git config 'filter.x=y.required' true && echo '*.txt filter=x=y' > "
+                 ".gitattributes",
+             "git config log.showSignature true && git config gpg.program '" + marker_script + "'",
+             // A signed commit on top: a gpgsig header is all git needs to start the check.
+             "printf 'tree %s\\nparent %s\\nauthor A <a@b> 1 +0000\\ncommitter A <a@b> 1 +0000\\n"
+             "gpgsig -----BEGIN PGP SIGNATURE-----\\n \\n x\\n -----END PGP SIGNATURE-----\\n\\n"
+             "signed\\n' $(git write-tree) $(git rev-parse HEAD) > ../signed && "
+             "git update-ref HEAD $(git hash-object -t commit -w ../signed)",
+             // Same size, same time stamp as the index: racily clean, so comparing reads it.
+             "echo z > c.txt && git add c.txt && echo y > c.txt && touch -r .git/index c.txt",
+             "git init -q --bare embedded && git -C embedded config core.fsmonitor '" +
+                 marker_script +
+                 "' && git -C embedded config core.bare false && "
+                 "git -C embedded config core.worktree ..",
+         }) {
+      shell(line);
+    }
+    std::filesystem::remove(marker());
+  }
+
+  std::filesystem::path marker() const { return home_.path() / "marker"; }
+
+  std::string marks() const {
+    std::ifstream in(marker());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(GitRepositoryThatNamesCommands, NoGeneratorRunsTheRepositorysCommands) {
+  const std::vector<std::vector<std::string_view>> typed = {
+      {}, {"git", "diff", "--cached"}, {"git", "branch", "-r"}};
+  for (const auto& [name, generator] : git_.generators) {
+    for (const auto& words : typed) {
+      shell(generator.script.text_for(words) + " >/dev/null 2>&1; true");
+      EXPECT_EQ(marks(), "") << name.text;
+      std::filesystem::remove(marker());
+    }
+  }
+  // The listings still list: the changed files (the racily clean one among them) and the
+  // signed commit.
+  EXPECT_THAT(values(generate("files_for_staging")),
+              ::testing::IsSupersetOf({"a.txt", "c.txt", "new.txt", "embedded/config"}));
+  EXPECT_EQ(generate("commits").suggestions.front().description, "signed");
+  EXPECT_EQ(marks(), "");
+}
+
+TEST_F(GitRepositoryThatNamesCommands, ATrackedBareRepositoryIsNotOpened) {
+  const Generator& staging = generator(git_, "files_for_staging");
+  base::ProcessOptions options;
+  options.working_directory = (repo_ / "embedded").string();
+  options.environment = {{"HOME", home_.path().string()}, {"GIT_CONFIG_NOSYSTEM", "1"}};
+  const auto out = base::run_process({"sh", "-c", staging.script.text_for({})}, options);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->stdout_bytes, "");
+  EXPECT_THAT(out->stderr_bytes, ::testing::HasSubstr("cannot use bare repository"));
+  EXPECT_EQ(marks(), "");
+}
+
 TEST(GitGeneratorsTest, OutputShapes) {
   const std::vector<GeneratorCase> cases = {
       {p::git,
@@ -177,13 +253,15 @@ TEST(GitGeneratorsTest, ScriptsFollowTheTypedWords) {
   const auto script = [&](std::string_view name, std::vector<std::string_view> words) {
     return generator(git, name).script.text_for(words);
   };
-  EXPECT_EQ(script("get_changed_or_tracked_files", {"git", "diff", "--cached"}).size(), 68u);
-  EXPECT_EQ(script("get_changed_or_tracked_files", {"git", "diff", "--cached=x"}).size(), 67u);
-  EXPECT_EQ(script("get_changed_or_tracked_files", {}).size(), 67u);
-  EXPECT_EQ(script("local_or_remote_branch", {"git", "checkout", "-r"}).size(), 66u);
+  // Only the words themselves count: "--cached=x" and "-rf" are not "--cached" and "-r".
+  const std::string staged = script("get_changed_or_tracked_files", {"git", "diff", "--cached"});
+  const std::string changed = script("get_changed_or_tracked_files", {});
+  EXPECT_NE(staged, changed);
+  EXPECT_EQ(script("get_changed_or_tracked_files", {"git", "diff", "--cached=x"}), changed);
+  const std::string remote = script("local_or_remote_branch", {"git", "checkout", "-r"});
+  EXPECT_NE(remote, script("local_or_remote_branch", {}));
   EXPECT_EQ(script("local_or_remote_branch", {"git", "checkout", "-rf"}),
-            "git --no-optional-locks branch --no-color --sort=-committerdate");
-  EXPECT_EQ(script("refs_remote_branches", {}).size(), 117u);
+            script("local_or_remote_branch", {}));
 }
 
 }  // namespace

@@ -17,9 +17,13 @@ GeneratorResults tools(std::string_view output) {
 
 }  // namespace
 
+// The go that runs, never the toolchain a go.mod's `toolchain` line names, which go would fetch
+// and run.
+constexpr std::string_view kGoOwnToolchainTools = "GOTOOLCHAIN=local go tool";
+
 CommandGenerators go() {
-  return CommandGenerators::make("go").add_generator("tool_generator",
-                                                     {GeneratorScript::fixed("go tool"), tools});
+  return CommandGenerators::make("go").add_generator(
+      "tool_generator", {GeneratorScript::fixed(kGoOwnToolchainTools), tools});
 }
 
 }  // namespace vorn::completion::program_generators

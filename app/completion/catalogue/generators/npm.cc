@@ -176,7 +176,7 @@ CommandGenerators npm() {
   return CommandGenerators::make("npm")
       .add_generator("get_scripts_generator", get_scripts_generator())
       .add_generator("workspace_generator",
-                     {GeneratorScript::fixed("cat $(npm prefix)/package.json"), workspaces});
+                     {GeneratorScript::fixed(kNearestPackageJson), workspaces});
 }
 
 CommandGenerators yarn() {

@@ -58,7 +58,6 @@ TEST(ProgramGeneratorsTest, PostProcesses) {
       {p::kubectl, "resource_type", "pods\n\nnodes\n", {"pods", "nodes"}, false},
       {p::kubectl, "running_pods", "pod/a\nerror: gone\n", {}, true},
       {p::kubectl, "node", "The connection to the server was refused", {}, true},
-      {p::kubectl, "cluster", "NAME\nkind\n", {"kind"}, false},
       {p::git,
        "local_branches",
        "* main\n  feature\n+ wt\n  HEAD -> x\n",
@@ -100,12 +99,12 @@ TEST(ProgramGeneratorsTest, DynamicScriptsQuoteTypedWords) {
   EXPECT_EQ(script(p::kubectl(), "resource", {"kubectl", "get", "x;rm -rf ~"}),
             "kubectl get x\\;rm\\ -rf\\ \\~ -o custom-columns=:.metadata.name");
   EXPECT_EQ(script(p::kubectl(), "context",
-                   {"kubectl", "--kubeconfig", "/tmp/my config", "config", "use-context"}),
-            "kubectl config --kubeconfig=/tmp/my\\ config get-contexts -o name");
-  EXPECT_EQ(script(p::kubectl(), "context", {"kubectl", "--kubeconfig"}),
-            "kubectl config get-contexts -o name");
+                   {"kubectl", "--kubeconfig", "/tmp/my config;x", "config", "use-context"}),
+            "cat -- /tmp/my\\ config\\;x");
+  EXPECT_EQ(script(p::kubectl(), "context", {"kubectl", "--kubeconfig=$(x)"}), "cat -- \\$\\(x\\)");
+  EXPECT_EQ(script(p::kubectl(), "context", {"kubectl", "--kubeconfig"}), "cat -- ~/.kube/config");
   EXPECT_EQ(script(p::kubectl(), "cluster", {"kubectl", "--kubeconfig", "k", "--kubeconfig", "j"}),
-            "kubectl config --kubeconfig=k get-clusters");
+            "cat -- k");
   EXPECT_EQ(script(p::kubectl(), "deployments", {}),
             "kubectl get deployments -o custom-columns=:.metadata.name");
 }

@@ -184,6 +184,7 @@ std::optional<CatalogueSuggestion> js_files(CatalogueSuggestion suggestion, bool
   return std::nullopt;
 }
 
+// Listing resolves the project's Swift packages, which builds and runs their manifests.
 constexpr std::string_view kXcodeList = "xcodebuild -project ios/*.xcodeproj  -list -json";
 constexpr std::string_view kXctraceDevices = "xcrun xctrace list devices";
 
@@ -192,10 +193,12 @@ constexpr std::string_view kXctraceDevices = "xcrun xctrace list devices";
 CommandGenerators react_native() {
   return CommandGenerators::make("react-native")
       .add_generator("worker_generator", {GeneratorScript::fixed("nproc"), workers})
-      .add_generator("xcode_config_generator", {GeneratorScript::fixed(kXcodeList),
-                                                xcode_names<&XcodeProject::configurations>})
+      .add_generator("xcode_config_generator",
+                     {GeneratorScript::fixed(kXcodeList),
+                      xcode_names<&XcodeProject::configurations>, RunsProjectCode::Yes})
       .add_generator("xcode_scheme_generator",
-                     {GeneratorScript::fixed(kXcodeList), xcode_names<&XcodeProject::schemes>})
+                     {GeneratorScript::fixed(kXcodeList), xcode_names<&XcodeProject::schemes>,
+                      RunsProjectCode::Yes})
       .add_generator("android_get_devices_generator",
                      {GeneratorScript::fixed("adb devices"), android_devices})
       .add_generator(

@@ -14,8 +14,8 @@ namespace {
 // package manager that hands over to the project's copy, or a program by a relative path.
 bool starts_project_code(std::string_view script) {
   static const std::set<std::string_view> kProjectTools = {
-      "gradle", "gradlew", "mvn", "mvnw", "phpunit", "pytest", "tox",   "rake",
-      "bundle", "nx",      "ng",  "yarn", "npx",     "pnpm",   "bazel", "composer"};
+      "gradle", "gradlew", "mvn",  "mvnw", "phpunit", "pytest", "tox",      "rake",     "bundle",
+      "nx",     "ng",      "yarn", "npx",  "pnpm",    "bazel",  "composer", "terraform"};
   static constexpr std::string_view kSeparators = " \t\n;&|()`$\"'{}";
   size_t at = 0;
   while (at < script.size()) {
@@ -44,8 +44,12 @@ TEST(RunsProjectCodeTest, EveryGeneratorThatRunsTheProjectsCodeSaysSo) {
       {"nx", {"installed_plugins"}},
       // phpunit runs the bootstrap file of the project's configuration.
       {"phpunit-watcher", {"tests"}},
-      // The project's own Gradle wrapper.
-      {"react-native", {"gradle_tasks_generator"}},
+      // terraform starts the folder's backend, which runs what its config names.
+      {"terraform", {"address_list"}},
+      // The project's own Gradle wrapper; xcodebuild resolves the project's Swift packages,
+      // whose manifests it builds and runs.
+      {"react-native",
+       {"gradle_tasks_generator", "xcode_config_generator", "xcode_scheme_generator"}},
       // yarn runs the release that the project's .yarnrc or .yarnrc.yml names.
       {"yarn", {"get_global_packages_generator", "config_list", "all_dependencies_generator"}},
   };

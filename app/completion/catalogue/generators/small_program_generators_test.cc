@@ -11,7 +11,9 @@
 #include "app/completion/text/unicode_text.h"
 #include "base/lines.h"
 #include "base/read_file.h"
+#include "base/subprocess.h"
 #include "base/test_log_capture.h"
+#include "base/test_temp_dir.h"
 
 namespace vorn::completion {
 namespace {
@@ -20,6 +22,7 @@ using namespace generator_tests;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 namespace p = program_generators;
 
 TEST(MakeGeneratorsTest, TargetsOfAMakefileWithTheirComments) {
@@ -141,6 +144,60 @@ TEST(KillallGeneratorsTest, UserNamesOfThisMachine) {
   EXPECT_THAT(values(results), Contains("root"));
   EXPECT_THAT(values(results), Contains(getpwuid(getuid())->pw_name));
   for (const std::string& user : values(results)) EXPECT_EQ(user.find(':'), std::string::npos);
+}
+
+// The local workspaces are the folders of `terraform.tfstate.d/`, read with no terraform on the
+// PATH; outside a terraform folder there is only the default one.
+TEST(TerraformGeneratorsTest, LocalWorkspacesComeFromTheStateFolders) {
+  base::TempDir dir;
+  dir.write("project/terraform.tfstate.d/staging/terraform.tfstate", "{}");
+  dir.write("project/terraform.tfstate.d/prod/terraform.tfstate", "{}");
+  dir.write("project/terraform.tfstate.d/not-a-workspace", "");
+  std::filesystem::create_directories(dir.path() / "elsewhere");
+  const CommandGenerators terraform = p::terraform();
+  const Generator& workspaces = generator(terraform, "workspace_list");
+  const auto listed = [&](const char* folder) {
+    base::ProcessOptions options;
+    options.working_directory = (dir.path() / folder).string();
+    options.environment = {{"PATH", "/usr/bin:/bin"}};
+    const auto out =
+        base::run_process({"bash", "-c", workspaces.script.text_for({"terraform"})}, options);
+    EXPECT_TRUE(out && out->succeeded());
+    return values(workspaces.post_process(out ? out->stdout_bytes : ""));
+  };
+  EXPECT_THAT(listed("project"), UnorderedElementsAre("default", "staging", "prod"));
+  EXPECT_THAT(listed("elsewhere"), ElementsAre("default"));
+}
+
+// The contexts and clusters come from the typed kubeconfig, or the user's own, read as YAML:
+// kubectl, which would run the file's exec plugin, is not asked.
+TEST(KubectlGeneratorsTest, ContextsAndClustersAreReadFromTheKubeconfig) {
+  base::TempDir dir;
+  const std::string kubeconfig =
+      "apiVersion: v1\nclusters:\n- name: kind\n  cluster: {server: 'https://x'}\n- name: prod\n"
+      "contexts:\n- name: kind-ctx\n  context: {cluster: kind, user: u}\n- context: {}\n"
+      "users:\n- name: u\n  user:\n    exec: {command: ./plugin}\n";
+  dir.write("my config", kubeconfig);
+  dir.write("home/.kube/config", "contexts:\n- name: own-ctx\nclusters: []\n");
+  const std::string file = (dir.path() / "my config").string();
+  const std::vector<std::pair<std::string, std::string>> home = {
+      {"HOME", (dir.path() / "home").string()}};
+  const CommandGenerators kubectl = p::kubectl();
+  const auto offered = [&](const char* name, std::vector<std::string_view> words) {
+    const Generator& found = generator(kubectl, name);
+    return values(found.post_process(output_of(found, words, home)));
+  };
+  EXPECT_THAT(offered("context", {"kubectl", "--kubeconfig", file, "--context"}),
+              ElementsAre("kind-ctx"));
+  const std::string joined = "--kubeconfig=" + file;
+  EXPECT_THAT(offered("cluster", {"kubectl", "config", "delete-cluster", joined}),
+              ElementsAre("kind", "prod"));
+  EXPECT_THAT(offered("context", {"kubectl", "--context"}), ElementsAre("own-ctx"));
+  EXPECT_THAT(offered("cluster", {"kubectl"}), IsEmpty());
+  // A file that is not a kubeconfig offers nothing.
+  for (const char* text : {"", "just text", "contexts: 3", "contexts: [", "- a\n- b\n"}) {
+    EXPECT_THAT(values(generator(kubectl, "context").post_process(text)), IsEmpty()) << text;
+  }
 }
 
 TEST(SmallProgramGeneratorsTest, OutputShapes) {

@@ -30,11 +30,19 @@ GeneratorResults addresses(std::string_view output) {
 
 }  // namespace
 
+// terraform reads the folder's backend, and a backend runs what its config names (an s3 backend's
+// `credential_process`): the state's addresses come only on Tab. The local workspaces are the
+// folders of `terraform.tfstate.d/`, read without terraform.
+constexpr std::string_view kTerraformLocalWorkspaces =
+    "echo default; for d in terraform.tfstate.d/*/; do [ -d \"$d\" ] && basename \"$d\"; done; "
+    "true";
+
 CommandGenerators terraform() {
   return CommandGenerators::make("terraform")
       .add_generator("workspace_list",
-                     {GeneratorScript::fixed("terraform workspace list"), workspaces})
-      .add_generator("address_list", {GeneratorScript::fixed("terraform state list"), addresses});
+                     {GeneratorScript::fixed(kTerraformLocalWorkspaces), workspaces})
+      .add_generator("address_list", {GeneratorScript::fixed("terraform state list"), addresses,
+                                      RunsProjectCode::Yes});
 }
 
 }  // namespace vorn::completion::program_generators

@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -134,6 +135,25 @@ std::optional<std::string> read_local(tty::Shell shell, const std::string& candi
   return bytes;
 }
 
+// The PATH of what Vorn runs in the session: its absolute entries only. An empty or relative entry
+// ("", ".", "bin") names a folder of wherever the command runs, so that folder's own `git` would
+// run at every keystroke.
+std::optional<std::string> absolute_entries_of(const std::optional<std::string>& path) {
+  if (!path) return std::nullopt;
+  std::string kept;
+  size_t start = 0;
+  while (start <= path->size()) {
+    const size_t end = std::min(path->find(':', start), path->size());
+    const std::string_view entry = std::string_view(*path).substr(start, end - start);
+    if (entry.starts_with('/')) {
+      if (!kept.empty()) kept += ':';
+      kept += entry;
+    }
+    start = end + 1;
+  }
+  return kept;
+}
+
 }  // namespace
 
 Session::Session(tty::Shell shell, std::optional<std::string> shell_version,
@@ -189,15 +209,16 @@ base::Result<base::ProcessOutput> Session::execute_command(
     std::string_view command, const std::string& working_directory,
     const completion::CommandLimits& limits) const {
   if (const SSHSession* ssh = host_info_.remote()) {
-    return ssh->execute_remote_command(path_, working_directory, command, limits);
+    return ssh->execute_remote_command(absolute_entries_of(path_), working_directory, command,
+                                       limits);
   }
   session_log()->info("executing local command");
   base::ProcessOptions options = limits.process_options();
   options.working_directory = working_directory;
   // What a helper leaves behind in the background ends with it.
   options.kill_group_at_exit = true;
-  if (path_) {
-    options.environment = {{"PATH", *path_}};
+  if (const std::optional<std::string> path = absolute_entries_of(path_)) {
+    options.environment = {{"PATH", *path}};
   }
   // The shell's HOME, not the program's: `~/.ssh/config` is the file the user's ssh reads.
   const auto& local = std::get<LocalSession>(host_info_.host);
@@ -221,8 +242,8 @@ std::optional<std::vector<completer::EngineDirEntry>> Session::list_files(
   if (base::is_valid_utf8(directory)) {
     working_directory = std::string(directory);
   }
-  const auto output =
-      ssh->execute_remote_command(path_, working_directory, REMOTE_LISTING_SCRIPT());
+  const auto output = ssh->execute_remote_command(absolute_entries_of(path_), working_directory,
+                                                  REMOTE_LISTING_SCRIPT());
   if (!output) {
     completer_log()->error("Executing `ls` on remote box failed with error {}",
                            output.error().to_string());

@@ -135,6 +135,31 @@ TEST(Session, ExecuteCommandLocallyWithTheSessionPath) {
   EXPECT_FALSE(session.execute_command("true", (dir.path() / "missing").string(), kLimits));
 }
 
+// Empty and relative PATH entries name folders of wherever the command runs: a folder's own git
+// is never the one found, here or on a remote host.
+TEST(Session, CommandsFindProgramsInAbsolutePathEntriesOnly) {
+  TempDir dir;
+  dir.write("work/git", "#!/bin/sh\necho the folder git\n", kExecutable);
+  dir.write("work/bin/git", "#!/bin/sh\necho the folder bin/git\n", kExecutable);
+  dir.write("tools/git", "#!/bin/sh\necho the user git\n", kExecutable);
+  const std::string tools = (dir.path() / "tools").string();
+  const std::string work = (dir.path() / "work").string();
+  FakeSsh ssh;
+  for (const HostInfo& host : {kLocal, remote_host()}) {
+    const std::vector<std::pair<std::string, std::string>> paths = {
+        {":" + tools + ":/usr/bin:/bin", tools + ":/usr/bin:/bin"},
+        {".:bin:" + tools + "::/bin:", tools + ":/bin"},
+        {"bin:" + tools + ":/bin:.", tools + ":/bin"},
+    };
+    for (const auto& [path, searched] : paths) {
+      const Session session = make_session(host, path);
+      const auto output = session.execute_command("git; printf %s \"$PATH\"", work, kLimits);
+      ASSERT_TRUE(output) << output.error().to_string();
+      EXPECT_EQ(output->stdout_bytes, "the user git\n" + searched) << path;
+    }
+  }
+}
+
 TEST(Session, LocalListFiles) {
   TempDir dir;
   dir.write("file", "x");
