@@ -89,7 +89,7 @@ class ShadowedBuffer {
 };
 
 // A pattern makes one step of its inserts, given the buffer and its cursor, which it moves.
-using Step = std::function<void(ShadowedBuffer&, std::size_t& cursor, std::mt19937& random)>;
+using InsertStep = std::function<void(ShadowedBuffer&, std::size_t& cursor, std::mt19937& random)>;
 
 // A pair typed the way the editor closes it: the opening symbol, then the closing one at the
 // cursor, which stays between them.
@@ -102,7 +102,7 @@ void type_pair(ShadowedBuffer& shadowed, std::size_t& cursor) {
 TEST(BufferFragmentIdsTest, StayShortForInsertPatternsOfOneAuthor) {
   struct Case {
     const char* name;
-    Step step;
+    InsertStep step;
   };
   const Case cases[] = {
       {"auto-closed pairs typed repeatedly",
