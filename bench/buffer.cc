@@ -1,8 +1,8 @@
 // Text buffer: single-character inserts at random offsets, one at a time and at 50 cursors in
 // one edit, against the same insert into a std::string; typing and deleting over and over at
-// one place; inserting again and again at one place; offset <-> point conversions on buffers of 10
-// KiB and 1 MiB that were edited in the same proportion, and the heap bytes such a buffer takes per
-// fragment.
+// one place; inserting in each pattern of a single author; offset <-> point conversions on buffers
+// of 10 KiB and 1 MiB that were edited in the same proportion, and the heap bytes such a buffer
+// takes per fragment.
 
 #include "app/editor/buffer.h"
 
@@ -126,27 +126,63 @@ void BM_TypeAndDeleteAtOnePlace(benchmark::State& state) {
   }
 }
 
-// 64,000 single characters inserted at one place of a 10 KiB buffer: again and again at the
-// same offset (each before the one inserted last, as text pasted or typed with the cursor held
-// there), or typed on (each after the one before). Neither the time of an insert nor the memory
-// per inserted character may grow with the inserts made there before: the last 1,000 inserts
-// take at most twice the first 1,000, and the buffer holds at most 100 bytes more per inserted
-// character at the end than at the start.
-void BM_InsertAtOnePlace(benchmark::State& state) {
+// 64,000 inserts made in one of the patterns of a single author into a buffer of 10 KiB or 1 MiB,
+// each insert one character:
+// - typing: each after the one before;
+// - pairs: an opening bracket, then its closing one after it with the cursor left between them,
+//   as the editor closes a bracket, again and again inside the last pair;
+// - inside pairs: a pair, then three characters typed inside it, again and again;
+// - over the closing one: a pair, a character typed inside it, the cursor stepped over the
+//   closing bracket;
+// - at the middle of the text (half its length), at its start, again and again at one place
+//   (each before the one inserted last), at random places.
+// Neither the time of an insert nor the memory per inserted character may grow with the inserts
+// made before: the last 1,000 inserts take at most twice the first 1,000, and the bytes the buffer
+// holds per inserted character stay within a few hundred. The longest fragment id is reported in
+// digits.
+enum class InsertPattern { Typing, Pairs, InsidePairs, OverClosing, Middle, Start, OnePlace, Random };
+
+void BM_InsertPattern(benchmark::State& state, InsertPattern pattern) {
   constexpr int kInserts = 64'000;
   constexpr int kWindow = 1'000;
-  const bool typed_on = state.range(0) == 1;
+  const auto base_bytes = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
     const std::size_t before = mallinfo2().uordblks;
-    Buffer buffer(0, base_text(10 << 10));
+    Buffer buffer(0, base_text(base_bytes));
     const std::size_t base_held = mallinfo2().uordblks - before;
-    std::size_t at = 5'000;
+    std::mt19937 random(6);
+    std::size_t cursor = base_bytes / 2;
+    int inserts = 0;
     FirstAndLastWindow times(kInserts, kWindow);
-    for (int insert = 1; insert <= kInserts; ++insert) {
+    const auto insert = [&](std::size_t at, const char* text) {
+      if (inserts == kInserts) return;
       const CharRange range[] = {{at, at}};
-      benchmark::DoNotOptimize(buffer.edit(range, "x", false));
-      if (typed_on) ++at;
-      times.stepped(insert);
+      benchmark::DoNotOptimize(buffer.edit(range, text, false));
+      times.stepped(++inserts);
+    };
+    const auto pair = [&] {
+      insert(cursor, "(");
+      insert(cursor + 1, ")");
+      ++cursor;
+    };
+    while (inserts < kInserts) {
+      switch (pattern) {
+        case InsertPattern::Typing: insert(cursor++, "x"); break;
+        case InsertPattern::Pairs: pair(); break;
+        case InsertPattern::InsidePairs:
+          pair();
+          for (int i = 0; i < 3; ++i) insert(cursor++, "y");
+          break;
+        case InsertPattern::OverClosing:
+          pair();
+          insert(cursor++, "y");
+          ++cursor;
+          break;
+        case InsertPattern::Middle: insert(buffer.len() / 2, "x"); break;
+        case InsertPattern::Start: insert(0, "x"); break;
+        case InsertPattern::OnePlace: insert(base_bytes / 2, "x"); break;
+        case InsertPattern::Random: insert(random() % (buffer.len() + 1), "x"); break;
+      }
     }
     const double held = static_cast<double>(mallinfo2().uordblks - before - base_held);
     std::size_t longest_id = 0;
@@ -233,12 +269,21 @@ BENCHMARK(BM_InsertIntoString)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeAndDeleteAtOnePlace)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertAtOnePlace)
-    ->ArgName("typed_on")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+void insert_pattern_runs(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("base")->Arg(10 << 10)->Arg(1 << 20)->Iterations(1)->Unit(
+      benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_InsertPattern, typing, InsertPattern::Typing)->Apply(insert_pattern_runs);
+BENCHMARK_CAPTURE(BM_InsertPattern, pairs, InsertPattern::Pairs)->Apply(insert_pattern_runs);
+BENCHMARK_CAPTURE(BM_InsertPattern, inside_pairs, InsertPattern::InsidePairs)
+    ->Apply(insert_pattern_runs);
+BENCHMARK_CAPTURE(BM_InsertPattern, over_closing, InsertPattern::OverClosing)
+    ->Apply(insert_pattern_runs);
+BENCHMARK_CAPTURE(BM_InsertPattern, middle, InsertPattern::Middle)->Apply(insert_pattern_runs);
+BENCHMARK_CAPTURE(BM_InsertPattern, start, InsertPattern::Start)->Apply(insert_pattern_runs);
+BENCHMARK_CAPTURE(BM_InsertPattern, one_place, InsertPattern::OnePlace)
+    ->Apply(insert_pattern_runs);
+BENCHMARK_CAPTURE(BM_InsertPattern, random, InsertPattern::Random)->Apply(insert_pattern_runs);
 BENCHMARK(BM_OffsetToPoint)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_PointToOffset)->Arg(10 << 10)->Arg(1 << 20);
 BENCHMARK(BM_MemoryPerFragment)->Arg(1 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);

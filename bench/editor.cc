@@ -2,11 +2,13 @@
 // it: through the model's edit path alone (edit, selections, undo snapshot), and through a
 // whole frame of an editor view in a headless window (the edit, then layout and paint of the
 // visible rows). Then keystrokes at the end of one long line, as after a one-line paste, and the
-// heap the editor holds for that line.
+// heap the editor holds for that line; and long runs of typing with brackets the editor closes.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/editor/buffer.h"
+#include "base/sum_tree/cursor.h"
 #include "app/editor/view/editor_model.h"
 #include "app/editor/view/editor_view_test_support.h"
 #include "ui/core/app.h"
@@ -140,5 +143,89 @@ BENCHMARK(BM_KeystrokeAtEndOfLongLine)
     ->Arg(1 << 20)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
+
+// 64,000 keystrokes through the editor's typing path, which closes brackets: an opening bracket
+// again and again, each inside the pair before it; a bracket and three characters inside it; a
+// bracket, a character and the closing bracket typed over. The buffer's fragment ids stay short,
+// so neither a keystroke's time nor the heap per typed character grows with the keystrokes before
+// it: the last 1,000 take at most twice the first 1,000.
+enum class TypedPattern { Pairs, InsidePairs, OverClosing };
+
+void BM_TypingWithClosedBrackets(benchmark::State& state, TypedPattern pattern) {
+  constexpr int kKeystrokes = 64'000;
+  constexpr int kWindow = 1'000;
+  const std::vector<std::string> keys = pattern == TypedPattern::Pairs ? std::vector<std::string>{"("}
+                                        : pattern == TypedPattern::InsidePairs
+                                            ? std::vector<std::string>{"(", "a", "b", "c"}
+                                            : std::vector<std::string>{"(", "a", ")"};
+  for (auto _ : state) {
+    const double before = heap_in_use();
+    auto platform = std::make_shared<vuvodo::headless::HeadlessPlatform>(
+        vuvodo::headless::HeadlessClock::kManual);
+    vuvodo::App app = *vuvodo::App::create(platform);
+    auto buffer =
+        app.add_model<Buffer>([](vuvodo::ModelContext<Buffer>&) { return Buffer(0, "echo "); });
+    auto editor = app.add_model<EditorModel>(
+        [&](EditorModel::Cx& cx) { return EditorModel::for_buffer(buffer, 4, cx); });
+    app.update([&](vuvodo::MutableAppContext& store) {
+      editor.update(store, [&](EditorModel& model, EditorModel::Cx& cx) {
+        const std::pair<std::size_t, std::size_t> end{5, 5};
+        model.change_selections(cx, [&](EditorModel& m, EditorModel::Cx& cx) {
+          m.select_ranges_by_offset(cx, std::span(&end, 1));
+        });
+      });
+    });
+    const double ready = heap_in_use();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point window_start = Clock::now();
+    double first_us = 0;
+    double last_us = 0;
+    for (int keystroke = 1; keystroke <= kKeystrokes; ++keystroke) {
+      const std::string& key = keys[(keystroke - 1) % keys.size()];
+      app.update([&](vuvodo::MutableAppContext& store) {
+        editor.update(store, [&](EditorModel& model, EditorModel::Cx& cx) {
+          EditorModel::EditSteps steps;
+          steps.change = [&](EditorModel& m, EditorModel::Cx& cx) {
+            m.insert_and_maybe_autocomplete_symbols(cx, key);
+          };
+          steps.kind = EditKind::UserInsert;
+          model.edit_model(cx, std::move(steps));
+        });
+      });
+      if (keystroke % kWindow == 0) {
+        const Clock::time_point now = Clock::now();
+        const double us = std::chrono::duration<double, std::micro>(now - window_start).count();
+        if (keystroke == kWindow) first_us = us;
+        if (keystroke == kKeystrokes) last_us = us;
+        window_start = now;
+      }
+    }
+    std::size_t typed = 0;
+    std::size_t longest_id = 0;
+    app.update([&](vuvodo::MutableAppContext& store) {
+      const Buffer& typed_into = store.model(buffer);
+      typed = typed_into.len() - 5;
+      auto walk = typed_into.fragments().cursor<base::sum_tree::Empty, base::sum_tree::Empty>();
+      while (const vorn::editor::Fragment* fragment = walk.next_item()) {
+        longest_id = std::max(longest_id, fragment->id.digits().size());
+      }
+    });
+    state.counters["first_1000_us"] = first_us;
+    state.counters["last_1000_us"] = last_us;
+    state.counters["last_over_first"] = last_us / first_us;
+    state.counters["heap_per_typed_char"] = (heap_in_use() - ready) / static_cast<double>(typed);
+    state.counters["heap_before_typing_MB"] = (ready - before) / 1e6;
+    state.counters["longest_id_digits"] = static_cast<double>(longest_id);
+  }
+}
+BENCHMARK_CAPTURE(BM_TypingWithClosedBrackets, pairs, TypedPattern::Pairs)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypingWithClosedBrackets, inside_pairs, TypedPattern::InsidePairs)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypingWithClosedBrackets, over_closing, TypedPattern::OverClosing)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,7 +55,8 @@ void move_past_earlier_ranges(std::vector<CharRange>& ranges, std::size_t insert
 
 // An id for a fragment placed between `left` and `right` (none: the end): close to the newer of
 // the two, where editing goes on, so that the next edits there find room on the other side and
-// text inserted again and again at one place does not halve the room each time.
+// text inserted again and again at one place does not halve the room each time. Between two
+// pieces of one insertion (text inserted inside a fragment) it lies close to `on_tie`.
 FragmentId id_between(const Fragment& left, const Fragment* right, FragmentId::Near on_tie) {
   if (!right) return FragmentId::between(left.id, FragmentId::max_value());
   const std::uint64_t left_time = left.insertion->lamport_value;
@@ -270,7 +271,7 @@ class Buffer::EditBuilder {
     if (!current_ && cursor_.item() && !inserts_before_item) load_current();
     const bool cut_at_start = current_ && current_->start < range.start;
     if (cut_at_start) {
-      Piece left = cut(range.start);
+      Piece left = cut(range.start, new_text.len() > 0);
       push(std::move(left.fragment), left.window);
     }
     args.start_id = last()->insertion->id;
@@ -299,7 +300,7 @@ class Buffer::EditBuilder {
       Fragment& fragment = current_->fragment;
       args.version_in_range.observe(fragment.insertion->id);
       if (current_->end() > range.end) {
-        Fragment left = std::move(cut(range.end).fragment);
+        Fragment left = std::move(cut(range.end, false).fragment);
         left.deletions.insert(local);
         push(std::move(left));
         args.end_id = fragment.insertion->id;
@@ -401,12 +402,19 @@ class Buffer::EditBuilder {
   }
 
   // Cuts the fragment in hand at visible offset `at` (strictly inside it): returns the left
-  // piece, with a new id after the last fragment; the fragment keeps the rest.
-  Piece cut(std::size_t at) {
+  // piece, with a new id after the last fragment; the fragment keeps the rest. Text inserted
+  // into a fragment that ends its insertion, as into text just typed, is likely inserted into
+  // next too: the piece keeps close to the last fragment, so that the room lies between it and
+  // the new text. Other cuts walk leftwards through one insertion's text, each in the piece cut
+  // off before: they keep the room before the piece.
+  Piece cut(std::size_t at, bool for_inserted_text) {
     Fragment& fragment = current_->fragment;
     const std::size_t split = at - current_->start;
-    // Cuts walking leftwards through one fragment keep the room before the cut-off piece.
-    Piece left{Fragment{id_between(*last(), &fragment, FragmentId::Near::Right), fragment.insertion,
+    const bool ends_insertion = fragment.text.end() == fragment.insertion->len;
+    FragmentId id = for_inserted_text && ends_insertion
+                        ? FragmentId::between(last()->id, fragment.id, FragmentId::Near::Left)
+                        : id_between(*last(), &fragment, FragmentId::Near::Right);
+    Piece left{Fragment{std::move(id), fragment.insertion,
                         fragment.text.slice(0, split), fragment.style_reused, fragment.deletions},
                std::nullopt};
     fragment.text = fragment.text.slice(split, fragment.len());
@@ -432,7 +440,7 @@ class Buffer::EditBuilder {
 
   Fragment build_fragment_to_insert(const Fragment& left, const Fragment* right, Text text,
                                     Local local, Lamport lamport) {
-    const FragmentId id = id_between(left, right, FragmentId::Near::Left);
+    const FragmentId id = id_between(left, right, FragmentId::Near::Right);
     split_changes_.push_back({local, false, 0, {{text.len(), id}}});
     InsertionPtr insertion = make_insertion(
         {local, left.insertion->id, left.text.end(), text.len(), lamport.value, 0, {}, {}});

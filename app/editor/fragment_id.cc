@@ -11,29 +11,39 @@
 namespace vorn::editor {
 
 FragmentId::FragmentId(std::span<const std::uint16_t> digits) : words_{} {
-  if (digits.empty() || digits.size() > 65535) base::fatal("a fragment id has 1 to 65535 digits");
-  words_[kInlineDigits] = static_cast<std::uint16_t>(digits.size());
+  if (digits.empty()) base::fatal("a fragment id has at least one digit");
   if (digits.size() <= kInlineDigits) {
+    words_[kInlineDigits] = static_cast<std::uint16_t>(digits.size());
     std::copy(digits.begin(), digits.end(), words_.begin());
     return;
   }
-  std::unique_ptr<std::uint16_t[]> heap = std::make_unique<std::uint16_t[]>(digits.size());
-  std::copy(digits.begin(), digits.end(), heap.get());
+  std::unique_ptr<std::uint16_t[]> heap =
+      std::make_unique<std::uint16_t[]>(kCountWords + digits.size());
+  const std::size_t count = digits.size();
+  std::memcpy(heap.get(), &count, sizeof count);
+  std::copy(digits.begin(), digits.end(), heap.get() + kCountWords);
   std::uint16_t* pointer = heap.release();
   std::memcpy(words_.data(), &pointer, sizeof pointer);
+  words_[kInlineDigits] = kSpilled;
 }
 
 void FragmentId::copy_heap_digits(const FragmentId& other) {
   words_ = FragmentId(other.digit_span()).take_words();
 }
 
-std::uint16_t* FragmentId::heap_digits() const {
+std::uint16_t* FragmentId::heap_block() const {
   std::uint16_t* pointer = nullptr;
   std::memcpy(&pointer, words_.data(), sizeof pointer);
   return pointer;
 }
 
-void FragmentId::free_heap_digits() { std::unique_ptr<std::uint16_t[]> owned(heap_digits()); }
+std::size_t FragmentId::heap_size() const {
+  std::size_t count = 0;
+  std::memcpy(&count, heap_block(), sizeof count);
+  return count;
+}
+
+void FragmentId::free_heap_digits() { std::unique_ptr<std::uint16_t[]> owned(heap_block()); }
 
 const FragmentId& FragmentId::min_value() {
   static const FragmentId min;

@@ -11,8 +11,8 @@ namespace vorn::editor {
 // A dense position in document order: a non-empty sequence of 16-bit digits, compared digit by
 // digit (a proper prefix first). A new id always fits between two others, so fragments never
 // need renumbering. Ids of up to seven digits (nearly all of them) live inside the id, so a copy
-// is a plain copy of 16 bytes with no allocation and no shared count; longer ones own a copy of
-// their digits on the heap.
+// is a plain copy of 16 bytes with no allocation and no shared count; longer ones, of any length,
+// own a copy of their digits on the heap, after their count.
 class FragmentId {
  public:
   // The smallest id, the one-digit id 0: the id of every buffer's first fragment.
@@ -68,10 +68,18 @@ class FragmentId {
 
   explicit FragmentId(std::span<const std::uint16_t> digits);
 
-  std::size_t size() const { return words_[kInlineDigits]; }
-  bool is_spilled() const { return size() > kInlineDigits; }
-  // The heap digits of a long id; the pointer is kept in the first words.
-  std::uint16_t* heap_digits() const;
+  // The last word of a long id.
+  static constexpr std::uint16_t kSpilled = kInlineDigits + 1;
+  // Words the count of a long id takes before its digits.
+  static constexpr std::size_t kCountWords = sizeof(std::size_t) / sizeof(std::uint16_t);
+
+  bool is_spilled() const { return words_[kInlineDigits] == kSpilled; }
+  std::size_t size() const { return is_spilled() ? heap_size() : words_[kInlineDigits]; }
+  // The heap block of a long id, its count then its digits; the pointer is kept in the first
+  // words.
+  std::uint16_t* heap_block() const;
+  std::size_t heap_size() const;
+  std::uint16_t* heap_digits() const { return heap_block() + kCountWords; }
   std::span<const std::uint16_t> digit_span() const {
     return is_spilled() ? std::span<const std::uint16_t>(heap_digits(), size())
                         : std::span<const std::uint16_t>(words_.data(), size());
@@ -89,7 +97,7 @@ class FragmentId {
     return words;
   }
 
-  // The inline digits, then the digit count in the last word.
+  // The inline digits, then the digit count in the last word (kSpilled for a long id).
   std::array<std::uint16_t, kInlineDigits + 1> words_;
 };
 

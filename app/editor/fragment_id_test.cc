@@ -129,6 +129,25 @@ TEST(FragmentIdTest, IdsMadeCloseToTheRightBeforeOneAnotherStayShort) {
   EXPECT_LE(right.digits().size(), 4u);
 }
 
+// No pattern of edits should make ids this long, but one that did must not stop the program:
+// ids past 65,535 digits are made, copied, compared and built on like others.
+TEST(FragmentIdTest, IdsOfAnyLengthWork) {
+  std::vector<std::uint16_t> digits(70'000, 65535);
+  digits.front() = 5;
+  const FragmentId left = id(digits);
+  const FragmentId made = FragmentId::between(left, id({6}));
+  ASSERT_EQ(made.digits().size(), 70'001u);
+  EXPECT_LT(left, made);
+  EXPECT_LT(made, id({6}));
+  FragmentId copy = made;
+  EXPECT_EQ(copy, made);
+  EXPECT_NE(copy, left);
+  FragmentId moved = std::move(copy);
+  EXPECT_EQ(moved.digits(), made.digits());
+  digits.push_back(8);
+  EXPECT_EQ(made.digits(), digits);
+}
+
 TEST(FragmentIdTest, APrefixComesFirst) {
   EXPECT_LT(id({7}), id({7, 0}));
   EXPECT_LT(id({7, 65535}), id({8}));

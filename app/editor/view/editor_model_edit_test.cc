@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/editor/buffer_test_support.h"
 #include "app/editor/view/editor_model.h"
 #include "app/editor/view/editor_test_support.h"
 #include "base/test_log_capture.h"
@@ -128,6 +129,32 @@ TEST(EditorInsertTest, BackspaceTakesBackAutoclosedPairsUntilTheCursorMoves) {
   editor.change([](EditorModel& m, EditorModel::Cx& cx) { m.move_right(cx); });
   erase(editor, true);
   EXPECT_EQ(editor.text(), "([)");
+}
+
+// Auto-closed pairs nest each new fragment inside the one typed before it: thousands of them,
+// with text typed inside and the closing symbols typed over, keep the buffer's ids short.
+TEST(EditorInsertTest, NestedAutoclosedPairsKeepFragmentIdsShort) {
+  EditorFixture editor("echo ");
+  editor.select({{5, 5}});
+  constexpr int kPairs = 2'000;
+  for (int i = 0; i < kPairs; ++i) {
+    type(editor, "(");
+    if (i % 2 == 1) type(editor, "x");
+  }
+  for (int i = 0; i < kPairs; ++i) type(editor, ")");
+  std::string expected = "echo ";
+  for (int i = 0; i < kPairs; ++i) expected += i % 2 == 1 ? "(x" : "(";
+  expected += std::string(kPairs, ')');
+  EXPECT_EQ(editor.text(), expected);
+  EXPECT_EQ(editor.selections(), editor.cursors_at({expected.size()}));
+  const std::size_t longest = editor.read([](const EditorModel& m, const vuvodo::AppContext& cx) {
+    std::size_t digits = 0;
+    for (const std::vector<std::uint16_t>& id : fragment_ids(m.buffer(cx))) {
+      digits = std::max(digits, id.size());
+    }
+    return digits;
+  });
+  EXPECT_LE(longest, 16u);
 }
 
 TEST(EditorInsertTest, RemovingAroundCursorsTakesWhatIsThere) {
