@@ -242,7 +242,8 @@ TEST_F(VornLinuxKeysTest, TenWheelNotchesScrollThirtyLines) {
       {"mousemove", "--window", xid, std::to_string(width / 2), std::to_string(height / 2)});
   (void)xdotool({"click", "--repeat", "10", "--delay", "50", "4"});
   (void)xdotool({"key", "q"});
-  EXPECT_TRUE(some_output_of_holds("wheel-ups", "wheel-ups=30"));
+  EXPECT_TRUE(some_output_of_holds("wheel-ups", "wheel-ups=30"))
+      << fmt::format("{}", fmt::join(outputs_of("wheel-ups"), " | "));
 
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
