@@ -75,6 +75,18 @@ void Workspace::close_palette(Cx& cx) {
   if (!panel_state_.others_open()) {
     clear_panel_state();
     focus_active_tab(cx);
+    return;
+  }
+  // A panel beside the palette stays open: the keyboard goes back where it was when the palette
+  // opened, unless the chosen row has already put it somewhere else.
+  if (!cx.app().check_view_or_child_focused(cx.window_id(), palette_.id())) return;
+  const auto source = cx.model(cx.view(command_palette_).binding_source).source_view;
+  const auto window = cx.app().windows.find(cx.window_id());
+  if (source && source->first == cx.window_id() && window != cx.app().windows.end() &&
+      window->second.views.contains(source->second)) {
+    cx.app().effects.push_back(vuvodo::effect::Focus{source->first, source->second});
+  } else {
+    focus_active_tab(cx);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/editor/view/editor_bindings.h"
 #include "app/terminal/input/input_bindings.h"
+#include "app/terminal/view/terminal_bindings.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "app/widgets/menu/menu_bindings.h"
@@ -166,6 +167,39 @@ TEST_P(TerminalViewShellTest, DrawsTheInputsPromptUnderTheBlocks) {
   EXPECT_LE(input->max.y, 420.0f);
   // The block list fills the space above the input.
   EXPECT_GT(input->min.y, 0.0f);
+}
+
+// With a block selected over the prompt, Up and Down move the selection between the blocks.
+TEST_P(TerminalViewShellTest, UpAndDownMoveTheBlockSelection) {
+  terminal::register_bindings(app, terminal::TerminalBindingOptions::current());
+  base::TempDir runtime;
+  start(runtime.path());
+  ASSERT_TRUE(bootstrapped()) << GetParam();
+  for (const char* command : {"echo first", "echo second"}) {
+    type(command);
+    press("enter");
+    ASSERT_TRUE(finished_output(command)) << command;
+  }
+  const auto selected_command = [&] {
+    return app.update([&](vuvodo::MutableAppContext& store) -> std::string {
+      const auto& ranges = store.view(*view).selected_blocks().ranges();
+      if (ranges.empty()) return "";
+      auto m = session.model->lock();
+      return m->block_list().blocks()[ranges.back().end.value]->command_grid.contents_to_string(
+          false, std::nullopt);
+    });
+  };
+  update([](TerminalView& terminal, TerminalView::Cx& cx) {
+    terminal.handle_action(terminal::terminal_action::SelectPriorBlock{}, cx);
+  });
+  platform->run_until_idle();
+  ASSERT_EQ(selected_command(), "echo second");
+  press("up");
+  platform->run_until_idle();
+  EXPECT_EQ(selected_command(), "echo first");
+  press("down");
+  platform->run_until_idle();
+  EXPECT_EQ(selected_command(), "echo second");
 }
 
 TEST_P(TerminalViewShellTest, ARightClickOnABlockThenCopyCommandCopiesTheCommand) {

@@ -107,5 +107,38 @@ TEST_F(VornFocusReturnTest, EscapeOnEveryModalPanelAndPaletteGivesTheKeysBackToT
   if (HasFailure()) ADD_FAILURE() << output_of(*ended);
 }
 
+// With the resource center open beside the pane, Escape on the command palette gives the keys
+// back to where they were before it opened: to the panel, whose Escape then closes it, or to the
+// shell, once a click has put them there.
+TEST_F(VornFocusReturnTest, EscapeOnThePaletteBesideTheResourceCenterGivesTheKeysBack) {
+  write_user_defaults({{"OnboardingFeaturesEnabled", "true"}});
+  ASSERT_NO_FATAL_FAILURE(open_ready("focus-ready"));
+  const auto press_settled = [&](const std::string& keys) {
+    (void)xdotool({"windowfocus", "--sync", xid});
+    (void)xdotool({"key", keys});
+    std::this_thread::sleep_for(500ms);
+  };
+
+  press_settled("ctrl+shift+slash");
+  press_settled("ctrl+shift+p");
+  press_settled("Escape");
+  // Back in the panel: its Escape closes it and the shell has the keys.
+  press_settled("Escape");
+  EXPECT_TRUE(run_command(xid, "echo from-the-panel", "from-the-panel"));
+
+  press_settled("ctrl+shift+slash");
+  const auto [width, height] = window_size(xid);
+  click_at(xid, width / 4, height / 2);
+  std::this_thread::sleep_for(500ms);
+  press_settled("ctrl+shift+p");
+  press_settled("Escape");
+  EXPECT_TRUE(run_command(xid, "echo beside-the-panel", "beside-the-panel"));
+
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_TRUE(ended_cleanly(*ended));
+  if (HasFailure()) ADD_FAILURE() << output_of(*ended);
+}
+
 }  // namespace
 }  // namespace vorn::e2e

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -125,6 +127,104 @@ TEST_F(VornLinuxKeysUnderWindowManagerTest, TheCommandInputEditsAsLinuxTextField
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+// The cursor keys with Shift, Alt and Ctrl, and the page keys, reach a program that runs in the
+// pane as the bytes xterm sends, in the normal and the application cursor-key form.
+TEST_F(VornLinuxKeysTest, CursorKeysWithTheirModifiersReachARunningProgram) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
+  struct Key {
+    std::string pressed;
+    std::string normal;  // as cat -v shows it
+    std::string application;
+  };
+  const std::vector<Key> keys = {
+      {"Up", "^[[A", "^[OA"},
+      {"Down", "^[[B", "^[OB"},
+      {"Right", "^[[C", "^[OC"},
+      {"Left", "^[[D", "^[OD"},
+      {"Home", "^[[H", "^[OH"},
+      {"End", "^[[F", "^[OF"},
+      {"shift+Up", "^[[1;2A", "^[[1;2A"},
+      {"shift+Down", "^[[1;2B", "^[[1;2B"},
+      {"shift+Left", "^[[1;2D", "^[[1;2D"},
+      {"shift+Home", "^[[1;2H", "^[[1;2H"},
+      {"shift+End", "^[[1;2F", "^[[1;2F"},
+      {"alt+Up", "^[[1;3A", "^[[1;3A"},
+      {"alt+Down", "^[[1;3B", "^[[1;3B"},
+      {"alt+shift+Down", "^[[1;4B", "^[[1;4B"},
+      {"ctrl+Up", "^[[1;5A", "^[[1;5A"},
+      {"ctrl+Down", "^[[1;5B", "^[[1;5B"},
+      {"ctrl+Right", "^[[1;5C", "^[[1;5C"},
+      {"Prior", "^[[5~", "^[[5~"},
+      {"Next", "^[[6~", "^[[6~"},
+  };
+  const struct {
+    std::string command;
+    std::string Key::*expected;
+  } modes[] = {
+      {"cat -v", &Key::normal},
+      // Mode 1 set by the program itself, as full-screen programs do, then put back.
+      {"printf '\\e[?1h'; cat -v; printf '\\e[?1l'", &Key::application},
+  };
+  for (const auto& mode : modes) {
+    SCOPED_TRACE(mode.command);
+    const size_t cats_before = processes_below(pid_of(xid), "cat");
+    type_line(xid, mode.command);
+    ASSERT_TRUE(eventually([&] { return processes_below(pid_of(xid), "cat") > cats_before; }))
+        << "cat never ran";
+    std::this_thread::sleep_for(1s);
+    std::string expected;
+    for (const Key& key : keys) {
+      (void)xdotool({"key", "--delay", "60", key.pressed});
+      expected += key.*mode.expected;
+    }
+    (void)xdotool({"key", "--delay", "60", "Return", "ctrl+d"});
+    EXPECT_TRUE(some_output_of_holds(mode.command, expected))
+        << "expected " << expected << "\n"
+        << fmt::format("{}", fmt::join(outputs_of(mode.command), " | "));
+  }
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// Vim moves with the arrows: Down Down and an insert land on the third line, Up on the second.
+TEST_F(VornLinuxKeysTest, VimMovesWithTheArrowKeys) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
+  const fs::path file = root.path() / "f.txt";
+  {
+    std::ofstream out(file);
+    out << "one\ntwo\nthree\n";
+  }
+  type_line(xid, "vim -u NONE -i NONE " + file.string());
+  ASSERT_TRUE(eventually([&] { return runs_below(pid_of(xid), "vim"); })) << "vim never ran";
+  std::this_thread::sleep_for(2s);
+  (void)xdotool(
+      {"key", "--delay", "150", "Down", "Down", "i", "X", "Escape", "Up", "i", "Y", "Escape"});
+  (void)xdotool({"type", "--delay", "60", ":wq"});
+  (void)xdotool({"key", "Return"});
+  EXPECT_TRUE(eventually([&] { return !runs_below(pid_of(xid), "vim"); })) << "vim still runs";
+  EXPECT_EQ(file_text(file), "one\nYtwo\nXthree\n");
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// On the alternate screen Ctrl+3 and Ctrl+8 are ESC and DEL, whatever the window binds to
+// Ctrl+digit at the prompt, and Up is the cursor key.
+TEST_F(VornLinuxKeysTest, CtrlDigitsAreControlCodesOnTheAlternateScreen) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
+  const fs::path ready = root.path() / "raw";
+  const std::string reader = "printf '\\e[?1049h'; stty raw -echo; : >" + ready.string() +
+                             "; x=$(dd bs=1 count=5 2>/dev/null | od -An -tx1); stty sane; "
+                             "printf '\\e[?1049l'; echo \"codes:$x\"";
+  type_line(xid, reader);
+  ASSERT_TRUE(eventually([&] { return fs::exists(ready); })) << "the reader never started";
+  std::this_thread::sleep_for(1s);
+  (void)xdotool({"key", "--delay", "100", "ctrl+3", "ctrl+8", "Up"});
+  EXPECT_TRUE(some_output_of_holds("codes:", "codes: 1b 7f 1b 5b 41"))
+      << fmt::format("{}", fmt::join(outputs_of("codes:"), " | "));
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 // A program on the alternate screen without mouse reports gets the wheel as arrow keys, one a
 // line: ten notches up are thirty lines. The wheel turns once the program has said it is on the
 // alternate screen, and a q after the notches ends the count.
@@ -142,7 +242,8 @@ TEST_F(VornLinuxKeysTest, TenWheelNotchesScrollThirtyLines) {
       {"mousemove", "--window", xid, std::to_string(width / 2), std::to_string(height / 2)});
   (void)xdotool({"click", "--repeat", "10", "--delay", "50", "4"});
   (void)xdotool({"key", "q"});
-  EXPECT_TRUE(some_output_of_holds("wheel-ups", "wheel-ups=30"));
+  EXPECT_TRUE(some_output_of_holds("wheel-ups", "wheel-ups=30"))
+      << fmt::format("{}", fmt::join(outputs_of("wheel-ups"), " | "));
 
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }

@@ -156,11 +156,7 @@ std::optional<Point> AltScreenElement::grid_point(Vector2F position) const {
                Column(std::min(col, grid.columns() - 1))};
 }
 
-uint32_t AltScreenElement::output_mode() const {
-  auto model = model_->lock();
-  if (model->alt_screen_active()) return model->alt_screen().grid_handler().mode();
-  return model->block_list().active_block().output_grid.grid_handler().mode();
-}
+uint32_t AltScreenElement::output_mode() const { return model_->lock()->input_grid_mode(); }
 
 bool AltScreenElement::dispatch_event(const vuvodo::DispatchedEvent& event,
                                       vuvodo::EventContext& cx, const vuvodo::AppContext&) {
@@ -187,16 +183,7 @@ bool AltScreenElement::handle_key(const ev::KeyDown& key, vuvodo::EventContext& 
   const KeyModifiers mods{key.keystroke.ctrl, key.keystroke.alt, key.keystroke.shift,
                           key.keystroke.meta};
   const std::string& name = key.keystroke.key;
-  const uint32_t mode = output_mode();
-  std::optional<std::string> bytes = fn_keystroke_to_escape_sequence(name, mods);
-  if (!bytes) {
-    if (auto code = keystroke_to_c0_control_code(name, mods)) {
-      bytes = std::string(1, static_cast<char>(*code));
-    }
-  }
-  if (!bytes) bytes = cursor_movement_keystroke_to_escape_sequence(name, mods, mode);
-  if (!bytes) bytes = meta_keystroke_to_escape_sequence(name, mods);
-  if (bytes) {
+  if (auto bytes = keystroke_to_program_bytes(name, mods, output_mode())) {
     dispatch(cx, terminal_action::ControlSequence{std::move(*bytes)});
     return true;
   }

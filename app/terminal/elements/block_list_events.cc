@@ -90,11 +90,12 @@ bool BlockListElement::handle_own(const vuvodo::DispatchedEvent& event, vuvodo::
       return true;
     }
     if (key->is_composing) return false;
-    // Meta keys reach a running program ESC-prefixed, as on the alternate screen.
-    if (key->keystroke.meta && is_focused_) {
+    // A running program reads its keys encoded as on the alternate screen.
+    if (is_focused_) {
       const KeyModifiers mods{key->keystroke.ctrl, key->keystroke.alt, key->keystroke.shift,
                               key->keystroke.meta};
-      if (auto bytes = meta_keystroke_to_escape_sequence(key->keystroke.key, mods)) {
+      if (auto bytes = keystroke_to_program_bytes(key->keystroke.key, mods,
+                                                  model_->lock()->input_grid_mode())) {
         dispatch(cx, ControlSequence{std::move(*bytes)});
         return true;
       }

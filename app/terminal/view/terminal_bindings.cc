@@ -1,5 +1,8 @@
 #include "app/terminal/view/terminal_bindings.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "app/settings/keyboard/custom_action.h"
 #include "app/settings/keyboard/menu_bound_action.h"
 #include "app/terminal/elements/terminal_action.h"
+#include "app/terminal/model/input/key_encoding.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
 
@@ -23,6 +27,9 @@ using vuvodo::RegisteredAction;
 
 constexpr std::string_view kTerminal = "Terminal";
 constexpr std::string_view kNoIme = "Terminal && !IMEOpen";
+// The block list's own keys, which a running program reads instead while it has the keys.
+constexpr std::string_view kBlockListKeys = "Terminal && !IMEOpen && !TerminalView_KeysToProgram";
+constexpr std::string_view kProgramKeys = "Terminal && !IMEOpen && TerminalView_KeysToProgram";
 constexpr std::string_view kNonEmpty = "Terminal && TerminalView_NonEmptyBlockList";
 constexpr std::string_view kAnySelected =
     "Terminal && TerminalView_BlockSelectionCardinality != None";
@@ -48,8 +55,8 @@ constexpr float kWholeBlockList = 1e9f;
 
 std::vector<Binding> fixed_bindings() {
   return {
-      key("up", ta::Up{}),
-      key("down", ta::Down{}),
+      key("up", ta::Up{}, kBlockListKeys),
+      key("down", ta::Down{}, kBlockListKeys),
       // Only the final character: the prefix follows the cursor-key mode when sent.
       key("left", ta::UserInputSequence{"D"}),
       key("right", ta::UserInputSequence{"C"}),
@@ -67,14 +74,29 @@ std::vector<Binding> fixed_bindings() {
       // Ctrl+Shift+End go to either end from there too.
       key("shift-pageup", ta::PageUp{}),
       key("shift-pagedown", ta::PageDown{}),
-      key("shift-home", ta::Scroll{kWholeBlockList}),
-      key("shift-end", ta::Scroll{-kWholeBlockList}),
+      key("shift-home", ta::Scroll{kWholeBlockList}, kBlockListKeys),
+      key("shift-end", ta::Scroll{-kWholeBlockList}, kBlockListKeys),
       key("ctrl-shift-home", ta::Scroll{kWholeBlockList}),
       key("ctrl-shift-end", ta::Scroll{-kWholeBlockList}),
       Binding::custom(static_cast<std::uint64_t>(CustomAction::ClearBlocks),
                       TerminalAction(ta::ClearBuffer{}), "Clear Blocks",
                       "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"),
   };
+}
+
+// Ctrl with a digit that is a control code reaches a running program as that code, before the
+// window's own Ctrl+digit keys (the tabs) take it.
+std::vector<Binding> control_code_bindings() {
+  std::vector<Binding> bindings;
+  for (const char digit : std::string_view("0123456789")) {
+    const std::string key_name(1, digit);
+    const std::optional<uint8_t> code = keystroke_to_c0_control_code(key_name, {.ctrl = true});
+    if (!code) continue;
+    bindings.push_back(key("ctrl-" + key_name,
+                           ta::ControlSequence{std::string(1, static_cast<char>(*code))},
+                           kProgramKeys));
+  }
+  return bindings;
 }
 
 std::vector<Binding> integration_bindings() {
@@ -104,9 +126,9 @@ std::vector<RegisteredAction> always_named() {
   actions.push_back(
       named_on_menu("terminal:find", "Find", ta::ShowFindBar{}, CustomAction::Find, kTerminal));
   actions.push_back(named("terminal:select_bookmark_up", "Select the closest bookmark up",
-                          ta::SelectBookmarkUp{}, "alt-up", kNoIme));
+                          ta::SelectBookmarkUp{}, "alt-up", kBlockListKeys));
   actions.push_back(named("terminal:select_bookmark_down", "Select the closest bookmark down",
-                          ta::SelectBookmarkDown{}, "alt-down", kNoIme));
+                          ta::SelectBookmarkDown{}, "alt-down", kBlockListKeys));
   return actions;
 }
 
@@ -162,9 +184,9 @@ std::vector<RegisteredAction> multi_block_actions() {
                                   ta::SelectAllBlocks{}, CustomAction::SelectAllBlocks,
                                   "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"));
   actions.push_back(named("terminal:expand_block_selection_above", "Expand selected blocks above",
-                          ta::ExpandBlockSelectionAbove{}, "shift-up", kNoIme));
+                          ta::ExpandBlockSelectionAbove{}, "shift-up", kBlockListKeys));
   actions.push_back(named("terminal:expand_block_selection_below", "Expand selected blocks below",
-                          ta::ExpandBlockSelectionBelow{}, "shift-down", kNoIme));
+                          ta::ExpandBlockSelectionBelow{}, "shift-down", kBlockListKeys));
   return actions;
 }
 
@@ -181,6 +203,7 @@ void init(const vuvodo::App& app) { register_bindings(app, TerminalBindingOption
 
 void register_bindings(const vuvodo::App& app, const TerminalBindingOptions& options) {
   app.add_bindings(fixed_bindings());
+  app.add_bindings(control_code_bindings());
   if (options.channel == channel::Channel::Integration) {
     app.add_bindings(integration_bindings());
   }

@@ -90,6 +90,13 @@ const std::vector<Entry> kFixed = {
     {"", "", "Scroll { delta: 1000000000 }", "ctrl-shift-home"},
     {"", "", "Scroll { delta: -1000000000 }", "ctrl-shift-end"},
     {"", "Clear Blocks", "ClearBuffer", menu_trigger_text(CustomAction::ClearBlocks)},
+    {"", "", "ControlSequence", "ctrl-2"},
+    {"", "", "ControlSequence", "ctrl-3"},
+    {"", "", "ControlSequence", "ctrl-4"},
+    {"", "", "ControlSequence", "ctrl-5"},
+    {"", "", "ControlSequence", "ctrl-6"},
+    {"", "", "ControlSequence", "ctrl-7"},
+    {"", "", "ControlSequence", "ctrl-8"},
 };
 
 const std::vector<Entry> kIntegration = {
@@ -206,7 +213,15 @@ TEST(TerminalBindingsTest, RegistrationsByChannelAndFlags) {
 
 TEST(TerminalBindingsTest, ContextsScopeTheBindings) {
   Keymaps keymaps({Channel::Integration, true, true, true});
-  EXPECT_TRUE(keymaps.has_context("up", "Terminal && !IMEOpen"));
+  // The block list's own keys give way to a running program, and Ctrl with a digit is a
+  // control code only for one.
+  for (const char* key :
+       {"up", "down", "shift-up", "shift-down", "alt-up", "alt-down", "shift-home", "shift-end"}) {
+    EXPECT_TRUE(keymaps.has_context(key, "Terminal && !IMEOpen && !TerminalView_KeysToProgram"))
+        << key;
+  }
+  EXPECT_TRUE(keymaps.has_context("ctrl-3", "Terminal && !IMEOpen && TerminalView_KeysToProgram"));
+  EXPECT_TRUE(keymaps.has_context("pageup", "Terminal && !IMEOpen"));
   EXPECT_TRUE(keymaps.has_context(menu_trigger_text(CustomAction::ClearBlocks),
                                   "Terminal && !IMEOpen && TerminalView_NonEmptyBlockList"));
   EXPECT_TRUE(keymaps.has_context("cmd-l", "Terminal"));
@@ -238,6 +253,10 @@ TEST(TerminalBindingsTest, BoundBytesAreTheShellsOwn) {
   EXPECT_EQ(std::get<ta::ControlSequence>(keymaps.action_for("backspace")).bytes, "\x7f");
   EXPECT_EQ(std::get<ta::ControlSequence>(keymaps.action_for("insert")).bytes, "\x1b[2~");
   EXPECT_EQ(std::get<ta::ControlSequence>(keymaps.action_for("delete")).bytes, "\x1b[3~");
+  EXPECT_EQ(std::get<ta::ControlSequence>(keymaps.action_for("ctrl-2")).bytes,
+            std::string(1, '\0'));
+  EXPECT_EQ(std::get<ta::ControlSequence>(keymaps.action_for("ctrl-3")).bytes, "\x1b");
+  EXPECT_EQ(std::get<ta::ControlSequence>(keymaps.action_for("ctrl-8")).bytes, "\x7f");
   // The main Return key is left to the input.
   EXPECT_FALSE(keymaps.has_context("enter", "Terminal && !IMEOpen"));
 }

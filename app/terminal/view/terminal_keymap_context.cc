@@ -12,7 +12,7 @@ vuvodo::Context default_terminal_keymap_context() {
 }
 
 vuvodo::Context terminal_keymap_context(const SelectedBlocks& selected_blocks,
-                                        const BlockList& blocks) {
+                                        const BlockList& blocks, bool keys_to_program) {
   vuvodo::Context context = default_terminal_keymap_context();
   context.map.emplace("TerminalView_BlockSelectionCardinality",
                       std::string(to_string(selected_blocks.cardinality())));
@@ -20,6 +20,7 @@ vuvodo::Context terminal_keymap_context(const SelectedBlocks& selected_blocks,
   context.set.insert(height < std::numeric_limits<float>::epsilon()
                          ? "TerminalView_EmptyBlockList"
                          : "TerminalView_NonEmptyBlockList");
+  if (keys_to_program) context.set.insert(std::string(kKeysToProgramContext));
   return context;
 }
 

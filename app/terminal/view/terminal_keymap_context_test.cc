@@ -19,7 +19,8 @@ TEST(TerminalKeymapContextTest, CardinalityOfTheSelection) {
       {{{4, 3}}, "Many"}, {{{1, 1}, {3, 3}}, "Many"},
   };
   for (const auto& c : cases) {
-    const vuvodo::Context context = terminal_keymap_context(SelectedBlocks(c.ranges), fixture.list);
+    const vuvodo::Context context =
+        terminal_keymap_context(SelectedBlocks(c.ranges), fixture.list, false);
     EXPECT_EQ(context.map.at("TerminalView_BlockSelectionCardinality"), c.cardinality);
     EXPECT_EQ(context.map.size(), 1u);
     EXPECT_TRUE(context.set.contains("Terminal"));
@@ -29,13 +30,13 @@ TEST(TerminalKeymapContextTest, CardinalityOfTheSelection) {
 TEST(TerminalKeymapContextTest, EmptinessOfTheBlockList) {
   testing::BlockListFixture fixture;
   ASSERT_EQ(fixture.total_height(), 0);
-  vuvodo::Context context = terminal_keymap_context(SelectedBlocks(), fixture.list);
+  vuvodo::Context context = terminal_keymap_context(SelectedBlocks(), fixture.list, false);
   EXPECT_EQ(context.set, (decltype(context.set){"Terminal", "TerminalView_EmptyBlockList"}));
 
   fixture.bootstrap();
   fixture.run("echo hi", "hi\r\n");
   ASSERT_GT(fixture.total_height(), 0);
-  context = terminal_keymap_context(SelectedBlocks(), fixture.list);
+  context = terminal_keymap_context(SelectedBlocks(), fixture.list, false);
   EXPECT_EQ(context.set, (decltype(context.set){"Terminal", "TerminalView_NonEmptyBlockList"}));
 }
 

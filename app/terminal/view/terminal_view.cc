@@ -173,7 +173,15 @@ void TerminalView::ring_bell(Cx& cx) {
 }
 
 vuvodo::Context TerminalView::keymap_context(const vuvodo::AppContext&) const {
-  return terminal_keymap_context(block_selection_.selected_blocks, model_->lock()->block_list());
+  auto model = model_->lock();
+  // A block selection keeps the arrows for itself while a command runs, but not over the
+  // alternate screen, which shows no blocks.
+  const bool keys_to_program =
+      model->alt_screen_active() ||
+      (keys_go_to_shell(*model) &&
+       block_selection_.selected_blocks.cardinality() == BlockSelectionCardinality::None);
+  return terminal_keymap_context(block_selection_.selected_blocks, model->block_list(),
+                                 keys_to_program);
 }
 
 void TerminalView::on_blur(Cx& cx) {
@@ -296,10 +304,7 @@ void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
           }
         } else if constexpr (std::is_same_v<A, a::PageUp> || std::is_same_v<A, a::PageDown>) {
           constexpr bool up = std::is_same_v<A, a::PageUp>;
-          if (is_long_running()) {
-            clear_for_input();
-            write_to_pty(up ? "\x1b[5~" : "\x1b[6~", cx);
-          } else {
+          if (!write_keys_if_for_shell(up ? "\x1b[5~" : "\x1b[6~", cx)) {
             const ScrollGeometry geometry = ScrollGeometry::of(
                 model_->lock()->block_list(), visible_height_, size_info_.cell_height);
             scroll_position_ =

@@ -19,17 +19,6 @@
 
 namespace vorn::terminal {
 
-namespace {
-
-// The mode bits of the grid that input goes to: the alternate screen while it is shown, else
-// the active block's current grid.
-uint32_t active_grid_mode(const TerminalModel& model) {
-  if (model.alt_screen_active()) return model.alt_screen().grid_handler().mode();
-  return model.block_list().active_block().active_grid().grid_handler().mode();
-}
-
-}  // namespace
-
 void TerminalView::clear_for_input() {
   block_selection_.selected_blocks = SelectedBlocks();
   scroll_position_ = BlockListScrollPosition::follow_bottom();
@@ -72,7 +61,7 @@ bool TerminalView::write_keys_if_for_shell(std::string bytes, Cx& cx) {
 }
 
 void TerminalView::user_input_sequence(std::string_view suffix, Cx& cx) {
-  const std::string sequence = build_escape_sequence(active_grid_mode(*model_->lock()), suffix);
+  const std::string sequence = build_escape_sequence(model_->lock()->input_grid_mode(), suffix);
   write_keys_if_for_shell(sequence, cx);
 }
 
@@ -124,7 +113,7 @@ void TerminalView::paste(Cx& cx, editor::PasteSource source) {
           auto model = self.model_->lock();
           to_program = self.keys_go_to_shell(*model);
           alt_screen = model->alt_screen_active();
-          mode = active_grid_mode(*model);
+          mode = model->input_grid_mode();
         }
         if (!to_program) {
           self.input_holds_early_keys_ = true;

@@ -74,6 +74,16 @@ bool TerminalView::handle_selection_action(const TerminalAction& action, Cx& cx)
           alt_mouse_action(act.state, cx);
         } else if constexpr (std::is_same_v<A, ta::BlockHover>) {
           block_hover(act, cx);
+        } else if constexpr (std::is_same_v<A, ta::Up> || std::is_same_v<A, ta::Down>) {
+          // The arrows move a block selection; a running program has them from the key
+          // dispatch, and over the prompt without a selection they have nothing to move.
+          if (block_selection_.selected_blocks.cardinality() != BlockSelectionCardinality::None) {
+            if constexpr (std::is_same_v<A, ta::Up>) {
+              select_prior_block(false, cx);
+            } else {
+              select_next_block(false, false, cx);
+            }
+          }
         } else if constexpr (std::is_same_v<A, ta::SelectPriorBlock>) {
           select_prior_block(false, cx);
         } else if constexpr (std::is_same_v<A, ta::ExpandBlockSelectionAbove>) {

@@ -106,4 +106,14 @@ std::optional<std::string> meta_keystroke_to_escape_sequence(std::string_view ke
   return "\x1b" + std::string(key);
 }
 
+std::optional<std::string> keystroke_to_program_bytes(std::string_view key, KeyModifiers mods,
+                                                      uint32_t mode) {
+  if (auto bytes = fn_keystroke_to_escape_sequence(key, mods)) return bytes;
+  if (auto code = keystroke_to_c0_control_code(key, mods)) {
+    return std::string(1, static_cast<char>(*code));
+  }
+  if (auto bytes = cursor_movement_keystroke_to_escape_sequence(key, mods, mode)) return bytes;
+  return meta_keystroke_to_escape_sequence(key, mods);
+}
+
 }  // namespace vorn::terminal

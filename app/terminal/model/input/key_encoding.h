@@ -33,4 +33,10 @@ std::optional<std::string> cursor_movement_keystroke_to_escape_sequence(std::str
 std::optional<std::string> meta_keystroke_to_escape_sequence(std::string_view key,
                                                              KeyModifiers mods);
 
+// The bytes a running program reads for a key press: the function-key, control-code,
+// cursor-movement and meta encoders tried in that order, the first that applies winning.
+// None when no encoder applies (the key's own text, if any, is then what the program reads).
+std::optional<std::string> keystroke_to_program_bytes(std::string_view key, KeyModifiers mods,
+                                                      uint32_t mode);
+
 }  // namespace vorn::terminal

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/terminal/model/grid/terminal_mode.h"
 #include "app/terminal/model/grid/test_points.h"
 #include "app/terminal/model/input/mouse_report.h"
@@ -80,6 +83,31 @@ TEST(MouseReport, SgrEncoding) {
   EXPECT_EQ(mouse(MouseButton::Wheel, K::Scrolled, 1, 2, 0).to_escape_sequence(kSgr, 0),
             std::nullopt);
   EXPECT_EQ(MouseState{}.to_escape_sequence(kSgr, 0), std::nullopt);  // no point
+}
+
+// The first encoder that applies wins: a function or cursor key with meta keeps its own
+// sequence (meta as the Alt digit) instead of becoming ESC plus its name.
+TEST(KeyEncoding, ProgramBytesTryTheEncodersInTurn) {
+  const struct {
+    const char* key;
+    KeyModifiers mods;
+    uint32_t mode;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"f3", kMeta, 0, "\x1b[1;3R"},
+      {"3", kCtrl, 0, "\x1b"},
+      {"8", kCtrl, kAppCursor, "\x7f"},
+      {"up", kNone, kAppCursor, "\x1bOA"},
+      {"up", kMeta, kAppCursor, "\x1b[1;3A"},
+      {"down", {.ctrl = true, .alt = true, .shift = true}, 0, "\x1b[1;8B"},
+      {"a", kMeta, 0, "\x1b" "a"},
+      {"a", kNone, 0, std::nullopt},
+      {"pageup", kShift, 0, std::nullopt},
+      {"9", kCtrl, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(keystroke_to_program_bytes(c.key, c.mods, c.mode), c.bytes) << c.key;
+  }
 }
 
 TEST(MouseReport, NormalEncodingAndNoMode) {

@@ -22,6 +22,11 @@ void TerminalModel::set_alt_screen(bool shown) {
   screens_.show_alt_screen(shown, block_list_.active_grid_handler().grid_mut());
 }
 
+uint32_t TerminalModel::input_grid_mode() const {
+  if (alt_screen_active()) return alt_screen().grid_handler().mode();
+  return block_list().active_block().active_grid().grid_handler().mode();
+}
+
 void TerminalModel::resize(const SizeInfo& size) {
   screens_.alt_screen_mut().resize(size);
   block_list_.resize(size);

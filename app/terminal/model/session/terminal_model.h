@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -73,6 +74,9 @@ class TerminalModel final : public Handler {
   const std::optional<std::string>& custom_title() const { return custom_title_; }
   const std::optional<std::string>& start_directory() const { return start_directory_; }
   bool alt_screen_active() const { return screens_.alt_screen_active(); }
+  // The mode bits of the grid that keys go to: the alternate screen while it is shown, else
+  // the active block's current grid.
+  uint32_t input_grid_mode() const;
   const Palette& colors() const { return colors_; }
   // A new theme's palette; what programs set stays over it.
   void set_colors(const Palette& colors) { colors_ = colors; }
