@@ -167,6 +167,40 @@ TEST_F(WorkspaceTest, ClosingATabPicksTheActiveTabByItsPosition) {
   }
 }
 
+// A closed tab gives back what it held: its views, their records on what lives on (the
+// settings, the banner state, the theme) and their streams. Measured after a first tab has
+// come and gone, as that one fills what the window keeps for every tab.
+TEST_F(WorkspaceTest, ClosedTabsLeaveNothingOfThemselvesInTheStore) {
+  struct Held {
+    size_t models = 0;
+    size_t views = 0;
+    size_t records = 0;
+    size_t tasks = 0;
+    bool operator==(const Held&) const = default;
+  };
+  const auto held = [&] {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      Held now{store.models.size(), 0, 0, store.task_callbacks.size()};
+      for (const auto& [id, window] : store.windows) now.views += window.views.size();
+      for (const auto& [id, list] : store.subscriptions) now.records += list.size();
+      for (const auto& [id, list] : store.observations) now.records += list.size();
+      return now;
+    });
+  };
+  const auto describe = [](const Held& h) {
+    return ::testing::Message() << h.models << " models, " << h.views << " views, " << h.records
+                                << " records, " << h.tasks << " tasks";
+  };
+  open();
+  act(wa::AddTab{});
+  act(wa::CloseTab{1});
+  const Held before = held();
+  for (int i = 0; i < 10; ++i) act(wa::AddTab{});
+  for (int i = 0; i < 10; ++i) act(wa::CloseTab{1});
+  const Held after = held();
+  EXPECT_TRUE(after == before) << "before: " << describe(before) << "; after: " << describe(after);
+}
+
 // A close for a tab that is gone (from a menu kept open while its tab closed) leaves the one tab
 // left, and the window, alone.
 TEST_F(WorkspaceTest, ClosingTheOnlyTabClosesTheWindowButAGoneTabsCloseDoesNot) {

@@ -1,17 +1,15 @@
 // Pastes of the real program under Xvfb, with xclip owning the clipboard as another application
 // would: contents far larger than the X server hands over in one piece reach the running
 // program whole, a paste of one very long line into the command input keeps the window quick
-// and its memory small and runs when Return is pressed, and a paste whose owner never answers
-// is reported on the desktop.
+// and runs when Return is pressed, and a paste whose owner never answers is reported on the
+// desktop.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -77,15 +75,6 @@ TEST_F(VornPasteTest, ALargePasteReachesTheRunningProgramWhole) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
-// The process's resident set in bytes, from /proc; 0 when it cannot be read.
-std::size_t resident_bytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) * 1024;
-  }
-  return 0;
-}
-
 // How many pixels of two shots of one window differ.
 std::size_t pixels_changed(const Screenshot& before, const Screenshot& after) {
   if (before.width() != after.width() || before.height() != after.height()) return SIZE_MAX;
@@ -96,9 +85,10 @@ std::size_t pixels_changed(const Screenshot& before, const Screenshot& after) {
   return changed;
 }
 
-// 10 MiB on one line, pasted into the command input: the editor holds it in a small multiple of
-// its size, keys typed after it reach the line's end at once, and Return hands the whole line
-// to the shell.
+// 10 MiB on one line, pasted into the command input: the input shows it, keys typed after it
+// reach the line's end, and Return hands the whole line to the shell. What the program holds for
+// it is measured by bench/memory on the release build: here the sanitizer's quarantine of freed
+// memory would count too.
 TEST_F(VornPasteTest, AOneLinePasteOfTenMebibytesRunsWithReturn) {
   extra_environment = {{"E2E_DIR", root.path().string()}};
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
@@ -106,15 +96,12 @@ TEST_F(VornPasteTest, AOneLinePasteOfTenMebibytesRunsWithReturn) {
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
   ASSERT_TRUE(run_command(xid, "echo ready", "ready"));
-  const pid_t pid = pid_of(xid);
-  ASSERT_GT(pid, 0);
 
   constexpr std::size_t kValue = std::size_t{10} << 20;
   const fs::path source = root.write("line.txt", "x=" + std::string(kValue, 'a'));
   vuvodo::linux_platform::testing::XclipOwner owner(xvfb.name(), "UTF8_STRING", source.string());
   const std::optional<Screenshot> before = Screenshot::settled(xvfb.name(), xid);
   ASSERT_TRUE(before.has_value());
-  const std::size_t resident_before = resident_bytes(pid);
   press(xid, "ctrl+shift+v");
   // The input shows the line's end once the paste has landed: a row of text where it was empty.
   ASSERT_TRUE(eventually(
@@ -123,13 +110,6 @@ TEST_F(VornPasteTest, AOneLinePasteOfTenMebibytesRunsWithReturn) {
         return now && pixels_changed(*before, *now) > 500;
       },
       60s));
-  // Measured once the frame holds still, with the line laid out and drawn.
-  ASSERT_TRUE(Screenshot::settled(xvfb.name(), xid).has_value());
-  const std::size_t resident_after = resident_bytes(pid);
-  // Laying the line out whole cost over a kilobyte a byte; the text itself, the clipboard's
-  // copy and what a frame draws stay far below this.
-  EXPECT_LT(resident_after - std::min(resident_after, resident_before), std::size_t{300} << 20)
-      << resident_before << " bytes before the paste, " << resident_after << " after";
 
   // Typed at the line's end and run with it, as a user would finish the command.
   type_line(xid, "; echo ${#x} > $E2E_DIR/length");

@@ -51,6 +51,11 @@ inline std::string file_text(const fs::path& path) {
 
 using namespace std::chrono_literals;
 
+// How long a test waits for the program it started to show its window, or for that window's
+// first shell to be ready: the sanitizer build on a machine busy with other builds and tests
+// has been seen to take over 30 s for what takes it 9 s alone.
+inline constexpr std::chrono::seconds kProgramStartWait{120};
+
 class VornProcessTest : public ::testing::Test {
  protected:
   VornProcessTest() {
@@ -69,7 +74,8 @@ class VornProcessTest : public ::testing::Test {
 
   base::ProcessOptions options() const {
     base::ProcessOptions options;
-    options.timeout = 90s;
+    // A program still running past its slowest start and what a test then does with it is hung.
+    options.timeout = kProgramStartWait + 120s;
     options.environment = {
         {"DISPLAY", xvfb.name()},
         {"SDL_VIDEODRIVER", "x11"},
@@ -154,7 +160,7 @@ class VornProcessTest : public ::testing::Test {
 
   // The program's window, once it is shown; empty, and a failure that tells what the program
   // last started was doing, when none is within `timeout`.
-  std::string window(std::chrono::milliseconds timeout = 30s) const {
+  std::string window(std::chrono::milliseconds timeout = kProgramStartWait) const {
     auto found = xdotool({"search", "--sync", "--onlyvisible", "--class", "vorn"}, timeout);
     if (found && found->succeeded()) {
       return found->stdout_bytes.substr(0, found->stdout_bytes.find('\n'));
@@ -222,7 +228,7 @@ class VornProcessTest : public ::testing::Test {
   // would, while no block has come.
   bool run_command(const std::string& xid, const std::string& command,
                    const std::string& expected) {
-    if (!eventually([&] { return shells_ready(); }, 30s)) return false;
+    if (!eventually([&] { return shells_ready(); }, kProgramStartWait)) return false;
     type_line(xid, command);
     const auto ran = [&] {
       for (const std::string& output : outputs_of(command)) {

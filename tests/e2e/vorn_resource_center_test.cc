@@ -34,7 +34,7 @@ class VornResourceCenterTest : public VornProcessTest {
     vorn = start();
     xid = window();
     ASSERT_FALSE(xid.empty()) << "no window";
-    ASSERT_TRUE(eventually([&] { return shells_ready(); }, 30s)) << "no prompt";
+    ASSERT_TRUE(eventually([&] { return shells_ready(); }, kProgramStartWait)) << "no prompt";
   }
 
   Box panel_area() const {

@@ -380,7 +380,7 @@ TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePa
   vorn = start();
   xid = window();
   ASSERT_FALSE(xid.empty()) << "no window after the restart";
-  ASSERT_TRUE(eventually([&] { return shells_ready(); }, 30s));
+  ASSERT_TRUE(eventually([&] { return shells_ready(); }, kProgramStartWait));
   press(xid, "ctrl+alt+shift+u");
   EXPECT_EQ(saved_panes_become(3).size(), 3u) << "the stored key did not split the pane";
   EXPECT_TRUE(quit(vorn, xid).has_value());

@@ -95,7 +95,7 @@ class VornSignedInTest : public VornLoopbackServiceTest {
   // Hands the URL to the running program as the desktop does: a second launch that forwards it.
   bool deliver(const std::string& url) {
     auto second = start_local({url});
-    if (second.wait_for(30s) != std::future_status::ready) return false;
+    if (second.wait_for(kProgramStartWait) != std::future_status::ready) return false;
     auto ended = second.get();
     return ended && ended->succeeded();
   }

@@ -27,7 +27,8 @@ TEST_F(VornStartCursorTest, TheInputShowsItsCursorBeforeAnyKey) {
   // server reads back only what lies on the screen.
   (void)xdotool({"windowsize", xid, "800", "600"});
   ASSERT_TRUE(eventually([&] { return window_size(xid) == std::pair{800, 600}; }));
-  ASSERT_TRUE(eventually([&] { return shells_ready(); }, 30s)) << "the shell never started";
+  ASSERT_TRUE(eventually([&] { return shells_ready(); }, kProgramStartWait))
+      << "the shell never started";
   std::optional<Screenshot> shot;
   const bool drawn = eventually(
       [&] {

@@ -1,7 +1,12 @@
 #include "ui/core/mutable_app_context.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <type_traits>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace vuvodo {
 
@@ -51,11 +56,72 @@ void MutableAppContext::handle_effect(Effect effect) {
       effect);
 }
 
+namespace {
+
+// Whether a subscription or observation is held by one of the `released` entities.
+template <typename Payload>
+bool held_by_released_entity(const std::variant<HeldByModel<Payload>, HeldByView<Payload>>& record,
+                             const ReleasedEntities& released) {
+  return std::visit(
+      [&](const auto& held) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, HeldByModel<Payload>>) {
+          return released.models.contains(held.model_id);
+        } else {
+          return released.views.contains(ViewKey{held.window_id, held.view_id});
+        }
+      },
+      record);
+}
+
+// Moves every record that a released entity holds, on whichever entity's list, into `dropped`.
+// An emitter that lives on (the settings, the theme, a shared service) may never deliver again,
+// so leaving them for its next delivery to find would keep their callbacks, and whatever those
+// capture, for as long as the program runs.
+template <typename Payload>
+void take_records_held_by_released_entities(
+    std::unordered_map<
+        EntityId, std::vector<std::variant<HeldByModel<Payload>, HeldByView<Payload>>>>& records,
+    const ReleasedEntities& released,
+    std::vector<std::variant<HeldByModel<Payload>, HeldByView<Payload>>>& dropped) {
+  for (auto list = records.begin(); list != records.end();) {
+    auto& held = list->second;
+    const auto kept = std::stable_partition(held.begin(), held.end(), [&](const auto& record) {
+      return !held_by_released_entity(record, released);
+    });
+    std::move(kept, held.end(), std::back_inserter(dropped));
+    held.erase(kept, held.end());
+    list = held.empty() ? records.erase(list) : std::next(list);
+  }
+}
+
+}  // namespace
+
 void MutableAppContext::remove_dropped_items() {
   for (;;) {
     ReleasedEntities released = ref_counts->take_released();
     if (released.empty()) {
       return;
+    }
+    // Destroyed at the end of this round, outside the maps, as the entities are: a callback may
+    // hold the last handle of another entity, which the next round then removes.
+    std::vector<Subscription> dropped_subscriptions;
+    std::vector<Observation> dropped_observations;
+    take_records_held_by_released_entities(subscriptions, released, dropped_subscriptions);
+    take_records_held_by_released_entities(observations, released, dropped_observations);
+    // A stream of a view that went is dropped with its relay: one on a channel that lasts the
+    // whole run (the settings, the theme) might never give the item that would end it. A
+    // future's record stays, as its work ends anyway and its output needs a record to land in.
+    std::vector<TaskCallback> dropped_streams;
+    for (auto task = task_callbacks.begin(); task != task_callbacks.end();) {
+      const auto* stream = std::get_if<task_callback::OnViewFromStream>(&task->second);
+      if (stream == nullptr ||
+          !released.views.contains(ViewKey{stream->window_id, stream->view_id})) {
+        ++task;
+        continue;
+      }
+      task_done(task->first);
+      dropped_streams.push_back(std::move(task->second));
+      task = task_callbacks.erase(task);
     }
     for (EntityId model_id : released.models) {
       // Destroyed outside the maps, so that handles released by destructors find them intact.

@@ -263,9 +263,10 @@ class MutableAppContext : public AppContext {
   // `wait.poll(base::PollContext&)` gives its output once it is done.
   template <typename Wait>
   TaskId spawn_local(Wait wait);
-  // `stream.poll_next(base::PollContext&)` gives items until it ends.
+  // `stream.poll_next(base::PollContext&)` gives items until it ends; `record` is registered
+  // for it here, as it owns the stream's relay.
   template <typename Stream>
-  TaskId spawn_stream_local(Stream stream);
+  TaskId spawn_stream_local(Stream stream, task_callback::OnViewFromStream record);
   // Hands one output or stream item to the task's record as one update; for a stream, true asks
   // for it to end.
   bool relay_task_output(TaskId task_id, AnyBox output);

@@ -72,6 +72,8 @@ class WaitRelay : public std::enable_shared_from_this<WaitRelay<Wait>> {
 
 // Drains its stream on the main thread each time the stream wakes it: every waiting item is
 // delivered in the same run, each as its own update, until the stream waits, ends or is stopped.
+// Its record owns it, and the stream's wakers reach it only while it lives: once the record has
+// gone with its view, it stops.
 template <typename Stream>
 class StreamRelay : public std::enable_shared_from_this<StreamRelay<Stream>> {
  public:
@@ -88,9 +90,15 @@ class StreamRelay : public std::enable_shared_from_this<StreamRelay<Stream>> {
       return;
     }
     std::shared_ptr<Foreground> foreground = cell->borrow()->foreground;
-    base::PollContext cx(foreground->waker([self = this->shared_from_this()] { self->run(); }),
-                         foreground->timers());
+    auto wake = [weak = this->weak_from_this()] {
+      if (auto self = weak.lock()) self->run();
+    };
+    base::PollContext cx(foreground->waker(std::move(wake)), foreground->timers());
     for (;;) {
+      if (!cell->borrow()->task_callbacks.contains(task_id_)) {
+        stream_.reset();  // its view went: nobody takes what comes
+        return;
+      }
       auto item = stream_->poll_next(cx);
       if (!item && item.error() == base::RecvError::kLagged) {
         item = newest_after_lag(cx);
@@ -103,7 +111,10 @@ class StreamRelay : public std::enable_shared_from_this<StreamRelay<Stream>> {
         continue;
       }
       stream_.reset();
-      cell->borrow_mut()->stream_completed(task_id_);
+      // The item's update may have dropped the view, and the record with it.
+      if (cell->borrow()->task_callbacks.contains(task_id_)) {
+        cell->borrow_mut()->stream_completed(task_id_);
+      }
       return;
     }
   }
@@ -210,12 +221,15 @@ TaskId MutableAppContext::spawn_local(Wait wait) {
 }
 
 template <typename Stream>
-TaskId MutableAppContext::spawn_stream_local(Stream stream) {
+TaskId MutableAppContext::spawn_stream_local(Stream stream,
+                                             task_callback::OnViewFromStream record) {
   TaskId task_id = next_task_id++;
   if (weak_self.expired()) {
     base::fatal("weak ref to app should be defined");
   }
   auto relay = std::make_shared<detail::StreamRelay<Stream>>(std::move(stream), weak_self, task_id);
+  record.relay = relay;
+  task_callbacks.insert_or_assign(task_id, std::move(record));
   foreground->post([relay] { relay->run(); });
   return task_id;
 }
@@ -248,11 +262,10 @@ template <typename T>
 template <typename Stream, typename OnItem, typename OnDone>
 void ViewContext<T>::spawn_stream_local(Stream stream, OnItem on_item, OnDone on_done) {
   using Item = base::StreamItem<Stream>;
-  TaskId task_id = store_.spawn_stream_local(std::move(stream));
-  store_.task_callbacks.insert_or_assign(
-      task_id,
+  store_.spawn_stream_local(
+      std::move(stream),
       task_callback::OnViewFromStream{
-          window_id_, view_id_,
+          window_id_, view_id_, nullptr,
           [on_item = std::move(on_item)](AnyView& view, AnyBox item, MutableAppContext& store,
                                          WindowId window_id, EntityId view_id) mutable {
             return detail::with_view_context<T>(view, store, window_id, view_id,

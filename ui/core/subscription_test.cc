@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "ui/core/test_fixture.h"
 
 namespace vuvodo {
@@ -188,6 +193,72 @@ TEST_F(SubscriptionTest, ARemovedSubscribersRecordGoesAtTheNextDelivery) {
   EXPECT_TRUE(log->empty());
   EXPECT_TRUE(app.update(
       [&](MutableAppContext& store) { return store.subscriptions[emitter.id()].empty(); }));
+}
+
+// A holder that goes takes its records off a model that lives on and never emits or notifies
+// again (as the settings or the theme may not for a whole run), and with them what their
+// callbacks hold: otherwise each closed tab's views would leave theirs behind for good.
+TEST_F(SubscriptionTest, AReleasedHoldersRecordsGoWithItFromAModelThatNeverDeliversAgain) {
+  enum class Holder { kView, kModel };
+  enum class Record { kSubscription, kObservation };
+  const std::pair<Holder, Record> cases[] = {{Holder::kView, Record::kSubscription},
+                                             {Holder::kView, Record::kObservation},
+                                             {Holder::kModel, Record::kSubscription},
+                                             {Holder::kModel, Record::kObservation}};
+  auto window = open_window();
+  auto lasting = add_model("lasting");
+  const auto records_on_lasting = [&] {
+    return app.update([&](MutableAppContext& store) {
+      const auto count = [&](const auto& lists) {
+        const auto list = lists.find(lasting.id());
+        return list == lists.end() ? size_t{0} : list->second.size();
+      };
+      return count(store.subscriptions) + count(store.observations);
+    });
+  };
+  for (const auto& [holder, record] : cases) {
+    SCOPED_TRACE(::testing::Message() << "holder " << static_cast<int>(holder) << ", record "
+                                      << static_cast<int>(record));
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    const auto on_view = [&](ViewContext<TestView>& cx) {
+      if (record == Record::kSubscription) {
+        cx.subscribe_to_model(lasting, [held](TestView&, ModelHandle<TestModel>, const std::string&,
+                                              ViewContext<TestView>&) {});
+      } else {
+        cx.observe(lasting, [held](TestView&, ModelHandle<TestModel>, ViewContext<TestView>&) {});
+      }
+    };
+    const auto on_model = [&](ModelContext<TestModel>& cx) {
+      if (record == Record::kSubscription) {
+        cx.subscribe(lasting, [held](TestModel&, const std::string&, ModelContext<TestModel>&) {});
+      } else {
+        cx.observe(lasting,
+                   [held](TestModel&, ModelHandle<TestModel>, ModelContext<TestModel>&) {});
+      }
+    };
+    std::optional<ViewHandle<TestView>> view;
+    std::optional<ModelHandle<TestModel>> model;
+    if (holder == Holder::kView) {
+      view = app.update(
+          [&](MutableAppContext& store) { return add_child(store, window.window_id, "holder"); });
+      app.update([&](MutableAppContext& store) {
+        view->update(store, [&](TestView&, ViewContext<TestView>& cx) { on_view(cx); });
+      });
+    } else {
+      model = add_model("holder");
+      app.update([&](MutableAppContext& store) {
+        model->update(store, [&](TestModel&, ModelContext<TestModel>& cx) { on_model(cx); });
+      });
+    }
+    held.reset();
+    ASSERT_EQ(records_on_lasting(), 1U);
+    view.reset();
+    model.reset();
+    app.update([](MutableAppContext&) {});
+    EXPECT_EQ(records_on_lasting(), 0U);
+    EXPECT_TRUE(watched.expired()) << "the callback's captures outlived its holder";
+  }
 }
 
 }  // namespace

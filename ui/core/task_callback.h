@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <variant>
 
 #include "base/unique_function.h"
 #include "ui/common/any_box.h"
-#include "ui/core/any_view.h"
 #include "ui/common/entity_id.h"
 #include "ui/common/type_id.h"
+#include "ui/core/any_view.h"
 
 namespace vuvodo {
 
@@ -35,6 +36,9 @@ struct OnViewFromFuture {
 struct OnViewFromStream {
   WindowId window_id;
   EntityId view_id;
+  // The relay that polls the stream: the record owns it, so a record dropped with its view
+  // frees the stream at once, whether or not the stream ever gives another item.
+  std::shared_ptr<void> relay;
   // True asks for the stream to end after this item.
   base::UniqueFunction<bool(AnyView& view, AnyBox item, MutableAppContext&, WindowId, EntityId)>
       on_item;

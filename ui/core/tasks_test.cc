@@ -346,7 +346,9 @@ TEST_F(StreamTest, AStreamThatEndsEmptyRunsItsEndCallbackOnce) {
   EXPECT_EQ(done_notices(), (std::vector<TaskId>{id}));
 }
 
-TEST_F(StreamTest, AnItemForAViewThatHasGoneEndsTheStreamWithoutEitherCallback) {
+// A stream on a channel that may never send again (the settings, the theme) would keep its
+// record, its relay and the stream itself for good if only an item could end it.
+TEST_F(StreamTest, AViewThatGoesTakesItsStreamWithItAndNeitherCallbackRuns) {
   auto window = open_window();
   listen_for_done();
   std::optional<ViewHandle<TestView>> child;
@@ -354,15 +356,33 @@ TEST_F(StreamTest, AnItemForAViewThatHasGoneEndsTheStreamWithoutEitherCallback) 
       [&](MutableAppContext& store) { child = add_child(store, window.window_id, "child"); });
   auto [sender, receiver] = base::make_channel<int>();
   TaskId id = follow(*child, std::move(receiver));
+  platform->run_until_idle();
+  ASSERT_TRUE(has_record(id));
+  child.reset();
+  app.update([](MutableAppContext&) {});
+  EXPECT_FALSE(has_record(id));
+  // The relay has let the stream go, and nothing waits for it to come back.
+  EXPECT_FALSE(sender.send(1));
+  platform->run_until_idle();
+  EXPECT_TRUE(log->empty());
+  EXPECT_EQ(done_notices(), (std::vector<TaskId>{id}));
+}
+
+// Gone before its relay first ran, the stream is let go as well, and nothing is delivered.
+TEST_F(StreamTest, AViewThatGoesBeforeItsStreamFirstRunsTakesItToo) {
+  auto window = open_window();
+  std::optional<ViewHandle<TestView>> child;
+  app.update(
+      [&](MutableAppContext& store) { child = add_child(store, window.window_id, "child"); });
+  auto [sender, receiver] = base::make_channel<int>();
+  ASSERT_TRUE(sender.send(1));
+  TaskId id = follow(*child, std::move(receiver));
   child.reset();
   app.update([](MutableAppContext&) {});
   platform->run_until_idle();
-  EXPECT_TRUE(has_record(id));  // nothing has come yet
-  ASSERT_TRUE(sender.send(1));
-  platform->run_until_idle();
-  EXPECT_TRUE(log->empty());
   EXPECT_FALSE(has_record(id));
-  EXPECT_EQ(done_notices(), (std::vector<TaskId>{id}));
+  EXPECT_FALSE(sender.send(2));
+  EXPECT_TRUE(log->empty());
 }
 
 TEST_F(StreamTest, AStreamStartedInAViewsConstructorReachesThatView) {
@@ -438,11 +458,11 @@ TEST(TasksStoreGoneTest, PendingTasksEndQuietlyOnceTheStoreHasGone) {
     platform->run_until_idle();
     static_cast<headless::HeadlessWindow&>(*window.platform_window).close();
   }
-  ASSERT_TRUE(sender.send(1));
+  // The stream went with the store, whose record held its relay.
+  EXPECT_FALSE(sender.send(1));
   platform->advance_clock(1ms);
   platform->run_until_idle();
   EXPECT_FALSE(called);
-  EXPECT_FALSE(sender.send(2));  // the relay let its stream go
 }
 
 }  // namespace
