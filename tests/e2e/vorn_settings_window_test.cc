@@ -25,7 +25,7 @@ constexpr int kAppearanceItemX = 51, kAppearanceItemY = 118;
 constexpr int kFontSizeFieldX = 589, kFontSizeFieldY = 460;
 constexpr int kCloseButtonX = 822, kCloseButtonY = 100;
 // Below the font size field, where it says why a size was refused or changed.
-constexpr Box kFontSizeNote{560, 478, 760, 496};
+constexpr Box kFontSizeNote{560, 480, 680, 515};
 // "Preferences..." in the "Vorn" menu, the Features page's button, and, with the page scrolled
 // to its end while the hotkey window is on, the hotkey row's "Click to set global hotkey" and
 // its "Save" button once a key is recorded.
@@ -495,7 +495,7 @@ TEST_F(VornSettingsWindowTest, AHandEditedNumberIsAppliedAndABadValueCostsOnlyIt
   EXPECT_GT(cells_width() * 13, before * 18);
   auto ended = quit(vorn, xid);
   ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
-  const std::string told = "CopyOnSelect \"maybe\" was ignored (it is not JSON)";
+  const std::string told = "CopyOnSelect maybe was ignored (it is not JSON)";
   EXPECT_NE(ended->stdout_bytes.find(told), std::string::npos) << output_of(*ended);
 
   // The file holds what the user wrote, where they wrote it.
@@ -506,12 +506,13 @@ TEST_F(VornSettingsWindowTest, AHandEditedNumberIsAppliedAndABadValueCostsOnlyIt
 
   // The next start keeps every other setting: the size, and the hotkey, grabbed again.
   ASSERT_NO_FATAL_FAILURE(open_ready("numbers-restarted"));
-  ASSERT_TRUE(show_cells());
-  EXPECT_TRUE(eventually([&] { return cells_width() * 13 > before * 18; }));
+  // Told with the first frames, for ten seconds.
   EXPECT_TRUE(eventually([&] {
     shown = Screenshot::of(xvfb.name(), xid);
     return shown && shown->error_toast_pixels() > 2000;
   })) << "no toast at the start";
+  ASSERT_TRUE(show_cells());
+  EXPECT_TRUE(eventually([&] { return cells_width() * 13 > before * 18; }));
   EXPECT_TRUE(eventually([&] {
     return started_programs.back().progress->output().stdout_bytes.find(
                "global hotkey ctrl-alt-j registered") != std::string::npos;

@@ -170,9 +170,15 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
                       cx.dispatch_typed_action(on_leave);
                     })));
     if (note) {
-      with_note = std::move(with_note).with_child(
-          vuvodo::Container(appearance_label(*note, current, 11, error_color))
-              .with_padding({.top = 4}));
+      std::string_view rest = *note;
+      for (float top = 4; !rest.empty(); top = 0) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        with_note = std::move(with_note).with_child(
+            vuvodo::Container(
+                appearance_label(std::string(rest.substr(0, end)), current, 11, error_color))
+                .with_padding({.top = top}));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+      }
     }
     return vuvodo::boxed(std::move(with_note));
   };

@@ -116,20 +116,20 @@ TEST_F(AppearancePageTest, FontFieldsStoreClampedValuesAndRefuseTheRest) {
   type_into(size_field, "0");
   act(aa::SetFontSize{});
   EXPECT_EQ(current().font_size, 6.0f);
-  EXPECT_EQ(notes().first, "Brought to 6: sizes go from 6 to 72");
+  EXPECT_EQ(notes().first, "Brought to 6\nFrom 6 to 72");
   defaults->written.clear();
   type_into(size_field, "big");
   act(aa::SetFontSize{});
   EXPECT_EQ(current().font_size, 6.0f);
   EXPECT_THAT(defaults->written, ::testing::IsEmpty());
   EXPECT_EQ(refused(), std::pair(true, false));
-  EXPECT_EQ(notes().first, "Not a whole number: sizes go from 6 to 72");
+  EXPECT_EQ(notes().first, "Not a whole number\nFrom 6 to 72");
 
   type_into(ratio_field, "nan");
   act(aa::SetLineHeight{});
   EXPECT_EQ(current().line_height_ratio, 1.2f);
   EXPECT_EQ(refused(), std::pair(true, true));
-  EXPECT_EQ(notes().second, "Not a number: line heights go from 0.8 to 3");
+  EXPECT_EQ(notes().second, "Not a number\nFrom 0.8 to 3");
   type_into(ratio_field, "1.5");
   act(aa::SetLineHeight{});
   EXPECT_EQ(current().line_height_ratio, 1.5f);
@@ -148,14 +148,14 @@ TEST_F(AppearancePageTest, FontFieldsStoreClampedValuesAndRefuseTheRest) {
     act(aa::SetLineHeight{});
     EXPECT_EQ(current().line_height_ratio, 3.0f);
     EXPECT_EQ(shown(ratio_field), "3") << typed;
-    EXPECT_EQ(notes().second, "Brought to 3: line heights go from 0.8 to 3");
+    EXPECT_EQ(notes().second, "Brought to 3\nFrom 0.8 to 3");
   }
   for (const char* typed : {"700", "900"}) {
     type_into(size_field, typed);
     act(aa::SetFontSize{});
     EXPECT_EQ(current().font_size, 72.0f);
     EXPECT_EQ(shown(size_field), "72") << typed;
-    EXPECT_EQ(notes().first, "Brought to 72: sizes go from 6 to 72");
+    EXPECT_EQ(notes().first, "Brought to 72\nFrom 6 to 72");
   }
   // A size in range says nothing more.
   type_into(size_field, "14");

@@ -17,9 +17,11 @@ FieldNumber clamped_field_number(float typed, float (*clamp)(float)) {
 }
 
 std::optional<std::string> field_note(const std::optional<FieldNumber>& read,
-                                      std::string_view not_a_number, std::string_view range) {
-  if (!read) return fmt::format("{}: {}", not_a_number, range);
-  if (read->clamped) return fmt::format("Brought to {}: {}", read->value, range);
+                                      std::string_view not_a_number, float lowest, float highest) {
+  // Two short lines: the field's column is narrow.
+  const std::string range = fmt::format("From {} to {}", lowest, highest);
+  if (!read) return fmt::format("{}\n{}", not_a_number, range);
+  if (read->clamped) return fmt::format("Brought to {}\n{}", read->value, range);
   return std::nullopt;
 }
 
@@ -53,15 +55,12 @@ std::optional<FieldNumber> parse_line_height_ratio(std::string_view text) {
 }
 
 std::optional<std::string> font_size_note(const std::optional<FieldNumber>& read) {
-  return field_note(
-      read, "Not a whole number",
-      fmt::format("sizes go from {} to {}", settings::kMinFontSize, settings::kMaxFontSize));
+  return field_note(read, "Not a whole number", settings::kMinFontSize, settings::kMaxFontSize);
 }
 
 std::optional<std::string> line_height_note(const std::optional<FieldNumber>& read) {
-  return field_note(read, "Not a number",
-                    fmt::format("line heights go from {} to {}", settings::kMinLineHeightRatio,
-                                settings::kMaxLineHeightRatio));
+  return field_note(read, "Not a number", settings::kMinLineHeightRatio,
+                    settings::kMaxLineHeightRatio);
 }
 
 }  // namespace vorn::settings_modal

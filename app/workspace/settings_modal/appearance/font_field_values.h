@@ -22,7 +22,8 @@ std::optional<FieldNumber> parse_font_size(std::string_view text);
 // drawable ratios; none for any other text.
 std::optional<FieldNumber> parse_line_height_ratio(std::string_view text);
 
-// What the field says under it about what its text gave: none when it gave the number typed.
+// What the field says under it about what its text gave, in lines: none when it gave the number
+// typed.
 std::optional<std::string> font_size_note(const std::optional<FieldNumber>& read);
 std::optional<std::string> line_height_note(const std::optional<FieldNumber>& read);
 
