@@ -106,7 +106,7 @@ ExtraMetaKeys read_extra_meta_keys(StoredPreferences& stored) {
   });
 }
 
-void overlay_stored(Settings& settings, StoredPreferences& stored) {
+void overlay_stored_preferences(Settings& settings, StoredPreferences& stored) {
   settings.set_spacing_mode(stored.read_or("Spacing", SpacingMode::Normal, read_spacing_mode));
   settings.notifications =
       stored.read_or("Notifications",
@@ -146,7 +146,8 @@ void overlay_stored(Settings& settings, StoredPreferences& stored) {
   settings.onboarding_features_enabled = stored.flag("OnboardingFeaturesEnabled", false);
 }
 
-Settings overlay_all(Settings settings, StoredPreferences& stored, const StartupFacts& facts) {
+Settings overlay_all_user_defaults(Settings settings, StoredPreferences& stored,
+                                   const StartupFacts& facts) {
   const SystemTheme system_theme = facts.system_is_dark ? SystemTheme::Dark : SystemTheme::Light;
   std::optional<theme::SelectedSystemThemes> selected;
   theme::ThemeKind kind = theme::ThemeKind::Dark;
@@ -167,7 +168,7 @@ Settings overlay_all(Settings settings, StoredPreferences& stored, const Startup
   settings.toggle_theme(kind);
   settings.system_theme = system_theme;
   settings.selected_system_themes = std::move(selected);
-  overlay_stored(settings, stored);
+  overlay_stored_preferences(settings, stored);
   settings.app_data_dir = facts.app_data_dir;
   settings.display_count = facts.display_count;
   const std::string font_name = stored.read_or("FontName", std::string("Hack"), read_string_json);
@@ -188,14 +189,14 @@ Settings overlay_all(Settings settings, StoredPreferences& stored, const Startup
 IgnoredValues overlay_stored_values(Settings& settings, const UserDefaultsStore& store) {
   IgnoredValues ignored;
   StoredPreferences stored(store, ignored);
-  overlay_stored(settings, stored);
+  overlay_stored_preferences(settings, stored);
   return ignored;
 }
 
 Settings overlay_user_defaults(Settings settings, const UserDefaultsStore& store,
                                const StartupFacts& facts, IgnoredValues& ignored) {
   StoredPreferences stored(store, ignored);
-  return overlay_all(std::move(settings), stored, facts);
+  return overlay_all_user_defaults(std::move(settings), stored, facts);
 }
 
 InitializedSettings read_user_defaults_and_initialize_settings(Settings defaults,
@@ -203,7 +204,7 @@ InitializedSettings read_user_defaults_and_initialize_settings(Settings defaults
                                                                const StartupFacts& facts) {
   InitializedSettings result{watch::channel(defaults), {}, {}};
   StoredPreferences stored(store, result.ignored);
-  Settings merged = overlay_all(std::move(defaults), stored, facts);
+  Settings merged = overlay_all_user_defaults(std::move(defaults), stored, facts);
   result.on_startup.restore_session = merged.restore_session;
   result.on_startup.welcome_tips_features_used =
       store.read_from_user_defaults("WelcomeTipsFeaturesUsed");

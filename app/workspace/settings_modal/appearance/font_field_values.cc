@@ -16,8 +16,9 @@ FieldNumber clamped_field_number(float typed, float (*clamp)(float)) {
   return {value, value != typed};
 }
 
-std::optional<std::string> field_note(const std::optional<FieldNumber>& read,
-                                      std::string_view not_a_number, float lowest, float highest) {
+std::optional<std::string> appearance_field_note(const std::optional<FieldNumber>& read,
+                                                 std::string_view not_a_number, float lowest,
+                                                 float highest) {
   // Two short lines: the field's column is narrow.
   const std::string range = fmt::format("From {} to {}", lowest, highest);
   if (!read) return fmt::format("{}\n{}", not_a_number, range);
@@ -55,12 +56,13 @@ std::optional<FieldNumber> parse_line_height_ratio(std::string_view text) {
 }
 
 std::optional<std::string> font_size_note(const std::optional<FieldNumber>& read) {
-  return field_note(read, "Not a whole number", settings::kMinFontSize, settings::kMaxFontSize);
+  return appearance_field_note(read, "Not a whole number", settings::kMinFontSize,
+                               settings::kMaxFontSize);
 }
 
 std::optional<std::string> line_height_note(const std::optional<FieldNumber>& read) {
-  return field_note(read, "Not a number", settings::kMinLineHeightRatio,
-                    settings::kMaxLineHeightRatio);
+  return appearance_field_note(read, "Not a number", settings::kMinLineHeightRatio,
+                               settings::kMaxLineHeightRatio);
 }
 
 }  // namespace vorn::settings_modal
