@@ -1,8 +1,7 @@
 #include "base/strict_json.h"
 
-#include <unordered_set>
-
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 namespace base::strict_json {
 namespace {
@@ -98,9 +97,14 @@ Result<Value> parse(std::string_view text) {
   return builder.result();
 }
 
-RecordReader::RecordReader(const Value& value) : members_(value.object()) {
+RecordReader::RecordReader(const Value& value, Form form) : members_(value.object()) {
+  if (members_ == nullptr && form == Form::kObjectOrArray) {
+    positions_ = std::get_if<Value::Array>(&value.data());
+    if (positions_ != nullptr) return;
+  }
   if (members_ == nullptr) {
-    error_ = Error(fmt::format("invalid type: {}, expected an object", value.kind()));
+    error_ = Error(fmt::format("invalid type: {}, expected an object{}", value.kind(),
+                               form == Form::kObjectOrArray ? " or an array" : ""));
     return;
   }
   std::unordered_set<std::string_view> seen;
@@ -112,7 +116,11 @@ RecordReader::RecordReader(const Value& value) : members_(value.object()) {
   }
 }
 
-const Value* RecordReader::find(std::string_view key) const {
+const Value* RecordReader::find(std::string_view key) {
+  if (positions_ != nullptr) {
+    if (next_position_ >= positions_->size()) return nullptr;
+    return &(*positions_)[next_position_++];
+  }
   for (const auto& member : *members_) {
     if (member.key == key) {
       return &member.value;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -11,8 +13,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "base/enum_names.h"
 #include "base/error.h"
@@ -71,10 +71,13 @@ auto read_text(std::string_view text, Read read) -> decltype(read(std::declval<c
 //   RecordReader record(value);
 //   record.required("width", out.width, read_unsigned<std::uint8_t>);
 //   return record.finish(std::move(out));
-// The value must be an object in which no key occurs twice.
+// The value must be an object in which no key occurs twice; with `Form::kObjectOrArray` it may
+// also be an array of the members' values in the order they are read, as user-edited
+// preferences may hold them.
 class RecordReader {
  public:
-  explicit RecordReader(const Value& value);
+  enum class Form { kObject, kObjectOrArray };
+  explicit RecordReader(const Value& value, Form form = Form::kObject);
 
   // Fails when the member is missing or does not read.
   template <typename T, typename Read>
@@ -110,9 +113,13 @@ class RecordReader {
     }
   }
 
-  // `value`, unless a member failed.
+  // `value`, unless a member failed or an array held more values than members were read.
   template <typename T>
   Result<T> finish(T value) {
+    if (!error_ && positions_ != nullptr && next_position_ < positions_->size()) {
+      error_ = Error(fmt::format("invalid length {}, expected {} members", positions_->size(),
+                                 next_position_));
+    }
     if (error_) {
       return tl::unexpected(std::move(*error_));
     }
@@ -120,7 +127,8 @@ class RecordReader {
   }
 
  private:
-  const Value* find(std::string_view key) const;
+  // The member named `key`, or in an array the next value; none when missing.
+  const Value* find(std::string_view key);
 
   template <typename T>
   void store(Result<T> read, T& out) {
@@ -132,6 +140,8 @@ class RecordReader {
   }
 
   const Value::Object* members_ = nullptr;
+  const Value::Array* positions_ = nullptr;
+  std::size_t next_position_ = 0;
   std::optional<Error> error_;
 };
 

@@ -73,6 +73,44 @@ TEST(StrictJsonTest, RecordReadingRules) {
   }
 }
 
+// Preferences may hold a record as an array of its members' values, in the order they are read;
+// other records keep refusing it (the rules above).
+TEST(StrictJsonTest, RecordsThatAllowItReadAnArrayOfTheirMembers) {
+  const auto read = [](std::string_view text) {
+    return read_text(text, [](const Value& value) {
+      RecordReader record(value, RecordReader::Form::kObjectOrArray);
+      Sample sample;
+      record.required("width", sample.width, read_unsigned<std::uint8_t>);
+      record.required("edge", sample.edge, [](const Value& v) { return read_enum(v, kEdgeNames); });
+      record.optional("label", sample.label, read_string);
+      return record.finish(std::move(sample));
+    });
+  };
+  const Case cases[] = {
+      {"every member", R"([7,"Bottom","x"])", ""},
+      {"the optional one left out", R"([7,"Bottom"])", ""},
+      {"the optional one null", R"([7,"Bottom",null])", ""},
+      {"an object still reads", R"({"edge":"Bottom","width":7})", ""},
+      {"a required one left out", R"([7])", "missing field `edge`"},
+      {"out of order", R"(["Bottom",7])", "invalid type: a string, expected an unsigned integer"},
+      {"more values than members", R"([7,"Bottom","x",1])", "invalid length 4, expected 3 members"},
+      {"neither", R"("7")", "invalid type: a string, expected an object or an array"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto result = read(c.text);
+    if (std::string(c.error).empty()) {
+      ASSERT_TRUE(result) << result.error().to_string();
+      EXPECT_EQ(result->width, 7);
+      EXPECT_EQ(result->edge, Edge::kBottom);
+    } else {
+      ASSERT_FALSE(result);
+      EXPECT_EQ(result.error().to_string(), c.error);
+    }
+  }
+  EXPECT_EQ(read(R"([7,"Bottom","x"])")->label, "x");
+}
+
 TEST(StrictJsonTest, ReadsTheValues) {
   auto sample = read_sample(R"({"label":"é \"x\"","edge":{"Bottom":null},"width":255})");
   ASSERT_TRUE(sample);

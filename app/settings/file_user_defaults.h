@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <utility>
 
 #include "app/settings/damaged_files/damaged_files.h"
+#include "app/settings/ignored_value.h"
 #include "app/settings/user_defaults_store.h"
 #include "base/logging.h"
 #include "ui/platform/linux/user_defaults/user_defaults.h"
@@ -19,10 +22,19 @@ namespace vorn::settings {
 // The preferences in the platform's user-defaults file, shared by every thread.
 class FileUserDefaults : public UserDefaultsStore {
  public:
-  explicit FileUserDefaults(const std::filesystem::path& path) : defaults_(path) {
-    if (defaults_.load_error()) {
-      DamagedFiles::of_process().report(*base::logger("vorn::settings"), path,
-                                        *defaults_.load_error());
+  // Whatever is wrong with the file is told in the window.
+  explicit FileUserDefaults(const std::filesystem::path& path)
+      : path_(path), defaults_(path, [path](const std::string& message) {
+          DamagedFiles::of_process().report_value(*base::logger("vorn::settings"), path, "",
+                                                  message);
+        }) {}
+
+  // Tells the values that the readers of the settings could not use, in the window.
+  void tell_ignored(const IgnoredValues& ignored) const {
+    for (const IgnoredValue& value : ignored) {
+      DamagedFiles::of_process().report_value(
+          *base::logger("vorn::settings"), path_, value.key,
+          fmt::format("{} {} (in {})", value.key, value.what, path_.string()));
     }
   }
 
@@ -44,6 +56,7 @@ class FileUserDefaults : public UserDefaultsStore {
   }
 
  private:
+  const std::filesystem::path path_;
   mutable std::mutex mutex_;
   vuvodo::linux_platform::UserDefaults defaults_;
 };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <type_traits>
+#include <variant>
 
 #include "base/json_text.h"
 #include "base/strict_json.h"
@@ -23,30 +25,30 @@ std::string string_json(std::string_view text) {
   return base::json_text(nlohmann::json(std::string(text)));
 }
 
-std::optional<bool> read_bool_json(std::string_view text) {
-  auto value = base::strict_json::read_text(text, base::strict_json::read_bool);
-  return value ? std::optional(*value) : std::nullopt;
+base::Result<bool> read_bool_json(std::string_view text) {
+  return base::strict_json::read_text(text, base::strict_json::read_bool);
 }
 
-std::optional<float> read_float_json(std::string_view text) {
-  auto value = base::strict_json::parse(text);
-  if (!value) return std::nullopt;
-  return std::visit(
-      [](const auto& number) -> std::optional<float> {
-        using N = std::decay_t<decltype(number)>;
-        if constexpr (std::is_same_v<N, std::int64_t> || std::is_same_v<N, std::uint64_t> ||
-                      std::is_same_v<N, double>) {
-          return static_cast<float>(number);
-        } else {
-          return std::nullopt;
-        }
-      },
-      value->data());
+base::Result<float> read_float_json(std::string_view text) {
+  return base::strict_json::read_text(
+      text, [](const base::strict_json::Value& value) -> base::Result<float> {
+        return std::visit(
+            [&](const auto& number) -> base::Result<float> {
+              using N = std::decay_t<decltype(number)>;
+              if constexpr (std::is_same_v<N, std::int64_t> || std::is_same_v<N, std::uint64_t> ||
+                            std::is_same_v<N, double>) {
+                return static_cast<float>(number);
+              } else {
+                return base::make_error(
+                    fmt::format("invalid type: {}, expected a number", value.kind()));
+              }
+            },
+            value.data());
+      });
 }
 
-std::optional<std::string> read_string_json(std::string_view text) {
-  auto value = base::strict_json::read_text(text, base::strict_json::read_string);
-  return value ? std::optional(std::move(*value)) : std::nullopt;
+base::Result<std::string> read_string_json(std::string_view text) {
+  return base::strict_json::read_text(text, base::strict_json::read_string);
 }
 
 }  // namespace vorn::settings

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/error.h"
 
 namespace vorn::settings {
 
@@ -14,9 +15,11 @@ std::string float_json(float value);
 // A JSON string with its quotes.
 std::string string_json(std::string_view text);
 
-// None unless `text` is exactly a JSON value of the form.
-std::optional<bool> read_bool_json(std::string_view text);
-std::optional<float> read_float_json(std::string_view text);
-std::optional<std::string> read_string_json(std::string_view text);
+// An error, saying what the text holds instead, unless `text` is exactly a JSON value of the
+// form.
+base::Result<bool> read_bool_json(std::string_view text);
+// Any JSON number, as the nearest float.
+base::Result<float> read_float_json(std::string_view text);
+base::Result<std::string> read_string_json(std::string_view text);
 
 }  // namespace vorn::settings

@@ -36,7 +36,7 @@ struct DurationParts {
 };
 
 base::Result<std::chrono::nanoseconds> read_duration(const Value& value) {
-  RecordReader record(value);
+  RecordReader record(value, RecordReader::Form::kObjectOrArray);
   DurationParts parts;
   record.required("secs", parts.secs, base::strict_json::read_unsigned<std::uint64_t>);
   record.required("nanos", parts.nanos, base::strict_json::read_unsigned<std::uint32_t>);
@@ -52,7 +52,7 @@ base::Result<std::chrono::nanoseconds> read_duration(const Value& value) {
 }
 
 base::Result<NotificationsSettings> notifications_from_value(const Value& value) {
-  RecordReader record(value);
+  RecordReader record(value, RecordReader::Form::kObjectOrArray);
   NotificationsSettings settings;
   record.required("mode", settings.mode,
                   [](const Value& v) { return base::strict_json::read_enum(v, kModeNames); });

@@ -29,7 +29,7 @@ base::Result<QuakeModePinPosition> read_pin_position(const Value& value) {
 }
 
 base::Result<SizePercentages> read_size(const Value& value) {
-  RecordReader record(value);
+  RecordReader record(value, RecordReader::Form::kObjectOrArray);
   SizePercentages size;
   record.required("width", size.width, read_unsigned<std::uint8_t>);
   record.required("height", size.height, read_unsigned<std::uint8_t>);
@@ -55,7 +55,7 @@ base::Result<std::map<QuakeModePinPosition, SizePercentages>> read_sizes(const V
 }
 
 base::Result<QuakeModeSettings> quake_mode_from_value(const Value& value) {
-  RecordReader record(value);
+  RecordReader record(value, RecordReader::Form::kObjectOrArray);
   QuakeModeSettings settings;
   record.optional("keybinding", settings.keybinding, vuvodo::read_keystroke);
   record.required("active_pin_position", settings.active_pin_position, read_pin_position);

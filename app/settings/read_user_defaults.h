@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/ignored_value.h"
 #include "app/settings/settings.h"
 #include "app/settings/user_defaults_store.h"
 #include "app/settings/watch/channel.h"
@@ -37,24 +38,28 @@ struct UserDefaultsOnStartup {
 struct InitializedSettings {
   watch::Channel<Settings> channel;
   UserDefaultsOnStartup on_startup;
+  // The stored values not used as stored, for the user to be told.
+  IgnoredValues ignored;
 };
 
 // The defaults overlaid with every stored preference that reads; a missing or unreadable key
-// gives its default and is left as stored.
+// gives its default and is left as stored. Each value that is there but unreadable or out of
+// range is added to `ignored`; it costs that value only.
 Settings overlay_user_defaults(Settings defaults, const UserDefaultsStore& store,
-                               const StartupFacts& facts);
+                               const StartupFacts& facts, IgnoredValues& ignored);
 
 // The part of `overlay_user_defaults` that needs nothing but the store: sizes, switches and
 // choices, which an edit of the file while the program runs changes too. The theme and the font
-// family are read at start only.
-void overlay_stored_values(Settings& settings, const UserDefaultsStore& store);
+// family are read at start only. Gives the values it could not use as stored.
+IgnoredValues overlay_stored_values(Settings& settings, const UserDefaultsStore& store);
 
 // Builds the settings channel holding the overlaid defaults.
 InitializedSettings read_user_defaults_and_initialize_settings(Settings defaults,
                                                                const UserDefaultsStore& store,
                                                                const StartupFacts& facts);
 
-// The root view's "Shortcuts": a missing or unreadable value is written back as "true".
+// The root view's "Shortcuts": a missing value is written back as "true"; an unreadable one
+// reads as true and stays as stored.
 bool read_shortcuts_writing_default(UserDefaultsStore& store);
 
 }  // namespace vorn::settings

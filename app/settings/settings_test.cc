@@ -110,10 +110,14 @@ TEST(SettingsTest, JsonNumbersAndFlags) {
   const std::pair<const char*, std::optional<float>> read[] = {
       {"14", 14.0f},          {"14.5", 14.5f},         {"\"14\"", std::nullopt},
       {"null", std::nullopt}, {"14 15", std::nullopt}, {"", std::nullopt}};
-  for (const auto& [text, value] : read) EXPECT_EQ(read_float_json(text), value) << text;
-  EXPECT_EQ(read_bool_json("true"), true);
-  EXPECT_EQ(read_bool_json("yes"), std::nullopt);
-  EXPECT_EQ(read_bool_json("\"true\""), std::nullopt);
+  for (const auto& [text, value] : read) {
+    const auto number = read_float_json(text);
+    EXPECT_EQ(number ? std::optional(*number) : std::nullopt, value) << text;
+  }
+  EXPECT_EQ(read_bool_json("true").value_or(false), true);
+  EXPECT_FALSE(read_bool_json("yes"));
+  EXPECT_EQ(read_bool_json("\"true\"").error().to_string(),
+            "invalid type: a string, expected a boolean");
   EXPECT_EQ(string_json("Fira \"Code\""), R"("Fira \"Code\"")");
 }
 

@@ -31,7 +31,9 @@ base::Result<std::unique_ptr<UserDefaultsWatcher>> UserDefaultsWatcher::start(
         if (changes == *seen) return;
         *seen = changes;
         base::logger("vorn::settings")->info("Applying the edited user defaults");
-        settings.update([&](Settings& next) { overlay_stored_values(next, *store); });
+        IgnoredValues ignored;
+        settings.update([&](Settings& next) { ignored = overlay_stored_values(next, *store); });
+        store->tell_ignored(ignored);
       });
   if (!watcher) return tl::unexpected(std::move(watcher.error()));
   if (auto watched = (*watcher)->watch_recursive(folder); !watched) {

@@ -236,6 +236,7 @@ base::Result<void> run_with_resources(Resources resources) {
   settings::InitializedSettings initialized = settings::read_user_defaults_and_initialize_settings(
       settings::Settings::create({fonts->monospace, fonts->ui, fonts->rubik}, config->config),
       *user_defaults, startup_facts(platform, data_directory));
+  user_defaults->tell_ignored(initialized.ignored);
   const watch::Channel<settings::Settings> settings_channel = initialized.channel;
   const bool restore_session = initialized.on_startup.restore_session;
   base::startup_trace::mark("settings");

@@ -38,7 +38,9 @@ TEST_F(VornDamagedFilesTest, FilesDamagedBeforeTheStartAreToldAndLeftAsTheyWere)
   const fs::path keybindings = root.write("home/.vorn/keybindings.yaml", bindings);
   const fs::path theme =
       root.write("home/.vorn/themes/broken.yaml", "background: \"\\\x1b]0;owned\x07\"\n");
-  const fs::path defaults = root.write("config/vorn/user_defaults.json", "{\"\\u001b[31mred\": 1}");
+  // Settings cut off after a title-setting sequence: not JSON at all.
+  const std::string defaults_text = "{\"FontSize\": \"\x1b]0;owned\x07";
+  const fs::path defaults = root.write("config/vorn/user_defaults.json", defaults_text);
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
   vorn = start();
   xid = window();
@@ -75,6 +77,14 @@ TEST_F(VornDamagedFilesTest, FilesDamagedBeforeTheStartAreToldAndLeftAsTheyWere)
     EXPECT_EQ(naming.find_first_of("\x1b\x07"), std::string::npos) << "quoted raw: " << naming;
   }
   EXPECT_EQ(root.read("home/.vorn/keybindings.yaml"), bindings);
+  // Its bytes are kept beside it before the program saves a setting over it.
+  std::string kept;
+  for (const auto& entry : fs::directory_iterator(defaults.parent_path())) {
+    if (entry.path().filename().string().starts_with("user_defaults.json.unreadable-")) {
+      kept = file_text(entry.path());
+    }
+  }
+  EXPECT_EQ(kept, defaults_text);
 }
 
 }  // namespace

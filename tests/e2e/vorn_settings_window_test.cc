@@ -24,6 +24,8 @@ constexpr int kVornMenuX = 21, kVornMenuY = 8;
 constexpr int kAppearanceItemX = 51, kAppearanceItemY = 118;
 constexpr int kFontSizeFieldX = 589, kFontSizeFieldY = 460;
 constexpr int kCloseButtonX = 822, kCloseButtonY = 100;
+// Below the font size field, where it says why a size was refused or changed.
+constexpr Box kFontSizeNote{560, 480, 680, 515};
 // "Preferences..." in the "Vorn" menu, the Features page's button, and, with the page scrolled
 // to its end while the hotkey window is on, the hotkey row's "Click to set global hotkey" and
 // its "Save" button once a key is recorded.
@@ -55,6 +57,11 @@ constexpr int kCellsShown = 40;
 
 class VornSettingsWindowTest : public VornProcessTest {
  protected:
+  // The user-defaults file as it stands now.
+  nlohmann::json user_defaults_file() const {
+    std::ifstream in(root.path() / "config" / "vorn" / "user_defaults.json");
+    return nlohmann::json::parse(in, nullptr, false);
+  }
   // Prints a run of `count` blank cells in `kCellsColour` in the first pane, from a script so
   // that no quote or escape is typed into the input.
   bool show_cells(int count = kCellsShown) {
@@ -111,8 +118,9 @@ class VornSettingsWindowTest : public VornProcessTest {
         {"mousemove", "--sync", "--window", xid, std::to_string(kRestX), std::to_string(kRestY)});
     return Screenshot::settled(xvfb.name(), xid);
   }
-  // Changes one key of the user-defaults file as an editor would, keeping the others.
-  void edit_user_default_by_hand(const std::string& key, const std::string& value) const {
+  // Changes one key of the user-defaults file as an editor would, keeping the others: a string
+  // as the program writes them, or a JSON value of its own as users of other terminals write.
+  void edit_user_default_by_hand(const std::string& key, const nlohmann::json& value) const {
     const fs::path file = root.path() / "config" / "vorn" / "user_defaults.json";
     std::ifstream in(file);
     nlohmann::json defaults = nlohmann::json::parse(in, nullptr, false);
@@ -447,6 +455,109 @@ TEST_F(VornSettingsWindowTest, AKeyTheMenuOwnsShowsAsAClashWhileRecording) {
     return recorded && recorded->find(kConflictColour).has_value();
   })) << "no clash shown";
   if (HasFailure() && recorded) recorded->save_for_failure("recorded");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A hand edit of the settings file as users of other terminals write it, while the program runs:
+// a number is applied, a value that cannot be read costs that value only and the window tells of
+// it, and after a restart every other setting, the hotkey and its grab among them, is still
+// there.
+TEST_F(VornSettingsWindowTest, AHandEditedNumberIsAppliedAndABadValueCostsOnlyItself) {
+  write_user_defaults(
+      {{"FontSize", "13.0"},
+       {"QuakeModeEnabled", "true"},
+       {"QuakeModeSettings",
+        R"({"keybinding":{"ctrl":true,"alt":true,"shift":false,"cmd":false,"meta":false,)"
+        R"("key":"j"},"active_pin_position":"Top",)"
+        R"("pin_position_to_size_percentages":{"Top":{"width":100,"height":30}},)"
+        R"("pin_screen":null,"hide_window_when_unfocused":true})"}});
+  ASSERT_NO_FATAL_FAILURE(open_ready("numbers-ready"));
+  ASSERT_TRUE(show_cells());
+  const int before = cells_width();
+  ASSERT_GT(before, 0) << "no cells drawn";
+
+  edit_user_default_by_hand("FontSize", 20);
+  int after = 0;
+  EXPECT_TRUE(eventually([&] {
+    after = cells_width();
+    return after * 13 > before * 18;
+  })) << before
+      << " then " << after;
+
+  // A switch written as a word: the window says so, the size stays applied.
+  std::optional<Screenshot> shown;
+  edit_user_default_by_hand("CopyOnSelect", "maybe");
+  EXPECT_TRUE(eventually([&] {
+    shown = Screenshot::of(xvfb.name(), xid);
+    return shown && shown->error_toast_pixels() > 2000;
+  })) << "no toast";
+  if (HasFailure() && shown) shown->save_for_failure("no-toast");
+  EXPECT_GT(cells_width() * 13, before * 18);
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  const std::string told = "CopyOnSelect maybe was ignored (it is not JSON)";
+  EXPECT_NE(ended->stdout_bytes.find(told), std::string::npos) << output_of(*ended);
+
+  // The file holds what the user wrote, where they wrote it.
+  const nlohmann::json file = user_defaults_file();
+  ASSERT_TRUE(file.is_object()) << file;
+  EXPECT_EQ(file.value("FontSize", nlohmann::json()), 20) << file;
+  EXPECT_EQ(file.value("CopyOnSelect", nlohmann::json()), "maybe") << file;
+
+  // The next start keeps every other setting: the size, and the hotkey, grabbed again.
+  ASSERT_NO_FATAL_FAILURE(open_ready("numbers-restarted"));
+  // Told with the first frames, for ten seconds.
+  EXPECT_TRUE(eventually([&] {
+    shown = Screenshot::of(xvfb.name(), xid);
+    return shown && shown->error_toast_pixels() > 2000;
+  })) << "no toast at the start";
+  ASSERT_TRUE(show_cells());
+  EXPECT_TRUE(eventually([&] { return cells_width() * 13 > before * 18; }));
+  EXPECT_TRUE(eventually([&] {
+    return started_programs.back().progress->output().stdout_bytes.find(
+               "global hotkey ctrl-alt-j registered") != std::string::npos;
+  })) << "the hotkey was not grabbed after the restart";
+  ended = quit(vorn, xid);
+  ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
+  EXPECT_NE(ended->stdout_bytes.find(told), std::string::npos) << output_of(*ended);
+}
+
+// The font size field says under it when what was typed is not a number, and when it was brought
+// into the sizes the terminal can draw.
+TEST_F(VornSettingsWindowTest, TheFontSizeFieldSaysWhenATypedSizeWasRefusedOrBroughtIntoRange) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("field-note-ready"));
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
+  const auto note_pixels = [&] {
+    const std::optional<Screenshot> shot = still_window();
+    if (!shot) return -1;
+    int count = 0;
+    for (const Rgb& p : shot->crop(kFontSizeNote))
+      count += p.r > 150 && p.r > p.g + 80 && p.r > p.b + 80;
+    return count;
+  };
+  const int quiet = note_pixels();
+  ASSERT_GE(quiet, 0);
+  EXPECT_EQ(quiet, 0) << "a note before anything was typed";
+  for (const char* typed : {"abc", "700"}) {
+    SCOPED_TRACE(typed);
+    click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+    (void)xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace"});
+    (void)xdotool({"type", "--delay", "30", typed});
+    (void)xdotool({"key", "Return"});
+    int shown = 0;
+    EXPECT_TRUE(eventually([&] { return (shown = note_pixels()) > 20; })) << shown;
+    if (HasFailure()) {
+      if (const std::optional<Screenshot> shot = still_window()) shot->save_for_failure("no-note");
+    }
+  }
+  EXPECT_EQ(user_default("FontSize"), "72.0");
+  // An accepted size takes the note away.
+  click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+  (void)xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace"});
+  (void)xdotool({"type", "--delay", "30", "14"});
+  (void)xdotool({"key", "Return"});
+  EXPECT_TRUE(eventually([&] { return note_pixels() == 0; }));
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

@@ -17,11 +17,30 @@ void DamagedFiles::report(spdlog::logger& log, const std::filesystem::path& file
                           std::string_view message) {
   std::string printable = base::printable_text(message);
   log.warn("{}", printable);
-  std::function<void()> wake;
   {
     std::lock_guard lock(mutex_);
     if (!reported_.insert(file).second) return;
-    untold_.push_back({file, std::move(printable)});
+  }
+  keep({file.string(), false, std::move(printable)});
+}
+
+void DamagedFiles::report_value(spdlog::logger& log, const std::filesystem::path& file,
+                                std::string_view subject, std::string_view message) {
+  std::string printable = base::printable_text(message);
+  log.warn("{}", printable);
+  {
+    std::lock_guard lock(mutex_);
+    if (!reported_values_.emplace(file, subject, printable).second) return;
+  }
+  keep(subject.empty() ? Untold{file.string(), false, std::move(printable)}
+                       : Untold{std::string(subject), true, std::move(printable)});
+}
+
+void DamagedFiles::keep(Untold untold) {
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(mutex_);
+    untold_.push_back(std::move(untold));
     wake = wake_;
   }
   if (wake) wake();
@@ -35,12 +54,15 @@ std::optional<std::string> DamagedFiles::take_untold() {
   }
   if (untold.empty()) return std::nullopt;
   if (untold.size() == 1) return std::move(untold.front().message);
-  std::string files;
+  std::string names;
+  bool values = false;
   for (const Untold& each : untold) {
-    if (!files.empty()) files += ", ";
-    files += base::printable_text(each.file.string());
+    if (!names.empty()) names += ", ";
+    names += base::printable_text(each.what);
+    values = values || each.is_value;
   }
-  return fmt::format("Could not read {} files: {}", untold.size(), files);
+  return fmt::format("Could not read {} {}: {}", untold.size(),
+                     values ? "files or settings" : "files", names);
 }
 
 void DamagedFiles::on_kept(std::function<void()> wake) {

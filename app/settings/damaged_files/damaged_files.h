@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/error.h"
@@ -27,9 +28,14 @@ class DamagedFiles {
   // `file` is reported it is kept as well. What the message quotes of a file is outside input:
   // it is made printable first.
   void report(spdlog::logger& log, const std::filesystem::path& file, std::string_view message);
+  // As `report`, for one of the values `file` holds (`subject`, e.g. a settings key; empty for
+  // the file as a whole), which an edit of the file can break again another way: kept each time
+  // its message is new in the run.
+  void report_value(spdlog::logger& log, const std::filesystem::path& file,
+                    std::string_view subject, std::string_view message);
 
-  // One line that tells the user of every file kept and not told yet (its message when it is
-  // the only one), which are then told; none when there is nothing to tell.
+  // One line that tells the user of every file and value kept and not told yet (its message when
+  // it is the only one), which are then told; none when there is nothing to tell.
   std::optional<std::string> take_untold();
 
   // Runs `wake`, on the reporting thread, each time a message is kept; replaces an earlier one.
@@ -37,11 +43,16 @@ class DamagedFiles {
 
  private:
   std::mutex mutex_;
-  std::set<std::filesystem::path> reported_;
   struct Untold {
-    std::filesystem::path file;
+    // The file's path, or the value's subject.
+    std::string what;
+    bool is_value = false;
     std::string message;
   };
+  void keep(Untold untold);
+
+  std::set<std::filesystem::path> reported_;
+  std::set<std::tuple<std::filesystem::path, std::string, std::string>> reported_values_;
   std::vector<Untold> untold_;
   std::function<void()> wake_;
 };

@@ -35,5 +35,23 @@ TEST(DamagedFilesTest, EveryFailureIsLoggedAndEachFileToldOnce) {
                          }));
 }
 
+// A value of a file is told again when an edit breaks it another way, and several share one line
+// that names the values.
+TEST(DamagedFilesTest, EachNewMessageOfAValueIsTold) {
+  DamagedFiles files;
+  spdlog::logger& logger = *base::logger("vorn::settings");
+  const std::filesystem::path defaults = "/c/vorn/user_defaults.json";
+
+  files.report_value(logger, defaults, "FontSize", "FontSize was ignored: abc");
+  EXPECT_EQ(files.take_untold(), "FontSize was ignored: abc");
+  files.report_value(logger, defaults, "FontSize", "FontSize was ignored: abc");
+  EXPECT_EQ(files.take_untold(), std::nullopt);
+  files.report_value(logger, defaults, "FontSize", "FontSize was ignored: [1]");
+  files.report_value(logger, defaults, "Theme", "Theme was ignored");
+  files.report_value(logger, defaults, "", "user defaults are unreadable");
+  EXPECT_EQ(files.take_untold(),
+            "Could not read 3 files or settings: FontSize, Theme, /c/vorn/user_defaults.json");
+}
+
 }  // namespace
 }  // namespace vorn::settings

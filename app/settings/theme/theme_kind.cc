@@ -61,7 +61,7 @@ base::Result<ThemeKind> read_built_in(std::string_view name) {
 
 base::Result<ThemeKind> read_custom(const base::strict_json::Value& value) {
   namespace json = base::strict_json;
-  json::RecordReader record(value);
+  json::RecordReader record(value, json::RecordReader::Form::kObjectOrArray);
   std::string name;
   std::string path;
   record.required("name", name, json::read_string);
@@ -116,7 +116,8 @@ std::string selected_system_themes_to_json(const SelectedSystemThemes& themes) {
 
 base::Result<SelectedSystemThemes> read_selected_system_themes(
     const base::strict_json::Value& value) {
-  base::strict_json::RecordReader record(value);
+  base::strict_json::RecordReader record(value,
+                                         base::strict_json::RecordReader::Form::kObjectOrArray);
   SelectedSystemThemes themes{ThemeKind::Light, ThemeKind::Dark};
   record.required("light", themes.light, read_theme_kind);
   record.required("dark", themes.dark, read_theme_kind);

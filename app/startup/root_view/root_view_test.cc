@@ -193,7 +193,8 @@ TEST_F(RootViewTest, ShortcutVisibilityComesFromUserDefaultsAndMissingOrBadValue
   };
   const Case cases[] = {
       {"false", false, "false", ""},
-      {"maybe", true, "true",
+      // What the user wrote stays for them to mend.
+      {"maybe", true, "maybe",
        "error: Cannot read shortcut visibility setting from user defaults. "},
       {std::nullopt, true, "true",
        "info: Shortcut visibility does not yet exist in user defaults. Writing default shortcut "

@@ -155,17 +155,32 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
   add(render_sub_header(current, "Text"));
 
   auto field = [&](const vuvodo::ViewHandle<editor::EditorView>& editor, float width, bool refused,
-                   AppearancePageAction on_leave) {
+                   const std::optional<std::string>& note, AppearancePageAction on_leave) {
     auto input = builder.text_input(editor).with_style({.width = width});
     if (refused) {
       input = std::move(input).with_style(
           {.border_color = vuvodo::Fill::solid(error_color), .border_width = 1.0f});
     }
-    return vuvodo::boxed(
-        vuvodo::Dismiss(std::move(input).build())
-            .on_dismiss([on_leave = std::move(on_leave)](vuvodo::EventContext& cx) {
-              cx.dispatch_typed_action(on_leave);
-            }));
+    vuvodo::Flex with_note =
+        vuvodo::Flex::column()
+            .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
+            .with_child(vuvodo::boxed(
+                vuvodo::Dismiss(std::move(input).build())
+                    .on_dismiss([on_leave = std::move(on_leave)](vuvodo::EventContext& cx) {
+                      cx.dispatch_typed_action(on_leave);
+                    })));
+    if (note) {
+      std::string_view rest = *note;
+      for (float top = 4; !rest.empty(); top = 0) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        with_note = std::move(with_note).with_child(
+            vuvodo::Container(
+                appearance_label(std::string(rest.substr(0, end)), current, 11, error_color))
+                .with_padding({.top = top}));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+      }
+    }
+    return vuvodo::boxed(std::move(with_note));
   };
   auto text_column = [&](std::string title, vuvodo::Flex body) {
     // Each column as wide as its content, with a gap before the next.
@@ -199,9 +214,9 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
                                   .with_padding({.bottom = 10}))
                   .with_child(appearance_click(std::move(all_fonts).build(),
                                                aa::ToggleAllAvailableFonts{}))))
-          .with_child(text_column(
-              "Font size", vuvodo::Flex::column().with_child(field(
-                               font_size_editor_, 55, font_size_refused_, aa::SetFontSize{}))));
+          .with_child(text_column("Font size", vuvodo::Flex::column().with_child(
+                                                   field(font_size_editor_, 55, font_size_refused_,
+                                                         font_size_note_, aa::SetFontSize{}))));
   if (features::is_enabled(FeatureFlag::LineHeightEditor)) {
     const bool at_default = current.line_height_ratio == kDefaultLineHeightRatio;
     auto reset =
@@ -212,12 +227,12 @@ vuvodo::ElementBox AppearanceSettingsPageView::render(const vuvodo::AppContext&)
             .with_style({.font_size = 0.8f * current.ui_font_size});
     reset.content = {vuvodo::ui_components::ButtonContent::Text{"Reset to default"}};
     text_row = std::move(text_row).with_child(text_column(
-        "Line height",
-        vuvodo::Flex::column()
-            .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
-            .with_child(field(line_height_editor_, 80, line_height_refused_, aa::SetLineHeight{}))
-            .with_child(
-                appearance_click(std::move(reset).build(), aa::LineHeightEditorResetRatio{}))));
+        "Line height", vuvodo::Flex::column()
+                           .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start)
+                           .with_child(field(line_height_editor_, 80, line_height_refused_,
+                                             line_height_note_, aa::SetLineHeight{}))
+                           .with_child(appearance_click(std::move(reset).build(),
+                                                        aa::LineHeightEditorResetRatio{}))));
   }
   add(vuvodo::boxed(std::move(text_row)));
   if (features::is_enabled(FeatureFlag::ThinStrokes)) {

@@ -33,7 +33,8 @@ TEST(FontFieldValuesTest, SizesAndRatiosAreClampedAndAnythingElseRefused) {
                                                          {"14.5", std::nullopt},
                                                          {" 14", std::nullopt},
                                                          {"abc", std::nullopt}}) {
-    EXPECT_EQ(parse_font_size(c.text), c.stored) << c.text;
+    const auto read = parse_font_size(c.text);
+    EXPECT_EQ(read ? std::optional(read->value) : std::nullopt, c.stored) << c.text;
   }
   struct LineHeightCase {
     std::string_view text;
@@ -52,7 +53,8 @@ TEST(FontFieldValuesTest, SizesAndRatiosAreClampedAndAnythingElseRefused) {
                                                              {"nan", std::nullopt},
                                                              {"1e999", std::nullopt},
                                                              {"1.5 ", std::nullopt}}) {
-    EXPECT_EQ(parse_line_height_ratio(c.text), c.stored) << c.text;
+    const auto read = parse_line_height_ratio(c.text);
+    EXPECT_EQ(read ? std::optional(read->value) : std::nullopt, c.stored) << c.text;
   }
 }
 
@@ -98,26 +100,36 @@ TEST_F(AppearancePageTest, FontFieldsStoreClampedValuesAndRefuseTheRest) {
       return std::pair(view.font_size_refused(), view.line_height_refused());
     });
   };
+  auto notes = [&] {
+    return read([](const View& view, auto&) {
+      return std::pair(view.font_size_note().value_or(""), view.line_height_note().value_or(""));
+    });
+  };
 
   type_into(size_field, "15");
   act(aa::SetFontSize{});
   EXPECT_EQ(current().font_size, 15.0f);
   EXPECT_EQ(defaults->read_from_user_defaults("FontSize"), "15.0");
-  // A size of 0 would leave no room for a single column: it becomes the smallest size.
+  EXPECT_EQ(notes(), std::pair(std::string(), std::string()));
+  // A size of 0 would leave no room for a single column: it becomes the smallest size, and the
+  // field says so.
   type_into(size_field, "0");
   act(aa::SetFontSize{});
   EXPECT_EQ(current().font_size, 6.0f);
+  EXPECT_EQ(notes().first, "Brought to 6\nFrom 6 to 72");
   defaults->written.clear();
   type_into(size_field, "big");
   act(aa::SetFontSize{});
   EXPECT_EQ(current().font_size, 6.0f);
   EXPECT_THAT(defaults->written, ::testing::IsEmpty());
   EXPECT_EQ(refused(), std::pair(true, false));
+  EXPECT_EQ(notes().first, "Not a whole number\nFrom 6 to 72");
 
   type_into(ratio_field, "nan");
   act(aa::SetLineHeight{});
   EXPECT_EQ(current().line_height_ratio, 1.2f);
   EXPECT_EQ(refused(), std::pair(true, true));
+  EXPECT_EQ(notes().second, "Not a number\nFrom 0.8 to 3");
   type_into(ratio_field, "1.5");
   act(aa::SetLineHeight{});
   EXPECT_EQ(current().line_height_ratio, 1.5f);
@@ -136,13 +148,19 @@ TEST_F(AppearancePageTest, FontFieldsStoreClampedValuesAndRefuseTheRest) {
     act(aa::SetLineHeight{});
     EXPECT_EQ(current().line_height_ratio, 3.0f);
     EXPECT_EQ(shown(ratio_field), "3") << typed;
+    EXPECT_EQ(notes().second, "Brought to 3\nFrom 0.8 to 3");
   }
   for (const char* typed : {"700", "900"}) {
     type_into(size_field, typed);
     act(aa::SetFontSize{});
     EXPECT_EQ(current().font_size, 72.0f);
     EXPECT_EQ(shown(size_field), "72") << typed;
+    EXPECT_EQ(notes().first, "Brought to 72\nFrom 6 to 72");
   }
+  // A size in range says nothing more.
+  type_into(size_field, "14");
+  act(aa::SetFontSize{});
+  EXPECT_EQ(notes().first, "");
 }
 
 TEST_F(AppearancePageTest, ASizeChangedElsewhereRewritesTheField) {

@@ -192,25 +192,29 @@ void AppearanceSettingsPageView::set_font_family(const std::string& name, Cx& cx
 }
 
 void AppearanceSettingsPageView::set_font_size(Cx& cx) {
-  const auto size = parse_font_size(cx.view(font_size_editor_).buffer_text(cx));
-  font_size_refused_ = !size;
+  const auto read = parse_font_size(cx.view(font_size_editor_).buffer_text(cx));
+  font_size_refused_ = !read;
+  font_size_note_ = settings_modal::font_size_note(read);
   cx.notify();
-  if (!size) return;
+  if (!read) return;
+  const float size = read->value;
   // A size brought into range shows as stored, even when the stored one does not change.
-  set_field_text(font_size_editor_, shortest_text(*size), cx);
+  set_field_text(font_size_editor_, shortest_text(size), cx);
   // Leaving the field unchanged stores nothing: the file may hold a newer size, edited by hand.
-  if (*size == handles_.settings.receiver.read()->font_size) return;
-  settings::set_new_font_size_and_write_to_user_defaults(handles_.settings.sender, store(), *size);
+  if (size == handles_.settings.receiver.read()->font_size) return;
+  settings::set_new_font_size_and_write_to_user_defaults(handles_.settings.sender, store(), size);
 }
 
 void AppearanceSettingsPageView::set_line_height_ratio(Cx& cx) {
-  const auto ratio = parse_line_height_ratio(cx.view(line_height_editor_).buffer_text(cx));
-  line_height_refused_ = !ratio;
+  const auto read = parse_line_height_ratio(cx.view(line_height_editor_).buffer_text(cx));
+  line_height_refused_ = !read;
+  line_height_note_ = settings_modal::line_height_note(read);
   cx.notify();
-  if (!ratio) return;
-  set_field_text(line_height_editor_, shortest_text(*ratio), cx);
-  if (*ratio == handles_.settings.receiver.read()->line_height_ratio) return;
-  store_line_height(*ratio, cx);
+  if (!read) return;
+  const float ratio = read->value;
+  set_field_text(line_height_editor_, shortest_text(ratio), cx);
+  if (ratio == handles_.settings.receiver.read()->line_height_ratio) return;
+  store_line_height(ratio, cx);
 }
 
 void AppearanceSettingsPageView::store_line_height(float ratio, Cx& cx) {
@@ -226,6 +230,7 @@ void AppearanceSettingsPageView::handle_action(const AppearancePageAction& actio
         if constexpr (std::is_same_v<T, aa::LineHeightEditorResetRatio>) {
           set_field_text(line_height_editor_, shortest_text(kDefaultLineHeightRatio), cx);
           line_height_refused_ = false;
+          line_height_note_.reset();
           store_line_height(kDefaultLineHeightRatio, cx);
         } else if constexpr (std::is_same_v<T, aa::SetFontSize>) {
           set_font_size(cx);
@@ -264,7 +269,10 @@ void AppearanceSettingsPageView::handle_settings_update(
   if (change.next->theme != change.previous->theme ||
       std::fabs(change.next->font_size - change.previous->font_size) >
           std::numeric_limits<float>::epsilon()) {
-    set_field_text(font_size_editor_, shortest_text(change.next->font_size), cx);
+    const std::string shown = shortest_text(change.next->font_size);
+    // The field's own size, as it showed it, keeps what the field said about it.
+    if (cx.view(font_size_editor_).buffer_text(cx) != shown) font_size_note_.reset();
+    set_field_text(font_size_editor_, shown, cx);
     font_size_refused_ = false;
     font_family_dropdown_.update(cx, [](PageDropdown&, PageDropdown::Cx& dcx) { dcx.notify(); });
   }

@@ -76,6 +76,9 @@ class AppearanceSettingsPageView {
   // Set while the field holds text that was refused; cleared by the next accepted value.
   bool font_size_refused() const { return font_size_refused_; }
   bool line_height_refused() const { return line_height_refused_; }
+  // What the field says under it about the text last left in it: refused, or brought into range.
+  const std::optional<std::string>& font_size_note() const { return font_size_note_; }
+  const std::optional<std::string>& line_height_note() const { return line_height_note_; }
   const vuvodo::ViewHandle<editor::EditorView>& font_size_editor() const {
     return font_size_editor_;
   }
@@ -120,6 +123,8 @@ class AppearanceSettingsPageView {
   bool monospace_only_ = true;
   bool font_size_refused_ = false;
   bool line_height_refused_ = false;
+  std::optional<std::string> font_size_note_;
+  std::optional<std::string> line_height_note_;
 };
 
 }  // namespace vorn::settings_modal

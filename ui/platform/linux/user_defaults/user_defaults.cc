@@ -21,30 +21,6 @@ namespace {
 // Larger than any real set of preferences; a bigger file is not ours.
 constexpr std::uintmax_t kMaxFileSize = 16 * 1024 * 1024;
 
-base::Result<std::map<std::string, std::string, std::less<>>> parse_defaults(
-    std::string_view text) {
-  auto value = base::strict_json::parse(text);
-  if (!value) {
-    return tl::unexpected(std::move(value.error()));
-  }
-  const auto* object = value->object();
-  if (object == nullptr) {
-    return base::make_error(fmt::format("expected an object, found {}", value->kind()));
-  }
-  std::map<std::string, std::string, std::less<>> values;
-  for (const auto& member : *object) {
-    const auto* text_value = std::get_if<std::string>(&member.value.data());
-    if (text_value == nullptr) {
-      return base::make_error(
-          fmt::format("the value of \"{}\" is {}, not a string", member.key, member.value.kind()));
-    }
-    if (!values.emplace(member.key, *text_value).second) {
-      return base::make_error(fmt::format("the key \"{}\" appears twice", member.key));
-    }
-  }
-  return values;
-}
-
 }  // namespace
 
 std::filesystem::path UserDefaults::default_path() {
@@ -57,7 +33,47 @@ std::filesystem::path UserDefaults::default_path() {
   return config / "vorn" / "user_defaults.json";
 }
 
-UserDefaults::UserDefaults(std::filesystem::path path) : path_(std::move(path)) { load(); }
+UserDefaults::UserDefaults(std::filesystem::path path, Notice notice)
+    : path_(std::move(path)), notice_(std::move(notice)) {
+  load();
+}
+
+base::Result<UserDefaults::Values> UserDefaults::parse(std::string_view text,
+                                                       std::vector<std::string>& repeated) {
+  // The strict reader bounds the nesting and keeps repeated keys, so they can be told of.
+  auto value = base::strict_json::parse(text);
+  if (!value) {
+    return tl::unexpected(std::move(value.error()));
+  }
+  const auto* object = value->object();
+  if (object == nullptr) {
+    return base::make_error(fmt::format("expected an object, found {}", value->kind()));
+  }
+  std::map<std::string_view, int> seen;
+  for (const auto& member : *object) {
+    if (++seen[member.key] == 2) repeated.push_back(member.key);
+  }
+  // The same text read again as a tree whose values print as JSON; the later of repeated keys
+  // wins, as in most readers of hand-written JSON.
+  const nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
+  Values values;
+  for (const auto& [key, member] : tree.items()) {
+    if (member.is_string()) {
+      values.insert_or_assign(key, Stored{member.get<std::string>(), false});
+    } else {
+      values.insert_or_assign(key, Stored{base::json_text(member), true});
+    }
+  }
+  return values;
+}
+
+void UserDefaults::tell(const std::string& message) const {
+  if (notice_) {
+    notice_(message);  // which logs it
+  } else {
+    base::logger("vuvodo::platform")->error("{}", message);
+  }
+}
 
 std::optional<UserDefaults::Stamp> UserDefaults::stamp() const {
   struct stat info {};
@@ -71,10 +87,6 @@ std::optional<UserDefaults::Stamp> UserDefaults::stamp() const {
 
 void UserDefaults::reload_if_changed() const {
   if (stamp() == loaded_) return;
-  if (load_error_ && std::filesystem::exists(path_)) {
-    return;  // the unreadable file that could not be moved aside is still there
-  }
-  load_error_.reset();
   ++outside_changes_;
   load();
 }
@@ -86,6 +98,7 @@ std::uint64_t UserDefaults::outside_changes() const {
 
 void UserDefaults::load() const {
   loaded_ = stamp();
+  load_error_.reset();
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) {
     return;
@@ -99,26 +112,27 @@ void UserDefaults::load() const {
   } else {
     std::ifstream in(path_, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> repeated;
     if (!in.good() && !in.eof()) {
       problem = "the file cannot be read";
-    } else if (auto parsed = parse_defaults(text)) {
+    } else if (auto parsed = parse(text, repeated)) {
       values_ = std::move(*parsed);
+      for (const std::string& key : repeated) {
+        tell(fmt::format("user defaults in {} hold \"{}\" more than once; the last one is used",
+                         path_.string(), base::printable_text(key)));
+      }
       return;
     } else {
       // What the reader quotes of the file may hold any bytes.
       problem = base::printable_text(parsed.error().to_string());
     }
   }
-  // Keep what the user had: the next write would replace it otherwise.
-  const std::filesystem::path backup = base::unreadable_copy_path(path_);
-  std::filesystem::rename(path_, backup, error);
-  load_error_ = error ? fmt::format(
-                            "user defaults in {} are unreadable ({}) and could not be "
-                            "moved aside: {}",
-                            path_.string(), problem, error.message())
-                      : fmt::format("user defaults in {} are unreadable ({}); kept as {}",
-                                    path_.string(), problem, backup.string());
-  base::logger("vuvodo::platform")->error("{}", *load_error_);
+  // Left where it is, so the user can mend it; the values read before stay in use.
+  load_error_ = fmt::format(
+      "user defaults in {} are unreadable ({}); their settings are not applied, and the file "
+      "is left as it is until a setting is saved, which keeps it as a copy beside it",
+      path_.string(), problem);
+  tell(*load_error_);
 }
 
 std::optional<std::string> UserDefaults::read(std::string_view key) const {
@@ -127,20 +141,31 @@ std::optional<std::string> UserDefaults::read(std::string_view key) const {
   if (found == values_.end()) {
     return std::nullopt;
   }
-  return found->second;
+  return found->second.text;
 }
 
 base::Result<void> UserDefaults::write(std::string_view key, std::string value) {
   reload_if_changed();
-  if (load_error_ && std::filesystem::exists(path_)) {
-    // The unreadable file could not be moved aside: never overwrite it.
-    return base::make_error(*load_error_);
+  std::error_code error;
+  if (load_error_ && std::filesystem::exists(path_, error)) {
+    // Keep what the user wrote before the file is replaced.
+    const std::filesystem::path backup = base::unreadable_copy_path(path_);
+    std::filesystem::rename(path_, backup, error);
+    if (error) {
+      return base::make_error(
+          fmt::format("{}, and it could not be kept aside: {}", *load_error_, error.message()));
+    }
+    tell(fmt::format("user defaults in {} were unreadable; kept as {} before {} was saved",
+                     path_.string(), backup.string(), key));
+    load_error_.reset();
   }
   auto previous = values_;
-  values_.insert_or_assign(std::string(key), std::move(value));
+  values_.insert_or_assign(std::string(key), Stored{std::move(value), false});
   nlohmann::json object = nlohmann::json::object();
   for (const auto& [k, v] : values_) {
-    object[k] = v;
+    // The text came from this file's own JSON, so it reads back.
+    object[k] =
+        v.written_as_json ? nlohmann::json::parse(v.text, nullptr, false) : nlohmann::json(v.text);
   }
   auto replaced = base::create_private_directory(path_.parent_path()).and_then([&] {
     return base::replace_private_file(path_, base::json_text(object, 2) + "\n");

@@ -51,26 +51,89 @@ TEST(UserDefaults, ValuesSurviveAReopenInAPrivateFile) {
   EXPECT_EQ(files_in(path.parent_path()), std::vector<std::filesystem::path>{"user_defaults.json"});
 }
 
-TEST(UserDefaults, AnUnreadableFileIsKeptAsideAndReported) {
+// A hand edit writes numbers, booleans and arrays as JSON values of their own: each reads as its
+// JSON text, as a value stored as a string holding JSON does, and keeps its form when the
+// program writes another key.
+TEST(UserDefaults, ValuesInAnyJsonFormReadAsTheirJsonText) {
+  base::TempDir dir;
+  const std::string written = R"({
+  "FontSize": 20,
+  "LineHeightRatio": 1.5,
+  "CopyOnSelect": false,
+  "ExtraMetaKeys": [true, false],
+  "Notifications": {"mode": "Enabled"},
+  "OpenFileEditor": null,
+  "Theme": "\"Dracula\""
+})";
+  auto path = dir.write("user_defaults.json", written);
+  std::vector<std::string> told;
+  UserDefaults defaults(path, [&](const std::string& message) { told.push_back(message); });
+  EXPECT_EQ(defaults.load_error(), std::nullopt);
+  EXPECT_TRUE(told.empty());
+  const std::pair<const char*, const char*> reads[] = {
+      {"FontSize", "20"},
+      {"LineHeightRatio", "1.5"},
+      {"CopyOnSelect", "false"},
+      {"ExtraMetaKeys", "[true,false]"},
+      {"Notifications", R"({"mode":"Enabled"})"},
+      {"OpenFileEditor", "null"},
+      {"Theme", "\"Dracula\""},
+  };
+  for (const auto& [key, text] : reads) EXPECT_EQ(defaults.read(key), text) << key;
+
+  ASSERT_TRUE(defaults.write("Spacing", "\"Compact\""));
+  UserDefaults reopened(path);
+  for (const auto& [key, text] : reads) EXPECT_EQ(reopened.read(key), text) << key;
+  const std::string file = slurp(path);
+  EXPECT_NE(file.find(R"("FontSize": 20,)"), std::string::npos) << file;
+  EXPECT_NE(file.find(R"("CopyOnSelect": false,)"), std::string::npos) << file;
+  EXPECT_NE(file.find(R"("OpenFileEditor": null,)"), std::string::npos) << file;
+  EXPECT_NE(file.find(R"("Spacing": "\"Compact\"")"), std::string::npos) << file;
+}
+
+TEST(UserDefaults, AKeyGivenTwiceIsToldAndTheLastOneUsed) {
+  base::TempDir dir;
+  auto path = dir.write("user_defaults.json", R"({"Theme": "a", "FontSize": 9, "Theme": "b"})");
+  std::vector<std::string> told;
+  UserDefaults defaults(path, [&](const std::string& message) { told.push_back(message); });
+  EXPECT_EQ(defaults.read("Theme"), "b");
+  EXPECT_EQ(defaults.read("FontSize"), "9");
+  EXPECT_EQ(told, (std::vector<std::string>{"user defaults in " + path.string() +
+                                            " hold \"Theme\" more than once; the last one is "
+                                            "used"}));
+}
+
+// A file that is not a JSON object at all stays where it is, to be mended, and is told; the
+// first write keeps its bytes as a copy beside it before replacing it.
+TEST(UserDefaults, AFileThatIsNotAnObjectIsLeftAsItIsUntilTheNextWrite) {
   const char* cases[] = {
-      "{\"Theme\": \"Dark\"",              // cut off
-      "[\"Theme\"]",                       // not an object
-      "{\"Theme\": 3}",                    // not text
-      "{\"Theme\": \"a\", \"Theme\": \"b\"}",  // repeated key
+      "{\"Theme\": \"Dark\"",  // cut off
+      "[\"Theme\"]",           // not an object
+      "Theme = Dark\n",        // another format
   };
   for (const char* text : cases) {
+    SCOPED_TRACE(text);
     base::TempDir dir;
     auto path = dir.write("user_defaults.json", text);
-    UserDefaults defaults(path);
-    ASSERT_TRUE(defaults.load_error()) << text;
-    EXPECT_NE(defaults.load_error()->find("unreadable"), std::string::npos);
+    std::vector<std::string> told;
+    UserDefaults defaults(path, [&](const std::string& message) { told.push_back(message); });
+    ASSERT_TRUE(defaults.load_error());
+    EXPECT_NE(defaults.load_error()->find("are unreadable"), std::string::npos);
+    EXPECT_NE(defaults.load_error()->find("the file is left as it is"), std::string::npos);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], *defaults.load_error());
     EXPECT_EQ(defaults.read("Theme"), std::nullopt);
+    EXPECT_EQ(files_in(dir.path()), std::vector<std::filesystem::path>{"user_defaults.json"});
+    EXPECT_EQ(slurp(path), text);
 
     ASSERT_TRUE(defaults.write("Theme", "Light"));
     auto files = files_in(dir.path());
-    ASSERT_EQ(files.size(), 2u) << text;
+    ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], "user_defaults.json");
-    EXPECT_EQ(slurp(dir.path() / files[1]), text) << "the backup holds the old bytes";
+    EXPECT_EQ(slurp(dir.path() / files[1]), text) << "the copy holds the old bytes";
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[1].find("kept as " + (dir.path() / files[1]).string()), std::string::npos)
+        << told[1];
     EXPECT_EQ(UserDefaults(path).read("Theme"), "Light");
   }
 }
@@ -108,8 +171,11 @@ TEST(UserDefaults, AnEditMadeWhileOpenIsReadAndKeptByTheNextWrite) {
   EXPECT_EQ(UserDefaults(path).read("FontSize"), "15");
   EXPECT_EQ(UserDefaults(path).read("Theme"), "\"Light\"");
 
-  // An edit that does not read is kept aside; what was read before stays and is written.
+  // An edit that does not read leaves what was read before in use; the next write keeps the
+  // edit aside and writes what was read.
   std::ofstream(path) << "{\"FontSize\": ";
+  EXPECT_EQ(defaults.read("FontSize"), "15");
+  EXPECT_TRUE(defaults.load_error());
   ASSERT_TRUE(defaults.write("Theme", "\"Dark\""));
   EXPECT_EQ(UserDefaults(path).read("TheirKey"), "kept");
   std::size_t kept = 0;
