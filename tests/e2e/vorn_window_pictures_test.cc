@@ -52,7 +52,7 @@ class VornWindowPicturesTest : public VornUnderWindowManagerTest {
   void expect_whole_picture(const std::string& window, const Box& visible,
                             const std::optional<Box>& output_place, const std::string& what) {
     const std::optional<Screenshot> shot = Screenshot::settled(xvfb.name(), window, visible);
-    ASSERT_TRUE(shot) << what << ": the window never held still";
+    ASSERT_TRUE(shot) << what << ": the window never held still showing more than one colour";
     const Box chrome{visible.left, 0, visible.right, kWindowPicturesChromeHeight};
     const std::vector<Rgb> chrome_pixels = shot->crop(chrome);
     const bool labels = std::any_of(chrome_pixels.begin(), chrome_pixels.end(),
