@@ -41,12 +41,6 @@ constexpr Rgb kSelectedCells{40, 60, 200};
 constexpr int kHeaderAbove = 50;
 constexpr int kHeaderBelow = 26;
 
-// A command that prints a row of blank cells on `colour`, then `word`.
-std::string cells_then(Rgb colour, const std::string& word) {
-  return fmt::format("printf '\\033\\13348;2;{};{};{}m%8s\\033\\1330m\\n' ''; echo {}", colour.r,
-                     colour.g, colour.b, word);
-}
-
 class VornGoldensTest : public VornProcessTest {
  protected:
   // The blocks are cleared, so that the pane holds only what comes next, under a directory that
@@ -107,9 +101,9 @@ TEST_F(VornGoldensTest, ALongRunningCommandHidesTheInput) {
 TEST_F(VornGoldensTest, AFailedABookmarkedAndASelectedBlock) {
   ASSERT_NO_FATAL_FAILURE(open_ready("three-blocks-ready"));
   ASSERT_NO_FATAL_FAILURE(clear_blocks_at_root());
-  ASSERT_TRUE(run_command(xid, cells_then(kFailedCells, "failed") + "; false", "failed"));
-  ASSERT_TRUE(run_command(xid, cells_then(kBookmarkedCells, "bookmarked"), "bookmarked"));
-  ASSERT_TRUE(run_command(xid, cells_then(kSelectedCells, "selected"), "selected"));
+  ASSERT_TRUE(run_command(xid, coloured_cells_then(kFailedCells, "failed") + "; false", "failed"));
+  ASSERT_TRUE(run_command(xid, coloured_cells_then(kBookmarkedCells, "bookmarked"), "bookmarked"));
+  ASSERT_TRUE(run_command(xid, coloured_cells_then(kSelectedCells, "selected"), "selected"));
   const std::optional<Box> failed = settled_place_of(xvfb.name(), xid, kFailedCells);
   const std::optional<Box> bookmarked = settled_place_of(xvfb.name(), xid, kBookmarkedCells);
   const std::optional<Box> selected = settled_place_of(xvfb.name(), xid, kSelectedCells);

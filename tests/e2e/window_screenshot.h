@@ -207,6 +207,13 @@ inline std::optional<Box> settled_place_of(
   return std::nullopt;
 }
 
+// A command that prints eight cells on the background `colour`, which a test then finds on
+// screen, then `word` (for the test to know it ran). Typed as it stands: no bracket in it.
+inline std::string coloured_cells_then(Rgb colour, const std::string& word) {
+  return fmt::format("printf '\\033\\13348;2;{};{};{}m%8s\\033\\1330m\\n' ''; echo {}", colour.r,
+                     colour.g, colour.b, word);
+}
+
 // The smallest box holding every pixel that differs between two shots of one size.
 inline std::optional<Box> changed_area(const Screenshot& a, const Screenshot& b) {
   if (a.width() != b.width() || a.height() != b.height()) return std::nullopt;

@@ -31,8 +31,13 @@ std::shared_ptr<platform::Window> MutableAppContext::open_platform_window(
   presenters.insert_or_assign(
       window_id, std::make_shared<RefCell<Presenter>>(window_id, platform->layout_platform(),
                                                       font_cache, assets));
+  // Room for the menu strip, the tab bar and a few lines of a pane. The hotkey panel is sized
+  // by its settings alone.
+  const Vector2F minimum_size =
+      style == platform::WindowStyle::Pinned ? Vector2F{0, 0} : Vector2F{320, 200};
   auto opened = platform->open_window(
-      window_id, platform::WindowOptions{bounds, font_cache, /*hide_title_bar=*/true, style});
+      window_id,
+      platform::WindowOptions{bounds, font_cache, /*hide_title_bar=*/true, style, minimum_size});
   if (!opened) {
     base::logger("vuvodo::core")->error("error opening window: {}", opened.error().to_string());
     // Without a platform window nothing would ever show or close it: forget it now, so none of

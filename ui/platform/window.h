@@ -45,6 +45,8 @@ struct WindowOptions {
   std::shared_ptr<fonts::Cache> font_cache;
   bool hide_title_bar = false;
   WindowStyle style = WindowStyle::Normal;
+  // The content is never made smaller, in logical pixels; zero for no limit.
+  Vector2F minimum_size{0, 0};
 };
 
 // What a platform window tells about itself and how it is given frames.

@@ -1,5 +1,6 @@
 #include "app/terminal/tty/window_size.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorn::terminal::tty {
@@ -19,8 +20,10 @@ unsigned short saturate_pixels(float pixels) {
 
 struct winsize window_size(const PtySize& size) {
   struct winsize ws {};
-  ws.ws_row = static_cast<unsigned short>(size.rows);
-  ws.ws_col = static_cast<unsigned short>(size.columns);
+  ws.ws_row = std::max(static_cast<unsigned short>(size.rows),
+                       static_cast<unsigned short>(kPtyMinimumRows));
+  ws.ws_col = std::max(static_cast<unsigned short>(size.columns),
+                       static_cast<unsigned short>(kPtyMinimumColumns));
   ws.ws_xpixel = saturate_pixels(size.pixel_width);
   ws.ws_ypixel = saturate_pixels(size.pixel_height);
   return ws;

@@ -90,6 +90,11 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
     SDL_DestroyWindow(window);
     return tl::unexpected(context.error());
   }
+  const Vector2I minimum{to_pixels(options.minimum_size.x, scale),
+                         to_pixels(options.minimum_size.y, scale)};
+  // The window manager keeps a user's resize above it; SDL also raises a window opened smaller,
+  // such as one given saved bounds.
+  if (minimum.x > 0 && minimum.y > 0) SDL_SetWindowMinimumSize(window, minimum.x, minimum.y);
   base::startup_trace::mark("GL context");
   if (options.style == platform::WindowStyle::Normal) {
     SDL_RaiseWindow(window);
@@ -101,15 +106,16 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
     SDL_SetWindowInputFocus(window);
   }
   return std::unique_ptr<SdlWindow>(
-      new SdlWindow(windows, id, window, std::move(options.font_cache)));
+      new SdlWindow(windows, id, window, std::move(options.font_cache), minimum));
 }
 
 SdlWindow::SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window,
-                     std::shared_ptr<fonts::Cache> fonts)
+                     std::shared_ptr<fonts::Cache> fonts, Vector2I minimum)
     : windows_(windows),
       id_(id),
       window_(window),
       fonts_(std::move(fonts)),
+      minimum_(minimum),
       input_(windows.key_names()) {
   windows_.add(this);
   windows_.app().set_window_handler(SDL_GetWindowID(window_),
@@ -206,6 +212,10 @@ Vector2F SdlWindow::size() const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
+  // Made smaller behind the window manager's back, the window lays out at its minimum and shows
+  // the top left of that.
+  width = std::max(width, minimum_.x);
+  height = std::max(height, minimum_.y);
   return Vector2F{static_cast<float>(width), static_cast<float>(height)} * (1 / ui_scale());
 }
 
@@ -268,7 +278,13 @@ void SdlWindow::show_next_picture(const SharedScene& scene, Vector2I size) {
 }
 
 bool SdlWindow::bind_surface(SDL_GLContext context) {
+  // The GL driver frees a window's buffers once no context is bound to it (Mesa's GLX does for
+  // every window drawable): after another window's surface was current, a picture kept in the
+  // back buffer is gone and the next frame draws whole.
+  const bool surface_kept =
+      SDL_GL_GetCurrentWindow() == window_ && SDL_GL_GetCurrentContext() == context;
   if (SDL_GL_MakeCurrent(window_, context) != 0) return false;
+  if (picture_ && picture_in_back_buffer() && !surface_kept) picture_->forget();
   // The GL driver sizes the back buffer from the server only after a swap, and frames that
   // copied parts of it have not swapped: after a resize the buffer would keep its old size and
   // the whole picture land off place in it. The buffer still holds what the screen shows, so
@@ -354,6 +370,8 @@ void SdlWindow::handle(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       screen_size_.reset();
+      // Below the minimum the layout stays as it is: no pane gets smaller than it allows.
+      if (event.window.data1 < minimum_.x || event.window.data2 < minimum_.y) break;
       // The view lays out again and hands over its scene; it is drawn after this turn.
       if (resize_callback_) {
         resize_callback_(*this);

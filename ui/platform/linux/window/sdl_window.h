@@ -55,7 +55,7 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
 
  private:
   SdlWindow(WindowSet& windows, WindowId id, SDL_Window* window,
-            std::shared_ptr<fonts::Cache> fonts);
+            std::shared_ptr<fonts::Cache> fonts, Vector2I minimum);
   void handle(const SDL_Event& event);
   // Dispatches the event; a key-down the framework leaves alone types its committed text.
   void deliver(ConvertedInput input);
@@ -78,6 +78,8 @@ class SdlWindow final : public platform::Window, public platform::WindowContext 
   WindowId id_;
   SDL_Window* window_;
   std::shared_ptr<fonts::Cache> fonts_;
+  // The smallest content size in pixels, zero for none.
+  Vector2I minimum_;
   SharedScene pending_;
   // Made on the first frame, in the back buffer or in a framebuffer of its own; its GL objects
   // go while the window's surface is current.

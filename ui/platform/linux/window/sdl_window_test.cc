@@ -329,6 +329,118 @@ TEST_F(SdlWindowTest, AFrameAddsItsPartsToTheScreenAndUncoveringShowsTheWholePic
   EXPECT_EQ(frames, 2);
 }
 
+// The windows share one GL context, and the driver lets go of a window's back buffer once the
+// context is bound to another window's: a window must keep its whole picture anyway. The first
+// window draws, the second draws, the first then redraws a part; uncovered, the first shows
+// both its blocks, and so does the second.
+TEST_F(SdlWindowTest, AnotherWindowsFramesLeaveAWindowsWholePicture) {
+  auto first = open();
+  platform::WindowOptions options;
+  options.bounds = RectF{{400, 20}, {700, 220}};
+  auto second = open(std::move(options));
+  ASSERT_TRUE(first && second);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  int first_frames = 0;
+  int second_frames = 0;
+  first->on_frame_drawn([&] { ++first_frames; });
+  second->on_frame_drawn([&] { ++second_frames; });
+  struct Shot {
+    uint32_t first_block = 0;
+    uint32_t second_block = 0;
+  };
+  std::vector<Shot> uncovered;
+  // Marks the window white where no block is, exposes it whole and, once the mark is gone (the
+  // window showed its picture again), reads both blocks back.
+  std::function<void(SdlWindow&, base::UniqueFunction<void()>)> uncover =
+      [&](SdlWindow& window, base::UniqueFunction<void()> then) {
+        const uint64_t xid = x_window_of(window.sdl_window());
+        GC gc = XCreateGC(display, xid, 0, nullptr);
+        XSetForeground(display, gc, 0xffffff);
+        XFillRectangle(display, xid, gc, 240, 20, 20, 20);
+        XFreeGC(display, gc);
+        XClearArea(display, xid, 0, 0, 0, 0, True);
+        XSync(display, False);
+        const auto asked = std::chrono::steady_clock::now();
+        once(
+            [&, xid, asked] {
+              return screen_pixel(display, xid, 250, 30) != 0xffffffu ||
+                     std::chrono::steady_clock::now() - asked > milliseconds(2000);
+            },
+            [&, xid, then = std::move(then)]() mutable {
+              later(2, [&, xid, then = std::move(then)]() mutable {
+                uncovered.push_back(
+                    {screen_pixel(display, xid, 50, 50), screen_pixel(display, xid, 140, 140)});
+                then();
+              });
+            });
+      };
+  const base::ColorU red{230, 40, 40, 255};
+  const base::ColorU green{40, 200, 90, 255};
+  const base::ColorU blue{40, 90, 230, 255};
+  app_->on_finish_launching([&] {
+    first->render_scene(two_blocks_scene(red, std::nullopt));
+    once([&] { return first_frames == 1; },
+         [&] {
+           second->render_scene(two_blocks_scene(blue, green));
+           once([&] { return second_frames == 1; },
+                [&] {
+                  first->render_scene(two_blocks_scene(red, green));
+                  once([&] { return first_frames == 2; },
+                       [&] {
+                         uncover(*first, [&] { uncover(*second, [&] { app_->terminate(); }); });
+                       });
+                });
+         });
+  });
+  app_->run();
+  XCloseDisplay(display);
+  ASSERT_EQ(uncovered.size(), 2u);
+  EXPECT_EQ(uncovered[0].first_block, 0xe62828u) << "the first window";
+  EXPECT_EQ(uncovered[0].second_block, 0x28c85au) << "the first window";
+  EXPECT_EQ(uncovered[1].first_block, 0x285ae6u) << "the second window";
+  EXPECT_EQ(uncovered[1].second_block, 0x28c85au) << "the second window";
+}
+
+// The X server can be asked for any size behind the window manager's back: below the window's
+// minimum the layout is left as it is, and the window reports its minimum; above it again, the
+// window lays out at its size.
+TEST_F(SdlWindowTest, AResizeBelowTheMinimumIsNotPassedOn) {
+  platform::WindowOptions options;
+  options.minimum_size = {200, 150};
+  auto window = open(std::move(options));
+  ASSERT_TRUE(window);
+  ::Display* display = XOpenDisplay(xvfb_.name().c_str());
+  ASSERT_NE(display, nullptr);
+  const uint64_t xid = x_window_of(window->sdl_window());
+  std::vector<Vector2F> laid_out;
+  window->on_resize([&](platform::WindowContext& ctx) { laid_out.push_back(ctx.size()); });
+  Vector2F reported_small;
+  const auto server_size_is = [&](int width, int height) {
+    int shown_width = 0;
+    int shown_height = 0;
+    SDL_GetWindowSize(window->sdl_window(), &shown_width, &shown_height);
+    return shown_width == width && shown_height == height;
+  };
+  app_->on_finish_launching([&] {
+    // Through a connection of our own, as another client asks.
+    XResizeWindow(display, xid, 60, 45);
+    XSync(display, False);
+    once([&] { return server_size_is(60, 45); },
+         [&] {
+           reported_small = window->size();
+           XResizeWindow(display, xid, 400, 300);
+           XSync(display, False);
+           once([&] { return server_size_is(400, 300); },
+                [&] { later(2, [&] { app_->terminate(); }); });
+         });
+  });
+  app_->run();
+  XCloseDisplay(display);
+  EXPECT_EQ(reported_small, (Vector2F{200, 150}));
+  EXPECT_EQ(laid_out, (std::vector<Vector2F>{{400, 300}}));
+}
+
 // The back buffer changes size with the window, and what it held is gone: a resized window
 // shows its picture drawn whole at the new size, though the scene is the same.
 TEST_F(SdlWindowTest, AResizedWindowShowsItsSceneWholeAtTheNewSize) {
