@@ -21,7 +21,8 @@ std::uint64_t max_expansion_of(std::size_t text_bytes) {
   return std::max<std::uint64_t>(kExpansionFactor * text_bytes, kMinExpansion);
 }
 
-base::Result<YAML::Node> parse_document(std::string_view text, std::size_t max_depth) {
+base::Result<YAML::Node> parse_document(std::string_view text, std::size_t max_depth,
+                                        ExpansionAllowance* shared) {
   if (text.size() > kMaxDocumentBytes) {
     return base::make_error(
         fmt::format("document of {} bytes is larger than {}", text.size(), kMaxDocumentBytes));
@@ -29,7 +30,24 @@ base::Result<YAML::Node> parse_document(std::string_view text, std::size_t max_d
   try {
     std::istringstream stream{std::string(text)};
     YAML::Parser parser(stream);
-    DocumentBuilder builder(max_depth, max_expansion_of(text.size()));
+    const std::uint64_t own = max_expansion_of(text.size());
+    const bool shared_binds = shared != nullptr && shared->left < own;
+    DocumentBuilder builder(max_depth, shared_binds ? shared->left : own);
+    // What the document stood for is taken from what is left, refused or not.
+    struct Take {
+      const DocumentBuilder& builder;
+      ExpansionAllowance* shared;
+      bool shared_binds;
+      ~Take() {
+        if (shared == nullptr) return;
+        if (builder.expansion() > shared->left) {
+          shared->left = 0;
+          shared->spent = shared_binds;
+        } else {
+          shared->left -= builder.expansion();
+        }
+      }
+    } take{builder, shared, shared_binds};
     // yaml-cpp's own document loop never ends on a token that no node can start with (a `,`
     // outside a flow collection): each pass yields an empty document there without consuming
     // it. Two documents starting at the same place mean the parser is stuck; a third document

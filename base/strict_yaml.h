@@ -34,12 +34,21 @@ inline constexpr std::uint64_t kExpansionFactor = 10;
 inline constexpr std::uint64_t kMinExpansion = 64 * 1024;
 std::uint64_t max_expansion_of(std::size_t text_bytes);
 
+// What is left of a bound on what several documents stand for together, such as a folder's
+// files.
+struct ExpansionAllowance {
+  std::uint64_t left = 0;
+  // A document was refused because what was left ran out.
+  bool spent = false;
+};
+
 // Parses a text that must hold exactly one document, whose collections nest at most
 // `max_depth` deep (a top-level mapping is 1), whose aliases never name a node that holds them,
-// and that stands for no more than `max_expansion_of` its size. The bounds are checked while
-// the text is read.
+// and that stands for no more than `max_expansion_of` its size, nor more than what is left of
+// `shared`, which it then takes. The bounds are checked while the text is read.
 base::Result<YAML::Node> parse_document(std::string_view text,
-                                        std::size_t max_depth = kUnboundedDepth);
+                                        std::size_t max_depth = kUnboundedDepth,
+                                        ExpansionAllowance* shared = nullptr);
 
 // "message at line L column C" (both counted from 1), or the bare message for a node that
 // has no place in the text.

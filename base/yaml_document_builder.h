@@ -39,6 +39,8 @@ class DocumentBuilder : public YAML::EventHandler {
   const std::vector<YAML::Mark>& document_starts() const { return starts_; }
   // The first document; null when there is none.
   YAML::Node root() const;
+  // What the document read so far stands for.
+  std::uint64_t expansion() const { return expansion_; }
 
   void OnDocumentStart(const YAML::Mark& mark) override;
   void OnDocumentEnd() override;

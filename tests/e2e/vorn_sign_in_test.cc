@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "tests/e2e/vorn_menu_places.h"
 #include "tests/e2e/vorn_signed_in_test.h"
+#include "ui/platform/linux/testing/xclip_owner.h"
 
 namespace vorn::e2e {
 namespace {
@@ -136,6 +139,56 @@ TEST_F(VornSignInTest, ForgedRedirectsAreRefusedAndTheGenuineOneStillSignsIn) {
   // Taken, a forged one would exchange its token at once.
   EXPECT_FALSE(eventually([&] { return !service.requests_to("/v1/token").empty(); }, 5s));
   ASSERT_TRUE(deliver(genuine));
+  ASSERT_TRUE(eventually([&] { return stored_user().has_value(); })) << "not signed in";
+  EXPECT_NE(stored_user()->find(R"("local_id":"local-ada")"), std::string::npos);
+  EXPECT_EQ(service.requests_to("/v1/token").size(), 1u);
+  ASSERT_TRUE(quit(vorn, xid));
+}
+
+// A link someone sends would sign the user into another account: a pasted redirect signs in
+// only with the state of the sign-in page this window opened, and the page says why it did not.
+TEST_F(VornSignInTest, APastedLinkSignsInOnlyWithTheStateOfThisWindowsSignIn) {
+  ASSERT_NO_FATAL_FAILURE(open_sign_in_page());
+  const std::string genuine = redirect_of(opened_in_browser().back());
+  ASSERT_NE(genuine.find("&state="), std::string::npos) << "the service echoes the state";
+  const auto says_refused = [&] {
+    auto shot = Screenshot::of(xvfb.name(), xid);
+    return shot && shot->find(Rgb{0xFF, 0x8A, 0x80}).has_value();
+  };
+  // xclip owns the clipboard until the paste has done what `done` sees; the key is pressed again
+  // until then, as xclip may not own it yet.
+  const auto paste_until = [&](const std::string& name, const std::string& text,
+                               const std::function<bool()>& done) {
+    const fs::path copied = root.write(name, text);
+    vuvodo::linux_platform::testing::XclipOwner owner(xvfb.name(), "UTF8_STRING", copied.string());
+    return eventually([&] {
+      press(xid, "ctrl+shift+v");
+      return eventually(done, 2s);
+    });
+  };
+  ASSERT_FALSE(says_refused());
+  EXPECT_TRUE(paste_until("no-state.txt",
+                          "vornlocal://auth/desktop_redirect?refresh_token=mallory", says_refused))
+      << "the window does not say why a link without a state signed nobody in";
+  // A new sign-in page clears what the page said.
+  auto shot = Screenshot::of(xvfb.name(), xid);
+  const auto link = shot ? shot->find(Rgb{0x32, 0x73, 0xAF}) : std::nullopt;
+  ASSERT_TRUE(link) << "no sign-in link";
+  click_at(xid, link->center_x(), link->center_y());
+  ASSERT_TRUE(eventually([&] { return opened_in_browser().size() == 2; }));
+  ASSERT_TRUE(eventually([&] { return !says_refused(); }));
+  EXPECT_TRUE(paste_until(
+      "wrong-state.txt",
+      "vornlocal://auth/desktop_redirect?refresh_token=mallory&state=0123456789abcdef0123456789abcdef",
+      says_refused))
+      << "the window does not say why a link of another sign-in signed nobody in";
+  // Taken, either would have exchanged its token at once.
+  EXPECT_FALSE(eventually([&] { return !service.requests_to("/v1/token").empty(); }, 3s));
+  EXPECT_FALSE(stored_user());
+
+  // The first page's redirect, copied from the browser with its line end.
+  ASSERT_TRUE(paste_until("genuine.txt", genuine + "\n",
+                          [&] { return !service.requests_to("/v1/token").empty(); }));
   ASSERT_TRUE(eventually([&] { return stored_user().has_value(); })) << "not signed in";
   EXPECT_NE(stored_user()->find(R"("local_id":"local-ada")"), std::string::npos);
   EXPECT_EQ(service.requests_to("/v1/token").size(), 1u);

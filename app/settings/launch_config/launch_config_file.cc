@@ -151,8 +151,9 @@ void emit_pane_node(YAML::Emitter& out, const PaneTemplateType& node) {
 
 }  // namespace
 
-base::Result<LaunchConfig> read_launch_config(std::string_view text) {
-  auto document = base::yaml::parse_document(text);
+base::Result<LaunchConfig> read_launch_config(std::string_view text,
+                                              base::yaml::ExpansionAllowance* shared) {
+  auto document = base::yaml::parse_document(text, base::yaml::kUnboundedDepth, shared);
   if (!document) return tl::unexpected(std::move(document.error()));
   constexpr std::array<std::string_view, 2> kFields = {"name", "windows"};
   RecordReader record(*document, "LaunchConfig", kFields);

@@ -5,6 +5,7 @@
 
 #include "app/settings/launch_config/launch_config.h"
 #include "base/error.h"
+#include "base/strict_yaml.h"
 
 namespace vorn::launch_config {
 
@@ -12,8 +13,10 @@ namespace vorn::launch_config {
 inline constexpr int kMaxPaneDepth = 64;
 inline constexpr int kMaxPanes = 10000;
 
-// One launch-configuration file's text.
-base::Result<LaunchConfig> read_launch_config(std::string_view text);
+// One launch-configuration file's text; `shared` bounds what it stands for together with other
+// files.
+base::Result<LaunchConfig> read_launch_config(std::string_view text,
+                                              base::yaml::ExpansionAllowance* shared = nullptr);
 
 // The file's text: the comment header, "---", the configuration and a final line feed. Bytes
 // that are not UTF-8 are written as replacement characters.

@@ -2,14 +2,12 @@
 
 #include <utf8proc.h>
 
-#include "app/settings/damaged_files/damaged_files.h"
+#include "app/settings/damaged_files/config_folder.h"
 #include "app/settings/theme/theme_file.h"
 #include "base/logging.h"
 #include "base/lower_case.h"
-#include "base/read_file.h"
 #include "base/strict_yaml.h"
 #include "base/utf8.h"
-#include "base/yaml_files.h"
 
 namespace vorn::theme {
 namespace {
@@ -57,17 +55,15 @@ std::string custom_theme_name(const std::filesystem::path& file) {
 
 void load_custom_themes(const std::filesystem::path& themes_dir, VornThemeConfig& config) {
   // The same files as the workflow and launch-configuration folders: no links, UTF-8 names.
-  for (const auto& path : base::yaml::yaml_files_under(themes_dir, theme_log())) {
-    auto theme =
-        base::read_file(path, base::yaml::kMaxDocumentBytes).and_then([](const std::string& text) {
-          return read_theme_file(text);
-        });
-    if (!theme) {
-      settings::report_unreadable_config_file(theme_log(), path, theme.error());
-      continue;
-    }
-    config.insert(ThemeKind::custom(custom_theme_name(path), path), std::move(*theme));
-  }
+  settings::read_config_folder(
+      theme_log(), themes_dir, base::yaml::kMaxDocumentBytes,
+      [&](const std::filesystem::path& path, std::string_view text,
+          base::yaml::ExpansionAllowance& allowance) -> base::Result<void> {
+        auto theme = read_theme_file(text, &allowance);
+        if (!theme) return tl::unexpected(std::move(theme.error()));
+        config.insert(ThemeKind::custom(custom_theme_name(path), path), std::move(*theme));
+        return {};
+      });
 }
 
 }  // namespace vorn::theme

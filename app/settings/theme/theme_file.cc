@@ -121,8 +121,9 @@ base::Result<TerminalColors> read_terminal_colors(const YAML::Node& node) {
 
 }  // namespace
 
-base::Result<VornTheme> read_theme_file(std::string_view text) {
-  auto document = base::yaml::parse_document(text);
+base::Result<VornTheme> read_theme_file(std::string_view text,
+                                        base::yaml::ExpansionAllowance* shared) {
+  auto document = base::yaml::parse_document(text, base::yaml::kUnboundedDepth, shared);
   if (!document) return tl::unexpected(std::move(document.error()));
   constexpr std::array<std::string_view, 6> kFields = {
       "background", "accent", "foreground", "background_image", "details", "terminal_colors"};

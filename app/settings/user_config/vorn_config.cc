@@ -5,15 +5,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/settings/damaged_files/damaged_files.h"
+#include "app/settings/damaged_files/config_folder.h"
 #include "app/settings/launch_config/launch_config_file.h"
 #include "app/settings/launch_config/launch_config_file_name.h"
 #include "app/settings/theme/custom_themes.h"
 #include "base/logging.h"
 #include "base/private_files.h"
-#include "base/read_file.h"
 #include "base/strict_yaml.h"
-#include "base/yaml_files.h"
 
 namespace vorn::user_config {
 namespace {
@@ -53,17 +51,15 @@ VornConfig VornConfig::load(const ConfigPaths& paths) {
 
 std::vector<launch_config::LaunchConfig> load_launch_configs(const std::filesystem::path& dir) {
   std::vector<launch_config::LaunchConfig> configs;
-  for (const auto& path : base::yaml::yaml_files_under(dir, config_log())) {
-    auto config =
-        base::read_file(path, base::yaml::kMaxDocumentBytes).and_then([](const std::string& text) {
-          return launch_config::read_launch_config(text);
-        });
-    if (!config) {
-      settings::report_unreadable_config_file(config_log(), path, config.error());
-      continue;
-    }
-    configs.push_back(std::move(*config));
-  }
+  settings::read_config_folder(
+      config_log(), dir, base::yaml::kMaxDocumentBytes,
+      [&](const std::filesystem::path&, std::string_view text,
+          base::yaml::ExpansionAllowance& allowance) -> base::Result<void> {
+        auto config = launch_config::read_launch_config(text, &allowance);
+        if (!config) return tl::unexpected(std::move(config.error()));
+        configs.push_back(std::move(*config));
+        return {};
+      });
   return configs;
 }
 

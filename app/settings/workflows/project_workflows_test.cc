@@ -11,6 +11,7 @@
 #include "base/test_hostile_yaml.h"
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
+#include "base/yaml_folder.h"
 
 namespace vorn::workflows {
 namespace {
@@ -119,6 +120,42 @@ TEST_F(ProjectWorkflowsTest, AnAliasBombIsRefusedAndItsNeighbourLoads) {
                                                "\" with error: aliases expand the document past"));
   EXPECT_THAT(settings::DamagedFiles::of_process().take_untold().value_or(""),
               ::testing::HasSubstr(path.string()));
+}
+
+// Each file passes its own bounds, as in a cloned repository of 200 such files: a description
+// of 250 KB named eight times more by its tags. Together they would cost hundreds of MB; a
+// bounded few are read and the rest is skipped with one message naming the folder.
+TEST_F(ProjectWorkflowsTest, AFolderOfManyCostlyFilesIsReadOnlyUpToItsTotalBound) {
+  init_repository(repo, false);
+  const std::filesystem::path folder = repo / ".vorn" / "workflows";
+  constexpr std::size_t kFiles = 24;
+  for (std::size_t i = 0; i < kFiles; ++i) {
+    const std::string text = fmt::format("name: w{}\ncommand: ls\n", i) +
+                             base::yaml::alias_bomb("description", "tags", 250'000, 8);
+    ASSERT_LE(text.size(), kMaxProjectWorkflowBytes);
+    dir.write(fmt::format("repo/.vorn/workflows/w{}.yaml", i), text);
+  }
+  dir.write("repo/.vorn/workflows/plain.yaml", "name: plain\ncommand: ls -la\n");
+  (void)settings::DamagedFiles::of_process().take_untold();
+  base::LogCapture log("vorn::workflows");
+
+  const auto found = load_project_workflows(repo);
+  ASSERT_TRUE(found);
+  EXPECT_GE(found->size(), 1u);
+  EXPECT_LT(found->size(), kFiles);
+  std::uint64_t held = 0;
+  for (const Workflow& w : *found) {
+    held += w.name.size() + w.command.size() + w.description.value_or("").size();
+    for (const std::string& tag : w.tags) held += tag.size();
+  }
+  EXPECT_LE(held, base::yaml::FolderBounds{}.max_expansion);
+  // One message, naming the folder; none for the file that met the bound.
+  const std::vector<std::string> lines = log.lines();
+  ASSERT_EQ(lines.size(), 1u) << log.text();
+  EXPECT_THAT(lines[0], ::testing::HasSubstr("\"" + folder.string() + "\""));
+  EXPECT_THAT(lines[0], ::testing::HasSubstr("aliases expand to more than"));
+  EXPECT_THAT(settings::DamagedFiles::of_process().take_untold().value_or(""),
+              ::testing::HasSubstr(folder.string()));
 }
 
 }  // namespace

@@ -116,8 +116,9 @@ base::Result<Workflow> read_workflow(const json::Value& value) {
 
 }  // namespace
 
-base::Result<Workflow> read_workflow_yaml(std::string_view text, std::size_t max_depth) {
-  auto document = base::yaml::parse_document(text, max_depth);
+base::Result<Workflow> read_workflow_yaml(std::string_view text, std::size_t max_depth,
+                                          base::yaml::ExpansionAllowance* shared) {
+  auto document = base::yaml::parse_document(text, max_depth, shared);
   if (!document) return tl::unexpected(std::move(document.error()));
   return yaml_form::read_workflow(*document);
 }

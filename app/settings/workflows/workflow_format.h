@@ -12,9 +12,11 @@
 
 namespace vorn::workflows {
 
-// A workflow file: one YAML document holding one mapping.
+// A workflow file: one YAML document holding one mapping; `shared` bounds what it stands for
+// together with other files.
 base::Result<Workflow> read_workflow_yaml(std::string_view text,
-                                          std::size_t max_depth = base::yaml::kUnboundedDepth);
+                                          std::size_t max_depth = base::yaml::kUnboundedDepth,
+                                          base::yaml::ExpansionAllowance* shared = nullptr);
 
 // One YAML document holding a sequence of workflow mappings, each read as a workflow file is;
 // one bad entry rejects the whole list.

@@ -89,7 +89,17 @@ void AuthViewBody::handle_action(const AuthViewBodyAction& action, Cx& cx) {
       action);
 }
 
+void AuthViewBody::show_refused_link(Cx& cx) {
+  refused_link_shown_ = true;
+  cx.notify();
+  cx.app().announce_action(vuvodo::ui_components::internal_accessibility_content(
+      std::string(kRefusedLinkLines[0]) + " " + std::string(kRefusedLinkLines[1]),
+      "Press enter to open your browser to Sign Up or Sign In.",
+      vuvodo::ui_components::AccessibilityRole::Help));
+}
+
 void AuthViewBody::open_sign_in_page(bool signup, Cx& cx) {
+  refused_link_shown_ = false;
   // Without a service the state is never sent and simply expires.
   auto url = sign_in_page_url(signup, sign_in_requests().issue());
   if (!url) {

@@ -12,6 +12,7 @@
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
 #include "app/startup/auth/common_question.h"
+#include "base/color.h"
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -50,6 +51,12 @@ struct SignInPageOpened {
 // the running channel's URL scheme; an error without a service. The state is plain hex.
 base::Result<std::string> sign_in_page_url(bool signup, std::string_view state);
 
+// What the card says under its sign-in link after a pasted link was refused.
+inline constexpr std::string_view kRefusedLinkLines[] = {"Not signed in: this link answers no",
+                                                          "sign-in started in this window."};
+// Its colour.
+inline constexpr base::ColorU kRefusedLinkColor{0xFF, 0x8A, 0x80, 255};
+
 // The sign-in screen: a card that sends the user to the service's sign-in or sign-up page, and
 // a panel of common questions over it. Signing in itself is the parent view's.
 class AuthViewBody {
@@ -69,6 +76,8 @@ class AuthViewBody {
   void handle_action(const AuthViewBodyAction& action, Cx& cx);
 
   bool faq_overlay_open() const { return faq_overlay_open_; }
+  // Says on the card that a pasted sign-in link was refused, until a sign-in page is opened.
+  void show_refused_link(Cx& cx);
 
  private:
   // Each control's hover and press state, kept across renders.
@@ -100,6 +109,7 @@ class AuthViewBody {
   // Opens the terms of service from the link's click.
   vuvodo::ui_components::BrowserLauncher launcher_;
   bool faq_overlay_open_ = false;
+  bool refused_link_shown_ = false;
 };
 
 // Registers, once at start-up, the "enter" key of the sign-in screen.

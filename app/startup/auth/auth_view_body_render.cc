@@ -224,8 +224,25 @@ vuvodo::ElementBox AuthViewBody::render_card(const settings::Settings& settings)
     std::vector<ElementBox> row;
     row.push_back(boxed(builder.span("Already have an account? ").build()));
     row.push_back(std::move(sign_in));
-    column.add_child(boxed(vuvodo::Expanded(
-        2, vuvodo::Container(auth_centred_row(std::move(row))).with_margin({.bottom = 39}))));
+    ElementBox sign_in_row = auth_centred_row(std::move(row));
+    // A refused link is told in the space below the link, so nothing else on the card moves.
+    float below = 39;
+    if (refused_link_shown_) {
+      vuvodo::Flex rows =
+          vuvodo::Flex::column().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Stretch);
+      rows.add_child(std::move(sign_in_row));
+      for (std::string_view line : kRefusedLinkLines) {
+        std::vector<ElementBox> notice;
+        notice.push_back(boxed(vuvodo::Text(std::string(line), family, 12)
+                                   .with_color(kRefusedLinkColor)
+                                   .with_line_height_ratio(1.2f)));
+        rows.add_child(auth_centred_row(std::move(notice)));
+      }
+      sign_in_row = boxed(std::move(rows));
+      below = 10;
+    }
+    column.add_child(boxed(
+        vuvodo::Expanded(2, vuvodo::Container(std::move(sign_in_row)).with_margin({.bottom = below}))));
   }
   {
     std::vector<ElementBox> row;

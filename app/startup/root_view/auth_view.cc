@@ -107,7 +107,20 @@ void AuthView::handle_pasted_text(std::string_view text, Cx& cx) {
     return;
   }
   // An unrelated link does nothing.
-  if (auto auth = server::AuthResult::parse(*url)) handle_auth_result(std::move(*auth), cx);
+  auto auth = server::AuthResult::parse(*url);
+  if (!auth) return;
+  // Left for later, with its state unused, as a redirect is.
+  if (signing_in()) return;
+  // A link someone sent would sign the user into their account: like a redirect through the URL
+  // scheme, a pasted one must bring back the state of a sign-in page opened here.
+  if (auto taken = auth::sign_in_requests().take(auth->state); !taken) {
+    auth_view_log().info("Pasted sign-in link refused: {}", taken.error().to_string());
+    cx.update_view(body(cx.app()), [](auth::AuthViewBody& page, auth::AuthViewBody::Cx& page_cx) {
+      page.show_refused_link(page_cx);
+    });
+    return;
+  }
+  handle_auth_result(std::move(*auth), cx);
 }
 
 void AuthView::logout(Cx& cx) {

@@ -25,8 +25,8 @@ enum class AuthViewAction { Paste };
 // What a window shows while nobody is signed in: the sign-in screen in a modal frame. A sign-in
 // redirect is taken only as the answer to a sign-in page that this process opened (it brings
 // back that page's state, `auth::sign_in_requests`), once, by the first window it reaches, and
-// never while another sign-in runs: any web page can open the URL scheme. A pasted redirect
-// needs no such start.
+// never while another sign-in runs: any web page can open the URL scheme, and anyone can send a
+// link to paste. A pasted redirect is held to the same rule, and the page says when it is not.
 class AuthView {
  public:
   using Action = AuthViewAction;
@@ -59,7 +59,8 @@ class AuthView {
   void logout(Cx& cx);
   // The URL itself carries credentials and is never logged; the error says why it was refused.
   base::Result<void> handle_auth_redirect(std::string_view url, Cx& cx);
-  // A pasted text: signs in when it is a sign-in redirect; anything else is dropped.
+  // A pasted text: signs in when it is the redirect of a sign-in page opened here; another
+  // redirect is refused on the page, and anything else is dropped.
   void handle_pasted_text(std::string_view text, Cx& cx);
   // Signs in with the credentials in the background.
   void handle_auth_result(server::AuthResult auth, Cx& cx);

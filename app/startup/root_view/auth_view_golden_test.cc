@@ -1,4 +1,5 @@
-// The sign-in screen in its modal frame, with and without the common-questions panel.
+// The sign-in screen in its modal frame, with and without the common-questions panel, and as it
+// tells of a refused pasted link.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,18 @@ TEST_P(AuthViewGoldenTest, CommonQuestionsOverTheCard) {
   click_saved("auth_view_body:common_questions");
   platform->run_until_idle();
   expect_frame("startup/root_view", "sign_in_common_questions");
+}
+
+// Under the sign-in link, in the space the card leaves there.
+TEST_P(AuthViewGoldenTest, APastedLinkRefused) {
+  const vuvodo::ViewHandle<AuthView> view = open();
+  app.update([&](vuvodo::MutableAppContext& s) {
+    s.update_view(s.view(view).body(s), [](auth::AuthViewBody& page, auth::AuthViewBody::Cx& cx) {
+      page.show_refused_link(cx);
+    });
+  });
+  platform->run_until_idle();
+  expect_frame("startup/root_view", "sign_in_refused_link");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AuthViewGoldenTest,

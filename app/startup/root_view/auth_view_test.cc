@@ -17,6 +17,7 @@
 #include "app/services/logging/crash_report_client.h"
 #include "app/services/logging/test_report_server.h"
 #include "app/services/server/test_memory_secure_storage.h"
+#include "app/startup/auth/sign_in_requests.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "app/workspace/persistence/team_workflows_saver.h"
 #include "app/workspace/persistence/test_support.h"
@@ -68,6 +69,24 @@ class AuthViewTest : public widget_testing::WidgetTest {
       store.update_view(
           *view, [](AuthView& v, AuthView::Cx& cx) { v.handle_action(AuthViewAction::Paste, cx); });
     });
+  }
+
+  // Clicks "Sign in" on the page, as the user does, and gives the state its page carries.
+  std::string open_sign_in_page() {
+    const std::size_t opened = platform->opened_urls().size();
+    click_saved("auth_view_body:sign_in");
+    platform->run_until_idle();
+    EXPECT_EQ(platform->opened_urls().size(), opened + 1) << "no sign-in page opened";
+    if (platform->opened_urls().size() == opened) return "";
+    const std::string& url = platform->opened_urls().back();
+    const std::size_t at = url.find("state=");
+    return at == std::string::npos ? "" : url.substr(at + 6, 32);
+  }
+
+  bool shows_refused_link() {
+    platform->run_until_idle();
+    return draws_text(auth::kRefusedLinkLines[0], families.ui) &&
+           draws_text(auth::kRefusedLinkLines[1], families.ui);
   }
 
   bool wait_for(const std::function<bool()>& done) {
@@ -155,11 +174,38 @@ TEST_F(AuthViewTest, APasteThatIsNoRedirectStartsNothingAndLogsNoneOfItsText) {
   }
 }
 
-TEST_F(AuthViewTest, APastedRedirectSignsInWithoutASignInPageAndTellsAnalyticsNoToken) {
+// A link someone sent would sign the user into their account: a pasted redirect signs in only
+// with the state of a sign-in page this window opened, and the page says why it did not.
+TEST_F(AuthViewTest, APastedRedirectSignsInOnlyWithTheStateOfTheSignInPageOpenedHere) {
   configure(channel::Channel::Dev);
   open();
+  const std::string issued_elsewhere = auth::sign_in_requests().issue();
+  ASSERT_TRUE(auth::sign_in_requests().take(issued_elsewhere));  // used up by its own redirect
+  for (const std::string& refused :
+       {std::string("vorndev://auth/desktop_redirect?refresh_token=refresh%2B1"),
+        std::string("vorndev://auth?refresh_token=refresh%2B1&state=0123456789abcdef0123456789abcdef"),
+        "vorndev://auth?refresh_token=refresh%2B1&state=" + issued_elsewhere}) {
+    SCOPED_TRACE(refused);
+    // Each from a window whose own sign-in page is open, and which says nothing yet.
+    ASSERT_EQ(open_sign_in_page().size(), 32u);
+    ASSERT_FALSE(shows_refused_link());
+    base::LogCapture log("vorn::root_view::auth_view");
+    paste(refused);
+    settle();
+    EXPECT_TRUE(shows_refused_link());
+    EXPECT_TRUE(service.requests_to("/v1/token").empty());
+    EXPECT_FALSE(server_api->user());
+    EXPECT_FALSE(secrets->value("User"));
+    for (const std::string& line : log.lines()) {
+      EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("refresh")));
+    }
+  }
+
+  const std::string state = open_sign_in_page();
+  ASSERT_EQ(state.size(), 32u);
+  EXPECT_FALSE(shows_refused_link());
   // Copied from a browser's address bar, with the line end; "%2B" is a plus sign.
-  paste("  vorndev://auth?refresh_token=refresh%2B1&is_onboarded=false\n");
+  paste("  vorndev://auth?refresh_token=refresh%2B1&is_onboarded=false&state=" + state + "\n");
   ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
   ASSERT_TRUE(wait_for([&] { return secrets->value("User").has_value(); }));
   EXPECT_EQ(server_api->user()->local_id, "local-1");
@@ -216,7 +262,7 @@ TEST_F(AuthViewTest, SigningOutForgetsTheTeamsOfTheAccountThatLeft) {
   service.add_team(team);
   configure(channel::Channel::Dev);
   open();
-  paste("vorndev://auth?refresh_token=refresh%2B1");
+  paste("vorndev://auth?refresh_token=refresh%2B1&state=" + open_sign_in_page());
   ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
   auto teams = teams_api->user_teams(save_team_workflows);
   ASSERT_TRUE(teams && *teams) << "the first account's team was not read";
@@ -232,7 +278,7 @@ TEST_F(AuthViewTest, SigningOutForgetsTheTeamsOfTheAccountThatLeft) {
   // next start would seed the team client from.
   EXPECT_FALSE(teams_api->get_team_workflows(std::nullopt));
   EXPECT_TRUE(wait_for([&] { return saved_workflows() == "0"; }));
-  paste("vorndev://auth?refresh_token=refresh-2");
+  paste("vorndev://auth?refresh_token=refresh-2&state=" + open_sign_in_page());
   ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
   // The sign-in finishes on the main thread, which frees the process's sign-in for later tests.
   settle();
@@ -251,7 +297,7 @@ TEST_F(AuthViewTest, ASignInNamesTheUserInLaterCrashReportsUntilTheSignOut) {
   crash_reports = *started;
   configure(channel::Channel::Dev);
   open();
-  paste("vorndev://auth?refresh_token=refresh%2B1");
+  paste("vorndev://auth?refresh_token=refresh%2B1&state=" + open_sign_in_page());
   ASSERT_TRUE(wait_for([&] { return server_api->user().has_value(); }));
   settle();
   crash_reports->capture_event("error", "after the sign-in", "vorn::test");

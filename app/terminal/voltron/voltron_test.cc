@@ -20,16 +20,7 @@ class VoltronTest : public testing::VoltronFixture<widget_testing::WidgetTest> {
   }
   // Whether the last frame draws the keystroke's shown form in the UI font, glyph after glyph.
   bool draws_key(std::string_view keystroke) {
-    const std::string text = vuvodo::Keystroke::parse(keystroke)->displayed();
-    auto cache = app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; });
-    const vuvodo::fonts::FontId font = cache->select_font(families.ui, {});
-    std::vector<vuvodo::fonts::GlyphId> wanted;
-    for (char c : text) wanted.push_back(cache->glyph_for_char(font, c, false)->glyph_id);
-    std::vector<vuvodo::fonts::GlyphId> drawn;
-    for (const auto& glyph : vuvodo::ui_components::testing::all_glyphs(last_frame())) {
-      if (glyph.glyph_key.font_id == font) drawn.push_back(glyph.glyph_key.glyph_id);
-    }
-    return std::search(drawn.begin(), drawn.end(), wanted.begin(), wanted.end()) != drawn.end();
+    return draws_text(vuvodo::Keystroke::parse(keystroke)->displayed(), families.ui);
   }
 };
 

@@ -28,10 +28,15 @@ bool same_entry(const ActiveWorkflow& a, const ActiveWorkflow& b) {
   return a.source == b.source && (a.workflow == b.workflow || *a.workflow == *b.workflow);
 }
 
-bool tag_holds(const Workflow& workflow, const std::string& lower_query, std::string& lowered) {
+// Compared as it stands rather than lowered into a copy on every keystroke: tags may be long.
+bool tag_holds(const Workflow& workflow, std::string_view lower_query) {
+  const auto same_folded = [](char in_tag, char in_query) {
+    return (in_tag >= 'A' && in_tag <= 'Z' ? static_cast<char>(in_tag - 'A' + 'a') : in_tag) ==
+           in_query;
+  };
   return std::any_of(workflow.tags.begin(), workflow.tags.end(), [&](const std::string& tag) {
-    ascii_lower_into(tag, lowered);
-    return lowered.find(lower_query) != std::string::npos;
+    return std::search(tag.begin(), tag.end(), lower_query.begin(), lower_query.end(),
+                       same_folded) != tag.end();
   });
 }
 
@@ -88,7 +93,6 @@ std::vector<WorkflowMatch> filter_workflows(const std::vector<ActiveWorkflow>& a
   kept.reserve(active.size());
   std::string lower_query;
   ascii_lower_into(query, lower_query);
-  std::string lowered;
   for (std::size_t i = 0; i < active.size(); ++i) {
     if (query.empty()) {
       kept.push_back({i, WorkflowMatchKind::Unfiltered, 0, {}});
@@ -104,7 +108,7 @@ std::vector<WorkflowMatch> filter_workflows(const std::vector<ActiveWorkflow>& a
           {i, WorkflowMatchKind::Command, command->score, std::move(command->matched_indices)});
     } else if (name) {
       kept.push_back({i, WorkflowMatchKind::Name, name->score, std::move(name->matched_indices)});
-    } else if (tag_holds(workflow, lower_query, lowered)) {
+    } else if (tag_holds(workflow, lower_query)) {
       kept.push_back({i, WorkflowMatchKind::Tag, 0, {}});
     }
   }

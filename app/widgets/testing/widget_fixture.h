@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "ui/elements/stack.h"
 #include "ui/platform/headless/headless_platform.h"
 #include "ui/platform/headless/headless_window.h"
+#include "ui/ui_components/component_test_support.h"
 
 namespace vorn::widget_testing {
 
@@ -176,6 +178,19 @@ class WidgetHarness {
 
   // The last frame the window was given.
   const vuvodo::Scene& last_frame() { return *headless(*window).last_scene(); }
+
+  // Whether the last frame draws `text` (ASCII) in `family`'s regular face, glyph after glyph.
+  bool draws_text(std::string_view text, vuvodo::fonts::FamilyId family) {
+    auto cache = app.update([](vuvodo::MutableAppContext& store) { return store.font_cache; });
+    const vuvodo::fonts::FontId font = cache->select_font(family, {});
+    std::vector<vuvodo::fonts::GlyphId> wanted;
+    for (char c : text) wanted.push_back(cache->glyph_for_char(font, c, false)->glyph_id);
+    std::vector<vuvodo::fonts::GlyphId> drawn;
+    for (const auto& glyph : vuvodo::ui_components::testing::all_glyphs(last_frame())) {
+      if (glyph.glyph_key.font_id == font) drawn.push_back(glyph.glyph_key.glyph_id);
+    }
+    return std::search(drawn.begin(), drawn.end(), wanted.begin(), wanted.end()) != drawn.end();
+  }
 
   std::shared_ptr<vuvodo::headless::HeadlessPlatform> platform =
       std::make_shared<vuvodo::headless::HeadlessPlatform>(

@@ -5,6 +5,9 @@
 
 #include <SQLiteCpp/Exception.h>
 
+#include <fstream>
+#include <functional>
+
 #include "app/workspace/persistence/database.h"
 #include "app/workspace/persistence/read_state.h"
 #include "app/workspace/persistence/test_support.h"
@@ -207,6 +210,100 @@ TEST(Migrations, ARefusedFileIsLeftByteForByte) {
   auto refused = open_database(path);
   ASSERT_FALSE(refused.has_value());
   EXPECT_THAT(refused.error().to_string(), ::testing::HasSubstr("table windows already exists"));
+  EXPECT_EQ(base::read_file(path, 1 << 20), before);
+}
+
+// A session file with a window in it, made by the migrations themselves.
+std::string migrated_file_bytes(const std::filesystem::path& path) {
+  migrate_to(path, migrations());
+  {
+    SQLite::Database db(path, SQLite::OPEN_READWRITE);
+    db.exec("INSERT INTO windows (id, active_tab_index) VALUES (1, 0)");
+  }
+  auto bytes = base::read_file(path, 1 << 20);
+  EXPECT_TRUE(bytes.has_value());
+  return bytes.value_or("");
+}
+
+struct RefusedFileCase {
+  std::string name;
+  // Leaves a file at the path that `open_database` must refuse, and the migrations it runs with.
+  std::function<void(const std::filesystem::path&)> make;
+  std::string error;
+  std::vector<EmbeddedMigration> extra = {};
+};
+
+// Whatever makes the migrations refuse a file, every byte of it stays as it was.
+TEST(Migrations, EveryRefusedFileIsLeftByteForByte) {
+  const std::vector<RefusedFileCase> cases = {
+      {"cut short of a whole page",
+       [](const std::filesystem::path& path) {
+         const std::string whole = migrated_file_bytes(path);
+         ASSERT_GT(whole.size(), 3489U);
+         std::filesystem::resize_file(path, 3489);
+       },
+       "malformed"},
+      {"cut inside its header",
+       [](const std::filesystem::path& path) {
+         migrated_file_bytes(path);
+         std::filesystem::resize_file(path, 60);
+       },
+       "malformed"},
+      {"not a database",
+       [](const std::filesystem::path& path) {
+         std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
+       },
+       "not a database"},
+      {"a page overwritten",
+       [](const std::filesystem::path& path) {
+         const std::string whole = migrated_file_bytes(path);
+         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(4096 + 16);
+         file << std::string(200, '\xff');
+       },
+       "malformed"},
+      {"a failing step after a version from a later release",
+       [](const std::filesystem::path& path) {
+         migrated_file_bytes(path);
+         SQLite::Database db(path, SQLite::OPEN_READWRITE);
+         db.exec("INSERT INTO __schema_migrations (version) VALUES ('20990101000000')");
+       },
+       "migration 20990201000000 failed",
+       {{"20990201000000", "CREATE TABLE doomed (a); INSERT INTO missing VALUES (1);"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    base::TempDir dir;
+    const auto path = dir.path() / "vorn.sqlite";
+    c.make(path);
+    const auto before = base::read_file(path, 1 << 20);
+    ASSERT_TRUE(before.has_value());
+
+    std::vector<EmbeddedMigration> list(migrations().begin(), migrations().end());
+    list.insert(list.end(), c.extra.begin(), c.extra.end());
+    auto refused = open_database(path, list);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_THAT(refused.error().to_string(), ::testing::HasSubstr(c.error));
+    EXPECT_EQ(base::read_file(path, 1 << 20), before);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + "-journal"));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
+  }
+}
+
+// Another process holds the file's write lock for longer than a start-up waits.
+TEST(Migrations, ALockedFileIsLeftByteForByte) {
+  base::TempDir dir;
+  const auto path = dir.path() / "vorn.sqlite";
+  migrate_to(path, migrations().first(kAtQuakeMode));
+  const auto before = base::read_file(path, 1 << 20);
+  ASSERT_TRUE(before.has_value());
+  SQLite::Database holder(path, SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+
+  auto refused = open_database(path);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_THAT(refused.error().to_string(), ::testing::HasSubstr("locked"));
+  holder.exec("ROLLBACK");
   EXPECT_EQ(base::read_file(path, 1 << 20), before);
 }
 
