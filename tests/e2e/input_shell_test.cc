@@ -261,9 +261,15 @@ TEST_P(InputShellTest, AMultiLineCommandIsTheBlocksCommandWhole) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Shells, InputShellTest, ::testing::ValuesIn(kShells),
+                         [](const auto& info) { return info.param.name; });
+
+// fish's line editor takes minutes over a line of a few hundred kilobytes: bash and zsh only.
+class InputLongLineTest : public InputShellTest {};
+
 // A line of a few MiB: its hook message would be past the terminal's bound on one, and its echo
 // more than the command grid keeps. The block holds the whole command, and its output apart.
-TEST_P(InputShellTest, AOneLineCommandOfThreeMebibytesIsTheBlocksCommandWhole) {
+TEST_P(InputLongLineTest, AOneLineCommandOfThreeMebibytesIsTheBlocksCommandWhole) {
   start();
   const std::string command = ": " + std::string(std::size_t{3} << 20, 'a') + "; echo long-ran";
   edit([&](editor::EditorView& view, editor::EditorView::Cx& cx) {
@@ -283,7 +289,7 @@ TEST_P(InputShellTest, AOneLineCommandOfThreeMebibytesIsTheBlocksCommandWhole) {
   EXPECT_EQ(trimmed(block->output_tail), "after");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shells, InputShellTest, ::testing::ValuesIn(kShells),
+INSTANTIATE_TEST_SUITE_P(LongLines, InputLongLineTest, ::testing::Values(kShells[0], kShells[1]),
                          [](const auto& info) { return info.param.name; });
 
 class InputBashTest : public InputShellTest {};

@@ -170,8 +170,11 @@ std::string print_in_colour(Rgb colour, const std::string& text) {
 // line, and the stored block holds every line.
 TEST_P(VornShellsTest, AMultiLineCommandIsDrawnCopiedAndStoredWithEveryLine) {
   constexpr Rgb kBefore{200, 30, 40}, kMultiLine{30, 160, 60}, kOneLine{40, 60, 200};
+  // The quotes are typed as they stand, without their closing partner.
+  write_user_defaults({{"AutocompleteSymbols", "false"}});
   ASSERT_NO_FATAL_FAILURE(start_ready());
-  ASSERT_TRUE(run_command(xid, print_in_colour(kBefore, "before"), "before"));
+  // Coloured output is stored a cell at a time: the plain "zero" tells that the command ran.
+  ASSERT_TRUE(run_command(xid, "echo zero; " + print_in_colour(kBefore, "before"), "zero"));
   const std::vector<std::string> lines = {"echo one", "echo two", print_in_colour(kMultiLine, "multi")};
   (void)xdotool({"windowfocus", "--sync", xid});
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -181,7 +184,7 @@ TEST_P(VornShellsTest, AMultiLineCommandIsDrawnCopiedAndStoredWithEveryLine) {
   press(xid, "Return");
   ASSERT_TRUE(eventually([&] { return !blocks_of("multi").empty(); }, 30s))
       << state_of_last_started();
-  ASSERT_TRUE(run_command(xid, "echo one; echo two; " + print_in_colour(kOneLine, "single"), "single"));
+  ASSERT_TRUE(run_command(xid, "echo one; echo two; " + print_in_colour(kOneLine, "single"), "two"));
 
   const std::optional<Box> before = settled_place_of(xvfb.name(), xid, kBefore);
   const std::optional<Box> multi = settled_place_of(xvfb.name(), xid, kMultiLine);
