@@ -11,6 +11,7 @@
 #include "app/terminal/view/block_copying.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
+#include "tests/e2e/vorn_process.h"
 
 namespace vorn::e2e {
 namespace {
@@ -256,7 +257,9 @@ TEST_P(InputShellTest, AMultiLineCommandIsTheBlocksCommandWhole) {
       stored.insert(at, "\r");
     }
     ASSERT_TRUE(block->serialized_block);
-    EXPECT_EQ(block->serialized_block->stylized_command, stored + "\r\n");
+    // fish keeps its highlighting.
+    EXPECT_EQ(without_sgr(block->serialized_block->stylized_command),
+              stored + "\r\n");
     EXPECT_EQ(copied_command(session_), c.command);
   }
 }

@@ -81,6 +81,12 @@ std::string drawn_block_command(std::string_view command) {
   return text + "\r\n";
 }
 
+// Whether the echo shows `command` as it is: it then keeps its styles, a shell's highlighting.
+bool command_grid_shows(const BlockGrid& grid, std::string_view command) {
+  const std::string echoed = grid.contents_to_string(false, std::nullopt);
+  return base::trim_trailing_blanks(echoed) == base::trim_trailing_blanks(command);
+}
+
 }  // namespace
 
 void Block::take_reported_command(std::string_view command) {
@@ -118,7 +124,7 @@ void Block::preexec(const std::optional<std::string>& reported) {
   // command Vorn wrote.
   if (starts && sent_command_) {
     command_ = std::exchange(sent_command_, std::nullopt);
-    draw_command(*command_);
+    if (!command_grid_shows(command_grid, *command_)) draw_command(*command_);
   } else if (reported && !command_) {
     take_reported_command(*reported);
   }
@@ -130,7 +136,9 @@ std::string Block::command_text(bool include_hidden) const {
 }
 
 std::string Block::stylized_command() const {
-  if (command_) return drawn_block_command(*command_);
+  if (command_ && !command_grid_shows(command_grid, *command_)) {
+    return drawn_block_command(*command_);
+  }
   return command_grid.contents_to_string(true, std::nullopt);
 }
 
