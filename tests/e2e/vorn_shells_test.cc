@@ -209,7 +209,8 @@ TEST_P(VornShellsTest, AMultiLineCommandIsDrawnCopiedAndStoredWithEveryLine) {
 
   std::vector<std::string> stored;
   for (const std::string& styled : saved_values("SELECT CAST(stylized_command AS TEXT) FROM blocks")) {
-    if (styled.find("multi") != std::string::npos) stored.push_back(trimmed(without_sgr(styled)));
+    const std::string plain = trimmed(without_sgr(styled));
+    if (plain.find("multi") != std::string::npos) stored.push_back(plain);
   }
   EXPECT_EQ(stored, std::vector<std::string>{lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2]});
   EXPECT_TRUE(quit(vorn, xid).has_value());
