@@ -87,13 +87,14 @@
 
  # Preexec names the line bash runs when the history's newest entry is that line, bash telling it
  # no other way; it names none when the history did not take the line (a leading space, a
- # repeat, HISTIGNORE). The number the next entry gets is noted at every prompt.
+ # repeat, HISTIGNORE). The number the next entry gets is noted at every prompt. A line of more
+ # than 65536 characters is not named either: one message stays far below the terminal's bound.
  __vorn_preexec() {
    local HISTTIMEFORMAT= entry number command=
    entry=$(builtin history 1)
    entry=${entry#"${entry%%[^[:space:]]*}"}
    number=${entry%%[^0-9]*}
-   if [[ -n $number && $number == "${__vorn_history_next-}" ]]; then
+   if [[ -n $number && $number == "${__vorn_history_next-}" ]] && ((${#entry} - ${#number} - 2 <= 65536)); then
      __vorn_json_string "${entry:${#number}+2}"; command="\"command\":$__vorn_reply"
    fi
    __vorn_send Preexec "{$command}"

@@ -123,7 +123,13 @@ end
 bind \cp 'commandline ""'
 bind -M insert \cp 'commandline ""'
 
+# A line of more than 65536 characters is not named: one message stays far below the terminal's
+# bound.
 function __vorn_on_preexec --on-event fish_preexec
+    if test (string length -- "$argv[1]") -gt 65536
+        __vorn_send Preexec "{}"
+        return
+    end
     __vorn_json_string "$argv[1]"
     __vorn_send Preexec "{\"command\":$__vorn_reply}"
 end

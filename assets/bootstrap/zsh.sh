@@ -63,7 +63,8 @@
   PS1=; RPS1=
   __vorn_send_prompt_hooks $__vorn_status
  }
- __vorn_preexec() { __vorn_json_string "$1"; __vorn_send Preexec "{\"command\":$REPLY}" }
+ # A line of more than 65536 characters is not named: one message stays far below the terminal's bound.
+ __vorn_preexec() { if (( ${#1} > 65536 )); then __vorn_send Preexec "{}"; else __vorn_json_string "$1"; __vorn_send Preexec "{\"command\":$REPLY}"; fi }
  __vorn_bootstrapped() {
   local options=$(setopt)
   emulate -L zsh

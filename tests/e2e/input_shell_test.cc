@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/terminal/input/input_test_support.h"
+#include "app/terminal/view/block_copying.h"
 #include "base/test_temp_dir.h"
 #include "tests/e2e/terminal_view_driver.h"
+#include "tests/e2e/vorn_process.h"
 
 namespace vorn::e2e {
 namespace {
@@ -220,7 +222,77 @@ TEST_P(InputShellTest, PendingCommandSetBeforeBootstrapRunsOnce) {
   EXPECT_TRUE(forward().empty());
 }
 
+// The command of the block that ran last, as Copy Command copies it.
+std::string copied_command(TestSession& session) {
+  auto locked = session.model->lock();
+  const auto& blocks = locked->block_list().blocks();
+  const terminal::BlockIndex ran(blocks.size() - 2);
+  return terminal::copied_blocks_text(locked->block_list(),
+                                      terminal::SelectedBlocks({{ran, ran}}),
+                                      terminal::CopyKind::Commands);
+}
+
+// bash runs each line of a multi-line command on its own and names the first alone; the block
+// shows, copies and stores every line in every shell.
+TEST_P(InputShellTest, AMultiLineCommandIsTheBlocksCommandWhole) {
+  start();
+  const struct {
+    std::string command;
+    std::string output;
+  } cases[] = {
+      {"echo one\necho two", "one\ntwo"},
+      {"echo one\necho two\necho three", "one\ntwo\nthree"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    edit([&](editor::EditorView& view, editor::EditorView::Cx& cx) {
+      view.set_buffer_text(c.command, cx);
+    });
+    auto block = enter_and_wait();
+    ASSERT_TRUE(block) << output();
+    EXPECT_EQ(trimmed(block->output_tail), c.output);
+    EXPECT_EQ(block->command, c.command);
+    std::string stored = c.command;
+    for (size_t at = 0; (at = stored.find('\n', at)) != std::string::npos; at += 2) {
+      stored.insert(at, "\r");
+    }
+    ASSERT_TRUE(block->serialized_block);
+    // fish keeps its highlighting.
+    EXPECT_EQ(without_sgr(block->serialized_block->stylized_command),
+              stored + "\r\n");
+    EXPECT_EQ(copied_command(session_), c.command);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shells, InputShellTest, ::testing::ValuesIn(kShells),
+                         [](const auto& info) { return info.param.name; });
+
+// fish's line editor takes minutes over a line of a few hundred kilobytes: bash and zsh only.
+class InputLongLineTest : public InputShellTest {};
+
+// A line of a few MiB: its hook message would be past the terminal's bound on one, and its echo
+// more than the command grid keeps. The block holds the whole command, and its output apart.
+TEST_P(InputLongLineTest, AOneLineCommandOfThreeMebibytesIsTheBlocksCommandWhole) {
+  start();
+  const std::string command = ": " + std::string(std::size_t{3} << 20, 'a') + "; echo long-ran";
+  edit([&](editor::EditorView& view, editor::EditorView::Cx& cx) {
+    view.set_buffer_text(command, cx);
+  });
+  auto block = enter_and_wait();
+  ASSERT_TRUE(block) << output().substr(0, 2000);
+  EXPECT_EQ(trimmed(block->output_tail), "long-ran");
+  EXPECT_TRUE(block->command == command) << block->command.size() << " bytes";
+  ASSERT_TRUE(block->serialized_block);
+  EXPECT_TRUE(block->serialized_block->stylized_command == command + "\r\n");
+  // The shell is at its prompt again, and the next command is a block of its own.
+  type("echo after");
+  block = enter_and_wait();
+  ASSERT_TRUE(block) << output().substr(0, 2000);
+  EXPECT_EQ(block->command, "echo after");
+  EXPECT_EQ(trimmed(block->output_tail), "after");
+}
+
+INSTANTIATE_TEST_SUITE_P(LongLines, InputLongLineTest, ::testing::Values(kShells[0], kShells[1]),
                          [](const auto& info) { return info.param.name; });
 
 class InputBashTest : public InputShellTest {};

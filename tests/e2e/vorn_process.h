@@ -43,6 +43,23 @@ inline std::string trimmed(std::string text) {
   return text;
 }
 
+// A stored command or output without its SGR sequences: commands are stored styled (fish colours
+// each word).
+inline std::string without_sgr(const std::string& styled) {
+  std::string plain;
+  for (size_t i = 0; i < styled.size(); ++i) {
+    if (styled.compare(i, 2, "\x1b[") == 0) {
+      const size_t end = styled.find('m', i);
+      if (end != std::string::npos) {
+        i = end;
+        continue;
+      }
+    }
+    plain += styled[i];
+  }
+  return plain;
+}
+
 // A file's whole content; empty when it cannot be read.
 inline std::string file_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -457,20 +474,7 @@ class VornProcessTest : public ::testing::Test {
     }
     return blocks;
   }
-  static std::string without_sgr(const std::string& styled) {
-    std::string plain;
-    for (size_t i = 0; i < styled.size(); ++i) {
-      if (styled.compare(i, 2, "\x1b[") == 0) {
-        const size_t end = styled.find('m', i);
-        if (end != std::string::npos) {
-          i = end;
-          continue;
-        }
-      }
-      plain += styled[i];
-    }
-    return plain;
-  }
+
 
   // Presses `keys` (xdotool's names, e.g. "ctrl+c") in the window.
   void press(const std::string& xid, const std::string& keys) const {

@@ -1,6 +1,7 @@
 // The real program over bash, zsh and fish, typed into with xdotool under Xvfb: each shell
 // bootstraps and its commands become blocks with their output and exit code; full-screen programs
-// take the keys and give the pane back; the PTY follows the window's size; ctrl-c interrupts a
+// take the keys and give the pane back; a multi-line command is drawn, copied and stored with
+// every line; the PTY follows the window's size; ctrl-c interrupts a
 // command and `exit` ends the program. Then the bytes keys send to a running program, as
 // `cat -v` shows them.
 
@@ -18,6 +19,7 @@
 
 #include "tests/e2e/shells_under_test.h"
 #include "tests/e2e/vorn_process.h"
+#include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
 namespace {
@@ -154,6 +156,63 @@ TEST_P(VornShellsTest, FullScreenProgramsTakeTheKeysAndGiveThePaneBack) {
   EXPECT_TRUE(run_command(xid, "echo after-vim", "after-vim"));
   EXPECT_EQ(start_and_quit("htop", "htop", {"q"}), "");
   EXPECT_TRUE(run_command(xid, "echo after-htop", "after-htop"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A command that prints `text` on a background of `colour`, where the window shows it.
+std::string print_in_colour(Rgb colour, const std::string& text) {
+  return "printf '\\033\\13348;2;" + std::to_string(colour.r) + ";" + std::to_string(colour.g) +
+         ";" + std::to_string(colour.b) + "m%s\\033\\1330m\\n' " + text;
+}
+
+// Typed with Shift+Return between its lines. The block draws every line of it above its output,
+// as many rows as a one-line block with the same output draws more; Copy Command copies every
+// line, and the stored block holds every line.
+TEST_P(VornShellsTest, AMultiLineCommandIsDrawnCopiedAndStoredWithEveryLine) {
+  constexpr Rgb kBefore{200, 30, 40}, kMultiLine{30, 160, 60}, kOneLine{40, 60, 200};
+  // The quotes are typed as they stand, without their closing partner.
+  write_user_defaults({{"AutocompleteSymbols", "false"}});
+  ASSERT_NO_FATAL_FAILURE(start_ready());
+  // Coloured output is stored a cell at a time: the plain "zero" tells that the command ran.
+  ASSERT_TRUE(run_command(xid, "echo zero; " + print_in_colour(kBefore, "before"), "zero"));
+  const std::vector<std::string> lines = {"echo one", "echo two", print_in_colour(kMultiLine, "multi")};
+  (void)xdotool({"windowfocus", "--sync", xid});
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) press(xid, "shift+Return");
+    (void)xdotool({"type", "--delay", "30", lines[i]});
+  }
+  press(xid, "Return");
+  ASSERT_TRUE(eventually([&] { return !blocks_of("multi").empty(); }, 30s))
+      << state_of_last_started();
+  ASSERT_TRUE(run_command(xid, "echo one; echo two; " + print_in_colour(kOneLine, "single"), "two"));
+
+  const std::optional<Box> before = settled_place_of(xvfb.name(), xid, kBefore);
+  const std::optional<Box> multi = settled_place_of(xvfb.name(), xid, kMultiLine);
+  const std::optional<Box> single = settled_place_of(xvfb.name(), xid, kOneLine);
+  ASSERT_TRUE(before && multi && single) << "the printed lines are not on screen";
+  const int row = before->bottom - before->top + 1;
+  const int multi_block = multi->top - before->top;
+  const int single_block = single->top - multi->top;
+  EXPECT_NEAR(multi_block - single_block, 2 * row, 2)
+      << "a row is " << row << " px; the multi-line block's " << multi_block
+      << " px, the one-line block's " << single_block << " px";
+
+  // The block menu's first row is "Copy Command".
+  click_at(xid, multi->center_x(), multi->center_y(), 3);
+  std::this_thread::sleep_for(500ms);
+  press(xid, "Down");
+  press(xid, "Return");
+  const std::string command = lines[0] + "\n" + lines[1] + "\n" + lines[2];
+  std::string copied;
+  EXPECT_TRUE(eventually([&] { return trimmed(copied = clipboard()) == command; }))
+      << "clipboard: " << copied;
+
+  std::vector<std::string> stored;
+  for (const std::string& styled : saved_values("SELECT CAST(stylized_command AS TEXT) FROM blocks")) {
+    const std::string plain = trimmed(without_sgr(styled));
+    if (plain.find("multi") != std::string::npos) stored.push_back(plain);
+  }
+  EXPECT_EQ(stored, std::vector<std::string>{lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2]});
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

@@ -38,10 +38,15 @@ std::string_view line_terminator(tty::Shell shell) {
   return shell == tty::Shell::Fish ? " \x7f\n" : "\n";
 }
 
-std::vector<std::string> command_writes(std::string_view command, tty::Shell shell,
-                                        const std::optional<std::string>& version) {
+std::string sent_command_text(std::string_view command) {
   std::string clean(command);
   std::erase(clean, '\x1b');
+  return clean;
+}
+
+std::vector<std::string> command_writes(std::string_view command, tty::Shell shell,
+                                        const std::optional<std::string>& version) {
+  std::string clean = sent_command_text(command);
   std::vector<std::string> writes{std::string(kLineReset)};
   if (takes_bracketed_paste(shell, version) && !command.empty()) {
     writes.emplace_back(kPasteStart);

@@ -26,6 +26,10 @@ bool takes_bracketed_paste(tty::Shell shell, const std::optional<std::string>& v
 // "\n", or for fish " " DEL "\n", which keeps fish from taking the line as an autosuggestion.
 std::string_view line_terminator(tty::Shell shell);
 
+// What of `command` reaches the shell: the command without its ESC bytes, which could end a
+// paste early or start a sequence of their own.
+std::string sent_command_text(std::string_view command);
+
 // The writes that run `command`, in order: the line reset, the command without its ESC bytes
 // (between paste markers where the shell takes them and the command is not empty), and the
 // terminator.

@@ -126,7 +126,7 @@ bool Input::execute_command(TerminalModel& locked_model, std::string_view text, 
   }
   // The block starts once its bytes are on their way; the lock keeps its output from arriving
   // before.
-  locked_model.block_list_mut().start_active_block();
+  locked_model.block_list_mut().start_active_block(sent_command_text(text));
 
   const bool skip_space =
       tty::space_prefix_skips_history(session->shell(), session->shell_options());

@@ -32,7 +32,7 @@ std::optional<vuvodo::AccessibilityContent> selected_block_accessibility_content
   if (index.value >= blocks.blocks().size()) return std::nullopt;
   const Block& block = *blocks.blocks()[index.value];
   return vuvodo::AccessibilityContent{
-      fmt::format("Block {}: {}, {}.\n", index.value, grid_text(block.command_grid),
+      fmt::format("Block {}: {}, {}.\n", index.value, block.command_text(),
                   status_text(block)),
       fmt::format("Press {} to read and copy both command and output, and {} to read and copy "
                   "output only. Press {} to bookmark the block: you could navigate between "
@@ -52,7 +52,7 @@ std::vector<std::string> selected_block_lines(const BlockList& blocks,
     const std::string output = grid_text(block.output_grid);
     if (lines == AnnouncementSource::BlockLines::CommandAndOutput) {
       out.push_back(fmt::format("Block {}: {}. Output: {}", index.value,
-                                grid_text(block.command_grid), output));
+                                block.command_text(), output));
     } else {
       out.push_back(fmt::format("Block {}.\nOutput: {}", index.value, output));
     }

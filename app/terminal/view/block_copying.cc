@@ -20,11 +20,11 @@ std::string_view trimmed(std::string_view text) {
 std::string block_text(const Block& block, CopyKind kind) {
   switch (kind) {
     case CopyKind::Commands:
-      return grid_text(block.command_grid);
+      return block.command_text();
     case CopyKind::Outputs:
       return grid_text(block.output_grid);
     case CopyKind::Both:
-      return grid_text(block.command_grid) + "\n" + grid_text(block.output_grid);
+      return block.command_text() + "\n" + grid_text(block.output_grid);
   }
   return "";
 }
@@ -86,7 +86,7 @@ std::string copied_blocks_text(const BlockList& blocks, const SelectedBlocks& se
 std::string reinput_text(const BlockList& blocks, const SelectedBlocks& selected, bool with_sudo) {
   std::vector<std::string> commands;
   for (BlockIndex index : non_hidden_selected_blocks(blocks, selected)) {
-    std::string command = grid_text(blocks.blocks()[index.value]->command_grid);
+    std::string command = blocks.blocks()[index.value]->command_text();
     if (is_blank(command)) continue;
     commands.push_back(with_sudo ? "sudo " + command : std::move(command));
   }

@@ -106,7 +106,7 @@ vuvodo::ElementBox create_bookmark_indicator(BlockIndex index,
 BookmarkPreviewText bookmark_preview_text(const Block& block) {
   BookmarkPreviewText text;
   text.directory = block.pwd;
-  text.command = command_summary(block.command_grid);
+  text.command = command_summary(block);
   text.output = trimmed_text(block.output_grid);
   const std::vector<std::string> output = split_lines(text.output);
   if (output.size() >= kLongOutputLines) {

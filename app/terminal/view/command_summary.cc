@@ -4,9 +4,8 @@
 
 namespace vorn::terminal {
 
-std::string command_summary(const BlockGrid& command_grid) {
-  std::string text =
-      boost::algorithm::trim_copy(command_grid.contents_to_string(false, std::nullopt));
+std::string command_summary(const Block& block) {
+  std::string text = boost::algorithm::trim_copy(block.command_text());
   const size_t end = text.find('\n');
   if (end == std::string::npos) return text;
   return text.substr(0, end) + "...";

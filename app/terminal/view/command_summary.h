@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/terminal/model/blocks/block_grid.h"
+#include "app/terminal/model/blocks/block.h"
 
 namespace vorn::terminal {
 
 // A block's command in one line: its trimmed text, or the first line and "..." when it has more.
-std::string command_summary(const BlockGrid& command_grid);
+std::string command_summary(const Block& block);
 
 }  // namespace vorn::terminal

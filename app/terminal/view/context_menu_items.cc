@@ -66,7 +66,7 @@ std::optional<std::vector<TerminalMenuItem>> block_menu_items(const BlockList& b
   if (tail.value >= blocks.blocks().size()) return std::nullopt;
   const Block& block = *blocks.blocks()[tail.value];
   const bool single = selected.cardinality() == BlockSelectionCardinality::One;
-  const bool command_blank = is_blank(grid_text(block.command_grid));
+  const bool command_blank = is_blank(block.command_text());
   const bool output_blank = is_blank(grid_text(block.output_grid));
 
   std::vector<TerminalMenuItem> items;

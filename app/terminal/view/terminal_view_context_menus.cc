@@ -285,7 +285,7 @@ void TerminalView::open_add_team_workflow_modal(BlockIndex index, Cx& cx) {
     auto model = model_->lock();
     const auto& all = model->block_list().blocks();
     if (index.value < all.size()) {
-      command = all[index.value]->command_grid.contents_to_string(false, std::nullopt);
+      command = all[index.value]->command_text();
     }
   }
   if (!command || !context_menus_.add_team_workflow) return;

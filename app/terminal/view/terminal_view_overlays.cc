@@ -168,7 +168,7 @@ std::optional<vuvodo::ElementBox> TerminalView::render_snackbar_container(
   const BlockIndex index(cursor.sum_position().block_count);
   if (index.value >= blocks.blocks().size()) return std::nullopt;
   const Block& block = *blocks.blocks()[index.value];
-  const std::string text = command_summary(block.command_grid);
+  const std::string text = command_summary(block);
   if (text.empty()) return std::nullopt;
   const float bottom = blocks.block_top(index) + block.command_bottom_offset();
   if (top < bottom && bottom < top + visible_lines) return std::nullopt;

@@ -67,7 +67,7 @@ void TerminalView::poll_terminal_attributes(BlockIndex block_index, Cx& cx) {
     auto model = model_->lock();
     if (!still_running(model->block_list(), block_index)) return;
     const Block& block = model->block_list().active_block();
-    command = block.command_grid.contents_to_string(false, std::nullopt, false);
+    command = block.command_text(false);
     output = block.output_grid.contents_to_string(false, std::nullopt, false);
   }
   const settings::NotificationsSettings notifications = settings_.read()->notifications;

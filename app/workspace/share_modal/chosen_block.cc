@@ -5,7 +5,7 @@ namespace {
 
 ChosenBlock chosen_block_of(const terminal::Block& block) {
   return {&block, block.command_grid.started_at, block.output_grid.started_at, block.start_ts,
-          block.command_grid.contents_to_string(false, std::nullopt)};
+          block.command_text()};
 }
 
 }  // namespace

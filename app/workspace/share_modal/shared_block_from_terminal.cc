@@ -15,9 +15,9 @@ server::OffsetDateTime shared_block_utc_now() {
 server::block::Block shared_block_from(const terminal::Block& block) {
   server::block::Block record{
       .id = std::nullopt,
-      .command = block.command_grid.contents_to_string(false, std::nullopt),
+      .command = block.command_text(),
       .output = block.output_grid.contents_to_string(false, std::nullopt),
-      .stylized_command = block.command_grid.contents_to_string(true, std::nullopt),
+      .stylized_command = block.stylized_command(),
       .stylized_output = block.output_grid.contents_to_string(true, std::nullopt),
       .pwd = block.pwd,
       .time_started_pty = std::nullopt,

@@ -7,6 +7,7 @@
 #include "app/terminal/model/blocks/model_log.h"
 #include "app/terminal/model/vt/processor.h"
 #include "app/terminal/model/vt/single_screen_handler.h"
+#include "base/control_pictures.h"
 #include "base/hex.h"
 #include "base/trim_blanks.h"
 
@@ -66,6 +67,28 @@ void Block::start() {
   wakeup_after_delay();
 }
 
+namespace {
+
+// The command as the grid draws it: every line ended with CR LF, and control characters other
+// than line breaks and tabs as their pictures, so that drawing the text runs nothing of it as a
+// terminal sequence.
+std::string drawn_block_command(std::string_view command) {
+  std::string text;
+  for (const char c : base::with_control_pictures(command, "\n\t")) {
+    if (c == '\n') text += '\r';
+    text += c;
+  }
+  return text + "\r\n";
+}
+
+// Whether the echo shows `command` as it is: it then keeps its styles, a shell's highlighting.
+bool command_grid_shows(const BlockGrid& grid, std::string_view command) {
+  const std::string echoed = grid.contents_to_string(false, std::nullopt);
+  return base::trim_trailing_blanks(echoed) == base::trim_trailing_blanks(command);
+}
+
+}  // namespace
+
 void Block::take_reported_command(std::string_view command) {
   // Blanks in front count: a line break echoed there is one of the keys typed ahead.
   const std::string_view reported = base::trim_trailing_blanks(command);
@@ -73,30 +96,50 @@ void Block::take_reported_command(std::string_view command) {
   const std::string echoed = command_grid.contents_to_string(false, std::nullopt);
   const std::string_view shown = base::trim_trailing_blanks(echoed);
   if (shown == reported || shown.find(reported) == std::string_view::npos) return;
-  // The line is drawn as the echo showed it: text the grid itself holds has no control
-  // character but line breaks, so nothing of it runs as an escape sequence.
-  std::string text;
-  for (const char c : reported) {
-    if (c == '\n') text += '\r';
-    text += c;
-  }
+  draw_command(reported);
+}
+
+void Block::draw_command(std::string_view command) {
   GridHandler& grid = command_grid.grid_handler_mut();
   grid.grid_mut().reset();
   Processor processor;
   DiscardingWriter replies;
   SingleScreenHandler receiver(grid);
-  processor.advance(receiver, replies, text);
-  grid.carriage_return();
-  grid.linefeed();
+  processor.advance(receiver, replies, drawn_block_command(command));
 }
 
-void Block::preexec() {
+void Block::set_sent_command(std::string command) {
+  if (state_ == BlockState::BeforeExecution) sent_command_ = std::move(command);
+}
+
+void Block::preexec(const std::optional<std::string>& reported) {
+  const bool starts = state_ == BlockState::BeforeExecution;
   command_grid.started = true;
   command_grid.finished = true;
   output_grid.started = true;
   output_grid.started_at = executor_->now();
   state_ = BlockState::Executing;
   wakeup_after_delay();
+  // Each line of a multi-line command can bring a Preexec of its own; the first one starts the
+  // command Vorn wrote.
+  if (starts && sent_command_) {
+    command_ = std::exchange(sent_command_, std::nullopt);
+    if (!command_grid_shows(command_grid, *command_)) draw_command(*command_);
+  } else if (reported && !command_) {
+    take_reported_command(*reported);
+  }
+}
+
+std::string Block::command_text(bool include_hidden) const {
+  if (command_) return *command_;
+  return command_grid.contents_to_string(false, std::nullopt, include_hidden);
+}
+
+std::string Block::stylized_command() const {
+  if (command_ && !command_grid_shows(command_grid, *command_)) {
+    return drawn_block_command(*command_);
+  }
+  return command_grid.contents_to_string(true, std::nullopt);
 }
 
 void Block::wakeup_after_delay() {
@@ -127,7 +170,7 @@ void Block::finish(uint64_t exit_code) {
   std::optional<event::BaselineCommand> baseline;
   std::string shown_command;
   if (bootstrap_stage_ == BootstrapStage::PostBootstrapPrecmd) {
-    shown_command = command_grid.contents_to_string(false, std::nullopt);
+    shown_command = command_text();
     if (command_grid.started_at) {
       std::string command = command_grid.contents_to_string(false, 1);
       if (BASELINE_COMMANDS().contains(command)) {
@@ -200,7 +243,7 @@ event::BlockType Block::to_block_type(std::shared_ptr<const SerializedBlock> rec
   return event::UserBlockCompleted{
       std::move(record),
       // Hidden text (a password shown with SGR 8) stays out of notifications and corrections.
-      command_grid.contents_to_string(false, std::nullopt, false),
+      command_text(false),
       output_grid.contents_to_string(false, 50, false), command_grid.started_at};
 }
 

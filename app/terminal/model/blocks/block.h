@@ -73,11 +73,10 @@ class Block {
 
   // Lifecycle.
   void start();
-  void preexec();
-  // The command line as the shell reports it, once the command runs. Keys typed ahead of a prompt
-  // are echoed by the terminal as they arrive, around the line the shell's editor draws; an echo
-  // that holds the line and more is replaced by the line alone.
-  void take_reported_command(std::string_view command);
+  // The command Vorn wrote to the shell for this block, before it runs.
+  void set_sent_command(std::string command);
+  // The command runs; `reported` is its line as the shell tells it, if it does.
+  void preexec(const std::optional<std::string>& reported = std::nullopt);
   void finish(uint64_t exit_code);
   void precmd(const PrecmdValue& value);
   void wakeup_after_delay();
@@ -90,6 +89,13 @@ class Block {
     return state_ == BlockState::BeforeExecution ? command_grid : output_grid;
   }
   const BlockGrid& grid(GridType type) const;
+
+  // The command as text: the one Vorn wrote, whole, once it ran; else the echo as the command
+  // grid holds it (without text drawn hidden unless `include_hidden`).
+  std::string command_text(bool include_hidden = true) const;
+  // The command as a stored block keeps it: the text drawn with its styles, which restoring plays
+  // back into a command grid.
+  std::string stylized_command() const;
 
   // Heights in lines.
   float height() const;
@@ -170,6 +176,11 @@ class Block {
   bool command_shown() const { return command_grid.len() != 0 && is_visible(); }
   bool output_shown() const { return output_grid.len() != 0 && is_visible(); }
   float sum_of_sections() const;
+  // Keys typed ahead of a prompt are echoed by the terminal as they arrive, around the line the
+  // shell's editor draws; an echo that holds the reported line and more is replaced by the line
+  // alone.
+  void take_reported_command(std::string_view command);
+  void draw_command(std::string_view command);
 
   std::shared_ptr<ChannelEventListener> event_listener_;
   std::shared_ptr<Scheduler> executor_;
@@ -185,6 +196,10 @@ class Block {
   mutable bool long_running_ = false;
   BootstrapStage bootstrap_stage_;
   bool show_bootstrap_block_;
+  std::optional<std::string> sent_command_;
+  // What Vorn wrote, once the shell ran it. The echo is no record of it: its grid keeps a bounded
+  // history, and the shell's report may name one line of several, or none.
+  std::optional<std::string> command_;
 };
 
 }  // namespace vorn::terminal

@@ -130,6 +130,11 @@ void BlockList::start_active_block() {
   remeasure([&] { active().start(); });
 }
 
+void BlockList::start_active_block(std::string sent_command) {
+  active().set_sent_command(std::move(sent_command));
+  start_active_block();
+}
+
 void BlockList::update_active_block_height() {
   const float old_total = block_heights_.summary().height;
   const float height = active().height();
@@ -345,10 +350,7 @@ void BlockList::precmd(PrecmdValue value) {
 }
 
 void BlockList::preexec(const PreexecValue& value) {
-  remeasure([&] {
-    active().preexec();
-    if (value.command) active().take_reported_command(*value.command);
-  });
+  remeasure([&] { active().preexec(value.command); });
 }
 
 void BlockList::bootstrapped(BootstrappedValue) { bootstrap_stage_ = BootstrapStage::Bootstrapped; }

@@ -63,6 +63,8 @@ class BlockList final : public Handler {
   void sync_active_block_height();
   // The user submitted the active block's command.
   void start_active_block();
+  // Starts it with the command Vorn wrote to the shell, which the block keeps once it runs.
+  void start_active_block(std::string sent_command);
   // A new shell announced itself in a bootstrapped session: the active block ends with exit
   // code 0 and a block without a prompt starts the new shell's bootstrap.
   void restart_bootstrap();

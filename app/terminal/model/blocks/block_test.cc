@@ -18,8 +18,9 @@ using SectionKind = BlockSection::Kind;
 constexpr BlockPadding kPadding{0.5f, 0.25f, 0.5f, 0.75f};
 
 struct BlockTest : ::testing::Test {
-  std::unique_ptr<Block> make(BootstrapStage stage, bool honor_ps1 = true, bool show = false) {
-    return std::make_unique<Block>(BlockSize{SizeInfo{10, 20, 24, 80}, 10'000, kPadding, 0.9f},
+  std::unique_ptr<Block> make(BootstrapStage stage, bool honor_ps1 = true, bool show = false,
+                              size_t scroll_limit = 10'000) {
+    return std::make_unique<Block>(BlockSize{SizeInfo{10, 20, 24, 80}, scroll_limit, kPadding, 0.9f},
                                    f.listener, f.scheduler, stage, show, 0, honor_ps1);
   }
   void feed(BlockGrid& grid, std::string_view bytes) {
@@ -51,8 +52,7 @@ TEST_F(BlockTest, TheReportedCommandReplacesAnEchoThatHoldsMore) {
                                   std::optional<std::string_view> reported) {
     auto block = make(BootstrapStage::PostBootstrapPrecmd);
     feed(block->command_grid, echoed);
-    block->preexec();
-    if (reported) block->take_reported_command(*reported);
+    block->preexec(reported ? std::optional<std::string>(*reported) : std::nullopt);
     block->finish(0);
     return SerializedBlock::from(*block).stylized_command;
   };
@@ -77,6 +77,65 @@ TEST_F(BlockTest, TheReportedCommandReplacesAnEchoThatHoldsMore) {
     EXPECT_EQ(stored_command(c.echoed, c.reported),
               c.shown ? *c.shown + "\r\n" : stored_command(c.echoed, std::nullopt));
   }
+}
+
+// The command Vorn wrote is the block's command once it runs, however the echo shows it: cut
+// by the grid's bounded history, or with its line reported alone by a shell that runs each line
+// of a multi-line command on its own. Its stored form plays back into the same drawn text, with
+// control characters drawn as their pictures.
+TEST_F(BlockTest, TheCommandVornWroteIsKeptWholeOnceItRuns) {
+  const std::string long_line(80 * 30, 'x');
+  const struct {
+    std::string sent;
+    std::string echoed;
+    std::optional<std::string> reported;
+    std::string stored;
+  } cases[] = {
+      {"echo one\necho two", "echo one\r\necho two\r\n", "echo one",
+       "echo one\r\necho two\r\n"},
+      {"echo a\n  echo b\necho c", "echo a\r\n  echo b\r\necho c\r\n", std::nullopt,
+       "echo a\r\n  echo b\r\necho c\r\n"},
+      {long_line, long_line + "\r\n", std::nullopt, long_line + "\r\n"},
+      {"printf 'a\ab\x1b'", "printf 'ab'\r\n", std::nullopt, "printf 'a\u2407b\u241b'\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent.substr(0, 40));
+    // Room for five rows of history: the long line's echo loses its front.
+    auto block = make(BootstrapStage::PostBootstrapPrecmd, true, false, 5);
+    block->set_sent_command(c.sent);
+    block->start();
+    feed(block->command_grid, c.echoed);
+    block->preexec(c.reported);
+    // bash's Preexec for the second line names no command, or names that line.
+    block->preexec(std::nullopt);
+    block->preexec(std::string("echo two"));
+    feed(block->output_grid, "out\r\n");
+    block->finish(0);
+    EXPECT_EQ(block->command_text(), c.sent);
+    EXPECT_EQ(block->command_text(false), c.sent);
+    const std::string stored = SerializedBlock::from(*block).stylized_command;
+    EXPECT_EQ(stored, c.stored);
+    auto restored = make(BootstrapStage::RestoreBlocks);
+    restored->start();
+    feed(restored->command_grid, stored);
+    restored->finish(0);
+    if (c.sent.size() < long_line.size()) {
+      EXPECT_EQ(restored->command_grid.contents_to_string(false, std::nullopt),
+                block->command_grid.contents_to_string(false, std::nullopt));
+    }
+  }
+}
+
+// Only a block that has not run yet takes a command Vorn writes: one written while a command
+// runs goes to that command as keys.
+TEST_F(BlockTest, ACommandWrittenWhileABlockRunsIsNotItsCommand) {
+  auto block = make(BootstrapStage::PostBootstrapPrecmd);
+  block->start();
+  feed(block->command_grid, "cat\r\n");
+  block->preexec(std::string("cat"));
+  block->set_sent_command("typed into cat");
+  block->finish(0);
+  EXPECT_EQ(block->command_text(), "cat");
 }
 
 TEST_F(BlockTest, Lifecycle) {

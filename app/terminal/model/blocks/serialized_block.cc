@@ -12,7 +12,7 @@ SerializedBlock SerializedBlock::from(const Block& block) {
 
 SerializedBlock SerializedBlock::without_output(const Block& block) {
   return SerializedBlock{
-      .stylized_command = block.command_grid.contents_to_string(true, std::nullopt),
+      .stylized_command = block.stylized_command(),
       .stylized_output = {},
       .pwd = block.pwd,
       .git_branch = block.git_branch,

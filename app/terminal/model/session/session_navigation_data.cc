@@ -4,18 +4,10 @@
 #include <iterator>
 
 namespace vorn::terminal {
-namespace {
-
-std::string command_text(const Block& block) {
-  return block.command_grid.contents_to_string(false, std::nullopt);
-}
-
-}  // namespace
-
 CommandContext CommandContext::of(const BlockList& blocks, LocalDateTime now) {
   const Block& active = blocks.active_block();
   if (active.is_active_and_long_running()) {
-    return {command_context::Running{command_text(active)}};
+    return {command_context::Running{active.command_text()}};
   }
   // The active block is either running (above) or waiting for its command: it never ran.
   const auto& all = blocks.blocks();
@@ -27,7 +19,7 @@ CommandContext CommandContext::of(const BlockList& blocks, LocalDateTime now) {
       minutes_ago =
           std::chrono::duration_cast<std::chrono::minutes>(now - *block.completed_ts).count();
     }
-    return {command_context::LastRun{command_text(block), minutes_ago}};
+    return {command_context::LastRun{block.command_text(), minutes_ago}};
   }
   return {command_context::Empty{}};
 }
