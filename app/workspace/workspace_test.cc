@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -73,7 +74,7 @@ class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarne
         vorn::testing::global_resource_handles(app, settings, lifecycle);
     resources.model_event_sender = sender;
     resources.user_defaults = user_defaults;
-    resources.shell_launcher = launcher;
+    resources.shell_launcher = shells;
     WorkspaceArgs args{std::move(source), std::move(resources), nullptr};
     open_host<Workspace, Pick>(
         [&](vuvodo::ViewContext<Host<Workspace, Pick>>& cx) {
@@ -139,6 +140,7 @@ class WorkspaceTest : public ::testing::Test, public widget_testing::WidgetHarne
 
   std::shared_ptr<pane_group::testing::NoShells> launcher =
       std::make_shared<pane_group::testing::NoShells>();
+  std::shared_ptr<const pane_group::ShellLauncher> shells = launcher;
   std::shared_ptr<settings::TestUserDefaults> user_defaults =
       std::make_shared<settings::TestUserDefaults>();
   watch::Channel<settings::Lifecycle> lifecycle = watch::channel(settings::Lifecycle{});
@@ -199,6 +201,56 @@ TEST_F(WorkspaceTest, ClosedTabsLeaveNothingOfThemselvesInTheStore) {
   for (int i = 0; i < 10; ++i) act(wa::CloseTab{1});
   const Held after = held();
   EXPECT_TRUE(after == before) << "before: " << describe(before) << "; after: " << describe(after);
+}
+
+// Tabs whose shells run: each has a terminal view with its input, find bar and dialogs, and a
+// closed tab must give every one of them back.
+class WorkspaceWithShellsTest : public WorkspaceTest {
+ protected:
+  WorkspaceWithShellsTest() { shells = std::make_shared<pane_group::AccountShellLauncher>(); }
+
+  // The store's views and models, with the names of the views for a failure's message.
+  struct Live {
+    size_t models = 0;
+    std::map<std::string, size_t> views;
+  };
+  Live live() {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      Live now{store.models.size(), {}};
+      for (const auto& [id, window] : store.windows) {
+        for (const auto& [view_id, view] : window.views) ++now.views[std::string(view->ui_name())];
+      }
+      return now;
+    });
+  }
+  // Every tab's shell has started and its terminal view exists.
+  bool shells_running() {
+    return std::ranges::all_of(ws().tabs(), [&](const TabData& tab) {
+      return app.update([&](vuvodo::MutableAppContext& store) {
+        const auto& sessions = store.view(tab.pane_group).sessions();
+        return !sessions.empty() && std::ranges::all_of(sessions, [](const auto& entry) {
+          return entry.second.terminal_view.has_value();
+        });
+      });
+    });
+  }
+};
+
+TEST_F(WorkspaceWithShellsTest, ClosedTabsWithRunningShellsGiveBackTheirViewsAndModels) {
+  open();
+  ASSERT_TRUE(shells_running()) << "the account's shell did not start";
+  act(wa::AddTab{});
+  act(wa::CloseTab{1});
+  const Live before = live();
+  for (int i = 0; i < 5; ++i) act(wa::AddTab{});
+  ASSERT_TRUE(shells_running());
+  // Let the shells print their prompts, so the views have handled their sessions' output.
+  platform->run_until([] { return false; },
+                      std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
+  for (int i = 0; i < 5; ++i) act(wa::CloseTab{1});
+  const Live after = live();
+  EXPECT_EQ(after.models, before.models);
+  EXPECT_EQ(after.views, before.views);
 }
 
 // A close for a tab that is gone (from a menu kept open while its tab closed) leaves the one tab

@@ -118,12 +118,18 @@ const Line* EditorLayoutState::line_for_row(std::uint32_t row) const {
   return index < line_layouts.size() ? line_layouts[index].get() : nullptr;
 }
 
-EditorElement::EditorElement(vuvodo::ViewHandle<EditorView> view,
+EditorElement::EditorElement(vuvodo::WeakViewHandle<EditorView> view,
                              watch::Snapshot<settings::Settings> settings,
                              std::shared_ptr<CommandXRayMouseStateHandle> x_ray_mouse_state)
     : view_(std::move(view)),
       settings_(std::move(settings)),
       x_ray_mouse_state_(std::move(x_ray_mouse_state)) {}
+
+const EditorView& EditorElement::editor_view(const vuvodo::AppContext& app) const {
+  const std::optional<vuvodo::ViewHandle<EditorView>> view = view_.upgrade(app);
+  if (!view) base::fatal("An editor element outlived its view");
+  return app.view(*view);
+}
 
 std::optional<vuvodo::Vector2F> EditorElement::size() const {
   if (!layout_state_) return std::nullopt;
@@ -142,7 +148,7 @@ bool EditorElement::is_focused_in_window(const vuvodo::AppContext& app) const {
 
 vuvodo::Vector2F EditorElement::layout(vuvodo::SizeConstraint constraint, vuvodo::LayoutContext& cx,
                                        const vuvodo::AppContext& app) {
-  const EditorView& view = app.view(view_);
+  const EditorView& view = editor_view(app);
   const EditorMetrics metrics = EditorMetrics::of(view, *settings_, cx.font_cache());
   const DisplayMap& map = view.model(app).display_map(app);
   const std::uint32_t max_row = map.max_point(app).row();
@@ -237,7 +243,7 @@ vuvodo::Vector2F EditorElement::layout(vuvodo::SizeConstraint constraint, vuvodo
 void EditorElement::after_layout(vuvodo::AfterLayoutContext&, const vuvodo::AppContext& app) {
   if (!layout_state_) return;
   const EditorLayoutState& state = *layout_state_;
-  const EditorView& view = app.view(view_);
+  const EditorView& view = editor_view(app);
   const EditorMetrics& metrics = state.metrics;
   ScrollState& scroll = *view.scroll_state();
   const float limit = state.scroll_limits().x;

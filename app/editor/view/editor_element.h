@@ -79,7 +79,7 @@ struct HitPoint {
 // autoscroll write the view's scroll position directly.
 class EditorElement final : public vuvodo::Element {
  public:
-  EditorElement(vuvodo::ViewHandle<EditorView> view, watch::Snapshot<settings::Settings> settings,
+  EditorElement(vuvodo::WeakViewHandle<EditorView> view, watch::Snapshot<settings::Settings> settings,
                 std::shared_ptr<CommandXRayMouseStateHandle> x_ray_mouse_state);
 
   vuvodo::Vector2F layout(vuvodo::SizeConstraint constraint, vuvodo::LayoutContext& cx,
@@ -107,8 +107,10 @@ class EditorElement final : public vuvodo::Element {
   bool mouse_moved(vuvodo::Vector2F position, const EditorView& view, vuvodo::EventContext& cx,
                    const vuvodo::AppContext& app);
   bool is_focused_in_window(const vuvodo::AppContext& app) const;
+  const EditorView& editor_view(const vuvodo::AppContext& app) const;
 
-  vuvodo::ViewHandle<EditorView> view_;
+  // Weak: the presenter keeps this element until the view is released.
+  vuvodo::WeakViewHandle<EditorView> view_;
   watch::Snapshot<settings::Settings> settings_;
   std::shared_ptr<CommandXRayMouseStateHandle> x_ray_mouse_state_;
   std::optional<EditorLayoutState> layout_state_;

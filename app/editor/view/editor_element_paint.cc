@@ -30,7 +30,7 @@ void EditorElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
   if (!layout_state_) return;
   static const auto logger = base::logger("vorn::editor::element");
   const EditorLayoutState& layout = *layout_state_;
-  const EditorView& view = app.view(view_);
+  const EditorView& view = editor_view(app);
   const EditorMetrics& metrics = layout.metrics;
   const RectF bounds = RectF::from_origin_and_size(origin, layout.size);
   paint_state_ = EditorPaintState{bounds, origin, cx.z_index()};

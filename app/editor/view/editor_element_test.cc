@@ -95,7 +95,7 @@ class EditorElementTest : public ::testing::Test {
 
 // The element laid out alone under a constraint.
 EditorLayoutState laid_out(EditorViewFixture& f, vuvodo::SizeConstraint constraint) {
-  EditorElement element(f.editor(), f.settings_channel.receiver.read(),
+  EditorElement element(f.editor().downgrade(), f.settings_channel.receiver.read(),
                         std::make_shared<CommandXRayMouseStateHandle>());
   vuvodo::RenderedViews rendered;
   vuvodo::ViewParents parents;
@@ -415,7 +415,7 @@ TEST_F(EditorElementTest, WithInspectorOnHoverOffRestingOnACommandShowsNothing) 
 
 TEST(EditorElementWithoutAFrameTest, EventsAreLeftUnhandled) {
   EditorViewFixture f({.text = "abc"});
-  EditorElement element(f.editor(), f.settings_channel.receiver.read(),
+  EditorElement element(f.editor().downgrade(), f.settings_channel.receiver.read(),
                         std::make_shared<CommandXRayMouseStateHandle>());
   vuvodo::RenderedViews rendered;
   vuvodo::StackContext stack;

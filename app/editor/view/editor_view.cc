@@ -45,11 +45,9 @@ EditorView EditorView::for_buffer(vuvodo::ModelHandle<Buffer> buffer,
                     navigation_as_events, cx.window_id());
 }
 
-vuvodo::ElementBox EditorView::render(const vuvodo::AppContext& cx) const {
-  std::optional<vuvodo::ViewHandle<EditorView>> self = handle_.upgrade(cx);
-  if (!self) base::fatal("Should be able to upgrade handle");
+vuvodo::ElementBox EditorView::render(const vuvodo::AppContext&) const {
   return vuvodo::boxed(vuvodo::Hoverable(hover_state_, [&](const vuvodo::MouseState&) {
-    return EditorElement(std::move(*self), settings_.read(), x_ray_mouse_state_);
+    return EditorElement(handle_, settings_.read(), x_ray_mouse_state_);
   }));
 }
 
