@@ -177,12 +177,17 @@ TEST_F(WorkspaceTest, ClosedTabsLeaveNothingOfThemselvesInTheStore) {
     size_t models = 0;
     size_t views = 0;
     size_t records = 0;
-    size_t tasks = 0;
+    size_t streams = 0;
     bool operator==(const Held&) const = default;
   };
   const auto held = [&] {
     return app.update([&](vuvodo::MutableAppContext& store) {
-      Held now{store.models.size(), 0, 0, store.task_callbacks.size()};
+      // Streams only: a future's record ends with its work, which a background thread may
+      // finish at any moment.
+      Held now{store.models.size(), 0, 0, 0};
+      for (const auto& [id, task] : store.task_callbacks) {
+        now.streams += std::holds_alternative<vuvodo::task_callback::OnViewFromStream>(task);
+      }
       for (const auto& [id, window] : store.windows) now.views += window.views.size();
       for (const auto& [id, list] : store.subscriptions) now.records += list.size();
       for (const auto& [id, list] : store.observations) now.records += list.size();
@@ -191,7 +196,7 @@ TEST_F(WorkspaceTest, ClosedTabsLeaveNothingOfThemselvesInTheStore) {
   };
   const auto describe = [](const Held& h) {
     return ::testing::Message() << h.models << " models, " << h.views << " views, " << h.records
-                                << " records, " << h.tasks << " tasks";
+                                << " records, " << h.streams << " streams";
   };
   open();
   act(wa::AddTab{});

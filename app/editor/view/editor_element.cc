@@ -125,10 +125,9 @@ EditorElement::EditorElement(vuvodo::WeakViewHandle<EditorView> view,
       settings_(std::move(settings)),
       x_ray_mouse_state_(std::move(x_ray_mouse_state)) {}
 
-const EditorView& EditorElement::editor_view(const vuvodo::AppContext& app) const {
+const EditorView* EditorElement::editor_view(const vuvodo::AppContext& app) const {
   const std::optional<vuvodo::ViewHandle<EditorView>> view = view_.upgrade(app);
-  if (!view) base::fatal("An editor element outlived its view");
-  return app.view(*view);
+  return view ? &app.view(*view) : nullptr;
 }
 
 std::optional<vuvodo::Vector2F> EditorElement::size() const {
@@ -148,7 +147,12 @@ bool EditorElement::is_focused_in_window(const vuvodo::AppContext& app) const {
 
 vuvodo::Vector2F EditorElement::layout(vuvodo::SizeConstraint constraint, vuvodo::LayoutContext& cx,
                                        const vuvodo::AppContext& app) {
-  const EditorView& view = editor_view(app);
+  const EditorView* found = editor_view(app);
+  if (!found) {
+    layout_state_.reset();
+    return constraint.min;
+  }
+  const EditorView& view = *found;
   const EditorMetrics metrics = EditorMetrics::of(view, *settings_, cx.font_cache());
   const DisplayMap& map = view.model(app).display_map(app);
   const std::uint32_t max_row = map.max_point(app).row();
@@ -243,7 +247,9 @@ vuvodo::Vector2F EditorElement::layout(vuvodo::SizeConstraint constraint, vuvodo
 void EditorElement::after_layout(vuvodo::AfterLayoutContext&, const vuvodo::AppContext& app) {
   if (!layout_state_) return;
   const EditorLayoutState& state = *layout_state_;
-  const EditorView& view = editor_view(app);
+  const EditorView* found = editor_view(app);
+  if (!found) return;
+  const EditorView& view = *found;
   const EditorMetrics& metrics = state.metrics;
   ScrollState& scroll = *view.scroll_state();
   const float limit = state.scroll_limits().x;

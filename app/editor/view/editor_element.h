@@ -79,7 +79,8 @@ struct HitPoint {
 // autoscroll write the view's scroll position directly.
 class EditorElement final : public vuvodo::Element {
  public:
-  EditorElement(vuvodo::WeakViewHandle<EditorView> view, watch::Snapshot<settings::Settings> settings,
+  EditorElement(vuvodo::WeakViewHandle<EditorView> view,
+                watch::Snapshot<settings::Settings> settings,
                 std::shared_ptr<CommandXRayMouseStateHandle> x_ray_mouse_state);
 
   vuvodo::Vector2F layout(vuvodo::SizeConstraint constraint, vuvodo::LayoutContext& cx,
@@ -107,7 +108,8 @@ class EditorElement final : public vuvodo::Element {
   bool mouse_moved(vuvodo::Vector2F position, const EditorView& view, vuvodo::EventContext& cx,
                    const vuvodo::AppContext& app);
   bool is_focused_in_window(const vuvodo::AppContext& app) const;
-  const EditorView& editor_view(const vuvodo::AppContext& app) const;
+  // The view, or none once it has gone (a frame drawn before may still get an event).
+  const EditorView* editor_view(const vuvodo::AppContext& app) const;
 
   // Weak: the presenter keeps this element until the view is released.
   vuvodo::WeakViewHandle<EditorView> view_;

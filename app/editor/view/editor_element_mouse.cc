@@ -147,7 +147,10 @@ bool EditorElement::dispatch_event(const vuvodo::DispatchedEvent& event, vuvodo:
                                    const vuvodo::AppContext& app) {
   // Without a painted frame there is nothing to hit: the event is left to others.
   if (!layout_state_ || !paint_state_) return false;
-  const EditorView& view = editor_view(app);
+  // An event of a frame drawn before the editor went: nobody to hand it to.
+  const EditorView* found = editor_view(app);
+  if (!found) return false;
+  const EditorView& view = *found;
   if (std::optional<Vector2F> position = vuvodo::event::position(event);
       position && !std::holds_alternative<vuvodo::event::MouseMoved>(event) &&
       cx.scene() != nullptr && cx.scene()->is_covered(*position, paint_state_->layer)) {

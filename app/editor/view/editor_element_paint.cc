@@ -30,7 +30,9 @@ void EditorElement::paint(Vector2F origin, vuvodo::PaintContext& cx,
   if (!layout_state_) return;
   static const auto logger = base::logger("vorn::editor::element");
   const EditorLayoutState& layout = *layout_state_;
-  const EditorView& view = editor_view(app);
+  const EditorView* found = editor_view(app);
+  if (!found) return;
+  const EditorView& view = *found;
   const EditorMetrics& metrics = layout.metrics;
   const RectF bounds = RectF::from_origin_and_size(origin, layout.size);
   paint_state_ = EditorPaintState{bounds, origin, cx.z_index()};
