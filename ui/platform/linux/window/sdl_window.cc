@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "base/startup_trace.h"
+#include "ui/platform/linux/window/minimum_size_hint.h"
 #include "ui/platform/linux/window/sticky_panel.h"
 
 namespace vuvodo::linux_platform {
@@ -72,11 +73,14 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
   int y = SDL_WINDOWPOS_CENTERED;
   int width = to_pixels(kDefaultWidth, scale);
   int height = to_pixels(kDefaultHeight, scale);
+  const Vector2I minimum{to_pixels(options.minimum_size.x, scale),
+                         to_pixels(options.minimum_size.y, scale)};
   if (options.bounds) {
     x = to_pixels(options.bounds->min.x, scale);
     y = to_pixels(options.bounds->min.y, scale);
-    width = std::max(1, to_pixels(options.bounds->size().x, scale));
-    height = std::max(1, to_pixels(options.bounds->size().y, scale));
+    // Saved bounds smaller than the minimum open at the minimum.
+    width = std::max({1, minimum.x, to_pixels(options.bounds->size().x, scale)});
+    height = std::max({1, minimum.y, to_pixels(options.bounds->size().y, scale)});
   } else if (options.style == platform::WindowStyle::Normal) {
     // A new window never hides the one opened before it.
     if (auto cascaded = windows.cascade_position(width, height)) std::tie(x, y) = *cascaded;
@@ -90,11 +94,8 @@ base::Result<std::unique_ptr<SdlWindow>> SdlWindow::open(WindowSet& windows, Win
     SDL_DestroyWindow(window);
     return tl::unexpected(context.error());
   }
-  const Vector2I minimum{to_pixels(options.minimum_size.x, scale),
-                         to_pixels(options.minimum_size.y, scale)};
-  // The window manager keeps a user's resize above it; SDL also raises a window opened smaller,
-  // such as one given saved bounds.
-  if (minimum.x > 0 && minimum.y > 0) SDL_SetWindowMinimumSize(window, minimum.x, minimum.y);
+  // The window manager keeps a user's resize above it.
+  if (minimum.x > 0 && minimum.y > 0) set_minimum_size_hint(window, minimum);
   base::startup_trace::mark("GL context");
   if (options.style == platform::WindowStyle::Normal) {
     SDL_RaiseWindow(window);
