@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "tests/e2e/vorn_process.h"
 
@@ -28,7 +29,8 @@ TEST_F(VornHistoryFileTest, UpOffersTheCommandsOfTheShellsDefaultHistoryFile) {
   ASSERT_TRUE(eventually([&] { return shells_ready(); }, 30s)) << "the shell never bootstrapped";
 
   // Up brings the file's last command into the empty input; Return runs it (a first Return may
-  // only take the history menu's choice).
+  // only take the history menu's choice). The file is read once the shell has bootstrapped, off
+  // the main thread: an Up before that finds nothing yet, and is pressed again.
   const std::string command = "echo from-the-file";
   const auto ran = [&] {
     for (const std::string& output : outputs_of(command)) {
@@ -36,10 +38,13 @@ TEST_F(VornHistoryFileTest, UpOffersTheCommandsOfTheShellsDefaultHistoryFile) {
     }
     return false;
   };
-  press(xid, "Up");
-  for (int presses = 0; presses < 3 && !ran(); ++presses) {
-    press(xid, "Return");
-    (void)eventually(ran, 5s);
+  for (int attempt = 0; attempt < 5 && !ran(); ++attempt) {
+    press(xid, "Up");
+    std::this_thread::sleep_for(1s);
+    for (int presses = 0; presses < 2 && !ran(); ++presses) {
+      press(xid, "Return");
+      (void)eventually(ran, 4s);
+    }
   }
   const bool found = ran();
   auto ended = quit(vorn, xid);
