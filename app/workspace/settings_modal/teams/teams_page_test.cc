@@ -21,13 +21,7 @@ using namespace std::chrono_literals;
 class TeamsPageTest : public ::testing::Test, public widget_testing::WidgetHarness {
  protected:
   TeamsPageTest() {
-    test_service::Account bob;
-    bob.member_id = 2;
-    bob.local_id = "local-2";
-    bob.email = "bob@example.com";
-    bob.id_token = "id-token-2";
-    bob.refresh_token = "refresh-token-2";
-    service_.service.add_account(bob);
+    add_account(2, "bob");
     handles_.emplace(vorn::testing::global_resource_handles(app, settings));
     handles_->server_api = service_.api;
     handles_->teams_api = std::make_shared<teams::TeamsApi>(service_.api);
@@ -39,6 +33,18 @@ class TeamsPageTest : public ::testing::Test, public widget_testing::WidgetHarne
         },
         {700, 600});
     platform->run_until_idle();
+  }
+
+  // Another account of the service, `name`@example.com.
+  void add_account(std::int64_t member_id, const std::string& name) {
+    test_service::Account account;
+    account.member_id = member_id;
+    const std::string number = std::to_string(member_id);
+    account.local_id = "local-" + number;
+    account.email = name + "@example.com";
+    account.id_token = "id-token-" + number;
+    account.refresh_token = "refresh-token-" + number;
+    service_.service.add_account(account);
   }
 
   std::int64_t add_team(std::int64_t creator, std::vector<std::int64_t> members) {
@@ -128,13 +134,7 @@ TEST_F(TeamsPageTest, ACreatorSeesTheTeamSwitchesTabsAndARemovalReloadsOnTheWork
 }
 
 TEST_F(TeamsPageTest, MembersAreListedByEmailWhateverTheTeamsOrder) {
-  test_service::Account carla;
-  carla.member_id = 3;
-  carla.local_id = "local-3";
-  carla.email = "carla@example.com";
-  carla.id_token = "id-token-3";
-  carla.refresh_token = "refresh-token-3";
-  service_.service.add_account(carla);
+  add_account(3, "carla");
   // The team's own order is the reverse of the e-mails'; Ada (the viewer) created it.
   const std::int64_t team = add_team(1, {3, 2, 1});
   select();
