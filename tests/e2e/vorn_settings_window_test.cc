@@ -18,6 +18,15 @@
 namespace vorn::e2e {
 namespace {
 
+// The stored hotkey window settings, pinned to the top, with the hotkey `keybinding` (its JSON
+// members without the braces).
+std::string quake_mode_settings(std::string_view keybinding) {
+  return R"({"keybinding":{)" + std::string(keybinding) +
+         R"(},"active_pin_position":"Top",)"
+         R"("pin_position_to_size_percentages":{"Top":{"width":100,"height":30}},)"
+         R"("pin_screen":null,"hide_window_when_unfocused":true})";
+}
+
 // In the 1024 x 768 window: the "Vorn" menu at the strip's left end, its "Appearance..." row,
 // and the font size field of the settings window centred below the strip.
 constexpr int kVornMenuX = 21, kVornMenuY = 8;
@@ -425,10 +434,8 @@ TEST_F(VornSettingsWindowTest, AStoredHotkeyWithoutAModifierIsNotGrabbed) {
   write_user_defaults(
       {{"QuakeModeEnabled", "true"},
        {"QuakeModeSettings",
-        R"({"keybinding":{"ctrl":false,"alt":false,"shift":false,"cmd":false,"meta":false,)"
-        R"("key":"b"},"active_pin_position":"Top",)"
-        R"("pin_position_to_size_percentages":{"Top":{"width":100,"height":30}},)"
-        R"("pin_screen":null,"hide_window_when_unfocused":true})"}});
+        quake_mode_settings(
+            R"("ctrl":false,"alt":false,"shift":false,"cmd":false,"meta":false,"key":"b")")}});
   ASSERT_NO_FATAL_FAILURE(open_ready("stored-ready"));
   EXPECT_TRUE(run_command(xid, "echo bab", "bab"));
   auto ended = quit(vorn, xid);
@@ -467,10 +474,8 @@ TEST_F(VornSettingsWindowTest, AHandEditedNumberIsAppliedAndABadValueCostsOnlyIt
       {{"FontSize", "13.0"},
        {"QuakeModeEnabled", "true"},
        {"QuakeModeSettings",
-        R"({"keybinding":{"ctrl":true,"alt":true,"shift":false,"cmd":false,"meta":false,)"
-        R"("key":"j"},"active_pin_position":"Top",)"
-        R"("pin_position_to_size_percentages":{"Top":{"width":100,"height":30}},)"
-        R"("pin_screen":null,"hide_window_when_unfocused":true})"}});
+        quake_mode_settings(
+            R"("ctrl":true,"alt":true,"shift":false,"cmd":false,"meta":false,"key":"j")")}});
   ASSERT_NO_FATAL_FAILURE(open_ready("numbers-ready"));
   ASSERT_TRUE(show_cells());
   const int before = cells_width();
