@@ -216,7 +216,10 @@ TEST_F(SubscriptionTest, AReleasedHoldersRecordsGoWithItFromAModelThatNeverDeliv
       return count(store.subscriptions) + count(store.observations);
     });
   };
-  for (const auto& [holder, record] : cases) {
+  for (const auto& one_case : cases) {
+    // Named copies: lambdas below capture them, which clang takes of no structured binding.
+    const auto holder = one_case.first;
+    const auto record = one_case.second;
     SCOPED_TRACE(::testing::Message() << "holder " << static_cast<int>(holder) << ", record "
                                       << static_cast<int>(record));
     auto held = std::make_shared<int>(0);
