@@ -8,10 +8,13 @@
 
 #include "app/config/channel_state.h"
 #include "app/config/flag_states.h"
+#include "app/editor/view/paste_source.h"
 #include "app/settings/keyboard/custom_action.h"
 #include "app/widgets/modal/modal_bindings.h"
 #include "app/workspace/settings_modal.h"
+#include "app/workspace/workspace.h"
 #include "app/workspace/workspace_action.h"
+#include "ui/core/action_registry.h"
 #include "ui/keymap/binding.h"
 #include "ui/keymap/registered_action.h"
 #include "ui/keymap/title_case.h"
@@ -328,6 +331,12 @@ void register_bindings(const vuvodo::App& app, const WorkspaceBindingFlags& flag
   app.register_actions(flagged_named(flags));
   app.register_actions(settings_pages(flags.team_workflows));
   app.register_actions(links());
+  app.add_action<Workspace, std::string>(
+      editor::kShowPasteFailureAction,
+      [](Workspace& workspace, const std::string& message, Workspace::Cx& cx) {
+        workspace.show_error_toast(message, cx);
+        return true;
+      });
   SettingsModal::init_actions_from_parent_view<WorkspaceAction>(
       app, "Workspace", [](settings_modal::SettingsAction action) {
         return WorkspaceAction{workspace_action::DispatchToSettings{std::move(action)}};

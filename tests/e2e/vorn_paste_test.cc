@@ -1,8 +1,8 @@
 // Pastes of the real program under Xvfb, with xclip owning the clipboard as another application
 // would: contents far larger than the X server hands over in one piece reach the running
 // program whole, a paste of one very long line into the command input keeps the window quick
-// and runs when Return is pressed, and a paste whose owner never answers is reported on the
-// desktop.
+// and runs when Return is pressed, and a paste whose owner never answers is reported in the
+// window.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,6 @@
 
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_screenshot.h"
-#include "ui/platform/linux/testing/fake_notification_server.h"
-#include "ui/platform/linux/testing/session_bus.h"
 #include "ui/platform/linux/testing/xclip_owner.h"
 
 // Last: Xlib's macros would rename what comes after it.
@@ -120,15 +118,15 @@ TEST_F(VornPasteTest, AOneLinePasteOfTenMebibytesRunsWithReturn) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
-TEST_F(VornPasteTest, APasteWhoseOwnerNeverAnswersIsReported) {
-  VORN_REQUIRE_SESSION_BUS();
-  vuvodo::linux_platform::testing::FakeNotificationServer server;
-  ASSERT_TRUE(server.ok());
+// The window says why nothing was pasted, in an error toast; the desktop is not asked.
+TEST_F(VornPasteTest, APasteWhoseOwnerNeverAnswersIsReportedInTheWindow) {
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
   auto vorn = start();
   const std::string xid = window();
   ASSERT_FALSE(xid.empty()) << "no window";
   ASSERT_TRUE(run_command(xid, "echo ready", "ready"));
+  const std::optional<Screenshot> before = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(before.has_value());
 
   // Another client takes the clipboard and then reads none of its events.
   Display* silent = XOpenDisplay(xvfb.name().c_str());
@@ -138,11 +136,15 @@ TEST_F(VornPasteTest, APasteWhoseOwnerNeverAnswersIsReported) {
   XSync(silent, False);
 
   press(xid, "ctrl+shift+v");
-  ASSERT_TRUE(eventually([&] { return !server.received().empty(); }, 30s));
-  EXPECT_EQ(server.received()[0].summary, "Paste failed");
-  // The body is markup, with the owner's apostrophe escaped.
-  EXPECT_NE(server.received()[0].body.find("did not answer in time"), std::string::npos)
-      << server.received()[0].body;
+  std::optional<Screenshot> after;
+  const bool shown = eventually(
+      [&] {
+        after = Screenshot::of(xvfb.name(), xid);
+        return after && after->error_toast_pixels() > before->error_toast_pixels() + 2000;
+      },
+      30s);
+  if (!shown && after) after->save_for_failure("no-paste-toast");
+  EXPECT_TRUE(shown) << "no toast in the window";
   // The window went on working.
   EXPECT_TRUE(run_command(xid, "echo after-the-paste", "after-the-paste"));
   XCloseDisplay(silent);

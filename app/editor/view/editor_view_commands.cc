@@ -122,7 +122,7 @@ void EditorView::paste(PasteSource source, Cx& cx) {
   cx.spawn([platform = cx.app().platform, source] { return read_paste_source(source, *platform); },
            [](EditorView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
              if (!content) {
-               report_paste_failure(content.error(), *cx.app().platform);
+               report_paste_failure(content.error(), cx.app(), cx.window_id(), cx.view_id());
                return;
              }
              if (!self.editable) return;

@@ -1,6 +1,7 @@
 #include "app/editor/view/paste_source.h"
 
 #include <optional>
+#include <string>
 
 namespace vorn::editor {
 
@@ -10,10 +11,15 @@ base::Result<vuvodo::platform::ClipboardContent> read_paste_source(
                                                  : platform.read_from_clipboard();
 }
 
-void report_paste_failure(const base::Error& error, vuvodo::platform::Delegate& platform) {
-  platform.send_desktop_notification(
-      {"Paste failed", "Nothing was pasted: " + error.message(), std::nullopt},
-      [](vuvodo::platform::NotificationSendError) {});
+void report_paste_failure(const base::Error& error, vuvodo::MutableAppContext& app,
+                          vuvodo::WindowId window, vuvodo::EntityId view) {
+  const std::string message = "Nothing was pasted: " + error.message();
+  if (app.dispatch_action_for_view(window, view, kShowPasteFailureAction,
+                                   vuvodo::AnyRef::of(message))) {
+    return;
+  }
+  app.platform->send_desktop_notification({"Paste failed", message, std::nullopt},
+                                          [](vuvodo::platform::NotificationSendError) {});
 }
 
 }  // namespace vorn::editor

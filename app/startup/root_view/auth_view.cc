@@ -83,7 +83,7 @@ void AuthView::handle_action(AuthViewAction, Cx& cx) {
   cx.spawn([platform = cx.app().platform] { return platform->read_from_clipboard(); },
            [](AuthView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
              if (!content) {
-               editor::report_paste_failure(content.error(), *cx.app().platform);
+               editor::report_paste_failure(content.error(), cx.app(), cx.window_id(), cx.view_id());
                return;
              }
              // Copied files are not a redirect.

@@ -102,7 +102,7 @@ void TerminalView::paste(Cx& cx, editor::PasteSource source) {
       },
       [](TerminalView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
         if (!content) {
-          editor::report_paste_failure(content.error(), *cx.app().platform);
+          editor::report_paste_failure(content.error(), cx.app(), cx.window_id(), cx.view_id());
           return;
         }
         const std::string text = editor::pasted_text(*content, self.line_shell(cx.app()));

@@ -70,8 +70,12 @@ std::string_view selection_user_name(std::string_view selection) {
 
 tl::unexpected<base::Error> too_large(std::string_view selection,
                                       const SelectionReadLimits& limits) {
-  return base::make_error(fmt::format("the {} holds more than the {} KiB a paste may take",
-                                      selection_user_name(selection), limits.max_bytes / 1024));
+  constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+  const std::string bound = limits.max_bytes % kMebibyte == 0
+                                ? fmt::format("{} MiB", limits.max_bytes / kMebibyte)
+                                : fmt::format("{} KiB", limits.max_bytes / 1024);
+  return base::make_error(fmt::format("the {} holds more than the {} a paste may take",
+                                      selection_user_name(selection), bound));
 }
 
 }  // namespace
