@@ -121,8 +121,8 @@ TEST_F(TerminalViewInputTest, AMiddleClickPastesThePrimarySelection) {
   EXPECT_EQ(first_written(), std::vector<std::string>{"echo selected"});
 }
 
-// The window shows nothing of a paste that failed: the desktop says why, and nothing is
-// inserted or written.
+// With no workspace above the view to show a toast, the desktop says why a paste failed, and
+// nothing is inserted or written.
 TEST_F(TerminalViewInputTest, APasteThatCannotBeReadIsReported) {
   for (const State state : {State::Prompt, State::Running}) {
     TerminalViewFixture fixture;
