@@ -143,6 +143,18 @@ class VornSettingsWindowTest : public VornProcessTest {
     if (const std::optional<Screenshot> shot = still_window()) cells = shot->find(kCellsColour);
     return cells ? cells->right - cells->left + 1 : 0;
   }
+  // Waits until the coloured cells are drawn wider than `before` by more than 18 to 13, as a
+  // font size of 13 brought to 18 or more widens them; says both widths when they are not.
+  testing::AssertionResult cells_widen_from(int before) const {
+    int after = 0;
+    if (eventually([&] {
+          after = cells_width();
+          return after * 13 > before * 18;
+        })) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << before << " then " << after;
+  }
   // Opens the keyboard shortcuts page, finds "Split pane right" and clicks its key to record
   // another. A click is taken against the rows last drawn: it waits until the filtered row is on
   // screen, as a user would see it before clicking it.
@@ -216,12 +228,7 @@ TEST_F(VornSettingsWindowUnderWindowManagerTest,
   // wider. Closing it takes the field's focus away.
   std::this_thread::sleep_for(2s);
   ASSERT_TRUE(window_after_closing()) << "the settings window did not close";
-  int after = 0;
-  EXPECT_TRUE(eventually([&] {
-    after = cells_width();
-    return after * 13 > before * 18;
-  })) << before
-      << " then " << after;
+  EXPECT_TRUE(cells_widen_from(before));
   EXPECT_EQ(user_default("FontSize"), "20.0");
   // Later changes made in the program still land in the file.
   press(xid, "ctrl+equal");
@@ -482,12 +489,7 @@ TEST_F(VornSettingsWindowTest, AHandEditedNumberIsAppliedAndABadValueCostsOnlyIt
   ASSERT_GT(before, 0) << "no cells drawn";
 
   edit_user_default_by_hand("FontSize", 20);
-  int after = 0;
-  EXPECT_TRUE(eventually([&] {
-    after = cells_width();
-    return after * 13 > before * 18;
-  })) << before
-      << " then " << after;
+  EXPECT_TRUE(cells_widen_from(before));
 
   // A switch written as a word: the window says so, the size stays applied.
   std::optional<Screenshot> shown;
@@ -517,7 +519,7 @@ TEST_F(VornSettingsWindowTest, AHandEditedNumberIsAppliedAndABadValueCostsOnlyIt
     return shown && shown->error_toast_pixels() > 2000;
   })) << "no toast at the start";
   ASSERT_TRUE(show_cells());
-  EXPECT_TRUE(eventually([&] { return cells_width() * 13 > before * 18; }));
+  EXPECT_TRUE(cells_widen_from(before));
   EXPECT_TRUE(eventually([&] {
     return started_programs.back().progress->output().stdout_bytes.find(
                "global hotkey ctrl-alt-j registered") != std::string::npos;

@@ -123,6 +123,29 @@ class SdlWindowTest : public ::testing::Test {
         }));
   }
 
+  // Paints a white mark where no block is drawn, on the server behind the window's back.
+  static void mark_white(::Display* display, uint64_t xid) {
+    GC gc = XCreateGC(display, xid, 0, nullptr);
+    XSetForeground(display, gc, 0xffffff);
+    XFillRectangle(display, xid, gc, 240, 20, 20, 20);
+    XFreeGC(display, gc);
+    XSync(display, False);
+  }
+
+  // Exposes the whole window, as a window moved off it would, and runs `then` two turns after
+  // the mark is gone (the window showed its picture again), or after two seconds.
+  void expose_then(::Display* display, uint64_t xid, base::UniqueFunction<void()> then) {
+    XClearArea(display, xid, 0, 0, 0, 0, True);
+    XSync(display, False);
+    const auto asked = std::chrono::steady_clock::now();
+    once(
+        [display, xid, asked] {
+          return screen_pixel(display, xid, 250, 30) != 0xffffffu ||
+                 std::chrono::steady_clock::now() - asked > milliseconds(2000);
+        },
+        [this, then = std::move(then)]() mutable { later(2, std::move(then)); });
+  }
+
   testing::XvfbDisplay xvfb_;
   std::vector<base::TimerHandle> polls_;
   std::shared_ptr<fonts::Cache> fonts_ =
@@ -288,32 +311,17 @@ TEST_F(SdlWindowTest, AFrameAddsItsPartsToTheScreenAndUncoveringShowsTheWholePic
     window->render_scene(two_blocks_scene({230, 40, 40, 255}, std::nullopt));
     once([&] { return frames == 1; },
          [&] {
-           GC gc = XCreateGC(display, xid, 0, nullptr);
-           XSetForeground(display, gc, 0xffffff);
-           XFillRectangle(display, xid, gc, 240, 20, 20, 20);
-           XFreeGC(display, gc);
-           XSync(display, False);
+           mark_white(display, xid);
            window->render_scene(
                two_blocks_scene({230, 40, 40, 255}, base::ColorU{40, 200, 90, 255}));
            once([&] { return frames == 2; },
                 [&] {
                   later(2, [&] {
                     after_second_frame = shoot();
-                    // Exposes the whole window, as a window moved off it would.
-                    XClearArea(display, xid, 0, 0, 0, 0, True);
-                    XSync(display, False);
-                    const auto asked = std::chrono::steady_clock::now();
-                    once(
-                        [&, asked] {
-                          return screen_pixel(display, xid, 250, 30) != 0xffffffu ||
-                                 std::chrono::steady_clock::now() - asked > milliseconds(2000);
-                        },
-                        [&] {
-                          later(2, [&] {
-                            after_uncovering = shoot();
-                            app_->terminate();
-                          });
-                        });
+                    expose_then(display, xid, [&] {
+                      after_uncovering = shoot();
+                      app_->terminate();
+                    });
                   });
                 });
          });
@@ -355,25 +363,12 @@ TEST_F(SdlWindowTest, AnotherWindowsFramesLeaveAWindowsWholePicture) {
   std::function<void(SdlWindow&, base::UniqueFunction<void()>)> uncover =
       [&](SdlWindow& window, base::UniqueFunction<void()> then) {
         const uint64_t xid = x_window_of(window.sdl_window());
-        GC gc = XCreateGC(display, xid, 0, nullptr);
-        XSetForeground(display, gc, 0xffffff);
-        XFillRectangle(display, xid, gc, 240, 20, 20, 20);
-        XFreeGC(display, gc);
-        XClearArea(display, xid, 0, 0, 0, 0, True);
-        XSync(display, False);
-        const auto asked = std::chrono::steady_clock::now();
-        once(
-            [&, xid, asked] {
-              return screen_pixel(display, xid, 250, 30) != 0xffffffu ||
-                     std::chrono::steady_clock::now() - asked > milliseconds(2000);
-            },
-            [&, xid, then = std::move(then)]() mutable {
-              later(2, [&, xid, then = std::move(then)]() mutable {
-                uncovered.push_back(
-                    {screen_pixel(display, xid, 50, 50), screen_pixel(display, xid, 140, 140)});
-                then();
-              });
-            });
+        mark_white(display, xid);
+        expose_then(display, xid, [&, xid, then = std::move(then)]() mutable {
+          uncovered.push_back(
+              {screen_pixel(display, xid, 50, 50), screen_pixel(display, xid, 140, 140)});
+          then();
+        });
       };
   const base::ColorU red{230, 40, 40, 255};
   const base::ColorU green{40, 200, 90, 255};
