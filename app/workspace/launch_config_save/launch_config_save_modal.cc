@@ -33,8 +33,7 @@ spdlog::logger& launch_config_save_modal_log() {
 
 bool is_refused_file_name(std::string_view typed) {
   const std::string_view trimmed = base::trim_blanks(typed);
-  return typed.find('/') != std::string_view::npos || typed.find('\0') != std::string_view::npos ||
-         trimmed == "..";
+  return typed.find('\0') != std::string_view::npos || trimmed == "..";
 }
 
 std::string_view state_name(LaunchConfigSaveState state) {
@@ -156,7 +155,7 @@ void LaunchConfigSaveModal::try_save_launch_config(Cx& cx) {
     failed_save(cx);
     return;
   }
-  // The typed text names a file in the configurations folder, never one elsewhere.
+  // A "/" names folders inside the configurations folder; the saver refuses any way out of it.
   if (is_refused_file_name(typed)) {
     launch_config_save_modal_log().error(
         "Failed to save current session as template. error: refused file name");

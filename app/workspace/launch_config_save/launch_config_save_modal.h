@@ -23,8 +23,8 @@
 
 namespace vorn::launch_config_save {
 
-// A name that could reach outside the configurations folder or cut the path short: one with a
-// "/" (absolute names among them), a NUL, or "..".
+// A name that would cut the path short (a NUL) or is only "..". A "/" names folders, which the
+// saver keeps inside the configurations folder.
 bool is_refused_file_name(std::string_view typed);
 
 enum class LaunchConfigSaveState { Success, Failure, NotSaved };

@@ -117,13 +117,19 @@ TEST_F(LaunchConfigSaveModalTest, SavesTheLayoutUnderTheTypedNameWithTheHeader) 
   EXPECT_EQ(state(), LaunchConfigSaveState::Success);
   EXPECT_EQ(read([](const View& view) { return view.status_text(); }),
             "Saved successfully to my_dev_box.yaml (replaced the existing file)");
+
+  // A name with a "/" saves into a folder of the configurations folder.
+  save_as("team/dev");
+  EXPECT_EQ(state(), LaunchConfigSaveState::Success);
+  EXPECT_TRUE(read_file(paths.launch_configs / "team" / "dev.yaml")
+                  .starts_with(launch_config::kLaunchConfigHeader));
 }
 
 TEST_F(LaunchConfigSaveModalTest, RefusedNamesEndInTheFailureStateAndWriteNothing) {
   open();
   for (const std::string& typed : std::vector<std::string>{
            "", "   ", ".yaml", "../keybindings.yaml", "/tmp/evil.yaml", "a/../../b", "..", " .. ",
-           "sub/dir", std::string("nul\0name", 8)}) {
+           "/sub/dir", std::string("nul\0name", 8)}) {
     SCOPED_TRACE(typed);
     update([](View& view, View::Cx& cx) { view.prepare_to_open(cx); });
     save_as(typed);
