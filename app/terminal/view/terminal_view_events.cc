@@ -53,10 +53,13 @@ void TerminalView::handle_terminal_event(const ModelEvent& event, Cx& cx) {
           on_prompt_info(e, cx);
         } else if constexpr (std::is_same_v<E, event::ClipboardStore>) {
           // A program's copy is bounded: output must not fill the user's clipboard without end.
-          if (e.text.size() <= kMaxClipboardStore) {
-            cx.app().platform->write_to_clipboard(e.text);
-          } else {
+          // "p" and "s" name the selection, which this desktop keeps apart from the clipboard.
+          if (e.text.size() > kMaxClipboardStore) {
             view_log().warn("Ignoring a clipboard store of {} bytes", e.text.size());
+          } else if (e.type == ClipboardKind::Selection) {
+            cx.app().platform->write_to_primary_selection(e.text);
+          } else {
+            cx.app().platform->write_to_clipboard(e.text);
           }
         } else if constexpr (std::is_same_v<E, event::ClipboardLoad>) {
           on_clipboard_load(e, cx);
@@ -238,7 +241,10 @@ void TerminalView::on_clipboard_load(const event::ClipboardLoad& load, Cx& cx) {
   // the program made before it asked is still waiting on its own channel: it goes first.
   if (auto store = latest_events_->take_store(load.type)) handle_terminal_event(*store, cx);
   cx.spawn(
-      [platform = cx.app().platform] { return platform->read_from_clipboard(); },
+      [platform = cx.app().platform, type = load.type] {
+        return type == ClipboardKind::Selection ? platform->read_from_primary_selection()
+                                                : platform->read_from_clipboard();
+      },
       [formatter = load.formatter](
           TerminalView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
         // The program waits for an answer: one it cannot read gets the empty clipboard.

@@ -117,6 +117,21 @@ TEST_F(TerminalViewEventsTest, ClipboardLoadSeesTheStoreMadeBeforeIt) {
   EXPECT_EQ(first_written(), std::vector<std::string>{"stored"});
 }
 
+// A program's "p" or "s" store and load the primary selection and leave the clipboard alone.
+TEST_F(TerminalViewEventsTest, TheSelectionKindStoresAndLoadsThePrimarySelection) {
+  open();
+  platform->set_clipboard(vuvodo::platform::PlainText{"the user's copy"});
+  send(event::ClipboardStore{ClipboardKind::Selection, "selected"});
+  EXPECT_EQ(platform->read_from_primary_selection().value(),
+            vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"selected"}));
+  EXPECT_EQ(platform->read_from_clipboard().value(),
+            vuvodo::platform::ClipboardContent(vuvodo::platform::PlainText{"the user's copy"}));
+  auto formatter = std::make_shared<const std::function<std::string(std::string_view)>>(
+      [](std::string_view text) { return std::string(text); });
+  send(event::ClipboardLoad{ClipboardKind::Selection, formatter});
+  EXPECT_EQ(first_written(), std::vector<std::string>{"selected"});
+}
+
 TEST_F(TerminalViewEventsTest, WorkingDirectoryChangesOnlyForPromptsAfterBootstrap) {
   open();
   const size_t changed = index_of(view_event::WorkingDirectoryChanged{});
