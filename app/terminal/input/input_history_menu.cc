@@ -22,8 +22,10 @@ void Input::open_history_menu(bool fuzzy, Cx& cx) {
   std::string text = view.buffer_text(cx.app());
   const editor::Point cursor =
       view.model(cx.app()).single_cursor_to_point(cx.app()).value_or(editor::Point{});
+  const bool opens = std::holds_alternative<suggestions_mode::Closed>(suggestions_mode);
   suggestions_mode = suggestions_mode::History{fuzzy, cursor, text};
   cx.update_view(input_suggestions, [&](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
+    if (opens) menu.announce_opened(menu_cx);
     if (fuzzy) {
       menu.fuzzy_substring_search(text, commands, menu_cx);
     } else {

@@ -101,6 +101,27 @@ TEST_F(InputHistoryMenuTest, EmptyHistoryOpensAnEmptyMenuThatDownCloses) {
   EXPECT_EQ(text(), "x");
 }
 
+// The menu is said to open once, whatever moves in it afterwards.
+TEST_F(InputHistoryMenuTest, OpeningTheMenuIsAnnouncedOnce) {
+  bootstrap(tty::Shell::Zsh, "5.8");
+  run("echo one");
+  run("echo two");
+  const auto opened = [&] {
+    int count = 0;
+    for (const auto& content : platform->accessibility_contents()) {
+      count += content.text == "Command suggestions.";
+    }
+    return count;
+  };
+  press("up");
+  press("up");
+  ASSERT_TRUE(menu_open());
+  EXPECT_EQ(opened(), 1);
+  press("escape");
+  press("up");
+  EXPECT_EQ(opened(), 2);
+}
+
 TEST_F(InputHistoryMenuTest, TypingAwayFromTheRecalledCommandClosesTheMenu) {
   bootstrap(tty::Shell::Zsh, "5.8", {}, {"make"});
   press("up");

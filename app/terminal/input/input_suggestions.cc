@@ -221,6 +221,13 @@ void InputSuggestions::confirm(Cx& cx) {
   cx.emit(suggestions_event::Confirmed{item->text, item->kind});
 }
 
+void InputSuggestions::announce_opened(Cx& cx) {
+  cx.app().announce_action(accessibility_content(
+      "Command suggestions.",
+      "Navigate with tab and shift-tab, and confirm with enter. Esc leaves the suggestions menu.",
+      AccessibilityRole::Menu));
+}
+
 void InputSuggestions::dismiss(Cx& cx) {
   cx.app().announce_action(
       accessibility_content("Closed suggestions.", "", AccessibilityRole::Action));

@@ -124,6 +124,9 @@ class InputSuggestions {
   void select(SelectDirection direction, Cx& cx);
   void select_index(std::size_t index, Cx& cx);
   void confirm(Cx& cx);
+  // Said when the input opens the menu: the input keeps the keys, so this stands for the menu
+  // gaining focus.
+  void announce_opened(Cx& cx);
   // Closed from outside: announced, then Dismissed.
   void dismiss(Cx& cx);
 

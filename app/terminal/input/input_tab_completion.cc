@@ -206,12 +206,14 @@ void Input::open_tab_completion_menu(const completion::SuggestionResults& result
   const std::string query = query_prefix.substr(
       std::min(start, query_prefix.size()),
       results.replacement_span.end > start ? results.replacement_span.end - start : 0);
+  const bool opens = std::holds_alternative<suggestions_mode::Closed>(suggestions_mode);
   suggestions_mode = suggestions_mode::TabCompletion{start, std::move(query_prefix), results};
   server::send_usage_event(
       telemetry::events::OpenSuggestionsMenu{
           telemetry::TelemetryInputSuggestionsMode::TabCompletion},
       cx, *server_api);
   cx.update_view(input_suggestions, [&](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {
+    if (opens) menu.announce_opened(menu_cx);
     // Asked for and nothing there: the line stays as it is and the menu says so.
     if (results.results.empty() && pressed == TabPressed::Pressed) {
       menu.show_none(menu_cx);
