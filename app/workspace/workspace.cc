@@ -16,6 +16,7 @@
 #include "app/workspace/app_state_snapshot.h"
 #include "app/workspace/workspace_keymap_context.h"
 #include "app/workspace/workspace_sessions.h"
+#include "base/delay.h"
 #include "base/json_text.h"
 #include "base/logging.h"
 #include "base/path.h"
@@ -161,12 +162,23 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       [](Workspace&, Cx&) {});
 
   auto on_menu_event = [](bool overflow) {
-    return [overflow](Workspace& self, const auto&, const menu::MenuEvent& event, Cx& cx) {
+    return [overflow](Workspace& self, const auto& menu, const menu::MenuEvent& event, Cx& cx) {
       if (event == menu::MenuEvent::SelectionChanged) return;
       if (overflow) {
         self.tab_bar_overflow_menu_open_ = false;
       } else {
         self.tab_right_click_menu_position_.reset();
+      }
+      // Closed with the keys still in it (Escape, a click outside), the menu gives them back to
+      // the tab. A chosen row's action may have sent them on (the rename field, a new tab): that
+      // is known once this turn's effects are done.
+      if (event == menu::MenuEvent::Close) {
+        cx.spawn_local(base::Delay(std::chrono::nanoseconds(0)),
+                       [menu_id = menu.id()](Workspace& self, base::Elapsed, Cx& cx) {
+                         if (cx.app().check_view_or_child_focused(cx.window_id(), menu_id)) {
+                           self.focus_active_tab(cx);
+                         }
+                       });
       }
       cx.notify();
     };

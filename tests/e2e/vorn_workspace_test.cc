@@ -180,6 +180,19 @@ TEST_F(VornWorkspaceUnderWindowManagerTest,
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+// Escape on the tab menu gives the keys back to the shell.
+TEST_F(VornWorkspaceUnderWindowManagerTest, EscapeOnTheTabMenuGivesTheKeysBackToTheShell) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("tab-menu-ready"));
+  (void)xdotool({"mousemove", "--sync", "--window", xid, std::to_string(tab_x(0)),
+                 std::to_string(kTabBarMiddle)});
+  (void)xdotool({"click", "3"});
+  std::this_thread::sleep_for(500ms);
+  (void)xdotool({"key", "Escape"});
+  EXPECT_TRUE(run_command(xid, "echo after-the-tab-menu", "after-the-tab-menu"))
+      << "the keys did not reach the shell";
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 // Each key reaches its menu item's action through the key-equivalent router, no menu open.
 TEST_F(VornWorkspaceTest, TheMenusKeyEquivalentsWorkWithNoMenuOpen) {
   ASSERT_TRUE(xvfb.ok()) << xvfb.error();
