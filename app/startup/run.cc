@@ -62,6 +62,8 @@
 #include "ui/platform/linux/user_defaults/user_defaults.h"
 #include "ui/platform/linux/window/gl_driver_preload.h"
 #include "ui/telemetry/telemetry.h"
+#include "ui/ui_components/default_browser_launcher.h"
+#include "ui/ui_components/platform_browser_launcher.h"
 
 namespace vorn {
 namespace {
@@ -224,6 +226,9 @@ base::Result<void> run_with_resources(Resources resources) {
             std::make_unique<EmbeddedAssetProvider>(), config, user_config::CONFIG_PATHS().themes),
         std::move(picture_folders));
   });
+  // Links open through the desktop's opener unless their view gives one of its own.
+  vuvodo::ui_components::set_default_browser_launcher(
+      vuvodo::ui_components::platform_browser_launcher(resources.platform));
   auto fonts = load_builtin_font_families(
       *app.update([](vuvodo::MutableAppContext& cx) { return cx.font_cache; }));
   if (!fonts) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,26 @@ TEST_F(VornWorkflowsTest, TypingDigFindsTheBuiltInTxtLookupAndItsDomainIsFilledI
     return recorded() == "+short\nexample.test\ntxt\n+short\nsecond.test\ntxt\n";
   })) << "ran with: "
       << recorded();
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The placeholder's link under a query that matches nothing opens the documentation through
+// the desktop's opener.
+TEST_F(VornWorkflowsTest, ThePlaceholdersLinkOpensTheWorkflowsDocumentation) {
+  const fs::path opened = fake_program("xdg-open");
+  ASSERT_NO_FATAL_FAILURE(open_ready("link-ready"));
+  keys("ctrl+alt+r");
+  type("zzqqxx");
+  // The link is the one text in the accent colour of the dark theme.
+  std::optional<Box> link;
+  ASSERT_TRUE(eventually([&] {
+    std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid);
+    if (shot) link = shot->find(Rgb{0, 194, 255});
+    return link.has_value() && link->right - link->left > 60;
+  })) << "no link drawn";
+  click_at(xid, link->center_x(), link->center_y());
+  EXPECT_TRUE(eventually([&] { return fs::exists(opened); }));
+  EXPECT_EQ(file_text(opened), "https://docs.vorn.dev/features/workflows\n");
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
