@@ -30,6 +30,7 @@
 #include "app/settings/keyboard/custom_keybindings.h"
 #include "app/settings/read_user_defaults.h"
 #include "app/settings/settings_setters.h"
+#include "app/settings/theme_picture_provider.h"
 #include "app/settings/user_config/config_paths.h"
 #include "app/settings/user_config/vorn_config.h"
 #include "app/settings/user_defaults_watcher.h"
@@ -61,6 +62,8 @@
 #include "ui/platform/linux/user_defaults/user_defaults.h"
 #include "ui/platform/linux/window/gl_driver_preload.h"
 #include "ui/telemetry/telemetry.h"
+#include "ui/ui_components/default_browser_launcher.h"
+#include "ui/ui_components/platform_browser_launcher.h"
 
 namespace vorn {
 namespace {
@@ -211,13 +214,21 @@ base::Result<void> run_with_resources(Resources resources) {
   base::startup_trace::mark("logging");
   startup::restore_stored_user(app, resources.server_api, crash);
 
-  // Besides the embedded assets, the downloaded photos are drawn from their cache folder.
+  // Filled once the user's files may be read; the pictures its themes name are drawn from it.
+  auto config = std::make_shared<settings::SharedVornConfig>();
+  // Besides the embedded assets and the themes' pictures, the downloaded photos are drawn from
+  // their cache folder.
   std::vector<std::filesystem::path> picture_folders;
   if (auto photos = server::user_photo_directory()) picture_folders.push_back(*photos);
   app.update([&](vuvodo::MutableAppContext& cx) {
-    cx.assets = std::make_shared<vuvodo::assets::Cache>(std::make_unique<EmbeddedAssetProvider>(),
-                                                        std::move(picture_folders));
+    cx.assets = std::make_shared<vuvodo::assets::Cache>(
+        std::make_unique<settings::ThemePictureProvider>(
+            std::make_unique<EmbeddedAssetProvider>(), config, user_config::CONFIG_PATHS().themes),
+        std::move(picture_folders));
   });
+  // Links open through the desktop's opener unless their view gives one of its own.
+  vuvodo::ui_components::set_default_browser_launcher(
+      vuvodo::ui_components::platform_browser_launcher(resources.platform));
   auto fonts = load_builtin_font_families(
       *app.update([](vuvodo::MutableAppContext& cx) { return cx.font_cache; }));
   if (!fonts) {
@@ -231,7 +242,6 @@ base::Result<void> run_with_resources(Resources resources) {
   const base::Result<std::filesystem::path> data_directory = sqlite::application_data_directory();
   auto user_defaults = std::make_shared<settings::FileUserDefaults>(
       vuvodo::linux_platform::UserDefaults::default_path());
-  auto config = std::make_shared<settings::SharedVornConfig>();
   config->config = user_config::VornConfig::load(user_config::CONFIG_PATHS());
   settings::InitializedSettings initialized = settings::read_user_defaults_and_initialize_settings(
       settings::Settings::create({fonts->monospace, fonts->ui, fonts->rubik}, config->config),

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,36 @@ constexpr int kPanelWidth = 280;
 constexpr int kPanelTop = 24 + 34;
 // "ctrl-shift-?" as a US layout types it.
 constexpr const char* kResourceCenterKeys = "ctrl+shift+slash";
+
+// The dark theme's accent, in which a tried tip's mark is drawn.
+constexpr Rgb kResourceCenterAccent{0, 194, 255};
+
+// How many pixels inside a tried tip's mark (the accent disc left of the tips, below the
+// section's heading) are not the accent: the check drawn in it.
+int check_mark_pixels(const vuvodo::Bitmap& panel) {
+  const auto pixel = [&](int x, int y) {
+    const uint8_t* p = &panel.rgba[(static_cast<size_t>(y) * panel.size.x + x) * 4];
+    return Rgb{p[0], p[1], p[2]};
+  };
+  Box disc{panel.size.x, panel.size.y, -1, -1};
+  for (int y = 150; y < panel.size.y; ++y) {
+    for (int x = 0; x < 50; ++x) {
+      if (pixel(x, y) != kResourceCenterAccent) continue;
+      disc = {std::min(disc.left, x), std::min(disc.top, y), std::max(disc.right, x),
+              std::max(disc.bottom, y)};
+    }
+  }
+  if (disc.right < disc.left) return 0;
+  // The disc's inner half, clear of its anti-aliased rim.
+  const int quarter = (disc.right - disc.left) / 4;
+  int check = 0;
+  for (int y = disc.top + quarter; y <= disc.bottom - quarter; ++y) {
+    for (int x = disc.left + quarter; x <= disc.right - quarter; ++x) {
+      if (pixel(x, y) != kResourceCenterAccent) ++check;
+    }
+  }
+  return check;
+}
 
 class VornResourceCenterTest : public VornProcessTest {
  protected:
@@ -91,6 +122,7 @@ TEST_F(VornResourceCenterTest, TheKeyOpensItAtNoneOfFiveAndEscapeOrTheKeyClosesI
   press_keys(kResourceCenterKeys);
   const std::optional<vuvodo::Bitmap> one_tried = panel_after(closed);
   ASSERT_NO_FATAL_FAILURE(expect_panel(one_tried, "resource_center_getting_started_1_of_5"));
+  EXPECT_GT(check_mark_pixels(*one_tried), 10) << "the tried tip's mark shows no check";
   press_keys(kResourceCenterKeys);
   EXPECT_TRUE(same_pixels(panel_after(one_tried), closed)) << "the key left it open";
 

@@ -49,6 +49,10 @@ constexpr int kSaveButtonX = 709, kSaveButtonY = 537;
 constexpr int kShortcutsPageX = 243, kShortcutsPageY = 300;
 constexpr int kFontDropdownX = 435, kFontDropdownY = 457;
 constexpr Box kLaterFonts{345, 532, 520, 552};
+// On Appearance, the "Use thin strokes" dropdown, and where its open menu's right edge runs down
+// past its four rows: the page's content, which a clip ends, stops above its last rows.
+constexpr int kThinStrokesDropdownX = 545, kThinStrokesDropdownY = 531;
+constexpr Box kThinStrokesMenuRightEdge{620, 565, 650, 655};
 // On Keyboard shortcuts: the first command row under the header, the line of its edit form that
 // holds "Reset to default", "Cancel" and "Save", and the right end of the rows.
 constexpr int kFirstShortcutX = 400, kFirstShortcutY = 285;
@@ -358,6 +362,36 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageSetsThePanesFontFamilyAndSize) {
   EXPECT_GE(wider->right - wider->left + 1, (cells->right - cells->left + 1) + kCellsShown)
       << "the cells did not grow by a pixel each";
   if (HasFailure()) redrawn->save_for_failure("redrawn");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The open menu's frame holds all four of its rows at once, though the page's content ends
+// above its last one.
+TEST_F(VornSettingsWindowTest, AnOpenDropdownsFrameHoldsAllItsRowsAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("dropdown-ready"));
+  ASSERT_TRUE(open_settings(kAppearanceItemX, kAppearanceItemY));
+  const std::optional<Screenshot> closed = still_window();
+  ASSERT_TRUE(closed);
+  click_at(xid, kThinStrokesDropdownX, kThinStrokesDropdownY);
+  std::optional<Screenshot> open;
+  ASSERT_TRUE(eventually([&] {
+    open = Screenshot::settled(xvfb.name(), xid);
+    return open && open->crop(kThinStrokesMenuRightEdge) != closed->crop(kThinStrokesMenuRightEdge);
+  })) << "the menu did not open";
+  // The frame's right edge: the column whose pixel at the menu's top differs from the page
+  // behind it; it must run unbroken to the last row.
+  const Box edge = kThinStrokesMenuRightEdge;
+  int longest = 0;
+  for (int x = edge.left; x <= edge.right; ++x) {
+    const Rgb line = open->at(x, edge.top);
+    if (line == closed->at(x, edge.top)) continue;
+    int run = 0;
+    while (edge.top + run <= edge.bottom && open->at(x, edge.top + run) == line) ++run;
+    longest = std::max(longest, run);
+  }
+  if (longest <= edge.bottom - edge.top) open->save_for_failure("dropdown-frame");
+  EXPECT_GT(longest, edge.bottom - edge.top) << "the frame ends " << longest << " px down";
+  (void)xdotool({"key", "Escape"});
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

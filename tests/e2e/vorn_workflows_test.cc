@@ -9,10 +9,12 @@
 #include <git2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,75 @@ TEST_F(VornWorkflowsTest, TypingDigFindsTheBuiltInTxtLookupAndItsDomainIsFilledI
     return recorded() == "+short\nexample.test\ntxt\n+short\nsecond.test\ntxt\n";
   })) << "ran with: "
       << recorded();
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The height of the selected row, drawn on the accent fill that only it has: the tallest band
+// of screen rows showing a wide run of the accent colour.
+std::optional<int> selected_row_height(const Screenshot& shot) {
+  int best = 0;
+  int run = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    int accent = 0;
+    for (int x = 0; x < shot.width(); ++x) accent += shot.at(x, y) == Rgb{0, 194, 255};
+    run = accent > 300 ? run + 1 : 0;
+    best = std::max(best, run);
+  }
+  return best > 0 ? std::optional(best) : std::nullopt;
+}
+
+// Under a one-line first row a three-line command gets the room of three lines, and the rows
+// after it go back to one line.
+TEST_F(VornWorkflowsTest, EachRowIsAsTallAsItsOwnCommand) {
+  const fs::path repo = make_repository("rows");
+  root.write("rows/.vorn/workflows/a.yaml", "name: Qzxw one line\ncommand: echo one\n");
+  root.write("rows/.vorn/workflows/b.yaml",
+             "name: Qzxw three lines\ncommand: |\n  echo two\n  echo three\n  echo four\n");
+  root.write("rows/.vorn/workflows/c.yaml", "name: Qzxw another line\ncommand: echo five\n");
+  ASSERT_NO_FATAL_FAILURE(open_ready("rows-ready"));
+  ASSERT_TRUE(run_command(xid, "cd " + repo.string() + " && echo in-rows", "in-rows"));
+  keys("ctrl+alt+r");
+  type("qzxw");
+
+  // Each of the three rows selected in turn, its height as drawn.
+  std::vector<int> heights;
+  for (int row = 0; row < 3; ++row) {
+    if (row > 0) keys("Down");
+    std::optional<int> height;
+    EXPECT_TRUE(eventually([&] {
+      std::optional<Screenshot> shot = Screenshot::settled(xvfb.name(), xid);
+      height = shot ? selected_row_height(*shot) : std::nullopt;
+      return height.has_value();
+    })) << "no selected row drawn";
+    heights.push_back(height.value_or(0));
+  }
+  std::vector<int> sorted = heights;
+  std::sort(sorted.begin(), sorted.end());
+  // Two one-line rows alike, and the three-line row taller by at least two lines of its 14 px
+  // text.
+  EXPECT_EQ(sorted[0], sorted[1]) << heights[0] << " " << heights[1] << " " << heights[2];
+  EXPECT_GE(sorted[2] - sorted[1], 28) << heights[0] << " " << heights[1] << " " << heights[2];
+  keys("Escape");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The placeholder's link under a query that matches nothing opens the documentation through
+// the desktop's opener.
+TEST_F(VornWorkflowsTest, ThePlaceholdersLinkOpensTheWorkflowsDocumentation) {
+  const fs::path opened = fake_program("xdg-open");
+  ASSERT_NO_FATAL_FAILURE(open_ready("link-ready"));
+  keys("ctrl+alt+r");
+  type("zzqqxx");
+  // The link is the one text in the accent colour of the dark theme.
+  std::optional<Box> link;
+  ASSERT_TRUE(eventually([&] {
+    std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid);
+    if (shot) link = shot->find(Rgb{0, 194, 255});
+    return link.has_value() && link->right - link->left > 60;
+  })) << "no link drawn";
+  click_at(xid, link->center_x(), link->center_y());
+  EXPECT_TRUE(eventually([&] { return fs::exists(opened); }));
+  EXPECT_EQ(file_text(opened), "https://docs.vorn.dev/features/workflows\n");
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

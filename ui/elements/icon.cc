@@ -1,6 +1,6 @@
 #include "ui/elements/icon.h"
 
-#include "base/logging.h"
+#include "ui/elements/image_failure_log.h"
 #include "ui/elements/image_placement.h"
 #include "ui/elements/paint_context.h"
 
@@ -16,8 +16,7 @@ void Icon::paint(Vector2F origin, PaintContext& cx, const AppContext& /*app*/) {
   auto bitmap = cx.asset_cache().image(path_, device_pixel_size(size, scale), /*fit=*/true,
                                        /*keep_source_size=*/false);
   if (!bitmap) {
-    base::logger("vuvodo::elements")
-        ->info("Unable to render image: {}", bitmap.error().to_string());
+    log_image_failure(bitmap.error());
     return;
   }
   record_origin(origin, cx);

@@ -1,7 +1,7 @@
 #include "ui/elements/image.h"
 
-#include "base/logging.h"
 #include "ui/assets/url_file_name.h"
+#include "ui/elements/image_failure_log.h"
 #include "ui/elements/image_placement.h"
 #include "ui/elements/paint_context.h"
 
@@ -28,8 +28,7 @@ void Image::paint(Vector2F origin, PaintContext& cx, const AppContext& /*app*/) 
   Vector2I pixels = device_pixel_size(size, scale);
   auto bitmap = cx.asset_cache().image(path_, pixels, fit_, keep_source_size_);
   if (!bitmap) {
-    base::logger("vuvodo::elements")
-        ->info("Unable to render image: {}", bitmap.error().to_string());
+    log_image_failure(bitmap.error());
     return;
   }
   Vector2I drawn =

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 
 #include "base/fatal.h"
 #include "base/logging.h"
 #include "ui/elements/event_context.h"
 #include "ui/elements/layout_context.h"
+#include "ui/elements/list_item_dispatch.h"
 #include "ui/elements/paint_context.h"
 
 namespace vuvodo {
@@ -104,43 +104,14 @@ void UniformList::paint(Vector2F origin, PaintContext& cx, const AppContext& app
 
 bool UniformList::dispatch_event(const DispatchedEvent& event, EventContext& cx,
                                  const AppContext& app) {
-  if (!origin_ || !size_ || !top_layer_index_ || cx.scene() == nullptr) return false;
-  const Scene& scene = *cx.scene();
-  return std::visit(
-      [&](const auto& e) -> bool {
-        using E = std::decay_t<decltype(e)>;
-        if constexpr (std::is_same_v<E, event::MouseMoved>) {
-          bool handled = false;
-          for (auto& item : items_) handled = item->dispatch_event(event, cx, app) || handled;
-          return handled;
-        } else if constexpr (std::is_same_v<E, event::ScrollWheel>) {
-          if (scene.is_covered(e.position, *top_layer_index_)) return false;
-          if (!RectF::from_origin_and_size(origin_->position, *size_).contains(e.position) ||
-              !item_height_) {
-            return false;
-          }
-          scroll_by(e.precise ? e.delta.y / *item_height_ : e.delta.y, cx);
-          return true;
-        } else if constexpr (std::is_same_v<E, event::LeftMouseDown> ||
-                             std::is_same_v<E, event::LeftMouseUp> ||
-                             std::is_same_v<E, event::LeftMouseDragged>) {
-          if (scene.is_covered(e.position, *top_layer_index_)) return false;
-          auto visible = scene.visible_rect(*origin_, *size_);
-          if (!visible) return false;
-          bool handled = false;
-          for (auto& item : items_) {
-            auto bounds = item->bounds();
-            if (!bounds) continue;
-            if (bounds->intersection(*visible).contains(e.position)) {
-              handled = item->dispatch_event(event, cx, app) || handled;
-            }
-          }
-          return handled;
-        } else {
-          return false;
-        }
-      },
-      event);
+  if (!origin_ || !size_ || !top_layer_index_) return false;
+  return dispatch_to_list_items(
+      event, cx, app, items_, *origin_, *size_, *top_layer_index_,
+      [&](const event::ScrollWheel& wheel) {
+        if (!item_height_) return false;
+        scroll_by(wheel.precise ? wheel.delta.y / *item_height_ : wheel.delta.y, cx);
+        return true;
+      });
 }
 
 std::optional<ScrollData> UniformList::scroll_data() const {

@@ -6,6 +6,7 @@
 #include "ui/common/openable_url.h"
 #include "ui/elements/hoverable.h"
 #include "ui/elements/text.h"
+#include "ui/ui_components/default_browser_launcher.h"
 #include "ui/ui_components/styled_elements.h"
 
 namespace vuvodo::ui_components {
@@ -33,11 +34,12 @@ Container Link::build() && {
         style.border_color.value_or(Fill::none()), *style.border_width, false, false, true, false};
     return boxed(Container(std::move(label)).with_border(underline));
   });
-  return Container(
-      std::move(hoverable)
-          .with_cursor(Cursor::PointingHand)
-          .on_click([url = std::move(url), launcher = std::move(launcher)](
-                        EventContext&, const AppContext&, Vector2F) { open_link(url, launcher); }));
+  return Container(std::move(hoverable)
+                       .with_cursor(Cursor::PointingHand)
+                       .on_click([url = std::move(url), launcher = std::move(launcher)](
+                                     EventContext&, const AppContext&, Vector2F) {
+                         open_link(url, launcher ? launcher : default_browser_launcher());
+                       }));
 }
 
 void open_link(const std::optional<std::string>& url, const BrowserLauncher& launcher) {

@@ -19,6 +19,7 @@ struct Link {
   std::optional<UiComponentStyles> hovered_style{};
   std::optional<UiComponentStyles> clicked_style{};
   MouseStateHandle mouse_state{};
+  // None: the application's (default_browser_launcher).
   BrowserLauncher launcher{};
 
   Link with_style(const UiComponentStyles& override_style) &&;

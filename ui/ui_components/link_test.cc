@@ -11,6 +11,7 @@
 #include "ui/elements/event_test_support.h"
 #include "ui/platform/linux/app/system_opener.h"
 #include "ui/ui_components/component_test_support.h"
+#include "ui/ui_components/default_browser_launcher.h"
 #include "ui/ui_components/styled_elements.h"
 #include "ui/ui_components/ui_component.h"
 
@@ -122,6 +123,22 @@ TEST(LinkTest, TheLinkPointsAHandAndAClickWithoutAUrlIsHandled) {
   harness.send(event::LeftMouseDown{{5, 5}, false, false, 1});
   harness.send(event::LeftMouseUp{{5, 5}, false, false});
   EXPECT_EQ(*answer, true);
+}
+
+// Links built without a launcher of their own (most of the program's) open through the
+// application's, which start-up sets to the desktop's opener.
+TEST(LinkTest, ALinkWithoutALauncherOpensThroughTheApplicationsLauncher) {
+  RecordingOpener recorder;
+  set_default_browser_launcher(recorder.launcher());
+  base::LogCapture log("vuvodo::ui_components::link");
+  ComponentHarness harness;
+  harness.frame(boxed(
+      Link{.text = "docs", .url = "https://example.com/docs", .default_style = hack()}.build()));
+  click(harness, {5, 5});
+  EXPECT_TRUE(base::wait_until([&] { return recorder.opened().has_value(); }));
+  set_default_browser_launcher({});
+  EXPECT_EQ(recorder.opened(), "https://example.com/docs");
+  EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
 TEST(LinkTest, TheUnderlineNeedsABorderWidth) {

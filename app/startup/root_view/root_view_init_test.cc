@@ -394,7 +394,7 @@ TEST_F(RootViewActionsTest, ASessionAtAPathOpensATabOnlyOnceTheWorkspaceExists) 
   EXPECT_TRUE(dispatch("root_view:add_session_at_path", SessionPath{directory}));
   EXPECT_TRUE(dispatch("root_view:add_session_at_path", SessionPath{directory / "missing"}));
   EXPECT_THAT(*root_log(), ElementsAre("tab " + directory.string(), "tab without path"));
-  EXPECT_THAT(commands(), ElementsAre(WindowCommand::Raise, WindowCommand::Raise));
+  EXPECT_THAT(commands(), ElementsAre(WindowCommand::ShowAndFocus, WindowCommand::ShowAndFocus));
 }
 
 TEST_F(RootViewActionsTest, GoingToAPaneOfTheQuakeWindowMakesItOpenAndActive) {

@@ -9,7 +9,7 @@ void show_window_and_focus_app(vuvodo::MutableAppContext& store, vuvodo::WindowI
   if (window == store.windows.end()) return;
   store.platform->run_on_main_thread([platform_window = window->second.platform_window] {
     if (std::shared_ptr<vuvodo::platform::Window> shown = platform_window.lock()) {
-      shown->perform(vuvodo::platform::WindowCommand::Raise);
+      shown->perform(vuvodo::platform::WindowCommand::ShowAndFocus);
     }
   });
 }

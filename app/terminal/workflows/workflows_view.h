@@ -22,6 +22,7 @@
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
+#include "ui/elements/measured_list.h"
 #include "ui/elements/mouse_state.h"
 #include "ui/elements/scrollable.h"
 #include "ui/elements/uniform_list.h"
@@ -32,6 +33,12 @@ namespace vorn::workflows::view {
 struct ScrollableListState {
   vuvodo::ScrollStateHandle scroll = std::make_shared<vuvodo::ScrollState>();
   vuvodo::UniformListStateHandle list = std::make_shared<vuvodo::UniformListState>();
+};
+
+// The workflow rows' scrolled list: each row is as tall as its own command.
+struct MeasuredListScrollState {
+  vuvodo::ScrollStateHandle scroll = std::make_shared<vuvodo::ScrollState>();
+  vuvodo::MeasuredListStateHandle list = std::make_shared<vuvodo::MeasuredListState>();
 };
 
 // The current team's workflows (empty without a team), or none when they could not be fetched.
@@ -96,7 +103,7 @@ class WorkflowsView {
 
   watch::Receiver<settings::Settings> settings;
   std::shared_ptr<const server::ServerApi> server_api;
-  ScrollableListState list_scroll;
+  MeasuredListScrollState list_scroll;
   ScrollableListState sidebar_scroll;
   WorkflowGroups workflow_groups;
   std::vector<ActiveWorkflow> active_workflows;

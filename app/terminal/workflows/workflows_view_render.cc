@@ -263,7 +263,7 @@ ElementBox WorkflowsView::render(const vuvodo::AppContext&) const {
     };
     list_area = vuvodo::boxed(
         vuvodo::Container(vuvodo::Scrollable(list_scroll.scroll,
-                                             std::make_unique<vuvodo::UniformList>(
+                                             std::make_unique<vuvodo::MeasuredList>(
                                                  list_scroll.list, rows->size(), build_rows),
                                              scrollbar_fills(current), kScrollbarWidth))
             .with_padding({.top = 10, .bottom = 10}));

@@ -19,6 +19,7 @@
 #include "ui/elements/offset_positioning.h"
 #include "ui/elements/save_position.h"
 #include "ui/elements/stack.h"
+#include "ui/elements/unclipped.h"
 
 namespace vorn::dropdown {
 
@@ -162,7 +163,9 @@ class Dropdown {
             {{0, kTopBarHeight}, {kTopBarMaxWidth, kTopBarHeight}}, std::move(top_bar))),
         position_id)));
     if (is_expanded_) {
-      stack.add_positioned_child(vuvodo::boxed(vuvodo::Container(menu_.child_view())),
+      // Hanging below the top bar, the menu may reach past the clip of the page that holds the
+      // dropdown; it shows whole.
+      stack.add_positioned_child(vuvodo::boxed(vuvodo::Unclipped(menu_.child_view())),
                                  vuvodo::OffsetPositioning::offset_from_bottom_left_of_stack_child(
                                      position_id, {0, 0}, false, vuvodo::ChildAnchor::TopLeft));
     }

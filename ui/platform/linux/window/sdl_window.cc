@@ -174,6 +174,12 @@ void SdlWindow::perform(platform::WindowCommand command) {
       SDL_HideWindow(window_);
       break;
     case platform::WindowCommand::ShowAndFocus:
+      // A minimised window is only shown again by restoring it, which also drops its
+      // maximised state: that is put back.
+      if ((flags & SDL_WINDOW_MINIMIZED) != 0) {
+        SDL_RestoreWindow(window_);
+        if ((flags & SDL_WINDOW_MAXIMIZED) != 0) SDL_MaximizeWindow(window_);
+      }
       SDL_ShowWindow(window_);
       SDL_RaiseWindow(window_);
       // Without a window manager to honour the raise, nothing would give it the keyboard.
