@@ -225,6 +225,8 @@ class EditorView {
   void focus_by_mouse(Cx& cx);
   void handle_select(const SelectAction& step, Cx& cx);
   void schedule_blink(std::uint64_t epoch, Cx& cx);
+  // Runs what was held while pastes were read, in order, once none is in flight.
+  void release_held_actions(Cx& cx);
 
   vuvodo::WeakViewHandle<EditorView> handle_;
   vuvodo::ModelHandle<EditorModel> model_;
@@ -237,6 +239,10 @@ class EditorView {
   static constexpr std::uint32_t kCursorBlinks = 20;
   std::uint32_t blinks_left_ = 0;
   std::string kill_buffer_;
+  // Pastes being read off the main thread. What the user does meanwhile (keys typed, Enter)
+  // waits for them, so that it lands after the pasted text as it was pressed.
+  int pastes_in_flight_ = 0;
+  std::vector<EditorAction> held_actions_;
   vuvodo::WindowId window_id_;
   std::optional<AutosuggestionState> autosuggestion_state_;
   vuvodo::MouseStateHandle hover_state_;

@@ -2,6 +2,7 @@
 // embedder, and runs one model operation through the edit path with its edit kind.
 
 #include <algorithm>
+#include <utility>
 
 #include "app/editor/view/editor_view.h"
 #include "app/editor/view/paste_source.h"
@@ -119,18 +120,26 @@ void EditorView::cut(Cx& cx) {
 void EditorView::paste(PasteSource source, Cx& cx) {
   if (!editable) return;
   // A large paste comes from its owner in pieces: it is read off the main thread.
+  ++pastes_in_flight_;
   cx.spawn([platform = cx.app().platform, source] { return read_paste_source(source, *platform); },
            [](EditorView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
+             --self.pastes_in_flight_;
              if (!content) {
                report_paste_failure(content.error(), cx.app(), cx.window_id(), cx.view_id());
-               return;
+             } else if (self.editable) {
+               const std::string text = pasted_text(*content, self.file_names_shell);
+               self.insert(text, EditKind::Paste, true, cx);
+               cx.app().announce_action(vuvodo::AccessibilityContent{
+                   "Pasting: " + text, std::nullopt, "Action", std::nullopt});
              }
-             if (!self.editable) return;
-             const std::string text = pasted_text(*content, self.file_names_shell);
-             self.insert(text, EditKind::Paste, true, cx);
-             cx.app().announce_action(vuvodo::AccessibilityContent{"Pasting: " + text, std::nullopt,
-                                                                   "Action", std::nullopt});
+             self.release_held_actions(cx);
            });
+}
+
+void EditorView::release_held_actions(Cx& cx) {
+  if (pastes_in_flight_ > 0) return;
+  // A held paste holds the rest again, in the same order.
+  for (const EditorAction& action : std::exchange(held_actions_, {})) handle_action(action, cx);
 }
 
 void EditorView::yank(Cx& cx) {

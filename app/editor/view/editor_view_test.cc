@@ -201,6 +201,20 @@ TEST(EditorViewTest, CopyCutPasteAndTheKillBuffer) {
   EXPECT_EQ(f.text_becomes("one twoone two/tmp/a\\ b /tmp/c"), "one twoone two/tmp/a\\ b /tmp/c");
 }
 
+// What the user does while a paste is read lands after the pasted text, in the order done.
+TEST(EditorViewTest, KeysPressedWhileAPasteIsReadComeAfterIt) {
+  EditorViewFixture f({.text = ""});
+  f.platform->set_clipboard(vuvodo::platform::PlainText{"echo pasted"});
+  f.update([&](EditorView& view, EditorView::Cx& cx) {
+    view.handle_action(EditorAction(Kind::Paste), cx);
+    view.handle_action(EditorAction::user_insert(" typed"), cx);
+    view.handle_action(EditorAction(Kind::Enter), cx);
+  });
+  EXPECT_EQ(f.count_events<view_event::Enter>(), 0u) << "Enter ran before the paste landed";
+  EXPECT_EQ(f.text_becomes("echo pasted typed"), "echo pasted typed");
+  EXPECT_EQ(f.count_events<view_event::Enter>(), 1u);
+}
+
 TEST(EditorViewTest, CutWithOnlyCursorsDeletesBeforeEachAndLeavesTheClipboard) {
   EditorViewFixture f({.text = "abcd"});
   std::vector<std::pair<std::size_t, std::size_t>> cursors{{1, 1}, {3, 3}};
