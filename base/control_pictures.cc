@@ -38,4 +38,12 @@ std::string printable_text(std::string_view bytes) {
   return with_control_pictures(utf8_lossy(bytes));
 }
 
+std::string printable_excerpt(std::string_view bytes, std::size_t max_bytes) {
+  if (bytes.size() <= max_bytes) return printable_text(bytes);
+  std::size_t end = max_bytes;
+  // Back to the first byte of the character the cut would split.
+  while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+  return printable_text(bytes.substr(0, end)) + "\u2026";
+}
+
 }  // namespace base

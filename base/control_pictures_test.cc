@@ -24,5 +24,24 @@ TEST(ControlPicturesTest, PrintableTextHasNeitherControlsNorInvalidUtf8) {
             "x\ufffd\ufffd\u241b]0;t\u2407 caf\u00e9");
 }
 
+TEST(ControlPicturesTest, AnExcerptIsCutAtACharacterAndMarked) {
+  struct ExcerptCase {
+    std::string_view bytes;
+    std::size_t max_bytes;
+    std::string_view expected;
+  };
+  const ExcerptCase cases[] = {
+      {"short", 40, "short"},
+      {"exactly", 7, "exactly"},
+      {"abcdef", 3, "abc\u2026"},
+      // The cut would split the two bytes of é: the character goes whole.
+      {"caf\u00e9s", 4, "caf\u2026"},
+      {"\x1b]0;t\x07rest", 5, "\u241b]0;t\u2026"},
+  };
+  for (const ExcerptCase& each : cases) {
+    EXPECT_EQ(printable_excerpt(each.bytes, each.max_bytes), each.expected) << each.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace base

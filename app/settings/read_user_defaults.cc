@@ -6,6 +6,7 @@
 
 #include "app/settings/font_size_limits.h"
 #include "app/settings/json_values.h"
+#include "base/control_pictures.h"
 #include "base/enum_names.h"
 #include "base/logging.h"
 #include "base/strict_json.h"
@@ -73,8 +74,7 @@ class StoredPreferences {
 
  private:
   static std::string quoted(std::string_view text) {
-    if (text.size() <= kQuotedStoredValueBytes) return std::string(text);
-    return std::string(text.substr(0, kQuotedStoredValueBytes)) + "\u2026";
+    return base::printable_excerpt(text, kQuotedStoredValueBytes);
   }
 
   const UserDefaultsStore& store_;

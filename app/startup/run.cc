@@ -43,6 +43,7 @@
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
 #include "app/startup/option_as_meta.h"
 #include "app/startup/periodic_telemetry.h"
+#include "app/startup/root_view/root_view.h"
 #include "app/startup/root_view/root_view_arguments.h"
 #include "app/startup/startup_registrations.h"
 #include "app/startup/stored_user_restore.h"
@@ -152,7 +153,7 @@ std::optional<base::JoinHandle> start_frame_time_metrics(
 
 }  // namespace
 
-base::Result<void> run(std::vector<std::string> arguments) {
+base::Result<void> run(std::vector<std::string> arguments, const MakeTestDriver& make_test_driver) {
   const auto start_time = std::chrono::steady_clock::now();
   base::startup_trace::mark("main");
   // Started by a relaunch: the old instance still holds the database, the telemetry file, the
@@ -190,11 +191,14 @@ base::Result<void> run(std::vector<std::string> arguments) {
   flush_persisted_events(*app, server_api);
   startup::start_active_usage_telemetry(*app, server_api);
   startup::start_periodic_telemetry(*app, server_api);
+  std::optional<vuvodo::integration::TestDriver> test_driver;
+  if (make_test_driver) test_driver.emplace(make_test_driver(*app, *platform));
   return run_with_resources(Resources{.app = *app,
                                       .platform = *platform,
                                       .server_api = std::move(server_api),
                                       .start_time = start_time,
-                                      .arguments = std::move(arguments)});
+                                      .arguments = std::move(arguments),
+                                      .test_driver = std::move(test_driver)});
 }
 
 base::Result<void> run_with_resources(Resources resources) {
@@ -288,7 +292,9 @@ base::Result<void> run_with_resources(Resources resources) {
                                                                         arg.expanded);
       });
   // The user's own keys replace the defaults of the actions they name; read once, at start.
-  if (features::is_enabled(features::FeatureFlag::KeybindingsSettings)) {
+  // A test plays against the default keys.
+  if (!resources.test_driver &&
+      features::is_enabled(features::FeatureFlag::KeybindingsSettings)) {
     keyboard::load_custom_keybindings(app);
   }
 
@@ -378,7 +384,17 @@ base::Result<void> run_with_resources(Resources resources) {
       .resources = handles,
       .application_data_directory = [] { return sqlite::application_data_directory(); },
       .finish_launching =
-          [app, handles, restored = std::move(restored)]() mutable {
+          [app, handles, restored = std::move(restored),
+           test_driver = std::move(resources.test_driver)]() mutable {
+            if (test_driver) {
+              vuvodo::integration::TestDriver::run_test_and_cleanup<root_view::RootView>(
+                  std::move(*test_driver), [handles](root_view::RootView::Cx& cx) {
+                    return root_view::RootView::create(
+                        handles, workspace::new_workspace_source::Empty{}, cx);
+                  });
+              test_driver.reset();
+              return;
+            }
             app.dispatch_global_action(
                 "root_view:open_from_restored",
                 root_view::OpenFromRestoredArg{handles, std::move(restored)});

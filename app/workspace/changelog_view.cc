@@ -58,8 +58,11 @@ ChangelogView ChangelogView::create(watch::Receiver<settings::Settings> settings
   auto editor = cx.add_typed_action_view<editor::EditorView>([&](editor::EditorView::Cx& ecx) {
     return editor::EditorView::for_buffer(buffer, std::nullopt, settings, lifecycle, false, ecx);
   });
-  cx.subscribe_to_view(editor,
-                       [](ChangelogView&, const auto&, const editor::EditorViewEvent&, Cx&) {});
+  // Escape in the changelog's text hands the focus back to the changelog.
+  cx.subscribe_to_view(editor, [](ChangelogView&, const auto&,
+                                  const editor::EditorViewEvent& event, Cx& cx) {
+    if (std::holds_alternative<editor::view_event::Escape>(event)) cx.focus_self();
+  });
   return ChangelogView(std::move(settings), std::move(fetch), channel, std::move(release_tag),
                        std::move(editor));
 }

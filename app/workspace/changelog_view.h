@@ -48,7 +48,7 @@ class ChangelogView {
                               watch::Receiver<settings::Lifecycle> lifecycle, Fetch fetch,
                               channel::Channel channel, std::string release_tag, Cx& cx);
 
-  static std::string_view ui_name() { return "ChangelogView"; }
+  static std::string_view ui_name() { return "changelog"; }
   vuvodo::Context keymap_context(const vuvodo::AppContext&) const;
   vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
   void on_focus(Cx& cx);

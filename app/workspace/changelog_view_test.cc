@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/editor/view/editor_bindings.h"
 #include "app/services/autoupdate/release_fetch.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "base/test_http_server.h"
@@ -35,6 +36,7 @@ class ChangelogViewTest : public ::testing::Test, public widget_testing::WidgetH
   using View = ChangelogView;
 
   void open(channel::Channel channel = channel::Channel::Stable) {
+    editor::register_bindings(app, {});
     autoupdate::UpdaterConfig config;
     config.channel = channel;
     config.release_tag = kChangelogTag;
@@ -142,7 +144,7 @@ TEST_F(ChangelogViewTest, PreviewShowsItsOwnSectionAndAHeaderEvenWithoutAChangel
             std::string(kChangelogTag) + " ");
 }
 
-TEST_F(ChangelogViewTest, EnteringShowsTheTextInTheEditorUntilTheViewIsFocusedAgain) {
+TEST_F(ChangelogViewTest, EnteringShowsTheTextInTheEditorUntilEscapeFocusesTheViewAgain) {
   server.answer("/channel_versions.json", {.body = version_list_with_changelog(kChangelogJson)});
   open();
   check(ChangelogRequestType::Automatic);
@@ -155,8 +157,12 @@ TEST_F(ChangelogViewTest, EnteringShowsTheTextInTheEditorUntilTheViewIsFocusedAg
   EXPECT_TRUE(read([](const View& view, auto&) { return view.entered(); }));
   EXPECT_EQ(editor_text(),
             "New features:\n- Split panes\n- Tab colours\n\n\nFixes:\n- Faster start\n\n\n");
-  focus(*changelog);
+  // Escape in the text gives the focus back to the changelog.
+  press("escape");
   platform->run_until_idle();
+  EXPECT_TRUE(app.update([&](vuvodo::MutableAppContext& store) {
+    return store.windows.at(window_id).focused_view == changelog->id();
+  }));
   EXPECT_FALSE(read([](const View& view, auto&) { return view.entered(); }));
   // The help names the keys as this keyboard presses them.
   ASSERT_FALSE(platform->accessibility_contents().empty());

@@ -52,7 +52,7 @@ TEST(WorkspaceBindingsTest, NamedActionsCarryTheirActionsAndKeysInBothMenuForms)
        {"SetA11yVerbosityLevel(CONCISE)", "ctrl-alt-v"}},
       {"workspace:set_a11y_verbose_verbosity_level",
        {"SetA11yVerbosityLevel(VERBOSE)", "ctrl-alt-v"}},
-      {"workspace:move_tab_left", {"MoveActiveTabLeft", "ctrl-shift-left"}},
+      {"workspace:move_tab_left", {"MoveActiveTabLeft", "ctrl-shift-pageup"}},
       {"workspace:toggle_command_palette", {"TogglePalette(Command)", "cmd-p"}},
       {"workspace:show_settings_about_page", {"ShowSettingsPage(\"About\")", "menu 1"}},
       {"workspace:send_feedback", {"SendFeedback", "none"}},

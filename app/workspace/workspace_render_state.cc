@@ -25,7 +25,7 @@ vuvodo::ElementBox Workspace::render(const vuvodo::AppContext& cx) const {
   TabBarProps& bar = input.tab_bar;
   for (const TabData& tab : tabs_) {
     const pane_group::PaneGroup& group = cx.view(tab.pane_group);
-    bar.tabs.push_back(TabBarTab{.title = group.custom_title().value_or(group.title(cx)),
+    bar.tabs.push_back(TabBarTab{.title = group.shown_title(cx),
                                  .color = tab.color,
                                  .tab_mouse_state = tab.tab_mouse_state,
                                  .close_button_mouse_state = tab.close_button_mouse_state});

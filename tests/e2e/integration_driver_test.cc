@@ -71,6 +71,19 @@ struct FieldView {
 
 struct Pressed {};
 
+}  // namespace
+}  // namespace vuvodo
+
+template <>
+struct fmt::formatter<vuvodo::Pressed> : fmt::formatter<std::string_view> {
+  auto format(const vuvodo::Pressed&, format_context& ctx) const {
+    return fmt::formatter<std::string_view>::format("Pressed", ctx);
+  }
+};
+
+namespace vuvodo {
+namespace {
+
 struct ScenarioView {
   using Event = int;
   using Action = Pressed;

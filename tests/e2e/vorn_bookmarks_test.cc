@@ -1,6 +1,6 @@
 // Bookmarks on blocks in the real program under Xvfb: Ctrl+Shift+B on a selected block and the
 // block menu's "Toggle Bookmark" put the filled mark beside the block and its marker on the
-// right edge, or take them away again; Alt+Up brings a bookmarked block that scrolled out of
+// right edge, or take them away again; Ctrl+Up brings a bookmarked block that scrolled out of
 // view back; each toggle and the jump reach the loopback analytics service as usage events.
 
 #include <fmt/format.h>
@@ -168,15 +168,15 @@ TEST_F(VornBookmarksTest, TheKeyAndTheBlockMenuToggleTheMarkAndAltUpJumpsBackToI
   choose_toggle_bookmark(*text);
   EXPECT_TRUE(frame_where_mark(*text, unmarked, true)) << "Toggle Bookmark drew no bookmark";
 
-  // Pushed out of view by a long output, the block comes back at Alt+Up.
+  // Pushed out of view by a long output, the block comes back at Ctrl+Up.
   ASSERT_TRUE(run_command(xid, "seq 1 300", "300"));
   EXPECT_TRUE(eventually([&] {
     const std::optional<Screenshot> now = shot();
     return now && !now->find(kBlockText);
   })) << "the block is still on screen";
-  press(xid, "alt+Up");
+  press(xid, "ctrl+Up");
   const std::optional<Box> back = block_text();
-  EXPECT_TRUE(back) << "Alt+Up did not bring the bookmarked block back";
+  EXPECT_TRUE(back) << "Ctrl+Up did not bring the bookmarked block back";
   if (!back) {
     if (const std::optional<Screenshot> now = shot()) now->save_for_failure("no-jump");
   }

@@ -127,6 +127,43 @@ TEST_F(VornLinuxKeysUnderWindowManagerTest, TheCommandInputEditsAsLinuxTextField
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+// Under openbox, which keeps Ctrl+Alt with the arrows for its workspaces, Alt and the arrows
+// move between split panes and Alt+Shift with H and L moves the divider between them.
+TEST_F(VornLinuxKeysUnderWindowManagerTest, AltArrowsSwitchSplitPanesAndAltShiftMovesTheDivider) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
+  const std::vector<SavedPane> alone = saved_panes_become(1);
+  ASSERT_EQ(alone.size(), 1u);
+  const std::string left = alone[0].uuid;
+  press(xid, "ctrl+shift+d");
+  const std::vector<SavedPane> split = saved_panes_become(2);
+  ASSERT_EQ(split.size(), 2u) << "Ctrl+Shift+D split nothing";
+  ASSERT_TRUE(eventually([&] { return !active_pane().empty() && active_pane() != left; }));
+  const std::string right = active_pane();
+  ASSERT_TRUE(run_command(xid, "echo right-ready", "right-ready"));
+
+  press(xid, "alt+Left");
+  EXPECT_TRUE(eventually([&] { return active_pane() == left; })) << "Alt+Left kept the right pane";
+  press(xid, "alt+Right");
+  EXPECT_TRUE(eventually([&] { return active_pane() == right; })) << "Alt+Right kept the left pane";
+
+  const auto left_share = [&] {
+    for (const SavedPane& pane : saved_panes()) {
+      if (pane.uuid == left) return pane.flex;
+    }
+    return 0.0;
+  };
+  const double before = left_share();
+  press(xid, "alt+shift+h");
+  EXPECT_TRUE(eventually([&] { return left_share() < before - 0.01; }))
+      << "Alt+Shift+H left the divider at " << before;
+  const double moved = left_share();
+  press(xid, "alt+shift+l");
+  EXPECT_TRUE(eventually([&] { return left_share() > moved + 0.01; }))
+      << "Alt+Shift+L left the divider at " << moved;
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 // The cursor keys with Shift, Alt and Ctrl, and the page keys, reach a program that runs in the
 // pane as the bytes xterm sends, in the normal and the application cursor-key form.
 TEST_F(VornLinuxKeysTest, CursorKeysWithTheirModifiersReachARunningProgram) {

@@ -1,7 +1,8 @@
-// The theme chooser of the real program under Xvfb, opened with its key binding (Ctrl+Alt+T on
-// Linux): moving the selection repaints the window in the highlighted theme at once, Escape
-// puts the earlier theme back, Enter keeps the choice, and the next start shows it again. The
-// theme on screen is read from the colour of the terminal's background beside the panel.
+// The theme chooser of the real program under Xvfb, opened with its key binding
+// (Ctrl+Alt+Shift+T on Linux, where GNOME keeps Ctrl+Alt+T): moving the selection repaints the
+// window in the highlighted theme at once, Escape puts the earlier theme back, Enter keeps the
+// choice, and the next start shows it again. The theme on screen is read from the colour of the
+// terminal's background beside the panel.
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_F(VornThemeChooserTest, PreviewsLiveRevertsOnEscapeAndKeepsASavedThemeAcros
   const Rgb dark = *background();
 
   // Opens on the current theme (Dark, the first row); Down moves to Light, then Dracula.
-  keys("ctrl+alt+t");
+  keys("ctrl+alt+shift+t");
   keys("Down");
   EXPECT_TRUE(background_becomes([](const Rgb& c) { return brightness(c) > 600; }))
       << "Light is applied while it is highlighted";
@@ -67,7 +68,7 @@ TEST_F(VornThemeChooserTest, PreviewsLiveRevertsOnEscapeAndKeepsASavedThemeAcros
       << "Escape puts the theme back";
   EXPECT_EQ(stored_theme(), std::nullopt) << "browsing stores nothing";
 
-  keys("ctrl+alt+t");
+  keys("ctrl+alt+shift+t");
   keys("Down");
   ASSERT_TRUE(background_becomes([](const Rgb& c) { return brightness(c) > 600; }));
   keys("Return");

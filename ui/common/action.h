@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 #include "ui/common/type_id.h"
@@ -28,20 +27,18 @@ class Action {
   }
 };
 
-// Adapts an action value type to Action. Its debug text is its fmt form when it has one.
+// Adapts an action value type to Action. Its debug text is its fmt form, which every action
+// type has: the log names actions by it.
 template <typename A>
 class ActionHolder final : public Action {
+  static_assert(fmt::is_formattable<A>::value,
+                "an action type needs a fmt::formatter giving its name for the log");
+
  public:
   explicit ActionHolder(A value) : value_(std::move(value)) {}
 
   TypeId type() const override { return TypeId::of<A>(); }
-  std::string debug_text() const override {
-    if constexpr (fmt::is_formattable<A>::value) {
-      return fmt::format("{}", value_);
-    } else {
-      return typeid(A).name();
-    }
-  }
+  std::string debug_text() const override { return fmt::format("{}", value_); }
   AnyRef as_any() const override { return AnyRef::of(value_); }
 
  private:

@@ -40,8 +40,10 @@ constexpr std::array<ModifierRow, 5> kModifierRows = {{
 }};
 
 // Written keystrokes whose pressed form the rows would put on another default binding's keys,
+// on keys the desktops keep for themselves (GNOME and openbox switch workspaces with
+// Ctrl+Alt+arrows and move windows with Ctrl+Alt+Shift+arrows, openbox with Alt+Shift+arrows),
 // or where Linux has a key of its own for the command.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kExceptions = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 38> kExceptions = {{
     {"cmd-left", "home"},                    // to the line start, as cmd-left is on macOS
     {"cmd-right", "end"},
     {"cmd-shift-left", "shift-home"},
@@ -59,6 +61,34 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kExcepti
     {"shift-cmd-}", "ctrl-pagedown"},
     {"ctrl-shift-up", "alt-shift-up"},       // add a cursor; Ctrl+Shift+Up selects a block
     {"ctrl-shift-down", "alt-shift-down"},
+    // Between split panes with Alt and the arrows, as Linux terminals with panes switch them;
+    // the editor's Alt word moves are its Ctrl ones, and the bookmarks go to Ctrl+Up/Down.
+    {"cmd-alt-left", "alt-left"},
+    {"cmd-alt-right", "alt-right"},
+    {"cmd-alt-up", "alt-up"},
+    {"cmd-alt-down", "alt-down"},
+    {"cmd-meta-left", "alt-left"},
+    {"cmd-meta-right", "alt-right"},
+    {"cmd-meta-up", "alt-up"},
+    {"cmd-meta-down", "alt-down"},
+    {"alt-left", "ctrl-left"},
+    {"alt-right", "ctrl-right"},
+    {"alt-up", "ctrl-up"},
+    {"alt-down", "ctrl-down"},
+    // Linux text fields select by word with Ctrl+Shift; tabs then move as Linux terminals move
+    // them.
+    {"shift-alt-left", "ctrl-shift-left"},
+    {"shift-alt-right", "ctrl-shift-right"},
+    {"shift-ctrl-left", "ctrl-shift-pageup"},
+    {"shift-ctrl-right", "ctrl-shift-pagedown"},
+    // Ctrl+Alt+T opens a terminal on GNOME.
+    {"cmd-ctrl-t", "ctrl-alt-shift-T"},
+    // A pane's divider moves with Alt+Shift and the direction keys of vi; Alt is Meta with a
+    // letter.
+    {"cmd-ctrl-left", "meta-shift-H"},
+    {"cmd-ctrl-down", "meta-shift-J"},
+    {"cmd-ctrl-up", "meta-shift-K"},
+    {"cmd-ctrl-right", "meta-shift-L"},
 }};
 // clang-format on
 

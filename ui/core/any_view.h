@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "ui/common/entity_id.h"
@@ -24,6 +26,8 @@ class AnyView {
   virtual void on_focus(MutableAppContext& store, WindowId window_id, EntityId view_id) = 0;
   virtual void on_blur(MutableAppContext& store, WindowId window_id, EntityId view_id) = 0;
   virtual Context keymap_context(const AppContext& cx) const = 0;
+  // What a window's root view calls its window; none from a view that names no window.
+  virtual std::optional<std::string> window_title(const AppContext& cx) const = 0;
 };
 
 // The form in which the store's model map holds a model of any type.

@@ -44,6 +44,14 @@ class ViewHolder final : public AnyView {
     }
   }
 
+  std::optional<std::string> window_title(const AppContext& cx) const override {
+    if constexpr (requires { view_.window_title(cx); }) {
+      return view_.window_title(cx);
+    } else {
+      return std::nullopt;
+    }
+  }
+
  private:
   V view_;
 };

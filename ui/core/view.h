@@ -20,6 +20,8 @@ class ViewContext;
 // and, optionally:
 //   void on_focus(ViewContext<V>&);  void on_blur(ViewContext<V>&);
 //   Context keymap_context(const AppContext&) const;
+//   std::string window_title(const AppContext&) const;  a root view's name for its window, as
+//                                                       the Window menu lists it
 template <typename V>
 concept View = requires(const V& view, const AppContext& cx) {
   typename V::Event;

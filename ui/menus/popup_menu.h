@@ -33,6 +33,8 @@ class PopupMenuItem final : public NativeMenuItem {
   bool enabled = true;
   bool checked = false;
   bool separator = false;
+  // One of the rows the Window menu lists the open windows with, or the separator above them.
+  bool lists_windows = false;
   // Set on a standard item: the command it offers to the window.
   std::optional<StandardAction> standard_action;
   // Set on a custom item.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <utility>
 
 #include "app/settings/settings.h"
 #include "app/settings/watch/channel.h"
+#include "base/enum_names.h"
 #include "ui/core/app.h"
 #include "ui/core/view_context.h"
 #include "ui/elements/element.h"
@@ -82,4 +84,28 @@ class WelcomeView : public SurveyPage<WelcomeView, WelcomeAction, WelcomeViewEve
 // Enter and Escape of the intro page, Enter of the thank-you page.
 void init_survey_pages(const vuvodo::App& app);
 
+// The log's names of the pages' actions.
+inline constexpr std::array<base::EnumName<IntroViewAction>, 3> kIntroViewActionNames = {{
+    {IntroViewAction::StartSurvey, "StartSurvey"},
+    {IntroViewAction::SkipSurvey, "SkipSurvey"},
+    {IntroViewAction::OpenDocs, "OpenDocs"},
+}};
+inline constexpr std::array<base::EnumName<ThankYouAction>, 2> kThankYouActionNames = {{
+    {ThankYouAction::CompleteSurvey, "CompleteSurvey"},
+    {ThankYouAction::OpenDiscord, "OpenDiscord"},
+}};
+inline constexpr std::array<base::EnumName<WelcomeAction>, 1> kWelcomeActionNames = {{
+    {WelcomeAction::Next, "Next"},
+}};
+
 }  // namespace vorn::survey
+
+template <>
+struct fmt::formatter<vorn::survey::IntroViewAction>
+    : base::EnumNameFormatter<vorn::survey::kIntroViewActionNames> {};
+template <>
+struct fmt::formatter<vorn::survey::ThankYouAction>
+    : base::EnumNameFormatter<vorn::survey::kThankYouActionNames> {};
+template <>
+struct fmt::formatter<vorn::survey::WelcomeAction>
+    : base::EnumNameFormatter<vorn::survey::kWelcomeActionNames> {};

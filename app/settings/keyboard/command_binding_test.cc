@@ -18,15 +18,13 @@ using vuvodo::testing::key;
 using vuvodo::BindingDescription;
 using vuvodo::Keystroke;
 
-enum class Command { Any };
-
 CommandBinding command(std::string description, std::optional<std::string_view> keystroke) {
   std::optional<Keystroke> parsed;
   if (keystroke) {
     parsed = key(*keystroke);
   }
   return CommandBinding{"", BindingDescription(std::move(description)), parsed,
-                        vuvodo::share_action(Command::Any)};
+                        vuvodo::share_action(std::string("any"))};
 }
 
 // The descriptions of the results, in order, with their binding's keystroke for clarity.
@@ -139,8 +137,8 @@ TEST_F(BindingSearch, DescriptionOfTheGivenContext) {
 TEST(CommandBindingConstruction, FromBindingsAndRegisteredActions) {
   using vuvodo::Binding;
   const Binding described =
-      Binding::custom(static_cast<uint64_t>(CustomAction::NewTab), Command::Any, "new tab");
-  const Binding plain = Binding::make("ctrl-a ctrl-b", Command::Any);
+      Binding::custom(static_cast<uint64_t>(CustomAction::NewTab), std::string("any"), "new tab");
+  const Binding plain = Binding::make("ctrl-a ctrl-b", std::string("any"));
   EXPECT_EQ(CommandBinding::from_binding(plain.as_lens()), std::nullopt);
 
   std::optional<CommandBinding> from_binding = CommandBinding::from_binding(described.as_lens());
@@ -151,7 +149,7 @@ TEST(CommandBindingConstruction, FromBindingsAndRegisteredActions) {
   EXPECT_EQ(from_binding->action, described.action);  // shared, not copied
 
   vuvodo::RegisteredAction registered =
-      vuvodo::RegisteredAction::make("workspace:split", "split pane", Command::Any)
+      vuvodo::RegisteredAction::make("workspace:split", "split pane", std::string("any"))
           .with_key_binding("cmd-d cmd-e");
   const vuvodo::RegisteredActionLens lens{registered.name,    registered.description,
                                           registered.action,  registered.context,

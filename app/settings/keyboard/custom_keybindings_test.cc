@@ -45,6 +45,20 @@ TEST(PersistedTrigger, UnparseablePiecesAreSkippedWithAWarning) {
   EXPECT_THAT(log.text(), HasSubstr("warning: Unable to parse keystroke 'cmd-nokey', skipping: "));
 }
 
+// A stored keystroke is the file's bytes: its warning neither carries the terminal's controls
+// (a title change, a bell) into the log nor grows with the value.
+TEST(PersistedTrigger, AnUnreadablePieceIsLoggedPrintableAndCut) {
+  base::LogCapture log("vorn::keyboard");
+  const std::string hostile = "\x1b]0;owned\x07" + std::string(600 * 1024, 'x');
+  EXPECT_THAT(keystrokes_of(hostile + " shift-b"), ElementsAre(key("shift-b")));
+  const std::vector<std::string> lines = log.lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], HasSubstr("'\u241b]0;owned\u2407xxx"));
+  EXPECT_EQ(lines[0].find('\x1b'), std::string::npos);
+  EXPECT_EQ(lines[0].find('\x07'), std::string::npos);
+  EXPECT_LT(lines[0].size(), 400u);
+}
+
 TEST(PersistedTrigger, StoredInNormalizedForm) {
   const std::vector<Keystroke> keystrokes = {key("cmd-shift-x"), key("cmd-ctrl-alt-k")};
   // The keys as pressed on Linux: cmd-shift-x is Ctrl+Alt+Shift+X.

@@ -137,6 +137,16 @@ std::optional<vuvodo::ViewHandle<Workspace>> RootView::workspace() const {
   return std::nullopt;
 }
 
+std::string RootView::window_title(const vuvodo::AppContext& cx) const {
+  const std::optional<vuvodo::ViewHandle<Workspace>> shown = workspace();
+  if (!shown) return "Vorn";
+  const Workspace& workspace = cx.view(*shown);
+  if (workspace.active_tab_index() >= workspace.tabs().size()) return "Vorn";
+  std::string title =
+      cx.view(workspace.tabs()[workspace.active_tab_index()].pane_group).shown_title(cx);
+  return title.empty() ? "Vorn" : title;
+}
+
 void RootView::focus(Cx& cx) {
   if (std::holds_alternative<state::Auth>(state_)) {
     cx.focus(auth_view_);

@@ -71,6 +71,9 @@ class RootView {
   RootView& operator=(RootView&&) = default;
 
   vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
+  // As the Window menu lists the window: its active tab's title, "Vorn" before the workspace
+  // shows or while its tab has no title.
+  std::string window_title(const vuvodo::AppContext& cx) const;
   // Gives the focus to the child shown.
   void focus(Cx& cx);
   void on_focus(Cx& cx) { focus(cx); }

@@ -35,7 +35,7 @@ class HistorySearchView {
       : settings(std::move(settings)) {}
   static HistorySearchView create(watch::Receiver<settings::Settings> settings, Cx& cx);
 
-  static std::string_view ui_name() { return "HistorySearchView"; }
+  static std::string_view ui_name() { return "History Search"; }
   vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
   void on_focus(Cx& cx);
   void handle_action(const HistorySearchAction& action, Cx& cx);

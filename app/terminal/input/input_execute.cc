@@ -4,6 +4,7 @@
 #include "app/services/telemetry/telemetry_event.h"
 #include "app/terminal/input/command_bytes.h"
 #include "app/terminal/input/input.h"
+#include "app/terminal/input/workflow_telemetry.h"
 #include "base/logging.h"
 #include "ui/common/unicode_text.h"
 
@@ -106,6 +107,13 @@ void Input::run_or_keep_editor_command(Cx& cx) {
 }
 
 void Input::command_left_editor(Cx& cx) {
+  // Run now or at the shell's first prompt, a chosen workflow counts as run either way.
+  if (workflows_state) {
+    server::send_usage_event(
+        telemetry::events::WorkflowExecuted{
+            workflow_telemetry(workflows_state->workflow, workflows_state->source)},
+        cx, *server_api);
+  }
   suggestions_mode = suggestions_mode::Closed{};
   clear_current_workflow(cx);
   cx.notify();

@@ -3,6 +3,7 @@
 // An input in a headless window with real fonts, over a terminal model with no shell behind it:
 // the test plays the shell's hooks and reads what the input writes from the session's channel.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -194,20 +195,32 @@ class InputFixture : public Base {
     locked->block_list_mut().precmd(PrecmdValue{});
   }
 
-  // Whether the usage event was recorded (from the background pool) before a deadline.
-  bool usage_event_recorded(std::string_view name) {
-    bool found = false;
+  // The payload of the usage event `name` (null without one) once it was recorded (from the
+  // background pool) before a deadline; nothing when it was not. Each recorded event is found
+  // once; the others flushed meanwhile wait for their own look-up.
+  std::optional<nlohmann::json> recorded_usage_event(std::string_view name) {
+    std::optional<nlohmann::json> found;
     base::wait_until([&] {
       for (auto& event : vuvodo::telemetry::flush_events()) {
-        const auto* track = std::get_if<vuvodo::telemetry::Track>(&event.inner);
-        if (track != nullptr && track->name == name) found = true;
+        if (auto* track = std::get_if<vuvodo::telemetry::Track>(&event.inner)) {
+          recorded_tracks_.push_back(std::move(*track));
+        }
       }
-      return found;
+      auto track = std::find_if(recorded_tracks_.begin(), recorded_tracks_.end(),
+                                [&](const auto& each) { return each.name == name; });
+      if (track == recorded_tracks_.end()) return false;
+      found = track->payload.value_or(nlohmann::json());
+      recorded_tracks_.erase(track);
+      return true;
     });
     return found;
   }
+  bool usage_event_recorded(std::string_view name) {
+    return recorded_usage_event(name).has_value();
+  }
 
   static constexpr SessionId kSessionId{7};
+  std::vector<vuvodo::telemetry::Track> recorded_tracks_;
 
   PaneSizeInfo size_info{{.cell_width = 10,
                           .cell_height = 20,

@@ -10,6 +10,7 @@
 #include "app/services/telemetry/telemetry_event.h"
 #include "app/settings/settings_setters.h"
 #include "app/terminal/input/input.h"
+#include "app/terminal/input/workflow_telemetry.h"
 #include "ui/core/action_registry.h"
 #include "ui/ui_components/accessibility_announcement.h"
 
@@ -117,8 +118,7 @@ void Input::handle_workflows_event(const workflows::view::WorkflowsViewEvent& ev
   }
   // Tags and source only: the command is the user's business.
   server::send_usage_event(
-      telemetry::events::WorkflowSelected{
-          {selected->workflow.tags, static_cast<telemetry::WorkflowSource>(selected->source)}},
+      telemetry::events::WorkflowSelected{workflow_telemetry(selected->workflow, selected->source)},
       cx, *server_api);
 
   const workflows::view::FilledCommand filled =

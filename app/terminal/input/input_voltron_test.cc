@@ -89,6 +89,39 @@ TEST_F(InputVoltronTest, AChosenWorkflowIsInsertedAndShiftTabWalksItsArguments) 
   }));
 }
 
+// Enter on a chosen workflow counts it by its tags and source, whether the shell took the
+// command or had not shown its first prompt yet (the command then waits for it); the input
+// lets the workflow go either way.
+class InputVoltronWorkflowEnterTest : public InputVoltronTest,
+                                      public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InputVoltronWorkflowEnterTest, EnterOnAChosenWorkflowRecordsItsTagsAndSource) {
+  const bool first_prompt = GetParam();
+  bootstrap(tty::Shell::Zsh, "5.8", {}, {}, first_prompt);
+  vuvodo::telemetry::flush_events();
+  choose(workflows::view::testing::test_workflow("Archive", "tar -czf {{archive}} .",
+                                                 {"tar", "archive"},
+                                                 {{"archive", std::nullopt, std::nullopt}}));
+  press("enter");
+  if (!first_prompt) {
+    EXPECT_TRUE(usage_event_recorded("Tried to Execute Before Precmd"));
+  }
+  EXPECT_EQ(recorded_usage_event("Workflow Executed"),
+            nlohmann::json::parse(
+                R"({"workflow_categories":["tar","archive"],"workflow_source":"Local"})"));
+  EXPECT_FALSE(read([](const Input& view, const vuvodo::AppContext&) {
+    return view.workflows_state.has_value();
+  }));
+  // A plain command after it is no workflow run.
+  run_prompt_cycle();
+  type("ls");
+  press("enter");
+  EXPECT_FALSE(recorded_usage_event("Workflow Executed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAPromptAndBeforeTheFirst, InputVoltronWorkflowEnterTest,
+                         ::testing::Bool());
+
 TEST_F(InputVoltronTest, WithoutAWorkflowShiftTabUnindentsTheLine) {
   bootstrap(tty::Shell::Zsh, "5.8");
   type("      echo hi");

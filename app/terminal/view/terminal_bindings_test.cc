@@ -118,9 +118,9 @@ const std::vector<Entry> kAlwaysNamed = {
     {"terminal:reinput_commands_with_sudo", "Reinput Selected Commands as Root",
      "ReinputCommandsWithSudo", "ctrl-alt-shift-I"},
     {"terminal:find", "Find", "ShowFindBar", menu_trigger_text(CustomAction::Find)},
-    {"terminal:select_bookmark_up", "Select the Closest Bookmark Up", "SelectBookmarkUp", "alt-up"},
+    {"terminal:select_bookmark_up", "Select the Closest Bookmark Up", "SelectBookmarkUp", "ctrl-up"},
     {"terminal:select_bookmark_down", "Select the Closest Bookmark Down", "SelectBookmarkDown",
-     "alt-down"},
+     "ctrl-down"},
 };
 
 const std::vector<Entry> kBlockActionsOnMenus = {
@@ -216,7 +216,7 @@ TEST(TerminalBindingsTest, ContextsScopeTheBindings) {
   // The block list's own keys give way to a running program, and Ctrl with a digit is a
   // control code only for one.
   for (const char* key :
-       {"up", "down", "shift-up", "shift-down", "alt-up", "alt-down", "shift-home", "shift-end"}) {
+       {"up", "down", "shift-up", "shift-down", "ctrl-up", "ctrl-down", "shift-home", "shift-end"}) {
     EXPECT_TRUE(keymaps.has_context(key, "Terminal && !IMEOpen && !TerminalView_KeysToProgram"))
         << key;
   }

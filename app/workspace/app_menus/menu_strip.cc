@@ -6,6 +6,7 @@
 #include "app/workspace/app_menus/menu_strip_rows.h"
 #include "app/workspace/app_menus/weak_app.h"
 #include "ui/core/action_registry.h"
+#include "ui/core/windows_menu.h"
 #include "ui/elements/constrained_box.h"
 #include "ui/elements/container.h"
 #include "ui/elements/flex.h"
@@ -98,6 +99,9 @@ void MenuStrip::open_after_update(Shown shown, Cx& cx) {
         if (!app || target == nullptr) return;
         // Outside any update: the updaters read the bindings through the App.
         vuvodo::platform::menu_needs_update(*target);
+        if (shown.submenu_rows.empty() && shown.menu == main_menu->windows_menu) {
+          vuvodo::list_open_windows(*app, *target);
+        }
         app->update([&](vuvodo::MutableAppContext& store) {
           if (std::optional<vuvodo::ViewHandle<MenuStrip>> handle = strip.upgrade(store)) {
             store.update_view(*handle, [&](MenuStrip& self, Cx& strip_cx) {

@@ -221,3 +221,12 @@ class MenuTest : public vuvodo::testing::StoreTest {
 };
 
 }  // namespace vorn::app_menus::testing
+
+template <>
+struct fmt::formatter<vorn::app_menus::testing::MenuAction>
+    : fmt::formatter<vorn::keyboard::CustomAction> {
+  auto format(const vorn::app_menus::testing::MenuAction& menu_action,
+              format_context& ctx) const {
+    return fmt::formatter<vorn::keyboard::CustomAction>::format(menu_action.action, ctx);
+  }
+};

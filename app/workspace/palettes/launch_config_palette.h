@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -70,3 +72,12 @@ class LaunchConfigPalette {
 };
 
 }  // namespace vorn::launch_config_palette
+
+template <>
+struct fmt::formatter<vorn::launch_config_palette::OpenLaunchConfigSaveModal>
+    : fmt::formatter<std::string_view> {
+  auto format(const vorn::launch_config_palette::OpenLaunchConfigSaveModal&,
+              format_context& ctx) const {
+    return fmt::formatter<std::string_view>::format("OpenLaunchConfigSaveModal", ctx);
+  }
+};

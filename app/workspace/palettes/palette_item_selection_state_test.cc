@@ -67,11 +67,7 @@ TEST(LaunchConfigRowTest, PillsCountWindowsAndEveryTab) {
 }
 
 TEST(CommandPaletteTest, TheUsageEventNamesTheActionWithoutItsArguments) {
-  struct Spoken {
-    std::string path;
-  };
-  const vuvodo::SharedAction plain = vuvodo::share_action(Spoken{"/home/me/secret"});
-  EXPECT_EQ(plain->debug_text().find("secret"), std::string::npos) << "no formatter here";
+  // Every action type has a formatted form (an action without one does not compile).
   struct Case {
     std::string debug;
     std::string name;

@@ -446,6 +446,10 @@ std::optional<std::string> PaneGroup::custom_title() const {
   return found->second.model->lock()->custom_title();
 }
 
+std::string PaneGroup::shown_title(const vuvodo::AppContext& cx) const {
+  return custom_title().value_or(title(cx));
+}
+
 void PaneGroup::set_title_internal(std::optional<std::string> title, Cx& cx) {
   for (const auto& [pane, session] : sessions_) {
     if (session.model) session.model->lock()->set_custom_title(title);

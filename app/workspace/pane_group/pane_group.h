@@ -152,6 +152,8 @@ class PaneGroup {
       PaneId pane, const vuvodo::AppContext& cx) const;
   std::string title(const vuvodo::AppContext& cx) const;
   std::optional<std::string> custom_title() const;
+  // What its tab shows: the name the user gave it, else the focused session's title.
+  std::string shown_title(const vuvodo::AppContext& cx) const;
   // Every pane of the tab carries the title; none removes it.
   void set_title_internal(std::optional<std::string> title, Cx& cx);
   void resize_from_font_change(Cx& cx);

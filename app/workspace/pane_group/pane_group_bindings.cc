@@ -27,6 +27,9 @@ constexpr auto named_on_menu = &keyboard::named_on_menu<PaneGroupAction>;
 constexpr std::string_view kGroup = "PaneGroup";
 constexpr std::string_view kNotMaximized = "PaneGroup && !PaneGroup_PaneMaximized";
 constexpr std::string_view kMultiple = "PaneGroup && PaneGroup_MultiplePanes";
+// Moving between panes needs two of them: with one, its keys are the running program's.
+constexpr std::string_view kSplitNotMaximized =
+    "PaneGroup && PaneGroup_MultiplePanes && !PaneGroup_PaneMaximized";
 
 RegisteredAction named(std::string_view name, std::string_view description, PaneGroupAction action,
                        std::string_view keystrokes, std::string_view context) {
@@ -42,10 +45,10 @@ std::vector<Binding> plain_bindings() {
   return {
       std::move(close),
       Binding::make("cmd-w", PaneGroupAction(pa::RemoveActive{}), kGroup),
-      Binding::make("cmd-meta-left", PaneGroupAction(pa::NavigateLeft{}), kNotMaximized),
-      Binding::make("cmd-meta-right", PaneGroupAction(pa::NavigateRight{}), kNotMaximized),
-      Binding::make("cmd-meta-up", PaneGroupAction(pa::NavigateUp{}), kNotMaximized),
-      Binding::make("cmd-meta-down", PaneGroupAction(pa::NavigateDown{}), kNotMaximized),
+      Binding::make("cmd-meta-left", PaneGroupAction(pa::NavigateLeft{}), kSplitNotMaximized),
+      Binding::make("cmd-meta-right", PaneGroupAction(pa::NavigateRight{}), kSplitNotMaximized),
+      Binding::make("cmd-meta-up", PaneGroupAction(pa::NavigateUp{}), kSplitNotMaximized),
+      Binding::make("cmd-meta-down", PaneGroupAction(pa::NavigateDown{}), kSplitNotMaximized),
   };
 }
 
@@ -56,13 +59,13 @@ std::vector<RegisteredAction> always_named() {
   actions.push_back(named_on_menu("pane_group:add_up", "Split pane up", pa::Add{Direction::Up},
                                   CustomAction::SplitPaneUp, kGroup));
   actions.push_back(named("pane_group:navigate_left", "Switch panes left", pa::NavigateLeft{},
-                          "cmd-alt-left", kNotMaximized));
+                          "cmd-alt-left", kSplitNotMaximized));
   actions.push_back(named("pane_group:navigate_right", "Switch panes right", pa::NavigateRight{},
-                          "cmd-alt-right", kNotMaximized));
+                          "cmd-alt-right", kSplitNotMaximized));
   actions.push_back(named("pane_group:navigate_up", "Switch panes up", pa::NavigateUp{},
-                          "cmd-alt-up", kNotMaximized));
+                          "cmd-alt-up", kSplitNotMaximized));
   actions.push_back(named("pane_group:navigate_down", "Switch panes down", pa::NavigateDown{},
-                          "cmd-alt-down", kNotMaximized));
+                          "cmd-alt-down", kSplitNotMaximized));
   actions.push_back(named("pane_group:resize_left", "Resize pane > Move divider left",
                           pa::ResizeLeft{}, "cmd-ctrl-left", kNotMaximized));
   actions.push_back(named("pane_group:resize_right", "Resize pane > Move divider right",

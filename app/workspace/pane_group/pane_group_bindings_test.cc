@@ -39,24 +39,22 @@ std::vector<Entry> registered(bool new_mac_menus) {
 const std::vector<Entry> kPlainAndAlways = {
     {"", "Close Current Session", "RemoveActive", "standard"},
     {"", "", "RemoveActive", "cmd-w"},
-    {"", "", "NavigateLeft", "ctrl-alt-left"},
-    {"", "", "NavigateRight", "ctrl-alt-right"},
-    {"", "", "NavigateUp", "ctrl-alt-up"},
-    {"", "", "NavigateDown", "ctrl-alt-down"},
+    {"", "", "NavigateLeft", "alt-cmd-left"},
+    {"", "", "NavigateRight", "alt-cmd-right"},
+    {"", "", "NavigateUp", "alt-cmd-up"},
+    {"", "", "NavigateDown", "alt-cmd-down"},
     {"pane_group:add_left", "Split Pane Left", "Add(Left)",
      menu_trigger_text(CustomAction::SplitPaneLeft)},
     {"pane_group:add_up", "Split Pane Up", "Add(Up)", menu_trigger_text(CustomAction::SplitPaneUp)},
-    {"pane_group:navigate_left", "Switch Panes Left", "NavigateLeft", "ctrl-alt-left"},
-    {"pane_group:navigate_right", "Switch Panes Right", "NavigateRight", "ctrl-alt-right"},
-    {"pane_group:navigate_up", "Switch Panes Up", "NavigateUp", "ctrl-alt-up"},
-    {"pane_group:navigate_down", "Switch Panes Down", "NavigateDown", "ctrl-alt-down"},
-    {"pane_group:resize_left", "Resize Pane > Move Divider Left", "ResizeLeft",
-     "ctrl-alt-shift-left"},
+    {"pane_group:navigate_left", "Switch Panes Left", "NavigateLeft", "alt-cmd-left"},
+    {"pane_group:navigate_right", "Switch Panes Right", "NavigateRight", "alt-cmd-right"},
+    {"pane_group:navigate_up", "Switch Panes Up", "NavigateUp", "alt-cmd-up"},
+    {"pane_group:navigate_down", "Switch Panes Down", "NavigateDown", "alt-cmd-down"},
+    {"pane_group:resize_left", "Resize Pane > Move Divider Left", "ResizeLeft", "shift-meta-H"},
     {"pane_group:resize_right", "Resize Pane > Move Divider Right", "ResizeRight",
-     "ctrl-alt-shift-right"},
-    {"pane_group:resize_up", "Resize Pane > Move Divider Up", "ResizeUp", "ctrl-alt-shift-up"},
-    {"pane_group:resize_down", "Resize Pane > Move Divider Down", "ResizeDown",
-     "ctrl-alt-shift-down"},
+     "shift-meta-L"},
+    {"pane_group:resize_up", "Resize Pane > Move Divider Up", "ResizeUp", "shift-meta-K"},
+    {"pane_group:resize_down", "Resize Pane > Move Divider Down", "ResizeDown", "shift-meta-J"},
 };
 
 // Whether the binding with this trigger text has exactly this context.
@@ -113,9 +111,12 @@ TEST(PaneGroupBindingsTest, TheFiveFlagDependentActionsAreKeysWithoutNewMenus) {
 TEST(PaneGroupBindingsTest, ContextsKeepTheMaximizedGroupsKeysOut) {
   const std::string not_maximized = "PaneGroup && !PaneGroup_PaneMaximized";
   EXPECT_TRUE(has_context(false, "cmd-w", "PaneGroup"));
-  EXPECT_TRUE(has_context(false, "ctrl-alt-left", not_maximized));
-  EXPECT_TRUE(has_context(false, "ctrl-alt-left", not_maximized));
-  EXPECT_TRUE(has_context(false, "ctrl-alt-shift-down", not_maximized));
+  // Switching panes needs two of them: with one, Alt and the arrows are the program's.
+  const std::string split_not_maximized =
+      "PaneGroup && PaneGroup_MultiplePanes && !PaneGroup_PaneMaximized";
+  EXPECT_TRUE(has_context(false, "alt-cmd-left", split_not_maximized));
+  EXPECT_TRUE(has_context(false, "alt-cmd-up", split_not_maximized));
+  EXPECT_TRUE(has_context(false, "shift-meta-J", not_maximized));
   EXPECT_TRUE(has_context(false, "ctrl-shift-{", not_maximized));
   EXPECT_TRUE(has_context(true, menu_trigger_text(CustomAction::ActivatePreviousPane),
                           "PaneGroup && PaneGroup_MultiplePanes"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <string>
 #include <variant>
@@ -38,3 +40,11 @@ using SettingsAction =
 std::string debug_text(const SettingsAction& action);
 
 }  // namespace vorn::settings_modal
+
+// Logged by its debug text.
+template <>
+struct fmt::formatter<vorn::settings_modal::SettingsAction> : fmt::formatter<std::string> {
+  auto format(const vorn::settings_modal::SettingsAction& action, format_context& ctx) const {
+    return fmt::formatter<std::string>::format(vorn::settings_modal::debug_text(action), ctx);
+  }
+};

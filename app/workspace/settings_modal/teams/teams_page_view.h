@@ -73,7 +73,7 @@ class TeamsPageView {
 
   static TeamsPageView create(const GlobalResourceHandles& handles, Cx& cx);
 
-  static std::string_view ui_name() { return "TeamsPage"; }
+  static std::string_view ui_name() { return "TeamsPageView"; }
   vuvodo::ElementBox render(const vuvodo::AppContext& cx) const;
   void on_focus(Cx& cx);
   void handle_action(const TeamsPageAction& action, Cx& cx);
