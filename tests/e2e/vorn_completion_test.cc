@@ -577,6 +577,16 @@ TEST_P(VornCompletionTest, AGitConfigKeyWithAPlaceholderCompletesToItsFixedPart)
   EXPECT_EQ(*ran, "git config pager.log");
 }
 
+// After a short option the menu offers each further option joined on to it ("-l" + Tab: -la,
+// -lh, ...), not only the one spelled like what was typed: its first two entries are two joined
+// forms, and the line runs.
+TEST_P(VornCompletionTest, TabAfterAShortOptionOffersTheOptionsJoinedOnToIt) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const std::vector<std::string> picked = first_two_entries("ls -l", "ls -l[^ l]+");
+  ASSERT_EQ(picked.size(), 2u);
+  EXPECT_NE(picked[0], picked[1]);
+}
+
 // Where values are looked for and none is there (no package.json, no Makefile), Tab types
 // nothing: the menu opens empty, and Return runs the line as it was typed.
 TEST_P(VornCompletionTest, TabWhereNoValueIsFoundTypesNothing) {
