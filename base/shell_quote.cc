@@ -28,8 +28,8 @@ void append_hex_escape(std::string& out, char c) {
   out += kHex[byte & 0xf];
 }
 
-// A control byte in the shell's printable spelling, standing outside any quote: raw, a carriage
-// return would end the line and run the rest as a command of its own.
+// A byte in the shell's printable spelling, standing outside any quote: raw, a carriage return
+// would end the line and run the rest as a command of its own.
 void append_control(std::string& out, char c, ShellKind shell) {
   if (shell == ShellKind::Fish) {
     append_hex_escape(out, c);
@@ -40,8 +40,10 @@ void append_control(std::string& out, char c, ShellKind shell) {
   out += '\'';
 }
 
-void append_unquoted(std::string& out, char c, ShellKind shell) {
-  if (is_control_byte(c)) {
+// `spelled`: the byte goes in as an escape, being a control byte or no part of a UTF-8 character
+// (a file name's own bytes, which the line's text cannot hold as they are).
+void append_unquoted(std::string& out, char c, bool spelled, ShellKind shell) {
+  if (spelled) {
     append_control(out, c, shell);
   } else {
     if (is_special_unquoted(c)) out += '\\';
@@ -51,11 +53,11 @@ void append_unquoted(std::string& out, char c, ShellKind shell) {
 
 // Inside "...": fish expands only $; bash and zsh also run `...` and expand history at !, which
 // no backslash stops in bash, so ! is written outside the quote.
-void append_double_quoted(std::string& out, char c, ShellKind shell) {
+void append_double_quoted(std::string& out, char c, bool spelled, ShellKind shell) {
   const bool fish = shell == ShellKind::Fish;
-  if (is_control_byte(c) || (c == '!' && !fish)) {
+  if (spelled || (c == '!' && !fish)) {
     out += '"';
-    append_unquoted(out, c, shell);
+    append_unquoted(out, c, spelled, shell);
     out += '"';
   } else {
     if (c == '"' || c == '\\' || c == '$' || (c == '`' && !fish)) out += '\\';
@@ -65,10 +67,10 @@ void append_double_quoted(std::string& out, char c, ShellKind shell) {
 
 // Inside '...': bash and zsh take every byte as it is and cannot escape the quote itself; fish
 // escapes the quote and the backslash.
-void append_single_quoted(std::string& out, char c, ShellKind shell) {
-  if (is_control_byte(c)) {
+void append_single_quoted(std::string& out, char c, bool spelled, ShellKind shell) {
+  if (spelled) {
     out += '\'';
-    append_unquoted(out, c, shell);
+    append_unquoted(out, c, spelled, shell);
     out += '\'';
   } else if (shell == ShellKind::Fish) {
     if (c == '\'' || c == '\\') out += '\\';
@@ -272,19 +274,32 @@ std::optional<QuotedPart> quoted_part_within(std::string_view text, size_t at, S
 std::string WordQuoting::word(std::string_view text, bool closed) const {
   std::string out;
   out.reserve(text.size() + 2);
+  const auto append_each = [&](auto append) {
+    // Bytes up to here belong to a well-formed character.
+    size_t well_formed_until = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+      bool stray = false;
+      if (at >= well_formed_until) {
+        const size_t length = utf8_sequence_length(text, at);
+        stray = length == 0;
+        well_formed_until = at + length;
+      }
+      append(out, text[at], stray || is_control_byte(text[at]), shell);
+    }
+  };
   switch (quote) {
     case OpenQuote::None:
       if (text.empty() && closed) return "''";
-      for (const char c : text) append_unquoted(out, c, shell);
+      append_each(append_unquoted);
       return out;
     case OpenQuote::Double:
       out += '"';
-      for (const char c : text) append_double_quoted(out, c, shell);
+      append_each(append_double_quoted);
       if (closed) out += '"';
       return out;
     case OpenQuote::Single:
       out += '\'';
-      for (const char c : text) append_single_quoted(out, c, shell);
+      append_each(append_single_quoted);
       if (closed) out += '\'';
       return out;
   }

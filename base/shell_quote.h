@@ -21,9 +21,10 @@ struct WordQuoting {
   OpenQuote quote = OpenQuote::None;
 
   // `text` as one word that the shell reads back byte for byte: nothing in it expands, globs,
-  // splits, redirects or ends the line. Control bytes are spelled as escapes the shell accepts
-  // (fish has no $'...'). In an open quote the word starts with that quote and ends by closing
-  // it, unless `closed` is false: a prefix the user goes on typing.
+  // splits, redirects or ends the line. Control bytes, and bytes that are no part of a UTF-8
+  // character, are spelled as escapes the shell accepts (fish has no $'...'). In an open quote the
+  // word starts with that quote and ends by closing it, unless `closed` is false: a prefix the user
+  // goes on typing.
   std::string word(std::string_view text, bool closed = true) const;
   // The same for a path, except that a leading "~/", "$HOME/" or "${HOME}/" stays outside any quote
   // so that the shell still expands it.

@@ -47,6 +47,9 @@ const std::vector<std::string> kNames = {
     "x\x01"
     "b",  // an escape followed by a hex digit
     "naïve",
+    // A file name in Latin-1, and bytes that start or continue no character.
+    "caf\xe9.txt",
+    "\xff\x80 lone\xc3",
     "$HOME",
     "~/x",
     "-dash",

@@ -10,6 +10,7 @@
 #include "app/terminal/input/input_test_support.h"
 #include "app/terminal/view/block_copying.h"
 #include "base/test_temp_dir.h"
+#include "base/utf8.h"
 #include "tests/e2e/terminal_view_driver.h"
 #include "tests/e2e/vorn_process.h"
 
@@ -208,6 +209,23 @@ TEST_P(InputShellTest, TabCompletesPathsOfTheSessionsFolderAndTheLineRuns) {
   }));
   press("right");
   EXPECT_EQ(text(), "ls src/");
+}
+
+// A name that is not UTF-8 (Latin-1 "café") goes in as the shell's own escapes of its bytes, and
+// the program opens the file of that name.
+TEST_P(InputShellTest, TabCompletesANameThatIsNotUtf8AsItsOwnBytes) {
+  start({{"caf\xe9.txt", "latin-1 name\n"}});
+  update([&](Input& view, Input::Cx&) { view.active_session->working_directory = home_.path(); });
+  type("cat caf");
+  press("tab");
+  ASSERT_TRUE(base::wait_until([&] {
+    platform->run_until_idle();
+    return text().ends_with(".txt ");
+  })) << text();
+  EXPECT_TRUE(base::is_valid_utf8(text())) << text();
+  auto block = enter_and_wait();
+  ASSERT_TRUE(block) << output();
+  EXPECT_EQ(trimmed(block->output_tail), "latin-1 name") << text();
 }
 
 TEST_P(InputShellTest, PendingCommandSetBeforeBootstrapRunsOnce) {

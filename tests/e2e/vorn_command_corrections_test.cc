@@ -201,6 +201,14 @@ TEST_P(VornCorrectedLineTest, TheCommandsAfterTheCorrectedOneStillRun) {
   EXPECT_EQ(last_line, "next") << *output;
 }
 
+TEST_P(VornCorrectedLineTest, AMistypedCommandAfterAnotherOneIsCorrected) {
+  ASSERT_NO_FATAL_FAILURE(open_and_fail("cd . && git stauts", "not a git command"));
+  ASSERT_NO_FATAL_FAILURE(run_offered_correction());
+  const std::optional<std::string> output = output_once_run("cd . && git status");
+  ASSERT_TRUE(output) << "the correction did not run once";
+  EXPECT_NE(output->find("No commits yet"), std::string::npos) << *output;
+}
+
 TEST_P(VornCorrectedLineTest, ASubstitutionInTheMessageIsExpandedWhenTheCorrectionCommits) {
   const auto today = [] {
     const auto date = base::run_process({"date", "+%F"});

@@ -577,6 +577,51 @@ TEST_P(VornCompletionTest, AGitConfigKeyWithAPlaceholderCompletesToItsFixedPart)
   EXPECT_EQ(*ran, "git config pager.log");
 }
 
+// After a short option the menu offers each further option joined on to it ("-l" + Tab: -la,
+// -lh, ...), not only the one spelled like what was typed: its first two entries are two joined
+// forms, and the line runs.
+TEST_P(VornCompletionTest, TabAfterAShortOptionOffersTheOptionsJoinedOnToIt) {
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  const std::vector<std::string> picked = first_two_entries("ls -l", "ls -l[^ l]+");
+  ASSERT_EQ(picked.size(), 2u);
+  EXPECT_NE(picked[0], picked[1]);
+}
+
+// A new command starts after the words that a command follows (`then`, `do`, fish's `and`) and
+// inside a substitution that a word ends in, as after `;`: Tab completes a program's name there,
+// and the line runs it.
+TEST_P(VornCompletionTest, TabCompletesACommandAfterThenDoAndInsideASubstitution) {
+  const fs::path runs = fake_program("zqvorn-marker");
+  ASSERT_NO_FATAL_FAILURE(start_in_project(/*autosuggestions=*/false));
+  struct Step {
+    std::string typed;
+    std::string then;
+    std::string runs;
+  };
+  std::vector<Step> steps = {
+      // The editor closed the parenthesis as it was opened: the name goes in before it with no
+      // space, and the typed one steps over it.
+      {"echo x=$(zqvorn-ma", ")", "echo x=$(zqvorn-marker)"},
+  };
+  if (GetParam().name == "fish") {
+    steps.push_back({"true; and zqvorn-ma", "", "true; and zqvorn-marker"});
+  } else {
+    steps.push_back({"if true; then zqvorn-ma", "; fi", "if true; then zqvorn-marker ; fi"});
+    steps.push_back(
+        {"for f in a; do zqvorn-ma", "$f; done", "for f in a; do zqvorn-marker $f; done"});
+  }
+  for (const Step& step : steps) {
+    const size_t before = commands_run().size();
+    type(step.typed);
+    ASSERT_TRUE(press_and_see("Tab")) << step.typed << ": Tab changed nothing";
+    if (!step.then.empty()) type(step.then);
+    const std::optional<std::string> ran = return_runs(before, step.typed);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(*ran, step.runs) << step.typed;
+  }
+  EXPECT_EQ(lines_of(runs).size(), steps.size()) << "the completed program did not run each time";
+}
+
 // Where values are looked for and none is there (no package.json, no Makefile), Tab types
 // nothing: the menu opens empty, and Return runs the line as it was typed.
 TEST_P(VornCompletionTest, TabWhereNoValueIsFoundTypesNothing) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/test_source_dir.h"
 #include "tests/e2e/vorn_process.h"
@@ -35,6 +37,29 @@ class VornWelcomeScreenTest : public VornProcessTest {
         base::test_source_dir() / "tests" / "e2e" / "testdata", shot->bitmap(),
         name);
   }
+
+  // How far inside its box the intro's gradient band starts and ends, along a row through the
+  // band: from the box's outer edge (where the backdrop ends) to the first and last blue pixel.
+  static std::pair<int, int> band_insets(const Screenshot& shot) {
+    const auto blue = [](const Rgb& c) { return c.b > 120 && c.b > c.r + 60; };
+    const int middle = shot.width() / 2;
+    int top = 0;
+    while (top < shot.height() && !blue(shot.at(middle, top))) ++top;
+    if (top == shot.height()) return {-1, -1};
+    const int row = top + 20;
+    const Rgb backdrop = shot.at(0, row);
+    const auto differs = [&](const Rgb& c) {
+      return std::abs(c.r - backdrop.r) > 8 || std::abs(c.g - backdrop.g) > 8 ||
+             std::abs(c.b - backdrop.b) > 8;
+    };
+    int box_left = 0, box_right = shot.width() - 1;
+    while (box_left < middle && !differs(shot.at(box_left, row))) ++box_left;
+    while (box_right > middle && !differs(shot.at(box_right, row))) --box_right;
+    int band_left = box_left, band_right = box_right;
+    while (band_left < middle && !blue(shot.at(band_left, row))) ++band_left;
+    while (band_right > middle && !blue(shot.at(band_right, row))) --band_right;
+    return {band_left - box_left, box_right - band_right};
+  }
 };
 
 TEST_F(VornWelcomeScreenTest, TheSurveyRunsFromTheIntroToTheThankYouPageAndThenTheWorkspace) {
@@ -45,6 +70,11 @@ TEST_F(VornWelcomeScreenTest, TheSurveyRunsFromTheIntroToTheThankYouPageAndThenT
 
   const std::optional<Screenshot> intro = page_after(std::nullopt);
   ASSERT_NO_FATAL_FAILURE(expect_page(intro, "welcome_screen_intro"));
+  // The header's gradient reaches the box's sides; only the box's 1 px border lies outside it.
+  const auto [left, right] = band_insets(*intro);
+  EXPECT_GE(left, 0) << "no gradient band";
+  EXPECT_LE(left, 2);
+  EXPECT_LE(right, 2);
   // No workspace yet: no shell has stored a block.
   EXPECT_FALSE(fs::exists(database()) && !saved_values("SELECT id FROM blocks").empty());
 

@@ -832,5 +832,27 @@ TEST(CatalogueTest, RecordsClassifyTypedLines) {
   }
 }
 
+// jq's variable options take a name and a value: the word after both is the filter, and the
+// next one the file.
+TEST(CatalogueTest, JqsVariableOptionsTakeANameAndAValue) {
+  const CommandRegistry& registry = *GLOBAL_REGISTRY();
+  for (const std::string option : {"--arg", "--argjson", "--slurpfile", "--rawfile", "--argfile"}) {
+    const std::string line = "jq " + option + " a v .foo data.json";
+    const auto classified = classify_command(*parse_for_completions(line), registry);
+    ASSERT_TRUE(classified) << line;
+    const auto& [command, error] = *classified;
+    EXPECT_EQ(error, std::nullopt) << line;
+    const auto* shell = std::get_if<hir::ShellCommand>(&command);
+    ASSERT_NE(shell, nullptr) << line;
+    ASSERT_TRUE(shell->args.positional) << line;
+    std::vector<hir::Expression> positional;
+    for (const hir::SpannedExpression& word : *shell->args.positional)
+      positional.push_back(word.expr);
+    EXPECT_EQ(positional,
+              (std::vector<hir::Expression>{hir::PlainWord{".foo"}, hir::PlainWord{"data.json"}}))
+        << line;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::completion

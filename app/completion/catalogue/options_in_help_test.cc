@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/completion/catalogue/commands.h"
 #include "app/completion/registry/command_registry.h"
 #include "base/subprocess.h"
 
@@ -71,8 +74,14 @@ const std::vector<HelpSource> kPrograms = {
     {"jq", "jq", {"--help"}, {"-h", "--help", "-V"}},
     {"tmux", "tmux", {}},
     {"zip", "zip", {"-h2"}},
-    {"unzip", "unzip", {}, {"-h"}},
-    {"diff", "diffutils"},
+    {"unzip", "unzip", {"-hh"}},
+    // The help names the group and line formats through its GTYPE and LTYPE placeholders.
+    {"diff",
+     "diffutils",
+     {"--help"},
+     {"--old-group-format", "--new-group-format", "--changed-group-format",
+      "--unchanged-group-format", "--old-line-format", "--new-line-format",
+      "--unchanged-line-format"}},
     {"less", "less"},
     {"gh", "gh"},
     {"googler", "googler"},
@@ -209,6 +218,161 @@ bool installed_by_deps_script(const std::string& package) {
   std::stringstream text;
   text << script.rdbuf();
   return documents(text.str(), package);
+}
+
+bool is_option_name_character(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+}
+
+// The option names at `line`'s start, before its description: `-a, --all`, `-b [N]  ....
+// --buffers=[N]`, `-e  -E  ....  --quit-at-eof`. Runs of two spaces part the names; the first
+// run that starts with neither a dash nor a leader of dots begins the description.
+void add_defined_options(std::string_view line, std::vector<std::string>& names) {
+  const size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || line[start] != '-' ||
+      line.substr(start).starts_with("---"))
+    return;
+  size_t at = start;
+  while (at < line.size()) {
+    size_t end = line.find("  ", at);
+    const size_t tab = line.find('\t', at);
+    end = std::min(end == std::string_view::npos ? line.size() : end,
+                   tab == std::string_view::npos ? line.size() : tab);
+    const std::string_view run = line.substr(at, end - at);
+    if (!run.starts_with('-') && !run.starts_with('.') && !run.starts_with("or ")) return;
+    for (size_t i = 0; i < run.size(); ++i) {
+      if (run[i] != '-' || (i > 0 && is_option_name_character(run[i - 1]))) continue;
+      size_t name_end = i + (i + 1 < run.size() && run[i + 1] == '-' ? 2 : 1);
+      if (name_end >= run.size()) break;
+      const char first = run[name_end];
+      if (std::isalnum(static_cast<unsigned char>(first))) {
+        while (name_end < run.size() && is_option_name_character(run[name_end])) ++name_end;
+      } else if (std::string_view("?@#~\"$^").find(first) != std::string_view::npos) {
+        ++name_end;
+      } else {
+        continue;
+      }
+      const std::string name(run.substr(i, name_end - i));
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      i = name_end - 1;
+    }
+    at = line.find_first_not_of(" \t", end);
+    if (at == std::string_view::npos) return;
+  }
+}
+
+std::vector<std::string> defined_options(const std::string& documentation) {
+  std::vector<std::string> names;
+  std::stringstream lines(documentation);
+  for (std::string line; std::getline(lines, line);) add_defined_options(line, names);
+  return names;
+}
+
+// Whether the record has the documented spelling: "-bn" in a man page is "-b" with its value.
+bool record_has(const std::set<std::string>& record, const std::string& documented) {
+  if (record.contains(documented)) return true;
+  return !documented.starts_with("--") && documented.size() > 2 &&
+         record.contains(documented.substr(0, 2));
+}
+
+std::set<std::string> option_names(const Signature& signature) {
+  std::set<std::string> names;
+  for (const Opt& option : signature.options.value_or(std::vector<Opt>{})) {
+    names.insert(option.names.begin(), option.names.end());
+  }
+  return names;
+}
+
+TEST(HelpTextTest, FindsTheOptionNamesThatLinesDefine) {
+  const struct {
+    std::string text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"  -a, --all                  do not ignore entries -x", {"-a", "--all"}},
+      {"  -b [N]  ....  --buffers=[N]", {"-b", "--buffers"}},
+      {"  -e  -E  ....  --quit-at-eof  --QUIT-AT-EOF",
+       {"-e", "-E", "--quit-at-eof", "--QUIT-AT-EOF"}},
+      {"       -? or --help", {"-?", "--help"}},
+      {"  -# [N]  ....  --shift=[N]", {"-#", "--shift"}},
+      {"  -@   read names from stdin", {"-@"}},
+      {"      --color[=WHEN]       colorize", {"--color"}},
+      {"Usage: ls [OPTION]... -a", {}},
+      {" ---------------", {}},
+      {"  --arg a v: set $a", {"--arg"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(defined_options(c.text), c.names) << c.text;
+  EXPECT_TRUE(record_has({"-b"}, "-bn"));
+  EXPECT_FALSE(record_has({"-b"}, "--bn"));
+  EXPECT_FALSE(record_has({"-b"}, "-c"));
+}
+
+struct Documented {
+  std::string program;
+  std::vector<std::string> help_arguments = {"--help"};
+  // Names the record leaves out: placeholders and examples that the documentation spells like
+  // options, and options that the shell would read (see below).
+  std::vector<std::string> left_out = {};
+};
+
+// Records that carry every option their program's help and man page define: one missing fails.
+// Options spelled with a quote or a "$" are left out: an option goes into the line as it is, and
+// the shell would read those characters.
+const std::vector<Documented> kCompleteRecords = {
+    {"less", {"--help"}, {"-\""}},
+    // The help's placeholders for the --old-group-format ... and --old-line-format ... family.
+    {"diff", {"--help"}, {"--GTYPE-group-format", "--LTYPE-line-format"}},
+    // The help explains its long forms with "--longoption".
+    {"zip", {"-h2"}, {"--longoption", "-$"}},
+    // Its extended help also lists the options of zipinfo, which -Z hands on.
+    {"unzip", {"-hh"}, {"-$", "-1", "-m"}},
+    {"jq"},
+};
+
+// Every record whose program is installed is compared with the program's help output and man
+// page: the options they define that the record lacks are listed, and fail for the records
+// above. Programs not installed are named as skipped.
+TEST(DocumentedOptionsTest, RecordsCarryTheOptionsTheirProgramsDocument) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vorn-documented-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::set<std::string> checked;
+  std::vector<std::string> skipped;
+  for (const Signature& signature : commands()) {
+    const std::string& program = signature.name;
+    if (checked.contains(program)) continue;
+    checked.insert(program);
+    const auto complete = std::ranges::find(kCompleteRecords, program, &Documented::program);
+    const bool strict = complete != kCompleteRecords.end();
+    if (!on_path(program)) {
+      skipped.push_back(program);
+      continue;
+    }
+    const auto found = GLOBAL_REGISTRY()->signature_from_line(program);
+    if (!found || found->signature->name != program) continue;
+    std::vector<std::string> help = {program};
+    const std::vector<std::string> help_arguments =
+        strict ? complete->help_arguments : std::vector<std::string>{"--help"};
+    help.insert(help.end(), help_arguments.begin(), help_arguments.end());
+    const std::string text =
+        output_of(help, folder) + "\n" + output_of({"man", "--nh", "--nj", program}, folder);
+    const std::set<std::string> record = option_names(*found->signature);
+    std::string missing;
+    for (const std::string& name : defined_options(text)) {
+      if (strict && std::ranges::find(complete->left_out, name) != complete->left_out.end())
+        continue;
+      if (!record_has(record, name)) missing += " " + name;
+    }
+    if (missing.empty()) continue;
+    if (strict) {
+      ADD_FAILURE() << program << " lacks" << missing;
+    } else {
+      std::cout << program << " lacks" << missing << "\n";
+    }
+  }
+  std::filesystem::remove_all(folder);
+  std::string names;
+  for (const std::string& program : skipped) names += " " + program;
+  std::cout << "Not installed, so not compared:" << names << "\n";
 }
 
 TEST(HelpTextTest, FindsAnOptionOnlyAsAWordOfItsOwn) {

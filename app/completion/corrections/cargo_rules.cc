@@ -2,6 +2,9 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/completion/text/regex_match.h"
 
 namespace vorn::corrections {
@@ -28,8 +31,15 @@ bool CargoNoCommand::matches(const Command& command) const {
 std::optional<std::vector<std::string>> CargoNoCommand::generate_command_corrections(
     const Command& command) const {
   const auto found = completion::first_match(cargo_did_you_mean_re(), command.output);
-  if (!found || !(*found)[1] || command.words.size() < 2) return std::nullopt;
-  return std::vector<std::string>{with_word_replaced(command, 1, command.quoted(*(*found)[1]))};
+  if (!found || !(*found)[1]) return std::nullopt;
+  // The word after cargo's own, wherever in the line the cargo command stands.
+  const auto program = std::ranges::find(command.words, "cargo");
+  if (program == command.words.end() || std::next(program) == command.words.end()) {
+    return std::nullopt;
+  }
+  const auto subcommand = static_cast<size_t>(std::next(program) - command.words.begin());
+  return std::vector<std::string>{
+      with_word_replaced(command, subcommand, command.quoted(*(*found)[1]))};
 }
 
 namespace cargo {

@@ -1,9 +1,12 @@
 #include "app/completion/corrections/command_corrections.h"
 
+#include <algorithm>
+
 #include "app/completion/corrections/cargo_rules.h"
 #include "app/completion/corrections/generic_rules.h"
 #include "app/completion/corrections/git_rules.h"
 #include "app/completion/corrections/shell_words.h"
+#include "base/shell_keywords.h"
 
 namespace vorn::corrections {
 namespace {
@@ -24,6 +27,26 @@ const std::vector<std::shared_ptr<const Rule>>& GENERIC_RULES() {
   return rules;
 }
 
+// The program of each command of the line (after each control operator and each reserved word
+// that a command follows), once each, in line order.
+std::vector<std::string_view> programs_of(const std::vector<ShellWord>& pieces) {
+  std::vector<std::string_view> programs;
+  bool starts = true;
+  for (const ShellWord& piece : pieces) {
+    if (piece.kind == ShellWord::Kind::Operator) {
+      starts = true;
+      continue;
+    }
+    if (piece.kind != ShellWord::Kind::Word || !starts) continue;
+    if (base::starts_a_command_after(piece.value)) continue;
+    starts = false;
+    if (std::ranges::find(programs, piece.value) == programs.end()) {
+      programs.push_back(piece.value);
+    }
+  }
+  return programs;
+}
+
 }  // namespace
 
 const std::vector<std::shared_ptr<const Rule>>* Rules::get(std::string_view program) const {
@@ -39,7 +62,11 @@ std::vector<std::string> command_corrections(std::string_view text, std::string_
   const Command command(text, output, std::move(*pieces), shell);
   if (command.words.empty()) return {};
   std::vector<std::shared_ptr<const Rule>> candidates;
-  if (const auto* own = rules.get(command.words.front())) candidates = *own;
+  for (const std::string_view program : programs_of(command.pieces)) {
+    if (const auto* own = rules.get(program)) {
+      candidates.insert(candidates.end(), own->begin(), own->end());
+    }
+  }
   for (const auto& rule : GENERIC_RULES()) candidates.push_back(rule);
   std::vector<std::string> corrections;
   for (const auto& rule : candidates) {

@@ -182,6 +182,24 @@ TEST(CommandCorrectionsTest, CargoAndGitRules) {
   });
 }
 
+// The rules of each command's program are looked at, wherever the command stands in the line.
+TEST(CommandCorrectionsTest, EachCommandOfTheLineIsLookedAt) {
+  const std::string not_found =
+      "git: 'pussh' is not a git command. See 'git --help'.\n\nThe most similar command is\n"
+      "\tpush\n";
+  expect_corrections({
+      {"cd repo && git pussh", not_found, {"cd repo && git push"}},
+      {"make; git pussh origin", not_found, {"make; git push origin"}},
+      {"echo a | git pussh", not_found, {"echo a | git push"}},
+      {"if git pussh; then echo ok; fi", not_found, {"if git push; then echo ok; fi"}},
+      {"cd repo && cargo biuld",
+       "error: no such subcommand: `biuld`\n\n\tDid you mean `build`?\n",
+       {"cd repo && cargo build"}},
+      // A program's name as an argument starts no command.
+      {"echo git pussh", not_found, {}},
+  });
+}
+
 // A correction changes the word its rule names; every other byte stays as the user typed it.
 TEST(CommandCorrectionsTest, OnlyTheCorrectedWordsChange) {
   const std::string not_found =

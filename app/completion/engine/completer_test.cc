@@ -618,6 +618,16 @@ TEST_F(CompleterTest, TheMenuFilterAndTheCommonPrefixReadWordsAsTheShellDoes) {
   EXPECT_EQ(results->closed_quote(), std::nullopt);
 }
 
+// After a typed short option the menu keeps every option joined on to it, however its own
+// letter compares with the typed ones, and typing on narrows them by their joined form.
+TEST_F(CompleterTest, TheMenuFilterKeepsTheShortOptionsJoinedOnToTheTypedOnes) {
+  const auto results = suggestions("ls -l", 5, context_, base::Matcher::CaseInsensitivePrefix);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(displays(results->filter_by_query("-l")), (Offers{"-a", "-w"}));
+  EXPECT_EQ(displays(results->filter_by_query("-lw")), (Offers{"-w"}));
+  EXPECT_EQ(displays(results->filter_by_query("-lx")), (Offers{}));
+}
+
 // Where a value is looked for and none is found, the answer is empty: the options' common
 // dashes are not offered in its place. A typed dash still asks for them.
 TEST_F(CompleterTest, NoValueFoundMeansNothingIsOfferedInItsPlace) {

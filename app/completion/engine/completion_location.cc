@@ -71,8 +71,12 @@ std::vector<CompletionLocation> completion_location(const SessionContext& contex
     }
     redirections_end = std::max(redirections_end, end);
   }
-  // Only redirections so far: the command's name comes after them.
-  if (classified == nullptr) return {command_at(command.redirections.empty() ? 0 : cursor)};
+  // Only redirections so far, or a place where a command starts: the command's name comes at
+  // the cursor.
+  if (classified == nullptr) {
+    const bool starts_here = command.parts.empty() && command.post_whitespace;
+    return {command_at(starts_here || !command.redirections.empty() ? cursor : 0)};
+  }
 
   const auto [name, name_span] = std::visit(
       [](const auto& c) {

@@ -1,6 +1,7 @@
 #include "app/completion/engine/session_context.h"
 
 #include "base/path.h"
+#include "base/utf8.h"
 
 namespace vorn::completion {
 namespace {
@@ -40,16 +41,17 @@ std::vector<PathSuggestion> SessionContext::list_directory_contents(std::string_
   std::vector<PathSuggestion> suggestions;
   suggestions.reserve(entries.size());
   for (completer::EngineDirEntry& entry : entries) {
-    std::optional<base::MatchType> match =
-        base::get_match_type(matcher, split.base_name, entry.file_name);
+    // A name that is not UTF-8 is matched and shown as text, and keeps its bytes in the path.
+    std::string name = base::utf8_lossy(entry.file_name);
+    std::optional<base::MatchType> match = base::get_match_type(matcher, split.base_name, name);
     if (!match) continue;
-    if (entry.file_name.starts_with('.') && !split.base_name.starts_with('.')) continue;
+    if (name.starts_with('.') && !split.base_name.starts_with('.')) continue;
     const bool directory = entry.file_type == completer::EngineFileType::Directory;
-    std::string name = entry.file_name;
-    if (directory) name += '/';
+    const std::string_view slash = directory ? "/" : "";
+    name += slash;
     // The whole path as the shell reads it; it is written for the shell with every other
     // suggestion of the answer.
-    std::string full = std::string(split.typed_directory) + name;
+    std::string full = std::string(split.typed_directory) + entry.file_name + std::string(slash);
     Suggestion suggestion = Suggestion::make(std::move(name), std::move(full),
                                              std::string(directory ? "Directory" : "File"),
                                              SuggestionType::Argument, std::nullopt);

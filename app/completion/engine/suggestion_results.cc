@@ -63,18 +63,22 @@ std::vector<MatchedSuggestion> SuggestionResults::filter_by_query(std::string_vi
   for (const MatchedSuggestion& matched : results) {
     const Suggestion& suggestion = matched.suggestion;
     std::string_view compared = read;
+    // An option is matched as it goes in: a short one joined on to the typed ones ("-la" after
+    // "-l") shows only its own letter.
+    std::string_view candidate = suggestion.suggestion_type == SuggestionType::Option
+                                     ? std::string_view(suggestion.word)
+                                     : suggestion.display_text();
     if (suggestion.is_path) {
       if (!base::get_match_type(matcher, read, suggestion.word)) continue;
       compared = tail;
     }
-    const bool is_exact = compared == suggestion.display_text();
+    const bool is_exact = compared == candidate;
     if (!is_exact && suggestion.hidden) continue;
     if (is_exact && !exact) {
       exact = MatchedSuggestion{suggestion, base::MatchType{base::MatchType::Prefix{}}};
       continue;
     }
-    std::optional<base::MatchType> match =
-        base::get_match_type(matcher, compared, suggestion.display_text());
+    std::optional<base::MatchType> match = base::get_match_type(matcher, compared, candidate);
     if (!match) continue;
     if (const auto* scored = std::get_if<base::MatchType::Fuzzy>(&match->value)) {
       const int64_t score = scored->score;

@@ -21,6 +21,8 @@ struct LiteRedirection {
 struct LiteCommand {
   std::vector<base::Spanned<std::string>> parts;
   // From the end of the last word to the end of the command, when the command runs past it.
+  // Without words, where the command starts: after the reserved words that it follows (`then`),
+  // or at the end of a substitution left open with nothing in it yet.
   std::optional<base::Span> post_whitespace;
   std::vector<LiteRedirection> redirections;
   // The line goes on past this command into the body of a here-document, which is text.

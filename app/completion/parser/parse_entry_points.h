@@ -13,8 +13,9 @@ namespace vorn::completion {
 // last command before the body of a here-document that the line ends in.
 std::optional<LiteCommand> parse_for_completions(std::string_view line);
 
-// The command itself, or the one inside its last word when that is an open substitution.
-const SpannedCommand& last_unclosed_command(const SpannedCommand& command);
+// The command itself, or the one inside its last word when that ends in an open substitution;
+// null when that substitution holds no command yet.
+const SpannedCommand* last_unclosed_command(const SpannedCommand& command);
 
 // The innermost command whose span holds `offset`, both ends counted.
 std::optional<SpannedCommand> command_at_cursor(const std::vector<SpannedCommand>& commands,

@@ -37,8 +37,20 @@ TEST(ParseForCompletionsTest, TakesTheLastCommandIntoOpenSubstitutions) {
       {"echo \"$(git ch", "git[8,11) ch[12,14) "},
       {"a $(b $(c", "c[8,9) "},
       {"echo $(git ", "git[7,10) +[10,11)"},
-      {"echo x$(git ch", "echo[0,4) x$(...)[5,14) "},
-      {"echo $(", "echo[0,4) $(...)[5,7) "},
+      // A substitution that ends a word, as in an assignment, holds the command too.
+      {"echo x$(git ch", "git[8,11) ch[12,14) "},
+      {"x=$(git ch", "git[4,7) ch[8,10) "},
+      {"x=\"$(git ", "git[5,8) +[8,9)"},
+      // An open substitution with nothing in it yet: a command with no words starts there.
+      {"echo $(", "+[7,7)"},
+      {"x=$(", "+[4,4)"},
+      // Reserved words that a command follows are no words of it, unless still being typed.
+      {"if true; then git ch", "git[14,17) ch[18,20) "},
+      {"if true; then ", "+[14,14)"},
+      {"for f in a; do ", "+[15,15)"},
+      {"while ! gi", "gi[8,10) "},
+      {"if true; then", "then[9,13) "},
+      {"echo then ", "echo[0,4) then[5,9) +[9,10)"},
       {"echo $(git status) ", "echo[0,4) $(...)[5,18) +[18,19)"},
       {"echo `git ch", "git[6,9) ch[10,12) "},
       {"(git ch", "git[1,4) ch[5,7) "},

@@ -15,10 +15,10 @@ template <typename Page>
 vuvodo::ViewHandle<modal::Modal<Page>> add_page_modal(
     std::optional<std::string> title, vuvodo::ViewHandle<Page> page,
     const watch::Receiver<settings::Settings>& settings,
-    vuvodo::ui_components::UiComponentStyles style, OnboardingView::Cx& cx) {
+    vuvodo::ui_components::UiComponentStyles body_style, OnboardingView::Cx& cx) {
   return cx.add_view<modal::Modal<Page>>([&](typename modal::Modal<Page>::Cx& modal_cx) {
     auto made = modal::Modal<Page>::create(std::move(title), std::move(page), settings, modal_cx)
-                    .with_modal_style(style);
+                    .with_body_style(body_style);
     // The survey moves on only through its pages.
     made.show_close_button = false;
     return made;
@@ -52,6 +52,7 @@ OnboardingView OnboardingView::create(watch::Receiver<settings::Settings> settin
       cx.add_typed_action_view<IntroView>([&](IntroView::Cx&) { return IntroView(settings); });
   cx.subscribe_to_view(intro, [](OnboardingView& self, const auto&, const IntroViewEvent& event,
                                  Cx& cx) { self.handle_intro_view_event(event, cx); });
+  // The modal pads its page's box: the intro's header band reaches the modal's edges.
   auto intro_modal = add_page_modal<IntroView>(
       std::nullopt, intro, settings, {.padding = vuvodo::ui_components::Coords{0, 0, 0, 0}}, cx);
 

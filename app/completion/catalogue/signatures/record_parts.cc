@@ -39,6 +39,13 @@ Opt option(std::initializer_list<std::string_view> names, std::string_view descr
           .arguments = std::vector<Argument>{std::move(value)}};
 }
 
+Opt option_with_values(std::initializer_list<std::string_view> names, std::string_view description,
+                       std::vector<Argument> values) {
+  return {.names = owned(names),
+          .description = std::string(description),
+          .arguments = std::move(values)};
+}
+
 std::vector<Opt> joined(std::initializer_list<std::vector<Opt>> lists) {
   std::vector<Opt> all;
   for (const std::vector<Opt>& list : lists) all.insert(all.end(), list.begin(), list.end());

@@ -18,6 +18,9 @@ Signature record(std::string_view name, std::string_view description, std::vecto
 Opt flag(std::initializer_list<std::string_view> names, std::string_view description);
 Opt option(std::initializer_list<std::string_view> names, std::string_view description,
            Argument value);
+// An option followed by several values in turn (jq's `--arg name value`).
+Opt option_with_values(std::initializer_list<std::string_view> names, std::string_view description,
+                       std::vector<Argument> values);
 
 // The options of the lists, in order: for records that share runs of options.
 std::vector<Opt> joined(std::initializer_list<std::vector<Opt>> lists);

@@ -82,8 +82,9 @@ std::optional<std::vector<completer::EngineDirEntry>> list_local_files(std::stri
       is_directory =
           fstatat(dirfd(dir.get()), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
     }
-    listed.push_back({base::utf8_lossy(name), is_directory ? completer::EngineFileType::Directory
-                                                           : completer::EngineFileType::File});
+    // The name's own bytes: one that is not UTF-8 is shown lossily but typed as escapes.
+    listed.push_back({std::string(name), is_directory ? completer::EngineFileType::Directory
+                                                      : completer::EngineFileType::File});
   }
   return listed;
 }
