@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "app/config/channel_state.h"
 #include "app/editor/buffer.h"
 #include "base/logging.h"
 #include "ui/common/keystroke.h"
@@ -17,9 +18,6 @@ namespace {
 using vuvodo::ui_components::AccessibilityRole;
 using vuvodo::ui_components::internal_accessibility_content;
 
-constexpr std::string_view kChangelogApology =
-    "Sorry, we weren't able to fetch the latest changelog. Please try again with an internet "
-    "connection.";
 
 spdlog::logger& changelog_view_log() {
   static const auto logger = base::logger("vorn::changelog_view");
@@ -27,6 +25,14 @@ spdlog::logger& changelog_view_log() {
 }
 
 }  // namespace
+
+std::string_view changelog_unavailable_text() {
+  if (channel::ChannelState::channel_versions_url().empty()) {
+    return "This build has no release source to read a changelog from.";
+  }
+  return "Sorry, we weren't able to fetch the latest changelog. Please try again with an internet "
+         "connection.";
+}
 
 std::string changelog_date_text(const autoupdate::Changelog& changelog) {
   static constexpr std::array<std::string_view, 12> kMonthNames = {
@@ -142,7 +148,7 @@ void ChangelogView::on_focus(Cx& cx) {
         AccessibilityRole::Help));
   } else {
     cx.app().announce_action(internal_accessibility_content(
-        kChangelogApology, "Press escape to close.", AccessibilityRole::Help));
+        changelog_unavailable_text(), "Press escape to close.", AccessibilityRole::Help));
   }
 }
 

@@ -88,6 +88,10 @@ class ChangelogView {
 // A changelog's date in its own UTC offset, as "%B %e, %Y": "September  7, 2022".
 std::string changelog_date_text(const autoupdate::Changelog& changelog);
 
+// What the changelog window says when it has no changelog to show: a build without a release
+// source has none to read; otherwise the fetch failed.
+std::string_view changelog_unavailable_text();
+
 }  // namespace vorn::workspace
 
 template <>

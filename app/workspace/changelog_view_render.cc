@@ -25,8 +25,7 @@ vuvodo::ElementBox ChangelogView::render(const vuvodo::AppContext&) const {
   if (sections.empty()) {
     return vuvodo::boxed(
         builder
-            .paragraph("Sorry, we weren't able to fetch the latest changelog. Please try again "
-                       "with an internet connection.")
+            .paragraph(std::string(changelog_unavailable_text()))
             .build());
   }
   const base::ColorU text_color =

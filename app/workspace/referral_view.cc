@@ -98,10 +98,9 @@ ReferralView ReferralView::create(std::shared_ptr<server::ServerApi> server_api,
 }
 
 void ReferralView::on_focus(Cx& cx) {
-  // Nothing to ask: the view says so, and both buttons stay disabled.
+  // Nothing to ask: the view says so and offers no field to type into.
   if (!channel::service_configured()) {
     api_state_ = api_state::Failed{};
-    cx.focus(email_editor_);
     cx.notify();
     return;
   }

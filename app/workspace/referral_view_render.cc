@@ -75,11 +75,18 @@ vuvodo::ElementBox ReferralView::render(const vuvodo::AppContext&) const {
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = settings.theme;
   const auto* loaded = std::get_if<api_state::Loaded>(&api_state_);
+  // No link, address or reward to offer: the one line that says why.
+  if (!channel::service_configured()) {
+    return boxed(vuvodo::SavePosition(
+        vuvodo::Container(builder.span(std::string(settings_modal::kNoInvitationServiceText))
+                              .with_style({.font_size = 14})
+                              .build())
+            .with_padding(vuvodo::Insets::uniform(28)),
+        "referral_view:body"));
+  }
 
   // The link row.
   std::string link_text = loaded != nullptr ? loaded->info.url
-                          : !channel::service_configured()
-                              ? std::string(settings_modal::kNoInvitationServiceText)
                           : std::holds_alternative<api_state::Failed>(api_state_)
                               ? std::string("Failed to load referral code.")
                               : std::string("Loading...");

@@ -9,6 +9,7 @@
 #include "app/editor/view/single_line_editor.h"
 #include "app/services/autoupdate/make_updater.h"
 #include "app/services/autoupdate/release_fetch.h"
+#include "app/services/autoupdate/update_state_follower.h"
 #include "app/services/server/usage_event.h"
 #include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/user_config/config_paths.h"
@@ -160,6 +161,8 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
         self.handle_settings_update(*change.previous, *change.next, cx);
       },
       [](Workspace&, Cx&) {});
+  // The tab bar, its menu and the banner show the updater's state as it changes.
+  autoupdate::notify_view_on_update_state_change(*r.updater, cx);
 
   auto on_menu_event = [](bool overflow) {
     return [overflow](Workspace& self, const auto& menu, const menu::MenuEvent& event, Cx& cx) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -104,30 +105,51 @@ TEST_F(VornProcessTest, TabsOpenAndCloseFromTheKeyboard) {
   EXPECT_TRUE(ended_cleanly(*ended));
 }
 
-TEST_F(VornProcessTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
-  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
-  const fs::path place = root.path() / "second";
-  fs::create_directories(place);
-  auto vorn = start();
-  const std::string xid = window();
-  ASSERT_FALSE(xid.empty()) << "no window";
-  ASSERT_TRUE(run_command(xid, "echo first-ready", "first-ready"));
+// A second launch of `vorn <dir>` with the first one running: it ends at once, and the running
+// instance opens a tab in that directory.
+class VornSecondLaunchTest : public VornProcessTest {
+ protected:
+  void expect_second_launch_hands_over() {
+    ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+    const fs::path place = root.path() / "second";
+    fs::create_directories(place);
+    auto vorn = start();
+    const std::string xid = window();
+    ASSERT_FALSE(xid.empty()) << "no window";
+    ASSERT_TRUE(run_command(xid, "echo first-ready", "first-ready"));
 
-  auto second = base::run_process({VORN_EXECUTABLE, place.string()}, options());
-  ASSERT_TRUE(second.has_value()) << second.error().to_string();
-  EXPECT_TRUE(ended_cleanly(*second));
+    auto second = base::run_process({VORN_EXECUTABLE, place.string()}, options());
+    ASSERT_TRUE(second.has_value()) << second.error().to_string();
+    EXPECT_TRUE(ended_cleanly(*second));
 
-  // The new tab is shown and takes what is typed; its shell runs in the forwarded directory.
-  EXPECT_TRUE(run_command(xid, "pwd; echo forwarded-pwd", place.string()))
-      << "the forwarded tab's shell is not in " << place;
-  // The saved layout gains a pane in the forwarded directory.
-  bool saved = false;
-  for (auto deadline = std::chrono::steady_clock::now() + 20s;
-       !saved && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
-    saved = panes_in(place) > 0;
+    // The new tab is shown and takes what is typed; its shell runs in the forwarded directory.
+    EXPECT_TRUE(run_command(xid, "pwd; echo forwarded-pwd", place.string()))
+        << "the forwarded tab's shell is not in " << place;
+    // The saved layout gains a pane in the forwarded directory.
+    bool saved = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 20s;
+         !saved && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(100ms)) {
+      saved = panes_in(place) > 0;
+    }
+    auto ended = quit(vorn, xid);
+    EXPECT_TRUE(saved) << (ended ? ended->stdout_bytes : "");
   }
-  auto ended = quit(vorn, xid);
-  EXPECT_TRUE(saved) << (ended ? ended->stdout_bytes : "");
+};
+
+TEST_F(VornSecondLaunchTest, ASecondLaunchHandsItsDirectoryToTheRunningOne) {
+  expect_second_launch_hands_over();
+}
+
+// Without a runtime directory (XDG's "unset or empty") a private folder in $TMPDIR stands in, so
+// the second launch still hands over instead of starting a second instance on the same files.
+TEST_F(VornSecondLaunchTest, WithoutARuntimeDirectoryASecondLaunchStillHandsOver) {
+  const fs::path temporary = root.path() / "tmp";
+  fs::create_directories(temporary);
+  extra_environment.emplace_back("XDG_RUNTIME_DIR", "");
+  extra_environment.emplace_back("TMPDIR", temporary.string());
+  expect_second_launch_hands_over();
+  EXPECT_TRUE(fs::is_directory(temporary / ("vorn-runtime-" + std::to_string(::geteuid()))));
 }
 
 // Asking for help or the version prints it and exits at once; with no display to open windows

@@ -3,7 +3,7 @@
 // publishes the newer release. The program downloads and verifies it, offers it in its banner,
 // and when the user takes it comes back as the newer version with the user's session, opening on
 // that version's changelog. A release whose signature does not hold is refused and the running
-// version stays.
+// version stays. The Account page follows the check as it goes and names a refusal.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +17,7 @@
 #include "app/services/autoupdate/bundle_manifest.h"
 #include "base/test_source_dir.h"
 #include "tests/e2e/vorn_dev_bundle_test.h"
+#include "tests/e2e/vorn_settings_window.h"
 #include "tests/e2e/window_screenshot.h"
 #include "ui/platform/linux/renderer/golden_image.h"
 
@@ -29,8 +30,14 @@ constexpr Rgb kOverdueBanner{143, 103, 33};
 constexpr Rgb kWhite{255, 255, 255};
 // The changelog modal's frame in the restored 1024 x 768 window.
 constexpr Box kChangelogModal{247, 133, 776, 693};
+// From the top of the Account page to below its version row, the identity row empty, and the
+// page's width inside the settings window.
+constexpr int kVersionRowDepth = 130;
+constexpr int kAccountPageWidth = 520;
+// The fill of the "Relaunch Vorn" button, and of the badge at the row's other end.
+constexpr Rgb kWarnButton{194, 128, 0};
 
-class VornSelfUpdateTest : public VornDevBundleTest {
+class VornSelfUpdateTest : public VornSettingsWindow<VornDevBundleTest> {
  protected:
   ~VornSelfUpdateTest() override {
     if (relaunched > 0) ::kill(relaunched, SIGTERM);
@@ -65,6 +72,25 @@ class VornSelfUpdateTest : public VornDevBundleTest {
                R"({"title": "New features", "items": ["Updates install themselves", )"
                R"("Tabs come back after a restart"]}, )"
                R"({"title": "Fixes", "items": ["Faster start-up"]}]})");
+  }
+
+  // The newer release's signature comes `delay` after it is asked for, so a check stays under way
+  // that long.
+  void delay_new_signature(std::chrono::milliseconds delay) {
+    service.script_path(std::string("/releases/dev/") + kNewTag + "/VornDev.tar.zst.sig",
+                        {.body = file_text(std::string(VORN_UPDATE_NEW_ARCHIVE) + ".sig"),
+                         .content_type = "application/octet-stream",
+                         .delay = delay});
+  }
+
+  // The Account page's header and version row, once they hold still, compared with `golden`.
+  void expect_version_row(const Box& page, const std::string& golden) {
+    const Box row{page.left, page.top, page.left + kAccountPageWidth - 1,
+                  page.top + kVersionRowDepth};
+    const auto shot = Screenshot::settled(xvfb.name(), xid, row);
+    ASSERT_TRUE(shot.has_value()) << "the Account page does not hold still";
+    vuvodo::linux_platform::expect_golden_image(
+        base::test_source_dir() / "tests" / "e2e" / "testdata", shot->bitmap_of(row), golden);
   }
 
   // Starts the program from the bundle's bin/ and waits until its shell has run `echo
@@ -208,6 +234,46 @@ TEST_F(VornSelfUpdateTest, AReleaseWhoseSignatureDoesNotHoldIsRefused) {
   ASSERT_TRUE(shot.has_value());
   EXPECT_FALSE(shot->find(kOverdueBanner).has_value());
   EXPECT_TRUE(run_command(xid, "echo still-running", "still-running")) << log();
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The page shows the check under way and, without anything else redrawing it, what the check
+// found when it ends.
+TEST_F(VornSelfUpdateTest, TheAccountPageFollowsTheCheckToTheRelaunchButton) {
+  publish_new_release();
+  delay_new_signature(8s);
+  ASSERT_NO_FATAL_FAILURE(start_bundle("page-follows"));
+  const std::optional<Box> page = open_settings_page(0);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(service.requests_to(std::string("/releases/dev/") + kNewTag + "/VornDev.tar.zst")
+                  .empty())
+      << "the check ended before the page opened";
+  ASSERT_NO_FATAL_FAILURE(expect_version_row(*page, "account_update_checking"));
+  const auto relaunch = look_for(
+      [&](const Screenshot& shot) -> std::optional<Box> {
+        auto band = shot.find(kWarnButton, Box{page->left + kAccountPageWidth / 2, page->top,
+                                               page->left + kAccountPageWidth - 1, page->bottom});
+        return band && is_button(*band) ? band : std::nullopt;
+      },
+      "no-relaunch-button");
+  ASSERT_TRUE(relaunch) << log();
+  ASSERT_NO_FATAL_FAILURE(expect_version_row(*page, "account_update_ready"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A refused release is named on the page, and the page offers another check.
+TEST_F(VornSelfUpdateTest, TheAccountPageNamesARefusedRelease) {
+  std::string signature = file_text(std::string(VORN_UPDATE_NEW_ARCHIVE) + ".sig");
+  ASSERT_FALSE(signature.empty());
+  signature[0] = static_cast<char>(signature[0] ^ 0x01);
+  publish_new_release(signature);
+  ASSERT_NO_FATAL_FAILURE(start_bundle("page-refusal"));
+  ASSERT_TRUE(eventually([&] { return log().find("Refusing the release") != std::string::npos; },
+                         60s))
+      << log();
+  const std::optional<Box> page = open_settings_page(0);
+  ASSERT_TRUE(page);
+  ASSERT_NO_FATAL_FAILURE(expect_version_row(*page, "account_update_refused"));
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

@@ -200,7 +200,7 @@ TEST_F(VornSettingsWindowTest, TheAppearancePageFromTheMenuSetsTheFontSize) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
-// A click into the font size field selects the size shown, so the size typed replaces it.
+// Each click into the font size field selects the size shown, so the size typed replaces it.
 TEST_F(VornSettingsWindowUnderWindowManagerTest,
        ASizeTypedIntoTheClickedFieldReplacesTheSizeShown) {
   ASSERT_NO_FATAL_FAILURE(open_ready("typed-size-ready"));
@@ -210,6 +210,12 @@ TEST_F(VornSettingsWindowUnderWindowManagerTest,
   (void)xdotool({"type", "--delay", "30", "16"});
   (void)xdotool({"key", "Return"});
   EXPECT_TRUE(eventually([&] { return user_default("FontSize") == "16.0"; }))
+      << user_default("FontSize").value_or("none");
+  // A second click into the field, still focused, selects its text as the first did.
+  click_at(xid, kFontSizeFieldX, kFontSizeFieldY);
+  (void)xdotool({"type", "--delay", "30", "18"});
+  (void)xdotool({"key", "Return"});
+  EXPECT_TRUE(eventually([&] { return user_default("FontSize") == "18.0"; }))
       << user_default("FontSize").value_or("none");
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }

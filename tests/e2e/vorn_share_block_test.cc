@@ -1,7 +1,8 @@
 // Sharing a block with the real program under Xvfb, signed in against the loopback test service:
 // the finished block's context menu opens the share modal, whose button publishes the block and
 // puts its link on the clipboard; the settings window's Shared blocks page lists the user's
-// blocks newest first and withdraws one once its confirmation is accepted.
+// blocks newest first and withdraws one once its confirmation is accepted, and names an answer
+// refused for its size.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -9,7 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/test_source_dir.h"
 #include "tests/e2e/vorn_signed_in_settings_test.h"
+#include "ui/platform/linux/renderer/golden_image.h"
 
 namespace vorn::e2e {
 namespace {
@@ -94,6 +97,36 @@ TEST_F(VornShareBlockTest, TheLinkIsCopiedListedNewestFirstAndUnsharedAfterTheCo
   click_at(xid, unshare->center_x(), unshare->center_y());
   ASSERT_TRUE(eventually([&] { return service.shared_blocks().size() == 1; }));
   EXPECT_EQ(service.shared_blocks()[0].id, "b1") << "the newest block is the one listed first";
+  ASSERT_TRUE(quit(vorn, xid));
+}
+
+}  // namespace
+}  // namespace vorn::e2e
+
+namespace vorn::e2e {
+namespace {
+
+// An answer past the bound every service answer is read to is refused, and the page says so
+// instead of asking for a retry that would get the same answer.
+TEST_F(VornShareBlockTest, AnAnswerRefusedForItsSizeIsNamedOnThePage) {
+  service.script_operation("GetBlocksForUser",
+                           {.body = "{\"data\": \"" + std::string(9u << 20, 'x') + "\"}"});
+  ASSERT_NO_FATAL_FAILURE(sign_in("oversized-ready"));
+  const std::optional<Box> page = open_settings_page(kSharedBlocksPage);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(eventually([&] { return !service.operation_requests("GetBlocksForUser").empty(); }));
+  // The page says "Getting blocks..." until the answer has been refused.
+  const fs::path testdata = base::test_source_dir() / "tests" / "e2e" / "testdata";
+  const Box top{page->left, page->top, page->left + 519, page->top + 80};
+  std::optional<Screenshot> shot;
+  eventually([&] {
+    shot = Screenshot::settled(xvfb.name(), xid, top);
+    return shot && vuvodo::linux_platform::matches_golden_image(testdata, shot->bitmap_of(top),
+                                                                "shared_blocks_oversized");
+  });
+  ASSERT_TRUE(shot.has_value()) << "the page does not hold still";
+  vuvodo::linux_platform::expect_golden_image(testdata, shot->bitmap_of(top),
+                                              "shared_blocks_oversized");
   ASSERT_TRUE(quit(vorn, xid));
 }
 

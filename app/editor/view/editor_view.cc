@@ -71,7 +71,7 @@ vuvodo::Context EditorView::keymap_context(const vuvodo::AppContext& cx) const {
     context.set.insert("EditorView_SingleCursorBufferEnd");
   }
   // A field whose click selected its text holds no selection of the user's for Escape to clear.
-  if (escape_leaves && (select_all_on_click_focus || model(cx).single_cursor_to_point(cx))) {
+  if (escape_leaves && (select_all_on_click || model(cx).single_cursor_to_point(cx))) {
     context.set.insert("EditorView_EscapeLeaves");
   }
   return context;

@@ -190,9 +190,9 @@ class EditorView {
   // Escape with nothing to clear is left to the views around the field (a window that closes
   // on Escape) instead of reaching its owner as an event.
   bool escape_leaves = false;
-  // A click that focuses the field selects its whole text, so that what is typed replaces it
-  // (a number field).
-  bool select_all_on_click_focus = false;
+  // Every click into the field, the one that focuses it or a later one, selects its whole text,
+  // so that what is typed replaces it (a number field).
+  bool select_all_on_click = false;
   // Escape reaches the owner as an event even while text is selected: a field that Escape
   // cancels, whatever it holds selected.
   bool escape_cancels = false;

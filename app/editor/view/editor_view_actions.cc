@@ -44,15 +44,13 @@ void EditorView::handle_select(const SelectAction& step, Cx& cx) {
   std::visit(
       [&](const auto& value) {
         using T = std::decay_t<decltype(value)>;
-        [[maybe_unused]] bool focused_now = false;
         if constexpr (std::is_same_v<T, SelectBegin> || std::is_same_v<T, SelectExtend>) {
-          focused_now = select_all_on_click_focus && !is_focused_;
           focus_by_mouse(cx);
         }
         change_selections(
             [&](Model& model, ModelCx& model_cx) {
               if constexpr (std::is_same_v<T, SelectBegin>) {
-                if (focused_now) {
+                if (select_all_on_click) {
                   // The click's selection spans the whole text: its release leaves it selected,
                   // and a drag from here still selects what it covers.
                   model.select(model_cx, SelectBegin{display_point(0, 0), false});

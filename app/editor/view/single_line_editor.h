@@ -21,8 +21,8 @@ struct SingleLineEditorOptions {
   bool navigation_as_events = false;
   // Escape with nothing to clear goes to the views around the field.
   bool escape_leaves = false;
-  // A click that focuses the field selects all of its text.
-  bool select_all_on_click_focus = false;
+  // Every click into the field selects all of its text.
+  bool select_all_on_click = false;
   // Escape cancels the field even while text is selected.
   bool escape_cancels = false;
 };
@@ -42,7 +42,7 @@ vuvodo::ViewHandle<EditorView> add_single_line_editor(
     // A new line then reaches the owner as an event instead of being inserted.
     view.single_line = true;
     view.escape_leaves = options.escape_leaves;
-    view.select_all_on_click_focus = options.select_all_on_click_focus;
+    view.select_all_on_click = options.select_all_on_click;
     view.escape_cancels = options.escape_cancels;
     return view;
   });

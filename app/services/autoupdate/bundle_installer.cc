@@ -23,6 +23,11 @@ namespace fs = std::filesystem;
 
 std::string errno_text() { return std::strerror(errno); }
 
+// What the Account page says of a release this check would not install.
+void note_refusal(UpdaterState& state, std::string_view version, std::string_view reason) {
+  state.set_check_problem(fmt::format("{} was refused: {}", version, reason));
+}
+
 // Streams the body of `url` into the new file `path`, so that the download is never held whole.
 base::Result<void> download_to_file(const base::http::Client& client, const std::string& url,
                                     const fs::path& path,
@@ -132,11 +137,13 @@ UpdateCheckResult download_update_if_available(
   // Only a later release is installed: an older one published by mistake or by an attacker
   // who can write the version list would otherwise roll the bundle back.
   if (!release_version_key(next.version)) {
+    note_refusal(state, next.version, "it is not a release version");
     return base::make_error(fmt::format("{:?} is not a release version", next.version));
   }
   if (!is_newer_release(next.version, installed->version)) {
     log->info("Published version {:?} is not newer than {}, not performing autoupdate.",
               next.version, *installed);
+    note_refusal(state, next.version, fmt::format("it is older than {}", installed->version));
     return UpdateReady{};
   }
   if (!may_replace_bundle(*bundle)) {
@@ -158,8 +165,9 @@ UpdateCheckResult download_update_if_available(
   auto signature = http_get_body(signature_client, url + ".sig", http_failure);
   if (!signature) return tl::unexpected(signature.error().context("HTTP request failed"));
   const std::string signature_hash = sha256_hex(*signature);
-  if (state.was_refused(next.version, signature_hash)) {
+  if (auto reason = state.refusal_reason(next.version, signature_hash)) {
     log->info("The release {} was refused before, not fetching it again.", next.version);
+    note_refusal(state, next.version, *reason);
     return UpdateReady{};
   }
   const fs::path download_dir = config.temporary_directory / update_id;
@@ -182,10 +190,13 @@ UpdateCheckResult download_update_if_available(
   // Nothing of the download is unpacked before its signature holds.
   if (auto valid = verify_detached_file(archive, *signature, config.public_key); !valid) {
     log->error("Refusing the release {}: {}", next.version, valid.error().to_string());
+    base::Error refusal = valid.error();
+    refusal.context("the release archive is not signed by us");
     if (valid.error().message() == kSignatureMismatch) {
-      state.refused(next.version, signature_hash);
+      state.refused(next.version, signature_hash, refusal.to_string());
     }
-    return tl::unexpected(valid.error().context("the release archive is not signed by us"));
+    note_refusal(state, next.version, refusal.to_string());
+    return tl::unexpected(std::move(refusal));
   }
 
   const fs::path staged = bundle->parent_path() / versioned_app_name(config.channel, next.version);
@@ -193,7 +204,10 @@ UpdateCheckResult download_update_if_available(
             bundle->parent_path().string());
   bool release_at_fault = false;
   if (auto ready = stage_release(config, archive, staged, next.version, release_at_fault); !ready) {
-    if (release_at_fault) state.refused(next.version, signature_hash);
+    if (release_at_fault) {
+      state.refused(next.version, signature_hash, ready.error().to_string());
+      note_refusal(state, next.version, ready.error().to_string());
+    }
     return tl::unexpected(ready.error());
   }
   struct stat top {};

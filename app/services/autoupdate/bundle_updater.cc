@@ -1,5 +1,6 @@
 #include "app/services/autoupdate/bundle_updater.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "app/services/autoupdate/bundle_installer.h"
@@ -53,6 +54,7 @@ UpdateCheckResult BundleUpdater::check_for_update() {
   log->info("Checking for update on channel {}.  Update id is {}",
             release_channel_names(config_.channel).name_in_logs, update_id);
   std::optional<base::http::Error::Kind> http_failure;
+  state_.set_check_problem(std::nullopt);
   UpdateCheckResult outcome = [&]() -> UpdateCheckResult {
     auto versions = fetch_channel_versions(config_, update_id, &http_failure);
     if (!versions) return tl::unexpected(versions.error());
@@ -69,6 +71,12 @@ UpdateCheckResult BundleUpdater::check_for_update() {
              outcome.error().to_string());
   }
   clean_up_update(config_, update_id);
+  // A refusal has named itself; any other failure is named here, so no failed check looks like
+  // one that found nothing.
+  if (!outcome && !state_.check_problem()) {
+    state_.set_check_problem(
+        fmt::format("the update check failed: {}", outcome.error().to_string()));
+  }
   if (!state_.end_check()) return base::make_error("error re-setting update state");
   return outcome;
 }

@@ -17,6 +17,10 @@ class BundleUpdater final : public Updater {
 
   UpdateCheckResult check_for_update() override;
   AutoupdateState get_update_state() const override { return state_.fold(); }
+  std::optional<std::string> check_problem() const override { return state_.check_problem(); }
+  std::optional<base::BroadcastReceiver<UpdateStateChanged>> state_changes() const override {
+    return state_.subscribe();
+  }
   // Main thread only: starts the new bundle's executable and ends this process.
   void relaunch_for_update() override;
 

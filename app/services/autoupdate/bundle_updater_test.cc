@@ -241,6 +241,10 @@ TEST_F(BundleUpdaterTest, ARefusedReleaseIsNotFetchedAgain) {
   EXPECT_EQ(log.count(fmt::format("info: The release {} was refused before, not fetching it again.",
                                   kNewTag)),
             2u);
+  ASSERT_TRUE(updater.check_problem());
+  EXPECT_TRUE(updater.check_problem()->starts_with(
+      fmt::format("{} was refused: the release archive is not signed by us", kNewTag)))
+      << *updater.check_problem();
   EXPECT_EQ(updater.get_update_state(), AutoupdateState::NoUpdate);
   EXPECT_TRUE(fs::is_empty(tmp));
   EXPECT_FALSE(BundleUpdater(config()).check_for_update()) << "a new start fetches it again";
@@ -356,18 +360,31 @@ TEST_F(BundleUpdaterTest, ARefusedReleaseLeavesTheBundleByteForByte) {
               std::vector<fs::path>{bundle});
     EXPECT_TRUE(fs::is_empty(tmp));
     EXPECT_EQ(updater.get_update_state(), AutoupdateState::NoUpdate);
+    // What the Account page says instead of "up to date".
+    EXPECT_EQ(updater.check_problem(),
+              fmt::format("{} was refused: {}", kNewTag, result.error().to_string()));
   }
 }
 
 TEST_F(BundleUpdaterTest, TheSameOrAnOlderReleaseDownloadsNothing) {
-  for (const std::string& tag : {kOldTag, std::string("v0.2022.08.01.00.00.stable_00")}) {
-    SCOPED_TRACE(tag);
-    publish(tag);
+  const std::string older = "v0.2022.08.01.00.00.stable_00";
+  struct OldReleaseCase {
+    std::string tag;
+    std::optional<std::string> problem;
+  };
+  const OldReleaseCase cases[] = {
+      {kOldTag, std::nullopt},
+      {older, fmt::format("{} was refused: it is older than {}", older, kOldTag)},
+  };
+  for (const OldReleaseCase& c : cases) {
+    SCOPED_TRACE(c.tag);
+    publish(c.tag);
     BundleUpdater updater(config());
     auto result = updater.check_for_update();
     ASSERT_TRUE(result) << result.error().to_string();
     EXPECT_FALSE(result->installed);
     EXPECT_EQ(updater.get_update_state(), AutoupdateState::NoUpdate);
+    EXPECT_EQ(updater.check_problem(), c.problem);
   }
   EXPECT_EQ(archive_requests(), 0u);
   EXPECT_EQ(testing::tree_snapshot(bundle), before);
@@ -418,6 +435,13 @@ TEST_F(BundleUpdaterTest, AnUnreachableServiceIsLoggedAsAWarning) {
             std::string::npos)
       << log.text();
   EXPECT_EQ(updater.get_update_state(), AutoupdateState::NoUpdate);
+  EXPECT_EQ(updater.check_problem(),
+            fmt::format("the update check failed: {}", result.error().to_string()));
+  // A later check that finds the service again clears it.
+  publish(kOldTag);
+  BundleUpdater online(config());
+  ASSERT_TRUE(online.check_for_update());
+  EXPECT_EQ(online.check_problem(), std::nullopt);
 }
 
 TEST_F(BundleUpdaterTest, ASecondCheckWhileOneRunsReturnsAtOnce) {
@@ -425,9 +449,13 @@ TEST_F(BundleUpdaterTest, ASecondCheckWhileOneRunsReturnsAtOnce) {
   server.answer("/channel_versions.json",
                 {.body = version_list_naming(kOldTag), .delay = std::chrono::milliseconds(500)});
   BundleUpdater updater(config());
+  auto changes = updater.state_changes();
+  ASSERT_TRUE(changes);
   auto first = std::async(std::launch::async, [&] { return updater.check_for_update(); });
   ASSERT_TRUE(base::wait_until([&] { return !server.requests().empty(); }));
   EXPECT_EQ(updater.get_update_state(), AutoupdateState::Downloading);
+  // Followers hear of the start from the checking thread, and of the end below.
+  EXPECT_TRUE(changes->try_recv());
   base::LogCapture log("vorn::autoupdate::mac");
   auto second = updater.check_for_update();
   ASSERT_TRUE(second);
@@ -436,6 +464,9 @@ TEST_F(BundleUpdaterTest, ASecondCheckWhileOneRunsReturnsAtOnce) {
   ASSERT_TRUE(first.get());
   EXPECT_EQ(server.requests().size(), 1u);
   EXPECT_EQ(updater.get_update_state(), AutoupdateState::NoUpdate);
+  bool heard_end = false;
+  while (changes->try_recv()) heard_end = true;
+  EXPECT_TRUE(heard_end);
 }
 
 // Runs a check as a user who cannot write the bundle and exits 0 when the state is right.

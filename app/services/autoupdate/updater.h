@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/broadcast.h"
 #include "base/error.h"
 
 namespace vorn::autoupdate {
@@ -35,6 +36,9 @@ struct UpdateReady {
 
 using UpdateCheckResult = base::Result<UpdateReady>;
 
+// That the updater's state or its last check's outcome changed; a follower reads them anew.
+struct UpdateStateChanged {};
+
 // Checks the release channel for a newer build. `check_for_update` blocks on network and disk
 // work, so it runs on the background pool only.
 class Updater {
@@ -46,6 +50,14 @@ class Updater {
   virtual void relaunch_for_update() = 0;
   // Whether there is anywhere to check for updates; without it nothing offers a check.
   virtual bool has_update_source() const { return true; }
+  // Why the last finished check installed nothing though it found a release, or why it failed,
+  // in words for the user; none when it found nothing to install.
+  virtual std::optional<std::string> check_problem() const { return std::nullopt; }
+  // Every later change of the state or of the check's problem; none from an updater whose state
+  // never changes.
+  virtual std::optional<base::BroadcastReceiver<UpdateStateChanged>> state_changes() const {
+    return std::nullopt;
+  }
 };
 
 // The updater of builds without a self-updating bundle: there is never an update.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error.h"
 #include "base/http_client.h"
 
 namespace vorn::server {
@@ -18,5 +19,9 @@ inline constexpr std::size_t kMaxNaturalLanguageAnswerBytes = 1u << 20;
 // than <n> MiB; it was not read", otherwise the client's own text.
 std::string request_failure_text(const base::http::Error& error, std::string_view request,
                                  std::size_t limit);
+
+// What a page says of a failed request: for an answer refused past its bound, which no retry
+// mends, that refusal; otherwise `generic`.
+std::string shown_failure_text(const base::Error& error, std::string_view generic);
 
 }  // namespace vorn::server

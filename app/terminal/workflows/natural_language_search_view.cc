@@ -64,6 +64,10 @@ NaturalLanguageFailure describe_failure(const NaturalLanguageRequestError& error
     if (http->error.kind == base::http::Error::Kind::Timeout) {
       return {"Request timed out. Please try again.", "Timed out: " + http->error.message, true};
     }
+    // A retry gets the same answer: the refusal is named instead.
+    if (http->error.kind == base::http::Error::Kind::TooLarge) {
+      return {http->error.message + ".", "Network error: " + http->error.message, false};
+    }
     return {"An error occurred when requesting server. Please try again.",
             "Network error: " + http->error.message, false};
   }

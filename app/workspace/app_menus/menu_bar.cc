@@ -133,10 +133,11 @@ MenuBar current_layout(const vuvodo::App& app, const MenuBarSources& sources) {
   if (on(FeatureFlag::LaunchConfigs)) {
     view.views({CustomAction::LaunchConfigPalette}, sources.host);
   }
+  view.separator().custom({CustomAction::History, CustomAction::HistorySearch});
+  // A panel whose feature is off has no binding: its row would only be a greyed placeholder.
+  if (on(FeatureFlag::Workflows)) view.custom({CustomAction::Workflows});
+  if (on(FeatureFlag::OpenAI)) view.custom({CustomAction::AISearch});
   view.separator()
-      .custom({CustomAction::History, CustomAction::HistorySearch, CustomAction::Workflows,
-               CustomAction::AISearch})
-      .separator()
       .add(compact_mode_item(app, sources.settings))
       .separator()
       .custom({CustomAction::IncreaseFontSize, CustomAction::DecreaseFontSize,

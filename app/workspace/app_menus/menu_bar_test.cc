@@ -21,7 +21,7 @@ std::string d(std::string_view description, std::string_view key) {
 const std::vector<FeatureFlag> kEveryMenuFlag = {
     FeatureFlag::Changelog,    FeatureFlag::DebugMode,     FeatureFlag::RuntimeFeatureFlags,
     FeatureFlag::WelcomeBlock, FeatureFlag::LaunchConfigs, FeatureFlag::NavigationPalette,
-    FeatureFlag::Bookmark,
+    FeatureFlag::Bookmark,     FeatureFlag::Workflows,     FeatureFlag::OpenAI,
 };
 
 class MenuBarLayoutTest : public MenuTest {
@@ -122,10 +122,11 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithoutOptionalFlags) {
                              "—", "<Hide>", "<HideOtherApps>", "<ShowAllApps>", "—", "<Quit>"));
   EXPECT_THAT(menus[1].second,
               ::testing::ElementsAre("New Window [cmd-n]", "New Tab [cmd-t]", "—", "<Close>"));
+  // Without the workflows and the command search (a build without a service), their rows are
+  // left out rather than shown greyed.
   EXPECT_THAT(menus[3].second,
               ::testing::ElementsAre("Command Palette [cmd-p]", "—", d("Show History", "up"),
-                                     d("History Search", "ctrl-r"), d("Workflows", "ctrl-shift-R"),
-                                     d("A.I. Command Search", "ctrl-`"), "—", "Compact Mode", "—",
+                                     d("History Search", "ctrl-r"), "—", "Compact Mode", "—",
                                      d("Increase font size", "shift-cmd-+"),
                                      d("Decrease font size", "shift-cmd-_"),
                                      d("Reset font size to default", "cmd-0")));

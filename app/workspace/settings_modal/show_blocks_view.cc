@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/config/service_endpoints.h"
+#include "app/services/server/answer_limit.h"
 #include "app/services/server/shared_block_operations.h"
 #include "base/logging.h"
 #include "ui/core/action_registry.h"
@@ -73,6 +75,8 @@ std::optional<std::size_t> ShowBlocksView::overflow_menu_index() const {
 }
 
 void ShowBlocksView::load_blocks(Cx& cx) {
+  // Nothing to ask: the page says so.
+  if (!channel::service_configured()) return;
   // One request at a time; one in flight is never restarted.
   if (std::holds_alternative<blocks_request::Loading>(request_state_)) return;
   request_state_ = blocks_request::Loading{};
@@ -97,7 +101,8 @@ void ShowBlocksView::load_blocks(Cx& cx) {
 void ShowBlocksView::on_load_complete(base::Result<std::vector<UserOwnedBlock>> result, Cx& cx) {
   if (!result) {
     show_blocks_log().info("Failed to fetch blocks owned by user from server");
-    request_state_ = blocks_request::Failed{};
+    request_state_ = blocks_request::Failed{
+        server::shown_failure_text(result.error(), "Failed to load blocks. Please try again.")};
   } else {
     std::stable_sort(result->begin(), result->end(),
                      [](const UserOwnedBlock& a, const UserOwnedBlock& b) {
@@ -173,7 +178,9 @@ void ShowBlocksView::on_block_unshare_complete(base::Result<void> result,
   UserOwnedBlock* row = listed_row(block_id);
   if (row == nullptr) return;
   if (!result) {
-    add_toast("Failed to unshare block. Please try again.", toast_stack::ToastFlavor::Error, cx);
+    add_toast(
+        server::shown_failure_text(result.error(), "Failed to unshare block. Please try again."),
+        toast_stack::ToastFlavor::Error, cx);
     row->unshare_status = UnshareStatus::UnshareFailed;
   } else {
     add_toast("Block was successfully unshared.", toast_stack::ToastFlavor::Success, cx);

@@ -29,12 +29,19 @@ namespace vorn::settings_modal {
 namespace blocks_request {
 struct NotStarted {};
 struct Loading {};
-struct Failed {};
+struct Failed {
+  // What the page says: "try again", or the refusal that no retry mends.
+  std::string message;
+};
 // Newest first.
 struct Loaded {
   std::vector<UserOwnedBlock> blocks;
 };
 }  // namespace blocks_request
+
+// What the page says in a build without a service, where it asks for nothing.
+inline constexpr std::string_view kNoSharedBlocksServiceText =
+    "This build has no service to share blocks with.";
 
 // Where the request for the user's shared blocks stands.
 using GetBlocksForUserRequestState =

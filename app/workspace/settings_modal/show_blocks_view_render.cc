@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "app/config/service_endpoints.h"
 #include "app/settings/theme/element_fill.h"
 #include "app/workspace/settings_modal/show_blocks_view.h"
 #include "ui/elements/align.h"
@@ -86,7 +87,12 @@ vuvodo::ElementBox ShowBlocksView::render(const vuvodo::AppContext&) const {
   const theme::Fill surface = builder.overlay_background();
 
   vuvodo::ElementBox content;
-  auto text = [&](const char* message) { return vuvodo::boxed(builder.span(message).build()); };
+  auto text = [&](std::string message) {
+    return vuvodo::boxed(builder.span(std::move(message)).build());
+  };
+  // Without a service nothing is asked, and the page says why.
+  const GetBlocksForUserRequestState no_service =
+      blocks_request::Failed{std::string(kNoSharedBlocksServiceText)};
   std::visit(
       [&](const auto& state) {
         using S = std::decay_t<decltype(state)>;
@@ -95,7 +101,7 @@ vuvodo::ElementBox ShowBlocksView::render(const vuvodo::AppContext&) const {
         } else if constexpr (std::is_same_v<S, blocks_request::Loading>) {
           content = text("Getting blocks...");
         } else if constexpr (std::is_same_v<S, blocks_request::Failed>) {
-          content = text("Failed to load blocks. Please try again.");
+          content = text(state.message);
         } else {
           const auto listed = static_cast<std::size_t>(
               std::count_if(state.blocks.begin(), state.blocks.end(),
@@ -128,7 +134,7 @@ vuvodo::ElementBox ShowBlocksView::render(const vuvodo::AppContext&) const {
               fills, kShowBlocksScrollbarWidth));
         }
       },
-      request_state_);
+      channel::service_configured() ? request_state_ : no_service);
 
   auto stack = vuvodo::Stack().with_child(
       vuvodo::SavePosition(vuvodo::Container(std::move(content)), kShowBlocksModalPosition));

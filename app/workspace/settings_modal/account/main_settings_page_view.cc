@@ -4,6 +4,7 @@
 
 #include "app/config/channel_state.h"
 #include "app/services/autoupdate/bundle_updater.h"
+#include "app/services/autoupdate/update_state_follower.h"
 #include "app/services/server/referral_operations.h"
 #include "app/services/server/user_photo.h"
 #include "app/settings/theme/element_fill.h"
@@ -41,11 +42,12 @@ vuvodo::ElementBox main_page_click(vuvodo::Hoverable hoverable, MainSettingsPage
 }  // namespace
 
 VersionRow version_row(std::optional<AutoupdateState> state, std::string_view release_tag,
-                       const std::optional<std::string>& pending_version) {
+                       const std::optional<std::string>& pending_version,
+                       const std::optional<std::string>& check_problem) {
   if (!state) return {fmt::format("Version is {}", release_tag), std::nullopt};
   switch (*state) {
     case AutoupdateState::NoUpdate:
-      return {fmt::format("Version is {} (up to date)", release_tag),
+      return {fmt::format("Version is {} ({})", release_tag, check_problem.value_or("up to date")),
               VersionRow::Button{"Check for Update", ButtonVariant::Accent,
                                  MainSettingsPageAction::CheckForUpdate}};
     case AutoupdateState::Downloading:
@@ -67,6 +69,7 @@ VersionRow version_row(std::optional<AutoupdateState> state, std::string_view re
 MainSettingsPageView MainSettingsPageView::create(const GlobalResourceHandles& handles,
                                                   AccountPageParentActions parent, Cx& cx) {
   handles.settings.receiver.notify_view_on_change(cx);
+  autoupdate::notify_view_on_update_state_change(*handles.updater, cx);
   auto preview = cx.template add_view<InvitePreview>([&](InvitePreview::Cx& icx) {
     return InvitePreview::create(handles.settings.receiver, icx);
   });
@@ -168,7 +171,7 @@ vuvodo::ElementBox MainSettingsPageView::render_version_row(
   if (auto release = autoupdate::pending_release(*handles_.updater)) pending = release->version;
   VersionRow words =
       version_row(handles_.updater->has_update_source() ? std::optional(state) : std::nullopt,
-                  channel::ChannelState::release_tag(), pending);
+                  channel::ChannelState::release_tag(), pending, handles_.updater->check_problem());
   const base::ColorU text_color = page_text_color(settings);
   auto row = vuvodo::Flex::row().with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Start);
   if (state == AutoupdateState::AvailableButNotAuthorized ||

@@ -37,7 +37,8 @@ struct ProfilePhoto {
 };
 
 // The version row for the updater's state: the status and the button that fits it. A build
-// without an update source (none: no state) shows its version alone.
+// without an update source (none: no state) shows its version alone; with nothing pending, the
+// last check's problem stands where "up to date" would.
 struct VersionRow {
   struct Button {
     std::string label;
@@ -49,7 +50,8 @@ struct VersionRow {
 };
 VersionRow version_row(std::optional<autoupdate::AutoupdateState> state,
                        std::string_view release_tag,
-                       const std::optional<std::string>& pending_version);
+                       const std::optional<std::string>& pending_version,
+                       const std::optional<std::string>& check_problem = std::nullopt);
 
 // The Account page: who is signed in, the running version with the updater's state, and the
 // referral card.

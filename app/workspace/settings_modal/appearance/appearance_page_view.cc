@@ -77,7 +77,7 @@ AppearanceSettingsPageView AppearanceSettingsPageView::create(GlobalResourceHand
     return editor::add_single_line_editor(cx, handles.settings.receiver, handles.lifecycle.receiver,
                                           {.font_size_override = current.ui_font_size,
                                            .escape_leaves = true,
-                                           .select_all_on_click_focus = true});
+                                           .select_all_on_click = true});
   };
   auto dropdown = [&] {
     return cx.template add_typed_action_view<PageDropdown>([&](PageDropdown::Cx& dcx) {

@@ -33,17 +33,8 @@ base::Result<void> check_private_directory(const std::filesystem::path& dir) {
   return {};
 }
 
-}  // namespace
-
-base::Result<std::filesystem::path> instance_directory() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime == nullptr || runtime[0] != '/') {
-    return base::make_error("XDG_RUNTIME_DIR is not set to an absolute path");
-  }
-  if (auto checked = check_private_directory(runtime); !checked) {
-    return tl::unexpected(checked.error());
-  }
-  std::filesystem::path dir = std::filesystem::path(runtime) / "vorn";
+// Makes `dir` 0700 when missing; then it must be private, whoever made it.
+base::Result<void> make_private_directory(const std::filesystem::path& dir) {
   if (::mkdir(dir.c_str(), 0700) == 0) {
     // The umask may have taken bits away; none may be added back by it.
     ::chmod(dir.c_str(), 0700);
@@ -51,9 +42,35 @@ base::Result<std::filesystem::path> instance_directory() {
     return base::make_error(
         fmt::format("Error creating path {}: {}", dir.string(), std::strerror(errno)));
   }
-  if (auto checked = check_private_directory(dir); !checked) {
-    return tl::unexpected(checked.error());
+  return check_private_directory(dir);
+}
+
+}  // namespace
+
+base::Result<std::filesystem::path> runtime_directory_stand_in() {
+  const char* temporary = std::getenv("TMPDIR");
+  const std::filesystem::path base =
+      temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp";
+  std::filesystem::path dir = base / fmt::format("vorn-runtime-{}", ::geteuid());
+  if (auto made = make_private_directory(dir); !made) return tl::unexpected(made.error());
+  return dir;
+}
+
+base::Result<std::filesystem::path> instance_directory() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::filesystem::path base;
+  if (runtime != nullptr && runtime[0] == '/') {
+    if (auto checked = check_private_directory(runtime); !checked) {
+      return tl::unexpected(checked.error());
+    }
+    base = runtime;
+  } else {
+    auto stand_in = runtime_directory_stand_in();
+    if (!stand_in) return tl::unexpected(stand_in.error());
+    base = std::move(*stand_in);
   }
+  std::filesystem::path dir = base / "vorn";
+  if (auto made = make_private_directory(dir); !made) return tl::unexpected(made.error());
   return dir;
 }
 

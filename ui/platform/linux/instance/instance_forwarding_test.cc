@@ -1,5 +1,6 @@
 #include "ui/platform/linux/instance/instance_forwarding.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "base/test_captured_streams.h"
 #include "base/test_log_capture.h"
@@ -165,25 +168,86 @@ TEST_F(ForwardingTest, WithoutAPrivateRuntimeDirectoryTheInstanceRunsAlone) {
   ::chmod(shared.c_str(), 0755);
   fs::create_symlink(runtime_.path(), work_.path() / "link");
   struct Case {
-    std::optional<std::string> runtime;
+    std::string runtime;
     std::string error;
   };
   const Case cases[] = {
-      {std::nullopt, "XDG_RUNTIME_DIR is not set to an absolute path"},
-      {"relative", "XDG_RUNTIME_DIR is not set to an absolute path"},
       {shared.string(), shared.string() + " has mode 755, not 700"},
       {(work_.path() / "link").string(), (work_.path() / "link").string() + " is not a directory"},
   };
   for (const Case& c : cases) {
-    if (c.runtime) {
-      ::setenv("XDG_RUNTIME_DIR", c.runtime->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_RUNTIME_DIR");
-    }
+    ::setenv("XDG_RUNTIME_DIR", c.runtime.c_str(), 1);
     auto listener = start_listener();
     ASSERT_FALSE(listener);
     EXPECT_EQ(listener.error().to_string(), c.error);
     EXPECT_EQ(forward_to_running_instance(kName, kScheme, {}), ForwardOutcome::NotRunning);
+  }
+}
+
+// Without a runtime directory a private folder of the user's stands in for it, so a second launch
+// still hands over; one that another user made, or anyone may enter, is refused.
+TEST_F(ForwardingTest, WithoutARuntimeDirectoryAPrivateStandInTakesItsPlace) {
+  const std::optional<std::string> saved_tmpdir =
+      std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+  const fs::path temporary = work_.path() / "tmp";
+  fs::create_directories(temporary);
+  ::setenv("TMPDIR", temporary.c_str(), 1);
+  const fs::path stand_in = temporary / fmt::format("vorn-runtime-{}", ::geteuid());
+  for (const char* runtime : {static_cast<const char*>(nullptr), "relative"}) {
+    SCOPED_TRACE(runtime ? runtime : "unset");
+    if (runtime) {
+      ::setenv("XDG_RUNTIME_DIR", runtime, 1);
+    } else {
+      ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    auto listener = start_listener();
+    ASSERT_TRUE(listener) << listener.error().to_string();
+    EXPECT_EQ((*listener)->socket_path(), stand_in / "vorn" / "test-7.sock");
+    EXPECT_EQ(mode_of(stand_in), 0700u);
+    EXPECT_EQ(mode_of(stand_in / "vorn"), 0700u);
+    EXPECT_EQ(forward_to_running_instance(kName, kScheme, {}), ForwardOutcome::Forwarded);
+  }
+
+  ::unsetenv("XDG_RUNTIME_DIR");
+  struct Planted {
+    const char* name;
+    std::function<void()> plant;
+    std::string error;
+  };
+  auto private_folder = [&] {
+    fs::create_directory(stand_in);
+    ::chmod(stand_in.c_str(), 0700);
+  };
+  const Planted planted[] = {
+      {"anyone may enter",
+       [&] {
+         private_folder();
+         ::chmod(stand_in.c_str(), 0755);
+       },
+       stand_in.string() + " has mode 755, not 700"},
+      {"another user's",
+       [&] {
+         private_folder();
+         ASSERT_EQ(::chown(stand_in.c_str(), 65534, 65534), 0);
+       },
+       stand_in.string() + " belongs to another user"},
+      {"a link", [&] { fs::create_directory_symlink(work_.path(), stand_in); },
+       stand_in.string() + " is not a directory"},
+  };
+  for (const Planted& p : planted) {
+    SCOPED_TRACE(p.name);
+    fs::remove_all(stand_in);
+    p.plant();
+    auto listener = start_listener();
+    ASSERT_FALSE(listener);
+    EXPECT_EQ(listener.error().to_string(), p.error);
+    EXPECT_EQ(forward_to_running_instance(kName, kScheme, {}), ForwardOutcome::NotRunning);
+  }
+  fs::remove_all(stand_in);
+  if (saved_tmpdir) {
+    ::setenv("TMPDIR", saved_tmpdir->c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
   }
 }
 

@@ -14,6 +14,33 @@
 
 namespace vuvodo::linux_platform {
 
+// The pixels of `actual` with a channel more than `tolerance` off `golden`'s, each marked in
+// `diff` (of `actual`'s size) by how far off it is.
+inline size_t golden_mismatches(const Bitmap& golden, const Bitmap& actual, int tolerance,
+                                Bitmap& diff) {
+  size_t mismatched = 0;
+  for (size_t i = 0; i < actual.rgba.size(); i += 4) {
+    int worst = 0;
+    for (size_t c = 0; c < 4; ++c) {
+      worst = std::max(worst, std::abs(actual.rgba[i + c] - golden.rgba[i + c]));
+    }
+    if (worst > tolerance) ++mismatched;
+    diff.rgba[i] = static_cast<uint8_t>(std::min(255, worst * 8));
+    diff.rgba[i + 3] = 255;
+  }
+  return mismatched;
+}
+
+// Whether `actual` is <testdata>/<name>.png within `tolerance`, for a test that waits until a
+// window shows it; false while there is no such golden.
+inline bool matches_golden_image(const std::filesystem::path& testdata, const Bitmap& actual,
+                                 const std::string& name, int tolerance = 8) {
+  auto golden = read_png(testdata / (name + ".png"));
+  if (!golden || golden->size != actual.size) return false;
+  Bitmap diff{actual.size, std::vector<uint8_t>(actual.rgba.size(), 0)};
+  return golden_mismatches(*golden, actual, tolerance, diff) == 0;
+}
+
 // Compares with <testdata>/<name>.png, each channel within `tolerance`. A mismatch writes the
 // actual image and a diff beside the test log; VORN_UPDATE_GOLDENS=1 rewrites the golden.
 inline void expect_golden_image(const std::filesystem::path& testdata, const Bitmap& actual,
@@ -27,16 +54,7 @@ inline void expect_golden_image(const std::filesystem::path& testdata, const Bit
   ASSERT_TRUE(golden) << golden.error().to_string();
   ASSERT_EQ(golden->size, actual.size) << name;
   Bitmap diff{actual.size, std::vector<uint8_t>(actual.rgba.size(), 0)};
-  size_t mismatched = 0;
-  for (size_t i = 0; i < actual.rgba.size(); i += 4) {
-    int worst = 0;
-    for (size_t c = 0; c < 4; ++c) {
-      worst = std::max(worst, std::abs(actual.rgba[i + c] - golden->rgba[i + c]));
-    }
-    if (worst > tolerance) ++mismatched;
-    diff.rgba[i] = static_cast<uint8_t>(std::min(255, worst * 8));
-    diff.rgba[i + 3] = 255;
-  }
+  const size_t mismatched = golden_mismatches(*golden, actual, tolerance, diff);
   if (mismatched == 0) return;
   const std::filesystem::path out = std::filesystem::current_path() / "golden_failures";
   std::filesystem::create_directories(out);
