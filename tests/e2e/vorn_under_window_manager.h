@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/vorn_process.h"
 #include "tests/e2e/window_manager.h"
@@ -36,6 +37,19 @@ class UnderWindowManager : public Fixture {
     auto ended = this->quit(this->vorn, this->xid);
     ASSERT_TRUE(ended.has_value()) << ended.error().to_string();
     EXPECT_TRUE(this->ended_cleanly(*ended));
+  }
+
+  // Opens another window with Ctrl+Shift+N beside the test's one and gives its id; empty when
+  // none came.
+  std::string open_second_window() const {
+    this->press(this->xid, "ctrl+shift+n");
+    std::vector<std::string> others;
+    const bool opened = this->eventually([&] {
+      others = this->shown_windows();
+      std::erase(others, this->xid);
+      return others.size() == 1;
+    });
+    return opened ? others.front() : std::string();
   }
 
   std::unique_ptr<WindowManager> openbox;

@@ -96,14 +96,8 @@ TEST_F(VornWindowMenuTest, TheWindowMenuListsTheOpenWindowsAndRaisesTheOneChosen
   ASSERT_TRUE(alone) << "the Window menu never opened";
   press(xid, "Escape");
 
-  press(xid, "ctrl+shift+n");
-  std::vector<std::string> others;
-  ASSERT_TRUE(eventually([&] {
-    others = shown_windows();
-    std::erase(others, xid);
-    return others.size() == 1;
-  })) << "ctrl+shift+n opened no window";
-  const std::string second = others.front();
+  const std::string second = open_second_window();
+  ASSERT_FALSE(second.empty()) << "ctrl+shift+n opened no window";
   ASSERT_TRUE(eventually([&] { return active_window() == second; }));
 
   // One more window, one more row at the list's end: the windows in the order they opened.

@@ -76,14 +76,8 @@ TEST_F(VornWindowPicturesTest, ASecondWindowOpenedMovedOverlappingAndClosedLeave
   const Box whole{0, 0, size.first - 1, size.second - 1};
   ASSERT_NO_FATAL_FAILURE(expect_whole_picture(xid, whole, output, "alone"));
 
-  press(xid, "ctrl+shift+n");
-  std::vector<std::string> others;
-  ASSERT_TRUE(eventually([&] {
-    others = shown_windows();
-    std::erase(others, xid);
-    return others.size() == 1;
-  })) << "ctrl+shift+n opened no window";
-  const std::string second = others.front();
+  const std::string second = open_second_window();
+  ASSERT_FALSE(second.empty()) << "ctrl+shift+n opened no window";
   ASSERT_TRUE(Screenshot::settled(xvfb.name(), second)) << "the second window never drew";
 
   // The window manager puts both at the top left; the second covers all of the first.
