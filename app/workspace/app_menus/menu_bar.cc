@@ -210,7 +210,8 @@ MenuBar compact_layout(const vuvodo::App& app, const MenuBarSources& sources) {
     vorn.separator().add(runtime_flag_items());
   }
   vorn.separator()
-      .standard({StandardAction::Hide, StandardAction::HideOtherApps, StandardAction::ShowAllApps})
+      // Other applications are the desktop's to hide and show: no rows, and their keys stay free.
+      .standard({StandardAction::Hide})
       .separator()
       .standard({StandardAction::Quit});
   bar.push_back(vorn.build());
@@ -296,7 +297,8 @@ Menu make_app_menu(const vuvodo::App& app, const MenuBarSources& sources) {
         fixed(app, "Trigger Welcome Block", std::nullopt, CustomAction::TriggerWelcomeBlock));
   }
   menu.separator()
-      .standard({StandardAction::Hide, StandardAction::HideOtherApps, StandardAction::ShowAllApps})
+      // Other applications are the desktop's to hide and show: no rows, and their keys stay free.
+      .standard({StandardAction::Hide})
       .separator()
       .standard({StandardAction::Quit});
   return menu.build();

@@ -57,7 +57,7 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithEveryFlag) {
            {"About Vorn", "—", "Preferences... [ctrl-,]", "Keyboard Shortcuts...", "Appearance...",
             "—", d("Invite People..."), d("View latest changelog"), "—", "Privacy Policy...",
             "Debug > {Debug Mode, Sign Out, RecordingMode}", "—", "Trigger Welcome Block", "—",
-            "<Hide>", "<HideOtherApps>", "<ShowAllApps>", "—", "<Quit>"}},
+            "<Hide>", "—", "<Quit>"}},
           {"File",
            {"New Window [cmd-n]", "New Tab [cmd-t]", "Launch Configurations > {Dev box}", "—",
             d("Save new launch configuration"), "—", "<Close>"}},
@@ -119,7 +119,7 @@ TEST_F(MenuBarLayoutTest, CurrentLayoutWithoutOptionalFlags) {
       menus[0].second,
       ::testing::ElementsAre("About Vorn", "—", "Preferences... [ctrl-,]", "Keyboard Shortcuts...",
                              "Appearance...", "—", d("Invite People..."), "—", "Privacy Policy...",
-                             "—", "<Hide>", "<HideOtherApps>", "<ShowAllApps>", "—", "<Quit>"));
+                             "—", "<Hide>", "—", "<Quit>"));
   EXPECT_THAT(menus[1].second,
               ::testing::ElementsAre("New Window [cmd-n]", "New Tab [cmd-t]", "—", "<Close>"));
   // Without the workflows and the command search (a build without a service), their rows are
@@ -149,8 +149,7 @@ TEST_F(MenuBarLayoutTest, TheOnboardingSettingAloneOffersTheWelcomeBlock) {
       menus[0].second,
       ::testing::ElementsAre("About Vorn", "—", "Preferences... [ctrl-,]", "Keyboard Shortcuts...",
                              "Appearance...", "—", d("Invite People..."), "—", "Privacy Policy...",
-                             "—", "Trigger Welcome Block", "—", "<Hide>", "<HideOtherApps>",
-                             "<ShowAllApps>", "—", "<Quit>"));
+                             "—", "Trigger Welcome Block", "—", "<Hide>", "—", "<Quit>"));
 }
 
 TEST_F(MenuBarLayoutTest, TheDebugSubmenuHoldsOnlyWhatIsSwitchedOn) {
@@ -166,8 +165,8 @@ TEST_F(MenuBarLayoutTest, CompactLayoutWithEveryFlag) {
       build(kEveryMenuFlag),
       {
           {"vorn",
-           {"Sign out", "Compact Mode", "—", "Debug Mode", "—", "RecordingMode", "—", "<Hide>",
-            "<HideOtherApps>", "<ShowAllApps>", "—", "<Quit>"}},
+           {"Sign out", "Compact Mode", "—", "Debug Mode", "—", "RecordingMode", "—", "<Hide>", "—",
+            "<Quit>"}},
           {"File",
            {"New Window [cmd-n]", "New Tab [cmd-t]", "Launch Configurations > {Dev box}", "—",
             "Save New Launch Configuration", "—", "Select Next Tab [ctrl-tab]",
@@ -186,8 +185,7 @@ TEST_F(MenuBarLayoutTest, CompactLayoutWithoutOptionalFlags) {
   MenuDump menus = build({});
   ASSERT_EQ(menus.size(), 6u);
   EXPECT_THAT(menus[0].second,
-              ::testing::ElementsAre("Compact Mode", "—", "<Hide>", "<HideOtherApps>",
-                                     "<ShowAllApps>", "—", "<Quit>"));
+              ::testing::ElementsAre("Compact Mode", "—", "<Hide>", "—", "<Quit>"));
   EXPECT_THAT(menus[1].second,
               ::testing::ElementsAre("New Window [cmd-n]", "New Tab [cmd-t]", "—",
                                      "Select Next Tab [ctrl-tab]",
