@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "tests/e2e/vorn_under_window_manager.h"
+#include "tests/e2e/window_screenshot.h"
 
 namespace vorn::e2e {
 namespace {
@@ -263,17 +264,18 @@ TEST_F(VornLinuxKeysTest, CtrlDigitsAreControlCodesOnTheAlternateScreen) {
 }
 
 // A program on the alternate screen without mouse reports gets the wheel as arrow keys, one a
-// line: ten notches up are thirty lines. The wheel turns once the program has said it is on the
-// alternate screen, and a q after the notches ends the count.
+// line: ten notches up are thirty lines. The wheel turns once the window shows the alternate
+// screen (the cells the program paints there), and a q after the notches ends the count.
 TEST_F(VornLinuxKeysTest, TenWheelNotchesScrollThirtyLines) {
   ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
-  const fs::path ready = root.path() / "alt";
-  const std::string counter = "printf '\\e[?1049h'; : >" + ready.string() +
-                              "; n=0; while IFS= read -rsn1 c && [ \"$c\" != q ]; do "
-                              "[ \"$c\" = A ] && n=$((n+1)); done; printf '\\e[?1049l'; "
-                              "echo wheel-ups=$n";
+  constexpr Rgb kAltScreenCells{10, 200, 30};
+  const std::string counter =
+      "printf '\\e[?1049h\\033\\13348;2;10;200;30m%8s\\033\\1330m' ''; "
+      "n=0; while IFS= read -rsn1 c && [ \"$c\" != q ]; do "
+      "[ \"$c\" = A ] && n=$((n+1)); done; printf '\\e[?1049l'; echo wheel-ups=$n";
   type_line(xid, counter);
-  ASSERT_TRUE(eventually([&] { return fs::exists(ready); })) << "the counter never started";
+  ASSERT_TRUE(settled_place_of(xvfb.name(), xid, kAltScreenCells))
+      << "the alternate screen never showed";
   const auto [width, height] = window_size(xid);
   (void)xdotool(
       {"mousemove", "--window", xid, std::to_string(width / 2), std::to_string(height / 2)});
