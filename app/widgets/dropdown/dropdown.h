@@ -51,8 +51,13 @@ class Dropdown {
     // Drawn in the theme's colours: a new theme redraws every dropdown, whoever owns it.
     cx.spawn_stream_local(
         settings.subscribe(),
-        [](Dropdown&, watch::ValueChange<settings::Settings> change, Cx& cx) {
-          if (change.next->theme != change.previous->theme) cx.notify();
+        [](Dropdown& self, watch::ValueChange<settings::Settings> change, Cx& cx) {
+          if (change.next->theme == change.previous->theme) return;
+          // The menu keeps the frame it last drew until told: it is drawn anew as well.
+          self.menu_.update(cx, [](MenuView&, vuvodo::ViewContext<MenuView>& menu_cx) {
+            menu_cx.notify();
+          });
+          cx.notify();
         },
         [](Dropdown&, Cx&) {});
     return Dropdown(settings, std::move(menu));

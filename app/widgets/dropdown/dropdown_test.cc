@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,26 @@ TEST_F(DropdownTest, ANewThemeRedrawsItInTheThemesColours) {
   platform->run_until_idle();
   ASSERT_NE(theme_text(), dark);
   EXPECT_EQ(chevron_colour(), theme_text());
+}
+
+// The menu opened after a theme change is drawn in the new theme, not in the one it was first
+// drawn with.
+TEST_F(DropdownTest, ItsMenuIsDrawnInTheThemeOfTheMoment) {
+  const auto menu_frame_drawn = [&] {
+    const vuvodo::Fill frame =
+        theme::to_element_fill(settings.receiver.read()->ui_builder.overlay_background());
+    const auto rects = vuvodo::ui_components::testing::all_rects(last_frame());
+    return std::any_of(rects.begin(), rects.end(),
+                       [&](const vuvodo::scene::Rect& rect) { return rect.background == frame; });
+  };
+  click_saved(top_bar_id());
+  ASSERT_TRUE(menu_frame_drawn());
+  press("escape");
+  settings.sender.update(
+      [](settings::Settings& next) { next.toggle_theme(theme::ThemeKind::Light); });
+  platform->run_until_idle();
+  click_saved(top_bar_id());
+  EXPECT_TRUE(menu_frame_drawn());
 }
 
 TEST_F(DropdownTest, ClickingTheTopBarOpensTheMenuRightBelowItAndEscapeClosesIt) {
