@@ -36,6 +36,10 @@ TEST(AddNextOccurrenceTest, Cases) {
   const Case cases[] = {
       {"wraps to the first occurrence", "ab x ab x ab", {{10, 12}}, {{0, 2}, {10, 12}}},
       {"goes on after the first selection", "ab x ab x ab", {{5, 7}}, {{5, 7}, {10, 12}}},
+      {"after wrapping fills the gap between the selections",
+       "ab x ab x ab",
+       {{0, 2}, {10, 12}},
+       {{0, 2}, {5, 7}, {10, 12}}},
       {"is case-sensitive and matches inside words", "Foo foo xfoox", {{4, 7}}, {{4, 7}, {9, 12}}},
       {"different texts change nothing", "ab cd ab", {{0, 2}, {3, 5}}, {{0, 2}, {3, 5}}},
       {"a cursor at a word's end takes that word", "foo bar", {{3, 3}}, {{0, 3}}},
