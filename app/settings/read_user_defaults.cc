@@ -146,9 +146,9 @@ void overlay_stored_preferences(Settings& settings, StoredPreferences& stored) {
   settings.onboarding_features_enabled = stored.flag("OnboardingFeaturesEnabled", false);
 }
 
-Settings overlay_all_user_defaults(Settings settings, StoredPreferences& stored,
-                                   const StartupFacts& facts) {
-  const SystemTheme system_theme = facts.system_is_dark ? SystemTheme::Dark : SystemTheme::Light;
+// The theme the stored choice names: the one picked for the system's mode when the theme
+// follows the system, else the one chosen.
+void overlay_stored_theme(Settings& settings, StoredPreferences& stored) {
   std::optional<theme::SelectedSystemThemes> selected;
   theme::ThemeKind kind = theme::ThemeKind::Dark;
   if (stored.flag("SystemTheme", false)) {
@@ -158,7 +158,7 @@ Settings overlay_all_user_defaults(Settings settings, StoredPreferences& stored,
         [](std::string_view text) {
           return base::strict_json::read_text(text, theme::read_selected_system_themes);
         });
-    kind = facts.system_is_dark ? selected->dark : selected->light;
+    kind = settings.system_theme == SystemTheme::Dark ? selected->dark : selected->light;
   } else {
     kind = stored.read_or("Theme", theme::ThemeKind(theme::ThemeKind::Dark),
                           [](std::string_view text) {
@@ -166,8 +166,13 @@ Settings overlay_all_user_defaults(Settings settings, StoredPreferences& stored,
                           });
   }
   settings.toggle_theme(kind);
-  settings.system_theme = system_theme;
   settings.selected_system_themes = std::move(selected);
+}
+
+Settings overlay_all_user_defaults(Settings settings, StoredPreferences& stored,
+                                   const StartupFacts& facts) {
+  settings.system_theme = facts.system_is_dark ? SystemTheme::Dark : SystemTheme::Light;
+  overlay_stored_theme(settings, stored);
   overlay_stored_preferences(settings, stored);
   settings.app_data_dir = facts.app_data_dir;
   settings.display_count = facts.display_count;
@@ -189,6 +194,7 @@ Settings overlay_all_user_defaults(Settings settings, StoredPreferences& stored,
 IgnoredValues overlay_stored_values(Settings& settings, const UserDefaultsStore& store) {
   IgnoredValues ignored;
   StoredPreferences stored(store, ignored);
+  overlay_stored_theme(settings, stored);
   overlay_stored_preferences(settings, stored);
   return ignored;
 }

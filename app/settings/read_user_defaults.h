@@ -48,9 +48,10 @@ struct InitializedSettings {
 Settings overlay_user_defaults(Settings defaults, const UserDefaultsStore& store,
                                const StartupFacts& facts, IgnoredValues& ignored);
 
-// The part of `overlay_user_defaults` that needs nothing but the store: sizes, switches and
-// choices, which an edit of the file while the program runs changes too. The theme and the font
-// family are read at start only. Gives the values it could not use as stored.
+// The part of `overlay_user_defaults` that needs nothing but the store and the system's mode:
+// the theme, sizes, switches and choices, which an edit of the file while the program runs
+// changes too. The font family is loaded at start only. Gives the values it could not use as
+// stored.
 IgnoredValues overlay_stored_values(Settings& settings, const UserDefaultsStore& store);
 
 // Builds the settings channel holding the overlaid defaults.

@@ -347,6 +347,17 @@ class VornProcessTest : public ::testing::Test {
     root.write("config/vorn/user_defaults.json", object.dump());
   }
 
+  // Changes one key of the user-defaults file as an editor would, keeping the others: a string
+  // as the program writes them, or a JSON value of its own as users of other terminals write.
+  void edit_user_default_by_hand(const std::string& key, const nlohmann::json& value) const {
+    const fs::path file = root.path() / "config" / "vorn" / "user_defaults.json";
+    std::ifstream in(file);
+    nlohmann::json defaults = nlohmann::json::parse(in, nullptr, false);
+    if (!defaults.is_object()) defaults = nlohmann::json::object();
+    defaults[key] = value;
+    std::ofstream(file, std::ios::trunc) << defaults.dump(2) << "\n";
+  }
+
   // A program named `name`, first on the PATH of a later `start`, that appends each argument
   // it is run with, one a line, to the file it returns, runs the shell commands `then`, and
   // exits with `exit_status`.

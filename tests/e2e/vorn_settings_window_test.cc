@@ -131,16 +131,6 @@ class VornSettingsWindowTest : public VornProcessTest {
         {"mousemove", "--sync", "--window", xid, std::to_string(kRestX), std::to_string(kRestY)});
     return Screenshot::settled(xvfb.name(), xid);
   }
-  // Changes one key of the user-defaults file as an editor would, keeping the others: a string
-  // as the program writes them, or a JSON value of its own as users of other terminals write.
-  void edit_user_default_by_hand(const std::string& key, const nlohmann::json& value) const {
-    const fs::path file = root.path() / "config" / "vorn" / "user_defaults.json";
-    std::ifstream in(file);
-    nlohmann::json defaults = nlohmann::json::parse(in, nullptr, false);
-    if (!defaults.is_object()) defaults = nlohmann::json::object();
-    defaults[key] = value;
-    std::ofstream(file, std::ios::trunc) << defaults.dump(2) << "\n";
-  }
   // The width of the coloured cells `show_cells` printed, once drawn and still; 0 when none.
   int cells_width() const {
     std::optional<Box> cells;

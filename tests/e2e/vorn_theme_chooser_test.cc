@@ -84,5 +84,23 @@ TEST_F(VornThemeChooserTest, PreviewsLiveRevertsOnEscapeAndKeepsASavedThemeAcros
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+// A theme chosen by editing the settings file while the program runs is applied at once, and
+// so is the theme picked for the system's mode once the file says to follow it.
+TEST_F(VornThemeChooserTest, AThemeChosenInTheSettingsFileByHandIsAppliedAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("themes-ready"));
+  ASSERT_TRUE(background_becomes([](const Rgb& c) { return brightness(c) < 200; }));
+  const Rgb dark = *background();
+
+  edit_user_default_by_hand("Theme", "\"Light\"");
+  EXPECT_TRUE(background_becomes([](const Rgb& c) { return brightness(c) > 600; }))
+      << "the edited theme is drawn";
+
+  edit_user_default_by_hand("SelectedSystemThemes", R"({"light":"Dracula","dark":"Dracula"})");
+  edit_user_default_by_hand("SystemTheme", "true");
+  EXPECT_TRUE(background_becomes([&](const Rgb& c) { return brightness(c) < 400 && c != dark; }))
+      << "the theme picked for the system's mode is drawn";
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 }  // namespace
 }  // namespace vorn::e2e
