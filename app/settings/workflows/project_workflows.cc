@@ -64,6 +64,16 @@ std::optional<std::vector<Workflow>> load_project_workflows(const std::filesyste
         "Repository workflows skipped: the repository belongs to another user");
     return std::nullopt;
   }
+  // A link committed as `.vorn` or `.vorn/workflows` would have any folder of the user's read as
+  // the repository's, and walked whole.
+  for (const std::filesystem::path& folder : {root / ".vorn", root / ".vorn" / "workflows"}) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error))) {
+      repository_workflows_log()->info(
+          "Repository workflows skipped: \"{}\" is a symbolic link", folder.filename().string());
+      return std::vector<Workflow>{};
+    }
+  }
   std::vector<Workflow> workflows = load_workflows(
       root / ".vorn" / "workflows", kMaxProjectWorkflowBytes, kMaxProjectWorkflowDepth);
   for (Workflow& workflow : workflows) {

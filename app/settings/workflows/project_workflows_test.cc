@@ -70,6 +70,19 @@ TEST_F(ProjectWorkflowsTest, ARepositoryOfAnotherUserIsRefused) {
   EXPECT_TRUE(load_project_workflows(repo, file_owner));
 }
 
+// A clone can carry `.vorn` or `.vorn/workflows` as a link to any folder of the user's.
+TEST_F(ProjectWorkflowsTest, AWorkflowsFolderThatIsALinkIsNotFollowed) {
+  dir.write("elsewhere/workflows/outside.yaml", "name: outside\ncommand: ls\n");
+  for (const auto& [link, target] :
+       {std::pair{".vorn/workflows", "elsewhere/workflows"}, std::pair{".vorn", "elsewhere"}}) {
+    std::filesystem::remove_all(repo);
+    init_repository(repo, false);
+    std::filesystem::create_directories((repo / link).parent_path());
+    std::filesystem::create_directory_symlink(dir.path() / target, repo / link);
+    EXPECT_EQ(load_project_workflows(repo), std::vector<Workflow>{}) << link;
+  }
+}
+
 TEST_F(ProjectWorkflowsTest, ControlCharactersButLineBreaksAreDroppedAndNamesStayAsWritten) {
   init_repository(repo, false);
   dir.write("repo/.vorn/workflows/list.yaml",
