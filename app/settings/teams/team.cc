@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/services/server/graphql_member.h"
+#include "app/settings/workflows/shown_workflow_text.h"
 #include "app/settings/workflows/workflow_format.h"
 
 namespace vorn::teams {
@@ -124,6 +125,7 @@ base::Result<Team> Team::try_from(GetTeamsForUserUserTeams item) {
   for (auto& workflow : *item.workflows) {
     if (!workflow || !workflow->data) continue;
     if (auto read = workflows::read_workflow_json(*workflow->data)) {
+      workflows::drop_control_characters(*read);
       team.workflows.push_back(std::move(*read));
     }
   }

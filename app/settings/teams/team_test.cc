@@ -57,6 +57,10 @@ TEST(TeamRecordTest, ItemsThatConvert) {
                         {"data":"{}"},{"data":"not json"},
                         {"data":"{\"name\":\"a\",\"command\":\"A\"}"}]})",
        {1, "A", 1, std::nullopt, {}, {workflow_named("b", "B"), workflow_named("a", "A")}}},
+      {"a team mate's workflow keeps no control characters but line breaks and tabs",
+       R"({"id":1,"name":"A","creatorId":1,"members":[],
+           "workflows":[{"data":"{\"name\":\"n\\u001b]0;x\\u0007\",\"command\":\"ls\\r\\n\\tl\"}"}]})",
+       {1, "A", 1, std::nullopt, {}, {workflow_named("n]0;x", "ls\n\tl")}}},
   };
   for (const TeamItemCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 
 #include "app/settings/workflows/git_library.h"
 #include "app/settings/workflows/load_workflows.h"
+#include "app/settings/workflows/shown_workflow_text.h"
 #include "base/logging.h"
 
 namespace vorn::workflows {
@@ -14,16 +15,6 @@ namespace {
 
 std::shared_ptr<spdlog::logger> repository_workflows_log() {
   return base::logger("vorn::workflows");
-}
-
-// A cloned file may hide what a command does behind control characters: all but line breaks and
-// tabs are dropped from what is shown and inserted. Every line of a command is drawn where it is
-// chosen, so its name needs no copy of it.
-void remove_control_characters(std::string& text) {
-  std::erase_if(text, [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 && c != '\n' && c != '\t';
-  });
 }
 
 }  // namespace
@@ -76,10 +67,7 @@ std::optional<std::vector<Workflow>> load_project_workflows(const std::filesyste
   }
   std::vector<Workflow> workflows = load_workflows(
       root / ".vorn" / "workflows", kMaxProjectWorkflowBytes, kMaxProjectWorkflowDepth);
-  for (Workflow& workflow : workflows) {
-    remove_control_characters(workflow.name);
-    remove_control_characters(workflow.command);
-  }
+  for (Workflow& workflow : workflows) drop_control_characters(workflow);
   return workflows;
 }
 
