@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/onboarding/tips/tip.h"
 #include "app/settings/theme/element_fill.h"
 #include "app/workspace/tab_bar_colors.h"
 #include "app/workspace/workspace_render_click.h"
@@ -42,7 +43,9 @@ ElementBox render_welcome_tips_pill(const settings::Settings& settings,
   const ui_builder::UiBuilder& builder = settings.ui_builder;
   const theme::VornTheme& theme = builder.theme;
   const TabBarColors colors = TabBarColors::of(builder);
-  auto label = builder.span(fmt::format("Welcome Tips {}/{}", tips_used, kWelcomeTipsCount))
+  auto label = builder
+                   .span(fmt::format("Welcome Tips {}/{}", tips_used,
+                                     tips::welcome_checklist_actions().size()))
                    .with_style({.font_size = 10,
                                 .font_color = theme.main_text_color(theme.accent).into_solid()})
                    .build();

@@ -8,11 +8,11 @@
 
 namespace vorn::workspace {
 
-// The tips pills count the distinct tips used out of these.
-inline constexpr std::size_t kWelcomeTipsCount = 6;
+// The "Getting Started" pill counts the distinct tips used out of these.
 inline constexpr std::size_t kGettingStartedTipsCount = 5;
 
-// "Welcome Tips 2/6" on the accent, right-aligned; a click toggles the welcome tips.
+// "Welcome Tips 2/6" on the accent, right-aligned, out of the checklist's rows; a click toggles
+// the welcome tips.
 vuvodo::ElementBox render_welcome_tips_pill(const settings::Settings& settings,
                                             const vuvodo::MouseStateHandle& mouse_state,
                                             std::size_t tips_used);

@@ -115,12 +115,12 @@ TEST_F(VornWelcomeTipsTest, TheCommandPaletteIsATipTriedAndTheNextRunKeepsIt) {
 TEST_F(VornWelcomeTipsTest, ThePillCountsTheChecklistTipsTried) {
   ASSERT_NO_FATAL_FAILURE(open_ready("tips-ready"));
   const std::optional<vuvodo::Bitmap> none_tried = pill_after(std::nullopt);
-  ASSERT_NO_FATAL_FAILURE(expect_pill(none_tried, "welcome_tips_pill_0_of_6"));
+  ASSERT_NO_FATAL_FAILURE(expect_pill(none_tried, "welcome_tips_pill_0_of_5"));
   (void)xdotool({"windowfocus", "--sync", xid});
   (void)xdotool({"key", "ctrl+shift+p"});
   (void)xdotool({"key", "Escape"});
   ASSERT_TRUE(stored_tips_become({R"({"Action":"CommandPalette"})"})) << stored_tips().size();
-  ASSERT_NO_FATAL_FAILURE(expect_pill(pill_after(none_tried), "welcome_tips_pill_1_of_6"));
+  ASSERT_NO_FATAL_FAILURE(expect_pill(pill_after(none_tried), "welcome_tips_pill_1_of_5"));
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

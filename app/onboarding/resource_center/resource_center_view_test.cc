@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/scoped_flag.h"
 #include "app/settings/file_user_defaults.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "base/test_temp_dir.h"
@@ -83,6 +84,7 @@ class ResourceCenterTest : public widget_testing::WidgetTest {
 };
 
 TEST_F(ResourceCenterTest, TheCatalogueListsGettingStartedThenMoreThenArticles) {
+  const features::testing::ScopedFlag ai_search(features::FeatureFlag::OpenAI, true);
   app.register_actions({vuvodo::RegisteredAction::make("workspace:toggle_command_palette",
                                                        "Palette", Pick{"palette"})
                             .with_key_binding("ctrl-shift-p")});
@@ -104,10 +106,25 @@ TEST_F(ResourceCenterTest, TheCatalogueListsGettingStartedThenMoreThenArticles) 
   EXPECT_EQ(more.title, "Discover More");
   EXPECT_FALSE(more.checklist);
   EXPECT_EQ(more.items.size(), 5u);
+  EXPECT_EQ(more.items[0].tip, Tip::action(tips::TipAction::AICommandSearch));
   const auto& articles = std::get<ContentSectionData>(all[2]);
   EXPECT_EQ(articles.title, "Learn More About Vorn");
   EXPECT_EQ(articles.items[0].url, "https://docs.vorn.dev/features/prompt");
   EXPECT_EQ(articles.items[2].button_label, "Read article");
+}
+
+// Without its service there is no AI command search to run: Discover More leaves it out.
+TEST_F(ResourceCenterTest, WithoutTheAICommandSearchDiscoverMoreLeavesItOut) {
+  const features::testing::ScopedFlag ai_search(features::FeatureFlag::OpenAI, false);
+  const std::vector<Section> all =
+      read([](vuvodo::MutableAppContext& store) { return sections(store); });
+  ASSERT_EQ(all.size(), 3u);
+  std::vector<std::string> titles;
+  for (const FeatureItem& item : std::get<FeatureSectionData>(all[1]).items) {
+    titles.push_back(item.title);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Workflows", "History search", "Split panes",
+                                              "Launch configuration"}));
 }
 
 TEST_F(ResourceCenterTest, GettingStartedOpensExpandedUntilTheTipsAreDone) {

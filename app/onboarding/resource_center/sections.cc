@@ -53,22 +53,25 @@ std::vector<Section> sections(const vuvodo::MutableAppContext& app) {
        action_item(TipAction::ThemePicker, "Set your theme",
                    "Make Vorn your own by choosing a theme. Or create your own.", app)},
       true});
-  all.push_back(FeatureSectionData{
-      "Discover More",
-      {action_item(TipAction::AICommandSearch, "AI command search",
-                   "Generate shell commands with natural language.", app),
-       action_item(TipAction::Workflows, "Workflows",
-                   "Search for and execute hard-to-remember commands.", app),
-       action_item(TipAction::HistorySearch, "History search",
-                   "Find, edit and re-run previously executed commands.", app),
-       action_item(TipAction::SplitPane, "Split panes",
-                   "Split tabs into multiple panes to make your ideal layout.", app),
-       action_item(TipAction::SaveNewLaunchConfig, "Launch configuration",
-                   "Save your current configuration of windows, tabs, and panes to easily open "
-                   "again using " +
-                       vuvodo::displayed_binding("ctrl-cmd-l") + ".",
-                   app)},
-      false});
+  std::vector<FeatureItem> discover_more{
+      action_item(TipAction::AICommandSearch, "AI command search",
+                  "Generate shell commands with natural language.", app),
+      action_item(TipAction::Workflows, "Workflows",
+                  "Search for and execute hard-to-remember commands.", app),
+      action_item(TipAction::HistorySearch, "History search",
+                  "Find, edit and re-run previously executed commands.", app),
+      action_item(TipAction::SplitPane, "Split panes",
+                  "Split tabs into multiple panes to make your ideal layout.", app),
+      action_item(TipAction::SaveNewLaunchConfig, "Launch configuration",
+                  "Save your current configuration of windows, tabs, and panes to easily open "
+                  "again using " +
+                      vuvodo::displayed_binding("ctrl-cmd-l") + ".",
+                  app)};
+  std::erase_if(discover_more, [](const FeatureItem& item) {
+    const auto* action = std::get_if<TipAction>(&item.tip.value);
+    return action != nullptr && !tips::tip_action_available(*action);
+  });
+  all.push_back(FeatureSectionData{"Discover More", std::move(discover_more), false});
   all.push_back(ContentSectionData{
       "Learn More About Vorn",
       {{"How to use your custom prompt", "Set up Vorn to honor your PS1 setting",

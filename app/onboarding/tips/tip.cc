@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "app/config/flag_states.h"
+
 namespace vorn::tips {
 namespace {
 
@@ -34,6 +36,10 @@ constexpr std::array<TipAction, 6> kWelcomeChecklist{
     TipAction::Workflows,     TipAction::CommandPalette,  TipAction::SplitPane,
     TipAction::HistorySearch, TipAction::AICommandSearch, TipAction::ThemePicker,
 };
+constexpr std::array<TipAction, 5> kWelcomeChecklistWithoutAI{
+    TipAction::Workflows,     TipAction::CommandPalette, TipAction::SplitPane,
+    TipAction::HistorySearch, TipAction::ThemePicker,
+};
 
 const std::array<Tip, 5> kGettingStarted{
     Tip::hint(TipHint::CreateBlock),     Tip::hint(TipHint::BlockSelect),
@@ -55,7 +61,15 @@ std::string_view tip_hint_debug_name(TipHint hint) {
   return kTipHintNames[static_cast<std::size_t>(hint)].second;
 }
 
-std::span<const TipAction> welcome_checklist_actions() { return kWelcomeChecklist; }
+std::span<const TipAction> welcome_checklist_actions() {
+  if (features::is_enabled(features::FeatureFlag::OpenAI)) return kWelcomeChecklist;
+  return kWelcomeChecklistWithoutAI;
+}
+
+bool tip_action_available(TipAction action) {
+  return action != TipAction::AICommandSearch ||
+         features::is_enabled(features::FeatureFlag::OpenAI);
+}
 
 std::span<const Tip> getting_started_tips() { return kGettingStarted; }
 

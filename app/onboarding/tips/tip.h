@@ -39,7 +39,10 @@ std::string_view action_name(TipAction action);
 std::string_view tip_action_debug_name(TipAction action);
 std::string_view tip_hint_debug_name(TipHint hint);
 
-// The six tips of the welcome checklist, in row order.
+// Whether the tip's action is there to run: the AI command search is not in a build without
+// its service, so no list offers it there.
+bool tip_action_available(TipAction action);
+// The tips of the welcome checklist, in row order: six, or five without the AI command search.
 std::span<const TipAction> welcome_checklist_actions();
 // The five items of the resource center's "Getting Started" list.
 std::span<const Tip> getting_started_tips();

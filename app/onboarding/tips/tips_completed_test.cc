@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/config/scoped_flag.h"
 #include "app/settings/file_user_defaults.h"
 #include "base/test_temp_dir.h"
 
@@ -103,28 +106,40 @@ TEST_F(TipsCompletedTest, TheLastGettingStartedTipCompletesAndWritesEveryKeyInOr
   EXPECT_FALSE(tips.show_completed_modal());
 }
 
-TEST_F(TipsCompletedTest, FiveOfTheSixWelcomeTipsDoNotCompleteThemButTheSixthDoes) {
-  TipsCompleted tips = load();
-  const auto checklist = welcome_checklist_actions();
-  // A hint on top of five checklist tips makes six stored tips, yet the checklist is not done.
-  tips.mark_feature_used_and_write_to_user_defaults(kCreateBlock);
-  for (std::size_t i = 0; i + 1 < checklist.size(); ++i) {
-    tips.mark_feature_used_and_write_to_user_defaults(Tip::action(checklist[i]));
+// The checklist is done with its last row, whether it holds six rows or, in a build without the
+// AI command search, five.
+TEST_F(TipsCompletedTest, AllButOneChecklistTipDoNotCompleteThemButTheLastDoes) {
+  for (const bool ai_search : {true, false}) {
+    SCOPED_TRACE(ai_search ? "with the AI command search" : "without it");
+    const features::testing::ScopedFlag flag(features::FeatureFlag::OpenAI, ai_search);
+    store = std::make_shared<TipsRecordingDefaults>(dir.path() /
+                                                    (ai_search ? "with.json" : "without.json"));
+    TipsCompleted tips = load();
+    const auto checklist = welcome_checklist_actions();
+    const std::size_t rows = ai_search ? 6u : 5u;
+    ASSERT_EQ(checklist.size(), rows);
+    EXPECT_EQ(std::ranges::find(checklist, TipAction::AICommandSearch) != checklist.end(),
+              ai_search);
+    // A hint on top of all but one checklist tip, yet the checklist is not done.
+    tips.mark_feature_used_and_write_to_user_defaults(kCreateBlock);
+    for (std::size_t i = 0; i + 1 < checklist.size(); ++i) {
+      tips.mark_feature_used_and_write_to_user_defaults(Tip::action(checklist[i]));
+    }
+    EXPECT_EQ(tips.features_used().size(), rows);
+    EXPECT_EQ(tips.welcome_tips_used(), rows - 1);
+    EXPECT_FALSE(tips.welcome_tips_all_used());
+    EXPECT_FALSE(tips.completed());
+
+    tips.mark_feature_used_and_write_to_user_defaults(Tip::action(checklist.back()));
+    EXPECT_EQ(tips.welcome_tips_used(), rows);
+    EXPECT_TRUE(tips.welcome_tips_all_used());
+    EXPECT_TRUE(tips.completed());
+    EXPECT_TRUE(tips.show_completed_modal());
+
+    // Tips beyond the checklist never count past it.
+    tips.mark_feature_used_and_write_to_user_defaults(Tip::action(TipAction::SaveNewLaunchConfig));
+    EXPECT_EQ(tips.welcome_tips_used(), rows);
   }
-  EXPECT_EQ(tips.features_used().size(), 6u);
-  EXPECT_EQ(tips.welcome_tips_used(), 5u);
-  EXPECT_FALSE(tips.welcome_tips_all_used());
-  EXPECT_FALSE(tips.completed());
-
-  tips.mark_feature_used_and_write_to_user_defaults(Tip::action(checklist.back()));
-  EXPECT_EQ(tips.welcome_tips_used(), 6u);
-  EXPECT_TRUE(tips.welcome_tips_all_used());
-  EXPECT_TRUE(tips.completed());
-  EXPECT_TRUE(tips.show_completed_modal());
-
-  // Tips beyond the six never count past six.
-  tips.mark_feature_used_and_write_to_user_defaults(Tip::action(TipAction::SaveNewLaunchConfig));
-  EXPECT_EQ(tips.welcome_tips_used(), 6u);
 }
 
 TEST_F(TipsCompletedTest, FlagsClearedByHandStayClearedWhenMoreTipsArrive) {

@@ -60,6 +60,7 @@ TipsView TipsView::create(vuvodo::ModelHandle<TipsCompleted> tips_model,
   cx.observe(tips_model, [](TipsView&, const auto&, Cx& cx) { cx.notify(); });
   std::vector<TipItem> items;
   for (const TipRow& row : kTipRows) {
+    if (!tip_action_available(row.action)) continue;
     items.push_back(TipItem{.title = std::string(row.title),
                             .description = std::string(row.description),
                             .action_name = std::string(tips::action_name(row.action)),

@@ -86,7 +86,7 @@ TEST_P(TipsViewGoldenTest, TwoTipsDone) {
   expect_frame("onboarding/tips", "tips_two_done");
 }
 
-TEST_P(TipsViewGoldenTest, AllSixDoneShowTheOverlay) {
+TEST_P(TipsViewGoldenTest, AllRowsDoneShowTheOverlay) {
   std::vector<TipAction> all(welcome_checklist_actions().begin(),
                              welcome_checklist_actions().end());
   open_tips(all);

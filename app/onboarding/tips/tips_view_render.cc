@@ -24,6 +24,7 @@ using vuvodo::ElementBox;
 constexpr float kTipsPanelWidth = 250;
 constexpr float kTipsListMaxHeight = 390;
 constexpr float kTipsScrollbarWidth = 6;
+constexpr float kTipsCheckWidth = 20;
 constexpr base::ColorU kTipDoneGreen{0, 142, 65, 255};
 constexpr base::ColorU kTipsWhite{255, 255, 255, 255};
 
@@ -92,16 +93,20 @@ ElementBox TipsView::render_tip_item(const settings::Settings& settings, std::si
     ElementBox body;
     if (done) {
       body = vuvodo::boxed(
+          // The scroll bar's width comes out of the text, not the check, which sits in the
+          // middle of the row's height.
           vuvodo::Flex::row()
+              .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)
               .with_child(vuvodo::ConstrainedBox(
-                  tips_exact_width(230),
+                  tips_exact_width(kTipsPanelWidth - kTipsScrollbarWidth - kTipsCheckWidth),
                   vuvodo::Container(std::move(content))
                       .with_padding({.top = 20, .left = 20, .bottom = 20, .right = 10})
                       .with_background(to_element_fill(theme.welcome_tips_completion_overlay()))))
-              .with_child(vuvodo::ConstrainedBox(
-                  tips_exact_width(20), vuvodo::Align(vuvodo::ConstrainedBox(
-                                            vuvodo::SizeConstraint::strict({13, 8}),
-                                            vuvodo::Icon("svg/check-skinny.svg", kTipsWhite))))));
+              .with_child(
+                  vuvodo::ConstrainedBox(tips_exact_width(kTipsCheckWidth),
+                                         vuvodo::Align(vuvodo::ConstrainedBox(
+                                             vuvodo::SizeConstraint::strict({13, 8}),
+                                             vuvodo::Icon("svg/check-skinny.svg", kTipsWhite))))));
     } else {
       body = vuvodo::boxed(
           vuvodo::Container(std::move(content)).with_padding(vuvodo::Insets::uniform(20)));

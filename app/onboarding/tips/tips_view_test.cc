@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/scoped_flag.h"
 #include "app/onboarding/tips/tip_shortcut.h"
 #include "app/widgets/testing/widget_fixture.h"
 #include "ui/keymap/registered_action.h"
@@ -65,6 +66,7 @@ class TipsViewTest : public widget_testing::WidgetTest {
 };
 
 TEST_F(TipsViewTest, RowsShowTheKeyBoundWhenTheViewWasMadeTheLastRegistrationWinning) {
+  const features::testing::ScopedFlag ai_search(features::FeatureFlag::OpenAI, true);
   register_action("workspace:toggle_command_palette", "old palette", "ctrl-shift-o");
   register_action("workspace:toggle_command_palette", "palette", "ctrl-shift-p");
   register_action("pane_group:add_right", "split", "");
@@ -77,7 +79,20 @@ TEST_F(TipsViewTest, RowsShowTheKeyBoundWhenTheViewWasMadeTheLastRegistrationWin
   EXPECT_EQ(items[1].keystroke, std::optional(*vuvodo::Keystroke::parse("ctrl-shift-p")));
   EXPECT_EQ(items[2].title, "Split Pane");
   EXPECT_EQ(items[2].keystroke, std::nullopt);  // registered without a key
+  EXPECT_EQ(items[4].tip, Tip::action(TipAction::AICommandSearch));
   EXPECT_EQ(items[5].tip, Tip::action(TipAction::ThemePicker));
+}
+
+// Without its service there is no AI command search to run: its row is left out.
+TEST_F(TipsViewTest, WithoutTheAICommandSearchItsRowIsLeftOut) {
+  const features::testing::ScopedFlag ai_search(features::FeatureFlag::OpenAI, false);
+  open_tips();
+  std::vector<Tip> rows;
+  for (const TipItem& item : tip_items()) rows.push_back(item.tip);
+  EXPECT_EQ(rows, (std::vector<Tip>{
+                      Tip::action(TipAction::Workflows), Tip::action(TipAction::CommandPalette),
+                      Tip::action(TipAction::SplitPane), Tip::action(TipAction::HistorySearch),
+                      Tip::action(TipAction::ThemePicker)}));
 }
 
 TEST_F(TipsViewTest, RowsAndKeysRunTheirActionInTheTargetViewAndNowhereElse) {
