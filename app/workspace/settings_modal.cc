@@ -46,9 +46,6 @@ bool refresh_page(V& view, Cx& cx) {
   if constexpr (requires { view.on_page_selected(cx); }) {
     view.on_page_selected(cx);
     return true;
-  } else if constexpr (requires { view.on_page_selected(); }) {
-    view.on_page_selected();
-    return true;
   } else {
     return false;
   }

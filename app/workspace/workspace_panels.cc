@@ -176,11 +176,12 @@ void Workspace::show_settings_modal(Cx& cx) { show_settings_modal_with_page(std:
 void Workspace::show_settings_modal_with_page(std::optional<std::string> page, Cx& cx) {
   tab_bar_overflow_menu_open_ = false;
   cx.notify();
+  panel_state_.settings_modal_open = true;
+  // The window first, so that a page which focuses a field of its own as it opens keeps it.
+  focus_panel(settings_modal_, cx);
   cx.update_view(settings_modal_, [&](SettingsModal& modal, SettingsModal::Cx& mcx) {
     modal.open(std::move(page), mcx);
   });
-  panel_state_.settings_modal_open = true;
-  focus_panel(settings_modal_, cx);
 }
 
 void Workspace::show_keyboard_settings(Cx& cx) {

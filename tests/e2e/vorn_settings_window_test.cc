@@ -39,6 +39,8 @@ constexpr Box kFontSizeNote{560, 480, 680, 515};
 // to its end while the hotkey window is on, the hotkey row's "Click to set global hotkey" and
 // its "Save" button once a key is recorded.
 constexpr int kPreferencesItemX = 51, kPreferencesItemY = 70;
+// "Keyboard Shortcuts..." in the "Vorn" menu, below "Preferences...".
+constexpr int kShortcutsItemX = 51, kShortcutsItemY = 94;
 constexpr int kFeaturesButtonX = 214, kFeaturesButtonY = 232;
 constexpr int kPageX = 560, kPageY = 500;
 constexpr int kHotkeyRowX = 720, kHotkeyRowY = 504;
@@ -437,6 +439,23 @@ TEST_F(VornSettingsWindowTest, AKeyRecordedOnTheKeyboardShortcutsPageSplitsThePa
   ASSERT_TRUE(eventually([&] { return shells_ready(); }, kProgramStartWait));
   press(xid, "ctrl+alt+shift+u");
   EXPECT_EQ(saved_panes_become(3).size(), 3u) << "the stored key did not split the pane";
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// The Keyboard shortcuts page opened from the menu takes the typing in its search at once, as it
+// does when its sidebar button is clicked: the rows filter to the typed command.
+TEST_F(VornSettingsWindowTest, TheKeyboardShortcutsPageFromTheMenuSearchesWhatIsTyped) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("shortcuts-menu-ready"));
+  ASSERT_TRUE(show_cells());
+  ASSERT_TRUE(open_settings(kShortcutsItemX, kShortcutsItemY));
+  const Box rows{kFirstShortcutX - 100, kFirstShortcutY - 60, kShortcutRowsRight, 600};
+  const std::optional<Screenshot> before = still_window();
+  ASSERT_TRUE(before);
+  (void)xdotool({"type", "--delay", "30", "Split pane right"});
+  const std::optional<Screenshot> after = still_window();
+  ASSERT_TRUE(after);
+  EXPECT_NE(after->crop(rows), before->crop(rows)) << "the typing reached no search";
+  if (HasFailure()) after->save_for_failure("shortcuts-page");
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 

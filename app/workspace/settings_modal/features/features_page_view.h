@@ -60,7 +60,10 @@ class FeaturesPageView {
   void set_width_ratio(Cx& cx);
   void set_height_ratio(Cx& cx);
   // Selecting the page hides the note that an SSH wrapper change waits for new sessions.
-  void on_page_selected() { ssh_wrapper_toggled_ = false; }
+  void on_page_selected(Cx& cx) {
+    ssh_wrapper_toggled_ = false;
+    cx.notify();
+  }
 
   QuakeEditorState quake_editor_state() const { return quake_editor_state_; }
   const std::optional<vuvodo::Keystroke>& saved_keystroke() const { return saved_keystroke_; }
