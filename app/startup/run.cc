@@ -55,6 +55,7 @@
 #include "base/crash_capture.h"
 #include "base/join_handle.h"
 #include "base/logging.h"
+#include "base/path.h"
 #include "base/startup_trace.h"
 #include "ui/assets/image_type.h"
 #include "ui/core/action_registry.h"
@@ -308,6 +309,8 @@ base::Result<void> run_with_resources(Resources resources) {
     return pane_group::ShellBannerState{
         banner::stored_banner_state(*user_defaults, banner::kShellUnsupportedBannerStateKey)};
   });
+  auto history = app.add_model<terminal::History>(
+      [](auto&) { return terminal::History(base::HOME_DIR()); });
   auto referral = app.add_model<referral::ReferralThemeStatus>(
       [&](auto&) { return referral::ReferralThemeStatus::create(user_defaults); });
   watch::Channel<settings::Lifecycle> lifecycle =
@@ -352,6 +355,7 @@ base::Result<void> run_with_resources(Resources resources) {
       .tips_completed = tips,
       .referral_theme_status = referral,
       .banner_state = banner,
+      .history = history,
       .config = config,
       .config_updates = watcher.updates,
       .user_defaults = user_defaults,
