@@ -48,6 +48,7 @@
 #include "app/startup/startup_registrations.h"
 #include "app/startup/stored_user_restore.h"
 #include "app/startup/system_theme_read.h"
+#include "app/terminal/tty/process_locale.h"
 #include "app/widgets/banner/banner_state.h"
 #include "app/workspace/app_menus/menu_bar.h"
 #include "app/workspace/persistence/initialize.h"
@@ -55,6 +56,7 @@
 #include "base/crash_capture.h"
 #include "base/join_handle.h"
 #include "base/logging.h"
+#include "base/path.h"
 #include "base/startup_trace.h"
 #include "ui/assets/image_type.h"
 #include "ui/core/action_registry.h"
@@ -162,9 +164,15 @@ base::Result<void> run(std::vector<std::string> arguments, const MakeTestDriver&
   // A second launch hands what it was given to the running instance and is done, before it
   // touches the display.
   const std::string scheme(channel::url_scheme(channel::ChannelState::channel()));
+  // Paths given to this launch, relative ones read against the folder it started in, become the
+  // file URLs the instance opens.
+  arguments = vuvodo::linux_platform::launch_urls(scheme, arguments);
   auto forwarded = vuvodo::linux_platform::forward_to_running_instance(scheme, scheme, arguments);
   if (forwarded && *forwarded == vuvodo::linux_platform::ForwardOutcome::Forwarded) return {};
   if (!forwarded) std::fprintf(stderr, "%s\n", forwarded.error().to_string().c_str());
+  // The shells inherit the locale and start in the home folder, whatever folder the launch came
+  // from. Before any other thread runs, since it sets environment variables.
+  terminal::tty::init_process_locale(base::HOME_DIR().value_or("/"));
   // From here a crash leaves a report on disk, which the next start sends.
   if (auto folder = crash_reporting::crash_report_folder()) {
     if (auto installed = base::install_crash_capture(*folder); !installed) {
@@ -308,6 +316,8 @@ base::Result<void> run_with_resources(Resources resources) {
     return pane_group::ShellBannerState{
         banner::stored_banner_state(*user_defaults, banner::kShellUnsupportedBannerStateKey)};
   });
+  auto history = app.add_model<terminal::History>(
+      [](auto&) { return terminal::History(base::HOME_DIR()); });
   auto referral = app.add_model<referral::ReferralThemeStatus>(
       [&](auto&) { return referral::ReferralThemeStatus::create(user_defaults); });
   watch::Channel<settings::Lifecycle> lifecycle =
@@ -352,6 +362,7 @@ base::Result<void> run_with_resources(Resources resources) {
       .tips_completed = tips,
       .referral_theme_status = referral,
       .banner_state = banner,
+      .history = history,
       .config = config,
       .config_updates = watcher.updates,
       .user_defaults = user_defaults,

@@ -20,7 +20,6 @@
 #include "base/delay.h"
 #include "base/json_text.h"
 #include "base/logging.h"
-#include "base/path.h"
 #include "ui/core/action_registry.h"
 #include "ui/core/spawn.h"
 
@@ -63,7 +62,6 @@ struct Workspace::Children {
   vuvodo::ViewHandle<notebook::NotebookView> notebook;
   vuvodo::ViewHandle<CommandSearchView> command_search;
   vuvodo::ViewHandle<editor::EditorView> tab_rename_editor;
-  vuvodo::ModelHandle<terminal::History> history;
 };
 
 namespace {
@@ -146,8 +144,7 @@ Workspace::Workspace(GlobalResourceHandles resources, Children children)
       launch_config_save_modal_(std::move(children.launch_config_save_modal)),
       notebook_(std::move(children.notebook)),
       command_search_(std::move(children.command_search)),
-      tab_rename_editor_(std::move(children.tab_rename_editor)),
-      history_(std::move(children.history)) {}
+      tab_rename_editor_(std::move(children.tab_rename_editor)) {}
 
 Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
   const GlobalResourceHandles& r = args.resources;
@@ -367,8 +364,6 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
       cx, settings, r.lifecycle.receiver,
       {.font_size_override = rename_font_size, .escape_cancels = true},
       &Workspace::handle_tab_rename_editor_event);
-  auto history = cx.add_model<terminal::History>(
-      [](vuvodo::ModelContext<terminal::History>&) { return terminal::History(base::HOME_DIR()); });
 
   const bool tips_completed = cx.model(r.tips_completed).completed();
   Workspace workspace(
@@ -379,7 +374,7 @@ Workspace Workspace::create(WorkspaceArgs args, Cx& cx) {
                ReferralModal{std::move(referral), std::move(toast_stack)}, std::move(reward),
                std::move(tips_view), std::move(settings_modal), std::move(theme_chooser),
                std::move(resource_center), std::move(save_modal), std::move(notebook),
-               std::move(command_search), std::move(rename_editor), std::move(history)});
+               std::move(command_search), std::move(rename_editor)});
   workspace.welcome_tips_state_ =
       tips_completed ? WelcomeTipsState::Unavailable : WelcomeTipsState::Closed;
   workspace.server_time_ = std::move(args.server_time);
@@ -490,7 +485,7 @@ void Workspace::add_tab_with_path_internal(std::optional<std::filesystem::path> 
       .resources = pane_group::PaneGroupResources{.settings = r.settings.receiver,
                                                   .settings_sender = r.settings.sender,
                                                   .lifecycle = r.lifecycle.receiver,
-                                                  .history = history_,
+                                                  .history = r.history,
                                                   .server_api = r.server_api,
                                                   .model_event_sender = r.model_event_sender,
                                                   .teams_api = r.teams_api,

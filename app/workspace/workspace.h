@@ -18,7 +18,6 @@
 #include "app/onboarding/resource_center/resource_center_view.h"
 #include "app/onboarding/tips/tips_view.h"
 #include "app/services/telemetry/telemetry_event.h"
-#include "app/terminal/model/session/history.h"
 #include "app/terminal/notebook/notebook_view.h"
 #include "app/terminal/view/bootstrap_script.h"
 #include "app/widgets/banner/banner.h"
@@ -217,7 +216,6 @@ class Workspace {
   const vuvodo::ViewHandle<editor::EditorView>& tab_rename_editor() const {
     return tab_rename_editor_;
   }
-  const vuvodo::ModelHandle<terminal::History>& history() const { return history_; }
   const vuvodo::ModelHandle<tips::TipsCompleted>& tips_model() const {
     return resources_.tips_completed;
   }
@@ -287,7 +285,6 @@ class Workspace {
   vuvodo::ViewHandle<notebook::NotebookView> notebook_;
   vuvodo::ViewHandle<CommandSearchView> command_search_;
   vuvodo::ViewHandle<editor::EditorView> tab_rename_editor_;
-  vuvodo::ModelHandle<terminal::History> history_;
   // Says why history is not being saved, until it is again or the user closes it.
   std::optional<vuvodo::ViewHandle<banner::Banner>> history_banner_;
   WorkspaceMouseStates mouse_states_;

@@ -667,7 +667,7 @@ TEST_F(WorkspaceTest, ChildrenAreMadeInTheirFixedOrder) {
                     w.reward_modal().id(), w.tips_view().id(), w.settings_modal().id(),
                     w.theme_chooser().id(), w.resource_center().id(),
                     w.launch_config_save_modal().id(), w.notebook().id(), w.command_search().id(),
-                    w.tab_rename_editor().id(), w.history().id(), w.tabs()[0].pane_group.id()}) {
+                    w.tab_rename_editor().id(), w.tabs()[0].pane_group.id()}) {
       order.push_back(id);
     }
     for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(order[i - 1], order[i]) << i;

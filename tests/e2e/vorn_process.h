@@ -110,6 +110,7 @@ class VornProcessTest : public ::testing::Test {
         {"VORN_INTEGRATION", "1"},
     };
     for (const auto& variable : extra_environment) options.environment.push_back(variable);
+    if (launch_directory) options.working_directory = launch_directory->string();
     return options;
   }
 
@@ -549,6 +550,8 @@ class VornProcessTest : public ::testing::Test {
   std::vector<StartedProgram> started_programs;
   // Set by a test before `start`, on top of the folders' variables (a later one wins).
   std::vector<std::pair<std::string, std::string>> extra_environment;
+  // The folder the program is launched from, when not the test's own.
+  std::optional<fs::path> launch_directory;
   vuvodo::linux_platform::testing::XvfbDisplay xvfb;
   base::TempDir root;
   // The program `open_ready` started and its window; the program ends before the display goes.

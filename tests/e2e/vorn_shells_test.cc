@@ -318,6 +318,39 @@ TEST_P(VornShellsTest, CtrlCInterruptsACommandAndExitEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Shells, VornShellsTest, ::testing::ValuesIn(kShellsUnderTest), shell_name);
 
+// The shells that continue an unfinished line at a prompt of their own ("> ").
+using VornContinuationTest = VornShellsTest;
+
+// A command left unfinished (an open quote) and cancelled with ctrl-c at the continuation
+// prompt is kept as it was typed: the prompt and the "^C" the shell echoes are none of it.
+TEST_P(VornContinuationTest, ACommandCancelledAtTheContinuationPromptIsKeptAsTyped) {
+  write_user_defaults({{"AutocompleteSymbols", "false"}});
+  ASSERT_NO_FATAL_FAILURE(start_ready());
+  const std::string command = "echo \"unfinished";
+  type_line(xid, command);
+  // The shell shows its continuation prompt once it has read the line.
+  std::this_thread::sleep_for(1s);
+  press(xid, "ctrl+c");
+  std::vector<std::string> stored;
+  const auto stored_commands = [&] {
+    stored.clear();
+    for (const std::string& styled :
+         saved_values("SELECT CAST(stylized_command AS TEXT) FROM blocks")) {
+      const std::string plain = trimmed(without_sgr(styled));
+      if (plain.find("unfinished") != std::string::npos) stored.push_back(plain);
+    }
+    return !stored.empty();
+  };
+  ASSERT_TRUE(eventually(stored_commands, 20s)) << "the cancelled command was never stored";
+  EXPECT_EQ(stored, std::vector<std::string>{command});
+  // The shell is back at its prompt and runs the next command.
+  EXPECT_TRUE(run_command(xid, "echo after-cancel", "after-cancel"));
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, VornContinuationTest,
+                         ::testing::Values(kShellsUnderTest[0], kShellsUnderTest[1]), shell_name);
+
 struct KeyBytes {
   std::string name;
   std::string keys;  // xdotool's name

@@ -754,6 +754,42 @@ TEST_F(VornTerminalViewTest, ALinkWhoseOpenerFailsOnceStartedShowsAToast) {
   EXPECT_EQ(file_text(opened), url + "\n") << "the opener was not run with the link";
 }
 
+// The desktop's own opener (xdg-open) with a stand-in editor as the default for text files:
+// xdg-open waits for the editor, and one closed with a non-zero status makes it fail, but the
+// file did open, so the user is told nothing.
+TEST_F(VornTerminalViewTest, AFileLinkWhoseEditorOpenedAndClosedShowsNoToast) {
+  const fs::path closed = root.path() / "editor-closed";
+  // Open for longer than an opener's own failure ever takes.
+  const fs::path edited = fake_program("standin-editor", 1, "sleep 8; touch '" + closed.string() + "'");
+  root.write("data/applications/standin-editor.desktop",
+             "[Desktop Entry]\nType=Application\nName=Stand-in Editor\nExec=" +
+                 (root.path() / "fake-bin" / "standin-editor").string() +
+                 " %f\nMimeType=text/plain;\n");
+  root.write("config/mimeapps.list", "[Default Applications]\ntext/plain=standin-editor.desktop\n");
+  const fs::path work = root.path() / "work";
+  root.write("work/notes.txt", "notes\n");
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_TRUE(run_command(xid, "cd " + work.string() + " && echo in-work", "in-work"));
+  ASSERT_TRUE(run_command(xid, print_on(kFirst, "notes.txt", Printer::Echo), "printed"));
+  ASSERT_TRUE(hover(kFirst)) << "no link highlighted";
+  const std::optional<Screenshot> before = shot();
+  ASSERT_TRUE(before);
+  click_with("ctrl");
+  ASSERT_TRUE(eventually([&] { return file_text(edited) == (work / "notes.txt").string() + "\n"; }))
+      << "the editor was run with: " << file_text(edited);
+  ASSERT_TRUE(eventually([&] { return fs::exists(closed); }, 60s)) << "the editor never closed";
+  // The opener ends with the editor; what it reports reaches the window within moments.
+  std::optional<Screenshot> after;
+  EXPECT_FALSE(eventually(
+      [&] {
+        after = shot();
+        return after && after->error_toast_pixels() > before->error_toast_pixels() + 2000;
+      },
+      6s))
+      << "a toast told of a failure after the editor had opened the file";
+  if (HasFailure() && after) after->save_for_failure("toast-after-editor");
+}
+
 // No browser to show Help's documentation (xdg-open finds nothing, exit status 4): the user
 // gets the toast of a link that does not open.
 TEST_F(VornTerminalViewTest, AHelpPageThatNoBrowserOpensShowsAToast) {

@@ -28,6 +28,19 @@ TEST(ProcessLocaleTest, PlainCFallsBackToUtf8AndEntersHome) {
   std::filesystem::current_path(previous_directory);
 }
 
+TEST(ProcessLocaleTest, APlainCInLcAllIsReplacedSoTheShellsSeeUtf8) {
+  testing::TempDir home;
+  auto previous_directory = std::filesystem::current_path();
+  unsetenv("LC_CTYPE");
+  unsetenv("LANG");
+  setenv("LC_ALL", "C", 1);
+  init_process_locale(home.path().string());
+  EXPECT_STREQ(getenv("LC_ALL"), "C.UTF-8");
+  EXPECT_EQ(getenv("LC_CTYPE"), nullptr);
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C.UTF-8");
+  std::filesystem::current_path(previous_directory);
+}
+
 TEST(ProcessLocaleTest, EnvironmentLocaleIsKept) {
   testing::TempDir home;
   auto previous_directory = std::filesystem::current_path();
@@ -35,7 +48,9 @@ TEST(ProcessLocaleTest, EnvironmentLocaleIsKept) {
   setenv("LC_ALL", "C.UTF-8", 1);
   init_process_locale(home.path().string());
   EXPECT_EQ(getenv("LC_CTYPE"), nullptr);
-  EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C.UTF-8");
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C.UTF-8");
+  // The user's numbers never change how the program's own files are read and written.
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
   std::filesystem::current_path(previous_directory);
 }
 

@@ -12,6 +12,7 @@
 #include "app/services/server/usage_event.h"
 #include "app/terminal/model/blocks/baseline_commands.h"
 #include "app/terminal/view/bootstrap_complete.h"
+#include "app/terminal/view/spawn_waiting.h"
 #include "app/terminal/view/terminal_view.h"
 #include "app/terminal/view/view_log.h"
 #include "base/delay.h"
@@ -129,8 +130,10 @@ void TerminalView::init_history(SessionId session_id, const Session& session,
         return first_read;
       });
   if (!read) return;
-  // The history file is read on the pool; the main thread never waits for it.
-  cx.spawn(
+  // The history file is read off the main thread, which never waits for it; a remote host's is
+  // read through ssh, a wait that holds a thread of its own.
+  spawn_waiting(
+      cx, "History Reader",
       [read = std::make_shared<ShellHistoryRead>(std::move(*read))]() mutable {
         return std::make_pair(read->shell_host, read->read());
       },

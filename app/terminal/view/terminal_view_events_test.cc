@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
 #include <tuple>
 
 #include "app/onboarding/tips/tips_completed.h"
+#include "app/terminal/model/session/session_test_support.h"
 #include "app/terminal/view/terminal_view_test_support.h"
 #include "base/test_log_capture.h"
 
@@ -60,6 +65,51 @@ TEST_F(TerminalViewEventsTest, SlowBootstrapShowsTheBannerUntilBootstrapped) {
   EXPECT_EQ(log.count("warning: Showing bootstrap slow toast"), 1u);
   send(event::Bootstrapped{SessionId{1}, nullptr, {}});
   EXPECT_FALSE(read([](const TerminalView& view) { return view.bootstrap_slow_banner_pending(); }));
+}
+
+// The names of this process's threads.
+std::multiset<std::string> thread_names() {
+  std::multiset<std::string> names;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    names.insert(name);
+  }
+  return names;
+}
+
+// A remote host's history comes through ssh, which may wait long: that wait holds a thread of
+// its own, never one of the shared pool's, and what it reads reaches the session's history.
+TEST_F(TerminalViewEventsTest, ARemoteHistoryIsReadThroughSshOnAThreadOfItsOwn) {
+  FakeSsh ssh;
+  // The remote history file is a pipe: ssh waits until the test writes it.
+  const std::filesystem::path remote_history = ssh.remote_home() / ".bash_history";
+  ASSERT_EQ(::mkfifo(remote_history.c_str(), 0600), 0);
+  open(tty::Shell::Bash);
+  auto session = std::make_shared<Session>(
+      tty::Shell::Bash, std::nullopt, std::set<std::string>{}, "~/.bash_history",
+      HostInfo{SSHSession{"/tmp/vorn-test-control-socket", "u", "remote", "/home/u"}},
+      std::nullopt, std::set<std::string>{}, std::map<std::string, std::string>{},
+      std::vector<std::string>{});
+  send(event::Bootstrapped{SessionId{7}, session, {}});
+  ASSERT_TRUE(platform->run_until([&] { return !ssh.calls().empty(); },
+                                  std::chrono::steady_clock::now() + std::chrono::seconds(20)))
+      << "ssh never ran";
+  EXPECT_EQ(thread_names().count("History Reader"), 1u);
+
+  { std::ofstream(remote_history) << "echo remote-one\n"; }
+  const auto commands = [&] {
+    return app.update([&](vuvodo::MutableAppContext& store) {
+      const auto& history = store.view(store.view(*view).command_input()).history;
+      const auto listed = store.model(history).commands(SessionId{7});
+      return listed ? std::vector<std::string>(listed->begin(), listed->end())
+                    : std::vector<std::string>{};
+    });
+  };
+  platform->run_until([&] { return !commands().empty(); },
+                      std::chrono::steady_clock::now() + std::chrono::seconds(20));
+  EXPECT_EQ(commands(), std::vector<std::string>{"echo remote-one"});
 }
 
 TEST_F(TerminalViewEventsTest, BootstrappedInTimeShowsNoBanner) {

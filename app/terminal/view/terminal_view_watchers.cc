@@ -5,6 +5,7 @@
 
 #include "app/config/flag_states.h"
 #include "app/terminal/view/control_master_check.h"
+#include "app/terminal/view/spawn_waiting.h"
 #include "app/terminal/view/password_prompt.h"
 #include "app/terminal/view/terminal_view.h"
 #include "base/delay.h"
@@ -89,10 +90,12 @@ void TerminalView::on_show_output_grid_cursor_delay_elapsed(BlockIndex block_ind
 }
 
 void TerminalView::check_control_master_async(SSHSession session, Cx& cx) {
-  cx.spawn([session = std::move(session)]() { return check_control_master(session); },
-           [](TerminalView& view, base::Result<base::ProcessOutput> result, Cx& cx) {
-             view.on_control_master_result(result, cx);
-           });
+  spawn_waiting(
+      cx, "Control Master Check",
+      [session = std::move(session)]() { return check_control_master(session); },
+      [](TerminalView& view, base::Result<base::ProcessOutput> result, Cx& cx) {
+        view.on_control_master_result(result, cx);
+      });
 }
 
 void TerminalView::on_control_master_result(const base::Result<base::ProcessOutput>& result,

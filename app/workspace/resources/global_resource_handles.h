@@ -17,6 +17,7 @@
 #include "app/settings/teams/team_operations.h"
 #include "app/settings/user_defaults_store.h"
 #include "app/settings/watch/channel.h"
+#include "app/terminal/model/session/history.h"
 #include "app/workspace/pane_group/shell_banner_state.h"
 #include "app/workspace/pane_group/shell_launcher.h"
 #include "app/workspace/persistence/writer.h"
@@ -42,6 +43,9 @@ struct GlobalResourceHandles {
   vuvodo::ModelHandle<tips::TipsCompleted> tips_completed;
   vuvodo::ModelHandle<referral::ReferralThemeStatus> referral_theme_status;
   vuvodo::ModelHandle<pane_group::ShellBannerState> banner_state;
+  // The one command history of the application: every window's sessions record into it, and a
+  // host's history file is read once per run.
+  vuvodo::ModelHandle<terminal::History> history;
   std::shared_ptr<settings::SharedVornConfig> config =
       std::make_shared<settings::SharedVornConfig>();
   // None when the configuration watcher could not start.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/workspace/resources/global_resource_handles.h"
+#include "base/path.h"
 #include "ui/core/app.h"
 
 namespace vorn::testing {
@@ -28,6 +29,8 @@ inline GlobalResourceHandles global_resource_handles(
             [](auto&) { return referral::ReferralThemeStatus::create(nullptr); }),
         .banner_state = store.add_model<pane_group::ShellBannerState>(
             [](auto&) { return pane_group::ShellBannerState{}; }),
+        .history = store.add_model<terminal::History>(
+            [](auto&) { return terminal::History(base::HOME_DIR()); }),
     };
   });
 }

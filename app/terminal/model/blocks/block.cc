@@ -150,6 +150,12 @@ void Block::wakeup_after_delay() {
 }
 
 void Block::finish(uint64_t exit_code) {
+  // A command the shell never ran (cancelled at its continuation prompt) is still the one Vorn
+  // wrote; the echo holds the shell's continuation prompt and "^C" after it.
+  if (!command_ && sent_command_) {
+    command_ = std::exchange(sent_command_, std::nullopt);
+    if (!command_grid_shows(command_grid, *command_)) draw_command(*command_);
+  }
   // An empty command still takes one row in the list.
   if (!command_grid.finished && command_grid.rows_up_to_cursor() == 0 &&
       (bootstrap_stage_ == BootstrapStage::RestoreBlocks ||

@@ -13,7 +13,7 @@
 #include <stop_token>
 #include <system_error>
 
-#include "app/terminal/model/session/external_command_lookups.h"
+#include "app/terminal/model/session/waiting_threads.h"
 #include "app/terminal/model/session/output_lines.h"
 #include "app/terminal/model/session/remote_listing.h"
 #include "app/terminal/model/session/shell_history.h"
@@ -191,7 +191,7 @@ void Session::load_external_commands() const {
   try {
     // The lookup holds its own reference to the logger: it may still run while the exit
     // destroys the program's statics, until the lookups are joined.
-    ExternalCommandLookups::shared().start([host_info = host_info_, path = path_,
+    WaitingThreads::shared().start("External Command Resolver", [host_info = host_info_, path = path_,
                                             cell = external_commands_,
                                             log = session_log()](std::stop_token stop) {
       std::set<std::string> names = host_info.external_commands(path, stop);

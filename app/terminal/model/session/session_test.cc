@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/terminal/model/blocks/baseline_commands.h"
-#include "app/terminal/model/session/external_command_lookups.h"
+#include "app/terminal/model/session/waiting_threads.h"
 #include "app/terminal/model/session/session_test_support.h"
 
 namespace vorn::terminal {
@@ -95,12 +95,12 @@ TEST_F(LocalExternalCommands, AListingAskedToStopEndsEarly) {
 
 // What the program's exit relies on: lookups still running when the set goes are asked to stop
 // and waited for.
-TEST(ExternalCommandLookups, RunningLookupsAreStoppedAndJoinedWhenTheSetGoes) {
+TEST(WaitingThreads, RunningLookupsAreStoppedAndJoinedWhenTheSetGoes) {
   std::atomic<int> stopped = 0;
   {
-    ExternalCommandLookups lookups;
+    WaitingThreads lookups;
     for (int k = 0; k < 3; ++k) {
-      lookups.start([&stopped](std::stop_token stop) {
+      lookups.start("External Command Resolver", [&stopped](std::stop_token stop) {
         while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ++stopped;
       });

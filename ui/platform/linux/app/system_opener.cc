@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +42,12 @@ std::optional<std::string> opener_failure(const std::string& program, int status
   }
   return std::nullopt;
 }
+
+// An opener still running this long after it started has found what opens the target and
+// started it; xdg-open then waits for that program, and its end tells how the program ended
+// (an editor closed with a non-zero status makes it fail), not whether the launch failed. Its
+// own failures (nothing to open with, no such file) come within moments.
+constexpr auto kOpenerLaunchTime = std::chrono::seconds(5);
 
 }  // namespace
 
@@ -117,16 +124,19 @@ base::Result<void> SystemOpener::spawn(const std::string& argument,
     reports_->waiting.emplace(*id, std::move(on_late_failure));
   }
   // xdg-open may wait for the program it started, so its end is awaited off the main thread.
-  std::thread([pid, id, program = program_, reports = reports_] {
+  std::thread([pid, id, program = program_, reports = reports_,
+               started = std::chrono::steady_clock::now()] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!id) return;
+    const bool launched = std::chrono::steady_clock::now() - started >= kOpenerLaunchTime;
     std::lock_guard lock(reports->mutex);
     if (!reports->post_to_main) return;
     auto waiting = reports->waiting.extract(*id);
     reports->post_to_main([on_late_failure = std::move(waiting.mapped()),
-                           failure = opener_failure(program, status)]() mutable {
+                           failure = launched ? std::nullopt
+                                              : opener_failure(program, status)]() mutable {
       if (failure) on_late_failure(base::Error(std::move(*failure)));
     });
   }).detach();

@@ -39,7 +39,9 @@ class Socket {
   int fd_;
 };
 
-std::vector<std::string> forwarded_urls(std::string_view scheme,
+}  // namespace
+
+std::vector<std::string> launch_urls(std::string_view scheme,
                                         const std::vector<std::string>& arguments) {
   std::error_code error;
   const std::filesystem::path working_directory = std::filesystem::current_path(error);
@@ -48,14 +50,12 @@ std::vector<std::string> forwarded_urls(std::string_view scheme,
     if (auto url = forwarded_instance_url(argument, scheme, working_directory)) {
       urls.push_back(std::move(*url));
     } else {
-      fmt::print(stderr, "Not passing \"{}\" to the running instance: {}\n",
+      fmt::print(stderr, "Not opening \"{}\": {}\n",
                  base::utf8_lossy(argument), url.error().to_string());
     }
   }
   return urls;
 }
-
-}  // namespace
 
 base::Result<ForwardOutcome> forward_to_running_instance(
     std::string_view name, std::string_view scheme, const std::vector<std::string>& arguments) {
@@ -82,7 +82,7 @@ base::Result<ForwardOutcome> forward_to_running_instance(
     return base::make_error(
         fmt::format("Error connecting to the running instance: {}", std::strerror(errno)));
   }
-  auto message = encode_instance_message(forwarded_urls(scheme, arguments));
+  auto message = encode_instance_message(launch_urls(scheme, arguments));
   if (!message) {
     return tl::unexpected(message.error());
   }

@@ -98,7 +98,7 @@ TEST_F(ForwardingTest, DirectoriesAndFilesArriveAsFileUrlsAndOurUrlsAsTheyAre) {
       EXPECT_EQ(opened_, std::vector<std::vector<std::string>>{c.opened});
     }
     for (const std::string& refused : c.refused_on_stderr) {
-      EXPECT_NE(err.find("Not passing \"" + refused + "\" to the running instance"),
+      EXPECT_NE(err.find("Not opening \"" + refused + "\""),
                 std::string::npos)
           << err;
     }
