@@ -152,16 +152,17 @@ TEST_F(TelemetryApiTest, QuitKeepsTheNewestWithinTheLimitAndRecordsWhatItDropped
     std::vector<std::string> first_and_last;  // of the file
     bool dropped;
   };
-  for (const Case& c : {Case{25, {"event 24", "event 5"}, true},
-                        Case{20, {"event 19", "event 0"}, false},
-                        Case{1, {"event 0", "event 0"}, false}}) {
+  for (const Case& c :
+       {Case{25, {"event 24", "event 5"}, true}, Case{20, {"event 19", "event 0"}, false},
+        Case{1, {"event 0", "event 0"}, false}}) {
     SCOPED_TRACE(c.queued);
     record(c.queued);
     base::LogCapture log("vorn::server::telemetry_api");
     ASSERT_TRUE(api_.persist_events(path, 20));
     const std::vector<std::string> lines = log.lines();
-    const auto limit_records = std::count(
-        lines.begin(), lines.end(), "error: More telemetry events in queue than the limit to persist");
+    const auto limit_records =
+        std::count(lines.begin(), lines.end(),
+                   "error: More telemetry events in queue than the limit to persist");
     EXPECT_EQ(limit_records, c.dropped ? 1 : 0) << log.text();
     EXPECT_TRUE(queue::flush_events().empty());
     const auto file = nlohmann::json::parse(dir_.read("telemetry_events.json"));

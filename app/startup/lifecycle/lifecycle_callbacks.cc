@@ -159,8 +159,7 @@ void flush_persisted_events(const telemetry::TelemetryApi& api,
   if (std::filesystem::exists(file, error)) {
     std::filesystem::remove(file, error);
     if (error) {
-      lifecycle_callbacks_log()->error("Failed to remove persisted event file {}",
-                                       error.message());
+      lifecycle_callbacks_log()->error("Failed to remove persisted event file {}", error.message());
     }
   }
 }

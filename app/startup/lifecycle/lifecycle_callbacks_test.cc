@@ -366,14 +366,14 @@ TEST_F(LifecycleCallbacksTest, WillTerminateWithoutADataDirectoryWritesNothing) 
 TEST_F(LifecycleCallbacksTest, StartUpRemovesTheUnsentEventsWhateverTheUploadDid) {
   struct Case {
     const char* name;
-    int status;            // the service's answer
-    bool service = true;   // none configured: nothing can be sent
+    int status;                  // the service's answer
+    bool service = true;         // none configured: nothing can be sent
     const char* file = nullptr;  // written instead of the quit's
     std::size_t requests;
   };
-  for (const Case& c : {Case{"sent", 200, true, nullptr, 1}, Case{"refused", 500, true, nullptr, 1},
-                        Case{"no service", 200, false, nullptr, 0},
-                        Case{"not messages", 200, true, "[1]", 0}}) {
+  for (const Case& c :
+       {Case{"sent", 200, true, nullptr, 1}, Case{"refused", 500, true, nullptr, 1},
+        Case{"no service", 200, false, nullptr, 0}, Case{"not messages", 200, true, "[1]", 0}}) {
     SCOPED_TRACE(c.name);
     base::http::testing::TestHttpServer server;
     server.answer("/v1/batch", base::http::testing::Answer{.status = c.status});

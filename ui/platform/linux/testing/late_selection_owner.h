@@ -18,8 +18,8 @@ namespace vuvodo::linux_platform::testing {
 // are answered at once. Text targets get the text; any other target is refused.
 class LateSelectionOwner {
  public:
-  LateSelectionOwner(const std::string& display, std::string text,
-                     std::chrono::milliseconds delay, const char* selection = "CLIPBOARD")
+  LateSelectionOwner(const std::string& display, std::string text, std::chrono::milliseconds delay,
+                     const char* selection = "CLIPBOARD")
       : text_(std::move(text)), delay_(delay), display_(XOpenDisplay(display.c_str())) {
     if (display_ == nullptr) return;
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
