@@ -2,7 +2,7 @@
 // would: contents far larger than the X server hands over in one piece reach the running
 // program whole, a paste of one very long line into the command input keeps the window quick
 // and runs when Return is pressed, and a paste whose owner never answers is reported in the
-// window.
+// window. Keys typed while a paste is read reach the program after the pasted text.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@
 #include "tests/e2e/window_screenshot.h"
 #include "ui/platform/linux/testing/xclip_owner.h"
 
-// Last: Xlib's macros would rename what comes after it.
+// Last: Xlib's macros would rename what comes after them.
+#include "ui/platform/linux/testing/late_selection_owner.h"
 #include <X11/Xlib.h>
 
 namespace vorn::e2e {
@@ -69,6 +70,49 @@ TEST_F(VornPasteTest, ALargePasteReachesTheRunningProgramWhole) {
     ASSERT_TRUE(whole) << "pasted " << (fs::exists(pasted) ? fs::file_size(pasted) : 0) << " bytes";
     EXPECT_TRUE(root.read(pasted.filename().string()) == text);
     ASSERT_TRUE(eventually([&] { return !blocks_of("pasted-" + name).empty(); }, 15s));
+  }
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// A raw-mode reader in the window, on the shell's line and on the alternate screen: the keys
+// typed while the clipboard's owner takes its time reach it after the pasted text.
+TEST_F(VornPasteTest, KeysTypedWhileAPasteIsReadReachTheProgramAfterIt) {
+  extra_environment = {{"E2E_DIR", root.path().string()}};
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(run_command(xid, "echo ready", "ready"));
+
+  struct Case {
+    const char* name;
+    bool alternate_screen;
+  };
+  const std::string pasted = "PASTED";
+  const std::string typed = "typed";
+  for (const Case c : {Case{"line", false}, Case{"alternate screen", true}}) {
+    SCOPED_TRACE(c.name);
+    const std::string name = c.alternate_screen ? "alt" : "line";
+    vuvodo::linux_platform::testing::LateSelectionOwner owner(xvfb.name(), pasted, 1500ms);
+    ASSERT_TRUE(owner.owns());
+    const std::string screen_on = c.alternate_screen ? "printf '\\e[?1049h'; " : "";
+    const std::string screen_off = c.alternate_screen ? "; printf '\\e[?1049l'" : "";
+    type_line(xid, screen_on + "stty raw -echo; touch $E2E_DIR/ready-" + name + "; head -c " +
+                       std::to_string(pasted.size() + typed.size()) + " > $E2E_DIR/got-" + name +
+                       "; stty sane" + screen_off);
+    ASSERT_TRUE(eventually([&] { return fs::exists(root.path() / ("ready-" + name)); }, 15s));
+    // A key pressed before the command counts as running goes to the input.
+    std::this_thread::sleep_for(1s);
+    press(xid, "ctrl+shift+v");
+    ASSERT_TRUE(eventually([&] { return owner.asked(); }, 15s)) << "the paste read nothing";
+    (void)xdotool({"type", "--delay", "30", typed});
+    const fs::path got = root.path() / ("got-" + name);
+    EXPECT_TRUE(eventually([&] {
+      std::error_code error;
+      return fs::file_size(got, error) == pasted.size() + typed.size();
+    }));
+    EXPECT_EQ(root.read(got.filename().string()), pasted + typed);
+    ASSERT_TRUE(run_command(xid, "echo after-" + name, "after-" + name));
   }
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }

@@ -25,6 +25,9 @@
 namespace vorn::e2e {
 namespace {
 
+// The dark theme's accent, which fills the selected entry of the panel.
+constexpr Rgb kWorkflowsAccent{0x00, 0xC2, 0xFF};
+
 class VornWorkflowsTest : public VornProcessTest {
  protected:
   void keys(const std::string& keys_pressed) const {
@@ -44,6 +47,55 @@ class VornWorkflowsTest : public VornProcessTest {
     EXPECT_EQ(git_repository_init(&repository, repo.c_str(), 0), 0);
     git_repository_free(repository);
     return repo;
+  }
+
+  // Whether the panel lists one workflow alone, selected: a band of rows filled with the accent
+  // and nothing below it in the list. A query that matches only a repository's workflow shows
+  // that once the panel has read the repository's folder; before, it shows no row.
+  bool shows_one_selected_row() const {
+    const std::optional<Screenshot> now = Screenshot::of(xvfb.name(), xid);
+    if (!now) return false;
+    constexpr int kFilledRow = 300;  // accent pixels in a row of the selected entry
+    int band_top = -1;
+    for (int y = 0; y < now->height(); ++y) {
+      int accent = 0;
+      int left = now->width();
+      int right = -1;
+      for (int x = 0; x < now->width(); ++x) {
+        if (now->at(x, y) != kWorkflowsAccent) continue;
+        ++accent;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      if (accent >= kFilledRow) {
+        if (band_top < 0) band_top = y;
+        continue;
+      }
+      if (band_top < 0 || y - band_top < 20) {
+        band_top = -1;
+        continue;
+      }
+      // The band ended at y: the next rows of the list, under it, hold no other entry.
+      const int below = std::min(now->height() - 1, y + 120);
+      const Rgb background = now->at((left + right) / 2, std::min(now->height() - 1, y + 4));
+      for (int row = y + 4; row <= below; ++row) {
+        for (int x = left; x <= right; ++x) {
+          if (now->at(x, row) != background) return false;
+        }
+      }
+      return true;
+    }
+    return false;
+  }
+  // Opens the panel and types `query`, waiting for the one entry it matches to be shown.
+  ::testing::AssertionResult search_workflows(const std::string& query) const {
+    keys("ctrl+alt+r");
+    type(query);
+    if (eventually([&] { return shows_one_selected_row(); })) return ::testing::AssertionSuccess();
+    if (const std::optional<Screenshot> shot = Screenshot::of(xvfb.name(), xid)) {
+      shot->save_for_failure("workflows-" + query);
+    }
+    return ::testing::AssertionFailure() << "the panel shows no single entry for " << query;
   }
 
   // The blocks that ran a command holding `command` and printed `output`.
@@ -71,8 +123,7 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
   ASSERT_TRUE(run_command(xid, "cd " + repo.string() + " && echo in-repo", "in-repo"));
 
   // The first argument is selected on insertion: typing replaces it.
-  keys("ctrl+alt+r");
-  type("qzxv");
+  ASSERT_TRUE(search_workflows("qzxv"));
   keys("Return");
   type("hi");
   keys("Return");
@@ -80,8 +131,7 @@ TEST_F(VornWorkflowsTest, RepositoryWorkflowsAreInsertedWithTheirArgumentsToFill
       << "the workflow was not inserted with its first argument selected";
 
   // Shift-Tab moves on to the second argument; the first keeps its default.
-  keys("ctrl+alt+r");
-  type("qzxv");
+  ASSERT_TRUE(search_workflows("qzxv"));
   keys("Return");
   keys("shift+Tab");
   type("bob");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/editor/buffer.h"
+#include "app/editor/view/actions_behind_pastes.h"
 #include "app/editor/view/autosuggestion_state.h"
 #include "app/editor/view/command_x_ray_mouse_state.h"
 #include "app/editor/view/edit_kind.h"
@@ -225,8 +226,8 @@ class EditorView {
   void focus_by_mouse(Cx& cx);
   void handle_select(const SelectAction& step, Cx& cx);
   void schedule_blink(std::uint64_t epoch, Cx& cx);
-  // Runs what was held while pastes were read, in order, once none is in flight.
-  void release_held_actions(Cx& cx);
+  // A paste landed or failed: runs what waited for it, in order, once none is in flight.
+  void paste_done(Cx& cx);
 
   vuvodo::WeakViewHandle<EditorView> handle_;
   vuvodo::ModelHandle<EditorModel> model_;
@@ -239,10 +240,8 @@ class EditorView {
   static constexpr std::uint32_t kCursorBlinks = 20;
   std::uint32_t blinks_left_ = 0;
   std::string kill_buffer_;
-  // Pastes being read off the main thread. What the user does meanwhile (keys typed, Enter)
-  // waits for them, so that it lands after the pasted text as it was pressed.
-  int pastes_in_flight_ = 0;
-  std::vector<EditorAction> held_actions_;
+  // What the user does while a paste is read (keys typed, Enter) lands after the pasted text.
+  ActionsBehindPastes<EditorAction> behind_pastes_;
   vuvodo::WindowId window_id_;
   std::optional<AutosuggestionState> autosuggestion_state_;
   vuvodo::MouseStateHandle hover_state_;

@@ -96,10 +96,7 @@ void EditorView::cmd_down(Cx& cx) {
 
 void EditorView::handle_action(const EditorAction& action, Cx& cx) {
   // Scrolling changes no text; everything else waits for the pastes before it.
-  if (pastes_in_flight_ > 0 && action.kind != Kind::Scroll) {
-    held_actions_.push_back(action);
-    return;
-  }
+  if (action.kind != Kind::Scroll && behind_pastes_.held(action)) return;
   // Movements that only run while the view is editable, inside one selection change.
   const auto move = [&](auto&& op) {
     if (!editable) return;

@@ -120,10 +120,9 @@ void EditorView::cut(Cx& cx) {
 void EditorView::paste(PasteSource source, Cx& cx) {
   if (!editable) return;
   // A large paste comes from its owner in pieces: it is read off the main thread.
-  ++pastes_in_flight_;
+  behind_pastes_.paste_started();
   cx.spawn([platform = cx.app().platform, source] { return read_paste_source(source, *platform); },
            [](EditorView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
-             --self.pastes_in_flight_;
              if (!content) {
                report_paste_failure(content.error(), cx.app(), cx.window_id(), cx.view_id());
              } else if (self.editable) {
@@ -132,14 +131,12 @@ void EditorView::paste(PasteSource source, Cx& cx) {
                cx.app().announce_action(vuvodo::AccessibilityContent{
                    "Pasting: " + text, std::nullopt, "Action", std::nullopt});
              }
-             self.release_held_actions(cx);
+             self.paste_done(cx);
            });
 }
 
-void EditorView::release_held_actions(Cx& cx) {
-  if (pastes_in_flight_ > 0) return;
-  // A held paste holds the rest again, in the same order.
-  for (const EditorAction& action : std::exchange(held_actions_, {})) handle_action(action, cx);
+void EditorView::paste_done(Cx& cx) {
+  for (const EditorAction& action : behind_pastes_.paste_done()) handle_action(action, cx);
 }
 
 void EditorView::yank(Cx& cx) {

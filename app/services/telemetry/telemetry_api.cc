@@ -145,30 +145,16 @@ base::Result<void> TelemetryApi::flush_persisted_events_to_segment(
   if (!messages) {
     return tl::unexpected(std::move(messages.error()));
   }
-  if (!messages->empty()) {
-    telemetry_api_log()->info("Start to flush telemetry events to Segment");
-    std::optional<base::Error> keep_error;
-    auto sent = upload_in_batches(*this, *messages, [&](std::size_t first_unsent) {
-      std::vector<BatchMessage> unsent(messages->begin() + static_cast<long>(first_unsent),
-                                       messages->end());
-      if (auto kept = write_unsent_events(path, unsent); !kept) {
-        keep_error = std::move(kept.error());
-      }
-    });
-    if (!sent) {
-      if (keep_error) {
-        telemetry_api_log()->error("Could not keep the unsent telemetry events: {}",
-                                   keep_error->to_string());
-      }
-      return sent;
-    }
-    telemetry_api_log()->info("Successfully flushed events to segment from disk");
+  if (messages->empty()) {
+    return {};
   }
-  std::filesystem::remove(path, ec);
-  if (ec) {
-    return base::make_error(
-        fmt::format("cannot remove {}: {}", path.filename().string(), ec.message()));
+  telemetry_api_log()->info("Start to flush telemetry events to Segment");
+  // What a failed batch left is dropped with the file: the caller removes it in every case.
+  auto sent = upload_in_batches(*this, *messages, [](std::size_t) {});
+  if (!sent) {
+    return sent;
   }
+  telemetry_api_log()->info("Successfully flushed events to segment from disk");
   return {};
 }
 
@@ -179,26 +165,13 @@ base::Result<void> TelemetryApi::persist_events(const std::filesystem::path& pat
     const auto* track = std::get_if<queue::Track>(&event.inner);
     return track != nullptr && track->memory_only;
   });
-  // A busy session queues more than is kept: the newest are kept and that is all.
+  // A busy session queues more than is kept: the newest are kept, the older rest is dropped.
   if (events.size() > limit) {
-    telemetry_api_log()->debug("{} telemetry events queued; keeping the newest {}", events.size(),
-                               limit);
+    telemetry_api_log()->error("More telemetry events in queue than the limit to persist");
   }
   std::vector<BatchMessage> newest_first;
   for (auto it = events.rbegin(); it != events.rend() && newest_first.size() < limit; ++it) {
     newest_first.push_back(to_batch_message(*it));
-  }
-  // Messages a failed start left in the file are older than anything queued since.
-  std::error_code ec;
-  if (newest_first.size() < limit && std::filesystem::exists(path, ec)) {
-    if (auto left = read_unsent_events(path)) {
-      for (auto& message : *left) {
-        if (newest_first.size() == limit) {
-          break;
-        }
-        newest_first.push_back(std::move(message));
-      }
-    }
   }
   auto written = write_unsent_events(path, newest_first);
   if (!written) {

@@ -33,11 +33,11 @@ class TelemetryApi {
 
   base::Result<void> flush_events_to_segment() const;
   tl::expected<void, UploadError> flush_batcher(const Batch& batch) const;
-  // Uploads the file left at the last quit and deletes it once every message went; after a
-  // failed upload it holds the messages still unsent.
+  // Uploads the file left at the last quit. The file stays; the caller removes it whatever this
+  // returned, so what a failed upload left is dropped.
   base::Result<void> flush_persisted_events_to_segment(const std::filesystem::path& path) const;
-  // The newest `limit` queued events into the file, newest first, followed by what an earlier
-  // failed upload left there while the limit allows.
+  // Replaces the file with the newest `limit` queued events, newest first; the older rest is
+  // dropped with an error record.
   base::Result<void> persist_events(const std::filesystem::path& path, std::size_t limit) const;
   // One event at once, outside the queue; it joins the queue when its upload fails.
   tl::expected<void, UploadError> track_event_sync(std::string user_id,

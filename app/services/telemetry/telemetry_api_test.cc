@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/config/channel_state.h"
 #include "app/config/scoped_flag.h"
@@ -140,47 +143,55 @@ TEST_F(TelemetryApiTest, AFailureOnALaterBatchKeepsOnlyTheUnsentEvents) {
   EXPECT_EQ(std::get<queue::Track>(left[0].inner).name, "big " + std::to_string(first_batch));
 }
 
-TEST_F(TelemetryApiTest, QuitKeepsTheNewestTwentyAndTheNextStartSendsThemOnce) {
+// A quit keeps the newest events within the limit and says when it dropped older ones; a later
+// quit replaces the file.
+TEST_F(TelemetryApiTest, QuitKeepsTheNewestWithinTheLimitAndRecordsWhatItDropped) {
   const auto path = dir_.path() / "telemetry_events.json";
-  record(25);
-  {
+  struct Case {
+    int queued;
+    std::vector<std::string> first_and_last;  // of the file
+    bool dropped;
+  };
+  for (const Case& c :
+       {Case{25, {"event 24", "event 5"}, true}, Case{20, {"event 19", "event 0"}, false},
+        Case{1, {"event 0", "event 0"}, false}}) {
+    SCOPED_TRACE(c.queued);
+    record(c.queued);
     base::LogCapture log("vorn::server::telemetry_api");
     ASSERT_TRUE(api_.persist_events(path, 20));
-    for (const std::string& line : log.lines()) EXPECT_FALSE(line.starts_with("error:")) << line;
+    const std::vector<std::string> lines = log.lines();
+    const auto limit_records =
+        std::count(lines.begin(), lines.end(),
+                   "error: More telemetry events in queue than the limit to persist");
+    EXPECT_EQ(limit_records, c.dropped ? 1 : 0) << log.text();
+    EXPECT_TRUE(queue::flush_events().empty());
+    const auto file = nlohmann::json::parse(dir_.read("telemetry_events.json"));
+    ASSERT_EQ(file.size(), static_cast<std::size_t>(std::min(c.queued, 20)));
+    EXPECT_EQ(file.front()["event"], c.first_and_last[0]);
+    EXPECT_EQ(file.back()["event"], c.first_and_last[1]);
   }
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600);
-  auto file = nlohmann::json::parse(dir_.read("telemetry_events.json"));
-  ASSERT_EQ(file.size(), 20u);
-  EXPECT_EQ(file[0]["event"], "event 24");
-  EXPECT_EQ(file[19]["event"], "event 5");
   EXPECT_TRUE(server_.requests().empty());
+}
 
-  // A failed start keeps the file, and the next quit adds to it within the limit.
+// The upload leaves the file to its caller, sent or not, and drops what a failed batch held.
+TEST_F(TelemetryApiTest, TheNextStartSendsTheFileAndLeavesItToTheCaller) {
+  const auto path = dir_.path() / "telemetry_events.json";
+  record(3);
+  ASSERT_TRUE(api_.persist_events(path, 20));
+  const auto file = nlohmann::json::parse(dir_.read("telemetry_events.json"));
+
   server_.answer("/v1/batch", Answer{.status = 500});
   EXPECT_FALSE(api_.flush_persisted_events_to_segment(path));
-  EXPECT_TRUE(std::filesystem::exists(path));
-  ASSERT_TRUE(api_.persist_events(path, 21));
-  EXPECT_EQ(nlohmann::json::parse(dir_.read("telemetry_events.json")), file);
-  record(1, "new ");
-  ASSERT_TRUE(api_.persist_events(path, 21));
-  auto merged = nlohmann::json::parse(dir_.read("telemetry_events.json"));
-  ASSERT_EQ(merged.size(), 21u);
-  EXPECT_EQ(merged[0]["event"], "new 0");
-  merged.erase(0);
-  EXPECT_EQ(merged, file);
-  ASSERT_TRUE(api_.persist_events(path, 20));
-  file = nlohmann::json::parse(dir_.read("telemetry_events.json"));
-
+  EXPECT_TRUE(queue::flush_events().empty()) << "a failed upload queued the file's events";
   server_.answer("/v1/batch", Answer{});
   ASSERT_TRUE(api_.flush_persisted_events_to_segment(path));
-  EXPECT_FALSE(std::filesystem::exists(path));
-  ASSERT_TRUE(api_.flush_persisted_events_to_segment(path));  // nothing left, nothing sent
-  auto requests = server_.requests();
+  EXPECT_EQ(nlohmann::json::parse(dir_.read("telemetry_events.json")), file);
+  const auto requests = server_.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(nlohmann::json::parse(requests[1].body)["batch"], file);
-  EXPECT_EQ(file[0]["event"], "new 0");
 }
 
 TEST_F(TelemetryApiTest, AnUnsentEventsFileThatIsNotMessagesIsRefused) {

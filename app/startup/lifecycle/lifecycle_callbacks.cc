@@ -1,5 +1,8 @@
 #include "app/startup/lifecycle/lifecycle_callbacks.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/services/telemetry/telemetry_api.h"
 #include "app/startup/global_actions/global_actions.h"
 #include "app/startup/lifecycle/lifecycle_event_arg.h"
@@ -146,10 +149,18 @@ void window_will_close(const Handles& handles) {
 
 void flush_persisted_events(const telemetry::TelemetryApi& api,
                             const std::filesystem::path& directory) {
-  if (auto flushed = api.flush_persisted_events_to_segment(directory / kTelemetryEventsFile);
-      !flushed) {
+  const std::filesystem::path file = directory / kTelemetryEventsFile;
+  if (auto flushed = api.flush_persisted_events_to_segment(file); !flushed) {
     lifecycle_callbacks_log()->error("Failed to flush segment events from disk {}",
                                      flushed.error().to_string());
+  }
+  // Sent, refused or unsendable, the events are not offered again: the next quit writes anew.
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) {
+    std::filesystem::remove(file, error);
+    if (error) {
+      lifecycle_callbacks_log()->error("Failed to remove persisted event file {}", error.message());
+    }
   }
 }
 

@@ -42,7 +42,7 @@ inline constexpr std::size_t kPersistedTelemetryLimit = 20;
 inline constexpr std::string_view kTelemetryEventsFile = "telemetry_events.json";
 
 // Start-up's upload of the unsent usage events the last run kept in `directory`. The file goes
-// once every event went; after a failed upload it keeps what is still unsent for the next start.
+// whatever the upload did: sent, refused or with no service to send to.
 void flush_persisted_events(const telemetry::TelemetryApi& api,
                             const std::filesystem::path& directory);
 

@@ -362,30 +362,42 @@ TEST_F(LifecycleCallbacksTest, WillTerminateWithoutADataDirectoryWritesNothing) 
   EXPECT_EQ(vuvodo::telemetry::flush_events().size(), 1u);
 }
 
-// What one quit kept stays until a start has uploaded it.
-TEST_F(LifecycleCallbacksTest, StartUpKeepsTheUnsentEventsUntilTheirUploadSucceeds) {
-  base::http::testing::TestHttpServer server;
-  channel::ChannelState::Record record;
-  record.channel = channel::Channel::Stable;
-  record.segment_url = server.url();
-  record.segment_write_key = base::Secret("key");
-  channel::ChannelState::set(record);
-  base::TempDir directory;
-  data_directory = directory.path();
-  install();
-  vuvodo::telemetry::record_event("user", "event", std::nullopt, vuvodo::telemetry::utc_now());
-  callbacks().on_will_terminate();
-  const auto file = directory.path() / "telemetry_events.json";
-  ASSERT_TRUE(std::filesystem::exists(file));
+// What one quit kept is offered once: the start removes the file whatever the upload did.
+TEST_F(LifecycleCallbacksTest, StartUpRemovesTheUnsentEventsWhateverTheUploadDid) {
+  struct Case {
+    const char* name;
+    int status;                  // the service's answer
+    bool service = true;         // none configured: nothing can be sent
+    const char* file = nullptr;  // written instead of the quit's
+    std::size_t requests;
+  };
+  for (const Case& c :
+       {Case{"sent", 200, true, nullptr, 1}, Case{"refused", 500, true, nullptr, 1},
+        Case{"no service", 200, false, nullptr, 0}, Case{"not messages", 200, true, "[1]", 0}}) {
+    SCOPED_TRACE(c.name);
+    base::http::testing::TestHttpServer server;
+    server.answer("/v1/batch", base::http::testing::Answer{.status = c.status});
+    channel::ChannelState::Record record;
+    record.channel = channel::Channel::Stable;
+    if (c.service) record.segment_url = server.url();
+    record.segment_write_key = base::Secret("key");
+    channel::ChannelState::set(record);
+    base::TempDir directory;
+    data_directory = directory.path();
+    install();
+    vuvodo::telemetry::record_event("user", "event", std::nullopt, vuvodo::telemetry::utc_now());
+    callbacks().on_will_terminate();
+    const auto file = directory.path() / "telemetry_events.json";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    if (c.file != nullptr) directory.write("telemetry_events.json", c.file);
 
-  const telemetry::TelemetryApi api;
-  server.answer("/v1/batch", base::http::testing::Answer{.status = 500});
-  flush_persisted_events(api, directory.path());
-  EXPECT_TRUE(std::filesystem::exists(file));
-  server.answer("/v1/batch", base::http::testing::Answer{});
-  flush_persisted_events(api, directory.path());
-  EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_EQ(server.requests().size(), 2u);
+    const telemetry::TelemetryApi api;
+    flush_persisted_events(api, directory.path());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(server.requests().size(), c.requests);
+    flush_persisted_events(api, directory.path());
+    EXPECT_EQ(server.requests().size(), c.requests) << "sent twice";
+  }
 }
 
 TEST_F(LifecycleCallbacksTest, AFailedWriteIsLogged) {

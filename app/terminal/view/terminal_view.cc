@@ -288,6 +288,12 @@ void TerminalView::emit_close(Cx& cx) {
 
 void TerminalView::handle_action(const TerminalAction& action, Cx& cx) {
   namespace a = terminal_action;
+  // The wheel and the pointer's hover send no keys; everything else waits for a paste before it.
+  const bool pointer_only = std::holds_alternative<a::Scroll>(action) ||
+                            std::holds_alternative<a::AltScroll>(action) ||
+                            std::holds_alternative<a::BlockHover>(action) ||
+                            std::holds_alternative<a::MaybeLinkHover>(action);
+  if (!pointer_only && behind_pastes_.held(action)) return;
   std::visit(
       [&](const auto& act) {
         using A = std::decay_t<decltype(act)>;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/editor/view/actions_behind_pastes.h"
 #include "app/editor/view/paste_source.h"
 #include "app/services/server/server_api.h"
 #include "app/services/telemetry/event_values.h"
@@ -193,6 +194,8 @@ class TerminalView {
   const NotifyState& notify_state() const { return notify_; }
 
  private:
+  // Where a paste that was read goes: the program or the input, or a failure shown.
+  void land_paste(const base::Result<vuvodo::platform::ClipboardContent>& content, Cx& cx);
   struct PromptInfo {
     std::optional<uint64_t> session_id;
     std::optional<std::string> pwd;
@@ -419,6 +422,8 @@ class TerminalView {
   // Keys went to the input. While the shell bootstraps they wait there, and the keyboard stays
   // with them.
   bool input_holds_early_keys_ = false;
+  // What the user does while a paste is read reaches the program or the input after it.
+  editor::ActionsBehindPastes<TerminalAction> behind_pastes_;
   bool bootstrap_slow_banner_pending_ = false;
   std::optional<Clock::time_point> bootstrap_started_at_;
   // Close goes to the pane group once, however many paths notice the session's end.

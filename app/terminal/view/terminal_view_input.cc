@@ -95,33 +95,42 @@ void TerminalView::ctrl_d(Cx& cx) {
 
 void TerminalView::paste(Cx& cx, editor::PasteSource source) {
   // A large paste comes from its owner in pieces: it is read off the main thread, and where it
-  // goes is decided once it is here.
+  // goes is decided once it is here. The keys pressed meanwhile follow it there.
+  behind_pastes_.paste_started();
   cx.spawn(
       [platform = cx.app().platform, source] {
         return editor::read_paste_source(source, *platform);
       },
       [](TerminalView& self, base::Result<vuvodo::platform::ClipboardContent> content, Cx& cx) {
-        if (!content) {
-          editor::report_paste_failure(content.error(), cx.app(), cx.window_id(), cx.view_id());
-          return;
+        self.land_paste(content, cx);
+        for (const TerminalAction& action : self.behind_pastes_.paste_done()) {
+          self.handle_action(action, cx);
         }
-        const std::string text = editor::pasted_text(*content, self.line_shell(cx.app()));
-        bool to_program = false;
-        bool alt_screen = false;
-        uint32_t mode = 0;
-        {
-          auto model = self.model_->lock();
-          to_program = self.keys_go_to_shell(*model);
-          alt_screen = model->alt_screen_active();
-          mode = model->input_grid_mode();
-        }
-        if (!to_program) {
-          self.input_holds_early_keys_ = true;
-          self.insert_into_input(text, cx);
-          return;
-        }
-        self.write_keys(paste_bytes(text, mode), alt_screen, cx);
       });
+}
+
+void TerminalView::land_paste(const base::Result<vuvodo::platform::ClipboardContent>& content,
+                              Cx& cx) {
+  if (!content) {
+    editor::report_paste_failure(content.error(), cx.app(), cx.window_id(), cx.view_id());
+    return;
+  }
+  const std::string text = editor::pasted_text(*content, line_shell(cx.app()));
+  bool to_program = false;
+  bool alt_screen = false;
+  uint32_t mode = 0;
+  {
+    auto model = model_->lock();
+    to_program = keys_go_to_shell(*model);
+    alt_screen = model->alt_screen_active();
+    mode = model->input_grid_mode();
+  }
+  if (!to_program) {
+    input_holds_early_keys_ = true;
+    insert_into_input(text, cx);
+    return;
+  }
+  write_keys(paste_bytes(text, mode), alt_screen, cx);
 }
 
 void TerminalView::copy(Cx& cx) {

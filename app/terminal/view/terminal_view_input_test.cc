@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <string>
 
 #include "app/terminal/view/terminal_view_test_support.h"
 
@@ -119,6 +121,46 @@ TEST_F(TerminalViewInputTest, AMiddleClickPastesThePrimarySelection) {
   run_command();
   act(a::MiddleClick{{WithinModel<Point>::AltScreen{Point{}}}});
   EXPECT_EQ(first_written(), std::vector<std::string>{"echo selected"});
+}
+
+// What the user does while a paste is read follows it, to the program and to the input alike,
+// and a second paste among those keys keeps its place too.
+TEST_F(TerminalViewInputTest, KeysPressedWhileAPasteIsReadFollowIt) {
+  struct Case {
+    const char* name;
+    State state;
+    std::string to_program;
+    std::string in_input;
+  };
+  const Case cases[] = {
+      {"running", State::Running, "pasted typed\rpasted!", ""},
+      {"alternate screen", State::AltScreen, "pasted typed\rpasted!", ""},
+      {"at the prompt", State::Prompt, "", "pasted typedpasted!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalViewFixture fixture;
+    fixture.enter(c.state);
+    fixture.open();
+    fixture.platform->set_clipboard(vuvodo::platform::PlainText{"pasted"});
+    fixture.update([](TerminalView& view, TerminalView::Cx& cx) {
+      view.paste(cx);
+      view.handle_action(a::TypedCharacters{" typed"}, cx);
+      view.handle_action(a::KeyDown{"\r"}, cx);
+      view.handle_action(a::Paste{}, cx);
+      view.handle_action(a::TypedCharacters{"!"}, cx);
+    });
+    if (c.to_program.empty()) {
+      EXPECT_EQ(fixture.input_text_becomes(c.in_input), c.in_input);
+      EXPECT_TRUE(fixture.written().empty());
+    } else {
+      std::string bytes;
+      fixture.platform->run_until(
+          [&] { return (bytes += fixture.written_bytes()).size() >= c.to_program.size(); },
+          std::chrono::steady_clock::now() + std::chrono::seconds(10));
+      EXPECT_EQ(bytes, c.to_program);
+    }
+  }
 }
 
 // With no workspace above the view to show a toast, the desktop says why a paste failed, and
