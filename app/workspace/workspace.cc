@@ -69,8 +69,8 @@ namespace {
 vuvodo::ViewHandle<menu::Menu<WorkspaceAction>> add_tab_menu(
     const watch::Receiver<settings::Settings>& settings, Workspace::Cx& cx) {
   return cx.add_typed_action_view<menu::Menu<WorkspaceAction>>(
-      [&](vuvodo::ViewContext<menu::Menu<WorkspaceAction>>&) {
-        return menu::Menu<WorkspaceAction>(settings, kTabMenuWidth).with_outline_border();
+      [&](vuvodo::ViewContext<menu::Menu<WorkspaceAction>>& menu_cx) {
+        return menu::Menu<WorkspaceAction>(settings, kTabMenuWidth, menu_cx).with_outline_border();
       });
 }
 

@@ -48,7 +48,7 @@ vuvodo::OffsetPositioning from_stack_top_left(vuvodo::Vector2F offset, bool boun
 // Right edge on the overflow button's right edge, top just below it.
 vuvodo::OffsetPositioning under_overflow_button() {
   const std::string key = kTabBarOverflowButtonPosition;
-  return {
+  return vuvodo::OffsetPositioning{
       .x = {.saved_position_id = key,
             .offset = 0,
             .bounded = false,
@@ -59,7 +59,8 @@ vuvodo::OffsetPositioning under_overflow_button() {
             .bounded = false,
             .anchor = vuvodo::YAxisAnchor::Bottom,
             .child_anchor = vuvodo::YAxisAnchor::Top},
-  };
+  }
+      .flipping();
 }
 
 ElementBox content(WorkspaceRenderInput& input) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -53,6 +54,22 @@ TEST_F(VornDamagedFilesTest, FilesDamagedBeforeTheStartAreToldAndLeftAsTheyWere)
     return shown && shown->error_toast_pixels() > 2000;
   })) << "no toast";
   if (HasFailure() && shown) shown->save_for_failure("no-toast");
+  // The message names the files and says why: it wraps onto more lines in a taller box instead
+  // of being cut at the toast's width. One line of it is 46 pixels tall with the padding.
+  if (shown) {
+    int top = shown->height(), bottom = -1;
+    for (int y = shown->height() / 2; y < shown->height(); ++y) {
+      for (int x = 0; x < shown->width(); ++x) {
+        const Rgb p = shown->at(x, y);
+        if (p.r > 110 && p.r > p.g + 30 && p.g > p.b + 30) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+    }
+    EXPECT_GT(bottom - top, 60) << "the toast shows one line";
+    if (HasFailure()) shown->save_for_failure("toast-cut");
+  }
   EXPECT_TRUE(run_command(xid, "echo damaged-ready", "damaged-ready"));
   EXPECT_TRUE(eventually([&] {
     const std::optional<Screenshot> now = Screenshot::of(xvfb.name(), xid);

@@ -195,5 +195,38 @@ TEST_F(VornPasteTest, APasteWhoseOwnerNeverAnswersIsReportedInTheWindow) {
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }
 
+// A middle click on the input's prompt row pastes the primary selection, as one on the line
+// under it does: the pasted command then runs with Return.
+TEST_F(VornPasteTest, AMiddleClickOnThePromptPastesThePrimarySelection) {
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  auto vorn = start();
+  const std::string xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+  ASSERT_TRUE(run_command(xid, "echo ready", "ready"));
+  const fs::path source = root.write("selected.txt", "echo pasted-from-primary");
+  vuvodo::linux_platform::testing::XclipOwner owner(xvfb.name(), "UTF8_STRING", source.string(),
+                                                    "primary");
+  // The input's own prompt, the working directory drawn in the dark theme's magenta.
+  const std::optional<Screenshot> shown = Screenshot::settled(xvfb.name(), xid);
+  ASSERT_TRUE(shown.has_value());
+  const std::optional<Box> prompt =
+      shown->find({0xFF, 0x8F, 0xFD}, Box{0, shown->height() / 2, 400, shown->height() - 1});
+  ASSERT_TRUE(prompt.has_value()) << "no prompt in the input";
+  click_at(xid, prompt->center_x(), prompt->center_y(), 2);
+  // The paste is read off the main thread: Return waits until the input shows the command.
+  EXPECT_TRUE(eventually([&] {
+    const std::optional<Screenshot> now = Screenshot::of(xvfb.name(), xid);
+    return now && pixels_changed(*shown, *now) > 200;
+  })) << "the input shows nothing pasted";
+  press(xid, "Return");
+  EXPECT_TRUE(eventually([&] {
+    for (const std::string& output : outputs_of("pasted-from-primary")) {
+      if (trimmed(output) == "pasted-from-primary") return true;
+    }
+    return false;
+  })) << "nothing was pasted";
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
 }  // namespace
 }  // namespace vorn::e2e

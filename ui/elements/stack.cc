@@ -11,11 +11,12 @@ namespace vuvodo {
 
 namespace {
 
-// The child's coordinate along one axis. `near`, `far` bound the reference rectangle and
-// `stack_far` is the stack's far edge; anchors are Left/Top, Right/Bottom, Middle in order.
+// The child's coordinate along one axis. `near`, `far` bound the reference rectangle,
+// `stack_far` is the stack's far edge and `window_far` the window's, which starts at 0; anchors
+// are Left/Top, Right/Bottom, Middle in order.
 template <typename Anchor>
 float place_axis(const PositioningAxis<Anchor>& axis, float near, float far, float child_extent,
-                 float stack_far) {
+                 float stack_far, float window_far) {
   auto pick = [](Anchor anchor, float start, float end, float middle) {
     switch (static_cast<int>(anchor)) {
       case 0:
@@ -31,15 +32,22 @@ float place_axis(const PositioningAxis<Anchor>& axis, float near, float far, flo
            pick(child_anchor, 0, child_extent, child_extent / 2) + offset;
   };
   float value = place(axis.anchor, axis.child_anchor, axis.offset);
-  if (axis.flips && value < 0) {
+  const auto fits_in_window = [&](float start) {
+    return start >= 0 && start + child_extent <= window_far;
+  };
+  if (axis.flips && !fits_in_window(value)) {
     auto other_side = [](Anchor anchor) {
       const int side = static_cast<int>(anchor);
       return side < 2 ? static_cast<Anchor>(1 - side) : anchor;
     };
-    value = place(other_side(axis.anchor), other_side(axis.child_anchor), -axis.offset);
+    const float other = place(other_side(axis.anchor), other_side(axis.child_anchor), -axis.offset);
+    if (value < 0 || fits_in_window(other)) value = other;
   }
   if (axis.bounded) {
     value = std::min(stack_far - child_extent, std::max(value, 0.0f));
+  }
+  if (axis.bounded || axis.flips) {
+    value = std::max(0.0f, std::min(value, window_far - child_extent));
   }
   return value;
 }
@@ -80,9 +88,11 @@ std::optional<Vector2F> Stack::place(const OffsetPositioning& positioning, Vecto
   if (!x_rect || !y_rect) {
     return std::nullopt;
   }
-  return Vector2F{
-      place_axis(positioning.x, x_rect->min.x, x_rect->max.x, child_size.x, stack_rect.max.x),
-      place_axis(positioning.y, y_rect->min.y, y_rect->max.y, child_size.y, stack_rect.max.y)};
+  const Vector2F window = cx.window_size();
+  return Vector2F{place_axis(positioning.x, x_rect->min.x, x_rect->max.x, child_size.x,
+                             stack_rect.max.x, window.x),
+                  place_axis(positioning.y, y_rect->min.y, y_rect->max.y, child_size.y,
+                             stack_rect.max.y, window.y)};
 }
 
 void Stack::paint(Vector2F origin, PaintContext& cx, const AppContext& app) {

@@ -110,13 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ChildAnchor::TopLeft,
                       {10, 10},
                       {30, 30}},
-        PlacementCase{"BoundedWiderThanTheStackEndsLeftOfZero",
+        // Wider than the stack, it still stays inside the 100-pixel window, from its left edge.
+        PlacementCase{"BoundedWiderThanTheStackStaysInTheWindow",
                       false,
                       {0, 0},
                       true,
                       ChildAnchor::TopLeft,
                       {60, 10},
-                      {-20, 30}}),
+                      {0, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Above the button while there is room above it, below it where there is not.
@@ -134,6 +135,27 @@ TEST(StackTest, AFlippingChildGoesBelowItsReferenceWhereItWouldStartAboveTheWind
     harness.frame(popover_stack(positioning, popover, {10, c.height}));
     ASSERT_TRUE(popover->origin());
     EXPECT_EQ(popover->origin()->position, (Vector2F{0, c.expected_y})) << c.height;
+  }
+}
+
+// Below the button while the window has room under it, above it where only that side has room,
+// and moved up to the window's foot where neither side has.
+TEST(StackTest, AFlippingChildGoesAboveItsReferenceWhereItWouldEndPastTheWindow) {
+  const struct {
+    float window_height;
+    float height;
+    float expected_y;
+  } cases[] = {{100, 40, 50}, {70, 25, 5}, {70, 60, 10}, {50, 60, 0}};
+  for (const auto& c : cases) {
+    const OffsetPositioning positioning = OffsetPositioning::offset_from_bottom_left_of_stack_child(
+                                              "button", {0, 0}, false, ChildAnchor::TopLeft)
+                                              .flipping();
+    Probe* popover = nullptr;
+    FrameHarness harness;
+    harness.frame(popover_stack(positioning, popover, {10, c.height}), {100, c.window_height});
+    ASSERT_TRUE(popover->origin());
+    EXPECT_EQ(popover->origin()->position, (Vector2F{0, c.expected_y}))
+        << c.window_height << " " << c.height;
   }
 }
 

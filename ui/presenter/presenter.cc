@@ -49,7 +49,8 @@ SharedScene Presenter::build_scene(Vector2F window_size, float scale_factor,
   auto scene = std::make_shared<Scene>(scale_factor, thin_strokes);
   if (scene_) scene->expect_like(*scene_);
   if (root_view) {
-    PaintContext paint_cx(rendered_views_, *font_cache_, *asset_cache_, stack_context_, *scene);
+    PaintContext paint_cx(rendered_views_, *font_cache_, *asset_cache_, stack_context_, *scene,
+                          window_size);
     paint_cx.paint(*root_view, {0, 0}, app);
   }
   scene_ = std::move(scene);

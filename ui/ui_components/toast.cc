@@ -12,7 +12,9 @@ Toast Toast::with_style(const UiComponentStyles& override_style) && {
 }
 
 Container Toast::build() && {
-  Container box = styled_container(boxed(styled_text(std::move(text), style, 0)), style);
+  // A long message (a file's error and its reason) wraps and the box grows, so none is cut.
+  Container box =
+      styled_container(boxed(styled_text(std::move(text), style, 0).with_soft_wrap(true)), style);
   if (highlighted && highlight_style.background) {
     box = std::move(box).with_background(*highlight_style.background);
   }

@@ -26,6 +26,9 @@ std::string debug_text(const InputAction& action) {
     std::string operator()(const a::Up&) const { return "Up"; }
     std::string operator()(const a::Down&) const { return "Down"; }
     std::string operator()(const a::ClearScreen&) const { return "ClearScreen"; }
+    std::string operator()(const a::PastePrimarySelection&) const {
+      return "PastePrimarySelection";
+    }
   };
   return std::visit(Name{}, action);
 }

@@ -40,11 +40,17 @@ struct Down {
 struct ClearScreen {
   friend bool operator==(const ClearScreen&, const ClearScreen&) = default;
 };
+// A middle click on the input outside its editor (on the prompt, say) pastes as one on the
+// editor does.
+struct PastePrimarySelection {
+  friend bool operator==(const PastePrimarySelection&, const PastePrimarySelection&) = default;
+};
 }  // namespace input_action
 
-using InputAction = std::variant<input_action::SelectAndRefreshVoltron, input_action::FocusInputBox,
-                                 input_action::CtrlR, input_action::CtrlD, input_action::Up,
-                                 input_action::Down, input_action::ClearScreen>;
+using InputAction =
+    std::variant<input_action::SelectAndRefreshVoltron, input_action::FocusInputBox,
+                 input_action::CtrlR, input_action::CtrlD, input_action::Up, input_action::Down,
+                 input_action::ClearScreen, input_action::PastePrimarySelection>;
 
 // The variant's name, with the item for SelectAndRefreshVoltron:
 // "SelectAndRefreshVoltron(History)".

@@ -171,6 +171,10 @@ void Input::handle_action(const InputAction& action, Cx& cx) {
   if (std::holds_alternative<a::FocusInputBox>(action)) {
     focus_input_box(cx);
     announce_focus(cx.app());
+  } else if (std::holds_alternative<a::PastePrimarySelection>(action)) {
+    cx.update_view(editor, [](editor::EditorView& view, editor::EditorView::Cx& editor_cx) {
+      view.handle_action(editor::EditorAction::paste_primary_selection(), editor_cx);
+    });
   } else if (std::holds_alternative<a::CtrlR>(action)) {
     if (std::holds_alternative<suggestions_mode::History>(suggestions_mode)) {
       cx.update_view(input_suggestions, [](InputSuggestions& menu, InputSuggestions::Cx& menu_cx) {

@@ -118,6 +118,10 @@ vuvodo::ElementBox Input::render_locked(const TerminalModel& locked_model,
                                    vuvodo::Vector2F) {
               event_cx.dispatch_typed_action(TerminalAction(terminal_action::ClearSelections{}));
               event_cx.dispatch_typed_action(InputAction(input_action::FocusInputBox{}));
+            })
+            .on_middle_mouse_down([](vuvodo::EventContext& event_cx, const vuvodo::AppContext&,
+                                     vuvodo::Vector2F) {
+              event_cx.dispatch_typed_action(InputAction(input_action::PastePrimarySelection{}));
             }));
   }
 

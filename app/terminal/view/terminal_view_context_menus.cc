@@ -61,8 +61,8 @@ std::string prompt_part_text(const Block& block, PromptPart part) {
 
 void TerminalView::init_context_menus(Cx& cx) {
   auto add_menu = [&](auto on_event) {
-    auto menu = cx.add_typed_action_view<TerminalMenu>([&](TerminalMenu::Cx&) {
-      return TerminalMenu(settings_, kContextMenuWidth).with_outline_border();
+    auto menu = cx.add_typed_action_view<TerminalMenu>([&](TerminalMenu::Cx& menu_cx) {
+      return TerminalMenu(settings_, kContextMenuWidth, menu_cx).with_outline_border();
     });
     cx.subscribe_to_view(menu, std::move(on_event));
     return menu;
@@ -76,6 +76,9 @@ void TerminalView::init_context_menus(Cx& cx) {
         if (event == menu::MenuEvent::SelectionChanged) return;
         view.context_menus_.shortcuts_menu_open = false;
         cx.notify();
+        // Closed with Escape, a click outside or its one row, which moves no focus: the keyboard
+        // goes back to the input instead of staying with a menu no longer shown.
+        if (event == menu::MenuEvent::Close) view.focus(cx);
       });
 }
 
@@ -338,13 +341,6 @@ vuvodo::Stack TerminalView::with_open_menus(vuvodo::Stack stack) const {
   if (context_menus_.add_team_workflow_block && context_menus_.add_team_workflow) {
     stack.add_child(
         vuvodo::boxed(vuvodo::Align(context_menus_.add_team_workflow->child_view(), {0, 0})));
-  }
-  if (context_menus_.shortcuts_menu_open) {
-    stack.add_positioned_child(
-        vuvodo::boxed(vuvodo::Container(context_menus_.shortcuts_menu->child_view())),
-        OffsetPositioning{
-            {std::nullopt, 0, true, vuvodo::XAxisAnchor::Right, vuvodo::XAxisAnchor::Right},
-            {std::nullopt, 0, true}});
   }
   return stack;
 }

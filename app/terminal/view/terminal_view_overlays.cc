@@ -123,8 +123,18 @@ vuvodo::ElementBox TerminalView::render_shortcut_screen(const settings::Settings
                     TerminalAction(terminal_action::ShowShortcutsOptionMenu{}));
               }),
           "shortcut_overflow_button")));
-  vuvodo::ConstrainedBox button_stack({{0, 0}, {25 * fs, kUnbounded}},
-                                      vuvodo::Stack().with_child(std::move(overflow)));
+  vuvodo::Stack buttons = vuvodo::Stack().with_child(std::move(overflow));
+  if (context_menus_.shortcuts_menu_open) {
+    // Hung under its button, its left edge a little left of the button's.
+    constexpr float kShortcutsMenuLeftOfButton = 84.545456f;
+    buttons.add_positioned_child(
+        context_menus_.shortcuts_menu->child_view(),
+        vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
+            "shortcut_overflow_button", {-kShortcutsMenuLeftOfButton, 6 + 2 * fs}, false,
+            vuvodo::ChildAnchor::TopLeft)
+            .flipping());
+  }
+  vuvodo::ConstrainedBox button_stack({{0, 0}, {25 * fs, kUnbounded}}, std::move(buttons));
   if (settings.shortcuts) {
     // Hung from the list's bottom, so it stays off the last row whatever the rows and font size;
     // a centring wrapper here would spread over the input.

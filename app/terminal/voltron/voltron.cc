@@ -70,8 +70,8 @@ Voltron Voltron::create(watch::Receiver<settings::Settings> settings,
                                      {.navigation_as_events = true}, &Voltron::handle_editor_event);
 
   auto dropdown = cx.add_typed_action_view<menu::Menu<VoltronAction>>(
-      [&](vuvodo::ViewContext<menu::Menu<VoltronAction>>&) {
-        return menu::Menu<VoltronAction>(settings, kMenuWidth).with_outline_border();
+      [&](vuvodo::ViewContext<menu::Menu<VoltronAction>>& menu_cx) {
+        return menu::Menu<VoltronAction>(settings, kMenuWidth, menu_cx).with_outline_border();
       });
   cx.subscribe_to_view(dropdown,
                        [](Voltron& panel, const auto&, const menu::MenuEvent& event, Cx& panel_cx) {
@@ -125,6 +125,9 @@ void Voltron::select_and_refresh_by_name(VoltronFeatureName name, VoltronMetadat
     return;
   }
   selected_index = found;
+  // The panel may have been hidden from outside (a feature's own Escape) with its menu open:
+  // whenever it is opened or switched, its menu starts closed.
+  is_dropdown_open = false;
   const std::string_view placeholder =
       std::visit([&](const auto& view) { return placeholder_editor_text(cx.app().view(view)); },
                  selected().handle);
@@ -160,8 +163,6 @@ void Voltron::handle_action(const VoltronAction& action, Cx& cx) {
     close(cx);
   } else if (const auto* select = std::get_if<voltron_action::SelectAndRefresh>(&action)) {
     select_and_refresh_by_name(select->name, metadata, cx);
-    is_dropdown_open = false;
-    cx.notify();
   } else {
     is_dropdown_open = !is_dropdown_open;
     if (is_dropdown_open) {

@@ -66,7 +66,8 @@ ElementBox Voltron::render(const vuvodo::AppContext& cx) const {
           vuvodo::boxed(
               vuvodo::Container(menu.child_view()).with_padding({.left = 30, .bottom = 6})),
           vuvodo::OffsetPositioning::offset_from_top_left_of_stack_child(
-              kDropdownPosition, {0, -3}, false, vuvodo::ChildAnchor::BottomLeft));
+              kDropdownPosition, {0, -3}, false, vuvodo::ChildAnchor::BottomLeft)
+              .flipping());
     }
     query_content = vuvodo::boxed(vuvodo::Flex::row()
                                       .with_cross_axis_alignment(vuvodo::CrossAxisAlignment::Center)

@@ -40,24 +40,20 @@ class Dropdown {
 
   // Collapsed, nothing chosen.
   static Dropdown create(const watch::Receiver<settings::Settings>& settings, Cx& cx) {
-    auto menu = cx.template add_typed_action_view<MenuView>([&](vuvodo::ViewContext<MenuView>&) {
-      return MenuView(settings, kDropdownMenuWidth)
-          .with_outline_border()
-          .with_max_height(kDropdownMenuMaxHeight);
-    });
+    auto menu =
+        cx.template add_typed_action_view<MenuView>([&](vuvodo::ViewContext<MenuView>& menu_cx) {
+          return MenuView(settings, kDropdownMenuWidth, menu_cx)
+              .with_outline_border()
+              .with_max_height(kDropdownMenuMaxHeight);
+        });
     cx.subscribe_to_view(
         menu, [](Dropdown& self, const vuvodo::ViewHandle<MenuView>&, const menu::MenuEvent& event,
                  Cx& cx) { self.handle_menu_event(event, cx); });
     // Drawn in the theme's colours: a new theme redraws every dropdown, whoever owns it.
     cx.spawn_stream_local(
         settings.subscribe(),
-        [](Dropdown& self, watch::ValueChange<settings::Settings> change, Cx& cx) {
-          if (change.next->theme == change.previous->theme) return;
-          // The menu keeps the frame it last drew until told: it is drawn anew as well.
-          self.menu_.update(cx, [](MenuView&, vuvodo::ViewContext<MenuView>& menu_cx) {
-            menu_cx.notify();
-          });
-          cx.notify();
+        [](Dropdown&, watch::ValueChange<settings::Settings> change, Cx& cx) {
+          if (change.next->theme != change.previous->theme) cx.notify();
         },
         [](Dropdown&, Cx&) {});
     return Dropdown(settings, std::move(menu));
@@ -172,7 +168,8 @@ class Dropdown {
       // dropdown; it shows whole.
       stack.add_positioned_child(vuvodo::boxed(vuvodo::Unclipped(menu_.child_view())),
                                  vuvodo::OffsetPositioning::offset_from_bottom_left_of_stack_child(
-                                     position_id, {0, 0}, false, vuvodo::ChildAnchor::TopLeft));
+                                     position_id, {0, 0}, false, vuvodo::ChildAnchor::TopLeft)
+                                     .flipping());
     }
     return vuvodo::boxed(std::move(stack));
   }

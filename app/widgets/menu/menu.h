@@ -40,8 +40,17 @@ class Menu {
 
   static std::string_view ui_name() { return "menu"; }
 
-  Menu(watch::Receiver<settings::Settings> settings, float width)
-      : settings_(std::move(settings)), width_(width) {}
+  // Made inside its own view's builder: a new theme draws the menu anew, shown or not, so
+  // whoever owns it and whenever it opens it shows the theme of the moment.
+  Menu(watch::Receiver<settings::Settings> settings, float width, Cx& cx)
+      : settings_(std::move(settings)), width_(width) {
+    cx.spawn_stream_local(
+        settings_.subscribe(),
+        [](Menu&, const watch::ValueChange<settings::Settings>& change, Cx& menu_cx) {
+          if (change.next->theme != change.previous->theme) menu_cx.notify();
+        },
+        [](Menu&, Cx&) {});
+  }
 
   // A 1-pixel outline on all four sides, in the outline colour of the theme being drawn with.
   Menu with_outline_border() && {

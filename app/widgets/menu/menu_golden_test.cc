@@ -33,8 +33,8 @@ TEST_P(MenuGoldenTest, ADisabledRowAndASelectedRow) {
   std::optional<vuvodo::ViewHandle<PickMenu>> menu;
   open_host<PickMenu, Pick>(
       [&](vuvodo::ViewContext<MenuHost>& cx) {
-        menu = cx.add_typed_action_view<PickMenu>([&](vuvodo::ViewContext<PickMenu>&) {
-          PickMenu made = PickMenu(settings.receiver, 186).with_outline_border();
+        menu = cx.add_typed_action_view<PickMenu>([&](vuvodo::ViewContext<PickMenu>& mcx) {
+          PickMenu made = PickMenu(settings.receiver, 186, mcx).with_outline_border();
           made.set_items(
               {MenuItem<Pick>::item(shortcut), MenuItem<Pick>::separator(),
                MenuItem<Pick>::item(disabled), MenuItem<Pick>::item(golden_entry("Rename tab")),

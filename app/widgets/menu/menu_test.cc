@@ -37,8 +37,8 @@ class MenuTest : public widget_testing::WidgetTest {
     init(app);
     host = open_host<PickMenu, Pick>(
         [&](vuvodo::ViewContext<MenuHost>& cx) {
-          menu_handle = cx.add_typed_action_view<PickMenu>([&](vuvodo::ViewContext<PickMenu>&) {
-            PickMenu menu = PickMenu(settings.receiver, 186).with_outline_border();
+          menu_handle = cx.add_typed_action_view<PickMenu>([&](vuvodo::ViewContext<PickMenu>& mcx) {
+            PickMenu menu = PickMenu(settings.receiver, 186, mcx).with_outline_border();
             if (max_height) menu = std::move(menu).with_max_height(*max_height);
             menu.set_items(std::move(rows));
             return menu;

@@ -21,8 +21,8 @@ using vuvodo::platform::PopupMenu;
 using vuvodo::platform::PopupMenuItem;
 
 MenuStrip MenuStrip::create(watch::Receiver<settings::Settings> settings, Cx& cx) {
-  auto menu = cx.add_typed_action_view<MenuView>([&](vuvodo::ViewContext<MenuView>&) {
-    return MenuView(settings, kMenuWidth).with_outline_border();
+  auto menu = cx.add_typed_action_view<MenuView>([&](vuvodo::ViewContext<MenuView>& menu_cx) {
+    return MenuView(settings, kMenuWidth, menu_cx).with_outline_border();
   });
   cx.subscribe_to_view(
       menu, [](MenuStrip& self, const vuvodo::ViewHandle<MenuView>&, const menu::MenuEvent& event,
@@ -168,7 +168,8 @@ vuvodo::ElementBox MenuStrip::render(const vuvodo::AppContext&) const {
     stack.add_positioned_child(
         vuvodo::boxed(vuvodo::Container(menu_.child_view())),
         vuvodo::OffsetPositioning::offset_from_bottom_left_of_stack_child(
-            title_position_id(shown_->menu), {0, 0}, false, vuvodo::ChildAnchor::TopLeft));
+            title_position_id(shown_->menu), {0, 0}, false, vuvodo::ChildAnchor::TopLeft)
+            .flipping());
   }
   return vuvodo::boxed(std::move(stack));
 }

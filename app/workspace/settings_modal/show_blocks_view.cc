@@ -40,16 +40,10 @@ ShowBlocksView ShowBlocksView::create(watch::Receiver<settings::Settings> settin
                                       std::shared_ptr<const server::ServerApi> server_api, Cx& cx) {
   cx.spawn_stream_local(
       settings.subscribe(),
-      [](ShowBlocksView& page, const watch::ValueChange<settings::Settings>& change, Cx& cx) {
-        if (change.previous->theme != change.next->theme) {
-          cx.update_view(page.overflow_menu_,
-                         [](OverflowMenu&, OverflowMenu::Cx& menu_cx) { menu_cx.notify(); });
-        }
-        cx.notify();
-      },
+      [](ShowBlocksView&, const watch::ValueChange<settings::Settings>&, Cx& cx) { cx.notify(); },
       [](ShowBlocksView&, Cx&) {});
-  auto menu = cx.add_typed_action_view<OverflowMenu>([&](OverflowMenu::Cx&) {
-    OverflowMenu overflow(settings, kShowBlocksMenuWidth);
+  auto menu = cx.add_typed_action_view<OverflowMenu>([&](OverflowMenu::Cx& menu_cx) {
+    OverflowMenu overflow(settings, kShowBlocksMenuWidth, menu_cx);
     overflow.set_items({menu::MenuItem<ShowBlocksAction>::item(
         menu::MenuItemFields<ShowBlocksAction>::create("Unshare").with_on_select_action(
             ShowBlocksAction{ShowBlocksAction::Unshare{}}))});

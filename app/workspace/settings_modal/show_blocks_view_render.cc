@@ -150,7 +150,8 @@ vuvodo::ElementBox ShowBlocksView::render(const vuvodo::AppContext&) const {
         vuvodo::boxed(vuvodo::ChildView(overflow_menu_.id())),
         vuvodo::OffsetPositioning::offset_from_bottom_left_of_stack_child(
             fmt::format("show_blocks_view:overflow_{}", overflow_menu_open_->index), {0, 2}, false,
-            vuvodo::ChildAnchor::TopLeft));
+            vuvodo::ChildAnchor::TopLeft)
+            .flipping());
   }
   if (confirm_unshare_) stack.add_child(render_confirm_delete_block_dialog(current));
   return vuvodo::boxed(std::move(stack));

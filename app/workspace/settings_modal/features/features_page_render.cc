@@ -160,7 +160,8 @@ vuvodo::ElementBox FeaturesPageView::render(const vuvodo::AppContext&) const {
         vuvodo::Text prompt =
             label(hotkey_refused_ ? std::string(settings::kGlobalHotkeyNeedsModifier)
                                   : std::string("Press new keyboard shortcut"),
-                  current, 13, main_text);
+                  current, 13, main_text)
+                .with_soft_wrap(true);
         auto cancel = text_button(mouse_.cancel, "Cancel")
                           .with_style({.padding = vuvodo::ui_components::Coords{0, 0, 0, 10}});
         form = vuvodo::boxed(
