@@ -308,10 +308,9 @@ TEST_P(WillTerminateTest, KeepsAtMostTwentyEventsInAPrivateFile) {
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  // More than are kept is an ordinary session, no error.
-  for (const std::string& line : telemetry_log.lines()) {
-    EXPECT_FALSE(line.starts_with("error:")) << line;
-  }
+  // Only more than are kept is told, once.
+  EXPECT_EQ(telemetry_log.count("error: More telemetry events in queue than the limit to persist"),
+            queued > 20 ? 1u : 0u);
   EXPECT_EQ(log.count("info: Successfully wrote telemetry events to disk"), 1u);
   EXPECT_TRUE(vuvodo::telemetry::flush_events().empty());
 }
