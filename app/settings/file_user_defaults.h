@@ -31,11 +31,7 @@ class FileUserDefaults : public UserDefaultsStore {
 
   // Tells the values that the readers of the settings could not use, in the window.
   void tell_ignored(const IgnoredValues& ignored) const {
-    for (const IgnoredValue& value : ignored) {
-      DamagedFiles::of_process().report_value(
-          *base::logger("vorn::settings"), path_, value.key,
-          fmt::format("{} {} (in {})", value.key, value.what, path_.string()));
-    }
+    report_ignored_values(*base::logger("vorn::settings"), path_, ignored);
   }
 
   std::optional<std::string> read_from_user_defaults(std::string_view key) const override {

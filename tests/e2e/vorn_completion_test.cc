@@ -248,6 +248,9 @@ TEST_P(VornCompletionTest, TabCompletesPathsSubcommandsAndBranches) {
       {"git ch", {"Tab", "Return"}, "git checkout"},
       // The checked-out branch comes first.
       {"git checkout ", {"Tab", "Return"}, "git checkout zz-current"},
+      // Variables set for the command alone do not hide its subcommands and branches.
+      {"FOO=1 git chec", {"Tab"}, "FOO=1 git checkout"},
+      {"FOO=1 BAR=2 git checkout zz", {"Tab"}, "FOO=1 BAR=2 git checkout zz-current"},
   };
   for (const auto& step : steps) {
     const std::optional<std::string> ran = run_through_menu(step.typed, step.keys);

@@ -104,5 +104,50 @@ TEST_F(VornDamagedFilesTest, FilesDamagedBeforeTheStartAreToldAndLeftAsTheyWere)
   EXPECT_EQ(kept, defaults_text);
 }
 
+// A theme with one colour that does not read is still the theme: the window is drawn on its
+// background, and the toast and the log name the key that was ignored.
+TEST_F(VornDamagedFilesTest, AThemeWithABadColourIsDrawnAndTheKeyTold) {
+  const fs::path theme = root.write(
+      "home/.vorn/themes/bad_value.yaml",
+      "background: '#204060'\n"
+      "accent: '#00c2ff'\n"
+      "foreground: 'white'\n"
+      "details: darker\n"
+      "terminal_colors:\n"
+      "  normal: {black: '#000000', red: '#zzzzzz', green: '#00ff00', yellow: '#ffff00',\n"
+      "           blue: '#0000ff', magenta: '#ff00ff', cyan: '#00ffff', white: '#ffffff'}\n"
+      "  bright: {black: '#111111', red: '#ff1111', green: '#11ff11', yellow: '#ffff11',\n"
+      "           blue: '#1111ff', magenta: '#ff11ff', cyan: '#11ffff', white: '#ffffff'}\n");
+  nlohmann::json kind = {{"Custom", {{"name", "Bad Value"}, {"path", theme.string()}}}};
+  write_user_defaults({{"Theme", kind.dump()}});
+  ASSERT_TRUE(xvfb.ok()) << xvfb.error();
+  vorn = start();
+  xid = window();
+  ASSERT_FALSE(xid.empty()) << "no window";
+
+  std::optional<Screenshot> shown;
+  EXPECT_TRUE(eventually([&] {
+    shown = Screenshot::of(xvfb.name(), xid);
+    return shown && shown->error_toast_pixels() > 2000;
+  })) << "no toast";
+  EXPECT_TRUE(run_command(xid, "echo theme-ready", "theme-ready"));
+  // The terminal's background at the right of the window, away from text and the toast.
+  EXPECT_TRUE(eventually([&] {
+    const std::optional<Screenshot> now = Screenshot::of(xvfb.name(), xid);
+    return now && now->width() > 100 &&
+           now->at(now->width() - 40, now->height() / 2) == Rgb{0x20, 0x40, 0x60};
+  })) << "the theme's background is not drawn";
+
+  auto ended = quit(vorn, xid);
+  ASSERT_TRUE(ended) << ended.error().to_string();
+  const std::string& log = ended->stdout_bytes;
+  for (const std::string key : {"foreground", "terminal_colors.normal.red"}) {
+    EXPECT_NE(log.find(key + " was ignored: "), std::string::npos) << key << "\n"
+                                                                    << output_of(*ended);
+  }
+  EXPECT_EQ(log.find("Failed to parse config file at \"" + theme.string()), std::string::npos)
+      << output_of(*ended);
+}
+
 }  // namespace
 }  // namespace vorn::e2e

@@ -37,6 +37,29 @@ class VornLinuxKeysTest : public VornProcessTest {
       return false;
     });
   }
+
+  // Runs a program that reads `count` raw bytes on the alternate screen, presses `keys` once it
+  // reads, and expects the bytes it read to be `codes` (as od writes them: " 1b 19").
+  void expect_program_reads(int count, const std::vector<std::string>& keys,
+                            const std::string& codes) {
+    const fs::path ready = root.path() / ("raw-" + std::to_string(++readers_));
+    const std::string tag = "codes" + std::to_string(readers_) + ":";
+    const std::string reader = "printf '\\e[?1049h'; stty raw -echo; : >" + ready.string() +
+                               "; x=$(dd bs=1 count=" + std::to_string(count) +
+                               " 2>/dev/null | od -An -tx1); stty sane; printf '\\e[?1049l'; "
+                               "echo \"" + tag + "$x\"";
+    type_line(xid, reader);
+    ASSERT_TRUE(eventually([&] { return fs::exists(ready); })) << "the reader never started";
+    std::this_thread::sleep_for(1s);
+    std::vector<std::string> pressed = {"key", "--delay", "100"};
+    pressed.insert(pressed.end(), keys.begin(), keys.end());
+    (void)xdotool(pressed);
+    EXPECT_TRUE(some_output_of_holds(tag, tag + codes))
+        << fmt::format("{}", fmt::join(keys, " ")) << ": "
+        << fmt::format("{}", fmt::join(outputs_of(tag), " | "));
+  }
+
+  int readers_ = 0;
 };
 
 // The cases a window manager changes: focus, activation and the window's size come from it.
@@ -259,6 +282,30 @@ TEST_F(VornLinuxKeysTest, CtrlDigitsAreControlCodesOnTheAlternateScreen) {
   (void)xdotool({"key", "--delay", "100", "ctrl+3", "ctrl+8", "Up"});
   EXPECT_TRUE(some_output_of_holds("codes:", "codes: 1b 7f 1b 5b 41"))
       << fmt::format("{}", fmt::join(outputs_of("codes:"), " | "));
+
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// Ctrl+Alt with a letter reaches a program as ESC and the control byte, as in xterm.
+TEST_F(VornLinuxKeysTest, CtrlAltLettersReachAProgramAsEscapeAndTheControlByte) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
+  expect_program_reads(4, {"ctrl+alt+y", "ctrl+alt+a"}, " 1b 19 1b 01");
+  EXPECT_TRUE(quit(vorn, xid).has_value());
+}
+
+// Shift swaps the keypad's digits and navigation keys, as X does: with Num Lock off Shift+End
+// types 1, into the command input and into a running program; with Num Lock on the keypad types
+// digits and Shift+1 is End.
+TEST_F(VornLinuxKeysTest, ShiftSwapsTheKeypadsDigitsAndNavigationKeys) {
+  ASSERT_NO_FATAL_FAILURE(open_ready("keys-ready"));
+  type_with_keys("echo kp", {"shift+KP_End", "shift+KP_Down", "shift+KP_Begin", "shift+KP_Delete"});
+  EXPECT_TRUE(some_output_of_holds("echo kp", "kp125."))
+      << fmt::format("{}", fmt::join(outputs_of("echo kp"), " | "));
+  expect_program_reads(5, {"shift+KP_Next", "shift+KP_Left", "KP_Up"}, " 33 34 1b 5b 41");
+
+  (void)xdotool({"key", "Num_Lock"});
+  expect_program_reads(5, {"KP_End", "KP_Prior", "shift+KP_End"}, " 31 39 1b 5b 46");
+  (void)xdotool({"key", "Num_Lock"});
 
   EXPECT_TRUE(quit(vorn, xid).has_value());
 }

@@ -163,6 +163,12 @@ std::string Keystroke::displayed() const {
   return fmt::format("{}", fmt::join(parts, "+"));
 }
 
+std::string displayed_sequence(std::span<const Keystroke> keystrokes) {
+  std::vector<std::string> parts;
+  for (const Keystroke& keystroke : keystrokes) parts.push_back(keystroke.displayed());
+  return fmt::format("{}", fmt::join(parts, " "));
+}
+
 base::Result<std::vector<Keystroke>> parse_keystrokes(std::string_view text) {
   std::vector<Keystroke> keystrokes;
   for (std::string_view piece : split_at_white_space(text)) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <span>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ inline constexpr std::array<KeystrokeModifier, 5> kKeystrokeModifiers = {{
 
 // The key names that are not single characters: arrows, navigation and editing keys, f1 to f20.
 const std::unordered_set<std::string_view>& valid_special_keys();
+
+// A sequence as menus and tooltips show it: each keystroke displayed, one space between them
+// ("Ctrl+X P").
+std::string displayed_sequence(std::span<const Keystroke> keystrokes);
 
 // Reads a sequence of keystrokes separated by runs of white space, such as "ctrl-x ctrl-s".
 // A text with no keystrokes gives an empty sequence.

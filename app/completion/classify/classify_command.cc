@@ -206,25 +206,34 @@ class Classifier {
   size_t accepted_ = 0;
 };
 
+bool is_variable_assignment_word(const Word& word) {
+  return word.item != "=" && word.item.find('=') != std::string::npos;
+}
+
 }  // namespace
+
+std::span<const Word> command_words(const LiteCommand& command) {
+  std::span<const Word> words(command.parts);
+  size_t assignments = 0;
+  while (assignments < words.size() && is_variable_assignment_word(words[assignments]) &&
+         std::ranges::count(words[assignments].item, '=') == 1) {
+    ++assignments;
+  }
+  if (assignments == 0 || assignments == words.size()) return words;
+  return words.subspan(assignments);
+}
 
 std::optional<std::pair<hir::Command, std::optional<ParseError>>> classify_command(
     const LiteCommand& command, const CommandRegistry& registry) {
   std::optional<ParseError> error;
-  std::span<const Word> words(command.parts);
-  if (!words.empty() && words[0].item != "=" && words[0].item.find('=') != std::string::npos) {
-    const size_t equals = std::ranges::count(words[0].item, '=');
-    if (equals == 1) {
-      if (words.size() > 1) {
-        words = words.subspan(1);
-      } else {
-        error = ParseError{parse_error_reason::Mismatch{"a command following variable", words[0]}};
-      }
-    } else {
-      error = ParseError{parse_error_reason::Mismatch{"environment variable assignment", words[0]}};
-    }
-  }
+  const std::span<const Word> words = command_words(command);
   if (words.empty()) return std::nullopt;
+  if (words.data() == command.parts.data() && is_variable_assignment_word(words[0])) {
+    error = std::ranges::count(words[0].item, '=') == 1
+                ? ParseError{parse_error_reason::Mismatch{"a command following variable", words[0]}}
+                : ParseError{
+                      parse_error_reason::Mismatch{"environment variable assignment", words[0]}};
+  }
 
   const auto lookup = registry.signature_from_tokens(words);
   if (!lookup) {

@@ -77,6 +77,9 @@ TEST_F(ClassifyTest, AssignmentsInFront) {
   const auto git = shell("FOO=bar git status");
   EXPECT_EQ(git.name, "git status");
   EXPECT_EQ(git.name_span, (Span{8, 18}));
+  const auto two = shell("A=1 B=2 git status");
+  EXPECT_EQ(two.name, "git status");
+  EXPECT_EQ(two.name_span, (Span{8, 18}));
 
   auto [many, many_error] = classify("A=b=c ls");
   EXPECT_EQ(std::get<hir::ExternalCommand>(many).name, "A=b=c");

@@ -156,7 +156,7 @@ std::optional<SuggestionResults> suggestions_internal(std::string_view text,
 
   std::optional<SignatureLookup> lookup;
   if (classified && context.command_registry) {
-    lookup = context.command_registry->signature_from_line(command_text);
+    lookup = context.command_registry->signature_from_tokens(command_words(command));
   }
   ResultsByType by_type = completion_results_from_locations(
       text, classified ? &*classified : nullptr, context, command, matcher, lookup, locations);

@@ -268,6 +268,9 @@ TEST_F(CompleterTest, CompletesOptionsSubcommandsAndValuesFromTheSignature) {
       {"git checkout f", {"feature"}},
       {"git checkout -", {"-b"}},
       {"git checkout", {}},
+      // Variables set for the command alone stand before its name.
+      {"FOO=1 git ch", {"checkout", "cherry-pick"}},
+      {"FOO=1 BAR=2 git checkout f", {"feature"}},
   };
   for (const auto& [line, expected] : cases) EXPECT_EQ(offered(line), expected) << line;
 }
@@ -450,6 +453,8 @@ TEST_F(CompleterTest, DescribesTheWordUnderTheOffset) {
       {"git checkout main", 1,
        CommandDescription{0, 3, "git", "The content tracker", SuggestionType::Command}},
       {"ls -l", 4, CommandDescription{3, 5, "-l", "Long listing", SuggestionType::Option}},
+      {"FOO=1 git checkout main", 12,
+       CommandDescription{10, 18, "checkout", "Switch branches", SuggestionType::Subcommand}},
       {"git frob", 6, std::nullopt},
       {"", 0, std::nullopt},
   };

@@ -137,8 +137,8 @@ vuvodo::ElementBox FeatureSectionView::render_feature_item(const settings::Setti
                                                .build())
                              .with_padding({.top = 3}),
                          {-1, 0}))));
-    if (is_action && item.keystroke) {
-      title_line.add_child(vuvodo::boxed(builder.keyboard_shortcut(*item.keystroke).build()));
+    if (is_action && !item.keystrokes.empty()) {
+      title_line.add_child(vuvodo::boxed(builder.keyboard_shortcut(item.keystrokes).build()));
     }
     vuvodo::Flex text = vuvodo::Flex::column();
     text.add_child(vuvodo::boxed(std::move(title_line)));

@@ -99,8 +99,8 @@ TEST_F(ResourceCenterTest, TheCatalogueListsGettingStartedThenMoreThenArticles) 
   EXPECT_EQ(listed, std::vector<Tip>(tips::getting_started_tips().begin(),
                                      tips::getting_started_tips().end()));
   EXPECT_EQ(getting_started.items[3].action_name, "workspace:toggle_command_palette");
-  EXPECT_EQ(getting_started.items[3].keystroke,
-            std::optional(*vuvodo::Keystroke::parse("ctrl-shift-p")));
+  EXPECT_EQ(getting_started.items[3].keystrokes,
+            std::vector{*vuvodo::Keystroke::parse("ctrl-shift-p")});
   EXPECT_EQ(getting_started.items[0].action_name, std::nullopt);
   const auto& more = std::get<FeatureSectionData>(all[1]);
   EXPECT_EQ(more.title, "Discover More");

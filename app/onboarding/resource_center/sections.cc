@@ -14,7 +14,7 @@ using tips::TipAction;
 using tips::TipHint;
 
 FeatureItem hint_item(TipHint hint, std::string title, std::string description) {
-  return FeatureItem{std::move(title), std::move(description), std::nullopt, std::nullopt,
+  return FeatureItem{std::move(title), std::move(description), std::nullopt, {},
                      Tip::hint(hint)};
 }
 

@@ -16,7 +16,8 @@ struct FeatureItem {
   std::string title;
   std::string description;
   std::optional<std::string> action_name;
-  std::optional<vuvodo::Keystroke> keystroke;
+  // The keys that ran it, a sequence typed one after another; none without a key.
+  std::vector<vuvodo::Keystroke> keystrokes;
   tips::Tip tip;
 };
 

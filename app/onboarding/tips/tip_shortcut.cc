@@ -19,9 +19,10 @@ std::optional<keyboard::CommandBinding> last_registered(const vuvodo::MutableApp
 
 }  // namespace
 
-std::optional<vuvodo::Keystroke> keyboard_shortcut(TipAction action,
-                                                   const vuvodo::MutableAppContext& app) {
-  return keyboard::registered_action_keystroke(app.keystroke_matcher.keymap(), action_name(action));
+std::vector<vuvodo::Keystroke> keyboard_shortcut(TipAction action,
+                                                 const vuvodo::MutableAppContext& app) {
+  return keyboard::registered_action_keystrokes(app.keystroke_matcher.keymap(),
+                                                action_name(action));
 }
 
 std::optional<vuvodo::SharedAction> registered_action_named(std::string_view name,
@@ -35,7 +36,7 @@ std::optional<vuvodo::SharedAction> registered_action_named(std::string_view nam
 std::optional<vuvodo::SharedAction> registered_action_for_keystroke(
     const vuvodo::Keystroke& keystroke, const vuvodo::MutableAppContext& app) {
   const auto binding =
-      last_registered(app, [&](const auto& binding) { return binding.keystroke == keystroke; });
+      last_registered(app, [&](const auto& binding) { return binding.keystroke() == keystroke; });
   if (!binding) return std::nullopt;
   return binding->action;
 }

@@ -11,10 +11,10 @@
 
 namespace vorn::tips {
 
-// The keystroke that runs the tip's action now: the effective trigger of the last registered
-// action of that name; none when it has no key or no such action is registered.
-std::optional<vuvodo::Keystroke> keyboard_shortcut(TipAction action,
-                                                   const vuvodo::MutableAppContext& app);
+// The keys that run the tip's action now: the effective trigger of the last registered action
+// of that name; none when it has no key or no such action is registered.
+std::vector<vuvodo::Keystroke> keyboard_shortcut(TipAction action,
+                                                 const vuvodo::MutableAppContext& app);
 
 // The last registered action of that name.
 std::optional<vuvodo::SharedAction> registered_action_named(std::string_view name,

@@ -64,7 +64,7 @@ TipsView TipsView::create(vuvodo::ModelHandle<TipsCompleted> tips_model,
     items.push_back(TipItem{.title = std::string(row.title),
                             .description = std::string(row.description),
                             .action_name = std::string(tips::action_name(row.action)),
-                            .keystroke = keyboard_shortcut(row.action, cx.app()),
+                            .keystrokes = keyboard_shortcut(row.action, cx.app()),
                             .tip = Tip::action(row.action)});
   }
   return TipsView(std::move(tips_model), std::move(settings), std::move(items));

@@ -31,7 +31,8 @@ struct TipItem {
   std::string title;
   std::string description;
   std::string action_name;
-  std::optional<vuvodo::Keystroke> keystroke;
+  // The keys that run it, a sequence typed one after another; none without a key.
+  std::vector<vuvodo::Keystroke> keystrokes;
   Tip tip;
 };
 

@@ -80,14 +80,14 @@ ElementBox TipsView::render_tip_item(const settings::Settings& settings, std::si
                             .with_soft_wrap(true)
                             .with_color(text))
           .with_padding({.bottom = 10})));
-  if (item.keystroke) {
+  if (!item.keystrokes.empty()) {
     content.add_child(vuvodo::boxed(
         vuvodo::Flex::row()
             .with_child(
                 vuvodo::Container(
                     vuvodo::Text("Shortcut", settings.ui_font_family, size * 0.8f).with_color(text))
                     .with_padding({.right = 10}))
-            .with_child(settings.ui_builder.keyboard_shortcut(*item.keystroke).build())));
+            .with_child(settings.ui_builder.keyboard_shortcut(item.keystrokes).build())));
   }
   vuvodo::Hoverable row(row_mouse_states_[index], [&](const vuvodo::MouseState& state) {
     ElementBox body;

@@ -74,11 +74,11 @@ TEST_F(TipsViewTest, RowsShowTheKeyBoundWhenTheViewWasMadeTheLastRegistrationWin
   const std::vector<TipItem> items = tip_items();
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[0].title, "Workflows");
-  EXPECT_EQ(items[0].keystroke, std::nullopt);  // no such action registered
+  EXPECT_TRUE(items[0].keystrokes.empty());  // no such action registered
   EXPECT_EQ(items[1].title, "Command Palette");
-  EXPECT_EQ(items[1].keystroke, std::optional(*vuvodo::Keystroke::parse("ctrl-shift-p")));
+  EXPECT_EQ(items[1].keystrokes, std::vector{*vuvodo::Keystroke::parse("ctrl-shift-p")});
   EXPECT_EQ(items[2].title, "Split Pane");
-  EXPECT_EQ(items[2].keystroke, std::nullopt);  // registered without a key
+  EXPECT_TRUE(items[2].keystrokes.empty());  // registered without a key
   EXPECT_EQ(items[4].tip, Tip::action(TipAction::AICommandSearch));
   EXPECT_EQ(items[5].tip, Tip::action(TipAction::ThemePicker));
 }

@@ -78,4 +78,12 @@ void report_unreadable_config_file(spdlog::logger& log, const std::filesystem::p
                   error.to_string()));
 }
 
+void report_ignored_values(spdlog::logger& log, const std::filesystem::path& file,
+                           const IgnoredValues& ignored) {
+  for (const IgnoredValue& value : ignored) {
+    DamagedFiles::of_process().report_value(
+        log, file, value.key, fmt::format("{} {} (in {})", value.key, value.what, file.string()));
+  }
+}
+
 }  // namespace vorn::settings

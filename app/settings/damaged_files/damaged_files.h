@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/settings/ignored_value.h"
 #include "base/error.h"
 
 namespace vorn::settings {
@@ -60,5 +61,9 @@ class DamagedFiles {
 // Reports a file of the configuration folders that does not read as its record.
 void report_unreadable_config_file(spdlog::logger& log, const std::filesystem::path& file,
                                    const base::Error& error);
+
+// Reports each value of `file` that was not used as the file holds it, by its key.
+void report_ignored_values(spdlog::logger& log, const std::filesystem::path& file,
+                           const IgnoredValues& ignored);
 
 }  // namespace vorn::settings

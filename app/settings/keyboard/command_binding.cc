@@ -58,21 +58,41 @@ std::optional<CommandBinding> CommandBinding::from_binding(const vuvodo::Binding
   if (lens.description == nullptr) {
     return std::nullopt;
   }
-  return CommandBinding{"", *lens.description, trigger_to_keystroke(lens.trigger), lens.action};
+  return CommandBinding{"", *lens.description, trigger_keystrokes(lens.trigger), lens.action};
 }
 
 CommandBinding CommandBinding::from_registered_action(const vuvodo::RegisteredActionLens& lens) {
-  return CommandBinding{lens.name, lens.description, trigger_to_keystroke(lens.trigger),
+  return CommandBinding{lens.name, lens.description, trigger_keystrokes(lens.trigger),
                         lens.action};
 }
 
-std::optional<vuvodo::Keystroke> registered_action_keystroke(const vuvodo::Keymap& keymap,
-                                                             std::string_view action_name) {
+std::optional<vuvodo::Keystroke> sole_keystroke(std::span<const vuvodo::Keystroke> keystrokes) {
+  if (keystrokes.size() != 1) return std::nullopt;
+  return keystrokes.front();
+}
+
+std::optional<vuvodo::Keystroke> leading_keystroke(
+    std::span<const vuvodo::Keystroke> keystrokes) {
+  if (keystrokes.empty()) return std::nullopt;
+  return keystrokes.front();
+}
+
+std::optional<vuvodo::Keystroke> CommandBinding::keystroke() const {
+  return sole_keystroke(keystrokes);
+}
+
+void CommandBinding::set_keystroke(std::optional<vuvodo::Keystroke> keystroke) {
+  keystrokes.clear();
+  if (keystroke) keystrokes.push_back(std::move(*keystroke));
+}
+
+std::vector<vuvodo::Keystroke> registered_action_keystrokes(const vuvodo::Keymap& keymap,
+                                                            std::string_view action_name) {
   // Newest first.
   for (const vuvodo::RegisteredActionLens& lens : keymap.registered_actions()) {
-    if (lens.name == action_name) return trigger_to_keystroke(lens.trigger);
+    if (lens.name == action_name) return trigger_keystrokes(lens.trigger);
   }
-  return std::nullopt;
+  return {};
 }
 
 std::optional<vuvodo::Keystroke> search_keystroke(std::string_view search_text) {
@@ -109,8 +129,8 @@ std::vector<BindingSearchResult> filter_bindings_including_keystroke(
       continue;
     }
     SearchScore score;
-    if (search && binding.keystroke) {
-      if (uint32_t product = keystroke_score(*search, *binding.keystroke); product > 0) {
+    if (search && binding.keystroke()) {
+      if (uint32_t product = keystroke_score(*search, *binding.keystroke()); product > 0) {
         score.keystroke_score = product;
       }
     }

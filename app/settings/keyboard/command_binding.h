@@ -21,19 +21,31 @@ struct CommandBinding {
   // The registered action's name; empty for a command made from a plain binding.
   std::string name;
   vuvodo::BindingDescription description;
-  std::optional<vuvodo::Keystroke> keystroke;
+  // The keys that run it, a sequence typed one after another; none when it has no key.
+  std::vector<vuvodo::Keystroke> keystrokes;
   vuvodo::SharedAction action;
+
+  // Its key when that is a single keystroke; none for no key or a sequence.
+  std::optional<vuvodo::Keystroke> keystroke() const;
+  void set_keystroke(std::optional<vuvodo::Keystroke> keystroke);
 
   // None for a binding without a description: lists show only described commands.
   static std::optional<CommandBinding> from_binding(const vuvodo::BindingLens& lens);
   static CommandBinding from_registered_action(const vuvodo::RegisteredActionLens& lens);
 };
 
-// The keystroke that runs the registered action of that name now: the newest registration's
+// The keystroke of a sequence of one; none for no key or two or more.
+std::optional<vuvodo::Keystroke> sole_keystroke(std::span<const vuvodo::Keystroke> keystrokes);
+
+// The keystroke a sequence begins with, which clashes with a binding of that keystroke alone;
+// none for no key.
+std::optional<vuvodo::Keystroke> leading_keystroke(std::span<const vuvodo::Keystroke> keystrokes);
+
+// The keys that run the registered action of that name now: the newest registration's
 // effective trigger, the user's own when set; none when it has no key or no such action is
 // registered.
-std::optional<vuvodo::Keystroke> registered_action_keystroke(const vuvodo::Keymap& keymap,
-                                                             std::string_view action_name);
+std::vector<vuvodo::Keystroke> registered_action_keystrokes(const vuvodo::Keymap& keymap,
+                                                            std::string_view action_name);
 
 // The rank of one search result: keystroke matches above description matches.
 struct SearchScore {

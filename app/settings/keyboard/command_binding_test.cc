@@ -19,9 +19,9 @@ using vuvodo::BindingDescription;
 using vuvodo::Keystroke;
 
 CommandBinding command(std::string description, std::optional<std::string_view> keystroke) {
-  std::optional<Keystroke> parsed;
+  std::vector<Keystroke> parsed;
   if (keystroke) {
-    parsed = key(*keystroke);
+    parsed.push_back(key(*keystroke));
   }
   return CommandBinding{"", BindingDescription(std::move(description)), parsed,
                         vuvodo::share_action(std::string("any"))};
@@ -145,7 +145,7 @@ TEST(CommandBindingConstruction, FromBindingsAndRegisteredActions) {
   ASSERT_TRUE(from_binding);
   EXPECT_EQ(from_binding->name, "");
   EXPECT_EQ(from_binding->description.text, "New Tab");
-  EXPECT_EQ(from_binding->keystroke, key("cmd-t"));
+  EXPECT_EQ(from_binding->keystrokes, std::vector<Keystroke>{key("cmd-t")});
   EXPECT_EQ(from_binding->action, described.action);  // shared, not copied
 
   vuvodo::RegisteredAction registered =
@@ -157,7 +157,9 @@ TEST(CommandBindingConstruction, FromBindingsAndRegisteredActions) {
   const CommandBinding from_action = CommandBinding::from_registered_action(lens);
   EXPECT_EQ(from_action.name, "workspace:split");
   EXPECT_EQ(from_action.description.text, "Split Pane");
-  EXPECT_EQ(from_action.keystroke, key("cmd-d"));
+  // The whole sequence: its first key alone does nothing.
+  EXPECT_EQ(from_action.keystrokes, (std::vector<Keystroke>{key("cmd-d"), key("cmd-e")}));
+  EXPECT_EQ(from_action.keystroke(), std::nullopt);
   EXPECT_EQ(from_action.action, registered.action);
 }
 

@@ -234,22 +234,26 @@ std::optional<CustomActionRegistration> custom_action_registration(CustomAction 
   return entry(action).registration;
 }
 
-std::optional<vuvodo::Keystroke> trigger_to_keystroke(const vuvodo::Trigger& trigger) {
+std::vector<vuvodo::Keystroke> trigger_keystrokes(const vuvodo::Trigger& trigger) {
   using vuvodo::Trigger;
   if (const auto* sequence = std::get_if<Trigger::Keystrokes>(&trigger.value)) {
-    if (sequence->keystrokes.empty()) {
-      return std::nullopt;
-    }
-    return sequence->keystrokes.front();
+    return sequence->keystrokes;
   }
+  std::optional<vuvodo::Keystroke> sole;
   if (const auto* standard = std::get_if<Trigger::Standard>(&trigger.value)) {
-    return standard_default_keystroke(standard->action);
-  }
-  if (const auto* custom = std::get_if<Trigger::Custom>(&trigger.value)) {
+    sole = standard_default_keystroke(standard->action);
+  } else if (const auto* custom = std::get_if<Trigger::Custom>(&trigger.value)) {
     // Tags travel unsigned through the keymap; a negative one wraps past every known tag.
-    return custom_default_keystroke(custom_action_from(static_cast<int64_t>(custom->tag)));
+    sole = custom_default_keystroke(custom_action_from(static_cast<int64_t>(custom->tag)));
   }
-  return std::nullopt;
+  if (!sole) return {};
+  return {std::move(*sole)};
+}
+
+std::optional<vuvodo::Keystroke> trigger_to_keystroke(const vuvodo::Trigger& trigger) {
+  std::vector<vuvodo::Keystroke> keystrokes = trigger_keystrokes(trigger);
+  if (keystrokes.size() != 1) return std::nullopt;
+  return std::move(keystrokes.front());
 }
 
 }  // namespace vorn::keyboard

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 #include <string_view>
 
 #include "ui/common/keystroke.h"
@@ -103,8 +104,12 @@ inline vuvodo::Trigger menu_trigger(CustomAction action) {
   return vuvodo::Trigger{vuvodo::Trigger::Custom{static_cast<uint64_t>(action)}};
 }
 
-// The one keystroke a menu item shows for a trigger: the first of a sequence, or the built-in
-// default of a standard or custom action; none for an empty trigger or an action without one.
+// The keys that fire a trigger: the whole sequence, or the built-in default of a standard or
+// custom action; none for an empty trigger or an action without one.
+std::vector<vuvodo::Keystroke> trigger_keystrokes(const vuvodo::Trigger& trigger);
+
+// The one keystroke a menu item shows for a trigger, as `trigger_keystrokes` gives it; none for
+// a sequence of two or more keys, whose first key alone does nothing.
 std::optional<vuvodo::Keystroke> trigger_to_keystroke(const vuvodo::Trigger& trigger);
 
 }  // namespace vorn::keyboard

@@ -52,8 +52,10 @@ TEST(TriggerToKeystroke, EachKindOfTrigger) {
     std::optional<Keystroke> expected;
   };
   const Case cases[] = {
-      {"sequence shows its first keystroke",
-       Trigger{Trigger::Keystrokes{{key("ctrl-a"), key("ctrl-b")}}}, key("ctrl-a")},
+      // A menu cannot show a sequence, and its first key alone does nothing.
+      {"sequence shows no keystroke", Trigger{Trigger::Keystrokes{{key("ctrl-a"), key("ctrl-b")}}},
+       std::nullopt},
+      {"sequence of one", Trigger{Trigger::Keystrokes{{key("ctrl-a")}}}, key("ctrl-a")},
       {"empty sequence", Trigger{Trigger::Keystrokes{}}, std::nullopt},
       {"no trigger", Trigger{Trigger::Empty{}}, std::nullopt},
       {"NewTab", custom(0), key("cmd-t")},
@@ -73,6 +75,11 @@ TEST(TriggerToKeystroke, EachKindOfTrigger) {
   for (const Case& c : cases) {
     EXPECT_EQ(trigger_to_keystroke(c.trigger), c.expected) << c.label;
   }
+  // Lists show the whole sequence.
+  EXPECT_EQ(trigger_keystrokes(Trigger{Trigger::Keystrokes{{key("ctrl-a"), key("ctrl-b")}}}),
+            (std::vector<Keystroke>{key("ctrl-a"), key("ctrl-b")}));
+  EXPECT_EQ(trigger_keystrokes(custom(0)), std::vector<Keystroke>{key("cmd-t")});
+  EXPECT_TRUE(trigger_keystrokes(Trigger{Trigger::Empty{}}).empty());
 }
 
 TEST(TriggerToKeystroke, EveryDefaultParses) {

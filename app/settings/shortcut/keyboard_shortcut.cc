@@ -1,5 +1,7 @@
 #include "app/settings/shortcut/keyboard_shortcut.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "ui/common/linux_key_bindings.h"
@@ -59,13 +61,21 @@ vuvodo::Container Key::render(const UiComponentStyles& style) const {
 
 KeyboardShortcut KeyboardShortcut::create(const vuvodo::Keystroke& keystroke,
                                           UiComponentStyles style) {
-  KeyboardShortcut shortcut{.keys = {}, .style = std::move(style)};
-  if (keystroke.ctrl) shortcut.keys.push_back({Key::Ctrl{}});
-  if (keystroke.shift) shortcut.keys.push_back({Key::Shift{}});
-  if (keystroke.meta) shortcut.keys.push_back({Key::Meta{}});
-  if (keystroke.alt) shortcut.keys.push_back({Key::Alt{}});
-  if (keystroke.cmd) shortcut.keys.push_back({Key::Cmd{}});
-  shortcut.keys.push_back({Key::Other{keystroke.key}});
+  return create(std::span(&keystroke, 1), std::move(style));
+}
+
+KeyboardShortcut KeyboardShortcut::create(std::span<const vuvodo::Keystroke> sequence,
+                                          UiComponentStyles style) {
+  KeyboardShortcut shortcut{.keys = {}, .style = std::move(style), .stroke_starts = {}};
+  for (const vuvodo::Keystroke& keystroke : sequence) {
+    if (!shortcut.keys.empty()) shortcut.stroke_starts.push_back(shortcut.keys.size());
+    if (keystroke.ctrl) shortcut.keys.push_back({Key::Ctrl{}});
+    if (keystroke.shift) shortcut.keys.push_back({Key::Shift{}});
+    if (keystroke.meta) shortcut.keys.push_back({Key::Meta{}});
+    if (keystroke.alt) shortcut.keys.push_back({Key::Alt{}});
+    if (keystroke.cmd) shortcut.keys.push_back({Key::Cmd{}});
+    shortcut.keys.push_back({Key::Other{keystroke.key}});
+  }
   return shortcut;
 }
 
@@ -77,7 +87,16 @@ KeyboardShortcut KeyboardShortcut::with_style(const UiComponentStyles& override_
 vuvodo::Flex KeyboardShortcut::build() && {
   vuvodo::Flex row = vuvodo::Flex::row();
   row.reserve_children(keys.size());
-  for (const Key& key : keys) row.add_child(vuvodo::boxed(key.render(style)));
+  // A wider gap before each later keystroke of a sequence, so "Ctrl X" then "P" reads as two.
+  UiComponentStyles next_stroke = style;
+  vuvodo::ui_components::Coords margin = style.margin.value_or(vuvodo::ui_components::Coords{});
+  margin.left += kStrokeGap;
+  next_stroke.margin = margin;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const bool starts_stroke = std::find(stroke_starts.begin(), stroke_starts.end(), i) !=
+                               stroke_starts.end();
+    row.add_child(vuvodo::boxed(keys[i].render(starts_stroke ? next_stroke : style)));
+  }
   return row;
 }
 

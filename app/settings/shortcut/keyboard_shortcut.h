@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,14 +32,22 @@ struct Key {
   vuvodo::Container render(const vuvodo::ui_components::UiComponentStyles& style) const;
 };
 
-// A keystroke drawn as a row of key caps, modifiers first in the order ctrl, shift, meta, alt,
-// cmd, each cap styled alike.
+// A keystroke, or a sequence of them, drawn as a row of key caps: each keystroke's modifiers
+// first in the order ctrl, shift, meta, alt, cmd, each cap styled alike, a wider gap between
+// the keystrokes of a sequence.
 struct KeyboardShortcut {
+  // The extra space before each later keystroke of a sequence.
+  static constexpr float kStrokeGap = 8.0f;
+
   std::vector<Key> keys;
   vuvodo::ui_components::UiComponentStyles style;
+  // The indices in `keys` where a later keystroke of the sequence begins.
+  std::vector<size_t> stroke_starts;
 
   // The style must name a font family.
   static KeyboardShortcut create(const vuvodo::Keystroke& keystroke,
+                                 vuvodo::ui_components::UiComponentStyles style);
+  static KeyboardShortcut create(std::span<const vuvodo::Keystroke> sequence,
                                  vuvodo::ui_components::UiComponentStyles style);
 
   KeyboardShortcut with_style(const vuvodo::ui_components::UiComponentStyles& override_style) &&;

@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include "app/settings/damaged_files/config_folder.h"
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/theme/theme_file.h"
 #include "base/logging.h"
 #include "base/lower_case.h"
@@ -59,8 +60,10 @@ void load_custom_themes(const std::filesystem::path& themes_dir, VornThemeConfig
       theme_log(), themes_dir, base::yaml::kMaxDocumentBytes,
       [&](const std::filesystem::path& path, std::string_view text,
           base::yaml::ExpansionAllowance& allowance) -> base::Result<void> {
-        auto theme = read_theme_file(text, &allowance);
+        settings::IgnoredValues ignored;
+        auto theme = read_theme_file(text, &allowance, &ignored);
         if (!theme) return tl::unexpected(std::move(theme.error()));
+        settings::report_ignored_values(theme_log(), path, ignored);
         config.insert(ThemeKind::custom(custom_theme_name(path), path), std::move(*theme));
         return {};
       });

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "app/settings/theme/hex_color.h"
+#include "app/settings/theme/theme_kind.h"
+#include "app/settings/theme/vorn_theme_config.h"
 #include "base/strict_yaml.h"
 
 namespace vorn::theme {
@@ -98,43 +102,85 @@ base::Result<Details> read_details(const YAML::Node& node) {
       fmt::format("invalid type: {}, expected a details variant", base::yaml::kind_of(node))));
 }
 
-base::Result<AnsiColors> read_ansi_colors(const YAML::Node& node) {
-  std::array<std::string_view, kAnsiColorsFields.size()> fields;
-  std::transform(kAnsiColorsFields.begin(), kAnsiColorsFields.end(), fields.begin(),
-                 [](const AnsiColorsField& field) { return field.key; });
-  RecordReader record(node, "AnsiColors", fields);
-  AnsiColors colors;
-  for (const auto& field : kAnsiColorsFields) {
-    record.required(field.key, colors.*field.member, read_rgb);
-  }
-  return record.finish(colors);
-}
+// Reads each colour on its own: one that cannot be read is the fallback theme's, and is noted
+// under its key ("terminal_colors.normal.red") so the rest of the file still counts.
+class ThemeColourReader {
+ public:
+  explicit ThemeColourReader(settings::IgnoredValues& ignored)
+      : fallback_(built_in_theme(ThemeKind::Custom)), ignored_(ignored) {}
 
-base::Result<TerminalColors> read_terminal_colors(const YAML::Node& node) {
-  constexpr std::array<std::string_view, 2> kFields = {"normal", "bright"};
-  RecordReader record(node, "TerminalColors", kFields);
-  TerminalColors colors;
-  record.required("normal", colors.normal, read_ansi_colors);
-  record.required("bright", colors.bright, read_ansi_colors);
-  return record.finish(colors);
-}
+  const VornTheme& fallback() const { return fallback_; }
+
+  // A reader of the colour at `key` that gives `fallback` for a colour that does not read.
+  template <typename T, typename Read>
+  auto colour(std::string key, T fallback, Read read) {
+    return [this, key = std::move(key), fallback = std::move(fallback),
+            read](const YAML::Node& node) -> base::Result<T> {
+      auto value = read(node);
+      if (value) return value;
+      ignored_.push_back(
+          {key, fmt::format("was ignored: {}; using the Dark theme's colour",
+                            value.error().message())});
+      return fallback;
+    };
+  }
+
+  auto ansi_colors(std::string key, const AnsiColors& fallback) {
+    return [this, key = std::move(key), &fallback](const YAML::Node& node) {
+      std::array<std::string_view, kAnsiColorsFields.size()> fields;
+      std::transform(kAnsiColorsFields.begin(), kAnsiColorsFields.end(), fields.begin(),
+                     [](const AnsiColorsField& field) { return field.key; });
+      RecordReader record(node, "AnsiColors", fields);
+      AnsiColors colors;
+      for (const auto& field : kAnsiColorsFields) {
+        record.required(field.key, colors.*field.member,
+                        colour(key + "." + std::string(field.key), fallback.*field.member,
+                               read_rgb));
+      }
+      return record.finish(colors);
+    };
+  }
+
+  base::Result<TerminalColors> terminal_colors(const YAML::Node& node) {
+    constexpr std::array<std::string_view, 2> kFields = {"normal", "bright"};
+    RecordReader record(node, "TerminalColors", kFields);
+    TerminalColors colors;
+    const TerminalColors& fallback = fallback_.terminal_colors;
+    record.required("normal", colors.normal,
+                    ansi_colors("terminal_colors.normal", fallback.normal));
+    record.required("bright", colors.bright,
+                    ansi_colors("terminal_colors.bright", fallback.bright));
+    return record.finish(colors);
+  }
+
+ private:
+  const VornTheme fallback_;
+  settings::IgnoredValues& ignored_;
+};
 
 }  // namespace
 
 base::Result<VornTheme> read_theme_file(std::string_view text,
-                                        base::yaml::ExpansionAllowance* shared) {
+                                        base::yaml::ExpansionAllowance* shared,
+                                        settings::IgnoredValues* ignored) {
   auto document = base::yaml::parse_document(text, base::yaml::kUnboundedDepth, shared);
   if (!document) return tl::unexpected(std::move(document.error()));
   constexpr std::array<std::string_view, 6> kFields = {
       "background", "accent", "foreground", "background_image", "details", "terminal_colors"};
   RecordReader record(*document, "VornTheme", kFields);
+  settings::IgnoredValues unread;
+  ThemeColourReader colours(ignored != nullptr ? *ignored : unread);
+  const VornTheme& fallback = colours.fallback();
   VornTheme theme;
-  record.required("background", theme.background, read_fill);
-  record.required("accent", theme.accent, read_fill);
-  record.required("foreground", theme.foreground, read_rgba);
+  record.required("background", theme.background,
+                  colours.colour("background", fallback.background, read_fill));
+  record.required("accent", theme.accent, colours.colour("accent", fallback.accent, read_fill));
+  record.required("foreground", theme.foreground,
+                  colours.colour("foreground", fallback.foreground, read_rgba));
   record.optional("background_image", theme.background_image, read_image);
   record.required("details", theme.details, read_details);
-  record.required("terminal_colors", theme.terminal_colors, read_terminal_colors);
+  record.required("terminal_colors", theme.terminal_colors,
+                  [&](const YAML::Node& node) { return colours.terminal_colors(node); });
   return record.finish(std::move(theme));
 }
 

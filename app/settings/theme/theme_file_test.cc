@@ -5,6 +5,7 @@
 
 #include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/theme/custom_themes.h"
+#include "app/settings/theme/vorn_theme_config.h"
 #include "base/test_hostile_yaml.h"
 #include "base/test_log_capture.h"
 #include "base/test_temp_dir.h"
@@ -112,18 +113,6 @@ TEST(ThemeFileTest, MalformedFilesGiveTheirErrors) {
     std::string error_start;
   };
   const Case cases[] = {
-      {"unquoted colour is a comment", file_with("background: #000000\naccent: '#fff'\n" + rest),
-       "data did not match any variant of untagged enum Fill at line"},
-      {"bad colour inside a fill", file_with("background: '#ggg'\naccent: '#fff'\n" + rest),
-       "data did not match any variant of untagged enum Fill"},
-      {"half a gradient", file_with("background: '#000'\naccent: {left: '#fff'}\n" + rest),
-       "data did not match any variant of untagged enum Fill at line 2"},
-      {"bad foreground",
-       file_with("background: '#000'\naccent: '#fff'\nforeground: '#12345z'\ndetails: darker\n"),
-       "Invalid hex color string at line 3 column 13"},
-      {"short foreground",
-       file_with("background: '#000'\naccent: '#fff'\nforeground: '#ffff'\ndetails: darker\n"),
-       "Expected hex color string starting with # followed by 3 or 6 characters."},
       {"duplicate key", file_with("background: '#000'\naccent: '#fff'\naccent: '#000'\n" + rest),
        "VornTheme: duplicate field `accent` at line 3 column 1"},
       {"missing details", file_with("background: '#000'\naccent: '#fff'\nforeground: '#fff'\n"),
@@ -164,6 +153,69 @@ TEST(ThemeFileTest, MalformedFilesGiveTheirErrors) {
             "AnsiColors: missing field `cyan` ");
 }
 
+// A colour that does not read costs that colour only: it is the Dark theme's, and its key and
+// the reason are noted.
+TEST(ThemeFileTest, AnUnreadableColourIsTheDarkThemesAndNoted) {
+  const VornTheme dark = built_in_theme(ThemeKind::Custom);
+  const std::string rest = "foreground: '#fff'\ndetails: darker\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string key;
+    std::string what_start;
+  };
+  const Case cases[] = {
+      {"unquoted colour is a comment", file_with("background: #000000\naccent: '#fff'\n" + rest),
+       "background", "was ignored: data did not match any variant of untagged enum Fill at line"},
+      {"bad colour inside a fill", file_with("background: '#ggg'\naccent: '#fff'\n" + rest),
+       "background", "was ignored: data did not match any variant of untagged enum Fill"},
+      {"half a gradient", file_with("background: '#000'\naccent: {left: '#fff'}\n" + rest),
+       "accent", "was ignored: data did not match any variant of untagged enum Fill at line 2"},
+      {"bad foreground",
+       file_with("background: '#000'\naccent: '#fff'\nforeground: '#12345z'\ndetails: darker\n"),
+       "foreground", "was ignored: Invalid hex color string at line 3 column 13"},
+      {"short foreground",
+       file_with("background: '#000'\naccent: '#fff'\nforeground: '#ffff'\ndetails: darker\n"),
+       "foreground",
+       "was ignored: Expected hex color string starting with # followed by 3 or 6 characters."},
+      {"a named foreground",
+       file_with("background: '#000'\naccent: '#fff'\nforeground: white\ndetails: darker\n"),
+       "foreground", "was ignored: Expected hex color string"},
+  };
+  for (const Case& c : cases) {
+    settings::IgnoredValues ignored;
+    auto theme = read_theme_file(c.text, nullptr, &ignored);
+    ASSERT_TRUE(theme) << c.what << ": " << theme.error().message();
+    ASSERT_EQ(ignored.size(), 1u) << c.what;
+    EXPECT_EQ(ignored[0].key, c.key) << c.what;
+    EXPECT_EQ(ignored[0].what.substr(0, c.what_start.size()), c.what_start)
+        << c.what << ": " << ignored[0].what;
+    EXPECT_TRUE(ignored[0].what.ends_with("; using the Dark theme's colour")) << ignored[0].what;
+    const bool fell_back = c.key == "background"   ? theme->background == dark.background
+                           : c.key == "accent"     ? theme->accent == dark.accent
+                                                   : theme->foreground == dark.foreground;
+    EXPECT_TRUE(fell_back) << c.what;
+  }
+
+  // Among the terminal colours, in both written forms: the others are the file's.
+  std::string text = kValid;
+  text.replace(text.find("red: '#ff0000'"), 14, "red: '#zzzzzz'");
+  text.replace(text.find("'#1ff'"), 6, "'#1fz'");
+  settings::IgnoredValues ignored;
+  auto theme = read_theme_file(text, nullptr, &ignored);
+  ASSERT_TRUE(theme) << theme.error().message();
+  EXPECT_EQ(theme->terminal_colors.normal.red, dark.terminal_colors.normal.red);
+  EXPECT_EQ(theme->terminal_colors.bright.cyan, dark.terminal_colors.bright.cyan);
+  const VornTheme valid = *read_theme_file(kValid);
+  EXPECT_EQ(theme->terminal_colors.normal.green, valid.terminal_colors.normal.green);
+  EXPECT_EQ(theme->terminal_colors.bright.white, valid.terminal_colors.bright.white);
+  EXPECT_EQ(theme->accent, valid.accent);
+  ASSERT_EQ(ignored.size(), 2u);
+  EXPECT_EQ(ignored[0].key, "terminal_colors.normal.red");
+  EXPECT_EQ(ignored[0].what.substr(0, 46), "was ignored: Invalid hex color string at line ");
+  EXPECT_EQ(ignored[1].key, "terminal_colors.bright.cyan");
+}
+
 TEST(CustomThemesTest, NamesComeFromTheFileName) {
   EXPECT_EQ(custom_theme_name("/x/cyber_night.yaml"), "Cyber Night");
   EXPECT_EQ(custom_theme_name("solarized_blue.yml"), "Solarized Blue");
@@ -201,6 +253,25 @@ TEST(CustomThemesTest, LoadsReadableFilesAndSkipsTheRest) {
   VornThemeConfig untouched;
   load_custom_themes(home.path() / "missing", untouched);
   EXPECT_EQ(untouched.entries().size(), 20u);
+}
+
+// A theme with a colour that does not read is listed all the same, and the window is told which
+// key of which file was ignored.
+TEST(CustomThemesTest, AThemeWithABadColourIsListedAndItsKeyTold) {
+  base::TempDir home;
+  const auto themes = home.path() / ".vorn" / "themes";
+  std::string text = kValid;
+  text.replace(text.find("red: '#ff0000'"), 14, "red: '#zzzzzz'");
+  const auto bad = home.write(".vorn/themes/bad_value.yaml", text);
+  base::LogCapture log("vorn::theme");
+  VornThemeConfig config;
+  load_custom_themes(themes, config);
+  ASSERT_TRUE(config.entries().contains(ThemeKind::custom("Bad Value", bad)));
+  const std::string told = "terminal_colors.normal.red was ignored: Invalid hex color string";
+  EXPECT_THAT(log.text(), ::testing::HasSubstr(told));
+  EXPECT_THAT(log.text(), ::testing::HasSubstr("(in " + bad.string() + ")"));
+  EXPECT_THAT(settings::DamagedFiles::of_process().take_untold().value_or(""),
+              ::testing::HasSubstr(told));
 }
 
 // Aliases under keys no theme reads still stand for what they name, 20 MB here.

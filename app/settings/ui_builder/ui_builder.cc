@@ -395,8 +395,13 @@ vuvodo::Hoverable UiBuilder::info_button_with_tooltip(const std::string& tooltip
 }
 
 shortcut::KeyboardShortcut UiBuilder::keyboard_shortcut(const vuvodo::Keystroke& keystroke) const {
+  return keyboard_shortcut(std::span(&keystroke, 1));
+}
+
+shortcut::KeyboardShortcut UiBuilder::keyboard_shortcut(
+    std::span<const vuvodo::Keystroke> sequence) const {
   return shortcut::KeyboardShortcut::create(
-      keystroke, {.background = to_element_fill(theme.background),
+      sequence, {.background = to_element_fill(theme.background),
                   .font_family_id = ui_font_family,
                   .height = 24.0f,
                   .border_radius = BorderRadius::pixels(4),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -102,6 +104,8 @@ struct UiBuilder {
                                              vuvodo::MouseStateHandle mouse_state,
                                              float size) const;
   shortcut::KeyboardShortcut keyboard_shortcut(const vuvodo::Keystroke& keystroke) const;
+  // A whole key sequence, its keystrokes one after another.
+  shortcut::KeyboardShortcut keyboard_shortcut(std::span<const vuvodo::Keystroke> sequence) const;
 
   // The surface menus, banners and text boxes lie on.
   theme::Fill overlay_background() const;

@@ -50,11 +50,11 @@ shortcut::ShortcutIcon key_cap(const std::string& text, float font_size) {
 // binding included; none when it has no key.
 std::optional<std::vector<std::string>> key_cap_texts(const vuvodo::Keymap& keymap,
                                                       std::string_view action) {
-  const std::optional<vuvodo::Keystroke> keystroke =
-      keyboard::registered_action_keystroke(keymap, action);
-  if (!keystroke) return std::nullopt;
+  const std::vector<vuvodo::Keystroke> keystrokes =
+      keyboard::registered_action_keystrokes(keymap, action);
+  if (keystrokes.empty()) return std::nullopt;
   std::vector<std::string> texts;
-  for (const shortcut::Key& key : shortcut::KeyboardShortcut::create(*keystroke, {}).keys) {
+  for (const shortcut::Key& key : shortcut::KeyboardShortcut::create(keystrokes, {}).keys) {
     texts.push_back(key.text());
   }
   return texts;

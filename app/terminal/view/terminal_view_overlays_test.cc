@@ -100,6 +100,17 @@ TEST_F(TerminalViewOverlaysTest, TheShortcutScreenShowsTheKeysBoundNow) {
   expect_golden("shortcut_screen_rebound-dark");
 }
 
+// A key sequence is shown whole, Ctrl Alt X then P: its first key alone does nothing.
+TEST_F(TerminalViewOverlaysTest, TheShortcutScreenShowsAKeySequenceWhole) {
+  register_shortcut_commands({.new_mac_menus = true, .workflows = true, .open_ai = false});
+  open_with_blocks({}, {420, 400});
+  app.set_custom_trigger("workspace:toggle_command_palette",
+                         vuvodo::Trigger{vuvodo::Trigger::Keystrokes{
+                             {*vuvodo::Keystroke::parse("ctrl-alt-x"), *vuvodo::Keystroke::parse("p")}}});
+  update([](TerminalView&, TerminalView::Cx& cx) { cx.notify(); });
+  expect_golden("shortcut_screen_sequence-dark");
+}
+
 // The button sits under the list at its left edge, so it covers none of the rows, the last one
 // included, at any font size.
 TEST_F(TerminalViewOverlaysTest, TheOverflowButtonSitsUnderTheShortcutList) {

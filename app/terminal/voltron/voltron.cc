@@ -185,10 +185,9 @@ std::vector<menu::MenuItem<VoltronAction>> Voltron::dropdown_items(
         menu::MenuItemFields<VoltronAction>::create(std::string(display_name(feature.name)))
             .with_on_select_action(voltron_action::SelectAndRefresh{feature.name});
     // The key that opens the feature now, the user's own when it was rebound.
-    if (auto keystroke = keyboard::registered_action_keystroke(cx.keystroke_matcher.keymap(),
-                                                               opening_action_name(feature.name))) {
-      fields.key_shortcut = keystroke->displayed();
-    }
+    const std::vector<vuvodo::Keystroke> keystrokes = keyboard::registered_action_keystrokes(
+        cx.keystroke_matcher.keymap(), opening_action_name(feature.name));
+    if (!keystrokes.empty()) fields.key_shortcut = vuvodo::displayed_sequence(keystrokes);
     items.push_back(menu::MenuItem<VoltronAction>::item(std::move(fields)));
   }
   return items;

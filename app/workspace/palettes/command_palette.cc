@@ -1,5 +1,8 @@
 #include "app/workspace/palettes/command_palette.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -112,9 +115,13 @@ void CommandPalette::set_selected_index(size_t index, Cx&) { selected_index = in
 std::optional<vuvodo::AccessibilityContent> CommandPalette::a11y_on_selected() const {
   if (selected_index >= filtered_items.size()) return std::nullopt;
   const keyboard::CommandBinding& binding = filtered_items[selected_index].binding;
-  const std::string key = binding.keystroke ? binding.keystroke->normalized() : "";
+  std::vector<std::string> words;
+  for (const vuvodo::Keystroke& keystroke : binding.keystrokes) {
+    words.push_back(keystroke.normalized());
+  }
+  const std::string key = fmt::format("{}", fmt::join(words, " "));
   std::string help = "Press enter to confirm.";
-  if (binding.keystroke) help += " Use " + key + " binding to run this action in the future.";
+  if (!key.empty()) help += " Use " + key + " binding to run this action in the future.";
   return internal_accessibility_content("Selected " + description_of(binding) + ", " + key + ".",
                                         std::move(help), AccessibilityRole::MenuItem);
 }

@@ -50,9 +50,9 @@ vuvodo::ElementBox CommandPalette::render_command_binding_internal(
     const settings::Settings& settings) {
   vuvodo::Flex row = vuvodo::Flex::row().with_child(vuvodo::Expanded(
       1.0f, vuvodo::Container(vuvodo::Align(std::move(label), {-1, 0})).with_margin({.left = 24})));
-  if (binding.keystroke) {
+  if (!binding.keystrokes.empty()) {
     row = std::move(row).with_child(
-        vuvodo::Container(settings.ui_builder.keyboard_shortcut(*binding.keystroke).build())
+        vuvodo::Container(settings.ui_builder.keyboard_shortcut(binding.keystrokes).build())
             .with_margin({.right = 14}));
   }
   vuvodo::ElementBox sized = vuvodo::boxed(
@@ -86,7 +86,7 @@ vuvodo::ElementBox CommandPalette::render_placeholder_element(const vuvodo::AppC
   const auto snapshot = settings.read();
   const settings::Settings& current = *snapshot;
   const keyboard::CommandBinding none{"", vuvodo::BindingDescription("No Matching Commands"),
-                                      std::nullopt, nullptr};
+                                      {}, nullptr};
   return render_command_binding_internal(
       none, PaletteItemSelectionState::Selected,
       render_label("No Matching Commands", PaletteItemSelectionState::Selected, current), current);

@@ -95,8 +95,25 @@ std::optional<std::string> cursor_movement_keystroke_to_escape_sequence(std::str
   return "\x1b[1;" + std::string(1, *digit) + std::string(1, it->second);
 }
 
+// The byte Ctrl makes of a letter, space or 2-8.
+std::optional<char> control_byte_of(std::string_view key) {
+  if (key.size() == 1) {
+    const char c = key[0];
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 1);
+    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 1);
+  }
+  if (auto it = c0_codes().find(key); it != c0_codes().end()) return static_cast<char>(it->second);
+  return std::nullopt;
+}
+
 std::optional<std::string> meta_keystroke_to_escape_sequence(std::string_view key,
                                                              KeyModifiers mods) {
+  // Ctrl+Alt is Meta with the control byte, as xterm-like terminals send Ctrl+Alt+letter.
+  if (mods.ctrl && (mods.alt || mods.meta)) {
+    const std::optional<char> byte = control_byte_of(key);
+    if (!byte) return std::nullopt;
+    return "\x1b" + std::string(1, *byte);
+  }
   if (!mods.meta) return std::nullopt;
   static const std::unordered_map<std::string_view, std::string_view> named = {
       {"backspace", "\x7f"}, {"enter", "\r"}, {"tab", "\t"}, {"escape", "\x1b"},

@@ -29,7 +29,8 @@ std::optional<std::string> cursor_movement_keystroke_to_escape_sequence(std::str
                                                                         KeyModifiers mods,
                                                                         uint32_t mode);
 // ESC + the key's bytes while meta is held: a character key's own text, and for backspace,
-// enter, tab and escape the bytes those keys send. None for other named keys.
+// enter, tab and escape the bytes those keys send. With Ctrl and Alt or Meta, ESC + the control
+// byte of a letter, space or 2-8. None for other named keys.
 std::optional<std::string> meta_keystroke_to_escape_sequence(std::string_view key,
                                                              KeyModifiers mods);
 

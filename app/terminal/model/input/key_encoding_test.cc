@@ -104,6 +104,14 @@ TEST(KeyEncoding, ProgramBytesTryTheEncodersInTurn) {
       {"a", kNone, 0, std::nullopt},
       {"pageup", kShift, 0, std::nullopt},
       {"9", kCtrl, 0, std::nullopt},
+      // Ctrl+Alt with a key that has a control byte: ESC and that byte.
+      {"y", {.ctrl = true, .alt = true}, 0, "\x1b\x19"},
+      {"Y", {.ctrl = true, .alt = true, .shift = true}, 0, "\x1b\x19"},
+      {"a", {.ctrl = true, .meta = true}, 0, "\x1b\x01"},
+      {"3", {.ctrl = true, .alt = true}, 0, "\x1b\x1b"},
+      {" ", {.ctrl = true, .alt = true}, 0, std::string("\x1b\0", 2)},
+      {"9", {.ctrl = true, .alt = true}, 0, std::nullopt},
+      {"up", {.ctrl = true, .alt = true}, 0, "\x1b[1;7A"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(keystroke_to_program_bytes(c.key, c.mods, c.mode), c.bytes) << c.key;

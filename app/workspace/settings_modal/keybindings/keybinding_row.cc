@@ -144,8 +144,8 @@ vuvodo::ElementBox KeybindingRow::render_summary(bool editing, size_t index,
                             .build()))
           .with_padding({.top = vertical, .bottom = vertical}));
   vuvodo::ElementBox right = empty();
-  if (binding.keystroke) {
-    auto caps = settings.ui_builder.keyboard_shortcut(*binding.keystroke);
+  if (!binding.keystrokes.empty()) {
+    auto caps = settings.ui_builder.keyboard_shortcut(binding.keystrokes);
     if (conflict) {
       caps = std::move(caps).with_style(
           UiComponentStyles{.border_color = vuvodo::Fill::solid(kConflictBorderColor),

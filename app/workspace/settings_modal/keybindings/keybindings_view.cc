@@ -46,7 +46,7 @@ std::vector<keyboard::CommandBinding> listed_bindings(
   if (menus) {
     for (vuvodo::platform::FixedMenuKey& key : vuvodo::platform::fixed_menu_keys(*menus)) {
       bindings.push_back({"", vuvodo::BindingDescription(std::move(key.title)),
-                          std::move(key.keystroke), nullptr});
+                          {std::move(key.keystroke)}, nullptr});
     }
   }
   std::stable_sort(bindings.begin(), bindings.end(),
@@ -79,7 +79,9 @@ void KeybindingsView::on_page_selected(Cx& cx) {
       listed_bindings(cx.app().keystroke_matcher, cx.app().main_menu);
   conflicts_ = ConflictMap();
   for (const keyboard::CommandBinding& binding : bindings) {
-    if (binding.keystroke) conflicts_.update(std::nullopt, binding.keystroke);
+    if (!binding.keystrokes.empty()) {
+      conflicts_.update(std::nullopt, keyboard::leading_keystroke(binding.keystrokes));
+    }
   }
   bindings_ = std::move(bindings);
   show_rows(*bindings_);
@@ -156,7 +158,7 @@ void KeybindingsView::row_clicked(size_t index, Cx& cx) {
   if ((*rows_)[index].binding.name.empty()) return;
   cx.disable_key_bindings_dispatching();
   KeybindingRow& row = (*rows_)[index];
-  modifying_state_ = KeyBindingModifyingState{row.binding.keystroke, std::nullopt};
+  modifying_state_ = KeyBindingModifyingState{row.binding.keystrokes, std::nullopt};
   row.is_editing = true;
   cx.notify();
 }
@@ -169,8 +171,8 @@ void KeybindingsView::keystroke_defined(size_t index, vuvodo::Keystroke keystrok
     modifying_state_->pending = keystroke;
   }
   KeybindingRow& row = (*rows_)[index];
-  conflicts_.update(row.binding.keystroke, keystroke);
-  row.binding.keystroke = std::move(keystroke);
+  conflicts_.update(keyboard::leading_keystroke(row.binding.keystrokes), keystroke);
+  row.binding.set_keystroke(std::move(keystroke));
   cx.notify();
 }
 
@@ -181,11 +183,11 @@ void KeybindingsView::reset_to_default_keystroke(size_t index, Cx& cx) {
   matcher.remove_custom_trigger(name);
   remember_file_result(file_.remove(name));
 
-  std::optional<vuvodo::Keystroke> default_keystroke =
-      keyboard::registered_action_keystroke(matcher.keymap(), name);
-  conflicts_.update(row.binding.keystroke, default_keystroke);
-  update_binding_list(name, default_keystroke);
-  row.binding.keystroke = std::move(default_keystroke);
+  std::vector<vuvodo::Keystroke> default_keystrokes =
+      keyboard::registered_action_keystrokes(matcher.keymap(), name);
+  conflicts_.update(keyboard::leading_keystroke(row.binding.keystrokes), keyboard::leading_keystroke(default_keystrokes));
+  update_binding_list(name, default_keystrokes);
+  row.binding.keystrokes = std::move(default_keystrokes);
   server::send_usage_event(telemetry::events::KeybindingResetToDefault{name}, cx, *server_api_);
   modifying_state_.reset();
   finish_editing(index, cx);
@@ -198,9 +200,9 @@ void KeybindingsView::cancel_keystroke_editing(size_t index, Cx& cx) {
     return;
   }
   KeybindingRow& row = (*rows_)[index];
-  conflicts_.update(row.binding.keystroke, state->previous);
+  conflicts_.update(keyboard::leading_keystroke(row.binding.keystrokes), keyboard::leading_keystroke(state->previous));
   update_binding_list(row.binding.name, state->previous);
-  row.binding.keystroke = state->previous;
+  row.binding.keystrokes = state->previous;
   finish_editing(index, cx);
 }
 
@@ -217,8 +219,8 @@ void KeybindingsView::confirm_keystroke_editing(size_t index, Cx& cx) {
     cx.app().keystroke_matcher.set_custom_trigger(
         name, vuvodo::Trigger{vuvodo::Trigger::Keystrokes{{keystroke}}});
     remember_file_result(file_.write(name, std::span(&keystroke, 1)));
-    update_binding_list(name, keystroke);
-    row.binding.keystroke = keystroke;
+    update_binding_list(name, {keystroke});
+    row.binding.set_keystroke(keystroke);
     server::send_usage_event(telemetry::events::KeybindingChanged{name, keystroke.normalized()}, cx,
                              *server_api_);
   }
@@ -232,12 +234,12 @@ void KeybindingsView::finish_editing(size_t index, Cx& cx) {
 }
 
 void KeybindingsView::update_binding_list(std::string_view action_name,
-                                          std::optional<vuvodo::Keystroke> keystroke) {
+                                          std::vector<vuvodo::Keystroke> keystrokes) {
   if (!bindings_) return;
   auto found = std::find_if(
       bindings_->begin(), bindings_->end(),
       [&](const keyboard::CommandBinding& binding) { return binding.name == action_name; });
-  if (found != bindings_->end()) found->keystroke = std::move(keystroke);
+  if (found != bindings_->end()) found->keystrokes = std::move(keystrokes);
 }
 
 void KeybindingsView::remember_file_result(const base::Result<void>& result) {

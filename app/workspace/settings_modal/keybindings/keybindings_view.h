@@ -26,8 +26,8 @@ namespace vorn::settings_modal::keybindings {
 
 // The edit of one row in progress.
 struct KeyBindingModifyingState {
-  // The row's keystroke when the edit began.
-  std::optional<vuvodo::Keystroke> previous;
+  // The row's keys when the edit began.
+  std::vector<vuvodo::Keystroke> previous;
   // The last key pressed for the row; none until a key is pressed, and then Save stores nothing.
   std::optional<vuvodo::Keystroke> pending;
 };
@@ -85,9 +85,8 @@ class KeybindingsView {
   void confirm_keystroke_editing(size_t index, Cx& cx);
   // Ends the edit of the row: its mark goes, dispatch comes back on, the page redraws.
   void finish_editing(size_t index, Cx& cx);
-  // Sets the keystroke of the first listed command named `action_name`.
-  void update_binding_list(std::string_view action_name,
-                           std::optional<vuvodo::Keystroke> keystroke);
+  // Sets the keys of the first listed command named `action_name`.
+  void update_binding_list(std::string_view action_name, std::vector<vuvodo::Keystroke> keystrokes);
   void show_rows(std::vector<keyboard::CommandBinding> bindings);
   void remember_file_result(const base::Result<void>& result);
 

@@ -49,7 +49,7 @@ vuvodo::ElementBox KeybindingsView::render(const vuvodo::AppContext&) const {
       const KeybindingRow& row = (*rows_)[i];
       const bool dimmed = modifying_state_.has_value() && !row.is_editing;
       column.add_child(
-          row.render(i, dimmed, conflicts_.has_conflict(row.binding.keystroke), current));
+          row.render(i, dimmed, conflicts_.has_conflict(keyboard::leading_keystroke(row.binding.keystrokes)), current));
     }
     const vuvodo::ScrollbarFills fills{
         .thumb = theme::to_element_fill(theme.disabled_text_color(theme.background)),

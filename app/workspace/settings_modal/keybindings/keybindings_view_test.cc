@@ -70,12 +70,20 @@ class KeybindingsViewTest : public ::testing::Test, public widget_testing::Widge
                      });
     });
   }
+  // The keys as their binding text, a sequence's keystrokes one space apart.
+  static std::string words_of(const std::vector<vuvodo::Keystroke>& keystrokes) {
+    std::string words;
+    for (const vuvodo::Keystroke& keystroke : keystrokes) {
+      words += (words.empty() ? "" : " ") + keystroke.normalized();
+    }
+    return words;
+  }
   std::vector<std::string> shown() {
     return read([](const View& view) {
       std::vector<std::string> rows;
       for (const KeybindingRow& row : *view.rows()) {
         rows.push_back(row.binding.description.text + "=" +
-                       (row.binding.keystroke ? row.binding.keystroke->normalized() : "") +
+                       words_of(row.binding.keystrokes) +
                        (row.is_editing ? " (editing)" : ""));
       }
       return rows;
@@ -96,8 +104,7 @@ class KeybindingsViewTest : public ::testing::Test, public widget_testing::Widge
     return app.update([&](vuvodo::MutableAppContext& store) {
       for (const auto& lens : store.keystroke_matcher.keymap().registered_actions()) {
         if (lens.name == name) {
-          auto keystroke = keyboard::CommandBinding::from_registered_action(lens).keystroke;
-          return keystroke ? keystroke->normalized() : std::string();
+          return words_of(keyboard::CommandBinding::from_registered_action(lens).keystrokes);
         }
       }
       return std::string("?");
@@ -115,8 +122,8 @@ TEST_F(KeybindingsViewTest, ListsEveryCommandByDescriptionAndCountsSharedKeystro
   EXPECT_FALSE(read([](const View& view) { return view.rows().has_value(); }))
       << "no rows before the page is first selected";
   select();
-  // A sequence is listed by its first keystroke.
-  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x"));
+  // A sequence is listed whole: its first key alone does nothing.
+  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x ctrl-s"));
   EXPECT_TRUE(conflict("ctrl-b"));
   EXPECT_FALSE(conflict("ctrl-x"));
   EXPECT_FALSE(read([](const View& view) { return view.conflicts().has_conflict(std::nullopt); }));
@@ -138,7 +145,7 @@ TEST_F(KeybindingsViewTest, TheMenusFixedKeysAreListedAndClashButCannotBeEdited)
   app.set_menu_bar(std::move(bar), keyboard::trigger_to_keystroke);
   select();
   const std::string quit = "Quit Vorn=" + keybindings_key("cmd-q").normalized();
-  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x",
+  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x ctrl-s",
                                    "New Tab=ctrl-t", quit));
 
   act(ka::KeybindingRowClicked{4});
@@ -154,7 +161,7 @@ TEST_F(KeybindingsViewTest, RecordingCancellingSavingAndResettingAKeystroke) {
   // Recording another command's key shows the conflict at once; Cancel takes it back.
   act(ka::KeybindingRowClicked{3});
   EXPECT_TRUE(dispatch_off());
-  EXPECT_THAT(shown()[3], "Gamma=ctrl-x (editing)");
+  EXPECT_THAT(shown()[3], "Gamma=ctrl-x ctrl-s (editing)");
   act(ka::KeybindingRowClicked{0});
   EXPECT_THAT(shown()[0], "Alpha=ctrl-b") << "a second row does not open while one is edited";
   act(ka::KeystrokeDefined{3, keybindings_key("ctrl-b")});
@@ -163,10 +170,10 @@ TEST_F(KeybindingsViewTest, RecordingCancellingSavingAndResettingAKeystroke) {
   EXPECT_TRUE(conflict("ctrl-b"));
   act(ka::CancelKeyStrokeEditing{3});
   EXPECT_FALSE(dispatch_off());
-  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x"));
+  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x ctrl-s"));
   EXPECT_EQ(
       read([](const View& view) { return view.conflicts().count(keybindings_key("ctrl-b")); }), 2u);
-  EXPECT_EQ(trigger_of("a:gamma"), "ctrl-x");
+  EXPECT_EQ(trigger_of("a:gamma"), "ctrl-x ctrl-s");
 
   // Saving a key makes it the command's trigger in the keymap and in the file, and the key runs
   // the command; the old shared key no longer conflicts.
@@ -180,7 +187,7 @@ TEST_F(KeybindingsViewTest, RecordingCancellingSavingAndResettingAKeystroke) {
   EXPECT_FALSE(conflict("ctrl-b"));
   focus(*page);
   EXPECT_THAT(logged([&] { press("ctrl-n"); }), ElementsAre("owner Pick(alpha)"));
-  EXPECT_EQ(read([](const View& view) { return (*view.bindings())[0].keystroke->normalized(); }),
+  EXPECT_EQ(read([](const View& view) { return words_of((*view.bindings())[0].keystrokes); }),
             "ctrl-n");
 
   // Reset brings the default back everywhere and leaves the file's other entries alone.
@@ -205,7 +212,7 @@ TEST_F(KeybindingsViewTest, NothingIsStoredWithoutAKeyAndBareModifiersAreNoKeys)
   };
   const NoKeyCase cases[] = {
       {2, {}, "Delta="},        // a command without a key stays without one
-      {3, {}, "Gamma=ctrl-x"},  // a sequence is not cut to its first key
+      {3, {}, "Gamma=ctrl-x ctrl-s"},  // a sequence is not cut to its first key
       {0,
        {vuvodo::Keystroke{.shift = true, .key = "shift"},
         vuvodo::Keystroke{.ctrl = true, .key = ""}},
@@ -223,7 +230,7 @@ TEST_F(KeybindingsViewTest, NothingIsStoredWithoutAKeyAndBareModifiersAreNoKeys)
     EXPECT_FALSE(dispatch_off());
   }
   EXPECT_FALSE(std::filesystem::exists(file.path()));
-  EXPECT_EQ(trigger_of("a:gamma"), "ctrl-x");
+  EXPECT_EQ(trigger_of("a:gamma"), "ctrl-x ctrl-s");
   // Saving or cancelling with no edit open does nothing but say so.
   act(ka::ConfirmKeyStroke{0});
   act(ka::CancelKeyStrokeEditing{0});
@@ -243,7 +250,7 @@ TEST_F(KeybindingsViewTest, SearchMatchesDescriptionsAndKeystrokesAndCancelsAnEd
   EXPECT_TRUE(conflict("ctrl-x"));
 
   search("gam");
-  EXPECT_THAT(shown(), ElementsAre("Gamma=ctrl-x"));
+  EXPECT_THAT(shown(), ElementsAre("Gamma=ctrl-x ctrl-s"));
   EXPECT_FALSE(read([](const View& view) { return view.modifying_state().has_value(); }));
   EXPECT_FALSE(dispatch_off()) << "the edit the search cut off gives the keys back";
   EXPECT_FALSE(conflict("ctrl-x"));
@@ -252,7 +259,7 @@ TEST_F(KeybindingsViewTest, SearchMatchesDescriptionsAndKeystrokesAndCancelsAnEd
   search("ctrl b");
   EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b"));
   search("");
-  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x"));
+  EXPECT_THAT(shown(), ElementsAre("Alpha=ctrl-b", "Beta=ctrl-b", "Delta=", "Gamma=ctrl-x ctrl-s"));
 }
 
 TEST_F(KeybindingsViewTest, AnUnreadableFileIsShownAndNeverWrittenOver) {

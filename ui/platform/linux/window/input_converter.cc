@@ -36,8 +36,11 @@ std::optional<ConvertedInput> InputConverter::flush() {
   if (!pending_key_) {
     return std::nullopt;
   }
-  ConvertedInput input{std::move(*pending_key_), {}};
+  // No text followed: a keypad character is typed all the same, as layouts whose Shift does
+  // not reach the keypad's digits give none for them.
+  ConvertedInput input{std::move(*pending_key_), std::move(pending_keypad_text_)};
   pending_key_.reset();
+  pending_keypad_text_.clear();
   return input;
 }
 
@@ -50,11 +53,16 @@ std::optional<event::KeyDown> InputConverter::key_down(const SDL_KeyboardEvent& 
   event::KeyDown down;
   down.keystroke = Keystroke{.ctrl = (mod & KMOD_CTRL) != 0,
                              .alt = (mod & KMOD_ALT) != 0,
-                             .shift = (mod & KMOD_SHIFT) != 0,
+                             .shift = (mod & KMOD_SHIFT) != 0 &&
+                                      !KeyNames::shift_picks_keypad_level(key.keysym.sym),
                              .cmd = (mod & KMOD_GUI) != 0,
                              .meta = false,
                              .key = *name};
   down.chars = KeyNames::control_characters(key.keysym, *name);
+  // Command and control keys are shortcuts; their digits are not typed.
+  const bool shortcut = down.keystroke.ctrl || down.keystroke.cmd;
+  pending_keypad_text_ = shortcut ? std::string() : KeyNames::keypad_characters(key.keysym, *name);
+  if (down.chars.empty()) down.chars = pending_keypad_text_;
   down.details = {.left_alt = (mod & KMOD_LALT) != 0, .right_alt = (mod & KMOD_RALT) != 0};
   down.is_composing = composing_;
   return down;
@@ -78,6 +86,7 @@ std::vector<ConvertedInput> InputConverter::convert(const SDL_Event& event) {
       std::string typed = keys.cmd || keys.ctrl ? std::string() : std::string(event.text.text);
       out.push_back({std::move(*pending_key_), std::move(typed)});
       pending_key_.reset();
+      pending_keypad_text_.clear();
     } else {
       // Text an input method committed without a key of ours (a click in its candidate list).
       out.push_back({event::TypedCharacters{event.text.text}, {}});

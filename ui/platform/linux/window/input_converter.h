@@ -39,6 +39,8 @@ class InputConverter {
 
   const KeyNames& key_names_;
   std::optional<event::KeyDown> pending_key_;
+  // The character the pending keypad key types if no text follows it.
+  std::string pending_keypad_text_;
 
   std::vector<std::string> dropped_;
   Vector2F mouse_;

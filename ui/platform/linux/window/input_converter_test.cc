@@ -57,7 +57,7 @@ SDL_Event text_input(const char* text) {
 }
 
 // Keypad keys are key-downs, so bindings fire from them: the digit while Num Lock is on, the
-// navigation key printed under it otherwise.
+// navigation key printed under it otherwise, and the other of the two with Shift.
 TEST(InputConverterTest, KeypadKeysArriveAsKeyDowns) {
   const KeyNames names;
   struct Case {
@@ -76,6 +76,14 @@ TEST(InputConverterTest, KeypadKeysArriveAsKeyDowns) {
       {SDLK_KP_1, KMOD_NONE, nullptr, "end", ""},
       {SDLK_KP_8, KMOD_NONE, nullptr, "up", ""},
       {SDLK_KP_PERIOD, KMOD_NONE, nullptr, "delete", ""},
+      {SDLK_KP_1, KMOD_LSHIFT, "1", "1", "1"},
+      // A layout whose Shift does not reach the digits sends no text: the digit is typed.
+      {SDLK_KP_2, KMOD_LSHIFT, nullptr, "2", "2"},
+      {SDLK_KP_3, KMOD_NUM, nullptr, "3", "3"},
+      {SDLK_KP_5, KMOD_LSHIFT, "5", "5", "5"},
+      {SDLK_KP_PERIOD, KMOD_RSHIFT, ".", ".", "."},
+      {SDLK_KP_1, KMOD_NUM | KMOD_LSHIFT, nullptr, "end", ""},
+      {SDLK_KP_8, KMOD_NUM | KMOD_LSHIFT, nullptr, "up", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keystroke);
@@ -92,6 +100,18 @@ TEST(InputConverterTest, KeypadKeysArriveAsKeyDowns) {
     ASSERT_NE(down, nullptr);
     EXPECT_EQ(down->keystroke, *parse_written_keystroke(c.keystroke));
     EXPECT_EQ(converted.front().text_if_unhandled, c.typed);
+    EXPECT_EQ(down->chars, c.typed);
+  }
+  // The operators have one level: Shift stays held with them.
+  {
+    InputConverter converter(names);
+    EXPECT_TRUE(converter.convert(key(SDL_KEYDOWN, SDLK_KP_PLUS, KMOD_LSHIFT)).empty());
+    const std::vector<ConvertedInput> plus = converter.convert(text_input("+"));
+    ASSERT_EQ(plus.size(), 1u);
+    const auto* down = std::get_if<event::KeyDown>(&plus.front().event);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->keystroke.key, "+");
+    EXPECT_TRUE(down->keystroke.shift);
   }
   // Keypad 5 without Num Lock names no key.
   InputConverter converter(names);

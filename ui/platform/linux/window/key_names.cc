@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "base/utf8.h"
@@ -17,14 +18,13 @@
 namespace vuvodo::linux_platform {
 namespace {
 
-// A keypad key is the character it types while Num Lock is on, and otherwise the navigation
-// key printed under it, as other Linux programs read it.
-std::optional<std::string> keypad_name(const SDL_Keysym& key) {
-  struct KeypadKey {
-    SDL_Keycode sym;
-    const char* with_num_lock;
-    const char* without;
-  };
+struct KeypadKey {
+  SDL_Keycode sym;
+  const char* with_num_lock;
+  const char* without;
+};
+
+const KeypadKey* keypad_key(SDL_Keycode sym) {
   static const std::array<KeypadKey, 15> kKeys = {{
       {SDLK_KP_0, "0", "insert"},
       {SDLK_KP_1, "1", "end"},
@@ -42,13 +42,21 @@ std::optional<std::string> keypad_name(const SDL_Keysym& key) {
       {SDLK_KP_MINUS, "-", "-"},
       {SDLK_KP_PLUS, "+", "+"},
   }};
-  const bool num_lock = (key.mod & KMOD_NUM) != 0;
   for (const KeypadKey& keypad : kKeys) {
-    if (keypad.sym != key.sym) continue;
-    const char* name = num_lock ? keypad.with_num_lock : keypad.without;
-    return name != nullptr ? std::optional<std::string>(name) : std::nullopt;
+    if (keypad.sym == sym) return &keypad;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+// A keypad key is the character it types while Num Lock is on, and otherwise the navigation
+// key printed under it, as other Linux programs read it. Shift swaps the two, as X's keypad
+// levels do: Shift+End types 1 with Num Lock off, Shift+1 is End with it on.
+std::optional<std::string> keypad_name(const SDL_Keysym& key) {
+  const KeypadKey* keypad = keypad_key(key.sym);
+  if (keypad == nullptr) return std::nullopt;
+  const bool digit = ((key.mod & KMOD_NUM) != 0) != ((key.mod & KMOD_SHIFT) != 0);
+  const char* name = digit ? keypad->with_num_lock : keypad->without;
+  return name != nullptr ? std::optional<std::string>(name) : std::nullopt;
 }
 
 std::optional<std::string> special_name(SDL_Keycode sym) {
@@ -259,6 +267,17 @@ std::optional<std::string> KeyNames::name(const SDL_Keysym& key) const {
   std::string text;
   base::append_utf8(text, c);
   return text;
+}
+
+bool KeyNames::shift_picks_keypad_level(SDL_Keycode sym) {
+  const KeypadKey* keypad = keypad_key(sym);
+  return keypad != nullptr &&
+         (keypad->without == nullptr || std::string_view(keypad->with_num_lock) != keypad->without);
+}
+
+std::string KeyNames::keypad_characters(const SDL_Keysym& key, const std::string& name) {
+  const KeypadKey* keypad = keypad_key(key.sym);
+  return keypad != nullptr && name == keypad->with_num_lock ? name : std::string();
 }
 
 std::string KeyNames::control_characters(const SDL_Keysym& key, const std::string& name) {

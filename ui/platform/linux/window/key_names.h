@@ -23,6 +23,13 @@ class KeyNames {
 
   // None for keys without a name: modifier keys and keys that type nothing.
   std::optional<std::string> name(const SDL_Keysym& key) const;
+  // Whether Shift on this key picks between its digit and its navigation key (the keypad's
+  // digits and point) rather than being held with it.
+  static bool shift_picks_keypad_level(SDL_Keycode sym);
+  // The character a keypad key types under `name` ("1" for keypad 1 with Num Lock on or with
+  // Shift), whether or not the server's layout gives it text; "" for its navigation keys and
+  // every other key.
+  static std::string keypad_characters(const SDL_Keysym& key, const std::string& name);
   // What a key-down types when no text-input event follows it: control characters for ctrl
   // with a letter and for the keys that have one (enter, tab, backspace, escape), else "".
   static std::string control_characters(const SDL_Keysym& key, const std::string& name);
