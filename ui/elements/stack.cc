@@ -47,7 +47,11 @@ float place_axis(const PositioningAxis<Anchor>& axis, float near, float far, flo
     value = std::min(stack_far - child_extent, std::max(value, 0.0f));
   }
   if (axis.bounded || axis.flips) {
-    value = std::max(0.0f, std::min(value, window_far - child_extent));
+    // A child as large as the window keeps its place where that leaves it most of the window,
+    // rather than covering what it hangs from: a tall menu under a short window's menu strip.
+    const bool keeps_place =
+        child_extent >= window_far && value >= 0 && window_far - value >= window_far / 2;
+    if (!keeps_place) value = std::max(0.0f, std::min(value, window_far - child_extent));
   }
   return value;
 }

@@ -145,7 +145,13 @@ TEST(StackTest, AFlippingChildGoesAboveItsReferenceWhereItWouldEndPastTheWindow)
     float window_height;
     float height;
     float expected_y;
-  } cases[] = {{100, 40, 50}, {70, 25, 5}, {70, 60, 10}, {50, 60, 0}};
+  } cases[] = {{100, 40, 50},
+               {70, 25, 5},
+               {70, 60, 10},
+               {50, 60, 0},
+               {55, 60, 0},
+               // As tall as the window, it stays under its reference, which leaves it most.
+               {120, 200, 50}};
   for (const auto& c : cases) {
     const OffsetPositioning positioning = OffsetPositioning::offset_from_bottom_left_of_stack_child(
                                               "button", {0, 0}, false, ChildAnchor::TopLeft)
