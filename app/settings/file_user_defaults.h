@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "app/settings/damaged_files/damaged_files.h"
-#include "app/settings/ignored_value.h"
+#include "app/settings/damaged_files/ignored_value.h"
 #include "app/settings/user_defaults_store.h"
 #include "base/logging.h"
 #include "ui/platform/linux/user_defaults/user_defaults.h"

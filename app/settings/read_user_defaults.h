@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/ignored_value.h"
+#include "app/settings/damaged_files/ignored_value.h"
 #include "app/settings/settings.h"
 #include "app/settings/user_defaults_store.h"
 #include "app/settings/watch/channel.h"

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/settings/ignored_value.h"
+#include "app/settings/damaged_files/ignored_value.h"
 #include "base/error.h"
 
 namespace vorn::settings {

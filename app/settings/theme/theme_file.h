@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/settings/ignored_value.h"
+#include "app/settings/damaged_files/ignored_value.h"
 #include "app/settings/theme/terminal_colors.h"
 #include "app/settings/theme/vorn_theme.h"
 #include "base/error.h"

@@ -5,7 +5,7 @@
 
 namespace vorn::settings {
 
-// A stored preference not used as the file holds it: one that cannot be read gives its default,
+// A value of a settings or theme file not used as the file holds it: one that cannot be read gives its default,
 // one out of range is brought into it.
 struct IgnoredValue {
   std::string key;
