@@ -1,6 +1,7 @@
 #include "app/settings/workflows/load_workflows.h"
 
 #include "app/settings/damaged_files/config_folder.h"
+#include "app/settings/damaged_files/damaged_files.h"
 #include "app/settings/workflows/workflow_format.h"
 #include "base/logging.h"
 #include "base/strict_yaml.h"
@@ -20,10 +21,12 @@ std::vector<Workflow> load_workflows(const std::filesystem::path& dir, std::size
   std::vector<Workflow> workflows;
   settings::read_config_folder(
       workflows_log(), dir, max_bytes,
-      [&](const std::filesystem::path&, std::string_view text,
+      [&](const std::filesystem::path& file, std::string_view text,
           base::yaml::ExpansionAllowance& allowance) -> base::Result<void> {
-        auto workflow = read_workflow_yaml(text, max_depth, &allowance);
+        settings::IgnoredValues ignored;
+        auto workflow = read_workflow_yaml(text, max_depth, &allowance, &ignored);
         if (!workflow) return tl::unexpected(std::move(workflow.error()));
+        settings::report_ignored_values(workflows_log(), file, ignored);
         workflows.push_back(std::move(*workflow));
         return {};
       });

@@ -46,23 +46,51 @@ base::Result<Argument> read_argument(const YAML::Node& node) {
   return record.finish(std::move(argument));
 }
 
-base::Result<Workflow> read_workflow(const YAML::Node& node) {
+// With `ignored`, a value the workflow can do without that cannot be read costs that value only:
+// it is noted under its key and the workflow keeps its default there.
+template <typename T, typename Read>
+auto costs_itself(settings::IgnoredValues* ignored, std::string_view key, T fallback, Read read) {
+  return [=](const YAML::Node& node) -> base::Result<T> {
+    auto value = read(node);
+    if (value || ignored == nullptr) return value;
+    ignored->push_back({std::string(key), fmt::format("was ignored: {}", value.error().message())});
+    return fallback;
+  };
+}
+
+// A text that may be left out: null reads as absent.
+base::Result<std::optional<std::string>> read_optional_text(const YAML::Node& node) {
+  if (node.IsNull()) return std::nullopt;
+  auto text = base::yaml::read_text(node);
+  if (!text) return tl::unexpected(std::move(text.error()));
+  return std::optional<std::string>(std::move(*text));
+}
+
+base::Result<Workflow> read_workflow(const YAML::Node& node, settings::IgnoredValues* ignored) {
   base::yaml::RecordReader record(node, "Workflow");
   Workflow workflow;
   auto texts = [](const YAML::Node& n) {
     return base::yaml::read_sequence(n, base::yaml::read_text);
   };
+  auto arguments = [](const YAML::Node& n) { return base::yaml::read_sequence(n, read_argument); };
+  auto shells = [](const YAML::Node& n) { return base::yaml::read_sequence(n, read_shell); };
+  const std::optional<std::string> none;
   record.required("name", workflow.name, base::yaml::read_text);
   record.required("command", workflow.command, base::yaml::read_text);
-  record.defaulted("tags", workflow.tags, texts);
-  record.optional("description", workflow.description, base::yaml::read_text);
+  record.defaulted("tags", workflow.tags,
+                   costs_itself(ignored, "tags", std::vector<std::string>{}, texts));
+  record.defaulted("description", workflow.description,
+                   costs_itself(ignored, "description", none, read_optional_text));
   record.defaulted("arguments", workflow.arguments,
-                   [](const YAML::Node& n) { return base::yaml::read_sequence(n, read_argument); });
-  record.optional("source_url", workflow.source_url, base::yaml::read_text);
-  record.optional("author", workflow.author, base::yaml::read_text);
-  record.optional("author_url", workflow.author_url, base::yaml::read_text);
+                   costs_itself(ignored, "arguments", std::vector<Argument>{}, arguments));
+  record.defaulted("source_url", workflow.source_url,
+                   costs_itself(ignored, "source_url", none, read_optional_text));
+  record.defaulted("author", workflow.author,
+                   costs_itself(ignored, "author", none, read_optional_text));
+  record.defaulted("author_url", workflow.author_url,
+                   costs_itself(ignored, "author_url", none, read_optional_text));
   record.defaulted("shells", workflow.shells,
-                   [](const YAML::Node& n) { return base::yaml::read_sequence(n, read_shell); });
+                   costs_itself(ignored, "shells", std::vector<Shell>{}, shells));
   return record.finish(std::move(workflow));
 }
 
@@ -117,16 +145,18 @@ base::Result<Workflow> read_workflow(const json::Value& value) {
 }  // namespace
 
 base::Result<Workflow> read_workflow_yaml(std::string_view text, std::size_t max_depth,
-                                          base::yaml::ExpansionAllowance* shared) {
+                                          base::yaml::ExpansionAllowance* shared,
+                                          settings::IgnoredValues* ignored) {
   auto document = base::yaml::parse_document(text, max_depth, shared);
   if (!document) return tl::unexpected(std::move(document.error()));
-  return yaml_form::read_workflow(*document);
+  return yaml_form::read_workflow(*document, ignored);
 }
 
 base::Result<std::vector<Workflow>> read_workflows_yaml(std::string_view text) {
   auto document = base::yaml::parse_document(text);
   if (!document) return tl::unexpected(std::move(document.error()));
-  return base::yaml::read_sequence(*document, yaml_form::read_workflow);
+  return base::yaml::read_sequence(
+      *document, [](const YAML::Node& node) { return yaml_form::read_workflow(node, nullptr); });
 }
 
 base::Result<Workflow> read_workflow_json(std::string_view text) {

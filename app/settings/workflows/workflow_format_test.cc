@@ -111,6 +111,42 @@ TEST(WorkflowFormatTest, AnyFaultRejectsTheRecord) {
   }
 }
 
+// In a user's or a repository's file, a value the workflow can do without costs only itself: the
+// workflow loads without it, and the key is noted for the window.
+TEST(WorkflowFormatTest, AnUnreadableValueTheWorkflowCanDoWithoutCostsOnlyItself) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* key;
+  } cases[] = {
+      {"upper-case shell", "name: a\ncommand: b\nshells: [ZSH]\n", "shells"},
+      {"tags not a list", "name: a\ncommand: b\ntags: dig\n", "tags"},
+      {"argument without a name", "name: a\ncommand: b\narguments: [{description: d}]\n",
+       "arguments"},
+      {"description a list", "name: a\ncommand: b\ndescription: [x]\n", "description"},
+      {"author a mapping", "name: a\ncommand: b\nauthor: {x: 1}\n", "author"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::IgnoredValues ignored;
+    auto workflow = read_workflow_yaml(c.text, base::yaml::kUnboundedDepth, nullptr, &ignored);
+    ASSERT_TRUE(workflow) << workflow.error().message();
+    Workflow plain;
+    plain.name = "a";
+    plain.command = "b";
+    EXPECT_EQ(*workflow, plain);
+    ASSERT_EQ(ignored.size(), 1u);
+    EXPECT_EQ(ignored[0].key, c.key);
+    EXPECT_TRUE(ignored[0].what.starts_with("was ignored: ")) << ignored[0].what;
+  }
+  // What a workflow cannot do without still rejects it.
+  settings::IgnoredValues ignored;
+  EXPECT_FALSE(read_workflow_yaml("name: a\n", base::yaml::kUnboundedDepth, nullptr, &ignored));
+  EXPECT_FALSE(read_workflow_yaml("name: a\ncommand: [b]\n", base::yaml::kUnboundedDepth, nullptr,
+                                  &ignored));
+  EXPECT_TRUE(ignored.empty());
+}
+
 TEST(WorkflowFormatTest, ReadsAListOfRecords) {
   auto list = read_workflows_yaml(
       "- name: a\n  command: b\n- name: c\n  command: |-\n    d\n    e\n  tags: [t]\n");
