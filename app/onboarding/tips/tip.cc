@@ -61,14 +61,14 @@ std::string_view tip_hint_debug_name(TipHint hint) {
   return kTipHintNames[static_cast<std::size_t>(hint)].second;
 }
 
-std::span<const TipAction> welcome_checklist_actions() {
-  if (features::is_enabled(features::FeatureFlag::OpenAI)) return kWelcomeChecklist;
-  return kWelcomeChecklistWithoutAI;
-}
-
 bool tip_action_available(TipAction action) {
   return action != TipAction::AICommandSearch ||
          features::is_enabled(features::FeatureFlag::OpenAI);
+}
+
+std::span<const TipAction> welcome_checklist_actions() {
+  if (tip_action_available(TipAction::AICommandSearch)) return kWelcomeChecklist;
+  return kWelcomeChecklistWithoutAI;
 }
 
 std::span<const Tip> getting_started_tips() { return kGettingStarted; }
