@@ -130,20 +130,25 @@ void TerminalView::init_history(SessionId session_id, const Session& session,
         return first_read;
       });
   if (!read) return;
-  // The history file is read off the main thread, which never waits for it; a remote host's is
-  // read through ssh, a wait that holds a thread of its own.
-  spawn_waiting(
-      cx, "History Reader",
-      [read = std::make_shared<ShellHistoryRead>(std::move(*read))]() mutable {
-        return std::make_pair(read->shell_host, read->read());
-      },
-      [](TerminalView& view, std::pair<ShellHost, std::vector<std::string>> loaded, Cx& cx) {
-        cx.update_model(view.history_, [&](History& history, vuvodo::ModelContext<History>&) {
-          history.shell_history_loaded(loaded.first, std::move(loaded.second));
-        });
-        // Commands entered before the session was known may wait at a prompt that came first.
-        view.schedule_pending_command(cx);
-      });
+  // The history file is read off the main thread, which never waits for it.
+  auto work = [read = std::make_shared<ShellHistoryRead>(std::move(*read))]() mutable {
+    return std::make_pair(read->shell_host, read->read());
+  };
+  auto loaded = [](TerminalView& view, std::pair<ShellHost, std::vector<std::string>> result,
+                   Cx& cx) {
+    cx.update_model(view.history_, [&](History& history, vuvodo::ModelContext<History>&) {
+      history.shell_history_loaded(result.first, std::move(result.second));
+    });
+    // Commands entered before the session was known may wait at a prompt that came first.
+    view.schedule_pending_command(cx);
+  };
+  // A remote host's is read through ssh, a wait that holds a thread of its own; a local file is
+  // read on the pool.
+  if (session.host_info().remote() != nullptr) {
+    spawn_waiting(cx, "History Reader", std::move(work), std::move(loaded));
+  } else {
+    cx.spawn(std::move(work), std::move(loaded));
+  }
 }
 
 void TerminalView::schedule_pending_command(Cx& cx) {
